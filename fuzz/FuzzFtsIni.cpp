@@ -5,7 +5,7 @@
 
 #include "fuzz/FuzzTarget.h"
 
-#include "ftsudr/support/IniFile.h"
+#include "core/firebird/FtsSettingsFile.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -37,9 +38,13 @@ bool formatsContainRequest(const QJsonArray& formats, const QJsonObject& request
 // The first non-empty ".info.json", else metadata dump, of the paths.
 QJsonObject loadMetadata(const QStringList& paths, QString* sourcePath = nullptr);
 QJsonObject selectedMetadata(const QJsonObject& metadata);
-// One entry per supplementary artifact; false with the warnings when one
-// could not be read or parsed.
+// One entry per supplementary artifact, keeping its bytes: as "Content" in
+// "UTF-8 text", or in Base64 ("Content" of a "Base64" format, or
+// "Content (Base64)" beside the parsed "JSON"); false with the warnings when
+// one could not be read or parsed.
 bool embeddedArtifactResults(const QList<Artifact>& artifacts, QJsonArray* results, QString* error = nullptr);
+// The bytes of a side file from its entry; false when the entry keeps none.
+bool embeddedBytes(const QJsonObject& entry, QByteArray* bytes);
 // Writes the "YT-DLP Information" block into the summary, replacing an older one.
 bool enrichSummary(const QString& summaryPath, const Artifact& artifact, const QJsonObject& metadata,
                    const QJsonArray& embeddedResults, const QString& sourceUrl, QString* error = nullptr);

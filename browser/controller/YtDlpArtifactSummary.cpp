@@ -180,16 +180,26 @@ bool embeddedArtifactResults(const QList<Artifact>& artifacts, QJsonArray* resul
         entry.insert(QStringLiteral("File size (in bytes)"), QString::number(content.size()));
         entry.insert(QStringLiteral("SHA2_256 HASH"),
                      QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()));
+        // The file is removed once embedded: what the entry keeps must give
+        // back its bytes, those that the hash above was taken of.
         if (!isJsonKind(artifact)) {
-            entry.insert(QStringLiteral("Content format"), QStringLiteral("UTF-8 text"));
-            entry.insert(QStringLiteral("Content"), QString::fromUtf8(content));
+            const QString text = QString::fromUtf8(content);
+            if (text.toUtf8() == content) {
+                entry.insert(QStringLiteral("Content format"), QStringLiteral("UTF-8 text"));
+                entry.insert(QStringLiteral("Content"), text);
+            } else {
+                entry.insert(QStringLiteral("Content format"), QStringLiteral("Base64"));
+                entry.insert(QStringLiteral("Content"), QString::fromLatin1(content.toBase64()));
+            }
         } else {
             QJsonParseError parse;
             const QJsonDocument document = QJsonDocument::fromJson(content, &parse);
             if (parse.error == QJsonParseError::NoError && (document.isObject() || document.isArray())) {
+                // Parsed for reading; written again, JSON would not be the same bytes.
                 entry.insert(QStringLiteral("Content format"), QStringLiteral("JSON"));
                 entry.insert(QStringLiteral("Content"),
                              document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
+                entry.insert(QStringLiteral("Content (Base64)"), QString::fromLatin1(content.toBase64()));
             } else {
                 warn(QStringLiteral("Cannot parse JSON result '%1': %2").arg(artifact.path, parse.errorString()));
                 entry.insert(QStringLiteral("Content format"), QStringLiteral("Base64 (invalid JSON)"));
@@ -201,6 +211,31 @@ bool embeddedArtifactResults(const QList<Artifact>& artifacts, QJsonArray* resul
     if (error)
         *error = warnings.join(QLatin1Char('\n'));
     return warnings.isEmpty();
+}
+
+bool embeddedBytes(const QJsonObject& entry, QByteArray* bytes)
+{
+    const QString format = entry.value(QStringLiteral("Content format")).toString();
+    const QJsonValue content = entry.value(QStringLiteral("Content"));
+    const auto decoded = [bytes](const QJsonValue& value) {
+        if (!value.isString())
+            return false;
+        const QByteArray::FromBase64Result result =
+            QByteArray::fromBase64Encoding(value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!result)
+            return false;
+        *bytes = *result;
+        return true;
+    };
+    if (format == QLatin1String("UTF-8 text") && content.isString()) {
+        *bytes = content.toString().toUtf8();
+        return true;
+    }
+    if (format.startsWith(QLatin1String("Base64")))
+        return decoded(content);
+    if (format == QLatin1String("JSON"))
+        return decoded(entry.value(QStringLiteral("Content (Base64)")));
+    return false;
 }
 
 bool enrichSummary(const QString& summaryPath, const Artifact& artifact, const QJsonObject& metadata,

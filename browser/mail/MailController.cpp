@@ -262,12 +262,12 @@ bool MailController::loginTask()
         for (int i = 0; i < folders.size(); ++i) {
             if (!folders.at(i).selectable)
                 continue;
-            qint64 exists = 0;
-            if (!client.examine(folders.at(i), &exists, &error)) {
+            MailClient::FolderState state;
+            if (!client.examine(folders.at(i).wireName, &state, &error)) {
                 qWarning().noquote() << "IMAP mailbox selection failed" << folders.at(i).name << error;
                 continue;
             }
-            total += int(exists);
+            total += int(state.exists);
             postProgress(tr("Counting Mail in Folders %1 from %2").arg(i + 1).arg(folders.size()),
                          tr("Counting\nMail"));
         }
@@ -348,8 +348,8 @@ void MailController::searchImap(MailClient& client, QList<QObject*>* found)
         const MailClient::Folder& folder = folders.at(f);
         if (!folder.selectable)
             continue;
-        qint64 exists = 0;
-        if (!client.examine(folder, &exists, &error)) {
+        MailClient::FolderState state;
+        if (!client.examine(folder.wireName, &state, &error)) {
             qWarning().noquote() << "IMAP mailbox selection failed while fetching headers" << folder.name << error;
             continue;
         }
@@ -367,7 +367,8 @@ void MailController::searchImap(MailClient& client, QList<QObject*>* found)
                 qWarning().noquote() << "IMAP message header download failed" << folder.name << uid << error;
                 continue;
             }
-            found->append(listed(new MailMessage(QString::number(uid), folder.name, MailContent::parseHeader(header))));
+            const MailClient::MailId id{folder.wireName, state.uidValidity, uid, {}};
+            found->append(listed(new MailMessage(id, folder.name, MailContent::parseHeader(header))));
         }
         postProgress(tr("Fetching Mail Headers in Folders %1 from %2").arg(f + 1).arg(folders.size()));
     }
@@ -387,13 +388,13 @@ void MailController::searchPop3(MailClient& client, QList<QObject*>* found)
         if (m_stopRequested)
             break;
         QByteArray header;
-        if (!client.top(uidls.at(k).number, &header, &error)) {
+        if (!client.top(uidls.at(k).number, 0, &header, &error)) {
             qWarning().noquote() << "POP3 header download failed" << uidls.at(k).id << error;
         } else {
             const MailContent::HeaderFields fields = MailContent::parseHeader(header);
             // Both ends are exact date-times and both are left out.
             if (fields.date.isValid() && m_since < fields.date && fields.date < m_before)
-                found->append(listed(new MailMessage(QString::fromUtf8(uidls.at(k).id), QString(), fields)));
+                found->append(listed(new MailMessage(MailClient::MailId{{}, 0, 0, uidls.at(k).id}, QString(), fields)));
         }
         postProgress(tr("Fetching Mail Headers %1 from %2").arg(k + 1).arg(uidls.size()));
     }

@@ -59,67 +59,16 @@ void MailController::take(const QVariant& window)
 
 bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason)
 {
-    const QString folder = mail->folder;
-    const QString uid = mail->uid;
+    const MailClient::MailId id = mail->serverId;
     bool fetched = false;
-    const bool alive = runTask([this, folder, uid, bytes, reason, &fetched] {
+    const bool alive = runTask([this, id, bytes, reason, &fetched] {
         MailClient client(account());
         QString error;
         if (!client.open(&error)) {
             *reason = error;
             return;
         }
-        if (client.pop3()) {
-            QList<MailClient::Uidl> uidls;
-            if (!client.uidls(&uidls, &error)) {
-                *reason = QStringLiteral("POP3 message download failed: %1").arg(error);
-                return;
-            }
-            int number = 0;
-            for (const MailClient::Uidl& entry : std::as_const(uidls)) {
-                if (QString::fromUtf8(entry.id) == uid)
-                    number = entry.number;
-            }
-            if (number == 0) {
-                *reason = QStringLiteral("The mail is no longer on the server");
-                return;
-            }
-            if (!client.retrieve(number, bytes, &error)) {
-                *reason = QStringLiteral("POP3 message download failed: %1").arg(error);
-                return;
-            }
-        } else {
-            QList<MailClient::Folder> folders;
-            if (!client.listFolders(&folders, &error)) {
-                *reason = QStringLiteral("IMAP mailbox selection failed during download: %1").arg(error);
-                return;
-            }
-            const auto match =
-                std::find_if(folders.cbegin(), folders.cend(),
-                             [&folder](const MailClient::Folder& entry) { return entry.name == folder; });
-            qint64 exists = 0;
-            if (match == folders.cend() || !client.examine(*match, &exists, &error)) {
-                *reason = QStringLiteral("IMAP mailbox selection failed during download: %1")
-                              .arg(match == folders.cend() ? QStringLiteral("the folder is gone") : error);
-                return;
-            }
-            bool found = false;
-            bool ok = false;
-            const quint32 number = uid.toUInt(&ok);
-            if (!ok || !client.fetchUid(number, false, bytes, &found, &error)) {
-                *reason = QStringLiteral("IMAP message download failed: %1").arg(error);
-                return;
-            }
-            if (!found) {
-                *reason = QStringLiteral("The mail is no longer on the server");
-                return;
-            }
-        }
-        if (bytes->isEmpty()) {
-            *reason = QStringLiteral("The server gave an empty mail");
-            return;
-        }
-        fetched = true;
+        fetched = client.fetchListed(id, bytes, reason);
     });
     return alive && fetched;
 }

@@ -9,8 +9,10 @@ MailMessage::MailMessage(const QString& uid, const QString& folder, const QStrin
       date(date.isValid() ? date.toUTC() : QDateTime()), dateText(TimeStamp::ForGUIUTC(this->date, true)), uid(uid)
 {}
 
-MailMessage::MailMessage(const QString& uid, const QString& folder, const MailContent::HeaderFields& header,
+MailMessage::MailMessage(const MailClient::MailId& id, const QString& folder, const MailContent::HeaderFields& header,
                          QObject* parent)
-    : MailMessage(uid, folder, header.fromAddress, header.to.join(QStringLiteral(", ")), header.subject, header.date,
-                  parent)
-{}
+    : MailMessage(id.text(), folder, header.fromAddress, header.to.join(QStringLiteral(", ")), header.subject,
+                  header.date, parent)
+{
+    serverId = id;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/mailaccount/MailClient.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -18,16 +20,19 @@ public:
     // The date is taken as UTC; an invalid one gives the date text " UTC".
     MailMessage(const QString& uid, const QString& folder, const QString& sender, const QString& receiver,
                 const QString& subject, const QDateTime& date, QObject* parent = nullptr);
-    // From a header read by the mail kit: the To recipients joined by ", ".
-    MailMessage(const QString& uid, const QString& folder, const MailContent::HeaderFields& header,
+    // Listed from a server: its id there and the header's fields, the To
+    // recipients joined by ", ".
+    MailMessage(const MailClient::MailId& id, const QString& folder, const MailContent::HeaderFields& header,
                 QObject* parent = nullptr);
 
-    QString folder;
+    QString folder; // the folder's name for the investigator; empty for POP3
     QString sender;
     QString receiver;
     QString subject;
     QDateTime date;
     QString dateText; // "yyyy-MM-dd HH:mm:ss.zzz UTC"
-    QString uid;      // the server's id of the mail: the POP3 UIDL or the IMAP UID
+    QString uid;      // the server's id of the mail as text: the POP3 UIDL or the IMAP UID
+    // The server's own name of the mail, which the download asks for.
+    MailClient::MailId serverId;
     bool marked = false;
 };

@@ -26,6 +26,8 @@ MobileController::MobileController(QQmlApplicationEngine* engine, const QString&
                 m_failedRecordings.append(recordFilePath);
                 emit recordingFailed(recordFilePath);
             });
+    connect(&mirror::IDeviceManage::getInstance(), &mirror::IDeviceManage::controlChannelRefused, this,
+            &MobileController::deviceSessionRefused);
     if (engine)
         engine->rootContext()->setContextProperty(QStringLiteral("MirrorManager"), m_manager);
 }

@@ -33,6 +33,8 @@ public:
 
 signals:
     void recordingFailed(const QString& recordFilePath);
+    // The device broke the control protocol and its mirroring ended.
+    void deviceSessionRefused(const QString& serial, const QString& reason);
 
 private:
     // The serial connected, else the one of the session.

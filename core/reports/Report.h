@@ -83,9 +83,12 @@ public:
     // to dataPath in every case.
     QString generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,
                             const QByteArray& reportData);
-    void CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
-                                   const QString& text, FileInfo* package, const bool& saveInCloud,
-                                   const QString& comment);
+    // The evidence report of the cloud report service for the data of the
+    // package, with the investigator's comment; why no report was kept, empty
+    // when it was (generateInCloud).
+    QString CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath,
+                                      const Enums::EvidenceType& type, const QString& text, FileInfo* package,
+                                      const bool& saveInCloud, const QString& comment);
     void CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
                                    const QString& text, FileInfo* package, const bool& saveInCloud);
     void CreateEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,

@@ -179,17 +179,17 @@ QString Report::generateInCloud(const QString& reportPath, const QString& dataPa
     return failure;
 }
 
-void Report::CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath,
-                                       const Enums::EvidenceType& type, const QString& text, FileInfo* package,
-                                       const bool& saveInCloud, const QString& comment)
+QString Report::CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath,
+                                          const Enums::EvidenceType& type, const QString& text, FileInfo* package,
+                                          const bool& saveInCloud, const QString& comment)
 {
     Q_UNUSED(text)
     QJsonObject data = buildEvidenceReportData(type, package, saveInCloud);
     QJsonObject summary = data.value(QStringLiteral("evidenceSummary")).toObject();
     summary.insert(QStringLiteral("comment"), comment);
     data.insert(QStringLiteral("evidenceSummary"), summary);
-    generateInCloud(reportPath, dataPath, SystemVars::GetInstance()->evidenceReportEndpoint,
-                    QJsonDocument(data).toJson(QJsonDocument::Indented));
+    return generateInCloud(reportPath, dataPath, SystemVars::GetInstance()->evidenceReportEndpoint,
+                           QJsonDocument(data).toJson(QJsonDocument::Indented));
 }
 
 void Report::CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath,

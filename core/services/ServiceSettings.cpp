@@ -71,6 +71,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://cloud.%1").arg(domain);
     if (key == QLatin1String(ServiceSettings::CloudStatusTimeoutMs))
         return QStringLiteral("15000");
+    if (key == QLatin1String(ServiceSettings::AutomatedRunEndWaitMs))
+        return QStringLiteral("60000");
     if (key == QLatin1String(ServiceSettings::I2pOutproxy))
         return QStringLiteral("http://exit.stormycloud.i2p");
     if (key == QLatin1String(ServiceSettings::ImapServer))

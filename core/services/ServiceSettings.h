@@ -72,6 +72,10 @@ public:
     static constexpr const char* CloudStatusService = "cloudStatusService";
     // Longest wait, in milliseconds, for that endpoint's answer to a status report.
     static constexpr const char* CloudStatusTimeoutMs = "cloudStatusTimeoutMs";
+    // Milliseconds that the message of an unattended run ("AUTOMATE=") which did
+    // not close its case stays on screen before the case manager ends with a
+    // non-zero exit code (60,000 unless set).
+    static constexpr const char* AutomatedRunEndWaitMs = "automatedRunEndWaitMs";
     // Web archives searched from a web acquisition: scheme, host and optional
     // port of the Wayback Machine and of the Portuguese web archive, with the
     // latter's display name and its domain-form provider id.

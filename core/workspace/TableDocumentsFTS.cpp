@@ -2,6 +2,7 @@
 
 #include "core/firebird/DBUtil.h"
 #include "core/firebird/FirebirdEmbedded.h"
+#include "core/firebird/FtsSettingsFile.h"
 #include "core/records/CheckedFile.h"
 #include "core/util/Util.h"
 #include "core/workspace/FTIEntry.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -24,7 +24,7 @@
 const QString TableDocumentsFTS::Table = QStringLiteral("FTI");
 const QString TableDocumentsFTS::ContentColumn = QStringLiteral("Content");
 const QString TableDocumentsFTS::TypeColumn = QStringLiteral("Type");
-const QString TableDocumentsFTS::SettingsFile = QStringLiteral("fts.ini");
+const QString TableDocumentsFTS::SettingsFile = QString::fromLatin1(FtsSettingsFile::IniFileName);
 
 namespace {
 // Read-modify-write of the settings file, one workspace at a time.
@@ -104,19 +104,31 @@ bool TableDocumentsFTS::writeSettingsSection(const QString& folder, const QStrin
     const QString directory = QFileInfo(databaseName).absolutePath();
     QMutexLocker lock(&settingsMutex);
     QDir().mkpath(folder);
-    QString text;
+    // Bytes, not text: the other sections stay as they were, byte for byte.
+    QByteArray text;
     QFile file(path);
     if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (!file.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("Failed to read FTS config %1 %2").arg(path, file.errorString());
             return false;
         }
-        text = QString::fromUtf8(file.readAll());
+        text = file.readAll();
         file.close();
     }
-    text = withSettingsSection(text, section, directory);
+    std::string updated;
+    std::string refusal;
+    const QByteArray sectionBytes = section.toUtf8();
+    const QByteArray directoryBytes = directory.toUtf8();
+    if (!FtsSettingsFile::withDirectory(std::string_view(text.constData(), size_t(text.size())),
+                                        std::string_view(sectionBytes.constData(), size_t(sectionBytes.size())),
+                                        std::string_view(directoryBytes.constData(), size_t(directoryBytes.size())),
+                                        &updated, &refusal)) {
+        *error = QStringLiteral("Failed to write FTS config %1 for %2: %3")
+                     .arg(path, section, QString::fromStdString(refusal));
+        return false;
+    }
     CheckedFileWriter writer(path);
-    if (!writer.open() || !writer.write(text.toUtf8())) {
+    if (!writer.open() || !writer.write(QByteArray::fromStdString(updated))) {
         *error = QStringLiteral("Failed to open FTS config for write %1 %2").arg(path, writer.errorString());
         return false;
     }
@@ -126,29 +138,6 @@ bool TableDocumentsFTS::writeSettingsSection(const QString& folder, const QStrin
     }
     qDebug().noquote() << "FTS config section ready" << path << section << directory;
     return true;
-}
-
-QString TableDocumentsFTS::withSettingsSection(const QString& text, const QString& section, const QString& directory)
-{
-    const QString entry = QStringLiteral("[%1]\nftsDirectory=%2").arg(section, directory);
-    const QRegularExpression existing(
-        QStringLiteral("(?ims)^\\[%1\\]\\s*\\RftsDirectory=.*?(?=^\\[|\\z)").arg(QRegularExpression::escape(section)));
-    QRegularExpressionMatchIterator found = existing.globalMatch(text);
-    if (!found.hasNext()) {
-        QString appended = text;
-        if (!appended.isEmpty() && !appended.endsWith(QLatin1Char('\n')))
-            appended += QLatin1Char('\n');
-        return appended + entry + QLatin1Char('\n');
-    }
-    // The replacement is literal text: the folder may hold a backslash.
-    QString replaced;
-    qsizetype from = 0;
-    while (found.hasNext()) {
-        const QRegularExpressionMatch match = found.next();
-        replaced += text.mid(from, match.capturedStart() - from) + entry + QLatin1Char('\n');
-        from = match.capturedEnd();
-    }
-    return replaced + text.mid(from);
 }
 
 void TableDocumentsFTS::prepareIndex()

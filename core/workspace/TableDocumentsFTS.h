@@ -62,13 +62,10 @@ public:
     void stop();
 
     // Writes or replaces the section of the database in the plug-in's settings
-    // file in folder (matched without letter case), leaving the others. False
-    // with the reason in error when the file could not be read or written.
+    // file in folder, found as the plug-in finds it (FtsSettingsFile), leaving
+    // the others. False with the reason in error when the file could not be
+    // read or written, or cannot name the database's folder.
     static bool writeSettingsSection(const QString& folder, const QString& databaseName, QString* error);
-    // The settings text with the section "[section]\nftsDirectory=directory"
-    // in place of the earlier one of that name (without letter case), or
-    // appended.
-    static QString withSettingsSection(const QString& text, const QString& section, const QString& directory);
 
     QString query() const { return m_query; }
     void setQuery(const QString& query);

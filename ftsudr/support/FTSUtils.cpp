@@ -1,8 +1,9 @@
 #include "ftsudr/support/FTSUtils.h"
 
+#include "core/firebird/FtsSettingsFile.h"
+
 #include "ftsudr/support/FBUtils.h"
 #include "ftsudr/support/FtsUdr.h"
-#include "ftsudr/support/IniFile.h"
 
 #include <exception>
 #include <fstream>
@@ -23,7 +24,7 @@ std::filesystem::path directoryFromConf(Firebird::ThrowStatusWrapper* status, Fi
     if (!block)
         raise(status, IscRandomStatus::createFmtStatus(
                           "Key ftsDirectory not found in entry \"database = %s\" file fts.conf", database.c_str()));
-    AutoRelease<Firebird::IConfigEntry> directory(block->find(status, FtsDirectoryKey));
+    AutoRelease<Firebird::IConfigEntry> directory(block->find(status, FtsSettingsFile::DirectoryKey));
     if (!directory)
         raise(status, IscRandomStatus::createFmtStatus(
                           "Key ftsDirectory not found in entry \"database = %s\" file fts.conf", database.c_str()));
@@ -41,7 +42,7 @@ std::filesystem::path directoryFromIni(Firebird::ThrowStatusWrapper* status, con
     const auto section = settings.find(database);
     if (section == settings.end())
         raise(status, IscRandomStatus::createFmtStatus("Section \"%s\" not found in file fts.ini", database.c_str()));
-    const auto key = section->second.find(FtsDirectoryKey);
+    const auto key = section->second.find(FtsSettingsFile::DirectoryKey);
     if (key == section->second.end())
         raise(status, IscRandomStatus::createFmtStatus("Key ftsDirectory not found in section \"%s\" file fts.ini",
                                                        database.c_str()));
@@ -61,13 +62,13 @@ std::filesystem::path getFtsDirectory(Firebird::ThrowStatusWrapper* status, Fire
         const char* rootName = configs->getRootDirectory();
         const std::filesystem::path root(rootName ? rootName : "");
 
-        const std::filesystem::path conf = root / FtsConfFileName;
+        const std::filesystem::path conf = root / FtsSettingsFile::ConfFileName;
         if (std::filesystem::exists(conf)) {
             AutoRelease<Firebird::IConfig> config(plugins->getConfig(status, conf.c_str()));
             if (config)
                 return directoryFromConf(status, config.get(), database);
         }
-        const std::filesystem::path iniFile = root / FtsIniFileName;
+        const std::filesystem::path iniFile = root / FtsSettingsFile::IniFileName;
         if (!std::filesystem::exists(iniFile))
             raise(status, IscRandomStatus("Settings file fts.ini or fts.conf not found"));
         return directoryFromIni(status, iniFile, database);

@@ -10,12 +10,6 @@
 
 namespace FtsUDR {
 
-// The settings files, in the order in which they are tried.
-inline constexpr const char* FtsConfFileName = "fts.conf";
-inline constexpr const char* FtsIniFileName = "fts.ini";
-// The key that names the directory, in both files.
-inline constexpr const char* FtsDirectoryKey = "ftsDirectory";
-
 // The directory as the settings name it for the routine's database, neither
 // made absolute nor checked; every call reads the settings anew.
 std::filesystem::path getFtsDirectory(Firebird::ThrowStatusWrapper* status, Firebird::IExternalContext* context);

@@ -17,4 +17,9 @@ void apply(const QJsonObject& options, Acquisition* acquisition, Case* caseRecor
 // The "add_viewer" choice of the case closure that ends the run.
 bool addViewer(const QJsonObject& options);
 
+// Exit code of the case manager after an automated run ("AUTOMATE=") that
+// ended without its case closed: the closure, the packaging or the
+// finalisation failed.
+inline constexpr int FailedRunExitCode = 2;
+
 } // namespace AutomationOptions

@@ -4,11 +4,25 @@
 
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
+#include "core/services/ServiceSettings.h"
 #include "manager/batch/AutomationOptions.h"
 #include "manager/batch/BatchList.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
+#include <QTimer>
+
+namespace {
+
+int automatedRunEndWaitMs()
+{
+    bool ok = false;
+    const int value = ServiceSettings::value(ServiceSettings::AutomatedRunEndWaitMs).toInt(&ok);
+    return ok && value > 0 ? value : 60000;
+}
+
+} // namespace
 
 QString KalventController::setBatch(const QString& batch)
 {
@@ -118,8 +132,8 @@ void KalventController::endAutomation()
     setStatus(tr("Closing Case"));
     const QPointer<Case> closing = m_selectedCase;
     closeCase(QString(), AutomationOptions::addViewer(automationOptions()));
-    // A failed closure does not end the run: it is shown, with the reason that
-    // the closure left as the status, for the investigator who comes to it.
+    // A failed closure is shown, with the reason that the closure left as the
+    // status, and ends the run with a failure once the message has stood.
     if (!closing || closing->state() == QLatin1String("Closed"))
         return;
     qWarning().noquote() << "Automated run: the case was not closed" << closing->internalId() << m_status;
@@ -128,4 +142,37 @@ void KalventController::endAutomation()
              tr("The acquisition of the automated run was sealed, but its case %1 could not be closed: the case "
                 "stays open and nothing was published.\n\n%2")
                  .arg(closing->internalId(), m_status));
+    if (!m_automationFile.isEmpty())
+        endFailedAutomatedRun(QStringLiteral("the case %1 was not closed: %2").arg(closing->internalId(), m_status));
+}
+
+void KalventController::endFailedAutomatedRun(const QString& reason)
+{
+    m_exitCode = AutomationOptions::FailedRunExitCode;
+    const int waitMs = automatedRunEndWaitMs();
+    qWarning().noquote() << QStringLiteral("Automated run failed, the program ends in %1 ms with exit code %2: %3")
+                                .arg(waitMs)
+                                .arg(m_exitCode)
+                                .arg(reason);
+    endAutomatedRunWhenIdle(waitMs);
+}
+
+void KalventController::endAutomatedRunWhenIdle(int waitMs)
+{
+    QTimer::singleShot(waitMs, Qt::PreciseTimer, this, [this, waitMs] {
+        // Whatever a person started meanwhile (a review, another acquisition, a
+        // case operation) is never cut short: the end waits for it.
+        const bool busy = m_browserProcess.state() != QProcess::NotRunning || m_reviewCleanupInProgress ||
+                          m_startupCompleting || m_captureRestoring || m_caseOperationInProgress ||
+                          m_caseImportInProgress || m_evidenceExportInProgress || m_integrity->busy() ||
+                          m_caseFiles->busy();
+        if (busy) {
+            qWarning().noquote() << "Automated run: the program is busy; it ends once idle, with exit code"
+                                 << m_exitCode;
+            endAutomatedRunWhenIdle(waitMs);
+            return;
+        }
+        qWarning().noquote() << "Automated run ended with exit code" << m_exitCode;
+        QCoreApplication::exit(m_exitCode);
+    });
 }

@@ -336,7 +336,9 @@ void KalventController::endSession()
     auto* quitTimer = new QTimer(QCoreApplication::instance());
     quitTimer->setSingleShot(true);
     quitTimer->setTimerType(Qt::PreciseTimer);
-    connect(quitTimer, &QTimer::timeout, QCoreApplication::instance(), &QCoreApplication::quit);
+    const int exitCode = m_exitCode;
+    connect(quitTimer, &QTimer::timeout, QCoreApplication::instance(),
+            [exitCode] { QCoreApplication::exit(exitCode); });
     connect(quitTimer, &QTimer::timeout, quitTimer, &QObject::deleteLater);
     quitTimer->start(100);
 }

@@ -387,6 +387,13 @@ private:
     void nextBatch();
     // After an automated run was packaged: closes its case.
     void endAutomation();
+    // An unattended run that could not close its case ends by itself: the
+    // reason is logged, and once the message shown has stood for the setting's
+    // time the program ends with AutomationOptions::FailedRunExitCode.
+    void endFailedAutomatedRun(const QString& reason);
+    // Ends the program after the wait unless a browser or a case operation is
+    // running then; otherwise waits as long again.
+    void endAutomatedRunWhenIdle(int waitMs);
     // The options of the automated run (automation file or cloud launch document).
     QJsonObject automationOptions() const;
     // Schedules the removal of the reviewed acquisition's unpacked copy.
@@ -479,6 +486,8 @@ private:
     OsintEdit* m_osintEdit = nullptr;
     QString m_guideAcqendPage;
     QString m_automationFile;
+    // The program's exit code once it ends (endSession included).
+    int m_exitCode = 0;
     QVariantList m_proxies;
     bool m_useAllProxies = false;
     int m_connectionStatus = -1;

@@ -291,6 +291,9 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         callView("showMessage", tr("ACQUISITION PACKAGING FAILED"), archiveFailure);
         if (generation == m_startupGeneration)
             m_systemGuard.deactivate();
+        if (!m_automationFile.isEmpty())
+            endFailedAutomatedRun(
+                QStringLiteral("the acquisition %1 could not be packaged: %2").arg(acquisition->uid(), archiveFailure));
         return;
     }
 
@@ -313,6 +316,9 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
                     "preserved, and the acquisition remains listed as corrupted for recovery."));
         if (generation == m_startupGeneration)
             m_systemGuard.deactivate();
+        if (!m_automationFile.isEmpty())
+            endFailedAutomatedRun(QStringLiteral("the acquisition %1 could not be finalized: %2")
+                                      .arg(acquisition->uid(), outcome.problem));
         return;
     }
     // A failed time stamp leaves the package sound but is never passed over in silence.

@@ -3,6 +3,9 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 bool holdsLineBreak(const QString& text)
@@ -23,6 +26,11 @@ QByteArray withoutLineEnd(QByteArray line)
 }
 
 } // namespace
+
+QString MailClient::MailId::text() const
+{
+    return uid != 0 ? QString::number(uid) : MailWire::printableId(uidl);
+}
 
 MailClient::MailClient(Account account, int commandTimeoutMs)
     : m_account(std::move(account)), m_commandTimeoutMs(commandTimeoutMs)
@@ -55,27 +63,49 @@ std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int p
     return socket;
 }
 
+bool MailClient::credentialsFit(QString* error) const
+{
+    // A line break would end the command early and start another one.
+    if (holdsLineBreak(m_account.user) || holdsLineBreak(m_account.password)) {
+        *error = QStringLiteral("The user name or password holds a line break");
+        return false;
+    }
+    return true;
+}
+
 void MailClient::startCommand()
 {
-    m_transport->setDeadline(QDeadlineTimer(m_commandTimeoutMs));
+    if (m_socketTransport)
+        m_socketTransport->setDeadline(QDeadlineTimer(m_commandTimeoutMs));
 }
 
 bool MailClient::open(QString* error)
 {
     close();
-    for (const QString* text : {&m_account.user, &m_account.password}) {
-        if (holdsLineBreak(*text)) {
-            *error = QStringLiteral("The user name or password holds a line break");
-            return false;
-        }
-    }
+    if (!credentialsFit(error))
+        return false;
     QString report;
     m_socket = connectSecure(m_account.host, m_account.port, m_account.extraAuthorities, ConnectTimeoutMs, &report);
     if (!m_socket) {
         *error = report;
         return false;
     }
-    m_transport = std::make_unique<MailDialogue::SocketTransport>(*m_socket, QDeadlineTimer(m_commandTimeoutMs));
+    auto transport = std::make_unique<MailDialogue::SocketTransport>(*m_socket, QDeadlineTimer(m_commandTimeoutMs));
+    m_socketTransport = transport.get();
+    return begin(std::move(transport), error);
+}
+
+bool MailClient::openOn(std::unique_ptr<MailDialogue::Transport> transport, QString* error)
+{
+    close();
+    if (!credentialsFit(error))
+        return false;
+    return begin(std::move(transport), error);
+}
+
+bool MailClient::begin(std::unique_ptr<MailDialogue::Transport> transport, QString* error)
+{
+    m_transport = std::move(transport);
     m_reader = std::make_unique<MailWire::Reader>(*m_transport);
     startCommand();
     QByteArray greeting;
@@ -94,7 +124,7 @@ bool MailClient::open(QString* error)
             QString prefixedError;
             if (pop3Login(QLatin1String(Pop3RecentPrefix) + m_account.user, &prefixedError))
                 return true;
-            if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
+            if (!m_reader || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState)) {
                 *error = prefixedError;
                 close();
                 return false;
@@ -132,20 +162,25 @@ bool MailClient::pop3Login(const QString& user, QString* error)
 
 void MailClient::close()
 {
-    if (m_socket && m_reader && m_socket->state() == QAbstractSocket::ConnectedState) {
+    if (m_reader && (!m_socket || m_socket->state() == QAbstractSocket::ConnectedState)) {
+        // The farewell waits 2 s at most, not a command's time.
+        const int commandTimeoutMs = std::exchange(m_commandTimeoutMs, qMin(m_commandTimeoutMs, 2000));
         QString ignored;
-        m_transport->setDeadline(QDeadlineTimer(2000));
         if (pop3()) {
             QByteArray status;
             pop3Status("QUIT", &status, &ignored);
         } else {
             imapCommand("LOGOUT", nullptr, &ignored);
         }
+        m_commandTimeoutMs = commandTimeoutMs;
+    }
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
         m_socket->disconnectFromHost();
         if (m_socket->state() != QAbstractSocket::UnconnectedState)
             m_socket->waitForDisconnected(1000);
     }
     m_reader.reset();
+    m_socketTransport = nullptr;
     m_transport.reset();
     m_socket.reset();
 }
@@ -215,18 +250,20 @@ bool MailClient::listFolders(QList<Folder>* folders, QString* error)
     return true;
 }
 
-bool MailClient::examine(const Folder& folder, qint64* exists, QString* error)
+bool MailClient::examine(const QByteArray& wireName, FolderState* state, QString* error)
 {
-    if (folder.wireName.contains('\r') || folder.wireName.contains('\n') || folder.wireName.contains('\0')) {
+    if (wireName.contains('\r') || wireName.contains('\n') || wireName.contains('\0')) {
         *error = QStringLiteral("The folder name holds a line break");
         return false;
     }
     QList<MailWire::ImapResponse> responses;
-    if (!imapCommand("EXAMINE " + MailWire::imapQuoted(folder.wireName), &responses, error))
+    if (!imapCommand("EXAMINE " + MailWire::imapQuoted(wireName), &responses, error))
         return false;
-    *exists = 0;
-    for (const MailWire::ImapResponse& response : responses)
-        MailWire::parseExists(response.text, exists);
+    *state = FolderState();
+    for (const MailWire::ImapResponse& response : responses) {
+        MailWire::parseExists(response.text, &state->exists);
+        MailWire::parseUidValidity(response.text, &state->uidValidity);
+    }
     return true;
 }
 
@@ -284,27 +321,82 @@ bool MailClient::uidls(QList<Uidl>* list, QString* error)
     if (!MailWire::readPop3Lines(*m_reader, &body, error, MailDialogue::MaxReplyBytes * 16))
         return false;
     for (const QByteArray& line : body.split('\n')) {
-        const QList<QByteArray> words = withoutLineEnd(line).split(' ');
+        // "number id": the id is kept as sent, whatever its bytes.
+        const QByteArray text = withoutLineEnd(line);
+        const qsizetype space = text.indexOf(' ');
         bool ok = false;
-        const int number = words.value(0).toInt(&ok);
-        if (ok && number > 0 && words.size() >= 2 && !words.at(1).isEmpty())
-            list->append({number, words.at(1)});
+        const int number = space > 0 ? text.first(space).toInt(&ok) : 0;
+        const QByteArray id = space > 0 ? text.mid(space + 1) : QByteArray();
+        if (ok && number > 0 && !id.isEmpty())
+            list->append({number, id});
     }
     return true;
 }
 
-bool MailClient::top(int number, QByteArray* header, QString* error)
+bool MailClient::top(int number, qsizetype lines, QByteArray* bytes, QString* error)
 {
     QByteArray status;
-    if (!pop3Status("TOP " + QByteArray::number(number) + " 0", &status, error))
+    if (!pop3Status("TOP " + QByteArray::number(number) + ' ' + QByteArray::number(lines), &status, error))
         return false;
-    return MailWire::readPop3Lines(*m_reader, header, error);
+    return MailWire::readPop3Lines(*m_reader, bytes, error);
 }
 
-bool MailClient::retrieve(int number, QByteArray* mail, QString* error)
+bool MailClient::fetchListed(const MailId& id, QByteArray* mail, QString* reason)
 {
-    QByteArray status;
-    if (!pop3Status("RETR " + QByteArray::number(number), &status, error))
+    QString error;
+    mail->clear();
+    if (pop3()) {
+        QList<Uidl> list;
+        if (!uidls(&list, &error)) {
+            *reason = QStringLiteral("POP3 message download failed: %1").arg(error);
+            return false;
+        }
+        const auto sameId = [&id](const Uidl& entry) { return entry.id == id.uidl; };
+        const auto match = std::find_if(list.cbegin(), list.cend(), sameId);
+        if (id.uidl.isEmpty() || match == list.cend()) {
+            *reason = QStringLiteral("The mail is no longer on the server");
+            return false;
+        }
+        const int number = match->number;
+        // A server that names two mails alike, or one number twice, leaves
+        // open which mail is meant.
+        if (std::count_if(list.cbegin(), list.cend(), sameId) > 1 ||
+            std::count_if(list.cbegin(), list.cend(), [number](const Uidl& entry) { return entry.number == number; }) >
+                1) {
+            *reason = QStringLiteral("The server names more than one mail by the id %1").arg(id.text());
+            return false;
+        }
+        if (!top(number, WholeMailLines, mail, &error)) {
+            *reason = QStringLiteral("POP3 message download failed: %1").arg(error);
+            return false;
+        }
+    } else {
+        FolderState state;
+        if (!examine(id.folder, &state, &error)) {
+            *reason = QStringLiteral("IMAP mailbox selection failed during download: %1").arg(error);
+            return false;
+        }
+        // Another UIDVALIDITY: the folder was made anew and its UIDs name
+        // other mails.
+        if (state.uidValidity != id.uidValidity) {
+            *reason = QStringLiteral("The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)")
+                          .arg(id.uidValidity)
+                          .arg(state.uidValidity);
+            return false;
+        }
+        bool found = false;
+        if (id.uid == 0 || !fetchUid(id.uid, false, mail, &found, &error)) {
+            *reason = QStringLiteral("IMAP message download failed: %1").arg(error);
+            return false;
+        }
+        if (!found) {
+            *reason = QStringLiteral("The mail is no longer on the server");
+            return false;
+        }
+    }
+    if (mail->isEmpty()) {
+        *reason = QStringLiteral("The server gave an empty mail");
         return false;
-    return MailWire::readPop3Lines(*m_reader, mail, error);
+    }
+    return true;
 }

@@ -16,8 +16,10 @@ class QSslSocket;
 // chain and host name checked against the system's authorities and the
 // caller's extra ones. Blocking: each call waits for its answer within the
 // command time-out, so it runs on a worker, and the object stays on the
-// thread that opened it. The account is only read: IMAP folders are opened
-// with EXAMINE and bodies fetched with BODY.PEEK, and POP3 never deletes.
+// thread that opened it. The account is only read and its mails keep their
+// state: IMAP folders are opened with EXAMINE and bodies fetched with
+// BODY.PEEK; POP3 reads with TOP (servers mark a mail seen on RETR) and never
+// deletes.
 class MailClient
 {
 public:
@@ -43,7 +45,29 @@ public:
     struct Uidl
     {
         int number = 0;
-        QByteArray id;
+        QByteArray id; // the rest of the UIDL line as sent
+    };
+
+    // What EXAMINE tells of a folder.
+    struct FolderState
+    {
+        qint64 exists = 0;
+        quint32 uidValidity = 0; // 0 when the server named none
+    };
+
+    // A listed mail as its server names it, kept byte for byte from the
+    // listing to the download: IMAP by the folder's wire name, its
+    // UIDVALIDITY and the UID; POP3 by the UIDL.
+    struct MailId
+    {
+        QByteArray folder;
+        quint32 uidValidity = 0;
+        quint32 uid = 0;
+        QByteArray uidl;
+
+        // The id for the investigator: the UID in decimal, or the UIDL (see
+        // MailWire::printableId).
+        QString text() const;
     };
 
     static constexpr int ConnectTimeoutMs = 10000;
@@ -51,6 +75,9 @@ public:
     // The POP3 user name form tried first; a server that refuses it is asked
     // with the plain name.
     static constexpr const char* Pop3RecentPrefix = "recent:";
+    // The body lines a POP3 TOP asks for to read a whole mail: more than a
+    // mail within MailWire::MaxMailBytes can have.
+    static constexpr qsizetype WholeMailLines = MailWire::MaxMailBytes;
 
     explicit MailClient(Account account, int commandTimeoutMs = CommandTimeoutMs);
     ~MailClient();
@@ -61,6 +88,9 @@ public:
 
     // Connects and logs in; false with the reason in `error`.
     bool open(QString* error);
+    // The same over a transport of the caller's, from the server's greeting
+    // on: for the fuzz targets and the tests.
+    bool openOn(std::unique_ptr<MailDialogue::Transport> transport, QString* error);
     // The user name that logged in (POP3: with or without the prefix).
     QString loginName() const { return m_loginName; }
     // Logs out (LOGOUT or QUIT) and disconnects.
@@ -68,7 +98,8 @@ public:
 
     // IMAP.
     bool listFolders(QList<Folder>* folders, QString* error);
-    bool examine(const Folder& folder, qint64* exists, QString* error);
+    // Opens the folder of that wire name read-only.
+    bool examine(const QByteArray& wireName, FolderState* state, QString* error);
     bool searchUids(const QByteArray& criteria, QList<quint32>* uids, QString* error);
     // The header (BODY.PEEK[HEADER]) or the whole mail (BODY.PEEK[]) of a UID
     // of the examined folder; `found` false when the folder holds no such UID.
@@ -77,8 +108,14 @@ public:
     // POP3.
     bool stat(int* count, QString* error);
     bool uidls(QList<Uidl>* list, QString* error);
-    bool top(int number, QByteArray* header, QString* error);
-    bool retrieve(int number, QByteArray* mail, QString* error);
+    // The header and the first `lines` lines of the body (0: the header
+    // alone; WholeMailLines: the whole mail, as RETR would give it).
+    bool top(int number, qsizetype lines, QByteArray* bytes, QString* error);
+
+    // The whole mail that the listing named, from the folder of that wire
+    // name and the same UIDVALIDITY, or by the one UIDL line with the very
+    // same bytes; false with the reason for the investigator.
+    bool fetchListed(const MailId& id, QByteArray* mail, QString* reason);
 
     // The TLS socket of a session, connected and encrypted, or null with the
     // error report in `error` (a "<SocketError>" element).
@@ -91,12 +128,16 @@ private:
                      const char* redactedCommand = nullptr);
     bool pop3Status(const QByteArray& command, QByteArray* status, QString* error, const char* shown = nullptr);
     bool pop3Login(const QString& user, QString* error);
+    bool credentialsFit(QString* error) const;
+    bool begin(std::unique_ptr<MailDialogue::Transport> transport, QString* error);
     void startCommand();
 
     Account m_account;
     int m_commandTimeoutMs;
     std::unique_ptr<QSslSocket> m_socket;
-    std::unique_ptr<MailDialogue::SocketTransport> m_transport;
+    std::unique_ptr<MailDialogue::Transport> m_transport;
+    // m_transport when it is the socket's, whose deadline each command renews.
+    MailDialogue::SocketTransport* m_socketTransport = nullptr;
     std::unique_ptr<MailWire::Reader> m_reader;
     QString m_loginName;
     int m_tag = 0;

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 bool tooLong(QString* error)
@@ -282,6 +284,35 @@ bool parseExists(const QByteArray& text, qint64* count)
         return false;
     *count = match.captured(1).toLongLong();
     return true;
+}
+
+bool parseUidValidity(const QByteArray& text, quint32* value)
+{
+    static const QRegularExpression validity(QStringLiteral("^\\* OK \\[UIDVALIDITY (\\d{1,10})\\]"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = validity.match(QString::fromLatin1(text));
+    if (!match.hasMatch())
+        return false;
+    const qulonglong number = match.captured(1).toULongLong();
+    if (number == 0 || number > 0xffffffffULL)
+        return false;
+    *value = quint32(number);
+    return true;
+}
+
+QString printableId(const QByteArray& id)
+{
+    const auto plain = [](char c) { return uchar(c) >= 0x21 && uchar(c) <= 0x7e; };
+    if (!id.isEmpty() && std::all_of(id.cbegin(), id.cend(), plain))
+        return QString::fromLatin1(id);
+    QString text;
+    for (const char c : id) {
+        if (plain(c) && c != '\\')
+            text.append(QLatin1Char(c));
+        else
+            text.append(QStringLiteral("\\x%1").arg(uchar(c), 2, 16, QLatin1Char('0')));
+    }
+    return text;
 }
 
 bool parseFetch(const ImapResponse& response, quint32* uid, QByteArray* section)

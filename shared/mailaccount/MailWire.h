@@ -52,7 +52,9 @@ bool readImapResponse(Reader& reader, ImapResponse* response, QString* error, qs
 bool readPop3Lines(Reader& reader, QByteArray* body, QString* error, qsizetype maxBytes = MaxMailBytes);
 
 // IMAP mailbox names: modified UTF-7 on the wire (RFC 3501 5.1.3), UTF-8
-// inside. A name that is not valid modified UTF-7 is taken as UTF-8.
+// inside. A name that is not valid modified UTF-7 is taken as UTF-8, so two
+// wire names can show alike: the wire name is the folder's identity, the
+// decoded one only its display.
 QString decodeMailboxName(const QByteArray& wire);
 QByteArray encodeMailboxName(const QString& name);
 
@@ -73,6 +75,16 @@ bool parseSearch(const QByteArray& text, QList<quint32>* numbers);
 
 // The count of a "* n EXISTS" response; false for any other response.
 bool parseExists(const QByteArray& text, qint64* count);
+
+// The value of a "* OK [UIDVALIDITY n]" response; false for any other
+// response.
+bool parseUidValidity(const QByteArray& text, quint32* value);
+
+// A server's id of a mail as text for the investigator and the records: as
+// sent when it is printable ASCII without blanks (what POP3 allows);
+// otherwise every byte outside that range and the backslash written
+// "\xHH", so that ids that differ in their bytes read differently.
+QString printableId(const QByteArray& id);
 
 // The UID and the first literal (the section asked for) of a "* n FETCH"
 // response; false for any other response. A section sent as NIL or "" gives

@@ -24,6 +24,9 @@ constexpr unsigned long StreamEndGraceMs = 1000;
 // Waits past these are logged as failures.
 constexpr unsigned long StreamStopLimitMs = 5000;
 constexpr unsigned long RecorderStopLimitMs = 30000;
+// The control bytes looked at in one go: four of the largest messages, so
+// that each look takes in at least three of them.
+constexpr qint64 ControlReadChunk = 4 * qint64(DeviceMsg::MaxSize);
 
 } // namespace
 
@@ -189,8 +192,11 @@ void Device::onServerStarted(bool success, const QString& deviceName, const QSiz
         m_stream->setFrameSize(size);
         m_stream->startDecode();
     }
-    if (m_server && m_server->getControlSocket())
+    if (m_server && m_server->getControlSocket()) {
         connect(m_server->getControlSocket(), &QTcpSocket::readyRead, this, &Device::onReadyRead);
+        // What the device sent before this point announces no more bytes.
+        QTimer::singleShot(0, this, &Device::onReadyRead);
+    }
     if (m_params.screenOffOnStart && m_params.displayEnabled && m_controller)
         m_controller->setDisplayPower(false);
     qInfo("serverStarted success end");
@@ -199,20 +205,40 @@ void Device::onServerStarted(bool success, const QString& deviceName, const QSiz
 
 void Device::onReadyRead()
 {
-    if (!m_controller || !m_server)
+    if (!m_server || m_controlRefused)
         return;
     QTcpSocket* socket = m_server->getControlSocket();
     if (!socket)
         return;
+    // Every complete message is taken, also without a control channel to hand
+    // it to, so that what stays buffered is less than one message.
     while (socket->bytesAvailable() > 0) {
-        QByteArray bytes = socket->peek(socket->bytesAvailable());
-        DeviceMsg message;
-        const qint32 consume = message.deserialize(bytes);
-        if (consume <= 0)
+        const QByteArray bytes = socket->peek(qMin(socket->bytesAvailable(), ControlReadChunk));
+        DeviceMsg::Batch batch = DeviceMsg::takeMessages(bytes);
+        if (batch.used > 0)
+            socket->skip(batch.used);
+        for (const std::unique_ptr<DeviceMsg>& message : batch.messages) {
+            if (m_controller)
+                m_controller->recvDeviceMsg(message.get());
+        }
+        if (!batch.refusal.isEmpty()) {
+            refuseControlChannel(batch.refusal);
+            return;
+        }
+        if (batch.used == 0)
             break;
-        socket->read(consume);
-        m_controller->recvDeviceMsg(&message);
     }
+}
+
+void Device::refuseControlChannel(const QString& reason)
+{
+    m_controlRefused = true;
+    if (m_server && m_server->getControlSocket())
+        disconnect(m_server->getControlSocket(), &QTcpSocket::readyRead, this, &Device::onReadyRead);
+    qCritical().noquote() << QStringLiteral("control channel refused: %1").arg(reason);
+    emit controlChannelRefused(m_params.serial, reason);
+    // Not from inside the socket's own notice.
+    QTimer::singleShot(0, this, &Device::disconnectDevice);
 }
 
 void Device::onConfigFrame(AVPacket* packet)

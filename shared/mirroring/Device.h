@@ -79,6 +79,9 @@ signals:
     // The device recording cannot be complete: it was not opened, a packet was
     // not written, nothing was recorded or the file was not finished.
     void recordingFailed(const QString& serial, const QString& recordFilePath);
+    // The device sent what is no message of the control protocol (the reason
+    // says what); the session ends.
+    void controlChannelRefused(const QString& serial, const QString& reason);
 };
 
 class Device : public IDevice
@@ -132,6 +135,7 @@ private:
     void startServer();
     void onServerStarted(bool success, const QString& deviceName, const QSize& size);
     void onReadyRead();
+    void refuseControlChannel(const QString& reason);
     void onConfigFrame(AVPacket* packet);
     void onFrame(AVPacket* packet);
     void onFileHandlerResult(FileHandler::FILE_HANDLER_RESULT processResult, bool isApk);
@@ -150,6 +154,8 @@ private:
     DeviceParams m_params;
     QSet<DeviceObserver*> m_deviceObservers;
     void* m_userData = nullptr;
+    // Set once the device broke the control protocol: nothing more is read.
+    bool m_controlRefused = false;
     // A packet the recorder refused is lost to the recording.
     std::atomic<bool> m_recordingLostPacket{false};
 };

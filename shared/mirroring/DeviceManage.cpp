@@ -37,6 +37,7 @@ bool DeviceManage::connectDevice(DeviceParams params)
     connect(device, &Device::deviceConnected, this, &DeviceManage::onDeviceConnected);
     connect(device, &Device::deviceDisconnected, this, &DeviceManage::onDeviceDisconnected);
     connect(device, &Device::recordingFailed, this, &IDeviceManage::recordingFailed);
+    connect(device, &Device::controlChannelRefused, this, &IDeviceManage::controlChannelRefused);
     if (!device->connectDevice()) {
         delete device;
         return false;

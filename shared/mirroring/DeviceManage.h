@@ -26,6 +26,7 @@ signals:
     void deviceConnected(bool success, const QString& serial, const QString& deviceName, const QSize& size);
     void deviceDisconnected(QString serial);
     void recordingFailed(const QString& serial, const QString& recordFilePath);
+    void controlChannelRefused(const QString& serial, const QString& reason);
 
 protected:
     explicit IDeviceManage(QObject* parent = nullptr) : QObject(parent) {}

@@ -3,7 +3,7 @@
 // both or neither, damaged files included; after every call the same
 // connection answers again.
 
-#include "ftsudr/support/IniFile.h"
+#include "core/firebird/FtsSettingsFile.h"
 
 #include "tests/ftsudr/FtsTestRoot.h"
 

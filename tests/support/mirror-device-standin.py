@@ -17,6 +17,9 @@
         name, width, height           the 80-byte header
         records                       the file made by "records"
         clipboard                     a device clipboard message to send
+        control                       hex bytes sent on the control socket after it
+        control-flood                 that many zero bytes sent after them, while
+                                      the host takes them
         vanish                        a file (this adb) removed by the tunnel command
         devices                       the serials that "devices" lists
       FOLDER/sent is written once the records have been sent.
@@ -126,6 +129,17 @@ def serve(folder, config, video, control, alive=lambda: True):
         control.sendall(message[:3])
         time.sleep(0.2)
         control.sendall(message[3:])
+    extra = config.get("control")
+    if extra is not None:
+        try:
+            control.sendall(bytes.fromhex(extra))
+            flood = int(config.get("control-flood", 0))
+            chunk = b"\0" * 65536
+            while flood > 0:
+                control.sendall(chunk[:min(flood, len(chunk))])
+                flood -= len(chunk)
+        except OSError:
+            pass
     control.settimeout(0.5)
     deadline = time.monotonic() + LIFETIME
     with open(os.path.join(folder, "control.bin"), "ab") as out:
@@ -134,6 +148,8 @@ def serve(folder, config, video, control, alive=lambda: True):
                 chunk = control.recv(4096)
             except socket.timeout:
                 continue
+            except OSError:
+                break
             if not chunk:
                 break
             out.write(chunk)

@@ -124,21 +124,38 @@ bool EvidenceFinalizationWorker::seal()
                 QStringLiteral("local JSON report")))
         return false;
 
-    report.CreateCloudEvidenceReport(m_job.reportPdf, m_job.reportJson, m_job.evidenceType, m_job.url, m_archive.get(),
-                                     m_job.onlineReport, m_job.comment);
+    // The service's report is kept only when the service made one; the report
+    // data beside it is written here in any case. An evidence is never left
+    // unsealed for want of the remote report: its absence is recorded instead.
+    const QString remoteFailure =
+        report.CreateCloudEvidenceReport(m_job.reportPdf, m_job.reportJson, m_job.evidenceType, m_job.url,
+                                         m_archive.get(), m_job.onlineReport, m_job.comment);
     qDebug() << "CreateLocal/CloudEvidenceReport Time " << watch.restart() << "milliseconds";
-    const bool pdf = isNonEmptyArtifact(m_job.reportPdf, QStringLiteral("evidence PDF report"));
-    const bool json = isNonEmptyArtifact(m_job.reportJson, QStringLiteral("evidence JSON report"));
-    if (!pdf || !json)
+    if (!isNonEmptyArtifact(m_job.reportJson, QStringLiteral("evidence JSON report")))
         return failEvent(QStringLiteral("evidence report files"));
-    if (!record(m_job.reportPdf, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (PDF)"),
-                m_job.sessionEvidenceType, QStringLiteral("PDF report")) ||
-        !record(m_job.reportJson, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (JSON)"),
+    m_remoteReportKept = remoteFailure.isEmpty() && sealNonEmpty(m_job.reportPdf);
+    if (m_remoteReportKept) {
+        if (!record(m_job.reportPdf, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (PDF)"),
+                    m_job.sessionEvidenceType, QStringLiteral("PDF report")))
+            return false;
+    } else {
+        const QString reason = remoteFailure.isEmpty() ? QStringLiteral("no report file") : remoteFailure;
+        qWarning().noquote() << "Evidence report of the report service is missing; the evidence is sealed without it:"
+                             << m_job.evidenceId << reason;
+        if (!recordEvent(
+                new Event(Enums::EventType::Exception,
+                          QStringLiteral("Evidence report missing (PDF): the report service could not make it: %1").arg(reason),
+                          m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
+                          m_job.titleRight, m_job.sessionEvidenceType),
+                QStringLiteral("missing PDF report")))
+            return false;
+    }
+    if (!record(m_job.reportJson, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (JSON)"),
                 m_job.sessionEvidenceType, QStringLiteral("JSON report")))
         return false;
 
-    m_summaryPath = m_archive->saveSummaryJson(m_job.evidenceFolder, m_job.reportPdf, m_job.session, false, QString(),
-                                               QString(), QString(), QString(), false);
+    m_summaryPath = m_archive->saveSummaryJson(m_job.evidenceFolder, m_remoteReportKept ? m_job.reportPdf : QString(),
+                                               m_job.session, false, QString(), QString(), QString(), QString(), false);
     const QString summary = m_job.evidenceFolder + FileInfo::SummarySuffix;
     if (!isNonEmptyArtifact(summary, QStringLiteral("evidence archive summary")))
         return failEvent(QStringLiteral("evidence archive summary"));
@@ -166,8 +183,10 @@ bool EvidenceFinalizationWorker::package()
     QElapsedTimer watch;
     watch.start();
     busy(QCoreApplication::translate("AcquisitionEvidence", "Compressing"));
-    const QStringList required{m_job.archivePath,    m_job.reportPdf,       m_job.reportJson,
-                               m_job.localReportPdf, m_job.localReportJson, m_summaryPath};
+    QStringList required{m_job.archivePath,    m_job.reportPdf,       m_job.reportJson,
+                         m_job.localReportPdf, m_job.localReportJson, m_summaryPath};
+    if (!m_remoteReportKept)
+        required.removeAll(m_job.reportPdf);
     SealPackageOutcome outcome;
     QElapsedTimer packageTimer;
     packageTimer.start();

@@ -108,5 +108,8 @@ private:
     EvidenceFinalizationJob m_job;
     QJsonArray m_socialRecords;
     QString m_summaryPath;
+    // Whether the report service's PDF report was made and recorded; the
+    // package is sealed without it when not.
+    bool m_remoteReportKept = false;
     std::unique_ptr<FileInfo> m_archive;
 };

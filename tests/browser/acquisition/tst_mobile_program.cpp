@@ -85,6 +85,22 @@ QStringList openFilesOf(int pid)
     return names;
 }
 
+// A figure in kB of /proc/<pid>/status ("VmRSS", "VmHWM"), or -1.
+qint64 memoryKb(int pid, const QByteArray& field)
+{
+    for (const QByteArray& line : TestSupport::readBytes(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Starts the process's peak of resident memory afresh from what it holds now.
+bool resetMemoryPeak(int pid)
+{
+    return TestSupport::writeBytes(QStringLiteral("/proc/%1/clear_refs").arg(pid), "5");
+}
+
 } // namespace
 
 class TestMobileProgram : public QObject
@@ -319,6 +335,66 @@ private slots:
                      database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
                                               "'Device screen recording failed%';")),
                  QStringLiteral("0"));
+    }
+
+    void deviceBreakingTheControlProtocol_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("flood");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown message type")
+            << QStringLiteral("01 00000000") << 0 << QStringLiteral("unknown message type 1");
+        QTest::newRow("a length of 2 GiB")
+            << QStringLiteral("00 7FFFFFFA") << 256 * 1024 * 1024
+            << QStringLiteral("a message of 2147483647 bytes announced, above the largest of 262144");
+    }
+
+    // A device that sends what is no control message has its mirroring ended
+    // within seconds of it and named in the chain of custody with the reason;
+    // the browser's peak stays under 160 MiB above what it held before the
+    // device came (the mirroring itself takes about 85 MiB; the 256 MiB sent
+    // after a length of 2 GiB are not kept), and the session still ends in order.
+    void deviceBreakingTheControlProtocol()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, flood);
+        QFETCH(QString, reason);
+        m_adb.reset();
+        configure({});
+        BrowserHarness browser;
+        QString window;
+        startBrowser(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
+        const QString database = browser.acquisitionDatabase();
+        const int pid = int(browser.process.processId());
+        QVERIFY(resetMemoryPeak(pid));
+        const qint64 before = memoryKb(pid, "VmRSS");
+        configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE9")}},
+                   {QStringLiteral("control"), control},
+                   {QStringLiteral("control-flood"), flood}});
+        QTRY_VERIFY_WITH_TIMEOUT(m_adb.recordsSent(), 60000);
+        QElapsedTimer sent;
+        sent.start();
+        const QString ended = QStringLiteral(
+            "SELECT Event_Description FROM ChainOfCustody WHERE Event_Description LIKE 'Device mirroring of %';");
+        QString recorded;
+        QTRY_VERIFY_WITH_TIMEOUT(!(recorded = SqliteProgram::runAfterWrites(database, ended)).isEmpty(), 30000);
+        QVERIFY2(sent.elapsed() < 15000, qPrintable(QString::number(sent.elapsed())));
+        QCOMPARE(recorded,
+                 QStringLiteral("Device mirroring of LATE9 ended: the device sent no valid control message (%1)")
+                     .arg(reason));
+        const qint64 grown = memoryKb(pid, "VmHWM") - before;
+        QVERIFY2(before > 0 && grown < 160 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grown)));
+        QVERIFY(browser.logContains(("control channel refused: " + reason).toUtf8()));
+        shot(window,
+             QStringLiteral("4-control-refused-%1").arg(flood > 0 ? QStringLiteral("length") : QStringLiteral("type")));
+        QVERIFY(stopSession(browser, window));
+        QVERIFY(recordersOf(browser).isEmpty());
+        QCOMPARE(
+            SqliteProgram::runAfterWrites(
+                database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
+            QStringLiteral("Session Closed"));
     }
 
     // A device recording that cannot be written (a folder in the file's

@@ -193,8 +193,9 @@ private slots:
         QVERIFY(consentTestLog.at(finished).contains(QLatin1String("dialog-closed")));
         QVERIFY(loggedAt(QStringLiteral("Evidence baseline")) < waiting);
         QCOMPARE(loggedAt(QStringLiteral("batch_consent_wait_timeout")), -1);
-        // The page shot itself went on without a second wait.
-        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_controller->isScreenshot(), 60000);
+        // The page shot itself went on without a second wait: once it is
+        // stored, the batch run ends by itself.
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 60000);
         QCOMPARE(loggedAt(QStringLiteral("preparation-consent-wait")), -1);
     }
 

@@ -8,6 +8,7 @@
 #include "browser/controller/Kalvent.h"
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/controller/VideoEvidenceCleanup.h"
+#include "browser/controller/YtDlpArtifactMetadata.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/startup/Configuration.h"
@@ -24,6 +25,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
+#include "tests/support/SealedEvidence.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
@@ -34,6 +36,7 @@
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
 #include <QJSEngine>
@@ -160,10 +163,21 @@ class TestKalventCapture : public QObject
             texts.append(row.section(QLatin1Char('|'), 0, 0));
         return texts;
     }
+    // The files of the evidence's folder: once it is sealed, those in its
+    // package (unpacked once into the test's home); before, those on disk.
     QStringList evidenceFiles(const QString& evidenceId) const
     {
+        QString root = m_storage->EvidenceRootDirectory();
+        if (QFileInfo::exists(SealedEvidence::packagePath(root, evidenceId))) {
+            const QString unpacked = m_home.filePath(QStringLiteral("sealed"));
+            QString error;
+            if (!QFileInfo::exists(unpacked + QLatin1Char('/') + evidenceId) &&
+                SealedEvidence::unpackFolder(root, evidenceId, unpacked, &error).isEmpty())
+                qWarning().noquote() << error;
+            root = unpacked;
+        }
         QStringList files;
-        QDirIterator it(m_storage->EvidenceRootDirectory(), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (QFileInfo(path).fileName().startsWith(evidenceId) ||
@@ -471,7 +485,8 @@ private slots:
     }
 
     // A long page at zoom 1.5: the zoom goes back to 100% first, the baseline's
-    // screenshot comes before four page-shot tiles as wide as the view.
+    // screenshot comes before four page-shot tiles as wide as the view while it
+    // captures (the window's capture look lays it out a little wider).
     void pageshotResetsZoomAndTilesThePage()
     {
         QVERIFY(load(m_site.url(QStringLiteral("/page?title=Long&height=9000"))));
@@ -480,9 +495,15 @@ private slots:
         TestSupport::runEventsFor(300);
         const QString before = lastCustodyId();
         g_zoomLines.clear();
+        qreal capturedWidth = view()->width();
+        const QMetaObject::Connection widths = connect(view(), &QQuickItem::widthChanged, this, [&] {
+            if (m_controller->isScreenshot())
+                capturedWidth = view()->width();
+        });
         m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
         const QString evidenceId = m_session->evidenceId();
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        disconnect(widths);
         QCOMPARE(view()->zoomFactor(), 1.0);
         // Reset, laid out again at the window's ratio, presented: then the tiles.
         const QString ratio = QString::number(window()->devicePixelRatio());
@@ -499,7 +520,7 @@ private slots:
         QVERIFY2(screenshot >= 0 && reset >= 0, qPrintable(texts.join(QLatin1Char('\n'))));
         QVERIFY(screenshot < texts.indexOf(QStringLiteral("PageShot taken (PNG)")));
         QVERIFY(reset < texts.indexOf(QStringLiteral("PageShot taken (PNG)")));
-        const int width = qRound(view()->width() * window()->effectiveDevicePixelRatio());
+        const int width = qRound(capturedWidth * window()->effectiveDevicePixelRatio());
         int tiles = 0;
         for (const QString& path : evidenceFiles(evidenceId)) {
             if (!path.endsWith(QLatin1String(".png")) || path.contains(QLatin1String("Screenshot")))
@@ -772,7 +793,8 @@ private slots:
     }
 
     // The side files of a download go into the video's summary and are then
-    // removed; one that cannot be embedded keeps them all.
+    // removed, a Latin-1 subtitle with its bytes as they were hashed; one that
+    // cannot be embedded keeps them all.
     void downloadedVideoSideFilesFolded_data()
     {
         QTest::addColumn<QByteArray>("info");
@@ -798,13 +820,16 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString stem = QStringLiteral("20261218-100000000UTC");
         const QStringList sideFiles{stem + QStringLiteral(".info.json"), stem + QStringLiteral(".yt-dlp-status.json"),
-                                    stem + QStringLiteral(".description")};
+                                    stem + QStringLiteral(".description"), stem + QStringLiteral(".de.vtt")};
+        // A subtitle in Latin-1: its bytes, not a decoding of them, are kept.
+        const QByteArray subtitle("WEBVTT\n\n00:01.000 --> 00:02.000\nGr\xfc\xdf Gott\n");
         QVERIFY(
             TestSupport::writeBytes(folder + QLatin1Char('/') + stem + QStringLiteral(".mp4"), QByteArray(512, 'v')));
         QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(0), info));
         QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(1),
                                         R"({"Generator":"Quorvex","Attempts":[{"Stage":"video"}]})"));
         QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(2), "About the clip"));
+        QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(3), subtitle));
         QVERIFY(TestSupport::writeBytes(folder + QStringLiteral("/url.txt"), "http://127.0.0.1/video.html"));
         bool none = true;
         QVERIFY(m_controller->processDownloadedVideos(true, &none));
@@ -819,7 +844,18 @@ private slots:
         QCOMPARE(information.value(QStringLiteral("Download Timestamp")).toString(), stem);
         const QJsonObject block = summary.value(QStringLiteral("YT-DLP Information")).toObject();
         QCOMPARE(block.value(QStringLiteral("Source URL")).toString(), QStringLiteral("http://127.0.0.1/video.html"));
-        QCOMPARE(block.value(QStringLiteral("Embedded flag results")).toArray().size(), 3);
+        const QJsonArray embedded = block.value(QStringLiteral("Embedded flag results")).toArray();
+        QCOMPARE(embedded.size(), 4);
+        for (const QJsonValue& value : embedded) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value(QStringLiteral("File name")).toString() != sideFiles.at(3))
+                continue;
+            QByteArray kept;
+            QVERIFY(YtDlpArtifactMetadata::embeddedBytes(entry, &kept));
+            QCOMPARE(kept, subtitle);
+            QCOMPARE(entry.value(QStringLiteral("SHA2_256 HASH")).toString(),
+                     QString::fromLatin1(QCryptographicHash::hash(subtitle, QCryptographicHash::Sha256).toHex()));
+        }
         QCOMPARE(block.value(QStringLiteral("Collection attempts")).toArray().size(), 1);
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/url.txt")));
         m_session->setEvidenceId(QString());

@@ -1,10 +1,10 @@
 // The session's web profiles and the downloads of its pages, with the
 // controller's real window and views under an X server on a loopback HTTPS
 // site that logs every request's headers: the user agent each profile sends,
-// the TLS certificate timeline of the main profile, standalone downloads (kept,
-// abandoned, cut off), the files a waiting capture downloads, a download that
-// no capture expects, and, with DOWNLOAD_TEST_SECURE set, the encrypted
-// evidence of a secure-download session.
+// the TLS certificate timeline of the main profile, standalone downloads (kept
+// and read from their sealed evidence packages, abandoned, cut off), the files
+// a waiting capture downloads, a download that no capture expects, and, with
+// DOWNLOAD_TEST_SECURE set, the encrypted evidence of a secure-download session.
 
 #include "browser/controller/Kalvent.h"
 #include "browser/evidence/AcquisitionEvidence.h"
@@ -22,6 +22,7 @@
 #include "tests/support/CapturePace.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/QuickViewLoad.h"
+#include "tests/support/SealedEvidence.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
 
@@ -162,6 +163,18 @@ class TestKalventDownloads : public QObject
                 entries.append(path);
         }
         return entries;
+    }
+    // The folder of a sealed evidence as its package keeps it, unpacked into
+    // the test's home; empty (the reason logged) when it is not sealed or its
+    // package cannot be read.
+    QString sealedFolder(const QString& evidenceId) const
+    {
+        QString error;
+        const QString folder = SealedEvidence::unpackFolder(m_storage->EvidenceRootDirectory(), evidenceId,
+                                                            m_home.filePath(QStringLiteral("sealed")), &error);
+        if (folder.isEmpty())
+            qWarning().noquote() << error;
+        return folder;
     }
     // The first request of the fixture log whose path is `path`.
     QJsonObject request(const QString& path) const
@@ -348,7 +361,9 @@ private slots:
         const QString before = lastCustodyId();
         const QString evidenceId = standaloneDownload(QStringLiteral("document.getElementById('report').click()"));
         QVERIFY(!evidenceId.isEmpty());
-        const QDir folder(m_storage->EvidenceRootDirectory() + QLatin1Char('/') + evidenceId);
+        const QString sealed = sealedFolder(evidenceId);
+        QVERIFY(!sealed.isEmpty());
+        const QDir folder(sealed);
         const QStringList stored =
             folder.entryList({QStringLiteral("*.pdf")}, QDir::Files)
                 .filter(QRegularExpression(QStringLiteral("^") + StampPattern + QStringLiteral("\\.pdf$")));
@@ -549,7 +564,9 @@ private slots:
         const QString evidenceId =
             standaloneDownload(linkScript(QStringLiteral("/attachment?name=") + name + QStringLiteral("&size=7000")));
         QVERIFY(!evidenceId.isEmpty());
-        const QDir folder(m_storage->EvidenceRootDirectory() + QLatin1Char('/') + evidenceId);
+        const QString sealed = sealedFolder(evidenceId);
+        QVERIFY(!sealed.isEmpty());
+        const QDir folder(sealed);
         const QStringList archives = folder.entryList({QStringLiteral("*.7z")}, QDir::Files);
         QCOMPARE(archives.size(), 1);
         QVERIFY(QRegularExpression(QStringLiteral("^") + StampPattern + QStringLiteral("\\.7z$"))

@@ -5,7 +5,11 @@
 // over POP3; a download stores each marked mail as the server's bytes (python3
 // imaplib and poplib as oracles), its HTML body as Python's email reads it,
 // the mailbox unchanged (doveadm); no marked mail is lost silently; refused
-// logins are not recorded.
+// logins are not recorded. Mails that show alike are told apart by the
+// server's bytes: two folders shown as "été" (one through a relay that names
+// it in raw UTF-8, as Dovecot never does) and two POP3 ids that differ only
+// in invalid UTF-8; each stored mail is its own Maildir file, and no mail's
+// flags change.
 
 #include "../../core/sealing/SealingTestSupport.h"
 #include "../../manager/checks/LoopbackDovecot.h"
@@ -26,6 +30,7 @@
 #include "WebEngineTestSupport.h"
 #include "tests/support/SqliteProgram.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -37,6 +42,9 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <dirent.h>
 
 class TestKalventMail : public QObject
 {
@@ -120,6 +128,86 @@ class TestKalventMail : public QObject
             .toInt();
     }
 
+    // Every mail's folder, UID and flags, as Dovecot has them.
+    QByteArray mailboxFlags() const
+    {
+        int exitCode = -1;
+        const QByteArray flags = TestSupport::runWithInput(
+            QStringLiteral("doveadm"),
+            {"-c", m_dovecot.configFile(), "fetch", "-u", "ada", "mailbox uid flags", "mailbox", "*", "all"},
+            QByteArray(), &exitCode);
+        return exitCode == 0 ? flags : QByteArray();
+    }
+
+    void addFlag(const QString& flag, const QString& folder, const QString& subject) const
+    {
+        int exitCode = -1;
+        TestSupport::runWithInput(QStringLiteral("doveadm"),
+                                  {"-c", m_dovecot.configFile(), "flags", "add", "-u", "ada", flag, "mailbox", folder,
+                                   "header", "Subject", subject},
+                                  QByteArray(), &exitCode);
+        QCOMPARE(exitCode, 0);
+    }
+
+    // A mail of its own subject, dated ten minutes before the search's end.
+    QByteArray mailWith(const QString& subject) const
+    {
+        const QDateTime date = m_controller->mailController()->before().addSecs(-600);
+        return "From: ada@mail.test\r\nTo: charles@mail.test\r\nSubject: " + subject.toUtf8() + "\r\nDate: " +
+               QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() +
+               " +0000\r\nMessage-ID: <" + QCryptographicHash::hash(subject.toUtf8(), QCryptographicHash::Md5).toHex() +
+               "@mail.test>\r\n\r\n" + subject.toUtf8() + "\r\n";
+    }
+
+    // The SHA-256 of the Maildir file of that path or, its flags changed, of
+    // the same name with other flags; empty when there is none.
+    static QByteArray sha256OfMaildirFile(const QByteArray& path)
+    {
+        // Paths of any bytes, which QString may not hold.
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = path.first(slash);
+        const QByteArray base = path.mid(slash + 1).split(':').first() + ':';
+        QByteArray found;
+        if (DIR* entries = ::opendir(folder.constData())) {
+            while (const dirent* entry = ::readdir(entries)) {
+                if (QByteArray(entry->d_name).startsWith(base))
+                    found = folder + '/' + entry->d_name;
+            }
+            ::closedir(entries);
+        }
+        std::FILE* file = found.isEmpty() ? nullptr : std::fopen(found.constData(), "rb");
+        if (!file)
+            return {};
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        char buffer[4096];
+        for (size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            hash.addData(QByteArrayView(buffer, qsizetype(read)));
+        std::fclose(file);
+        return hash.result().toHex();
+    }
+
+    // Marks the listed mail of the subject alone, downloads it, and checks
+    // that the one mail stored has the bytes of the Maildir file.
+    void downloadAndCompare(const QString& subject, const QByteArray& maildirFile)
+    {
+        int position = -1;
+        const QList<MailMessage*> mails = listed();
+        for (int i = 0; i < mails.size(); ++i)
+            position = mails.at(i)->subject == subject ? i : position;
+        QVERIFY2(position >= 0, qPrintable(subject));
+        const QMap<QString, Stored> before = storedMails();
+        const int notAcquired = rowCount(QStringLiteral("Mail not acquired%"));
+        download({position});
+        QMap<QString, Stored> added = storedMails();
+        for (const QString& name : before.keys())
+            added.remove(name);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired%")), notAcquired);
+        const QByteArray maildirSum = sha256OfMaildirFile(maildirFile);
+        QVERIFY2(!maildirSum.isEmpty(), maildirFile.constData());
+        QCOMPARE(QCryptographicHash::hash(added.first().eml, QCryptographicHash::Sha256).toHex(), maildirSum);
+    }
+
     QList<MailMessage*> listed() const
     {
         QList<MailMessage*> mails;
@@ -154,6 +242,8 @@ private slots:
     {
         QString error;
         QVERIFY(m_dovecot.fillTestMailbox());
+        // POP3 ids from the Maildir file names, which may hold any bytes.
+        m_dovecot.addSettings("pop3_uidl_format = %f\n");
         QVERIFY2(m_dovecot.start(&error), qPrintable(error));
         // The report, time-stamp and WHOIS services that seal each mail.
         QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
@@ -352,7 +442,7 @@ private slots:
 
     // Over POP3 the server refuses "recent:ada"; the plain name logs in. The
     // search keeps only the mails strictly inside the range, and their files
-    // are RETR's bytes; the mailbox keeps every mail.
+    // are the whole mails' bytes; the mailbox keeps every mail and its flags.
     void pop3ListsTheExactRange()
     {
         useAccount(QStringLiteral("POP3"));
@@ -371,7 +461,11 @@ private slots:
             QVERIFY(message->date > mail->since() && message->date < mail->before());
         }
         const QMap<QString, Stored> storedBefore = storedMails();
+        const QByteArray flags = mailboxFlags();
+        QVERIFY(flags.contains("flags:"));
         download({0, 1, 2, 3});
+        // TOP, not RETR: Dovecot marks no mail seen.
+        QCOMPARE(mailboxFlags(), flags);
         QMap<QString, Stored> added = storedMails();
         for (const QString& file : storedBefore.keys())
             added.remove(file);
@@ -434,6 +528,84 @@ private slots:
         if (recorded)
             QCOMPARE(m_controller->eventModel()->eventAt(0)->description,
                      QStringLiteral("Logged in to %1 localhost:%2").arg(type).arg(port));
+    }
+
+    // Dovecot's folder "&AOk-t&AOk-" and one that a relay names in raw UTF-8
+    // "été" are both shown as "été"; each marked mail is taken from its own
+    // folder, and every mail keeps its flags.
+    void imapTakesTheMarkedFolderByItsWireName()
+    {
+        const QString inUtf7 = QStringLiteral("In the folder named in modified UTF-7");
+        const QString inRaw = QStringLiteral("In the folder named in raw UTF-8");
+        QVERIFY(m_dovecot.deliver(QStringLiteral("&AOk-t&AOk-"), mailWith(inUtf7), QDateTime::currentDateTime()));
+        const QByteArray utf7File = m_dovecot.lastDelivered();
+        QVERIFY(m_dovecot.deliver(QStringLiteral("raw-name"), mailWith(inRaw), QDateTime::currentDateTime()));
+        const QByteArray rawFile = m_dovecot.lastDelivered();
+        addFlag(QStringLiteral("\\Flagged"), QStringLiteral("raw-name"), inRaw);
+
+        QProcess relay;
+        relay.start(QStringLiteral("python3"),
+                    {TestSupport::fixture(QStringLiteral("mail/imap_raw_name_relay.py")),
+                     QString::number(m_dovecot.imapPort()), m_dovecot.certificateFile(), m_dovecot.keyFile(),
+                     m_dovecot.caFile(), QStringLiteral("raw-name"), QStringLiteral("été")});
+        QVERIFY(relay.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(relay.canReadLine(), 10000);
+        const QByteArray announced = relay.readLine().trimmed();
+        QVERIFY2(announced.startsWith("PORT "), announced.constData());
+        m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("localhost"), announced.mid(5).toInt(),
+                          QStringLiteral("ada"), LoopbackDovecotSupport::MailPassword);
+
+        MailController* mail = m_controller->mailController();
+        mail->login(QVariant());
+        QVERIFY2(mail->lastError().isEmpty(), qPrintable(mail->lastError()));
+        mail->search(QVariant());
+        QStringList folders;
+        for (const MailMessage* message : listed()) {
+            if (message->subject == inUtf7 || message->subject == inRaw)
+                folders.append(message->folder);
+        }
+        QCOMPARE(folders, (QStringList{QStringLiteral("été"), QStringLiteral("été")}));
+
+        const QByteArray flags = mailboxFlags();
+        QVERIFY(flags.contains("\\Flagged"));
+        downloadAndCompare(inRaw, rawFile);
+        downloadAndCompare(inUtf7, utf7File);
+        QCOMPARE(mailboxFlags(), flags);
+        relay.closeWriteChannel();
+        TestSupport::stopProcess(relay);
+        useAccount(QStringLiteral("IMAP"));
+    }
+
+    // Two POP3 ids that differ only in invalid UTF-8, "\xff" and "\xfe":
+    // each is listed and recorded apart, each marked mail is its own Maildir
+    // file, and the mails stay unseen (Dovecot marks seen on RETR, not TOP).
+    void pop3TakesTheMarkedIdByItsBytes()
+    {
+        const QString ff = QStringLiteral("POP3 id of the byte ff");
+        const QString fe = QStringLiteral("POP3 id of the byte fe");
+        QVERIFY(m_dovecot.deliver(QString(), mailWith(ff), QDateTime::currentDateTime(), "\xff:2,"));
+        const QByteArray ffFile = m_dovecot.lastDelivered();
+        QVERIFY(m_dovecot.deliver(QString(), mailWith(fe), QDateTime::currentDateTime(), "\xfe:2,"));
+        const QByteArray feFile = m_dovecot.lastDelivered();
+        addFlag(QStringLiteral("\\Flagged"), QStringLiteral("INBOX"), fe);
+
+        useAccount(QStringLiteral("POP3"));
+        MailController* mail = m_controller->mailController();
+        mail->login(QVariant());
+        QVERIFY2(mail->lastError().isEmpty(), qPrintable(mail->lastError()));
+        mail->search(QVariant());
+        QMap<QString, QString> ids;
+        for (const MailMessage* message : listed())
+            ids.insert(message->subject, message->uid);
+        QCOMPARE(ids.value(ff), QStringLiteral("\\xff"));
+        QCOMPARE(ids.value(fe), QStringLiteral("\\xfe"));
+
+        const QByteArray flags = mailboxFlags();
+        QVERIFY(flags.contains("\\Flagged"));
+        downloadAndCompare(ff, ffFile);
+        downloadAndCompare(fe, feFile);
+        QCOMPARE(mailboxFlags(), flags);
+        useAccount(QStringLiteral("IMAP"));
     }
 };
 

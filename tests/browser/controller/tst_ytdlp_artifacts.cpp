@@ -252,6 +252,8 @@ private slots:
             {folder.filePath(S + QStringLiteral(".yt-dlp-dump.json")), "{\"id\":\"vid\",\"title\":\"Dump\"}"},
             {folder.filePath(S + QStringLiteral(".description")), "Beschreibung \xff"},
             {folder.filePath(S + QStringLiteral(".manual.en.vtt")), "WEBVTT\n"},
+            // Latin-1, no UTF-8: the summary keeps the bytes in Base64.
+            {folder.filePath(S + QStringLiteral(".manual.de.vtt")), "WEBVTT\n\n00:01.000 --> 00:02.000\nB\xe4r\n"},
             {folder.filePath(S + QStringLiteral(".auto.en.JSON3")), "{\"events\":[]}"},
             {folder.filePath(S + QStringLiteral(".yt-dlp-status.json")), "{\"Attempts\":[{\"Stage\":\"video\"}]}"},
             {folder.filePath(S + QStringLiteral(".empty.srt")), QByteArray()},
@@ -279,11 +281,17 @@ private slots:
                      sha256sum(copies.filePath(name)));
             QCOMPARE(entry.value(QStringLiteral("File size (in bytes)")).toString(),
                      QString::number(QFileInfo(copies.filePath(name)).size()));
+            // The entry gives back the very bytes that were hashed.
+            QByteArray kept;
+            QVERIFY2(YtDlpArtifactMetadata::embeddedBytes(entry, &kept), qPrintable(name));
+            QCOMPARE(kept, TestSupport::readBytes(copies.filePath(name)));
             const QString format = entry.value(QStringLiteral("Content format")).toString();
             if (name.endsWith(QLatin1String(".JSON3")) || name.endsWith(QLatin1String("status.json")))
                 QCOMPARE(format, QStringLiteral("JSON"));
-            if (name.endsWith(QLatin1String(".vtt")) || name.endsWith(QLatin1String(".description")))
+            if (name.endsWith(QLatin1String(".en.vtt")))
                 QCOMPARE(format, QStringLiteral("UTF-8 text"));
+            if (name.endsWith(QLatin1String(".de.vtt")) || name.endsWith(QLatin1String(".description")))
+                QCOMPARE(format, QStringLiteral("Base64"));
             if (name.endsWith(QLatin1String(".info.json")) && !embedded) {
                 QCOMPARE(format, QStringLiteral("Base64 (invalid JSON)"));
                 QCOMPARE(entry.value(QStringLiteral("Content")).toString(), QString::fromLatin1(info.toBase64()));

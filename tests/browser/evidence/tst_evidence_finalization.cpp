@@ -289,6 +289,8 @@ private slots:
         QString settingsPath = m_folder.filePath(QStringLiteral("services.json"));
         QJsonObject settings = QJsonDocument::fromJson(readAll(settingsPath)).object();
         settings.insert(QStringLiteral("timeStampAuthority"), m_standin.url(QStringLiteral("tsa")).toString());
+        // A report service that never answers is given up after ten seconds.
+        settings.insert(QLatin1String(Report::CloudReportDeadlineSetting), QStringLiteral("10000"));
         QVERIFY(SealingTest::writeJson(settingsPath, settings));
         SystemVars::GetInstance()->timestampService = m_standin.url(QStringLiteral("timestamp/")).toString();
         SystemVars::GetInstance()->whoisPage = m_standin.url(QStringLiteral("whois/")).toString();
@@ -707,8 +709,8 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<bool>("archived");
-        QTest::newRow("report service down") << "report service"
-                                             << "evidence report files" << true;
+        QTest::newRow("report data not writable") << "report data"
+                                                  << "evidence report files" << true;
         QTest::newRow("database refuses events") << "database"
                                                  << "robots" << false;
     }
@@ -721,14 +723,13 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, detail);
         QFETCH(bool, archived);
-        const QString marker = m_standin.dataDir() + QStringLiteral("/failing-services");
-        const auto removeMarker = qScopeGuard([&marker] { QFile::remove(marker); });
         auto host = controller({false, false});
         AcquisitionEvidence evidence(host.get());
         const QString id = QStringLiteral("E-20261218-060606001UTC");
         QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
-        if (failure == QLatin1String("report service")) {
-            QVERIFY(writeAll(marker, "on"));
+        if (failure == QLatin1String("report data")) {
+            // A folder where the report data goes.
+            QVERIFY(QDir().mkpath(host->storage->EvidenceReportFullFilePath(QStringLiteral("json"))));
         } else {
             // From here on the chain-of-custody writer meets a read-only database.
             host->database = AcquisitionDatabase::create(host->storage->AcquisitionDbFile(),
@@ -760,6 +761,73 @@ private slots:
         evidence.retainBaseline(again);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("rejected existing outputs")));
         QVERIFY(!finalize(evidence));
+    }
+
+    void remoteReportMissing_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no investigator signed in") << "anonymous"
+                                                   << "401";
+        QTest::newRow("service down") << "down"
+                                      << "503";
+        QTest::newRow("service silent") << "silent"
+                                        << "timed out";
+    }
+
+    // A report that the report service does not make leaves the evidence sealed
+    // without it: the verified package holds every other report, the report
+    // data and the summary, which names no report; the chain of custody names
+    // the missing report with the reason, and nothing of it stays on disk.
+    void remoteReportMissing()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, reason);
+        LogCapture log;
+        const QString failing = m_standin.dataDir() + QStringLiteral("/failing-services");
+        const QString mode = m_standin.dataDir() + QStringLiteral("/report-service-mode");
+        const auto removeMarkers = qScopeGuard([&] {
+            QFile::remove(failing);
+            QFile::remove(mode);
+        });
+        auto host = controller({false, false});
+        if (service == QLatin1String("anonymous"))
+            host->session->setToken(QString());
+        if (service == QLatin1String("down"))
+            QVERIFY(writeAll(failing, "on"));
+        if (service == QLatin1String("silent"))
+            QVERIFY(writeAll(mode, "silent"));
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-080808001UTC");
+        QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+        QVERIFY(finalize(evidence));
+
+        const QString root = host->storage->EvidenceRootDirectory() + QLatin1Char('/');
+        const QString package = root + id + QStringLiteral(".zip");
+        int code = -1;
+        runTool(QStringLiteral("7zz"), {QStringLiteral("t"), package}, &code);
+        QCOMPARE(code, 0);
+        QCOMPARE(zipEntries(package),
+                 (QStringList{id + "-Evidence-Report-Redacted.json", id + "-Evidence-Report.json",
+                              id + "-Evidence-Report.pdf", id + "-archive.zip", id + "-summary.json"}));
+        QVERIFY(!QFileInfo::exists(root + id + QStringLiteral("-Evidence-Report-Redacted.pdf")));
+        QVERIFY(!QFileInfo::exists(host->storage->EvidenceDirectory()));
+        QVERIFY(!QJsonDocument::fromJson(readAll(root + id + QStringLiteral("-summary.json")))
+                     .object()
+                     .contains(QStringLiteral("Report information")));
+        const QString missing = host->sql(QStringLiteral(
+            "SELECT Event_Description FROM ChainOfCustody WHERE Event_Description LIKE 'Evidence report missing%';"));
+        QVERIFY2(missing.startsWith(QStringLiteral("Evidence report missing (PDF): the report service could not make "
+                                                   "it: ")) &&
+                     missing.contains(reason) && !missing.contains(QLatin1Char('\n')),
+                 qPrintable(missing));
+        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1';")
+                               .arg(id + QStringLiteral("-Evidence-Report-Redacted.pdf"))),
+                 QStringLiteral("0"));
+        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1';")
+                               .arg(id + QStringLiteral(".zip"))),
+                 QStringLiteral("1"));
+        QCOMPARE(LogCapture::count(QStringLiteral("the evidence is sealed without it")), 1);
     }
 
     void blockchainNotAsked_data()

@@ -158,10 +158,13 @@ private slots:
         QTest::newRow("text with NUL") << hex("00 00000003 61 00 62") << 8 << QStringLiteral("a");
         QTest::newRow("unknown type") << hex("01 00000000") << -1 << QString();
         QTest::newRow("negative type") << hex("FF 00000000") << -1 << QString();
-        // The device must not make the host read past its buffer.
+        // The device must not make the host read past its buffer, nor wait
+        // for more than the largest message.
         QTest::newRow("length 0xFFFFFFFF") << hex("00 FFFFFFFF 6162") << -1 << QString();
         QTest::newRow("total of 2^31") << hex("00 7FFFFFFB 61") << -1 << QString();
-        QTest::newRow("largest total, incomplete") << hex("00 7FFFFFFA 61") << 0 << QString();
+        QTest::newRow("total of 2^31 - 1") << hex("00 7FFFFFFA 61") << -1 << QString();
+        QTest::newRow("one above the largest") << hex("00 0003FFFC 61") << -1 << QString();
+        QTest::newRow("largest, incomplete") << hex("00 0003FFFB 61") << 0 << QString();
     }
 
     void deviceMessages()
@@ -173,6 +176,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsupported device msg ")));
         DeviceMsg msg;
         QCOMPARE(msg.deserialize(bytes), used);
+        QCOMPARE(msg.refusal().isEmpty(), used != -1);
         if (used > 0) {
             QCOMPARE(msg.type(), int(DeviceMsg::DMT_GET_CLIPBOARD));
             QString clipboard;
@@ -181,6 +185,49 @@ private slots:
         } else {
             QCOMPARE(msg.type(), int(DeviceMsg::DMT_NULL));
         }
+    }
+
+    void messageBatches_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<QString>("refusal");
+        const QByteArray ab = hex("00 00000002 6162");
+        const QByteArray largest = hex("00 0003FFFB") + QByteArray(DeviceMsg::MaxSize - 5, 'x');
+        QTest::newRow("nothing") << QByteArray() << QStringList() << 0 << QString();
+        QTest::newRow("two, then a part") << ab + ab + hex("00 0000") << QStringList{"ab", "ab"} << 14 << QString();
+        QTest::newRow("the largest, then one byte")
+            << largest + hex("00") << QStringList{QString(262139, QLatin1Char('x'))} << DeviceMsg::MaxSize << QString();
+        QTest::newRow("one, then an unknown type")
+            << ab + hex("01 00000000") + ab << QStringList{"ab"} << 7 << QStringLiteral("unknown message type 1");
+        QTest::newRow("a length of 2 GiB") << hex("00 7FFFFFFA 6162") << QStringList() << 0
+                                           << QStringLiteral("a message of 2147483647 bytes announced, above the "
+                                                             "largest of 262144");
+    }
+
+    // The messages of the bytes at hand, in order, up to a refusal; what is
+    // left waiting is shorter than the largest message.
+    void messageBatches()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, texts);
+        QFETCH(int, used);
+        QFETCH(QString, refusal);
+        if (!refusal.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsupported device msg ")));
+        const DeviceMsg::Batch batch = DeviceMsg::takeMessages(bytes);
+        QStringList found;
+        for (const std::unique_ptr<DeviceMsg>& message : batch.messages) {
+            QString text;
+            message->getClipboardMsgData(text);
+            found.append(text);
+        }
+        QCOMPARE(found, texts);
+        QCOMPARE(batch.used, qsizetype(used));
+        QCOMPARE(batch.refusal, refusal);
+        if (refusal.isEmpty())
+            QVERIFY(bytes.size() - batch.used < DeviceMsg::MaxSize);
     }
 
     // Every message reaches the send function from the event loop, in the

@@ -43,6 +43,26 @@ struct FrameCounter : mirror::DeviceObserver
 
 const QString Jar = QStringLiteral("/data/local/tmp/mirror-server.jar");
 
+// A figure in kB of /proc/self/status ("VmRSS", "VmHWM").
+qint64 memoryKb(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Starts the peak of the resident memory afresh from what is resident now.
+bool resetMemoryPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 } // namespace
 
 class TestMirrorSession : public QObject
@@ -349,6 +369,56 @@ private slots:
         QVERIFY(devices.disconnectDevice(QStringLiteral("KEEPOPEN")));
         QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(MirrorTest::probe(recording).packets, m_stream.mediaRecords);
+    }
+
+    void deviceBreakingTheControlProtocol_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("flood");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown message type")
+            << QStringLiteral("01 00000000") << 0 << QStringLiteral("unknown message type 1");
+        // Waited for, the 64 MiB sent after it would all be held, and copied at
+        // every read.
+        QTest::newRow("a length of 2 GiB")
+            << QStringLiteral("00 7FFFFFFA") << 64 * 1024 * 1024
+            << QStringLiteral("a message of 2147483647 bytes announced, above the largest of 262144");
+    }
+
+    // A device that sends what is no message of the protocol has its session
+    // ended within seconds, its owner told why, the clipboard it sent before
+    // still taken, and the session holds under 32 MiB more than before.
+    void deviceBreakingTheControlProtocol()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, flood);
+        QFETCH(QString, reason);
+        configure({{QStringLiteral("clipboard"), QStringLiteral("before the fault")},
+                   {QStringLiteral("control"), control},
+                   {QStringLiteral("control-flood"), flood}});
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        mirror::DeviceManage& devices = registry();
+        QSignalSpy connected(&devices, &mirror::IDeviceManage::deviceConnected);
+        QSignalSpy disconnected(&devices, &mirror::IDeviceManage::deviceDisconnected);
+        QSignalSpy refused(&devices, &mirror::IDeviceManage::controlChannelRefused);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unsupported device msg ")));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("control channel refused: ") + reason));
+        QVERIFY(resetMemoryPeak());
+        const qint64 before = memoryKb("VmRSS");
+        QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("BREAKS"), freePort())));
+        QVERIFY(connected.wait(15000));
+        QCOMPARE(connected.first().at(0).toBool(), true);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 10000);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().at(0).toString(), QStringLiteral("BREAKS"));
+        QCOMPARE(refused.first().at(1).toString(), reason);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before the fault"));
+        QTRY_VERIFY(!devices.getDevice(QStringLiteral("BREAKS")));
+        const qint64 grown = memoryKb("VmHWM") - before;
+        QVERIFY2(before > 0 && grown < 32 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grown)));
     }
 
     // A recording that cannot be made reaches the owner as failed.

@@ -97,7 +97,10 @@ Rectangle {
                 return
             }
             const gapEnd = 24 + caption.implicitWidth
-            // The gap from x 12 to 24 + the caption's width.
+            // The gap from x 12 to 24 + the caption's width. The caption is hidden from
+            // the grab (still visible to the outline), so that no glyph of any font
+            // reads as the edge's colour.
+            caption.opacity = 0
             verify(!edgeDrawn(combo, 14))
             verify(!edgeDrawn(combo, Math.min(gapEnd, right) - 2))
             if (gapEnd < right - 4) {

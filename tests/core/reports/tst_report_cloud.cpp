@@ -109,8 +109,9 @@ private slots:
         auto archive = package(QStringLiteral("E-1-archive.zip"));
         Report report(nullptr, &m_session);
         const qsizetype before = receivedRequests().size();
-        report.CreateCloudEvidenceReport(path("ev.pdf"), path("ev.json"), Enums::EvidenceType::Screenshot, {},
-                                         archive.get(), true, QStringLiteral("seen on the front page"));
+        QCOMPARE(report.CreateCloudEvidenceReport(path("ev.pdf"), path("ev.json"), Enums::EvidenceType::Screenshot, {},
+                                                  archive.get(), true, QStringLiteral("seen on the front page")),
+                 QString());
         QVERIFY(readBytes(path("ev.pdf")).startsWith("%PDF-"));
         const QJsonArray requests = receivedRequests();
         QCOMPARE(requests.size(), before + 1);

@@ -1,21 +1,23 @@
+#include "core/firebird/FtsSettingsFile.h"
 #include "core/traffic/TableRequestResponse.h"
 #include "core/workspace/FTIEntry.h"
 #include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/WorkspaceDatabase.h"
 #include "tests/core/workspace/WorkspaceTestSupport.h"
 #include "tests/ftsudr/FtsTestRoot.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QTest>
 #include <QThread>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace FtsTestSupport;
 using WorkspaceTestSupport::onWorker;
@@ -28,24 +30,31 @@ struct Document
     QStringList texts; // HTML, Text, RegexHTML, RegexText, Script, Meta
 };
 
-// The sections of an ini file as Python's configparser reads them, as JSON
-// text; a duplicate section or key makes it fail.
-QJsonObject configparserSections(const QString& path, QString* error)
+// The sections of an fts.ini file as the plug-in reads them, as JSON; a file
+// that it refuses gives the reason.
+QJsonObject pluginSections(const QString& path, QString* error)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import configparser, json, sys\n"
-                                 "p = configparser.ConfigParser(interpolation=None)\n"
-                                 "p.optionxform = str\n"
-                                 "p.read(sys.argv[1], encoding='utf-8')\n"
-                                 "print(json.dumps({s: dict(p[s]) for s in p.sections()}))\n"),
-                  path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
-        *error = QString::fromUtf8(python.readAllStandardError());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
         return {};
     }
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QByteArray text = file.readAll();
+    ini::IniFileBase settings;
+    try {
+        settings.decode(std::string_view(text.constData(), size_t(text.size())));
+    } catch (const std::logic_error& failure) {
+        *error = QString::fromUtf8(failure.what());
+        return {};
+    }
+    QJsonObject sections;
+    for (const auto& [name, section] : settings) {
+        QJsonObject keys;
+        for (const auto& [key, field] : section)
+            keys.insert(QString::fromStdString(key), QString::fromStdString(field.text()));
+        sections.insert(QString::fromStdString(name), keys);
+    }
+    return sections;
 }
 
 } // namespace
@@ -355,9 +364,10 @@ private slots:
                  QStringList({"C"}));
     }
 
-    // "fts.ini": one section per database, an earlier one of the same database
-    // (its name in any letter case) replaced up to the next section, the
-    // others left as they were.
+    // "fts.ini": one section per database, read as the plug-in reads it; an
+    // earlier one of the same database (its name byte for byte) replaced up to
+    // the next section, every later one of that name removed, the others left
+    // as they were.
     void settingsSectionPerDatabase_data()
     {
         QTest::addColumn<QByteArray>("before");
@@ -369,16 +379,28 @@ private slots:
         QTest::newRow("other section without a final line break")
             << QByteArray("[/data/two/ws.FDB]\nftsDirectory=/data/two") << db << db
             << QStringList({"/data/two/ws.FDB"});
-        QTest::newRow("same database in other letter case, lines up to the next section")
-            << QByteArray("[/DATA/ONE/WS.FDB]\nftsDirectory=/old\nextra=1\n\n[/data/two/ws.FDB]\nftsDirectory=/t\n")
+        QTest::newRow("lines up to the next section")
+            << QByteArray("[/data/one/ws.FDB]\nftsDirectory=/old\nextra=1\n\n[/data/two/ws.FDB]\nftsDirectory=/t\n")
             << db << db << QStringList({"/data/two/ws.FDB"});
+        QTest::newRow("same name in other letter case: another database")
+            << QByteArray("[/DATA/ONE/WS.FDB]\nftsDirectory=/old\n[/data/two/ws.FDB]\nftsDirectory=/t\n") << db << db
+            << QStringList({"/DATA/ONE/WS.FDB", "/data/two/ws.FDB"});
         QTest::newRow("same database last in the file")
             << QByteArray("[/data/two/ws.FDB]\nftsDirectory=/t\n[/data/one/ws.FDB]  \r\nftsDirectory=/old") << db << db
             << QStringList({"/data/two/ws.FDB"});
+        // The plug-in takes "[name]=" as the header of name, and the last value.
+        QTest::newRow("a later header of the same database")
+            << QByteArray("[/data/one/ws.FDB]\nftsDirectory=/old\n[/data/two/ws.FDB]\nftsDirectory=/t\n"
+                          "[/data/one/ws.FDB]=\nftsDirectory=\n")
+            << db << db << QStringList({"/data/two/ws.FDB"});
         QTest::newRow("double slash") << QByteArray() << QStringLiteral("/data//one/ws.FDB") << db << QStringList();
         QTest::newRow("expression characters in the name")
             << QByteArray("[/data/a+b/(x).FDB]\nftsDirectory=/keep\n") << QStringLiteral("/data/a.b/(x).FDB")
             << QStringLiteral("/data/a.b/(x).FDB") << QStringList({"/data/a+b/(x).FDB"});
+        // Unescaped, "#" would start a comment and cut the header.
+        QTest::newRow("comment character and blanks in the folder")
+            << QByteArray() << QStringLiteral("/data/#1 case/ws.FDB") << QStringLiteral("/data/#1 case/ws.FDB")
+            << QStringList();
     }
 
     void settingsSectionPerDatabase()
@@ -396,7 +418,7 @@ private slots:
         }
         QString error;
         QVERIFY2(TableDocumentsFTS::writeSettingsSection(folder, database, &error), qPrintable(error));
-        QJsonObject parsed = configparserSections(file, &error);
+        QJsonObject parsed = pluginSections(file, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(parsed.value(section).toObject().value(QStringLiteral("ftsDirectory")).toString(),
                  QFileInfo(database).absolutePath());
@@ -427,6 +449,35 @@ private slots:
         QVERIFY(!TableDocumentsFTS::writeSettingsSection(folder, QStringLiteral("/x/ws.FDB"), &error));
         QVERIFY2(error.startsWith(QStringLiteral("Failed to")), qPrintable(error));
         QVERIFY(QFileInfo(folder + QStringLiteral("/fts.ini")).isDir());
+    }
+
+    void settingsThatCannotNameTheDatabaseAreRefused_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("bracket in the name")
+            << QStringLiteral("/data/a]b/ws.FDB") << QStringLiteral("the database name holds \"]\" or a line feed");
+        QTest::newRow("line feed in the name")
+            << QStringLiteral("/data/a\nb/ws.FDB") << QStringLiteral("the database name holds \"]\" or a line feed");
+        QTest::newRow("folder ending in a blank")
+            << QStringLiteral("/data/a /ws.FDB") << QStringLiteral("the directory starts or ends with a blank");
+    }
+
+    // A name or folder that the plug-in would read otherwise is refused with
+    // the reason, and the file stays as it was.
+    void settingsThatCannotNameTheDatabaseAreRefused()
+    {
+        QFETCH(QString, database);
+        QFETCH(QString, reason);
+        const QString folder = root.path() + QStringLiteral("/settings/refused-%1").arg(++counter);
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray before("[/data/two/ws.FDB]\nftsDirectory=/t\n");
+        QVERIFY(TestSupport::writeBytes(folder + QStringLiteral("/fts.ini"), before));
+        QString error;
+        QVERIFY(!TableDocumentsFTS::writeSettingsSection(folder, database, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Failed to write FTS config ")) && error.endsWith(reason),
+                 qPrintable(error));
+        QCOMPARE(TestSupport::readBytes(folder + QStringLiteral("/fts.ini")), before);
     }
 
     void entryProperties()

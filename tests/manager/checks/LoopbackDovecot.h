@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
+
 namespace LoopbackDovecotSupport {
 
 inline const QString MailPassword = QStringLiteral("mail-s3cret-Passw0rd");
@@ -96,7 +98,8 @@ public:
                 .arg(dir)
                 .arg(m_imapPort)
                 .arg(m_pop3Port)
-                .toUtf8());
+                .toUtf8() +
+            m_settings);
         config.close();
         // Dovecot's mail processes run as its own user.
         QFile::setPermissions(dir, QFileDevice::Permissions(0x7755));
@@ -127,7 +130,13 @@ public:
         return false;
     }
 
+    // Settings added to the configuration before the start, one per line.
+    void addSettings(const QByteArray& lines) { m_settings += lines; }
+
     QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
+    // The server's certificate and key (PEM), issued for localhost and 127.0.0.1.
+    QString certificateFile() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    QString keyFile() const { return m_dir.filePath(QStringLiteral("key.pem")); }
     // The mails of the test account from tests/fixtures/mail, relative to the
     // test clock: INBOX 10 (four
     // within the last day, one early yesterday, one without a date, four
@@ -176,9 +185,10 @@ public:
     QString configFile() const { return m_dir.filePath(QStringLiteral("dovecot.conf")); }
 
     // Puts a mail into a folder of "ada" (its maildir name, modified UTF-7;
-    // empty for INBOX) with the internal date `received`; an empty mail only
-    // creates the folder.
-    bool deliver(const QString& folder, const QByteArray& mail, const QDateTime& received)
+    // empty for INBOX) with the internal date `received`, under the file name
+    // given or one of its own; an empty mail only creates the folder.
+    bool deliver(const QString& folder, const QByteArray& mail, const QDateTime& received,
+                 const QByteArray& fileName = {})
     {
         const QString root = m_dir.filePath(QStringLiteral("mail/ada/Maildir"));
         const QString box = folder.isEmpty() ? root : root + QStringLiteral("/.") + folder;
@@ -200,8 +210,21 @@ public:
             return false;
         file.setPermissions(QFileDevice::Permissions(0x6666));
         file.close();
-        return file.open(QIODevice::ReadWrite) && file.setFileTime(received, QFileDevice::FileModificationTime);
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(received, QFileDevice::FileModificationTime))
+            return false;
+        file.close();
+        m_delivered = QFile::encodeName(file.fileName());
+        // A name of any bytes, which QString may not hold.
+        if (!fileName.isEmpty()) {
+            const QByteArray named = QFile::encodeName(box + QStringLiteral("/cur/")) + fileName;
+            if (::rename(m_delivered.constData(), named.constData()) != 0)
+                return false;
+            m_delivered = named;
+        }
+        return true;
     }
+    // The path of the last mail delivered, as bytes.
+    QByteArray lastDelivered() const { return m_delivered; }
     int imapPort() const { return m_imapPort; }
     int pop3Port() const { return m_pop3Port; }
 
@@ -223,4 +246,6 @@ private:
     quint16 m_imapPort = 0;
     quint16 m_pop3Port = 0;
     int m_mails = 0;
+    QByteArray m_settings;
+    QByteArray m_delivered;
 };

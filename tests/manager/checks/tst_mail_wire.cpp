@@ -1,13 +1,99 @@
 // The mail kit's readers of a server's bytes, on bytes alone: IMAP responses
 // with literals and POP3 multi-line answers, each within its bound whatever
-// the pieces they arrive in; mailbox names in modified UTF-7; the fields and
-// HTML body GMime reads from the test mails.
+// the pieces they arrive in; mailbox names in modified UTF-7; server ids as
+// text; the fields and HTML body GMime reads from the test mails; and the
+// download of a listed mail on a scripted server, which takes the folder and
+// id the listing named, byte for byte, and nothing that changes the mailbox.
 
+#include "shared/mailaccount/MailClient.h"
 #include "shared/mailaccount/MailContent.h"
 #include "shared/mailaccount/MailWire.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
+
+namespace {
+
+// A scripted server: its bytes in pieces of 5, what the client sends kept.
+class ScriptTransport : public MailDialogue::BufferTransport
+{
+public:
+    ScriptTransport(const QByteArray& bytes, QByteArray* sent) : BufferTransport(bytes, 5), m_sent(sent) {}
+    bool send(const QByteArray& bytes, QString*) override
+    {
+        m_sent->append(bytes);
+        return true;
+    }
+
+private:
+    QByteArray* m_sent;
+};
+
+MailClient::Account scriptAccount(const QString& type)
+{
+    MailClient::Account account;
+    account.type = type;
+    account.user = QStringLiteral("ada");
+    account.password = QStringLiteral("pw");
+    account.pop3TryRecent = false;
+    return account;
+}
+
+// The mails a listing session names, as the mail acquisition keeps them.
+QList<MailClient::MailId> listedIds(const QString& type, const QByteArray& listing)
+{
+    QList<MailClient::MailId> ids;
+    QByteArray sent;
+    MailClient client(scriptAccount(type));
+    QString error;
+    if (!client.openOn(std::make_unique<ScriptTransport>(listing, &sent), &error))
+        return ids;
+    if (client.pop3()) {
+        QList<MailClient::Uidl> uidls;
+        client.uidls(&uidls, &error);
+        for (const MailClient::Uidl& entry : std::as_const(uidls))
+            ids.append({{}, 0, 0, entry.id});
+        return ids;
+    }
+    QList<MailClient::Folder> folders;
+    client.listFolders(&folders, &error);
+    for (const MailClient::Folder& folder : std::as_const(folders)) {
+        MailClient::FolderState state;
+        QList<quint32> uids;
+        if (client.examine(folder.wireName, &state, &error) && client.searchUids("ALL", &uids, &error)) {
+            for (const quint32 uid : std::as_const(uids))
+                ids.append({folder.wireName, state.uidValidity, uid, {}});
+        }
+    }
+    return ids;
+}
+
+const QByteArray ImapGreeting("* OK ready\r\nq1 OK logged in\r\n");
+const QByteArray Pop3Greeting("+OK ready\r\n+OK\r\n+OK\r\n");
+
+QByteArray imapExamined(int tag, int validity)
+{
+    return "* 1 EXISTS\r\n* OK [UIDVALIDITY " + QByteArray::number(validity) + "] ok\r\nq" + QByteArray::number(tag) +
+           " OK [READ-ONLY] done\r\n";
+}
+
+QByteArray imapFetched(int tag, quint32 uid, const QByteArray& mail)
+{
+    return "* 1 FETCH (UID " + QByteArray::number(uid) + " BODY[] {" + QByteArray::number(mail.size()) + "}\r\n" +
+           mail + ")\r\nq" + QByteArray::number(tag) + " OK done\r\n";
+}
+
+// Two folders, the wire names "&AOk-t&AOk-" and the raw UTF-8 "été", both
+// shown as "été", each with the UID 1 under the UIDVALIDITY 7.
+QByteArray imapTwoFoldersShownAlike()
+{
+    return ImapGreeting +
+           "* LIST (\\HasNoChildren) \".\" \"&AOk-t&AOk-\"\r\n"
+           "* LIST (\\HasNoChildren) \".\" \"\xc3\xa9t\xc3\xa9\"\r\nq2 OK\r\n" +
+           imapExamined(3, 7) + "* SEARCH 1\r\nq4 OK\r\n" + imapExamined(5, 7) + "* SEARCH 1\r\nq6 OK\r\n";
+}
+
+} // namespace
 
 class TestMailWire : public QObject
 {
@@ -126,6 +212,113 @@ private slots:
         QCOMPARE(MailWire::decodeMailboxName("Entw\xc3\xbc"
                                              "rfe&"),
                  QStringLiteral("Entwürfe&"));
+    }
+
+    void serverIdsAsText_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("POP3 id") << QByteArray("000001a2b3c\\x") << QStringLiteral("000001a2b3c\\x");
+        QTest::newRow("invalid UTF-8 0xff") << QByteArray("\xff") << QStringLiteral("\\xff");
+        QTest::newRow("invalid UTF-8 0xfe") << QByteArray("\xfe") << QStringLiteral("\\xfe");
+        QTest::newRow("blank and backslash") << QByteArray("a b\\") << QStringLiteral("a\\x20b\\x5c");
+        QTest::newRow("UTF-8") << QByteArray("\xc3\xa9") << QStringLiteral("\\xc3\\xa9");
+    }
+
+    void serverIdsAsText()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QString, text);
+        QCOMPARE(MailWire::printableId(id), text);
+        QCOMPARE((MailClient::MailId{{}, 0, 0, id}.text()), text);
+        QCOMPARE((MailClient::MailId{"INBOX", 5, 42, {}}.text()), QStringLiteral("42"));
+        quint32 validity = 0;
+        QVERIFY(MailWire::parseUidValidity("* OK [UIDVALIDITY 4294967295] UIDs valid", &validity));
+        QCOMPARE(validity, 4294967295u);
+        QVERIFY(!MailWire::parseUidValidity("* OK [UIDVALIDITY 4294967296] too big", &validity));
+        QVERIFY(!MailWire::parseUidValidity("* OK [UIDVALIDITY 0]", &validity));
+        QVERIFY(!MailWire::parseUidValidity("* OK [UIDNEXT 3]", &validity));
+    }
+
+    // The listing names each mail by the server's bytes; the download asks
+    // for exactly that folder and id, reads the whole mail without marking it
+    // seen, and refuses what no longer names the listed mail.
+    void downloadTakesTheListedMail_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QByteArray>("download");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("mail");
+        QTest::addColumn<QString>("reason");
+        const QByteArray mailA("Subject: A\r\n\r\nin the folder &AOk-t&AOk-\r\n");
+        const QByteArray mailB("Subject: B\r\n\r\nin the folder of the raw name\r\n");
+        const QByteArray raw("\xc3\xa9t\xc3\xa9");
+        QTest::newRow("IMAP raw name shown like another")
+            << "IMAP" << imapTwoFoldersShownAlike() << 1 << ImapGreeting + imapExamined(2, 7) + imapFetched(3, 1, mailB)
+            << "q2 EXAMINE \"" + raw + "\"\r\n"
+            << mailB << QString();
+        QTest::newRow("IMAP UTF-7 name shown like another")
+            << "IMAP" << imapTwoFoldersShownAlike() << 0 << ImapGreeting + imapExamined(2, 7) + imapFetched(3, 1, mailA)
+            << QByteArray("q2 EXAMINE \"&AOk-t&AOk-\"\r\n") << mailA << QString();
+        QTest::newRow("IMAP folder made anew")
+            << "IMAP" << imapTwoFoldersShownAlike() << 1 << ImapGreeting + imapExamined(2, 8) + imapFetched(3, 1, mailA)
+            << QByteArray("q2 EXAMINE ") << QByteArray()
+            << QStringLiteral("The folder was replaced on the server since the listing (UIDVALIDITY 7, now 8)");
+        QTest::newRow("IMAP answer for another UID")
+            << "IMAP" << imapTwoFoldersShownAlike() << 0 << ImapGreeting + imapExamined(2, 7) + imapFetched(3, 2, mailA)
+            << QByteArray("q3 UID FETCH 1 (BODY.PEEK[])\r\n") << QByteArray()
+            << QStringLiteral("The mail is no longer on the server");
+        const QByteArray pop3Listing = Pop3Greeting + "+OK\r\n1 \xff\r\n2 \xfe\r\n.\r\n";
+        const QByteArray reordered = Pop3Greeting + "+OK\r\n1 \xfe\r\n2 \xff\r\n.\r\n";
+        QTest::newRow("POP3 id 0xff beside 0xfe")
+            << "POP3" << pop3Listing << 0 << reordered + "+OK\r\nSubject: FF\r\n\r\n..dot\r\n.\r\n"
+            << QByteArray("TOP 2 268435456\r\n") << QByteArray("Subject: FF\r\n\r\n.dot\r\n") << QString();
+        QTest::newRow("POP3 id 0xfe beside 0xff")
+            << "POP3" << pop3Listing << 1 << reordered + "+OK\r\nSubject: FE\r\n\r\nbody\r\n.\r\n"
+            << QByteArray("TOP 1 268435456\r\n") << QByteArray("Subject: FE\r\n\r\nbody\r\n") << QString();
+        QTest::newRow("POP3 id named twice")
+            << "POP3" << pop3Listing << 0 << Pop3Greeting + "+OK\r\n1 \xff\r\n2 \xff\r\n.\r\n"
+            << QByteArray("UIDL\r\n") << QByteArray()
+            << QStringLiteral("The server names more than one mail by the id \\xff");
+        QTest::newRow("POP3 id gone") << "POP3" << pop3Listing << 1 << Pop3Greeting + "+OK\r\n1 \xff\r\n.\r\n"
+                                      << QByteArray("UIDL\r\n") << QByteArray()
+                                      << QStringLiteral("The mail is no longer on the server");
+    }
+
+    void downloadTakesTheListedMail()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, listing);
+        QFETCH(int, listed);
+        QFETCH(QByteArray, download);
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, mail);
+        QFETCH(QString, reason);
+        const QList<MailClient::MailId> ids = listedIds(type, listing);
+        QCOMPARE(ids.size(), 2);
+        if (type == QLatin1String("IMAP")) {
+            // Two wire names, one name for the investigator.
+            QVERIFY(ids.at(0).folder != ids.at(1).folder);
+            QCOMPARE(MailWire::decodeMailboxName(ids.at(0).folder), MailWire::decodeMailboxName(ids.at(1).folder));
+        } else {
+            QVERIFY(ids.at(0).uidl != ids.at(1).uidl);
+            QCOMPARE(QString::fromUtf8(ids.at(0).uidl), QString::fromUtf8(ids.at(1).uidl));
+            QVERIFY(ids.at(0).text() != ids.at(1).text());
+        }
+        QByteArray sent;
+        MailClient client(scriptAccount(type));
+        QString error;
+        QVERIFY(client.openOn(std::make_unique<ScriptTransport>(download, &sent), &error));
+        QByteArray fetched;
+        QString refusal;
+        QCOMPARE(client.fetchListed(ids.at(listed), &fetched, &refusal), reason.isEmpty());
+        QCOMPARE(refusal, reason);
+        QCOMPARE(fetched, mail);
+        QVERIFY2(sent.contains(command), sent.constData());
+        for (const char* changing : {"RETR", "DELE", " SELECT ", " STORE ", "BODY["})
+            QVERIFY2(!sent.contains(changing), sent.constData());
     }
 
     void headerFieldsAndHtml()

@@ -1,16 +1,22 @@
 // The real case manager and browser run automated acquisitions of a loopback
-// page with nobody at the screen, two at once on their own folders: each creates
-// its case and acquisition, the browser ends at its time limit and the
-// acquisition is sealed. With an investigator signed in the case is closed and
-// the program exits 0; the packages and reports are checked with the standard
-// tools, and the report and the acquisition's meta name the document's user
-// agent.
-// Without one the report service refuses the case report: the run stays up with
-// its case open and nothing published, the failed closure audited, the busy
-// pop-up closed and the reason shown (a screenshot is kept with the test's
-// output). Neither run leaves a script error of the views in its main log.
+// page with nobody at the screen, three at once on their own folders: each
+// creates its case and acquisition, the browser ends at its time limit or after
+// the page shot of its automatic test, and the acquisition is sealed. With an
+// investigator signed in the case is closed and the program exits 0; the
+// packages and reports are checked with the standard tools, and the report and
+// the acquisition's meta name the document's user agent. Without one the report
+// service refuses every report: the page shot's evidence is sealed without the
+// service's report, which its chain of custody names as missing, the case stays
+// open with nothing published, the failed closure is audited, the busy pop-up
+// closed and the reason shown (a screenshot is kept with the test's output) and
+// logged, and the program ends by itself with a failure once the message has
+// stood for its setting's time. No run leaves a script error of the views in
+// its main log.
 
+#include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionHashList.h"
+#include "core/services/ServiceSettings.h"
+#include "manager/batch/AutomationOptions.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/SqliteProgram.h"
@@ -19,6 +25,8 @@
 #include "tests/support/X11TestSupport.h"
 
 #include <QDateTime>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -34,6 +42,9 @@ namespace {
 const QString Domain = QStringLiteral("standin.test");
 // The user agent of the automation document.
 const QString AutomationAgent = QStringLiteral("QuorvexAutomation/1.0");
+// How long the message of the anonymous run stands before its program ends: time
+// enough for a still screenshot of it.
+constexpr int EndWaitMs = 40000;
 
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
@@ -99,6 +110,7 @@ struct AutomatedRun
         values.insert(QStringLiteral("defaultDomain"), Domain);
         values.insert(QStringLiteral("contentServer"), standin.url().toString() + QStringLiteral("%1/"));
         values.insert(QStringLiteral("connectivityCheck"), standin.url().toString());
+        values.insert(QLatin1String(ServiceSettings::AutomatedRunEndWaitMs), QString::number(EndWaitMs));
         const QString config = home.filePath(Domain + QStringLiteral("/config"));
         QDir().mkpath(config);
         QFile marker(config + QStringLiteral("/wireshark_dontshow"));
@@ -118,8 +130,8 @@ struct AutomatedRun
             return false;
 
         QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
-        // The two runs that wait out the time limit behind the busy pop-up are
-        // drawn by the software scene graph; the page-shot run keeps OpenGL.
+        // The run that waits out the time limit behind the busy pop-up is drawn
+        // by the software scene graph; the page-shot runs keep OpenGL.
         if (!pageShot)
             TestSupport::useSoftwareSceneGraph(environment);
         QDir().mkpath(home.filePath(QStringLiteral("tmp")));
@@ -318,12 +330,12 @@ class TestAutomatedRun : public QObject
                  qPrintable(caseReport.right(1000)));
     }
 
-    // The anonymous run: its acquisition sealed, its closure failed and shown,
-    // the program still up with its case open and nothing published.
+    // The anonymous page-shot run: its acquisition sealed with the evidence
+    // package, its closure failed, shown and logged, and the program ended by
+    // itself with a failure once the message had stood for its time.
     void checkFailedClosure(AutomatedRun& run)
     {
-        // Both runs end their browsers at the same time limit. Then the failure is
-        // shown and the busy pop-up closed last: none was opened after it.
+        // The failure is shown and the busy pop-up closed last: none was opened after it.
         const auto shown = [&run] {
             const QString log = run.log();
             return log.contains(QLatin1String("Automated run: the case was not closed")) &&
@@ -331,31 +343,123 @@ class TestAutomatedRun : public QObject
                        log.lastIndexOf(QLatin1String("Busy pop-up opened"));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(shown() || run.manager.state() == QProcess::NotRunning,
-                                  "the failed closure was not shown", 120000);
+                                  "the failed closure was not shown", 300000);
         QCOMPARE(run.manager.state(), QProcess::Running);
+
+        // What a person who comes to the screen sees, kept with the test's output,
+        // once the window has drawn it (below its ticking clock).
+        // The other runs' windows share the screen: this run's is raised first.
+        const QString window =
+            TestSupport::toolOutput(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--pid"), QString::number(run.manager.processId()),
+                                     QStringLiteral("--name"), QStringLiteral("^QUORVEX")})
+                .section(QLatin1Char('\n'), 0, 0);
+        QVERIFY(!window.isEmpty());
+        TestSupport::toolOutput(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), window});
+        const QImage shot = TestSupport::stillWindowImage(window, 60);
+        QVERIFY(!shot.isNull());
+        const QString path = QDir::home().filePath(QStringLiteral("automated-run-case-not-closed.png"));
+        QVERIFY(shot.save(path));
+        qInfo().noquote() << "screenshot of the failed closure:" << path;
+
+        // It ends by itself, with the failure's exit code, once the message stood.
+        QVERIFY2(run.manager.waitForFinished(EndWaitMs + 60000), "the failed automated run did not end by itself");
+        QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.manager.exitCode(), AutomationOptions::FailedRunExitCode);
         const QString log = run.log();
         QVERIFY(log.contains(QLatin1String("\"action\":\"endAutomation\"")));
         const QList<QJsonObject> closures = commandRecords(log, QStringLiteral("closeCase"));
         QCOMPARE(closures.size(), 2);
         QCOMPARE(closures.last().value("result").toString(), QStringLiteral("failed"));
-        // The reason names the refused case report.
+        // The reason names the refused case report, at the end of the run as well.
         QVERIFY2(log.contains(QRegularExpression(QStringLiteral(
                      "Automated run: the case was not closed C-\\S+ The case report could not be made: .*401"))),
                  qPrintable(log.right(4000)));
+        const QRegularExpression failed(
+            QStringLiteral("Warning: (\\S+) Automated run failed, the program ends in %1 ms with exit code %2: the "
+                           "case C-\\S+ was not closed: The case report could not be made: .*401")
+                .arg(EndWaitMs)
+                .arg(AutomationOptions::FailedRunExitCode));
+        const QRegularExpression ended(QStringLiteral("Warning: (\\S+) Automated run ended with exit code %1 ")
+                                           .arg(AutomationOptions::FailedRunExitCode));
+        const QRegularExpressionMatch failure = failed.match(log);
+        const QRegularExpressionMatch end = ended.match(log);
+        QVERIFY2(failure.hasMatch() && end.hasMatch(), qPrintable(log.right(4000)));
+        const qint64 stood = TimeStamp::FromRawUTC(failure.captured(1)).msecsTo(TimeStamp::FromRawUTC(end.captured(1)));
+        QVERIFY2(stood >= EndWaitMs && stood < EndWaitMs + 30000, qPrintable(QString::number(stood)));
         QCOMPARE(run.caseStatus(), QStringLiteral("Open"));
         QCOMPARE(filesBelow(run.home.path(), QStringLiteral("C-*.zip")), QStringList());
-        QCOMPARE(filesBelow(run.home.path(), QStringLiteral("A-*-archive.zip")).size(), 1);
         QVERIFY2(!log.contains(QLatin1String("TypeError")), qPrintable(log.right(4000)));
 
-        // What a person who comes to the screen sees, kept with the test's output,
-        // once the window has drawn it (below its ticking clock).
-        const QStringList windows = TestSupport::visibleWindows(QStringLiteral("^QUORVEX"));
-        QCOMPARE(windows.size(), 1);
-        const QImage shot = TestSupport::stillWindowImage(windows.first(), 60);
-        QVERIFY(!shot.isNull());
-        const QString path = QDir::home().filePath(QStringLiteral("automated-run-case-not-closed.png"));
-        QVERIFY(shot.save(path));
-        qInfo().noquote() << "screenshot of the failed closure:" << path;
+        // The sealed acquisition holds the evidence package, and its hash list
+        // names every other file of it with the digest of sha256sum.
+        const QStringList archives = filesBelow(run.home.path(), QStringLiteral("A-*-archive.zip"));
+        QCOMPARE(archives.size(), 1);
+        int code = -1;
+        runTool(QStringLiteral("7zz"), {QStringLiteral("t"), archives.first()}, &code);
+        QCOMPARE(code, 0);
+        const QString uid = QFileInfo(archives.first()).fileName().chopped(QStringLiteral("-archive.zip").size());
+        const QString unpacked = run.home.filePath(QStringLiteral("unpacked"));
+        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + unpacked, archives.first()}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY(!QFileInfo::exists(unpacked + QStringLiteral("/acquisition-packaging-errors.json")));
+        const QString listName = QLatin1Char('/') + uid + QStringLiteral("-hashlist.txt");
+        QList<AcquisitionHashList::Line> lines;
+        QVERIFY(AcquisitionHashList::parse(TestSupport::readBytes(unpacked + listName), &lines));
+        QStringList listed;
+        for (const AcquisitionHashList::Line& line : std::as_const(lines)) {
+            listed.append(line.name);
+            QCOMPARE(runTool(QStringLiteral("sha256sum"), {unpacked + line.name}).section(QLatin1Char(' '), 0, 0),
+                     line.sha256);
+        }
+        QStringList files;
+        for (QDirIterator it(unpacked, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            files.append(it.next().mid(unpacked.size()));
+        files.removeAll(listName);
+        listed.sort();
+        files.sort();
+        QCOMPARE(listed, files);
+        const QStringList packages = filesBelow(unpacked + QStringLiteral("/Evidences"), QStringLiteral("E-*.zip"));
+        QStringList evidencePackages;
+        static const QRegularExpression packageName(QStringLiteral("^E-[0-9]{8}-[0-9]{9}UTC\\.zip$"));
+        for (const QString& package : packages)
+            if (packageName.match(QFileInfo(package).fileName()).hasMatch())
+                evidencePackages.append(package);
+        QCOMPARE(evidencePackages.size(), 1);
+        const QString evidenceId = QFileInfo(evidencePackages.first()).completeBaseName();
+
+        // The package holds the archive, the local report, the report data and the
+        // summary, not the report that the service refused to make; the summary
+        // holds the archive's digest and names no report.
+        runTool(QStringLiteral("7zz"), {QStringLiteral("t"), evidencePackages.first()}, &code);
+        QCOMPARE(code, 0);
+        const QString evidence = run.home.filePath(QStringLiteral("evidence"));
+        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + evidence, evidencePackages.first()},
+                &code);
+        QCOMPARE(code, 0);
+        for (const QString& suffix :
+             {QStringLiteral("-archive.zip"), QStringLiteral("-Evidence-Report.pdf"),
+              QStringLiteral("-Evidence-Report.json"), QStringLiteral("-Evidence-Report-Redacted.json"),
+              QStringLiteral("-summary.json")})
+            QVERIFY2(filesBelow(evidence, evidenceId + suffix).size() == 1, qPrintable(suffix));
+        QCOMPARE(filesBelow(evidence, evidenceId + QStringLiteral("-Evidence-Report-Redacted.pdf")), QStringList());
+        const QString summary = filesBelow(evidence, evidenceId + QStringLiteral("-summary.json")).value(0);
+        const QString archive = filesBelow(evidence, evidenceId + QStringLiteral("-archive.zip")).value(0);
+        QCOMPARE(runTool(QStringLiteral("jq"),
+                         {QStringLiteral("-r"), QStringLiteral(".\"File information\".\"SHA2_256 HASH\""), summary})
+                     .trimmed(),
+                 runTool(QStringLiteral("sha256sum"), {archive}).section(QLatin1Char(' '), 0, 0));
+        QCOMPARE(runTool(QStringLiteral("jq"), {QStringLiteral("has(\"Report information\")"), summary}).trimmed(),
+                 QStringLiteral("false"));
+
+        // The chain of custody sealed with the acquisition names the missing report and why.
+        const QStringList databases = filesBelow(unpacked, uid + QStringLiteral("-DB.sqlite"));
+        QCOMPARE(databases.size(), 1);
+        const QString missing = SqliteProgram::run(
+            databases.first(), QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
+                                              "LIKE 'Evidence report missing (PDF)%';"));
+        QVERIFY2(missing.contains(QLatin1String("401")), qPrintable(missing));
     }
 
 private slots:
@@ -363,8 +467,9 @@ private slots:
 
     void cleanupTestCase() { m_windowManager.stop(); }
 
-    // The three runs at once: two wait out the browser's time limit, the
-    // automatic test run of its page ends first.
+    // The three runs at once: one waits out the browser's time limit, the
+    // automatic test runs of their page end first; the anonymous one is checked
+    // first, while its message stands.
     void signedInRunClosesItsCaseAnonymousRunShowsWhyNot()
     {
         AutomatedRun signedIn;
@@ -372,15 +477,15 @@ private slots:
         AutomatedRun pageShot;
         QString error;
         QVERIFY2(signedIn.start(true, &error), qPrintable(error));
-        QVERIFY2(anonymous.start(false, &error), qPrintable(error));
+        QVERIFY2(anonymous.start(false, &error, true), qPrintable(error));
         QVERIFY2(pageShot.start(true, &error, true), qPrintable(error));
+        checkFailedClosure(anonymous);
+        if (QTest::currentTestFailed())
+            return;
         checkClosedRun(pageShot, true);
         if (QTest::currentTestFailed())
             return;
         checkClosedRun(signedIn);
-        if (QTest::currentTestFailed())
-            return;
-        checkFailedClosure(anonymous);
     }
 };
 
