@@ -212,8 +212,8 @@ void Kalvent::startAcquisition()
         connect(m_mobileController, &MobileController::deviceSessionRefused, this,
                 [this](const QString& serial, const QString& reason) {
                     recordEvent(new Event(Enums::EventType::System,
-                                          tr("Device mirroring of %1 ended: the device sent no valid control "
-                                             "message (%2)")
+                                          QStringLiteral("Device mirroring of %1 ended: the device sent no valid control "
+                                                         "message (%2)")
                                               .arg(serial, reason),
                                           Enums::EvidenceType::Unknown),
                                 false);

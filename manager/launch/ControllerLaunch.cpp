@@ -9,6 +9,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/Telemetry.h"
 #include "core/security/Password.h"
