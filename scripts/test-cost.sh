@@ -2,7 +2,8 @@
 # Cost of the whole test run on a machine of two cores, as CI may have it: a cold
 # build of every target in a fresh folder with ccache off, then every test, both
 # restricted to two cores. Prints the build's and the tests' wall seconds and
-# the ten longest tests on its last lines; fails when the build or a test fails.
+# the ten longest tests on its last lines; exits 0 when the build and every test
+# passed, and non-zero when the build or a test failed.
 #   scripts/test-cost.sh [build-folder]   (default: a temporary folder)
 # TEST_COST_CORES names the cores (default "0,1").
 set -euo pipefail
@@ -55,5 +56,6 @@ echo "cores: $cores ($jobs build jobs, $(bash scripts/test-jobs.sh "$jobs") test
 echo "build wall seconds: $((built - start)) (cpu seconds: $(cpu_seconds "$log"))"
 echo "test wall seconds: $((tested - built)) (cpu seconds: $(cpu_seconds "$dir/test-cost-tests.times"))"
 echo "whole wall seconds: $((tested - start))"
-bash scripts/longest-tests.sh "$results"
+# The list is a report: the exit code is the verdict of the build and the tests.
+bash scripts/longest-tests.sh "$results" || echo "test-cost: the longest tests could not be listed"
 exit "$status"

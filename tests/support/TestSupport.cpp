@@ -1,5 +1,4 @@
 #include "tests/support/TestSupport.h"
-#include "tests/support/OpenboxWait.h"
 
 #include "core/records/SessionEnvironment.h"
 
@@ -126,25 +125,6 @@ void stopProcess(QProcess& process)
         process.kill();
         process.waitForFinished(5000);
     }
-}
-
-bool waitForOpenbox(const QProcessEnvironment& environment, int timeoutMs)
-{
-    return QTest::qWaitFor(
-        [&] {
-            QProcess query;
-            query.setProcessEnvironment(environment);
-            query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
-            return query.waitForFinished(10000) && query.exitStatus() == QProcess::NormalExit &&
-                   query.exitCode() == 0 && query.readAllStandardOutput().contains("Openbox");
-        },
-        timeoutMs);
-}
-
-bool startOpenbox(QProcess& windowManager)
-{
-    windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-    return windowManager.waitForStarted() && waitForOpenbox();
 }
 
 QList<int> childProcesses(const QByteArray& command)

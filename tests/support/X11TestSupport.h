@@ -24,41 +24,92 @@
 
 namespace TestSupport {
 
-// Asks the window manager to close the window, as its close button does.
+// Asks the window manager to close the window, as its close button does. The
+// round trip before the disconnect is needed: the X server drops what is still
+// unread of a connection that the client has closed, and a loaded server often
+// reads the request only after the close.
 inline void requestWindowClose(quint64 window)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return;
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const char* name = "_NET_CLOSE_WINDOW";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    xcb_client_message_event_t event = {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window);
-    event.type = atom->atom;
-    event.data.data32[1] = 2; // from a pager or the user
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    if (atom) {
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = xcb_window_t(window);
+        event.type = atom->atom;
+        event.data.data32[1] = 2; // from a pager or the user
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
     free(atom);
     xcb_disconnect(connection);
 }
 
-// Asks again and again until the program of the window ends, since a request
-// that comes before the window manager took the window is dropped; the exit
-// code, or -1 when it did not end within the time.
-inline int closeWindowUntilExit(quint64 window, QProcess& process, int timeoutMs)
+// The trimmed standard output of the tool run to its end, whatever its exit
+// code (xdotool search ends with 1 while nothing matches).
+inline QString toolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The first visible window of the process, or empty.
+inline QString visibleWindowOf(qint64 pid)
+{
+    return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--pid"), QString::number(pid)})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+// How long a test waits for a program to end once it asked its window to close:
+// a program that still starts on a loaded machine takes the request only when
+// its interface thread is free again (its first frames drawn in software, its
+// views loaded), which may be long after the window was shown.
+inline constexpr int WindowCloseTimeoutMs = 120000;
+
+namespace Internal {
+// Asks the window `find` names again and again until the process ends: a
+// request that comes before the window manager took the window is dropped. The
+// exit code, or -1 when it did not end normally within the time.
+template <typename Find> int closeUntilExit(const Find& find, QProcess& process, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
     while (process.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs) {
-        requestWindowClose(window);
+        if (const quint64 window = find())
+            requestWindowClose(window);
         process.waitForFinished(int(qMin<qint64>(2000, qMax<qint64>(1, timeoutMs - clock.elapsed()))));
     }
     if (process.state() != QProcess::NotRunning)
         return -1;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+} // namespace Internal
+
+// Closes the window until its program ends; the exit code, or -1.
+inline int closeWindowUntilExit(quint64 window, QProcess& process, int timeoutMs = WindowCloseTimeoutMs)
+{
+    return Internal::closeUntilExit([window] { return window; }, process, timeoutMs);
+}
+
+// The same for the process's first visible window, looked up for each request:
+// a program may map its window again, as another X window, while its views
+// come up.
+inline int closeWindowUntilExit(QProcess& process, int timeoutMs = WindowCloseTimeoutMs)
+{
+    return Internal::closeUntilExit([&process] { return visibleWindowOf(process.processId()).toULongLong(); }, process,
+                                    timeoutMs);
 }
 
 // The visible windows of this display whose title matches, as xdotool finds them.
@@ -190,24 +241,6 @@ inline QImage stillWindowImage(const QString& window, int ignoredTopRows = 0, in
     } while (false)
 
 // openbox on the test's X server, for the whole test case.
-// The trimmed standard output of the tool run to its end, whatever its exit
-// code (xdotool search ends with 1 while nothing matches).
-inline QString toolOutput(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// The first visible window of the process, or empty.
-inline QString visibleWindowOf(qint64 pid)
-{
-    return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--pid"), QString::number(pid)})
-        .section(QLatin1Char('\n'), 0, 0);
-}
-
 class WindowManager
 {
 public:

@@ -34,20 +34,6 @@ QString waitForWindowOf(qint64 pid, int timeoutMs)
     return window;
 }
 
-// Closes the program's window, asking again until the program ends (a request
-// may be lost while the views come up); its exit code, or -1.
-int closeWindowUntilExit(BrowserHarness& browser)
-{
-    int exitCode = -1;
-    for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-        const QString current = visibleWindowOf(browser.process.processId());
-        if (!current.isEmpty())
-            TestSupport::requestWindowClose(current.toULongLong());
-        exitCode = browser.waitForExit(2000);
-    }
-    return exitCode;
-}
-
 // The "browser_startup" records of the log: each line's JSON part, between the
 // level and time stamp and the source location.
 QList<QByteArray> startupRecordLines(const QByteArray& log)
@@ -214,7 +200,7 @@ private slots:
         QVERIFY2(crashLog.contains("\"exit_code\":11,"), terminationRecord.constData());
 
         // Closing the window ends the session at once, with the authentication shutdown.
-        const int exitCode = closeWindowUntilExit(browser);
+        const int exitCode = TestSupport::closeWindowUntilExit(browser.process);
         QVERIFY2(exitCode == 0, browser.log().right(8000).constData());
         const QByteArray log = browser.log();
         const qsizetype requested = log.indexOf("Authentication shutdown requested");
@@ -292,7 +278,7 @@ private slots:
         browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
         browser.start();
         QVERIFY(!waitForWindowOf(browser.process.processId(), 120000).isEmpty());
-        QCOMPARE(closeWindowUntilExit(browser), 0);
+        QCOMPARE(TestSupport::closeWindowUntilExit(browser.process), 0);
         const QByteArray log = browser.log();
         const qsizetype requested = log.indexOf("Authentication shutdown requested");
         QVERIFY2(requested >= 0, log.constData());

@@ -130,7 +130,10 @@ class TestReviewProgram : public QObject
     // Waits for the exit that the request starts; its code, or -1 when none
     // comes. The bound is for a loaded machine: the program's own limit is not
     // what these cases measure.
-    static int exitAfterRequest(Review& review) { return review.browser.waitForExit(30000); }
+    static int exitAfterRequest(Review& review)
+    {
+        return review.browser.waitForExit(TestSupport::WindowCloseTimeoutMs);
+    }
 
 private slots:
     void initTestCase()
@@ -184,7 +187,7 @@ private slots:
     {
         Review review;
         startReview(review);
-        QCOMPARE(TestSupport::closeWindowUntilExit(review.window.toULongLong(), review.browser.process, 30000), 0);
+        QCOMPARE(TestSupport::closeWindowUntilExit(review.window.toULongLong(), review.browser.process), 0);
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 

@@ -72,15 +72,8 @@ private slots:
         browser.start();
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Acquisition startup services unavailable:"), 60000);
         quint64 window = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((window = windowOfProcess(browser.process.processId(), title)) != 0, 20000);
-        // A close request that reaches the window before its client is ready is
-        // lost (seen on a cold start): ask again until the program ends.
-        int exitCode = -1;
-        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            TestSupport::requestWindowClose(window);
-            exitCode = browser.waitForExit(2000);
-        }
-        QCOMPARE(exitCode, 78);
+        QTRY_VERIFY_WITH_TIMEOUT((window = windowOfProcess(browser.process.processId(), title)) != 0, 60000);
+        QCOMPARE(TestSupport::closeWindowUntilExit(window, browser.process), 78);
         QVERIFY(browser.logContains("Acquisition cancelled before startup."));
         QVERIFY(!browser.server.hasPendingConnections());
         QVERIFY(browser.acquisitionFolder().isEmpty());
