@@ -211,12 +211,13 @@ void Kalvent::startAcquisition()
                                  m_config->isVideoEnabled() ? m_storage->VideoDevicePath() : QString(), this);
         connect(m_mobileController, &MobileController::deviceSessionRefused, this,
                 [this](const QString& serial, const QString& reason) {
-                    recordEvent(new Event(Enums::EventType::System,
-                                          QStringLiteral("Device mirroring of %1 ended: the device sent no valid control "
-                                                         "message (%2)")
-                                              .arg(serial, reason),
-                                          Enums::EvidenceType::Unknown),
-                                false);
+                    recordEvent(
+                        new Event(Enums::EventType::System,
+                                  QStringLiteral("Device mirroring of %1 ended: the device sent no valid control "
+                                                 "message (%2)")
+                                      .arg(serial, reason),
+                                  Enums::EvidenceType::Unknown),
+                        false);
                 });
         m_engine->load(QUrl(QStringLiteral("qrc:/ContainerMobile.qml")));
     } else if (m_config->isScreenCapture()) {

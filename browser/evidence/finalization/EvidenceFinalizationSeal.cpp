@@ -144,7 +144,8 @@ bool EvidenceFinalizationWorker::seal()
                              << m_job.evidenceId << reason;
         if (!recordEvent(
                 new Event(Enums::EventType::Exception,
-                          QStringLiteral("Evidence report missing (PDF): the report service could not make it: %1").arg(reason),
+                          QStringLiteral("Evidence report missing (PDF): the report service could not make it: %1")
+                              .arg(reason),
                           m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
                           m_job.titleRight, m_job.sessionEvidenceType),
                 QStringLiteral("missing PDF report")))
