@@ -36,6 +36,8 @@ packages=(
   fonts-dejavu-core
   # the glyphs of the interface languages: Arabic and Devanagari (Noto), Chinese
   fonts-noto-core fonts-wqy-microhei
+  # Qt's own texts (message box buttons, file dialogs) in the interface languages
+  qt6-translations-l10n
   qpdf
   tzdata xxd
   xvfb xauth python3 ffmpeg

@@ -3,10 +3,23 @@
 #include "core/library/Catalogues.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 
 InterfaceTranslators::InterfaceTranslators(const QString& language, const QStringList& catalogues)
 {
+    // Qt's own texts (the buttons of message boxes, the file dialogs) from
+    // Debian's qt6-translations-l10n, where it has the language. Installed
+    // first: the translator installed last is asked first, and ours are.
+    if (!language.isEmpty() && language != QLatin1String("en")) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            m_translators.push_back(std::move(qt));
+            m_qtCatalogue = true;
+        }
+    }
     for (const QString& catalogue : catalogues) {
         auto translator = std::make_unique<QTranslator>();
         const QString path =

@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
-// The translators of the interface language: one per catalogue, loaded from
-// Catalogues::Folder and installed on the application in the order given. A
-// catalogue that does not load leaves its texts in English. Lives as long as the
+// The translators of the interface language: Qt's own catalogue where the
+// system has it, then one per catalogue, loaded from Catalogues::Folder and
+// installed on the application in the order given. A catalogue that does not
+// load leaves its texts in English. Lives as long as the
 // application shows texts; removes its translators when destroyed.
 class VELMO_LIB_EXPORT InterfaceTranslators
 {
@@ -23,6 +24,8 @@ public:
 
     // The catalogues (prefix and language) that could not be loaded.
     QStringList missing() const { return m_missing; }
+    // Whether Qt's own catalogue of the language was installed.
+    bool hasQtCatalogue() const { return m_qtCatalogue; }
 
     // Right to left for a language written so (Arabic), else left to right; the
     // programs set it as the application's layout direction, and their windows
@@ -32,4 +35,5 @@ public:
 private:
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     QStringList m_missing;
+    bool m_qtCatalogue = false;
 };

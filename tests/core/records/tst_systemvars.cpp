@@ -251,11 +251,16 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("missing");
         QTest::addColumn<int>("direction");
-        QTest::newRow("German") << "de" << QStringList() << int(Qt::LeftToRight);
-        QTest::newRow("Arabic") << "ar" << QStringList() << int(Qt::RightToLeft);
-        QTest::newRow("Chinese") << "zh" << QStringList() << int(Qt::LeftToRight);
-        QTest::newRow("unknown") << "xx" << QStringList{"lib_xx"} << int(Qt::LeftToRight);
-        QTest::newRow("none") << "" << QStringList{"lib_"} << int(Qt::LeftToRight);
+        QTest::addColumn<bool>("qtCatalogue");
+        QTest::newRow("German") << "de" << QStringList() << int(Qt::LeftToRight) << true;
+        QTest::newRow("Arabic") << "ar" << QStringList() << int(Qt::RightToLeft) << true;
+        // Qt's catalogue is zh_CN: the language's default territory finds it.
+        QTest::newRow("Chinese") << "zh" << QStringList() << int(Qt::LeftToRight) << true;
+        // The system has no Qt catalogue in Hindi: Qt's texts stay in English.
+        QTest::newRow("Hindi") << "hi" << QStringList() << int(Qt::LeftToRight) << false;
+        QTest::newRow("English") << "en" << QStringList() << int(Qt::LeftToRight) << false;
+        QTest::newRow("unknown") << "xx" << QStringList{"lib_xx"} << int(Qt::LeftToRight) << false;
+        QTest::newRow("none") << "" << QStringList{"lib_"} << int(Qt::LeftToRight) << false;
     }
 
     void interfaceTranslators()
@@ -263,9 +268,17 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, missing);
         QFETCH(int, direction);
-        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
-        QCOMPARE(translators.missing(), missing);
-        QCOMPARE(int(InterfaceTranslators::layoutDirection(language)), direction);
+        QFETCH(bool, qtCatalogue);
+        {
+            const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+            QCOMPARE(translators.missing(), missing);
+            QCOMPARE(translators.hasQtCatalogue(), qtCatalogue);
+            QCOMPARE(int(InterfaceTranslators::layoutDirection(language)), direction);
+            if (qtCatalogue)
+                QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+        }
+        // Removed with the object: the texts are English again.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void readIcon_data()
