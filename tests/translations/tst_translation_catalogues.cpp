@@ -423,9 +423,11 @@ private slots:
                 if (onlyUntranslatedWords(message.source, words))
                     continue;
                 ++counted;
-                const bool same = std::all_of(message.translations.cbegin(), message.translations.cend(),
-                                              [&message](const QString& text) { return text == message.source; });
-                if (message.translations.isEmpty() || same)
+                // An empty translation shows the source.
+                const bool same =
+                    std::all_of(message.translations.cbegin(), message.translations.cend(),
+                                [&message](const QString& text) { return text.isEmpty() || text == message.source; });
+                if (same)
                     identical.append(QFileInfo(file).completeBaseName() + QStringLiteral(": ") + message.name());
             }
         }
