@@ -11,8 +11,8 @@
 # make check-headers   compile every header of the two libraries on its own
 # make translations    refresh the catalogues under translations/ from the code
 #                      (lupdate), keeping their translations
-# make check-translations  build and run the catalogue test (label "translations"),
-#                      which "make test" leaves out while PENDING_TEST_LABELS names it
+# make check-translations  build and run the catalogue test (label "translations")
+#                      on its own; "make test" leaves out the labels PENDING_TEST_LABELS names
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -21,9 +21,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_TARGETS ?=
-# Test labels that "make test" leaves out: the catalogue test fails until every
-# language is translated. Empty runs every test.
-PENDING_TEST_LABELS ?= translations
+# Test labels that "make test" leaves out; empty runs every test.
+PENDING_TEST_LABELS ?=
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR = $(CURDIR)
 

@@ -5,67 +5,67 @@
     <name>YtDlpUpdater</name>
     <message>
         <source>yt-dlp not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp nicht gefunden: %1</translation>
     </message>
     <message>
         <source>yt-dlp path is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der yt-dlp-Pfad ist keine Datei: %1</translation>
     </message>
     <message>
         <source>yt-dlp is not executable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp ist nicht ausführbar: %1</translation>
     </message>
     <message>
         <source>Checking yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp wird geprüft...</translation>
     </message>
     <message>
         <source>Failed to read current version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Failed to fetch latest version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Version konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
         <source>Downloads require HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads erfordern HTTPS</translation>
     </message>
     <message>
         <source>Invalid response while fetching latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwort beim Abrufen der neuesten Version</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>Already up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp wird aktualisiert...</translation>
     </message>
     <message>
         <source>Update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Update finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Update abgeschlossen</translation>
     </message>
     <message>
         <source>Updating yt-dlp and Deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp und Deno werden aktualisiert...</translation>
     </message>
     <message>
         <source>Checking yt-dlp and Deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp und Deno werden geprüft...</translation>
     </message>
     <message>
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp und Deno sind bereit. Neue Downloads verwenden diese Version.</translation>
     </message>
 </context>
 </TS>

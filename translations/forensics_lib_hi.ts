@@ -5,67 +5,67 @@
     <name>YtDlpUpdater</name>
     <message>
         <source>yt-dlp not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp नहीं मिला: %1</translation>
     </message>
     <message>
         <source>yt-dlp path is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp पथ फ़ाइल नहीं है: %1</translation>
     </message>
     <message>
         <source>yt-dlp is not executable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp निष्पादन योग्य नहीं है: %1</translation>
     </message>
     <message>
         <source>Checking yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp जाँचा जा रहा है...</translation>
     </message>
     <message>
         <source>Failed to read current version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान संस्करण पढ़ा नहीं जा सका: %1</translation>
     </message>
     <message>
         <source>Failed to fetch latest version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>नवीनतम संस्करण प्राप्त नहीं हो सका: %1</translation>
     </message>
     <message>
         <source>Downloads require HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड के लिए HTTPS आवश्यक है</translation>
     </message>
     <message>
         <source>Invalid response while fetching latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>नवीनतम संस्करण प्राप्त करते समय अमान्य प्रतिक्रिया</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट उपलब्ध है</translation>
     </message>
     <message>
         <source>Already up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले से अद्यतित</translation>
     </message>
     <message>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp अपडेट हो रहा है...</translation>
     </message>
     <message>
         <source>Update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट विफल: %1</translation>
     </message>
     <message>
         <source>Update finished</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट पूरा हुआ</translation>
     </message>
     <message>
         <source>Updating yt-dlp and Deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp और Deno अपडेट हो रहे हैं...</translation>
     </message>
     <message>
         <source>Checking yt-dlp and Deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp और Deno जाँचे जा रहे हैं...</translation>
     </message>
     <message>
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp और Deno तैयार हैं। नए डाउनलोड इस संस्करण का उपयोग करेंगे।</translation>
     </message>
 </context>
 </TS>

@@ -5,67 +5,67 @@
     <name>YtDlpUpdater</name>
     <message>
         <source>yt-dlp not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp nerastas: %1</translation>
     </message>
     <message>
         <source>yt-dlp path is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp kelias nėra failas: %1</translation>
     </message>
     <message>
         <source>yt-dlp is not executable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp nevykdomasis: %1</translation>
     </message>
     <message>
         <source>Checking yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinamas yt-dlp...</translation>
     </message>
     <message>
         <source>Failed to read current version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nuskaityti dabartinės versijos: %1</translation>
     </message>
     <message>
         <source>Failed to fetch latest version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko gauti naujausios versijos: %1</translation>
     </message>
     <message>
         <source>Downloads require HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsisiuntimams reikia HTTPS</translation>
     </message>
     <message>
         <source>Invalid response while fetching latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaunant naujausią versiją gautas netinkamas atsakymas</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Yra naujinimas</translation>
     </message>
     <message>
         <source>Already up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Jau naujausia versija</translation>
     </message>
     <message>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinamas yt-dlp...</translation>
     </message>
     <message>
         <source>Update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinti nepavyko: %1</translation>
     </message>
     <message>
         <source>Update finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinimas baigtas</translation>
     </message>
     <message>
         <source>Updating yt-dlp and Deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinami yt-dlp ir Deno...</translation>
     </message>
     <message>
         <source>Checking yt-dlp and Deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinami yt-dlp ir Deno...</translation>
     </message>
     <message>
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp ir Deno parengti. Nauji atsisiuntimai naudos šią versiją.</translation>
     </message>
 </context>
 </TS>

@@ -5,67 +5,67 @@
     <name>YtDlpUpdater</name>
     <message>
         <source>yt-dlp not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp nu a fost găsit: %1</translation>
     </message>
     <message>
         <source>yt-dlp path is not a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calea yt-dlp nu este un fișier: %1</translation>
     </message>
     <message>
         <source>yt-dlp is not executable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp nu este executabil: %1</translation>
     </message>
     <message>
         <source>Checking yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se verifică yt-dlp...</translation>
     </message>
     <message>
         <source>Failed to read current version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea curentă nu a putut fi citită: %1</translation>
     </message>
     <message>
         <source>Failed to fetch latest version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cea mai recentă versiune nu a putut fi obținută: %1</translation>
     </message>
     <message>
         <source>Downloads require HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcările necesită HTTPS</translation>
     </message>
     <message>
         <source>Invalid response while fetching latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspuns nevalid la obținerea celei mai recente versiuni</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare disponibilă</translation>
     </message>
     <message>
         <source>Already up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Este deja la zi</translation>
     </message>
     <message>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se actualizează yt-dlp...</translation>
     </message>
     <message>
         <source>Update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea a eșuat: %1</translation>
     </message>
     <message>
         <source>Update finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare finalizată</translation>
     </message>
     <message>
         <source>Updating yt-dlp and Deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se actualizează yt-dlp și Deno...</translation>
     </message>
     <message>
         <source>Checking yt-dlp and Deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se verifică yt-dlp și Deno...</translation>
     </message>
     <message>
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp și Deno sunt pregătite. Descărcările noi vor folosi această versiune.</translation>
     </message>
 </context>
 </TS>

@@ -5,2810 +5,2826 @@
     <name>Acquisition</name>
     <message>
         <source>Mobile Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziție mobilă</translation>
     </message>
     <message>
         <source>Mail Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziție e-mail</translation>
     </message>
     <message>
         <source>Full Screen Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziție ecran complet</translation>
     </message>
     <message>
         <source>Region Screen Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziție regiune de ecran</translation>
     </message>
     <message>
         <source>App Window Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziție fereastră de aplicație</translation>
     </message>
     <message>
         <source>Screen Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziție de ecran</translation>
     </message>
     <message>
         <source>Web Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziție web</translation>
     </message>
     <message>
         <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziția a fost arhivată cu avertismente de împachetare. Consultați %1 din arhiva ZIP pentru fișierele afectate, motive și încercările anterioare. Fișierele sursă originale au fost păstrate pentru recuperare.</translation>
     </message>
     <message>
         <source>The additional acquisition copy directory is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorul copiei suplimentare a achiziției nu este disponibil: %1</translation>
     </message>
     <message>
         <source>The additional acquisition copy could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia suplimentară a achiziției nu a putut fi scrisă: %1</translation>
     </message>
     <message>
         <source>The additional acquisition copy could not be published: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia suplimentară a achiziției nu a putut fi publicată: %1</translation>
     </message>
     <message>
         <source>The additional acquisition copy failed integrity validation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia suplimentară a achiziției nu a trecut validarea integrității: %1</translation>
     </message>
     <message>
         <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
-        <translation type="unfinished"></translation>
+        <translation> Copia sa anterioară nu a putut fi restaurată complet; verificați destinația și fișierele sale de rezervă .replaced-*.</translation>
     </message>
     <message>
         <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sigilare anterioară a lăsat la %1 altceva decât o arhivă. Acesta a fost lăsat neschimbat și nu s-a reîmpachetat nimic.</translation>
     </message>
     <message>
         <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva unei sigilări anterioare, %1, nu poate fi citită complet. A fost lăsată neschimbată și nu s-a reîmpachetat nimic; fișierele sursă rămase au fost păstrate.</translation>
     </message>
     <message>
         <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva unei sigilări anterioare, %1, nu corespunde listei sale de hash-uri (%2). A fost lăsată neschimbată și nu s-a reîmpachetat nimic; fișierele sursă rămase au fost păstrate.</translation>
     </message>
     <message>
         <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva unei sigilări anterioare, %1, s-a modificat în timpul verificării. Nu s-a reîmpachetat nimic.</translation>
     </message>
     <message>
         <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Această achiziție a fost sigilată anterior (%1 există), dar arhiva sa %2 lipsește. Nu s-a împachetat nimic, pentru ca înregistrarea sigilată să nu fie înlocuită cu una incompletă.</translation>
     </message>
     <message>
         <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrarea unei sigilări întrerupte, %1, nu poate fi citită. Nu s-a modificat nimic.</translation>
     </message>
     <message>
         <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziția are deja un rezumat, %1, care nu înregistrează arhiva sa %2. Nu s-a modificat nimic.</translation>
     </message>
     <message>
         <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sigilare întreruptă a acestei achiziții sigila o altă arhivă decât %1. Nu s-a modificat nimic; consultați %2.</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionDatabase</name>
     <message>
         <source>Corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteriorată</translation>
     </message>
 </context>
 <context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul nu a putut fi pornit: %1.</translation>
     </message>
 </context>
 <context>
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
 </context>
 <context>
     <name>Controller</name>
     <message>
         <source>Fractional seconds may contain at most three digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracțiunile de secundă pot conține cel mult trei cifre.</translation>
     </message>
     <message>
         <source>The selected local time does not exist because of a daylight-saving transition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora locală selectată nu există din cauza trecerii la ora de vară/iarnă.</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora locală</translation>
     </message>
     <message>
         <source>Unix milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisecunde Unix</translation>
     </message>
     <message>
         <source>Unix seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde Unix</translation>
     </message>
     <message>
         <source>Before daylight-saving transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte de trecerea la ora de vară/iarnă</translation>
     </message>
     <message>
         <source>After daylight-saving transition</source>
-        <translation type="unfinished"></translation>
+        <translation>După trecerea la ora de vară/iarnă</translation>
     </message>
     <message>
         <source>Enter a signed whole-number Unix timestamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o marcă temporală Unix ca număr întreg (poate fi negativ).</translation>
     </message>
     <message>
         <source>Unix timestamp is outside the supported range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca temporală Unix este în afara intervalului acceptat.</translation>
     </message>
     <message>
         <source>Unix timestamp is outside the supported date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca temporală Unix este în afara intervalului de date acceptat.</translation>
     </message>
     <message>
         <source>Enter a supported date/time value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o valoare de dată/oră acceptată.</translation>
     </message>
     <message>
         <source>Date/time is outside the supported range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora este în afara intervalului acceptat.</translation>
     </message>
     <message>
         <source>Unsupported time conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie de timp neacceptată.</translation>
     </message>
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o dată/oră sau o marcă temporală Unix.</translation>
     </message>
 </context>
 <context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>RegexHTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex HTML</translation>
     </message>
     <message>
         <source>RegexText</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex text</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
 </context>
 <context>
     <name>Hit</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>RegexHTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex HTML</translation>
     </message>
     <message>
         <source>RegexText</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex text</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
 </context>
 <context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Neconectat</translation>
     </message>
     <message>
         <source>ACQUIRING...</source>
-        <translation type="unfinished"></translation>
+        <translation>SE ACHIZIȚIONEAZĂ...</translation>
     </message>
     <message>
         <source>Not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaccesibil</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
 </context>
 <context>
     <name>RRLive</name>
     <message>
         <source>request/response</source>
-        <translation type="unfinished"></translation>
+        <translation>cerere/răspuns</translation>
     </message>
     <message>
         <source>blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>blocat</translation>
     </message>
     <message>
         <source>rule</source>
-        <translation type="unfinished"></translation>
+        <translation>regulă</translation>
     </message>
     <message>
         <source>NOTIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTIFICARE</translation>
     </message>
     <message>
         <source>You have new alerts!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aveți alerte noi!</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 din %2</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activat</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivat</translation>
     </message>
     <message>
         <source>Packaging warning: %1 %2: %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment de împachetare: %1 %2: %3 (%4)</translation>
     </message>
     <message>
         <source>Acquisition Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport de achiziție</translation>
     </message>
     <message>
         <source>ACQUISITION OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPȚIUNI DE ACHIZIȚIE</translation>
     </message>
     <message>
         <source>PARENTS DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE CAZULUI ASOCIAT</translation>
     </message>
     <message>
         <source>Parent Case ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-ul cazului asociat:</translation>
     </message>
     <message>
         <source>ACQUISITION SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>REZUMATUL ACHIZIȚIEI</translation>
     </message>
     <message>
         <source>Acquisition ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID achiziție:</translation>
     </message>
     <message>
         <source>Acquisition Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume achiziție:</translation>
     </message>
     <message>
         <source>Acquisition Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip achiziție:</translation>
     </message>
     <message>
         <source>Acquisition Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariul achiziției:</translation>
     </message>
     <message>
         <source>Email server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server de e-mail:</translation>
     </message>
     <message>
         <source>Mailbox Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contul căsuței poștale:</translation>
     </message>
     <message>
         <source>Creation Time (selected time zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora creării (fusul orar selectat):</translation>
     </message>
     <message>
         <source>Creation Time (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora creării (UTC):</translation>
     </message>
     <message>
         <source>Closure Time (selected time zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora închiderii (fusul orar selectat):</translation>
     </message>
     <message>
         <source>Closure Time (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora închiderii (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată:</translation>
     </message>
     <message>
         <source>Operator Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele operatorului:</translation>
     </message>
     <message>
         <source>Quorvex Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea Quorvex:</translation>
     </message>
     <message>
         <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE PACHETULUI ACHIZIȚIEI ȘI VALORILE HASH</translation>
     </message>
     <message>
         <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele disponibile ale achiziției au fost incluse într-o arhivă (fișier .zip), salvată și cu hash calculat conform următoarelor specificații</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier:</translation>
     </message>
     <message>
         <source>File Size (Bytes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune fișier (octeți):</translation>
     </message>
     <message>
         <source>Creation Date (selected time zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>Data creării (fusul orar selectat):</translation>
     </message>
     <message>
         <source>Creation Date UTC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data creării UTC:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash MD5_128:</translation>
     </message>
     <message>
         <source>SHA2_256 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA2_256:</translation>
     </message>
     <message>
         <source>SHA3_256 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA3_256:</translation>
     </message>
     <message>
         <source>Video Recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare video:</translation>
     </message>
     <message>
         <source>Save each Evidence Report Online:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează online fiecare raport de probă:</translation>
     </message>
     <message>
         <source>Realtime Evidence Timestamp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcă temporală a probelor în timp real:</translation>
     </message>
     <message>
         <source>System Network Traffic Dump (PCAP):</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura traficului de rețea al sistemului (PCAP):</translation>
     </message>
     <message>
         <source>Application Network Traffic Dump (HAR):</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura traficului de rețea al aplicației (HAR):</translation>
     </message>
     <message>
         <source>Chromium Network Audit (NetLog):</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit de rețea Chromium (NetLog):</translation>
     </message>
     <message>
         <source>Automatic Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste automate:</translation>
     </message>
     <message>
         <source>Fetch WHOIS Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține date WHOIS:</translation>
     </message>
     <message>
         <source>Save System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează informațiile de sistem</translation>
     </message>
     <message>
         <source>Save Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează certificatele</translation>
     </message>
     <message>
         <source>Advanced Resources Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Colectare avansată a resurselor</translation>
     </message>
     <message>
         <source>Advanced Cookies Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Colectare avansată a cookie-urilor</translation>
     </message>
     <message>
         <source>Secure download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare securizată:</translation>
     </message>
     <message>
         <source>Automatic Cookie Consent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consimțământ automat pentru cookie-uri:</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptă tot</translation>
     </message>
     <message>
         <source>Reject all</source>
-        <translation type="unfinished"></translation>
+        <translation>Respinge tot</translation>
     </message>
     <message>
         <source>Content Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Limba conținutului</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicit</translation>
     </message>
     <message>
         <source>User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent utilizator:</translation>
     </message>
     <message>
         <source>TOR:</source>
-        <translation type="unfinished"></translation>
+        <translation>TOR:</translation>
     </message>
     <message>
         <source>Secure With Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Securizat cu alternativă</translation>
     </message>
     <message>
         <source>Secure Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Doar securizat</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>DNS Over HTTPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS prin HTTPS:</translation>
     </message>
     <message>
         <source>ACQUISITION NETWORK ENVIRONMENT:</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIUL DE REȚEA AL ACHIZIȚIEI:</translation>
     </message>
     <message>
         <source>Public IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP public:</translation>
     </message>
     <message>
         <source>Exit Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Țara de ieșire:</translation>
     </message>
     <message>
         <source>Proxy IP Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-ul proxy-ului utilizat:</translation>
     </message>
     <message>
         <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Traficul de rețea al întregii sesiuni de achiziție a fost salvat, iar fișierul PCAP de rețea rezultat a fost salvat conform următoarelor specificații</translation>
     </message>
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura traficului de rețea pentru această achiziție a fost dezactivată</translation>
     </message>
     <message>
         <source>PCAP Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier PCAP</translation>
     </message>
     <message>
         <source>PCAP File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune fișier PCAP</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA2_256 PCAP:</translation>
     </message>
     <message>
         <source>TShark Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune TShark:</translation>
     </message>
     <message>
         <source>TShark SHA2_256 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA2_256 TShark:</translation>
     </message>
     <message>
         <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru a putea decripta în viitor traficul SSL conținut în PCAP, cheile SSL de mai jos au fost salvate din profilul browserului web.</translation>
     </message>
     <message>
         <source>SSL/TLS Keys File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul cheilor SSL/TLS:</translation>
     </message>
     <message>
         <source>SSL/TLS Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder SSL/TLS:</translation>
     </message>
     <message>
         <source>SSL/TLS SHA2_256 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA2_256 SSL/TLS:</translation>
     </message>
     <message>
         <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Traficul HTTP(S) disponibil observat de browserul Quorvex a fost salvat în format HTTP Archive (HAR) conform următoarelor specificații. Acesta este un artefact la nivelul aplicației, obținut pe baza celui mai bun efort, nu o captură de pachete</translation>
     </message>
     <message>
         <source>HAR Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier HAR:</translation>
     </message>
     <message>
         <source>HAR File Size (Bytes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune fișier HAR (octeți):</translation>
     </message>
     <message>
         <source>HAR SHA2_256 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA2_256 HAR:</translation>
     </message>
     <message>
         <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziția HAR a rețelei aplicației a fost activată, dar artefactul nu a fost creat sau nu a putut fi citit</translation>
     </message>
     <message>
         <source>Application network HAR acquisition was disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziția HAR a rețelei aplicației a fost dezactivată</translation>
     </message>
     <message>
         <source>NetLog Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier NetLog:</translation>
     </message>
     <message>
         <source>NetLog File Size (Bytes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune fișier NetLog (octeți):</translation>
     </message>
     <message>
         <source>NetLog SHA2_256 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA2_256 NetLog:</translation>
     </message>
     <message>
         <source>Capture Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod de captură:</translation>
     </message>
     <message>
         <source>The browser terminated abnormally; NetLog may be incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserul s-a închis anormal; NetLog poate fi incomplet</translation>
     </message>
     <message>
         <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>NetLog Chromium a fost activat, dar artefactul nu a fost creat sau nu a putut fi citit</translation>
     </message>
     <message>
         <source>Chromium NetLog capture was disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura NetLog Chromium a fost dezactivată</translation>
     </message>
     <message>
         <source>ACQUISITION SESSION VIDEO RECORDING:</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎNREGISTRAREA VIDEO A SESIUNII DE ACHIZIȚIE:</translation>
     </message>
     <message>
         <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Întreaga sesiune de achiziție a fost înregistrată video. Fișierul video rezultat a fost salvat conform următoarelor specificații</translation>
     </message>
     <message>
         <source>Video for this acquisition is was disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrarea video pentru această achiziție a fost dezactivată</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>Video Logs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnale video:</translation>
     </message>
     <message>
         <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTA PROBELOR CARE FAC PARTE DIN ACEASTĂ SESIUNE DE ACHIZIȚIE:</translation>
     </message>
     <message>
         <source>N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Evidence Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip probă</translation>
     </message>
     <message>
         <source>Evidence Package Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier pachet probă</translation>
     </message>
     <message>
         <source>Integrity Hash (SHA2_256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash de integritate (SHA2_256)</translation>
     </message>
     <message>
         <source>No evidence was collected during this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a fost colectată nicio probă în timpul acestei achiziții.</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariu:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dispozitiv:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlu:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>UA:</source>
-        <translation type="unfinished"></translation>
+        <translation>UA:</translation>
     </message>
     <message>
         <source>Title Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlu (stânga):</translation>
     </message>
     <message>
         <source>URL Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL (stânga):</translation>
     </message>
     <message>
         <source>UA Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>UA (stânga):</translation>
     </message>
     <message>
         <source>Title Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlu (dreapta):</translation>
     </message>
     <message>
         <source>URL Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL (dreapta):</translation>
     </message>
     <message>
         <source>UA Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>UA (dreapta):</translation>
     </message>
     <message>
         <source>Evidence preview is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea probei nu este disponibilă.</translation>
     </message>
     <message>
         <source>Download File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele fișierului descărcat</translation>
     </message>
     <message>
         <source>Video file information is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informațiile despre fișierul video nu sunt disponibile.</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponibil</translation>
     </message>
     <message>
         <source>Video file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele fișierului video:</translation>
     </message>
     <message>
         <source>Downloaded file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele fișierului descărcat:</translation>
     </message>
     <message>
         <source>Video title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlul videoclipului:</translation>
     </message>
     <message>
         <source>Video URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-ul videoclipului:</translation>
     </message>
     <message>
         <source>Video file hash (SHA2_256):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash-ul fișierului video (SHA2_256):</translation>
     </message>
     <message>
         <source>Downloaded file hash (SHA2_256):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash-ul fișierului descărcat (SHA2_256):</translation>
     </message>
     <message>
         <source>Evidence %1 (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proba %1 (continuare)</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlu</translation>
     </message>
     <message>
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent utilizator</translation>
     </message>
     <message>
         <source>Evidence Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport de probă</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dispozitiv</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Parent Case ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-ul cazului asociat</translation>
     </message>
     <message>
         <source>Parent Acquisition ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-ul achiziției asociate</translation>
     </message>
     <message>
         <source>Evidence ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID probă</translation>
     </message>
     <message>
         <source>Evidence Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Deținătorul probei</translation>
     </message>
     <message>
         <source>Investigator Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele investigatorului</translation>
     </message>
     <message>
         <source>Timestamp (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcă temporală (UTC)</translation>
     </message>
     <message>
         <source>Timestamp
 (display time zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcă temporală
+(fusul orar de afișare)</translation>
     </message>
     <message>
         <source>Display Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusul orar de afișare</translation>
     </message>
     <message>
         <source>Quorvex Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea Quorvex</translation>
     </message>
     <message>
         <source>Kalvent Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea Kalvent</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>EVIDENCE SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>REZUMATUL PROBEI</translation>
     </message>
     <message>
         <source> Left Browser</source>
-        <translation type="unfinished"></translation>
+        <translation> Browserul din stânga</translation>
     </message>
     <message>
         <source> Right Browser</source>
-        <translation type="unfinished"></translation>
+        <translation> Browserul din dreapta</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariu</translation>
     </message>
     <message>
         <source>EVIDENCE DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE PROBEI</translation>
     </message>
     <message>
         <source>EVIDENCE PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>PREVIZUALIZAREA PROBEI</translation>
     </message>
     <message>
         <source>Original File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele fișierului original</translation>
     </message>
     <message>
         <source>Secure Archive Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele arhivei securizate</translation>
     </message>
     <message>
         <source>Archive Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola arhivei</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier</translation>
     </message>
     <message>
         <source>SHA2_256 Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA2_256</translation>
     </message>
     <message>
         <source>SECURED FILE DOWNLOAD INFORMATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORMAȚII DESPRE DESCĂRCAREA SECURIZATĂ A FIȘIERULUI</translation>
     </message>
     <message>
         <source>FILE DOWNLOAD INFORMATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORMAȚII DESPRE DESCĂRCAREA FIȘIERULUI</translation>
     </message>
     <message>
         <source>Video Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlul videoclipului</translation>
     </message>
     <message>
         <source>Original Video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-ul original al videoclipului</translation>
     </message>
     <message>
         <source>Video File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele fișierului video</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
     <message>
         <source>VIDEO DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE VIDEOCLIPULUI</translation>
     </message>
     <message>
         <source>Video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-ul videoclipului</translation>
     </message>
     <message>
         <source>ASSOCIATED DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCĂRCĂRI ASOCIATE</translation>
     </message>
     <message>
         <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE PACHETULUI PROBEI ȘI VALORILE HASH</translation>
     </message>
     <message>
         <source>File Size (Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune fișier (octeți)</translation>
     </message>
     <message>
         <source>Creation Date (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data creării (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
 (display time zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data creării
+(fusul orar de afișare)</translation>
     </message>
     <message>
         <source>MD5_128 Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash MD5_128</translation>
     </message>
     <message>
         <source>SHA3_256 Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA3_256</translation>
     </message>
     <message>
         <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Întregul conținut al probei a fost inclus într-o arhivă (fișier .zip), salvată și cu hash calculat după cum urmează:</translation>
     </message>
     <message>
         <source>SOCIAL PROFILE METADATA</source>
-        <translation type="unfinished"></translation>
+        <translation>METADATELE PROFILULUI SOCIAL</translation>
     </message>
     <message>
         <source>SOCIAL POST METADATA</source>
-        <translation type="unfinished"></translation>
+        <translation>METADATELE POSTĂRII SOCIALE</translation>
     </message>
     <message>
         <source> - LEFT BROWSER</source>
-        <translation type="unfinished"></translation>
+        <translation> - BROWSERUL DIN STÂNGA</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
-        <translation type="unfinished"></translation>
+        <translation> - BROWSERUL DIN DREAPTA</translation>
     </message>
     <message>
         <source> (from URL)</source>
-        <translation type="unfinished"></translation>
+        <translation> (din URL)</translation>
     </message>
     <message>
         <source>Conflict: </source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict: </translation>
     </message>
     <message>
         <source>Unresolved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nerezolvat: </translation>
     </message>
     <message>
         <source> | %1 further candidates; see metadata artifact</source>
-        <translation type="unfinished"></translation>
+        <translation> | încă %1 candidați; consultați artefactul de metadate</translation>
     </message>
     <message>
         <source>, %1 fractional digits</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 zecimale</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Platformă</translation>
     </message>
     <message>
         <source>Document URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-ul documentului</translation>
     </message>
     <message>
         <source>Target URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL țintă</translation>
     </message>
     <message>
         <source>Publication raw value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea brută a publicării</translation>
     </message>
     <message>
         <source>Profile detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliu de profil</translation>
     </message>
     <message>
         <source>Reaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reacție</translation>
     </message>
     <message>
         <source>Profile details omitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliile profilului au fost omise</translation>
     </message>
     <message>
         <source>Reaction items omitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementele de reacție au fost omise</translation>
     </message>
     <message>
         <source>Profile detail observations omitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Observațiile detaliilor profilului au fost omise</translation>
     </message>
     <message>
         <source>Reaction observations omitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Observațiile reacțiilor au fost omise</translation>
     </message>
     <message>
         <source>Rule version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea regulii</translation>
     </message>
     <message>
         <source>Observed at UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Observat la (UTC)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expeditor</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Subiectul e-mailului</translation>
     </message>
 </context>
 <context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu am putut interpreta aceasta ca pe o regulă ZOLT acceptată. Nu s-a făcut nicio modificare. Încercați, de exemplu:</translation>
     </message>
     <message>
         <source>Rule draft is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schița regulii este gata.</translation>
     </message>
     <message>
         <source>The model returned an invalid rule draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelul a returnat o schiță de regulă nevalidă.</translation>
     </message>
     <message>
         <source>Unsupported scope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu de aplicare neacceptat: %1</translation>
     </message>
     <message>
         <source>%1 is not supported by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este acceptat de %2.</translation>
     </message>
     <message>
         <source>%1 is not valid for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este valid pentru %2.</translation>
     </message>
     <message>
         <source>%1 needs a condition value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesită o valoare pentru condiție.</translation>
     </message>
     <message>
         <source>%1 needs at least one comma-separated value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesită cel puțin o valoare separată prin virgulă.</translation>
     </message>
     <message>
         <source>%1 needs a numeric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesită o valoare numerică.</translation>
     </message>
     <message>
         <source>The generated rule has no actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regula generată nu are acțiuni.</translation>
     </message>
     <message>
         <source>%1 is not valid for the selected %2 conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este valid pentru condițiile %2 selectate.</translation>
     </message>
     <message>
         <source>The model generated %1 more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelul a generat %1 de mai multe ori.</translation>
     </message>
     <message>
         <source>%1 does not support %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu acceptă %2.</translation>
     </message>
     <message>
         <source>%1 needs %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesită %2.</translation>
     </message>
     <message>
         <source>%1 has an invalid %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 are un %2 nevalid.</translation>
     </message>
     <message>
         <source>Generated rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulă generată</translation>
     </message>
     <message>
         <source>I could not use that draft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu am putut folosi această schiță: %1</translation>
     </message>
     <message>
         <source>The generated draft failed validation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schița generată nu a trecut validarea: %1</translation>
     </message>
 </context>
 <context>
     <name>RuleEditorLogic</name>
     <message>
         <source>%1 must be a JSON array</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trebuie să fie o matrice JSON</translation>
     </message>
     <message>
         <source>%1 must be a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trebuie să fie un obiect JSON</translation>
     </message>
     <message>
         <source>All (AND)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate (ȘI)</translation>
     </message>
     <message>
         <source>Any (OR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oricare (SAU)</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Este egal cu</translation>
     </message>
     <message>
         <source>Not equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este egal cu</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Conține</translation>
     </message>
     <message>
         <source>Does not contain</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu conține</translation>
     </message>
     <message>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Începe cu</translation>
     </message>
     <message>
         <source>Ends with</source>
-        <translation type="unfinished"></translation>
+        <translation>Se termină cu</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresie regulată</translation>
     </message>
     <message>
         <source>Is true</source>
-        <translation type="unfinished"></translation>
+        <translation>Este adevărat</translation>
     </message>
     <message>
         <source>Is false</source>
-        <translation type="unfinished"></translation>
+        <translation>Este fals</translation>
     </message>
     <message>
         <source>Greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai mare decât</translation>
     </message>
     <message>
         <source>Greater or equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai mare sau egal</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai mic decât</translation>
     </message>
     <message>
         <source>Less or equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai mic sau egal</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se află în</translation>
     </message>
     <message>
         <source>Not in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se află în</translation>
     </message>
     <message>
         <source>rule</source>
-        <translation type="unfinished"></translation>
+        <translation>regulă</translation>
     </message>
     <message>
         <source> (disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (dezactivată)</translation>
     </message>
     <message>
         <source>Condition %1 has no field</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiția %1 nu are câmp</translation>
     </message>
     <message>
         <source>Condition %1 has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiția %1 nu are valoare</translation>
     </message>
     <message>
         <source>Condition %1 needs at least one comma-separated value</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiția %1 necesită cel puțin o valoare separată prin virgulă</translation>
     </message>
     <message>
         <source>Condition %1 value must be numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea condiției %1 trebuie să fie numerică</translation>
     </message>
     <message>
         <source>Condition %1 value must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea condiției %1 trebuie să fie adevărat sau fals</translation>
     </message>
     <message>
         <source>Condition %1 value is not valid for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea condiției %1 nu este validă pentru %2</translation>
     </message>
     <message>
         <source>Cooldown (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de așteptare (secunde)</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <source>why this was blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>de ce a fost blocat</translation>
     </message>
     <message>
         <source>User message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj pentru utilizator</translation>
     </message>
     <message>
         <source>optional message</source>
-        <translation type="unfinished"></translation>
+        <translation>mesaj opțional</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj</translation>
     </message>
     <message>
         <source>optional log message</source>
-        <translation type="unfinished"></translation>
+        <translation>mesaj de jurnal opțional</translation>
     </message>
     <message>
         <source>Include context</source>
-        <translation type="unfinished"></translation>
+        <translation>Include contextul</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Severitate</translation>
     </message>
     <message>
         <source>optional alert message</source>
-        <translation type="unfinished"></translation>
+        <translation>mesaj de alertă opțional</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>human-readable event text</source>
-        <translation type="unfinished"></translation>
+        <translation>text al evenimentului, lizibil</translation>
     </message>
     <message>
         <source>Target URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL țintă</translation>
     </message>
     <message>
         <source>Preserve query</source>
-        <translation type="unfinished"></translation>
+        <translation>Păstrează șirul de interogare</translation>
     </message>
     <message>
         <source>Match mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod de potrivire</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>text or regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>text sau expresie regulată</translation>
     </message>
     <message>
         <source>Replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Înlocuire</translation>
     </message>
     <message>
         <source>replacement text (may be empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>text de înlocuire (poate fi gol)</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibil la majuscule/minuscule</translation>
     </message>
     <message>
         <source>Action %1 is not valid for the current %2 condition property</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea %1 nu este validă pentru proprietatea de condiție %2 curentă</translation>
     </message>
     <message>
         <source>Action %1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea %1 necesită %2</translation>
     </message>
 </context>
 <context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Managerul de reguli ZOLT - %1</translation>
     </message>
     <message>
         <source>File does not exist yet. Empty rules file is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu există încă. Un fișier de reguli gol este pregătit.</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu a putut fi deschis: %2</translation>
     </message>
     <message>
         <source>Invalid rules JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de reguli nevalid: %1</translation>
     </message>
     <message>
         <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de reguli nevalid: proprietatea rădăcină &apos;rules&apos; trebuie să fie o matrice</translation>
     </message>
     <message>
         <source>Unsupported rules format version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune neacceptată a formatului de reguli</translation>
     </message>
     <message>
         <source>Loaded %1 rules</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reguli încărcate</translation>
     </message>
     <message>
         <source>Could not create folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul %1 nu a putut fi creat</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu a putut fi scris: %2</translation>
     </message>
     <message>
         <source>Could not write all data to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu au putut fi scrise toate datele în %1: %2</translation>
     </message>
     <message>
         <source>Could not replace %1 safely: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu a putut fi înlocuit în siguranță: %2</translation>
     </message>
     <message>
         <source>Saved %1 rules to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reguli salvate în %2</translation>
     </message>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulă nouă</translation>
     </message>
     <message>
         <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Regula %1 are acțiunea nevalidă %2 pentru domeniul de aplicare %3 la poziția %4</translation>
     </message>
     <message>
         <source>Rule %1 action %2 does not support cooldown_seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea %2 a regulii %1 nu acceptă cooldown_seconds</translation>
     </message>
     <message>
         <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
-        <translation type="unfinished"></translation>
+        <translation>cooldown_seconds al acțiunii %2 a regulii %1 trebuie să fie un număr întreg nenegativ</translation>
     </message>
     <message>
         <source>Rule %1 action %2 is not valid for all condition properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea %2 a regulii %1 nu este validă pentru toate proprietățile de condiție</translation>
     </message>
     <message>
         <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea RedirectToUrl a regulii %1 necesită un URL țintă absolut</translation>
     </message>
     <message>
         <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea TakeScreenshot a regulii %1 are formatul neacceptat %2</translation>
     </message>
     <message>
         <source>Rule %1 Log action has unsupported level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea Log a regulii %1 are nivelul neacceptat %2</translation>
     </message>
     <message>
         <source>Rule %1 Alert action has unsupported severity %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea Alert a regulii %1 are severitatea neacceptată %2</translation>
     </message>
     <message>
         <source>Rule %1 CreateEvent action requires a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea CreateEvent a regulii %1 necesită un nume</translation>
     </message>
     <message>
         <source>Rule %1 CreateEvent action has unsupported severity %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea CreateEvent a regulii %1 are severitatea neacceptată %2</translation>
     </message>
     <message>
         <source>Rule %1 %2 action is invalid: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea %2 a regulii %1 este nevalidă: %3</translation>
     </message>
     <message>
         <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
-        <translation type="unfinished"></translation>
+        <translation>cooldown_seconds al regulii %1 trebuie să fie un număr întreg nenegativ</translation>
     </message>
     <message>
         <source>Rule %1 conditions must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>Condițiile regulii %1 trebuie să fie un obiect</translation>
     </message>
     <message>
         <source>Rule %1 has empty id</source>
-        <translation type="unfinished"></translation>
+        <translation>Regula %1 are un ID gol</translation>
     </message>
     <message>
         <source>Duplicate rule id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de regulă duplicat: %1</translation>
     </message>
     <message>
         <source>Rule %1 has invalid scope: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Regula %1 are un domeniu de aplicare nevalid: %2</translation>
     </message>
     <message>
         <source>Rule %1 has invalid direction %2 for scope %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Regula %1 are direcția nevalidă %2 pentru domeniul de aplicare %3</translation>
     </message>
     <message>
         <source>Rule %1 has no actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Regula %1 nu are acțiuni</translation>
     </message>
     <message>
         <source>Rules file is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de reguli este valid</translation>
     </message>
 </context>
 <context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrieți regula pe care doriți să o creați. Voi pregăti o schiță validată pe care să o examinați.</translation>
     </message>
     <message>
         <source>Rule Assistant unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentul de reguli nu este disponibil</translation>
     </message>
     <message>
         <source>Could not save rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulile nu au putut fi salvate</translation>
     </message>
     <message>
         <source>Actions removed because they are not valid for the current condition property: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiuni eliminate deoarece nu sunt valide pentru proprietatea de condiție curentă: %1</translation>
     </message>
     <message>
         <source>selected action</source>
-        <translation type="unfinished"></translation>
+        <translation>acțiunea selectată</translation>
     </message>
     <message>
         <source>Choose a rules file first</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți mai întâi un fișier de reguli</translation>
     </message>
     <message>
         <source>Empty rules file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier de reguli gol</translation>
     </message>
     <message>
         <source>Rule added</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulă adăugată</translation>
     </message>
     <message>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copie)</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulă</translation>
     </message>
     <message>
         <source>Rule duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulă duplicată</translation>
     </message>
     <message>
         <source>selected rule</source>
-        <translation type="unfinished"></translation>
+        <translation>regula selectată</translation>
     </message>
     <message>
         <source>Rule removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulă eliminată</translation>
     </message>
     <message>
         <source>Conditions JSON Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Logic pentru condiții</translation>
     </message>
     <message>
         <source>Mapping JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de mapare</translation>
     </message>
     <message>
         <source>Event JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON al evenimentului</translation>
     </message>
     <message>
         <source>Transform JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de transformare</translation>
     </message>
     <message>
         <source>Rule id is required</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-ul regulii este obligatoriu</translation>
     </message>
     <message>
         <source>Direction %1 is not valid for scope %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcția %1 nu este validă pentru domeniul de aplicare %2</translation>
     </message>
     <message>
         <source>Fix the current rule before adding the generated draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corectați regula curentă înainte de a adăuga schița generată.</translation>
     </message>
     <message>
         <source>The generated draft could not be added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schița generată nu a putut fi adăugată: %1</translation>
     </message>
     <message>
         <source>Generated rules added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguli generate adăugate: %1</translation>
     </message>
     <message>
         <source>Rules added to the current file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguli adăugate în fișierul curent: %1</translation>
     </message>
     <message>
         <source>Save rules file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează fișierul de reguli</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează ca</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează acțiunea</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refă</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Decupează</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipește</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează tot</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizează fereastra</translation>
     </message>
     <message>
         <source>Close Rule Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide managerul de reguli</translation>
     </message>
     <message>
         <source>Rule Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistent de reguli</translation>
     </message>
     <message>
         <source>New rules file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier de reguli nou</translation>
     </message>
     <message>
         <source>Load rules file</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă un fișier de reguli</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguli</translation>
     </message>
     <message>
         <source>rule</source>
-        <translation type="unfinished"></translation>
+        <translation>regulă</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplică</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină</translation>
     </message>
     <message>
         <source>Rules file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier de reguli</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Validează</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activat</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritate</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu de aplicare</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcție</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiții</translation>
     </message>
     <message>
         <source>Advanced conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiții avansate</translation>
     </message>
     <message>
         <source>No conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără condiții</translation>
     </message>
     <message>
         <source>comma-separated values</source>
-        <translation type="unfinished"></translation>
+        <translation>valori separate prin virgulă</translation>
     </message>
     <message>
         <source>regex pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>model regex</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>număr</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valoare</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>nicio valoare</translation>
     </message>
     <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără condiții: această regulă se potrivește cu orice eveniment din domeniul de aplicare, domeniul web și URL-ul selectate.</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiuni</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>În sus</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>În jos</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiune</translation>
     </message>
     <message>
         <source>Action Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietățile acțiunii</translation>
     </message>
     <message>
         <source>No action selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio acțiune selectată</translation>
     </message>
     <message>
         <source>No options for this action</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există opțiuni pentru această acțiune</translation>
     </message>
     <message>
         <source>Rules Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea regulilor</translation>
     </message>
     <message>
         <source>Rules files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere de reguli (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate fișierele (*)</translation>
     </message>
     <message>
         <source>Create rules file</source>
-        <translation type="unfinished"></translation>
+        <translation>Creează un fișier de reguli</translation>
     </message>
     <message>
         <source>Save rules file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează fișierul de reguli ca</translation>
     </message>
     <message>
         <source>Change scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă domeniul de aplicare</translation>
     </message>
     <message>
         <source>Changing scope will remove all existing conditions for this rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbarea domeniului de aplicare va elimina toate condițiile existente ale acestei reguli.</translation>
     </message>
     <message>
         <source>Scope changed and conditions cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniul de aplicare a fost schimbat, iar condițiile au fost șterse</translation>
     </message>
     <message>
         <source>Scope change cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbarea domeniului de aplicare a fost anulată</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Confirm removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmați eliminarea</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să eliminați regula &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the %1 action?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să eliminați acțiunea %1?</translation>
     </message>
     <message>
         <source>Removal cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare anulată</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvarea a eșuat</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Reîmprospătează</translation>
     </message>
     <message>
         <source>Close Rule Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide asistentul de reguli</translation>
     </message>
     <message>
         <source>Valid rule drafts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schițe de reguli valide: %1</translation>
     </message>
     <message>
         <source>Add rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă regula</translation>
     </message>
     <message>
         <source>Add rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă regulile</translation>
     </message>
     <message>
         <source>Describe a rule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrieți o regulă...</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite</translation>
     </message>
 </context>
 <context>
     <name>SecurityIndicatorsExport</name>
     <message>
         <source>Choose a valid CSV file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți o locație validă pentru fișierul CSV.</translation>
     </message>
     <message>
         <source>Unable to open the CSV file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu poate fi deschis: %1</translation>
     </message>
     <message>
         <source>Unable to write the CSV file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu poate fi scris: %1</translation>
     </message>
     <message>
         <source>Unable to save the CSV file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu poate fi salvat: %1</translation>
     </message>
 </context>
 <context>
     <name>SecurityInvestigator</name>
     <message>
         <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un URL HTTP(S) valid fără informații de utilizator sau un nume de gazdă.</translation>
     </message>
     <message>
         <source>Enter a hostname.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un nume de gazdă.</translation>
     </message>
     <message>
         <source>Enter a hostname; use Reverse DNS for an IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un nume de gazdă; pentru o adresă IP, folosiți DNS invers.</translation>
     </message>
     <message>
         <source>Enter a valid hostname.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un nume de gazdă valid.</translation>
     </message>
     <message>
         <source>%1 (%2 %3; maximum %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %3; maxim %4).</translation>
     </message>
     <message>
         <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o adresă IP, un domeniu, o subrețea, un ASN sau un URL HTTP(S) pentru AbuseIPDB.</translation>
     </message>
     <message>
         <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un URL HTTP(S), un domeniu, o adresă IP sau o subrețea, un ASN sau un hash SHA-256 pentru URLScan.</translation>
     </message>
     <message>
         <source>Enter a routable IPv4 address for GreyNoise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o adresă IPv4 rutabilă pentru GreyNoise.</translation>
     </message>
     <message>
         <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un URL HTTP(S), un domeniu, o adresă IP sau un hash MD5, SHA-1 ori SHA-256 pentru AlienVault OTX.</translation>
     </message>
     <message>
         <source>Enter an HTTP(S) URL without user information for Browserling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un URL HTTP(S) fără informații de utilizator pentru Browserling.</translation>
     </message>
     <message>
         <source>Enter a valid value for this investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o valoare validă pentru această investigație.</translation>
     </message>
     <message>
         <source>Enter text to investigate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți textul de investigat.</translation>
     </message>
     <message>
         <source>The web host setting of %1 is not a host name with an optional port: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Setarea de gazdă web a %1 nu este un nume de gazdă cu port opțional: %2</translation>
     </message>
     <message>
         <source>The DNS hostname is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele de gazdă DNS este prea lung</translation>
     </message>
     <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>caractere</translation>
     </message>
     <message>
         <source>The reverse DNS address is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa pentru DNS invers este prea lungă</translation>
     </message>
     <message>
         <source>Enter a valid IPv4 or IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o adresă IPv4 sau IPv6 validă.</translation>
     </message>
     <message>
         <source>Ready to perform a reverse DNS lookup for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătit pentru o căutare DNS inversă pentru %1.</translation>
     </message>
     <message>
         <source>Ready to resolve %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătit pentru rezolvarea %1.</translation>
     </message>
     <message>
         <source>The DNS input is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele de intrare DNS sunt prea mari</translation>
     </message>
     <message>
         <source>UTF-8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>octeți UTF-8</translation>
     </message>
     <message>
         <source>Unsupported investigation operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operațiune de investigație neacceptată.</translation>
     </message>
     <message>
         <source>The external search input is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele de intrare pentru căutarea externă sunt prea mari</translation>
     </message>
 </context>
 <context>
     <name>SecurityLimits</name>
     <message>
         <source>Selected text is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat este prea mare</translation>
     </message>
     <message>
         <source>%1 (actual: %2; limit: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (real: %2; limită: %3).</translation>
     </message>
 </context>
 <context>
     <name>SecurityRecordQuery</name>
     <message>
         <source>Non existent domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu inexistent</translation>
     </message>
     <message>
         <source>Server failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecțiune a serverului</translation>
     </message>
     <message>
         <source>Server refused to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul a refuzat să răspundă</translation>
     </message>
     <message>
         <source>Server could not process query</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul nu a putut procesa interogarea</translation>
     </message>
     <message>
         <source>Invalid reply received</source>
-        <translation type="unfinished"></translation>
+        <translation>S-a primit un răspuns nevalid</translation>
     </message>
     <message>
         <source>The system resolver cannot be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezolvatorul sistemului nu poate fi inițializat</translation>
     </message>
     <message>
         <source>The name server did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul de nume nu a răspuns</translation>
     </message>
     <message>
         <source>Invalid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume de domeniu nevalid</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operațiune anulată</translation>
     </message>
     <message>
         <source>Invalid IPv4 address record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare de adresă IPv4 nevalidă</translation>
     </message>
     <message>
         <source>Invalid IPv6 address record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare de adresă IPv6 nevalidă</translation>
     </message>
     <message>
         <source>Invalid mail exchange record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare de server de e-mail (MX) nevalidă</translation>
     </message>
     <message>
         <source>Invalid name server record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare de server de nume nevalidă</translation>
     </message>
 </context>
 <context>
     <name>SecurityTools</name>
     <message>
         <source>Selected text is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat este prea mare</translation>
     </message>
     <message>
         <source>DNS lookup failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutarea DNS a eșuat: %1</translation>
     </message>
     <message>
         <source>IP address: %1
 
 Host name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă IP: %1
+
+Nume de gazdă: %2</translation>
     </message>
     <message>
         <source>No reverse DNS name was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a fost găsit niciun nume DNS invers pentru %1.</translation>
     </message>
     <message>
         <source>Choose a local CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un fișier CSV local.</translation>
     </message>
     <message>
         <source>Selected text is not valid Base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat nu este Base64 valid.</translation>
     </message>
     <message>
         <source>Selected text is not valid canonical Base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat nu este Base64 canonic valid.</translation>
     </message>
     <message>
         <source>Decoded Base64 data is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele Base64 decodificate nu sunt text UTF-8 valid.</translation>
     </message>
     <message>
         <source>URL-encoded text contains an incomplete percent escape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul codificat URL conține o secvență procentuală incompletă.</translation>
     </message>
     <message>
         <source>URL-encoded text contains an invalid percent escape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul codificat URL conține o secvență procentuală nevalidă.</translation>
     </message>
     <message>
         <source>URL-decoded data is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele decodificate URL nu sunt text UTF-8 valid.</translation>
     </message>
     <message>
         <source>Selected text contains a non-hexadecimal character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat conține un caracter nehexazecimal.</translation>
     </message>
     <message>
         <source>Hexadecimal text must contain an even number of digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul hexazecimal trebuie să conțină un număr par de cifre.</translation>
     </message>
     <message>
         <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele hexazecimale decodificate nu sunt text UTF-8 valid.</translation>
     </message>
     <message>
         <source>Unsupported text transformation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformare de text neacceptată.</translation>
     </message>
     <message>
         <source>Unsupported hash algorithm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritm hash neacceptat.</translation>
     </message>
     <message>
         <source>Unsupported decode or encode operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operațiune de decodificare sau codificare neacceptată.</translation>
     </message>
 </context>
 <context>
     <name>SystemVars</name>
     <message>
         <source>Domain %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniul %1 nu a fost găsit!</translation>
     </message>
     <message>
         <source>Domain %1 not found, please check internet connection! (error: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniul %1 nu a fost găsit; verificați conexiunea la internet! (eroare: %2)</translation>
     </message>
     <message>
         <source>%1 hours and %2 minutes and %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ore, %2 minute și %3 secunde</translation>
     </message>
 </context>
 <context>
     <name>VelmoSecurityActionFeedback</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiat</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gata</translation>
     </message>
     <message>
         <source>The Security action failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea de securitate a eșuat.</translation>
     </message>
     <message>
         <source>Security action failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea de securitate a eșuat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VelmoSecurityContextMenuItem</name>
     <message>
         <source>Selected text exceeds the configured size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat depășește limita de dimensiune configurată.</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Securitate</translation>
     </message>
     <message>
         <source>Clipboard access is disabled by policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesul la clipboard este dezactivat prin politică.</translation>
     </message>
     <message>
         <source>The Security action did not return a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea de securitate nu a returnat niciun rezultat.</translation>
     </message>
     <message>
         <source>Unable to copy the result to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultatul nu a putut fi copiat în clipboard.</translation>
     </message>
     <message>
         <source>Unable to transform the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat nu a putut fi transformat.</translation>
     </message>
     <message>
         <source>Unable to decode or encode the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat nu a putut fi decodificat sau codificat.</translation>
     </message>
     <message>
         <source>Unable to calculate the selected hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash-ul selectat nu a putut fi calculat.</translation>
     </message>
     <message>
         <source>Unable to convert the selected time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora selectată nu a putut fi convertită.</translation>
     </message>
     <message>
         <source>Advanced...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avansat...</translation>
     </message>
     <message>
         <source>No text selected - %1 disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun text selectat - %1 dezactivat</translation>
     </message>
     <message>
         <source>Some actions are disabled by the selected-text size limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unele acțiuni sunt dezactivate de limita de dimensiune a textului selectat</translation>
     </message>
     <message>
         <source>Clipboard &amp; Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipboard și text</translation>
     </message>
     <message>
         <source>Copy Defanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază neutralizat</translation>
     </message>
     <message>
         <source>Copy Refanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază reactivat</translation>
     </message>
     <message>
         <source>Copy Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază normalizat</translation>
     </message>
     <message>
         <source>Copy Without Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază fără spații</translation>
     </message>
     <message>
         <source>Decode / Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică / codifică</translation>
     </message>
     <message>
         <source>Decode Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică Base64</translation>
     </message>
     <message>
         <source>Encode Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifică Base64</translation>
     </message>
     <message>
         <source>URL Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică URL</translation>
     </message>
     <message>
         <source>URL Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifică URL</translation>
     </message>
     <message>
         <source>Decode Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică hex</translation>
     </message>
     <message>
         <source>Encode Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifică hex</translation>
     </message>
     <message>
         <source>Convert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertește ora</translation>
     </message>
     <message>
         <source>Unrecognized date/time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de dată/oră nerecunoscut</translation>
     </message>
     <message>
         <source>Unix Seconds -&gt; Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde Unix -&gt; Ora locală</translation>
     </message>
     <message>
         <source>Unix Seconds -&gt; UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde Unix -&gt; UTC</translation>
     </message>
     <message>
         <source>Unix Milliseconds -&gt; Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisecunde Unix -&gt; Ora locală</translation>
     </message>
     <message>
         <source>Unix Milliseconds -&gt; UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisecunde Unix -&gt; UTC</translation>
     </message>
     <message>
         <source>Date/Time -&gt; Unix Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră -&gt; Secunde Unix</translation>
     </message>
     <message>
         <source>Date/Time -&gt; Unix Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră -&gt; Milisecunde Unix</translation>
     </message>
     <message>
         <source>Convert to UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertește în UTC</translation>
     </message>
     <message>
         <source>Convert to Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertește în ora locală</translation>
     </message>
     <message>
         <source>Copy Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază ora curentă</translation>
     </message>
     <message>
         <source>Local Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră locală</translation>
     </message>
     <message>
         <source>Local Date/Time with Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră locală cu milisecunde</translation>
     </message>
     <message>
         <source>UTC Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră UTC</translation>
     </message>
     <message>
         <source>UTC Date/Time with Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră UTC cu milisecunde</translation>
     </message>
     <message>
         <source>ISO 8601 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601 UTC</translation>
     </message>
     <message>
         <source>ISO 8601 Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601 local</translation>
     </message>
     <message>
         <source>Unix Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde Unix</translation>
     </message>
     <message>
         <source>Unix Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisecunde Unix</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash</translation>
     </message>
     <message>
         <source>Copy MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază MD5</translation>
     </message>
     <message>
         <source>Copy SHA-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază SHA-1</translation>
     </message>
     <message>
         <source>Copy SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază SHA-256</translation>
     </message>
     <message>
         <source>Copy SHA-512</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază SHA-512</translation>
     </message>
     <message>
         <source>Investigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Investighează</translation>
     </message>
     <message>
         <source>Search VirusTotal</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în VirusTotal</translation>
     </message>
     <message>
         <source>Search AbuseIPDB</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în AbuseIPDB</translation>
     </message>
     <message>
         <source>Search URLScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în URLScan</translation>
     </message>
     <message>
         <source>Open in Browserling</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide în Browserling</translation>
     </message>
     <message>
         <source>Search GreyNoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în GreyNoise</translation>
     </message>
     <message>
         <source>Search Shodan</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în Shodan</translation>
     </message>
     <message>
         <source>Search AlienVault OTX</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în AlienVault OTX</translation>
     </message>
     <message>
         <source>Search Hybrid Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în Hybrid Analysis</translation>
     </message>
     <message>
         <source>Search Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută pe Google</translation>
     </message>
     <message>
         <source>DNS Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutare DNS</translation>
     </message>
     <message>
         <source>Reverse DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS invers</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizează</translation>
     </message>
     <message>
         <source>Extract Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrage indicatorii</translation>
     </message>
     <message>
         <source>Identify Text Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifică tipul textului</translation>
     </message>
     <message>
         <source>Decode JWT</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică JWT</translation>
     </message>
     <message>
         <source>Open in CyberChef</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide în CyberChef</translation>
     </message>
 </context>
 <context>
     <name>VelmoSecurityInvestigationDialog</name>
     <message>
         <source>Search VirusTotal</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în VirusTotal</translation>
     </message>
     <message>
         <source>VirusTotal</source>
-        <translation type="unfinished"></translation>
+        <translation>VirusTotal</translation>
     </message>
     <message>
         <source>Search AbuseIPDB</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în AbuseIPDB</translation>
     </message>
     <message>
         <source>AbuseIPDB</source>
-        <translation type="unfinished"></translation>
+        <translation>AbuseIPDB</translation>
     </message>
     <message>
         <source>Search URLScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în URLScan</translation>
     </message>
     <message>
         <source>URLScan</source>
-        <translation type="unfinished"></translation>
+        <translation>URLScan</translation>
     </message>
     <message>
         <source>Open in Browserling</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide în Browserling</translation>
     </message>
     <message>
         <source>Browserling</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserling</translation>
     </message>
     <message>
         <source>Search GreyNoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în GreyNoise</translation>
     </message>
     <message>
         <source>GreyNoise</source>
-        <translation type="unfinished"></translation>
+        <translation>GreyNoise</translation>
     </message>
     <message>
         <source>Search Shodan</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în Shodan</translation>
     </message>
     <message>
         <source>Shodan</source>
-        <translation type="unfinished"></translation>
+        <translation>Shodan</translation>
     </message>
     <message>
         <source>Search AlienVault OTX</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în AlienVault OTX</translation>
     </message>
     <message>
         <source>AlienVault OTX</source>
-        <translation type="unfinished"></translation>
+        <translation>AlienVault OTX</translation>
     </message>
     <message>
         <source>Search Hybrid Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în Hybrid Analysis</translation>
     </message>
     <message>
         <source>Hybrid Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hybrid Analysis</translation>
     </message>
     <message>
         <source>Search Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută pe Google</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>DNS Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutare DNS</translation>
     </message>
     <message>
         <source>Reverse DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS invers</translation>
     </message>
     <message>
         <source>Enter text to investigate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți textul de investigat.</translation>
     </message>
     <message>
         <source>Input cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele de intrare nu pot fi goale.</translation>
     </message>
     <message>
         <source>Unable to prepare this investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Această investigație nu a putut fi pregătită.</translation>
     </message>
     <message>
         <source>Enter a valid value for this investigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o valoare validă pentru această investigație.</translation>
     </message>
     <message>
         <source>DNS queries send this value to the configured resolver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interogările DNS trimit această valoare către rezolvatorul configurat.</translation>
     </message>
     <message>
         <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschiderea trimite acest URL către Browserling, al cărui browser la distanță poate accesa ținta.</translation>
     </message>
     <message>
         <source>Opening sends this value to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschiderea trimite această valoare către %1.</translation>
     </message>
     <message>
         <source>Opening sends this value to the selected provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschiderea trimite această valoare către furnizorul selectat.</translation>
     </message>
     <message>
         <source>DNS lookup in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutare DNS în desfășurare...</translation>
     </message>
     <message>
         <source>Unable to start DNS lookup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutarea DNS nu a putut porni.</translation>
     </message>
     <message>
         <source>No DNS records found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu au fost găsite înregistrări DNS.</translation>
     </message>
     <message>
         <source>DNS lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutarea DNS a eșuat.</translation>
     </message>
     <message>
         <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutarea DNS s-a încheiat. Interogările sunt trimise către rezolvatorul configurat.</translation>
     </message>
     <message>
         <source>DNS lookup failed. You can correct the input and run it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutarea DNS a eșuat. Puteți corecta datele de intrare și o puteți rula din nou.</translation>
     </message>
     <message>
         <source>DNS lookup timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul căutării DNS a expirat.</translation>
     </message>
     <message>
         <source>DNS lookup timed out. You can run it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul căutării DNS a expirat. O puteți rula din nou.</translation>
     </message>
     <message>
         <source>Investigate Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Investigație avansată</translation>
     </message>
     <message>
         <source>Selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat</translation>
     </message>
     <message>
         <source>Investigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Investigație</translation>
     </message>
     <message>
         <source>Preview / Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizare / rezultat</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished"></translation>
+        <translation>RULEAZĂ</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCHIDE</translation>
     </message>
 </context>
 <context>
     <name>VelmoSecurityTextContextMenu</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipește</translation>
     </message>
 </context>
 <context>
     <name>VelmoSecurityTransformDialog</name>
     <message>
         <source>Copy Defanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază neutralizat</translation>
     </message>
     <message>
         <source>Copy Refanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază reactivat</translation>
     </message>
     <message>
         <source>Copy Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază normalizat</translation>
     </message>
     <message>
         <source>Copy Without Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază fără spații</translation>
     </message>
     <message>
         <source>Unix Seconds → Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde Unix → Ora locală</translation>
     </message>
     <message>
         <source>Unix Seconds → UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde Unix → UTC</translation>
     </message>
     <message>
         <source>Unix Milliseconds → Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisecunde Unix → Ora locală</translation>
     </message>
     <message>
         <source>Unix Milliseconds → UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisecunde Unix → UTC</translation>
     </message>
     <message>
         <source>Date/Time → Unix Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră → Secunde Unix</translation>
     </message>
     <message>
         <source>Date/Time → Unix Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră → Milisecunde Unix</translation>
     </message>
     <message>
         <source>Convert to UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertește în UTC</translation>
     </message>
     <message>
         <source>Convert to Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertește în ora locală</translation>
     </message>
     <message>
         <source>Decode Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică Base64</translation>
     </message>
     <message>
         <source>Encode Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifică Base64</translation>
     </message>
     <message>
         <source>URL Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică URL</translation>
     </message>
     <message>
         <source>URL Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifică URL</translation>
     </message>
     <message>
         <source>Decode Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică hex</translation>
     </message>
     <message>
         <source>Encode Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifică hex</translation>
     </message>
     <message>
         <source>Local Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră locală</translation>
     </message>
     <message>
         <source>Local Date/Time with Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră locală cu milisecunde</translation>
     </message>
     <message>
         <source>UTC Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră UTC</translation>
     </message>
     <message>
         <source>UTC Date/Time with Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră UTC cu milisecunde</translation>
     </message>
     <message>
         <source>ISO 8601 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601 UTC</translation>
     </message>
     <message>
         <source>ISO 8601 Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601 local</translation>
     </message>
     <message>
         <source>Unix Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunde Unix</translation>
     </message>
     <message>
         <source>Unix Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisecunde Unix</translation>
     </message>
     <message>
         <source>Extract Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrage indicatorii</translation>
     </message>
     <message>
         <source>Identify Text Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifică tipul textului</translation>
     </message>
     <message>
         <source>Decode JWT</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică JWT</translation>
     </message>
     <message>
         <source>Copy MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază MD5</translation>
     </message>
     <message>
         <source>Copy SHA-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază SHA-1</translation>
     </message>
     <message>
         <source>Copy SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază SHA-256</translation>
     </message>
     <message>
         <source>Copy SHA-512</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază SHA-512</translation>
     </message>
     <message>
         <source>Copy Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiere (avansat)</translation>
     </message>
     <message>
         <source>Time Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Oră (avansat)</translation>
     </message>
     <message>
         <source>Decode / Encode Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificare / codificare (avansat)</translation>
     </message>
     <message>
         <source>Current Time Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora curentă (avansat)</translation>
     </message>
     <message>
         <source>Analyze Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiză (avansat)</translation>
     </message>
     <message>
         <source>Hash Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash (avansat)</translation>
     </message>
     <message>
         <source>Selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul selectat</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text de intrare</translation>
     </message>
     <message>
         <source>Interpreted as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretat ca %1</translation>
     </message>
     <message>
         <source>Detected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectat: %1</translation>
     </message>
     <message>
         <source>Format %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format %1</translation>
     </message>
     <message>
         <source>Locale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări regionale %1</translation>
     </message>
     <message>
         <source>Time zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fus orar %1</translation>
     </message>
     <message>
         <source>Unable to copy the result to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultatul nu a putut fi copiat în clipboard.</translation>
     </message>
     <message>
         <source>The Security action failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiunea de securitate a eșuat.</translation>
     </message>
     <message>
         <source>Clipboard access is disabled by policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesul la clipboard este dezactivat prin politică.</translation>
     </message>
     <message>
         <source>No indicators are available to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există indicatori disponibili pentru copiere.</translation>
     </message>
     <message>
         <source>No indicators are available to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există indicatori disponibili pentru export.</translation>
     </message>
     <message>
         <source>Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportat</translation>
     </message>
     <message>
         <source>Unable to export the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu a putut fi exportat.</translation>
     </message>
     <message>
         <source>Export Indicators CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă indicatorii în CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate fișierele (*)</translation>
     </message>
     <message>
         <source>Unrecognized date/time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de dată/oră nerecunoscut</translation>
     </message>
     <message>
         <source>Date order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinea datei</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat</translation>
     </message>
     <message>
         <source>DD/MM</source>
-        <translation type="unfinished"></translation>
+        <translation>ZZ/LL</translation>
     </message>
     <message>
         <source>MM/DD</source>
-        <translation type="unfinished"></translation>
+        <translation>LL/ZZ</translation>
     </message>
     <message>
         <source>Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformare</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAZĂ TOT</translation>
     </message>
     <message>
         <source>COPY DEFANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAZĂ NEUTRALIZAT</translation>
     </message>
     <message>
         <source>EXPORT CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPORTĂ CSV...</translation>
     </message>
     <message>
         <source>Clipboard access is disabled; CSV export remains available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesul la clipboard este dezactivat; exportul CSV rămâne disponibil.</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceBase</name>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrupate</translation>
     </message>
 </context>
 </TS>

@@ -6,108 +6,115 @@
     <message>
         <source>Compressing
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الضغط
+%1%</translation>
     </message>
     <message>
         <source>Hashing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب التجزئة...</translation>
     </message>
     <message>
         <source>Integrity list failed. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قائمة السلامة. حوفظ على آثار الأدلة الموجودة.</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الضغط</translation>
     </message>
     <message>
         <source>Compression failed. Original evidence was preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الضغط. حوفظ على الدليل الأصلي.</translation>
     </message>
     <message>
         <source>Creating
 Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء
+التقرير...</translation>
     </message>
     <message>
         <source>Final package compression failed. Component files were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الضغط النهائي للحزمة. حوفظ على الملفات المكوّنة.</translation>
     </message>
     <message>
         <source>Package validation failed. Original evidence was preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من صحة الحزمة. حوفظ على الدليل الأصلي.</translation>
     </message>
     <message>
         <source>Database write failed. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت الكتابة في قاعدة البيانات. حوفظ على آثار الأدلة الموجودة.</translation>
     </message>
     <message>
         <source>Final
 Steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوات
+النهائية...</translation>
     </message>
     <message>
         <source>MSHTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>MSHTML...</translation>
     </message>
     <message>
         <source>Dump
 Images...</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ
+الصور...</translation>
     </message>
     <message>
         <source>Dump
 Video/...</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ
+الفيديو/...</translation>
     </message>
     <message>
         <source>WHOIS...</source>
-        <translation type="unfinished"></translation>
+        <translation>WHOIS...</translation>
     </message>
     <message>
         <source>Robots...</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف Robots...</translation>
     </message>
     <message>
         <source>Sitemap...</source>
-        <translation type="unfinished"></translation>
+        <translation>خريطة الموقع...</translation>
     </message>
     <message>
         <source>Downloading
 Dual...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل
+المزدوج...</translation>
     </message>
     <message>
         <source>Splitting
 to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التقسيم
+إلى PDF...</translation>
     </message>
     <message>
         <source>Domain information could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ معلومات النطاق: %1</translation>
     </message>
     <message>
         <source>Domain information could not be saved. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ معلومات النطاق. حوفظ على آثار الأدلة الموجودة.</translation>
     </message>
     <message>
         <source>Timestamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>الطابع الزمني...</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionHeader</name>
     <message>
         <source>EVIDENCE ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الدليل:</translation>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الاستحواذ:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>DURATION:</source>
@@ -122,501 +129,504 @@ to PDF...</source>
     <name>AcquisitionInformationModel</name>
     <message>
         <source>Acquisition information could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل معلومات الاستحواذ.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionInformationPanel</name>
     <message>
         <source>Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الاستحواذ</translation>
     </message>
     <message>
         <source>Refresh Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث معلومات الاستحواذ</translation>
     </message>
     <message>
         <source>Close Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق معلومات الاستحواذ</translation>
     </message>
     <message>
         <source>Total disk usage</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي استخدام القرص</translation>
     </message>
     <message>
         <source>Disk space left</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة المتبقية على القرص</translation>
     </message>
     <message>
         <source>Evidences</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدلة</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرّف</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Evidences in the current acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدلة في الاستحواذ الحالي</translation>
     </message>
     <message>
         <source>No evidence has been collected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُجمع أي دليل بعد.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدوات</translation>
     </message>
     <message>
         <source>Social info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات اجتماعية</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionPanel</name>
     <message>
         <source>Quorvex Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>متصفح Quorvex</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التسجيل</translation>
     </message>
     <message>
         <source>Video recorder failed to start, video will not be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء مسجّل الفيديو، ولن يُسجَّل الفيديو.</translation>
     </message>
     <message>
         <source>Evidence comment</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق على الدليل</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">لقطة شاشة</translation>
+        <translation>لقطة شاشة</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionStartupClient</name>
     <message>
         <source>The acquisition manager did not confirm startup readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يؤكد مدير الاستحواذ جاهزية البدء.</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionTimeline</name>
     <message>
         <source>The artifact preview is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الأثر غير متاحة.</translation>
     </message>
     <message>
         <source>Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف تعريف الارتباط</translation>
     </message>
     <message>
         <source>TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>شهادة TLS</translation>
     </message>
     <message>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل</translation>
     </message>
     <message>
         <source>Video recording</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الفيديو</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث</translation>
     </message>
     <message>
         <source>Unknown UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC غير معروف</translation>
     </message>
     <message>
         <source>The complete source record is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل المصدر الكامل غير متاح.</translation>
     </message>
     <message>
         <source>Complete timeline event details copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخت التفاصيل الكاملة لحدث المخطط الزمني إلى الحافظة.</translation>
     </message>
     <message>
         <source>The artifact preview provider is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>مزوّد معاينة الأثر غير متاح.</translation>
     </message>
     <message>
         <source>The artifact preview could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل معاينة الأثر.</translation>
     </message>
     <message>
         <source>No events available for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أحداث متاحة لهذا المصدر</translation>
     </message>
     <message>
         <source>Shown on timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>ظاهر على المخطط الزمني</translation>
     </message>
     <message>
         <source>Hidden from timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>مخفي من المخطط الزمني</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>TLS certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>شهادات TLS</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>wheel to zoom · drag to pan</source>
-        <translation type="unfinished"></translation>
+        <translation>العجلة للتكبير · السحب للتحريك</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Timeline zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير المخطط الزمني</translation>
     </message>
     <message>
         <source>Higher values show a shorter time span</source>
-        <translation type="unfinished"></translation>
+        <translation>القيم الأعلى تعرض فترة زمنية أقصر</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Fit the complete acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة الاستحواذ كاملًا</translation>
     </message>
     <message>
         <source>%1 around event</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 حول الحدث</translation>
     </message>
     <message>
         <source>first %1 of recording</source>
-        <translation type="unfinished"></translation>
+        <translation>أول %1 من التسجيل</translation>
     </message>
     <message>
         <source>last %1 of recording</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر %1 من التسجيل</translation>
     </message>
     <message>
         <source>%1 · event %2 · clip %3–%4 · estimated UTC alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · الحدث %2 · المقطع %3–%4 · محاذاة UTC تقديرية</translation>
     </message>
     <message>
         <source>LOADING ARTIFACT PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل معاينة الأثر</translation>
     </message>
     <message>
         <source>ARTIFACT INTEGRITY MISMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم تطابق سلامة الأثر</translation>
     </message>
     <message>
         <source>ARTIFACT PREVIEW UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الأثر غير متاحة</translation>
     </message>
     <message>
         <source>The evidence image could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فك ترميز صورة الدليل.</translation>
     </message>
     <message>
         <source>Selected evidence artifact preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة أثر الدليل المحدد</translation>
     </message>
     <message>
         <source>ARTIFACT PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الأثر</translation>
     </message>
     <message>
         <source>Preview file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المعاينة: %1</translation>
     </message>
     <message>
         <source>TRUNCATED</source>
-        <translation type="unfinished"></translation>
+        <translation>مقتطع</translation>
     </message>
     <message>
         <source>HASH VERIFIED</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التحقق من التجزئة</translation>
     </message>
     <message>
         <source>Image preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة صورة %1</translation>
     </message>
     <message>
         <source>Hash-verified evidence image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة صورة دليل مُتحقَّق من تجزئتها</translation>
     </message>
     <message>
         <source>Evidence image preview; no verification hash was available</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة صورة الدليل؛ لم تتوفر تجزئة للتحقق</translation>
     </message>
     <message>
         <source>Loading image preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل معاينة الصورة…</translation>
     </message>
     <message>
         <source>Video artifact preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة أثر الفيديو %1</translation>
     </message>
     <message>
         <source>Hash-verified evidence video playback</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل فيديو دليل مُتحقَّق من تجزئته</translation>
     </message>
     <message>
         <source>Evidence video playback; no verification hash was available</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل فيديو الدليل؛ لم تتوفر تجزئة للتحقق</translation>
     </message>
     <message>
         <source>Plain text preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة نص عادي لـ %1</translation>
     </message>
     <message>
         <source>The displayed artifact text is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الأثر المعروض مقتطع</translation>
     </message>
     <message>
         <source>Complete artifact text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الأثر كاملًا</translation>
     </message>
     <message>
         <source>EMPTY TEXT ARTIFACT</source>
-        <translation type="unfinished"></translation>
+        <translation>أثر نصي فارغ</translation>
     </message>
     <message>
         <source>The selected text artifact is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الأثر النصي المحدد فارغ</translation>
     </message>
     <message>
         <source>ACQUISITION TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط الزمني للاستحواذ</translation>
     </message>
     <message>
         <source>ACQUISITION TIMELINE UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط الزمني للاستحواذ غير متاح</translation>
     </message>
     <message>
         <source>The acquisition evidence database could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قاعدة بيانات أدلة الاستحواذ.</translation>
     </message>
     <message>
         <source>%1 events · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 حدث · %2</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث</translation>
     </message>
     <message>
         <source>CONTEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>السياق</translation>
     </message>
     <message>
         <source>OBSERVED UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الرصد UTC</translation>
     </message>
     <message>
         <source>Events in timeline cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحداث في مجموعة المخطط الزمني</translation>
     </message>
     <message>
         <source>EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل الحدث</translation>
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>Show video for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفيديو لـ %1</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الكل</translation>
     </message>
     <message>
         <source>Copy complete event details</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ التفاصيل الكاملة للحدث</translation>
     </message>
     <message>
         <source>Complete selected timeline event details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل الكاملة لحدث المخطط الزمني المحدد</translation>
     </message>
     <message>
         <source>SELECT AN EVENT ON THE TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد حدثًا على المخطط الزمني</translation>
     </message>
     <message>
         <source>Choose a cookie event, runtime TLS certificate observation, video recording boundary, or primary evidence artifact to inspect its complete source record. Visual proximity does not by itself establish causality.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر حدث ملف تعريف ارتباط، أو رصدًا لشهادة TLS أثناء التشغيل، أو حدًّا لتسجيل الفيديو، أو أثرًا أساسيًا للأدلة لفحص سجل مصدره الكامل. التقارب المرئي لا يُثبت بذاته علاقة سببية.</translation>
     </message>
     <message>
         <source>%1 events, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 حدث، %2</translation>
     </message>
     <message>
         <source>Activate to inspect complete event details</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل لفحص التفاصيل الكاملة للحدث</translation>
     </message>
     <message>
         <source>Activate to show this event group as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل لإظهار مجموعة الأحداث هذه كجدول</translation>
     </message>
     <message>
         <source>%1 events
 %2
 Activate to show event table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 حدث
+%2
+فعّل لإظهار جدول الأحداث</translation>
     </message>
     <message>
         <source>VIDEO CONTEXT · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سياق الفيديو · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق سياق الفيديو</translation>
     </message>
 </context>
 <context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار URL</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار UAS</translation>
     </message>
     <message>
         <source>Dual</source>
-        <translation type="unfinished"></translation>
+        <translation>مزدوج</translation>
     </message>
     <message>
         <source>Show Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Show Certs</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الشهادات</translation>
     </message>
 </context>
 <context>
     <name>AutoscrollFlows</name>
     <message>
         <source>No Scrollable elements found on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على عناصر قابلة للتمرير في هذه الصفحة.</translation>
     </message>
     <message>
         <source>You are accessing an unsupported version of Telegram Web for autoscroll.
 Please change to A version of Telegram and proceed with the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تستخدم إصدارًا من Telegram Web غير مدعوم للتمرير التلقائي.
+يُرجى التبديل إلى الإصدار A من Telegram ومتابعة الاستحواذ.</translation>
     </message>
 </context>
 <context>
     <name>Browser</name>
     <message>
         <source>Unable to start acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء الاستحواذ</translation>
     </message>
     <message>
         <source>Unable to save the Quorvex startup configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ إعدادات بدء تشغيل Quorvex.</translation>
     </message>
     <message>
         <source>Quorvex services are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمات Quorvex غير متاحة.</translation>
     </message>
     <message>
         <source>The acquisition has not started. Retry to check again, or Close to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ الاستحواذ. اختر &quot;إعادة المحاولة&quot; للتحقق مجددًا، أو &quot;إغلاق&quot; للإلغاء.</translation>
     </message>
 </context>
 <context>
     <name>BrowserContextMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدّم</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل</translation>
     </message>
     <message>
         <source>Open Link in New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الرابط في علامة تبويب جديدة</translation>
     </message>
     <message>
         <source>Copy Link URL</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ عنوان URL للرابط</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الصورة</translation>
     </message>
     <message>
         <source>Copy Image URL</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ عنوان URL للصورة</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرير</translation>
     </message>
     <message>
         <source>Scroll Element</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرير العنصر</translation>
     </message>
 </context>
 <context>
     <name>BrowserOptions</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى URL</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدّم</translation>
     </message>
 </context>
 <context>
@@ -627,7 +637,7 @@ Please change to A version of Telegram and proceed with the acquisition.</source
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة يدوية</translation>
     </message>
     <message>
         <source>Pageshot</source>
@@ -635,152 +645,158 @@ Please change to A version of Telegram and proceed with the acquisition.</source
     </message>
     <message>
         <source>Autoscroll Page</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرير تلقائي للصفحة</translation>
     </message>
     <message>
         <source>Autoscroll Element</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرير تلقائي للعنصر</translation>
     </message>
     <message>
         <source>Web Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>زاحف الويب</translation>
     </message>
     <message>
         <source>Check Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص الفيديو</translation>
     </message>
     <message>
         <source>Video Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص الفيديو...</translation>
     </message>
     <message>
         <source>No Video</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد فيديو</translation>
     </message>
     <message>
         <source>Download Video</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الفيديو</translation>
     </message>
     <message>
         <source>Take a picture of the current app window
 Shortcut: Ctrl+Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة لنافذة التطبيق الحالية
+الاختصار: Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>Select a custom area of the app window to capture
 Shortcut: Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد منطقة مخصّصة من نافذة التطبيق لالتقاطها
+الاختصار: Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Capture the page from the top to the current scroll position
 Shortcut: Ctrl+Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط الصفحة من أعلاها حتى موضع التمرير الحالي
+الاختصار: Ctrl+Alt+P</translation>
     </message>
     <message>
         <source>Automatically scroll and capture the full page until the end
 Shortcut: Ctrl+Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>التمرير والتقاط الصفحة كاملةً تلقائيًا حتى نهايتها
+الاختصار: Ctrl+Alt+A</translation>
     </message>
     <message>
         <source>Automatically scroll and capture the full content of a scrollable element
 Shortcut: Ctrl+Alt+E</source>
-        <translation type="unfinished"></translation>
+        <translation>التمرير والتقاط المحتوى الكامل لعنصر قابل للتمرير تلقائيًا
+الاختصار: Ctrl+Alt+E</translation>
     </message>
     <message>
         <source>Capture pageshots of all links on the current page that belong to the same domain
 Shortcut: Ctrl+Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط لقطات صفحات لجميع الروابط في الصفحة الحالية التي تنتمي إلى النطاق نفسه
+الاختصار: Ctrl+Alt+W</translation>
     </message>
     <message>
         <source>Check whether the current page contains a downloadable video</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق مما إذا كانت الصفحة الحالية تحتوي على فيديو قابل للتنزيل</translation>
     </message>
     <message>
         <source>Checking whether the current page contains a downloadable video</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق مما إذا كانت الصفحة الحالية تحتوي على فيديو قابل للتنزيل</translation>
     </message>
     <message>
         <source>No downloadable video was found on the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على فيديو قابل للتنزيل في الصفحة الحالية</translation>
     </message>
     <message>
         <source>Download the video found on the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الفيديو الموجود في الصفحة الحالية</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">لقطة شاشة</translation>
+        <translation>لقطة شاشة</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة يدوية</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptionsMobile</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">لقطة شاشة</translation>
+        <translation>لقطة شاشة</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة يدوية</translation>
     </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة الحيازة</translation>
     </message>
 </context>
 <context>
     <name>Comment</name>
     <message>
         <source>Evidence comment</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق على الدليل</translation>
     </message>
     <message>
         <source>Enter a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل تعليقًا</translation>
     </message>
     <message>
         <source>Enter - close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter - إغلاق مربع الحوار</translation>
     </message>
     <message>
         <source>Do not ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم السؤال مرة أخرى</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>Container</name>
     <message>
         <source>Video recorder failed to start, video will not be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء مسجّل الفيديو، ولن يُسجَّل الفيديو.</translation>
     </message>
     <message>
         <source>Change User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير وكيل المستخدم</translation>
     </message>
     <message>
         <source>type in Your User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل وكيل المستخدم</translation>
     </message>
     <message>
         <source>Press OK to change User Agent, or press Cancel to return to the case overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط &quot;موافق&quot; لتغيير وكيل المستخدم، أو &quot;إلغاء&quot; للعودة إلى نظرة عامة على القضية.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -796,15 +812,15 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>Expand Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيع أرشيف الويب</translation>
     </message>
     <message>
         <source>Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف الويب</translation>
     </message>
     <message>
         <source>Acquisition Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الاستحواذ</translation>
     </message>
 </context>
 <context>
@@ -813,2066 +829,2087 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Welcome
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا
+%1
+%2</translation>
     </message>
 </context>
 <context>
     <name>ContainerScreen</name>
     <message>
         <source>Starting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء التسجيل</translation>
     </message>
     <message>
         <source>Finishing acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنهاء الاستحواذ</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت لقطة الشاشة</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">لقطة شاشة</translation>
+        <translation>لقطة شاشة</translation>
     </message>
     <message>
         <source>Region screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة شاشة لمنطقة</translation>
     </message>
     <message>
         <source>Stop acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الاستحواذ</translation>
     </message>
 </context>
 <context>
     <name>CookieDetailText</name>
     <message>
         <source>EVENT IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>هوية الحدث</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>التسلسل</translation>
     </message>
     <message>
         <source>Event type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الحدث</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الرصد UTC</translation>
     </message>
     <message>
         <source>Chromium change cause</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب التغيير في Chromium</translation>
     </message>
     <message>
         <source>Metadata fidelity</source>
-        <translation type="unfinished"></translation>
+        <translation>دقة البيانات الوصفية</translation>
     </message>
     <message>
         <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>هوية ملف تعريف الارتباط وحمولته</translation>
     </message>
     <message>
         <source>Name (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم (كاملًا)</translation>
     </message>
     <message>
         <source>Current value (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة الحالية (كاملة)</translation>
     </message>
     <message>
         <source>Previous value (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة السابقة (كاملة)</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار</translation>
     </message>
     <message>
         <source>Path bytes (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات المسار (Base64)</translation>
     </message>
     <message>
         <source>Equivalence key (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح التكافؤ (Base64)</translation>
     </message>
     <message>
         <source>Strict unique key (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح الفريد الصارم (Base64)</translation>
     </message>
     <message>
         <source>COOKIE ATTRIBUTES</source>
-        <translation type="unfinished"></translation>
+        <translation>سمات ملف تعريف الارتباط</translation>
     </message>
     <message>
         <source>Session cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف تعريف ارتباط للجلسة</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>دائم</translation>
     </message>
     <message>
         <source>Secure attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>سمة Secure</translation>
     </message>
     <message>
         <source>Effective secure</source>
-        <translation type="unfinished"></translation>
+        <translation>آمن فعليًا</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>الأولوية</translation>
     </message>
     <message>
         <source>Domain cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف تعريف ارتباط للنطاق</translation>
     </message>
     <message>
         <source>Host cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف تعريف ارتباط للمضيف</translation>
     </message>
     <message>
         <source>TIMESTAMPS</source>
-        <translation type="unfinished"></translation>
+        <translation>الطوابع الزمنية</translation>
     </message>
     <message>
         <source>Created UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الإنشاء UTC</translation>
     </message>
     <message>
         <source>Created microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الإنشاء بالميكروثانية منذ حقبة Unix</translation>
     </message>
     <message>
         <source>Expires UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الانتهاء UTC</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الانتهاء بالميكروثانية منذ حقبة Unix</translation>
     </message>
     <message>
         <source>Last access UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر وصول UTC</translation>
     </message>
     <message>
         <source>Last access microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر وصول بالميكروثانية منذ حقبة Unix</translation>
     </message>
     <message>
         <source>Last update UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحديث UTC</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحديث بالميكروثانية منذ حقبة Unix</translation>
     </message>
     <message>
         <source>SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>Source scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط المصدر</translation>
     </message>
     <message>
         <source>Source port</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ المصدر</translation>
     </message>
     <message>
         <source>Source type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع المصدر</translation>
     </message>
     <message>
         <source>PARTITION KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح التقسيم</translation>
     </message>
     <message>
         <source>Partitioned</source>
-        <translation type="unfinished"></translation>
+        <translation>مُقسَّم</translation>
     </message>
     <message>
         <source>Derived partition key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح التقسيم المشتق</translation>
     </message>
     <message>
         <source>Top-level site</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع المستوى الأعلى</translation>
     </message>
     <message>
         <source>Site debug string</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة تصحيح الموقع</translation>
     </message>
     <message>
         <source>Site opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع معتم</translation>
     </message>
     <message>
         <source>Has cross-site ancestor</source>
-        <translation type="unfinished"></translation>
+        <translation>له أصل عابر للمواقع</translation>
     </message>
     <message>
         <source>Has nonce</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي على Nonce</translation>
     </message>
     <message>
         <source>Nonce</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة Nonce</translation>
     </message>
     <message>
         <source>From script</source>
-        <translation type="unfinished"></translation>
+        <translation>من برنامج نصي</translation>
     </message>
     <message>
         <source>Serializable</source>
-        <translation type="unfinished"></translation>
+        <translation>قابل للتسلسل</translation>
     </message>
     <message>
         <source>Forbids unpartitioned access</source>
-        <translation type="unfinished"></translation>
+        <translation>يمنع الوصول غير المُقسَّم</translation>
     </message>
     <message>
         <source>RECORDER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل المسجّل</translation>
     </message>
     <message>
         <source>Derivation</source>
-        <translation type="unfinished"></translation>
+        <translation>الاشتقاق</translation>
     </message>
     <message>
         <source>Source signal layer</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقة إشارة المصدر</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل</translation>
     </message>
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الدليل بتنسيق JSON (منسّق)</translation>
     </message>
 </context>
 <context>
     <name>CookieReview</name>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;unavailable&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;empty&gt;</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأحداث</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>مُضاف</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>مُحدَّث</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>مُزال</translation>
     </message>
     <message>
         <source>Unchanged write</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة دون تغيير</translation>
     </message>
     <message>
         <source>Startup snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة عند بدء التشغيل</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ملفات التعريف</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسي</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>المنقسم</translation>
     </message>
     <message>
         <source>All domains</source>
-        <translation type="unfinished"></translation>
+        <translation>كل النطاقات</translation>
     </message>
     <message>
         <source>Search event, profile, domain, cookie name or value</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في الحدث أو ملف التعريف أو النطاق أو اسم ملف تعريف الارتباط أو قيمته</translation>
     </message>
     <message>
         <source>Search cookie events</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في أحداث ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Clear cookie search</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح بحث ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق</translation>
     </message>
     <message>
         <source>Domain filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية النطاق</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية الحدث</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية ملف التعريف</translation>
     </message>
     <message>
         <source>Cookie events in chronological order</source>
-        <translation type="unfinished"></translation>
+        <translation>أحداث ملفات تعريف الارتباط بترتيب زمني</translation>
     </message>
     <message>
         <source>Cookie evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>أدلة ملفات تعريف الارتباط غير متاحة</translation>
     </message>
     <message>
         <source>%1 of %2 matching records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>حُمّل %1 من %2 سجل مطابق</translation>
     </message>
     <message>
         <source>%1 of %2 records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>حُمّل %1 من %2 سجل</translation>
     </message>
     <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>أدلة ملفات تعريف الارتباط غير متاحة</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أحداث ملفات تعريف ارتباط في العرض</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أحداث ملفات تعريف ارتباط</translation>
     </message>
     <message>
         <source>Cookie review model is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج مراجعة ملفات تعريف الارتباط غير متاح.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other events.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر عوامل التصفية النشطة أو امسحها لرؤية أحداث أخرى.</translation>
     </message>
     <message>
         <source>The database is valid but contains no semantic cookie events.</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات صالحة لكنها لا تحتوي على أحداث دلالية لملفات تعريف الارتباط.</translation>
     </message>
     <message>
         <source>NO DOMAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا نطاق</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الرصد UTC</translation>
     </message>
     <message>
         <source>Change cause</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب التغيير</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار</translation>
     </message>
     <message>
         <source>FULL COOKIE EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل الكاملة لحدث ملف تعريف الارتباط</translation>
     </message>
     <message>
         <source>SELECT A COOKIE EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد حدث ملف تعريف ارتباط</translation>
     </message>
     <message>
         <source>Choose an event from the domain and time list to inspect its complete evidence record.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر حدثًا من قائمة النطاقات والأوقات لفحص سجل الدليل الكامل الخاص به.</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الكل</translation>
     </message>
     <message>
         <source>Copy all cookie event details</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ جميع تفاصيل حدث ملف تعريف الارتباط</translation>
     </message>
     <message>
         <source>Complete cookie event details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل الكاملة لحدث ملف تعريف الارتباط</translation>
     </message>
     <message>
         <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ سجل أدلة ملف تعريف الارتباط الكامل إلى الحافظة.</translation>
     </message>
     <message>
         <source>No domain</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا نطاق</translation>
     </message>
     <message>
         <source>(unnamed cookie)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ملف تعريف ارتباط بلا اسم)</translation>
     </message>
 </context>
 <context>
     <name>CookieReviewModel</name>
     <message>
         <source>Cookie review database path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار قاعدة بيانات مراجعة ملفات تعريف الارتباط فارغ</translation>
     </message>
     <message>
         <source>Cookie review database does not exist: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة بيانات مراجعة ملفات تعريف الارتباط غير موجودة: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Cannot open cookie review database &apos;%1&apos; read-only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح قاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; للقراءة فقط: %2</translation>
     </message>
     <message>
         <source>Cannot enable query-only mode for cookie review database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تفعيل وضع الاستعلام فقط لقاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; did not enter query-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تدخل قاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; وضع الاستعلام فقط</translation>
     </message>
     <message>
         <source>Cannot validate cookie review database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن التحقق من صحة قاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; failed quick_check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; في quick_check: %2</translation>
     </message>
     <message>
         <source>no result</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتيجة</translation>
     </message>
     <message>
         <source>Cannot read cookie review schema version from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة إصدار مخطط مراجعة ملفات تعريف الارتباط من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has %2 schema version %3; supported version is %4</source>
-        <translation type="unfinished"></translation>
+        <translation>لقاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; إصدار مخطط %2 هو %3؛ والإصدار المدعوم هو %4</translation>
     </message>
     <message>
         <source>unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مدعوم</translation>
     </message>
     <message>
         <source>unsupported future</source>
-        <translation type="unfinished"></translation>
+        <translation>مستقبلي غير مدعوم</translation>
     </message>
     <message>
         <source>Cannot inspect cookie review schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فحص مخطط مراجعة ملفات تعريف الارتباط في &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; lacks required timeline_records columns: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تفتقر قاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; إلى أعمدة timeline_records المطلوبة: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie review metadata from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة البيانات الوصفية لمراجعة ملفات تعريف الارتباط من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has an invalid artifact format &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لقاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; تنسيق أثر غير صالح &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has invalid metadata schema version &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لقاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; إصدار مخطط بيانات وصفية غير صالح &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Cannot count cookie events in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عدّ أحداث ملفات تعريف الارتباط في &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie event count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد أحداث ملفات تعريف الارتباط في &apos;%1&apos; خارج النطاق المدعوم</translation>
     </message>
     <message>
         <source>Cannot prepare filtered cookie event count for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تجهيز عدّ أحداث ملفات تعريف الارتباط المُصفّاة لـ &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot count filtered cookie events in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عدّ أحداث ملفات تعريف الارتباط المُصفّاة في &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Filtered cookie event count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد أحداث ملفات تعريف الارتباط المُصفّاة في &apos;%1&apos; خارج النطاق المدعوم</translation>
     </message>
     <message>
         <source>Cannot read cookie domains from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة نطاقات ملفات تعريف الارتباط من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot finish reading cookie domains from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إكمال قراءة نطاقات ملفات تعريف الارتباط من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot prepare cookie review summary query for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تجهيز استعلام ملخص مراجعة ملفات تعريف الارتباط لـ &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie review summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملخصات مراجعة ملفات تعريف الارتباط من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review summary cursor for &apos;%1&apos; is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر ملخص مراجعة ملفات تعريف الارتباط لـ &apos;%1&apos; غير متاح</translation>
     </message>
     <message>
         <source>Cannot continue reading cookie summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن متابعة قراءة ملخصات ملفات تعريف الارتباط من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; ended after %2 of %3 expected events</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت قاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; بعد %2 من %3 حدث متوقع</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; returned %2 of %3 requested events</source>
-        <translation type="unfinished"></translation>
+        <translation>أعادت قاعدة بيانات مراجعة ملفات تعريف الارتباط &apos;%1&apos; %2 من %3 حدث مطلوب</translation>
     </message>
     <message>
         <source>Cookie review row %1 is outside the loaded range</source>
-        <translation type="unfinished"></translation>
+        <translation>صف مراجعة ملفات تعريف الارتباط %1 خارج النطاق المُحمَّل</translation>
     </message>
     <message>
         <source>Cookie review database is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة بيانات مراجعة ملفات تعريف الارتباط غير متاحة</translation>
     </message>
     <message>
         <source>Cannot prepare cookie detail query for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تجهيز استعلام تفاصيل ملفات تعريف الارتباط لـ &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie details from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة تفاصيل ملفات تعريف الارتباط من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie event run &apos;%1&apos; sequence %2 is missing from &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>التسلسل %2 من تشغيل أحداث ملفات تعريف الارتباط &apos;%1&apos; مفقود من &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Cookie event identity run &apos;%1&apos; sequence %2 is not unique in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>التسلسل %2 من تشغيل هوية أحداث ملفات تعريف الارتباط &apos;%1&apos; غير فريد في &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Cookie event run &apos;%1&apos; sequence %2 has invalid evidence JSON in &apos;%3&apos;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>للتسلسل %2 من تشغيل أحداث ملفات تعريف الارتباط &apos;%1&apos; دليل JSON غير صالح في &apos;%3&apos;: %4</translation>
     </message>
 </context>
 <context>
     <name>CookieTimeline</name>
     <message>
         <source>All domains</source>
-        <translation type="unfinished"></translation>
+        <translation>كل النطاقات</translation>
     </message>
     <message>
         <source>View cleared. The append-only evidence timeline was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>مُسح العرض. لم يُحذف المخطط الزمني للأدلة القائم على الإلحاق فقط.</translation>
     </message>
     <message>
         <source>Clear view is not available for this recorder model.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح العرض غير متاح لنموذج المسجّل هذا.</translation>
     </message>
     <message>
         <source>PAUSE AUTO-SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التمرير التلقائي مؤقتًا</translation>
     </message>
     <message>
         <source>FOLLOW LIVE (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة البث المباشر (%1)</translation>
     </message>
     <message>
         <source>FOLLOW LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة البث المباشر</translation>
     </message>
     <message>
         <source>EXISTING</source>
-        <translation type="unfinished"></translation>
+        <translation>موجود</translation>
     </message>
     <message>
         <source>SNAPSHOT</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة</translation>
     </message>
     <message>
         <source>Unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت غير معروف</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>الجلسة</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>دائم</translation>
     </message>
     <message>
         <source>Effective secure</source>
-        <translation type="unfinished"></translation>
+        <translation>آمن فعليًا</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>الأولوية</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي</translation>
     </message>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;unavailable&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;empty&gt;</translation>
     </message>
     <message>
         <source>Complete cookie details copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخت التفاصيل الكاملة لملف تعريف الارتباط إلى الحافظة.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأحداث</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>مُضاف</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>مُحدَّث</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>مُزال</translation>
     </message>
     <message>
         <source>Unchanged write</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة دون تغيير</translation>
     </message>
     <message>
         <source>Startup snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة عند بدء التشغيل</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ملفات التعريف</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسي</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>المنقسم</translation>
     </message>
     <message>
         <source>COOKIE TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط الزمني لملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Close cookie timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المخطط الزمني لملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Search event, profile, domain, cookie name or value</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في الحدث أو ملف التعريف أو النطاق أو اسم ملف تعريف الارتباط أو قيمته</translation>
     </message>
     <message>
         <source>Search cookie events</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في أحداث ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Clear cookie search</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح بحث ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق</translation>
     </message>
     <message>
         <source>Cookie domain filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية نطاق ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية الحدث</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية ملف التعريف</translation>
     </message>
     <message>
         <source>CLEAR VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح العرض</translation>
     </message>
     <message>
         <source>Clears only GUI rows; recorded evidence remains intact.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمسح صفوف الواجهة فقط؛ وتبقى الأدلة المسجّلة سليمة.</translation>
     </message>
     <message>
         <source>OBSERVED (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الرصد (UTC)</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث</translation>
     </message>
     <message>
         <source>PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف</translation>
     </message>
     <message>
         <source>DOMAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق</translation>
     </message>
     <message>
         <source>COOKIE NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف تعريف الارتباط</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>COOKIE RECORDER NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>مسجّل ملفات تعريف الارتباط غير متصل</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أحداث ملفات تعريف ارتباط في العرض</translation>
     </message>
     <message>
         <source>Pass the cookieTimeline model when showing this panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّر نموذج cookieTimeline عند إظهار هذه اللوحة.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other events.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر عوامل التصفية النشطة أو امسحها لرؤية أحداث أخرى.</translation>
     </message>
     <message>
         <source>New cookie changes will appear here while browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر هنا التغييرات الجديدة على ملفات تعريف الارتباط أثناء التصفح.</translation>
     </message>
     <message>
         <source>COOKIE EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل حدث ملف تعريف الارتباط</translation>
     </message>
     <message>
         <source>Close details</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق التفاصيل</translation>
     </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
     <message>
         <source>Web Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>زاحف الويب</translation>
     </message>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاحف</translation>
     </message>
     <message>
         <source>This mode loads and forensically acquires page shots for all pages linked from the current page.
 The Crawler operates one level deep and only acquires pages within the same domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمّل هذا الوضع لقطات الصفحات لجميع الصفحات المرتبطة من الصفحة الحالية ويستحوذ عليها جنائيًا.
+يعمل الزاحف بعمق مستوى واحد ولا يستحوذ إلا على الصفحات ضمن النطاق نفسه.</translation>
     </message>
     <message>
         <source>Multipage Sites Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>زاحف المواقع متعددة الصفحات</translation>
     </message>
     <message>
         <source>This mode is designed to acquire page shots from websites with multiple sequential pages (typically classified ads websites).
 Once selected, the user must indicate which button the tool should press to navigate to the next page.</source>
-        <translation type="unfinished"></translation>
+        <translation>صُمّم هذا الوضع للاستحواذ على لقطات الصفحات من مواقع الويب ذات الصفحات المتتابعة المتعددة (عادةً مواقع الإعلانات المبوّبة).
+بعد اختياره، يجب أن يحدد المستخدم الزر الذي ينبغي للأداة الضغط عليه للانتقال إلى الصفحة التالية.</translation>
     </message>
     <message>
         <source>Multipage Products Sites Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>زاحف مواقع المنتجات متعددة الصفحات</translation>
     </message>
     <message>
         <source>This mode is designed to acquire page shots from websites with multiple sequential pages (typically classified ads websites).
 Once selected, the user must indicate which button the tool should press to navigate to the next page.
 If the page contains further links (tipically products links) then the tool will collect all the links and after the collection of all the pages,
 the tool will go and collect one by one every product page.</source>
-        <translation type="unfinished"></translation>
+        <translation>صُمّم هذا الوضع للاستحواذ على لقطات الصفحات من مواقع الويب ذات الصفحات المتتابعة المتعددة (عادةً مواقع الإعلانات المبوّبة).
+بعد اختياره، يجب أن يحدد المستخدم الزر الذي ينبغي للأداة الضغط عليه للانتقال إلى الصفحة التالية.
+إذا احتوت الصفحة على روابط إضافية (عادةً روابط منتجات) فستجمع الأداة جميع الروابط، وبعد جمع كل الصفحات
+ستنتقل الأداة لتجمع صفحات المنتجات واحدة تلو الأخرى.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>CrawlerProgress</name>
     <message>
         <source>Crawling...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الزحف...</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإيقاف...</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Crawling %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الزحف %1/%2</translation>
     </message>
 </context>
 <context>
     <name>CustomImage</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة للشاشة</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
 </context>
 <context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished">التقاط</translation>
+        <translation>التقاط</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished">إيقاف الاستحواذ</translation>
+        <translation>إيقاف الاستحواذ</translation>
     </message>
 </context>
 <context>
     <name>EventModel</name>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>الطابع الزمني</translation>
     </message>
     <message>
         <source>FileHash</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزئة الملف</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>EvidenceBrowserPanel</name>
     <message>
         <source>Sorted ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتّب تصاعديًا</translation>
     </message>
     <message>
         <source>Sorted descending</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتّب تنازليًا</translation>
     </message>
     <message>
         <source>Click to sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للترتيب تصاعديًا</translation>
     </message>
     <message>
         <source>EVIDENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدلة</translation>
     </message>
     <message>
         <source>Loading evidence...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الأدلة...</translation>
     </message>
     <message>
         <source>No evidence in this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أدلة في هذا الاستحواذ.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرّف</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Evidences</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدلة</translation>
     </message>
     <message>
         <source>FILES</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات</translation>
     </message>
     <message>
         <source>Loading files...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الملفات...</translation>
     </message>
     <message>
         <source>Select evidence to see its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد دليلًا لرؤية ملفاته.</translation>
     </message>
     <message>
         <source>No files are available for this evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تتوفر ملفات لهذا الدليل.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Evidence files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الدليل</translation>
     </message>
     <message>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير متاح.</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليق:</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملف</translation>
     </message>
     <message>
         <source>Loading evidence files...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل ملفات الدليل...</translation>
     </message>
     <message>
         <source>Preview is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة غير متاحة.</translation>
     </message>
     <message>
         <source>Select a file to preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد ملفًا لمعاينته.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceFilePreview</name>
     <message>
         <source>This file is not available in the extracted acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف غير متاح في الاستحواذ المستخرَج.</translation>
     </message>
     <message>
         <source>Preview is not available for this file type. You can save the original file using the download button.</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة غير متاحة لهذا النوع من الملفات. يمكنك حفظ الملف الأصلي باستخدام زر التنزيل.</translation>
     </message>
     <message>
         <source>Select a file to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد ملفًا لمعاينته</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل الصورة.</translation>
     </message>
     <message>
         <source>The PDF preview could not be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت تهيئة معاينة PDF.</translation>
     </message>
     <message>
         <source>The MHTML preview could not be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت تهيئة معاينة MHTML.</translation>
     </message>
     <message>
         <source>Preview limited to the first 1 MiB. The original file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة مقتصرة على أول 1 MiB. الملف الأصلي لم يتغير.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceMhtmlPreview</name>
     <message>
         <source>The MHTML file could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل ملف MHTML.</translation>
     </message>
     <message>
         <source>The MHTML archive is invalid and could not be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف MHTML غير صالح وتعذّر عرضه.</translation>
     </message>
 </context>
 <context>
     <name>EvidencePdfPreview</name>
     <message>
         <source>The PDF file could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل ملف PDF.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceReview</name>
     <message>
         <source>Open Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح تذكرة دعم</translation>
     </message>
     <message>
         <source>Close review</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المراجعة</translation>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الاستحواذ:</translation>
     </message>
     <message>
         <source>ACQ TIME STAMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>الطابع الزمني للاستحواذ:</translation>
     </message>
     <message>
         <source>USER:</source>
-        <translation type="unfinished"></translation>
+        <translation>المستخدم:</translation>
     </message>
     <message>
         <source>SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>الملخص</translation>
     </message>
     <message>
         <source>TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط الزمني</translation>
     </message>
     <message>
         <source>EVIDENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدلة</translation>
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>SCREENSHOTS</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطات الشاشة</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>التقرير</translation>
     </message>
     <message>
         <source>COC</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة الحيازة</translation>
     </message>
     <message>
         <source>DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات</translation>
     </message>
     <message>
         <source>RESOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>الموارد</translation>
     </message>
     <message>
         <source>CERTIFICATES</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهادات</translation>
     </message>
     <message>
         <source>COOKIES</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>EMAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>رسائل البريد</translation>
     </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
     <message>
         <source>The unpacked evidence folder is not available. Only known files and existing package metadata can be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الأدلة المفكوك غير متاح. لا يمكن إدراج سوى الملفات المعروفة والبيانات الوصفية الموجودة للحزمة.</translation>
     </message>
     <message>
         <source>The selected evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل المحدد غير متاح.</translation>
     </message>
     <message>
         <source>The unpacked acquisition folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الاستحواذ المفكوك غير متاح.</translation>
     </message>
     <message>
         <source>The evidence file list could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل قائمة ملفات الدليل.</translation>
     </message>
     <message>
         <source>The file is not an available text file of the selected evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف ليس ملفًا نصيًا متاحًا من الدليل المحدد.</translation>
     </message>
     <message>
         <source>The selected file is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المحدد لم يعد متاحًا.</translation>
     </message>
     <message>
         <source>The selected file could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف المحدد: %1</translation>
     </message>
     <message>
         <source>The selected file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف المحدد: %1</translation>
     </message>
     <message>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل</translation>
     </message>
 </context>
 <context>
     <name>Go</name>
     <message>
         <source>Navigate to your desired webpage or special web application</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى صفحة الويب المطلوبة أو إلى تطبيق ويب خاص</translation>
     </message>
     <message>
         <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط &quot;موافق&quot; لفتح اختيارك، أو &quot;إلغاء&quot; للعودة إلى الاستحواذ.</translation>
     </message>
     <message>
         <source>type in your URL</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان URL</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>choose special web application</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر تطبيق ويب خاصًا</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>HarReview</name>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>الطابع الزمني</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>الطريقة</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت</translation>
     </message>
     <message>
         <source>Waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>الشلال</translation>
     </message>
     <message>
         <source>Some display fields were limited. Showing %1 of %2 requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>قُيّدت بعض حقول العرض. يُعرض %1 من %2 طلب.</translation>
     </message>
     <message>
         <source>Showing %1 of %2 requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُعرض %1 من %2 طلب.</translation>
     </message>
     <message>
         <source>Loading HAR...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل HAR...</translation>
     </message>
     <message>
         <source>No matching requests</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد طلبات مطابقة</translation>
     </message>
     <message>
         <source>HAR is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR غير متاح</translation>
     </message>
     <message>
         <source>Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>الترويسات</translation>
     </message>
     <message>
         <source>REQUEST</source>
-        <translation type="unfinished"></translation>
+        <translation>الطلب</translation>
     </message>
     <message>
         <source>RESPONSE</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستجابة</translation>
     </message>
     <message>
         <source>TIMINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقيتات</translation>
     </message>
     <message>
         <source>Raw Response</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستجابة الخام</translation>
     </message>
     <message>
         <source>Download raw response</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الاستجابة الخام</translation>
     </message>
     <message>
         <source>Select a request</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد طلبًا</translation>
     </message>
     <message>
         <source>Loading raw response...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الاستجابة الخام...</translation>
     </message>
     <message>
         <source>[Response preview truncated]</source>
-        <translation type="unfinished"></translation>
+        <translation>[معاينة الاستجابة مقتطعة]</translation>
     </message>
     <message>
         <source>Not enough memory to review this HAR file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ذاكرة كافية لمراجعة ملف HAR هذا.</translation>
     </message>
     <message>
         <source>HAR parsing failed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحليل HAR بشكل غير متوقع.</translation>
     </message>
     <message>
         <source>Not enough memory to filter or sort the HAR requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ذاكرة كافية لتصفية طلبات HAR أو ترتيبها.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى استجابة HAR المحددة ليس base64 صالحًا.</translation>
     </message>
     <message>
         <source>Could not write the complete response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة محتوى الاستجابة كاملًا: %1</translation>
     </message>
     <message>
         <source>The selected HAR response uses an unsupported text charset: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تستخدم استجابة HAR المحددة مجموعة أحرف نصية غير مدعومة: %1.</translation>
     </message>
     <message>
         <source>The selected HAR response text is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>نص استجابة HAR المحددة ليس UTF-8 صالحًا.</translation>
     </message>
     <message>
         <source>The selected HAR response contains text that cannot be represented as %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي استجابة HAR المحددة على نص لا يمكن تمثيله كبايتات %1.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى استجابة HAR المحددة غير متاح للتنزيل.</translation>
     </message>
     <message>
         <source>The selected HAR request is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب HAR المحدد لم يعد متاحًا.</translation>
     </message>
     <message>
         <source>The response download path is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار تنزيل الاستجابة فارغ أو غير صالح.</translation>
     </message>
     <message>
         <source>The response body cannot replace its source HAR file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن لمحتوى الاستجابة أن يحل محل ملف HAR المصدر الخاص به.</translation>
     </message>
     <message>
         <source>The HAR file changed after its request list was loaded. Close and reopen the acquisition before exporting response data.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف HAR بعد تحميل قائمة طلباته. أغلق الاستحواذ وأعد فتحه قبل تصدير بيانات الاستجابة.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى استجابة HAR المحددة غير متاح.</translation>
     </message>
     <message>
         <source>The selected HAR response uses unsupported content encoding: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تستخدم استجابة HAR المحددة ترميز محتوى غير مدعوم: %1.</translation>
     </message>
     <message>
         <source>The selected binary HAR response has no base64 encoding, so its original bytes cannot be reconstructed safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة HAR الثنائية المحددة ليس لها ترميز base64، لذا لا يمكن إعادة بناء بايتاتها الأصلية بأمان.</translation>
     </message>
     <message>
         <source>Could not open the response download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ملف تنزيل الاستجابة: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى استجابة HAR المحددة لم يعد متاحًا.</translation>
     </message>
     <message>
         <source>Could not finish saving the response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إكمال حفظ محتوى الاستجابة: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى استجابة HAR المحددة ليس نصًا صالحًا بترميز UTF-8.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid %1 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى استجابة HAR المحددة ليس نصًا صالحًا بترميز %1.</translation>
     </message>
     <message>
         <source>The HAR file changed after its request list was loaded. Close and reopen the acquisition before viewing response data.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف HAR بعد تحميل قائمة طلباته. أغلق الاستحواذ وأعد فتحه قبل عرض بيانات الاستجابة.</translation>
     </message>
     <message>
         <source>[Response body is not available in this HAR entry.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[محتوى الاستجابة غير متاح في إدخال HAR هذا.]</translation>
     </message>
     <message>
         <source>The selected HAR request does not contain a response content object.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي طلب HAR المحدد على كائن محتوى للاستجابة.</translation>
     </message>
     <message>
         <source>[Response body is not available; capture state: %1.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[محتوى الاستجابة غير متاح؛ حالة الالتقاط: %1.]</translation>
     </message>
     <message>
         <source>[Binary response body; base64 preview]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[محتوى استجابة ثنائي؛ معاينة base64]
+</translation>
     </message>
     <message>
         <source>[Binary response body (%1); base64 preview]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[محتوى استجابة ثنائي (%1)؛ معاينة base64]
+</translation>
     </message>
     <message>
         <source>[Binary response body (%1); no safe text preview is available.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[محتوى استجابة ثنائي (%1)؛ لا تتوفر معاينة نصية آمنة.]</translation>
     </message>
     <message>
         <source>HAR response data is not available until the HAR file is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات استجابة HAR غير متاحة حتى يُحمَّل ملف HAR.</translation>
     </message>
     <message>
         <source>Not enough memory to review the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ذاكرة كافية لمراجعة محتوى استجابة HAR المحددة.</translation>
     </message>
     <message>
         <source>HAR response-body parsing failed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحليل محتوى استجابة HAR بشكل غير متوقع.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 is missing a request or response object.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: الإدخال %1 يفتقد كائن الطلب أو الاستجابة.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 has invalid required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: للإدخال %1 حقول مطلوبة غير صالحة.</translation>
     </message>
     <message>
         <source>Invalid HAR: the root value is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: القيمة الجذرية ليست كائنًا.</translation>
     </message>
     <message>
         <source>Invalid HAR: log object is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: كائن log مفقود.</translation>
     </message>
     <message>
         <source>Invalid HAR: log.entries array is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: المصفوفة log.entries مفقودة.</translation>
     </message>
     <message>
         <source>Invalid HAR: log object is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: كائن log مكرر.</translation>
     </message>
     <message>
         <source>HAR contains more than 100,000 entries and cannot be reviewed safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف HAR على أكثر من 100,000 إدخال ولا يمكن مراجعته بأمان.</translation>
     </message>
     <message>
         <source>Invalid HAR: log.entries is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: log.entries مكرر.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: الإدخال %1 ليس كائنًا.</translation>
     </message>
     <message>
         <source>Could not process the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت معالجة محتوى استجابة HAR المحددة.</translation>
     </message>
     <message>
         <source>Could not finish processing the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إكمال معالجة محتوى استجابة HAR المحددة.</translation>
     </message>
     <message>
         <source>Invalid HAR: response content.text is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير صالح: content.text للاستجابة مكرر.</translation>
     </message>
     <message>
         <source>HAR file path is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار ملف HAR فارغ أو غير صالح.</translation>
     </message>
     <message>
         <source>HAR file is not available or readable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR غير متاح أو غير قابل للقراءة: %1</translation>
     </message>
     <message>
         <source>HAR file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HAR فارغ: %1</translation>
     </message>
     <message>
         <source>Could not open HAR file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ملف HAR: %1</translation>
     </message>
     <message>
         <source>Could not read HAR file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف HAR: %1</translation>
     </message>
     <message>
         <source>HAR file changed while it was being read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف HAR أثناء قراءته.</translation>
     </message>
     <message>
         <source>The HAR file changed after it was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف HAR بعد تحميله.</translation>
     </message>
     <message>
         <source>Invalid HAR JSON at byte %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON غير صالح في ملف HAR عند البايت %1: %2</translation>
     </message>
     <message>
         <source>Invalid HAR JSON: incomplete document.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON غير صالح في ملف HAR: مستند غير مكتمل.</translation>
     </message>
 </context>
 <context>
     <name>I2pSession</name>
     <message>
         <source>I2P: connecting to the network...</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P: جارٍ الاتصال بالشبكة...</translation>
     </message>
     <message>
         <source>I2P could not start or stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء I2P أو توقف بشكل غير متوقع.</translation>
     </message>
     <message>
         <source>I2P process exited (code %1). Retry the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت عملية I2P (الرمز %1). أعد محاولة الاتصال.</translation>
     </message>
     <message>
         <source>The previous I2P process is still stopping. Retry shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تزال عملية I2P السابقة قيد الإيقاف. أعد المحاولة بعد قليل.</translation>
     </message>
     <message>
         <source>I2P requires an available local port and a valid .i2p outproxy URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب I2P منفذًا محليًا متاحًا وعنوان URL صالحًا لوكيل خروج .i2p.</translation>
     </message>
     <message>
         <source>The bundled i2pd %1 runtime is missing or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيئة تشغيل i2pd %1 المضمّنة مفقودة أو غير مكتملة.</translation>
     </message>
     <message>
         <source>Cannot create the I2P runtime directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد بيئة تشغيل I2P.</translation>
     </message>
     <message>
         <source>Cannot create an isolated I2P session.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء جلسة I2P معزولة.</translation>
     </message>
     <message>
         <source>No local ports are available for I2P.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تتوفر منافذ محلية لـ I2P.</translation>
     </message>
     <message>
         <source>Cannot write I2P configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة إعدادات I2P.</translation>
     </message>
     <message>
         <source>I2P: starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P: جارٍ البدء...</translation>
     </message>
     <message>
         <source>Connection cancelled by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغى المستخدم الاتصال.</translation>
     </message>
     <message>
         <source>I2P connection cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي اتصال I2P.</translation>
     </message>
     <message>
         <source>I2P tunnels and the address book did not become ready within 5 minutes. Check network access and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تصبح أنفاق I2P ودفتر العناوين جاهزة خلال 5 دقائق. تحقق من الوصول إلى الشبكة وأعد المحاولة.</translation>
     </message>
     <message>
         <source>The owned I2P router is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>موجّه I2P التابع للتطبيق لا يعمل.</translation>
     </message>
     <message>
         <source>I2P control connection was lost. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>فُقد اتصال التحكم بـ I2P. أُوقف التصفح.</translation>
     </message>
     <message>
         <source>The I2P router version does not match the bundled version.</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار موجّه I2P لا يطابق الإصدار المضمّن.</translation>
     </message>
     <message>
         <source>The bundled I2P router does not support address book readiness. Update the I2P runtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>موجّه I2P المضمّن لا يدعم التحقق من جاهزية دفتر العناوين. حدّث بيئة تشغيل I2P.</translation>
     </message>
     <message>
         <source>I2P tunnels became unavailable. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبحت أنفاق I2P غير متاحة. أُوقف التصفح.</translation>
     </message>
     <message>
         <source>I2P name resolution became unavailable. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبح تحليل الأسماء في I2P غير متاح. أُوقف التصفح.</translation>
     </message>
     <message>
         <source>Preparing the I2P address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز دفتر عناوين I2P...</translation>
     </message>
     <message>
         <source>I2P ready. Internet sites use the configured outproxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P جاهز. تستخدم مواقع الإنترنت وكيل الخروج المُعدّ.</translation>
     </message>
 </context>
 <context>
     <name>Kalvent</name>
     <message>
         <source>Download unencrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل دون تشفير</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>Taking
 Full Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التقاط
+لقطة صفحة كاملة</translation>
     </message>
     <message>
         <source>Taking
 Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التقاط
+لقطة صفحة</translation>
     </message>
     <message>
         <source>Taking
 Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التقاط
+لقطة شاشة</translation>
     </message>
     <message>
         <source>Taking
 Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التقاط
+الشيفرة المصدرية</translation>
     </message>
     <message>
         <source>Insufficient disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة القرص غير كافية</translation>
     </message>
     <message>
         <source>Autoscroll is paused. Free disk space, then select Retry to continue. Close stops the current evidence and closes the acquisition, preserving the files already captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>التمرير التلقائي متوقف مؤقتًا. حرّر مساحة على القرص، ثم اختر &quot;إعادة المحاولة&quot; للمتابعة. يؤدي &quot;إغلاق&quot; إلى إيقاف الدليل الحالي وإغلاق الاستحواذ مع الحفاظ على الملفات الملتقطة مسبقًا.</translation>
     </message>
     <message>
         <source>Available: %1 GiB
 Required reserve: %2 GiB
 Location: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>المتاح: %1 GiB
+الاحتياطي المطلوب: %2 GiB
+الموقع: %3</translation>
     </message>
     <message>
         <source>Disk space could not be checked. Reconnect the acquisition drive and select Retry, or Close to end the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فحص مساحة القرص. أعد توصيل محرك أقراص الاستحواذ واختر &quot;إعادة المحاولة&quot;، أو &quot;إغلاق&quot; لإنهاء الاستحواذ.</translation>
     </message>
     <message>
         <source>Downloading
 Video</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل
+الفيديو</translation>
     </message>
     <message>
         <source>Downloading
 Video %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل
+الفيديو %1%</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل</translation>
     </message>
     <message>
         <source>Unable to decrypt and save the file. Check the password, destination and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فك تشفير الملف وحفظه. تحقق من كلمة المرور والوجهة ومساحة القرص المتاحة.</translation>
     </message>
     <message>
         <source>Select Path</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار المسار</translation>
     </message>
     <message>
         <source>Unable to read the selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف المحدد: %1</translation>
     </message>
     <message>
         <source>Unable to save the selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الملف المحدد: %1</translation>
     </message>
     <message>
         <source>The selected response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى الاستجابة المحددة غير متاح للتنزيل.</translation>
     </message>
     <message>
         <source>Unable to save the response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ محتوى الاستجابة: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى استجابة HAR المحددة غير متاح للتنزيل.</translation>
     </message>
     <message>
         <source>This HAR contains only the captured prefix of the response body. The complete original response cannot be recovered from this HAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي ملف HAR هذا إلا على البادئة الملتقطة من محتوى الاستجابة. لا يمكن استرداد الاستجابة الأصلية كاملة من ملف HAR هذا.</translation>
     </message>
     <message>
         <source>Missing bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البايتات المفقودة: %1</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السبب: %1</translation>
     </message>
     <message>
         <source>Partial HAR response</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة HAR جزئية</translation>
     </message>
     <message>
         <source>Save captured response prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بادئة الاستجابة الملتقطة</translation>
     </message>
     <message>
         <source>Save raw response</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الاستجابة الخام</translation>
     </message>
     <message>
         <source>The HAR response body could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ محتوى استجابة HAR.</translation>
     </message>
     <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر وجهة خارج مجلد الاستحواذ. يجب أن يبقى الدليل الأصلي دون تغيير.</translation>
     </message>
     <message>
         <source>Closing Session</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إغلاق الجلسة</translation>
     </message>
     <message>
         <source>Start: %1 End: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>البداية: %1 النهاية: %2</translation>
     </message>
     <message>
         <source>The captured exchanges could not be read completely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة التبادلات الملتقطة كاملةً: %1</translation>
     </message>
     <message>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد استحواذ قيد التنفيذ. أنهِه في Quorvex قبل إيقاف التشغيل أو إعادة التشغيل أو تسجيل الخروج.</translation>
     </message>
     <message>
         <source>Recording Started</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ التسجيل</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى التسجيل</translation>
     </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ البدء:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الانتهاء:</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Set Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين تاريخ البدء</translation>
     </message>
     <message>
         <source>Set End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين تاريخ الانتهاء</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
 </context>
 <context>
     <name>MailController</name>
     <message>
         <source>connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال</translation>
     </message>
     <message>
         <source>%3 Total: %1 Filtered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 الإجمالي: %1 المُصفّى: %2</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تسجيل الدخول...</translation>
     </message>
     <message>
         <source>Logging
 In...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تسجيل
+الدخول...</translation>
     </message>
     <message>
         <source>Counting Mail in Folders %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ عدّ الرسائل في المجلدات %1 من %2</translation>
     </message>
     <message>
         <source>Counting
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ عدّ
+الرسائل</translation>
     </message>
     <message>
         <source>Fetching Mail Headers...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب ترويسات الرسائل...</translation>
     </message>
     <message>
         <source>Fetching
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب
+الرسائل</translation>
     </message>
     <message>
         <source>Loading fetched Mail Headers...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل ترويسات الرسائل المجلوبة...</translation>
     </message>
     <message>
         <source>Fetching Mail Headers failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ترويسات الرسائل</translation>
     </message>
     <message>
         <source>Fetching Mail Headers in Folders %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب ترويسات الرسائل في المجلدات %1 من %2</translation>
     </message>
     <message>
         <source>Fetching Mail Headers %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب ترويسات الرسائل %1 من %2</translation>
     </message>
     <message>
         <source>Canceling after current email...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإلغاء بعد الرسالة الحالية...</translation>
     </message>
     <message>
         <source>Stopping after current email...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإيقاف بعد الرسالة الحالية...</translation>
     </message>
     <message>
         <source>Downloading Mail %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل الرسالة %1 من %2</translation>
     </message>
     <message>
         <source>Downloading
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل
+البريد</translation>
     </message>
     <message>
         <source>%1 of %2 marked mails not acquired</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستحوذ على %1 من %2 رسالة محددة</translation>
     </message>
 </context>
 <context>
     <name>MailProgress</name>
     <message>
         <source>CANCELING...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإلغاء...</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإيقاف...</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>NotificationBox</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشعارات</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا</translation>
     </message>
 </context>
 <context>
     <name>PageShotOptions</name>
     <message>
         <source>Page Shot Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات لقطة الصفحة</translation>
     </message>
     <message>
         <source>Page Shots</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطات الصفحات</translation>
     </message>
     <message>
         <source>Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>الشيفرة المصدرية</translation>
     </message>
     <message>
         <source>Expand comment/replies</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيع التعليقات/الردود</translation>
     </message>
     <message>
         <source>Download documents</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل المستندات</translation>
     </message>
     <message>
         <source>Close Acquisition when done</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق الاستحواذ عند الانتهاء</translation>
     </message>
     <message>
         <source>Scroll Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه التمرير</translation>
     </message>
     <message>
         <source>Smart</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكي</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>لأعلى</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>PageShotOptionsExperimental</name>
     <message>
         <source>Page Shot Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع لقطة الصفحة</translation>
     </message>
     <message>
         <source>WYSIWYG</source>
-        <translation type="unfinished"></translation>
+        <translation>WYSIWYG</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة إلى PDF</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>تجريبي</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>PageShotProgress</name>
     <message>
         <source>Capturing page evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التقاط أدلة الصفحة</translation>
     </message>
     <message>
         <source>Source Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>طول المصدر:</translation>
     </message>
     <message>
         <source>Images Taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور الملتقطة:</translation>
     </message>
     <message>
         <source>(stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>(متوقف)</translation>
     </message>
     <message>
         <source>Expanding comments</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ توسيع التعليقات</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإيقاف...</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Content height: %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع المحتوى: %1 بكسل</translation>
     </message>
     <message>
         <source>Waiting for content to load: %1 active spinners</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار تحميل المحتوى: %1 مؤشر تحميل نشط</translation>
     </message>
 </context>
 <context>
     <name>PageShotRadial</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر</translation>
     </message>
 </context>
 <context>
     <name>PickerOverlay</name>
     <message>
         <source>Element not found under the mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على عنصر تحت مؤشر الفأرة</translation>
     </message>
     <message>
         <source>Select point</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد نقطة</translation>
     </message>
 </context>
 <context>
     <name>ProxyStartupWindow</name>
     <message>
         <source>Connecting via %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال عبر %1...</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة لم تعد متاحة. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Waiting for cookie consent</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار الموافقة على ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Preparing page capture at 100% zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز التقاط الصفحة بتكبير 100%</translation>
     </message>
     <message>
         <source>The page did not become ready at 100% zoom. No evidence was created. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تصبح الصفحة جاهزة بتكبير 100%. لم يُنشأ أي دليل. يُرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -2881,1253 +2918,1259 @@ Mail</source>
         <source>[Response preview truncated]
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[معاينة الاستجابة مقتطعة]
+
+</translation>
     </message>
     <message>
         <source>Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>الترويسات</translation>
     </message>
     <message>
         <source>REQUEST</source>
-        <translation type="unfinished"></translation>
+        <translation>الطلب</translation>
     </message>
     <message>
         <source>RESPONSE</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستجابة</translation>
     </message>
     <message>
         <source>Raw Response</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستجابة الخام</translation>
     </message>
 </context>
 <context>
     <name>RRTableModel</name>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>الطابع الزمني</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>الطريقة</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>MIME</source>
-        <translation type="unfinished"></translation>
+        <translation>MIME</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Redefine Area</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحديد المنطقة</translation>
     </message>
     <message>
         <source>Take Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط الدليل</translation>
     </message>
 </context>
 <context>
     <name>RendererCrashNotice</name>
     <message>
         <source>The page renderer crashed. Reload the affected page to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطّل عارض الصفحة. أعد تحميل الصفحة المتأثرة للمتابعة.</translation>
     </message>
     <message>
         <source>The page renderer crashed during evidence capture. Capture may be incomplete. Review the evidence before reloading the affected page.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطّل عارض الصفحة أثناء التقاط الدليل. قد يكون الالتقاط غير مكتمل. راجع الدليل قبل إعادة تحميل الصفحة المتأثرة.</translation>
     </message>
     <message>
         <source>The page renderer crashed. Evidence capture has ended and the data captured before the crash was saved. The capture is incomplete. Reload the affected page to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطّل عارض الصفحة. انتهى التقاط الدليل وحُفظت البيانات الملتقطة قبل التعطّل. الالتقاط غير مكتمل. أعد تحميل الصفحة المتأثرة للمتابعة.</translation>
     </message>
     <message>
         <source>The page renderer crashed. Evidence finalization failed. Existing files were retained, but the evidence package may be incomplete. Review the evidence before reloading the affected page.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطّل عارض الصفحة. فشل إنهاء الدليل. احتُفظ بالملفات الموجودة، لكن حزمة الدليل قد تكون غير مكتملة. راجع الدليل قبل إعادة تحميل الصفحة المتأثرة.</translation>
     </message>
 </context>
 <context>
     <name>ReviewDownloadsPage</name>
     <message>
         <source>Downloaded file not available</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المُنزَّل غير متاح</translation>
     </message>
     <message>
         <source>Summary file not available</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الملخص غير متاح</translation>
+    </message>
+    <message>
+        <source>No file was downloaded in this acquisition.</source>
+        <translation>لم يُنزَّل أي ملف في هذا الاستحواذ.</translation>
     </message>
 </context>
 <context>
     <name>ReviewEmailsPage</name>
     <message>
         <source>SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>
     <name>ReviewResourcesPage</name>
     <message>
         <source>Network resource view (RR)</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض موارد الشبكة (RR)</translation>
     </message>
     <message>
         <source>Network resource view (HAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض موارد الشبكة (HAR)</translation>
     </message>
     <message>
         <source>Network resource view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض موارد الشبكة</translation>
     </message>
     <message>
         <source>Loading captured exchanges: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل التبادلات الملتقطة: %1</translation>
     </message>
     <message>
         <source>RR</source>
-        <translation type="unfinished"></translation>
+        <translation>RR</translation>
     </message>
     <message>
         <source>HAR</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR</translation>
     </message>
     <message>
         <source>Type in to search</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب للبحث</translation>
     </message>
 </context>
 <context>
     <name>ReviewSqlite</name>
     <message>
         <source>unknown SQLite error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ SQLite غير معروف</translation>
     </message>
 </context>
 <context>
     <name>ReviewVideoPage</name>
     <message>
         <source>Video not found or recorded due an internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على الفيديو أو لم يُسجَّل بسبب خطأ داخلي.</translation>
     </message>
     <message>
         <source>The user disabled the video recording for this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>عطّل المستخدم تسجيل الفيديو لهذا الاستحواذ.</translation>
     </message>
 </context>
 <context>
     <name>ReviewVideoPlayer</name>
     <message>
         <source>The video could not be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل الفيديو.</translation>
     </message>
     <message>
         <source>The selected event is outside the available video duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث المحدد خارج مدة الفيديو المتاحة.</translation>
     </message>
     <message>
         <source>The requested video context interval is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفترة المطلوبة من سياق الفيديو غير متاحة.</translation>
     </message>
     <message>
         <source>The video file path is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار ملف الفيديو غير متاح.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>VOL</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
 </context>
 <context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
 </context>
 <context>
     <name>SocialInfoDialog</name>
     <message>
         <source>Social info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات اجتماعية</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Reading social information…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قراءة المعلومات الاجتماعية…</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>الحقل</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
 </context>
 <context>
     <name>SocialInfoModel</name>
     <message>
         <source>The active page is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة النشطة غير متاحة.</translation>
     </message>
     <message>
         <source>Social information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة المعلومات الاجتماعية.</translation>
     </message>
     <message>
         <source>Social metadata rules are not available for this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>قواعد البيانات الوصفية الاجتماعية غير متاحة لهذا الاستحواذ.</translation>
     </message>
     <message>
         <source>Social information is not available for this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلومات الاجتماعية غير متاحة لهذه الصفحة.</translation>
     </message>
     <message>
         <source>Social information capture timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة التقاط المعلومات الاجتماعية.</translation>
     </message>
     <message>
         <source>The page changed while social information was being read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت الصفحة أثناء قراءة المعلومات الاجتماعية.</translation>
     </message>
     <message>
         <source>No matching social post metadata was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على بيانات وصفية مطابقة لمنشور اجتماعي.</translation>
     </message>
 </context>
 <context>
     <name>StartupEndpointCheck</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الطلب.</translation>
     </message>
     <message>
         <source>The service response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة الخدمة كبيرة جدًا.</translation>
     </message>
     <message>
         <source>HTTP error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ HTTP %1.</translation>
     </message>
     <message>
         <source>Network error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الشبكة %1.</translation>
     </message>
     <message>
         <source>The startup connection check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة فحص اتصال بدء التشغيل.</translation>
     </message>
     <message>
         <source>The startup configuration service address is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان خدمة إعدادات بدء التشغيل غير صالح.</translation>
     </message>
     <message>
         <source>Could not load startup configuration from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل إعدادات بدء التشغيل من %1: %2</translation>
     </message>
     <message>
         <source>The startup configuration service returned invalid JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعادت خدمة إعدادات بدء التشغيل JSON غير صالح.</translation>
     </message>
     <message>
         <source>The startup configuration has no IP service addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي إعدادات بدء التشغيل على عناوين لخدمة IP.</translation>
     </message>
     <message>
         <source>The startup configuration contains an invalid IP service address.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي إعدادات بدء التشغيل على عنوان غير صالح لخدمة IP.</translation>
     </message>
     <message>
         <source>The IP service returned invalid location data.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعادت خدمة IP بيانات موقع غير صالحة.</translation>
     </message>
     <message>
         <source>Could not contact IP service %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاتصال بخدمة IP %1: %2</translation>
     </message>
 </context>
 <context>
     <name>SummaryPreviewPane</name>
     <message>
         <source>Preview is not available for this file. Use Download in the file&apos;s context menu to save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة غير متاحة لهذا الملف. استخدم &quot;تنزيل&quot; في قائمة سياق الملف لحفظه.</translation>
     </message>
     <message>
         <source>Preview limited to the first 1 MiB. The original file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة مقتصرة على أول 1 MiB. الملف الأصلي لم يتغير.</translation>
     </message>
 </context>
 <context>
     <name>SummaryTextPreviewModel</name>
     <message>
         <source>The selected file is not an available local file in this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المحدد ليس ملفًا محليًا متاحًا في هذا الاستحواذ.</translation>
     </message>
     <message>
         <source>The selected file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف المحدد.</translation>
     </message>
     <message>
         <source>The selected file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف المحدد.</translation>
     </message>
     <message>
         <source>The selected file could not be decoded as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فك ترميز الملف المحدد كنص.</translation>
     </message>
 </context>
 <context>
     <name>Support</name>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>SupportOptions</name>
     <message>
         <source>Open Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح تذكرة دعم</translation>
     </message>
     <message>
         <source>Request new Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب ميزة جديدة</translation>
     </message>
     <message>
         <source>Report Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن خطأ</translation>
     </message>
     <message>
         <source>Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكرة دعم</translation>
     </message>
     <message>
         <source>New Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب ميزة جديدة</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن خطأ</translation>
     </message>
 </context>
 <context>
     <name>TimelineDetailsDialog</name>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الكل</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateReview</name>
     <message>
         <source>CERTIFICATE REVIEW MODEL UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج مراجعة الشهادات غير متاح</translation>
     </message>
     <message>
         <source>CERTIFICATE EVIDENCE NOT COLLECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُجمع أدلة الشهادات</translation>
     </message>
     <message>
         <source>CERTIFICATE EVIDENCE COULD NOT BE READ</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة أدلة الشهادات</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATE OBSERVATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عمليات رصد لشهادات TLS</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شهادات TLS في العرض</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES LOADED</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحمَّل شهادات TLS</translation>
     </message>
     <message>
         <source>The TLS certificate review model is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج مراجعة شهادات TLS غير متصل.</translation>
     </message>
     <message>
         <source>This acquisition does not contain a TLS certificate evidence database.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي هذا الاستحواذ على قاعدة بيانات أدلة شهادات TLS.</translation>
     </message>
     <message>
         <source>The certificate evidence database is missing data or is corrupt.</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة بيانات أدلة الشهادات تفتقد بيانات أو تالفة.</translation>
     </message>
     <message>
         <source>The evidence database is valid but contains no TLS certificate observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة بيانات الأدلة صالحة لكنها لا تحتوي على عمليات رصد لشهادات TLS.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر عوامل التصفية النشطة أو امسحها لرؤية عمليات رصد أخرى.</translation>
     </message>
     <message>
         <source>No certificate records are available on the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تتوفر سجلات شهادات في الصفحة الحالية.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأحداث</translation>
     </message>
     <message>
         <source>First observed</source>
-        <translation type="unfinished"></translation>
+        <translation>أول رصد</translation>
     </message>
     <message>
         <source>Reobserved</source>
-        <translation type="unfinished"></translation>
+        <translation>رُصد مجددًا</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ملفات التعريف</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسي</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>المنقسم</translation>
     </message>
     <message>
         <source>All hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المضيفين</translation>
     </message>
     <message>
         <source>Search host, URL, certificate or fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المضيف أو URL أو الشهادة أو البصمة</translation>
     </message>
     <message>
         <source>Search TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في عمليات رصد شهادات TLS</translation>
     </message>
     <message>
         <source>Clear certificate search</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح بحث الشهادات</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Host filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية المضيف</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية الحدث</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية ملف التعريف</translation>
     </message>
     <message>
         <source>TLS certificate observations in chronological order</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات رصد شهادات TLS بترتيب زمني</translation>
     </message>
     <message>
         <source>Certificate evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>أدلة الشهادات غير متاحة</translation>
     </message>
     <message>
         <source>%1 of %2 matching records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>حُمّل %1 من %2 سجل مطابق</translation>
     </message>
     <message>
         <source>%1 of %2 records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>حُمّل %1 من %2 سجل</translation>
     </message>
     <message>
         <source>HOST UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف غير متاح</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الرصد UTC</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Validity</source>
-        <translation type="unfinished"></translation>
+        <translation>الصلاحية</translation>
     </message>
     <message>
         <source>FULL TLS CERTIFICATE EVIDENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>أدلة شهادة TLS الكاملة</translation>
     </message>
     <message>
         <source>SELECT A TLS CERTIFICATE OBSERVATION</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد عملية رصد لشهادة TLS</translation>
     </message>
     <message>
         <source>Choose an observation from the chronological list to inspect the connection, both certificate chains and complete evidence JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر عملية رصد من القائمة الزمنية لفحص الاتصال وسلسلتي الشهادات ودليل JSON الكامل.</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الكل</translation>
     </message>
     <message>
         <source>Copy all TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ جميع أدلة شهادة TLS</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>أدلة شهادة TLS الكاملة</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخت أدلة شهادة TLS الكاملة إلى الحافظة.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الموضوع غير متاح)</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateReviewModel</name>
     <message>
         <source>TLS certificate evidence database &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة بيانات أدلة شهادات TLS &apos;%1&apos; غير موجودة</translation>
     </message>
     <message>
         <source>Cannot open TLS certificate evidence database &apos;%1&apos; read-only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح قاعدة بيانات أدلة شهادات TLS &apos;%1&apos; للقراءة فقط: %2</translation>
     </message>
     <message>
         <source>Cannot enable query-only mode for TLS certificate database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تفعيل وضع الاستعلام فقط لقاعدة بيانات شهادات TLS &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; did not enter query-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تدخل قاعدة بيانات شهادات TLS &apos;%1&apos; وضع الاستعلام فقط</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; failed quick_check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قاعدة بيانات شهادات TLS &apos;%1&apos; في quick_check: %2</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate schema version from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة إصدار مخطط شهادات TLS من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; has %2 schema version %3; supported version is %4</source>
-        <translation type="unfinished"></translation>
+        <translation>لقاعدة بيانات شهادات TLS &apos;%1&apos; إصدار مخطط %2 هو %3؛ والإصدار المدعوم هو %4</translation>
     </message>
     <message>
         <source>unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مدعوم</translation>
     </message>
     <message>
         <source>unsupported future</source>
-        <translation type="unfinished"></translation>
+        <translation>مستقبلي غير مدعوم</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate metadata from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة البيانات الوصفية لشهادات TLS من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; has invalid artifact metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>لقاعدة بيانات شهادات TLS &apos;%1&apos; بيانات وصفية غير صالحة للأثر</translation>
     </message>
     <message>
         <source>Cannot inspect TLS certificate schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فحص مخطط شهادات TLS في &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; lacks required timeline columns</source>
-        <translation type="unfinished"></translation>
+        <translation>تفتقر قاعدة بيانات شهادات TLS &apos;%1&apos; إلى أعمدة المخطط الزمني المطلوبة</translation>
     </message>
     <message>
         <source>Cannot inspect TLS certificate child schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فحص المخطط الفرعي لشهادات TLS في &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; lacks required certificate columns</source>
-        <translation type="unfinished"></translation>
+        <translation>تفتقر قاعدة بيانات شهادات TLS &apos;%1&apos; إلى أعمدة الشهادات المطلوبة</translation>
     </message>
     <message>
         <source>Cannot count TLS certificate observations in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عدّ عمليات رصد شهادات TLS في &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate observation count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد عمليات رصد شهادات TLS في &apos;%1&apos; خارج النطاق المدعوم</translation>
     </message>
     <message>
         <source>Cannot prepare filtered TLS certificate count for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تجهيز عدّ شهادات TLS المُصفّاة لـ &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot count filtered TLS certificate observations in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عدّ عمليات رصد شهادات TLS المُصفّاة في &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Filtered TLS certificate count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد شهادات TLS المُصفّاة في &apos;%1&apos; خارج النطاق المدعوم</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate hosts from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة مضيفي شهادات TLS من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot finish reading TLS certificate hosts from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إكمال قراءة مضيفي شهادات TLS من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot prepare TLS certificate summaries for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تجهيز ملخصات شهادات TLS لـ &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملخصات شهادات TLS من &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate summary count changed while reading &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر عدد ملخصات شهادات TLS أثناء قراءة &apos;%1&apos;</translation>
     </message>
     <message>
         <source>TLS certificate review row %1 is outside the loaded range</source>
-        <translation type="unfinished"></translation>
+        <translation>صف مراجعة شهادات TLS %1 خارج النطاق المُحمَّل</translation>
     </message>
     <message>
         <source>TLS certificate evidence database is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة بيانات أدلة شهادات TLS غير متاحة</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate record run &apos;%1&apos; sequence %2 from &apos;%3&apos;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة التسلسل %2 من تشغيل سجل شهادات TLS &apos;%1&apos; من &apos;%3&apos;: %4</translation>
     </message>
     <message>
         <source>TLS certificate record identity is not unique in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>هوية سجل شهادة TLS غير فريدة في &apos;%1&apos;</translation>
     </message>
     <message>
         <source>TLS certificate record contains invalid JSON in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي سجل شهادة TLS على JSON غير صالح في &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>root is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>الجذر ليس كائنًا</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateRow</name>
     <message>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>جهة الإصدار</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
-        <translation type="unfinished"></translation>
+        <translation>الملتقط: %1 · أول رصد: %2 · رُصد مجددًا: %3 · تغيّر: %4</translation>
     </message>
     <message>
         <source>All hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المضيفين</translation>
     </message>
     <message>
         <source>View cleared. The certificate evidence was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>مُسح العرض. لم تُحذف أدلة الشهادات.</translation>
     </message>
     <message>
         <source>Clear view is not available for this recorder model.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح العرض غير متاح لنموذج المسجّل هذا.</translation>
     </message>
     <message>
         <source>Unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت غير معروف</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخت أدلة شهادة TLS الكاملة إلى الحافظة.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأحداث</translation>
     </message>
     <message>
         <source>First observed</source>
-        <translation type="unfinished"></translation>
+        <translation>أول رصد</translation>
     </message>
     <message>
         <source>Reobserved</source>
-        <translation type="unfinished"></translation>
+        <translation>رُصد مجددًا</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ملفات التعريف</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسي</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>المنقسم</translation>
     </message>
     <message>
         <source>TLS CERTIFICATES</source>
-        <translation type="unfinished"></translation>
+        <translation>شهادات TLS</translation>
     </message>
     <message>
         <source>Close TLS certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق شهادات TLS</translation>
     </message>
     <message>
         <source>Search host, URL, certificate or fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المضيف أو URL أو الشهادة أو البصمة</translation>
     </message>
     <message>
         <source>Search TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في عمليات رصد شهادات TLS</translation>
     </message>
     <message>
         <source>Clear certificate search</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح بحث الشهادات</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Host filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية المضيف</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية الحدث</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية ملف التعريف</translation>
     </message>
     <message>
         <source>PAUSE AUTO-SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التمرير التلقائي مؤقتًا</translation>
     </message>
     <message>
         <source>FOLLOW LIVE (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة البث المباشر (%1)</translation>
     </message>
     <message>
         <source>FOLLOW LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة البث المباشر</translation>
     </message>
     <message>
         <source>Pause automatic scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التمرير التلقائي مؤقتًا</translation>
     </message>
     <message>
         <source>Follow live certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة عمليات رصد الشهادات مباشرةً</translation>
     </message>
     <message>
         <source>CLEAR VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح العرض</translation>
     </message>
     <message>
         <source>Clear certificate view</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح عرض الشهادات</translation>
     </message>
     <message>
         <source>Clears only GUI rows; recorded evidence remains intact.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمسح صفوف الواجهة فقط؛ وتبقى الأدلة المسجّلة سليمة.</translation>
     </message>
     <message>
         <source>TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات رصد شهادات TLS</translation>
     </message>
     <message>
         <source>OBSERVED (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الرصد (UTC)</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدث</translation>
     </message>
     <message>
         <source>PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التعريف</translation>
     </message>
     <message>
         <source>HOST</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>LEAF SUBJECT</source>
-        <translation type="unfinished"></translation>
+        <translation>موضوع الشهادة الطرفية</translation>
     </message>
     <message>
         <source>STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>CERTIFICATE RECORDER NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>مسجّل الشهادات غير متصل</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شهادات TLS في العرض</translation>
     </message>
     <message>
         <source>Pass the TLS certificate timeline model when showing this panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّر نموذج المخطط الزمني لشهادات TLS عند إظهار هذه اللوحة.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر عوامل التصفية النشطة أو امسحها لرؤية عمليات رصد أخرى.</translation>
     </message>
     <message>
         <source>TLS certificate observations will appear here while browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر هنا عمليات رصد شهادات TLS أثناء التصفح.</translation>
     </message>
     <message>
         <source>TLS CERTIFICATE DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل شهادة TLS</translation>
     </message>
     <message>
         <source>Close certificate details</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق تفاصيل الشهادة</translation>
     </message>
     <message>
         <source>TLS certificate observation details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل رصد شهادة TLS</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>أدلة شهادة TLS الكاملة</translation>
     </message>
     <message>
         <source>Copy all TLS certificate details</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ جميع تفاصيل شهادة TLS</translation>
     </message>
 </context>
 <context>
     <name>UA</name>
     <message>
         <source>Change User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير وكيل المستخدم</translation>
     </message>
     <message>
         <source>type in Your User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل وكيل المستخدم</translation>
     </message>
     <message>
         <source>Press OK to change User Agent, or press Cancel to return to the case overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط &quot;موافق&quot; لتغيير وكيل المستخدم، أو &quot;إلغاء&quot; للعودة إلى نظرة عامة على القضية.</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>VideoProgress</name>
     <message>
         <source>Preparing video recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز مسجّل الفيديو</translation>
     </message>
     <message>
         <source>Waiting for video recorder to initialize...</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار تهيئة مسجّل الفيديو...</translation>
     </message>
 </context>
 <context>
     <name>WebArchiveModel</name>
     <message>
         <source>The %1 request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة طلب %1.</translation>
     </message>
     <message>
         <source>Unknown web archive provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مزوّد أرشيف ويب غير معروف: %1</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ البدء</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الانتهاء</translation>
     </message>
     <message>
         <source>Start date must not be later than end date.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب ألا يكون تاريخ البدء بعد تاريخ الانتهاء.</translation>
     </message>
     <message>
         <source>Could not construct the %1 request.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء طلب %1.</translation>
     </message>
     <message>
         <source>Could not start the %1 request.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء طلب %1.</translation>
     </message>
     <message>
         <source>The %1 response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة %1 كبيرة جدًا.</translation>
     </message>
     <message>
         <source>%1 request failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل طلب %1: %2</translation>
     </message>
     <message>
         <source>%1 returned HTTP %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد %1 رمز HTTP %2.</translation>
     </message>
     <message>
         <source>%1 returned too many empty result pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد %1 عددًا كبيرًا جدًا من صفحات النتائج الفارغة.</translation>
     </message>
     <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان URL كاملًا بـ HTTP أو HTTPS.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يستخدم %1 التنسيق YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد Wayback Machine بيانات JSON غير صالحة: %1</translation>
     </message>
     <message>
         <source>The Wayback Machine response has no CDX header.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي استجابة Wayback Machine على ترويسة CDX.</translation>
     </message>
     <message>
         <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>تفتقد استجابة Wayback Machine حقول CDX المطلوبة.</translation>
     </message>
     <message>
         <source>returned invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد بيانات JSON غير صالحة: %1</translation>
     </message>
     <message>
         <source>The</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة</translation>
     </message>
     <message>
         <source>response has no response_items array.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي على المصفوفة response_items.</translation>
     </message>
 </context>
 <context>
     <name>WebArchivePanel</name>
     <message>
         <source>Wayback Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayback Machine</translation>
     </message>
     <message>
         <source>The date selector could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح أداة اختيار التاريخ.</translation>
     </message>
     <message>
         <source>The current page cannot be searched with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن البحث عن الصفحة الحالية باستخدام %1.</translation>
     </message>
     <message>
         <source>%1 search service is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة البحث %1 غير متاحة.</translation>
     </message>
     <message>
         <source>Enter a valid HTTP or HTTPS page URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان URL صالحًا لصفحة HTTP أو HTTPS.</translation>
     </message>
     <message>
         <source>Enter both dates in YYYY-MM-DD format.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل التاريخين كليهما بالتنسيق YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>The From date cannot be later than the To date.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون تاريخ &quot;من&quot; بعد تاريخ &quot;إلى&quot;.</translation>
     </message>
     <message>
         <source>WEB ARCHIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف الويب</translation>
     </message>
     <message>
         <source>Find and open an earlier version of the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن إصدار سابق من الصفحة الحالية وفتحه</translation>
     </message>
     <message>
         <source>Close Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق أرشيف الويب</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>المزوّد</translation>
     </message>
     <message>
         <source>PAGE URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL للصفحة</translation>
     </message>
     <message>
         <source>https://www.example.com/page</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.com/page</translation>
     </message>
     <message>
         <source>Page URL to search</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL للصفحة المراد البحث عنها</translation>
     </message>
     <message>
         <source>USE CURRENT PAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الصفحة الحالية</translation>
     </message>
     <message>
         <source>Use current page URL</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام عنوان URL للصفحة الحالية</translation>
     </message>
     <message>
         <source>FROM (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>من (UTC)</translation>
     </message>
     <message>
         <source>First capture date, inclusive, UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ أول التقاط، شاملًا، UTC</translation>
     </message>
     <message>
         <source>Set Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين تاريخ البدء</translation>
     </message>
     <message>
         <source>TO (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى (UTC)</translation>
     </message>
     <message>
         <source>Last capture date, inclusive, UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ آخر التقاط، شاملًا، UTC</translation>
     </message>
     <message>
         <source>Set End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين تاريخ الانتهاء</translation>
     </message>
     <message>
         <source>The range is inclusive. The default covers the last three months.</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق شامل لطرفيه. يغطي الافتراضي الأشهر الثلاثة الأخيرة.</translation>
     </message>
     <message>
         <source>CANCEL SEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء البحث</translation>
     </message>
     <message>
         <source>SEARCH SNAPSHOTS</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن اللقطات</translation>
     </message>
     <message>
         <source>Cancel %1 search</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء البحث في %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في %1</translation>
     </message>
     <message>
         <source>1 snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة واحدة</translation>
     </message>
     <message>
         <source>%1 snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد اللقطات: %1</translation>
     </message>
     <message>
         <source>No snapshots were found in this date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على لقطات في نطاق التواريخ هذا.</translation>
     </message>
     <message>
         <source>Enter a page URL to search %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان URL لصفحة للبحث في %1.</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقدم أولًا</translation>
     </message>
     <message>
         <source>More available</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر المزيد</translation>
     </message>
     <message>
         <source>Snapshots from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطات من %1</translation>
     </message>
     <message>
         <source>Snapshot from %1 captured at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة من %1 التُقطت في %2</translation>
     </message>
     <message>
         <source>Archived page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة مؤرشفة</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Open archived snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح اللقطة المؤرشفة</translation>
     </message>
     <message>
         <source>COMPARE</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Compare archived snapshot with current page</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة اللقطة المؤرشفة بالصفحة الحالية</translation>
     </message>
     <message>
         <source>LOAD MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل المزيد</translation>
     </message>
     <message>
         <source>Load more %1 snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل المزيد من لقطات %1</translation>
     </message>
 </context>
 <context>
     <name>WebBrowser</name>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة تبويب جديدة</translation>
     </message>
 </context>
 <context>
     <name>WebTab</name>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى URL</translation>
     </message>
     <message>
         <source>Change user agent</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير وكيل المستخدم</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة تبويب جديدة</translation>
     </message>
 </context>
 <context>
     <name>WebTabBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدّم</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل</translation>
     </message>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرير علامات التبويب لليسار</translation>
     </message>
     <message>
         <source>Scroll tabs right</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرير علامات التبويب لليمين</translation>
     </message>
 </context>
 <context>
     <name>WindowControls</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق النافذة</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير النافذة</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة النافذة</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير النافذة</translation>
     </message>
 </context>
 </TS>

@@ -6,805 +6,821 @@
     <message>
         <source>Compressing
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimiendo
+%1%</translation>
     </message>
     <message>
         <source>Hashing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando hash...</translation>
     </message>
     <message>
         <source>Integrity list failed. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la lista de integridad. Se conservaron los artefactos de evidencia existentes.</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimiendo</translation>
     </message>
     <message>
         <source>Compression failed. Original evidence was preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de compresión. Se conservó la evidencia original.</translation>
     </message>
     <message>
         <source>Creating
 Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando
+informe...</translation>
     </message>
     <message>
         <source>Final package compression failed. Component files were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la compresión del paquete final. Se conservaron los archivos que lo componen.</translation>
     </message>
     <message>
         <source>Package validation failed. Original evidence was preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la validación del paquete. Se conservó la evidencia original.</translation>
     </message>
     <message>
         <source>Database write failed. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura en la base de datos. Se conservaron los artefactos de evidencia existentes.</translation>
     </message>
     <message>
         <source>Final
 Steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos
+finales...</translation>
     </message>
     <message>
         <source>MSHTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>MSHTML...</translation>
     </message>
     <message>
         <source>Dump
 Images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volcando
+imágenes...</translation>
     </message>
     <message>
         <source>Dump
 Video/...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volcando
+vídeo/...</translation>
     </message>
     <message>
         <source>WHOIS...</source>
-        <translation type="unfinished"></translation>
+        <translation>WHOIS...</translation>
     </message>
     <message>
         <source>Robots...</source>
-        <translation type="unfinished"></translation>
+        <translation>Robots...</translation>
     </message>
     <message>
         <source>Sitemap...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa del sitio...</translation>
     </message>
     <message>
         <source>Downloading
 Dual...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando
+vista doble...</translation>
     </message>
     <message>
         <source>Splitting
 to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividiendo
+en PDF...</translation>
     </message>
     <message>
         <source>Domain information could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la información del dominio: %1</translation>
     </message>
     <message>
         <source>Domain information could not be saved. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la información del dominio. Se conservaron los artefactos de evidencia existentes.</translation>
     </message>
     <message>
         <source>Timestamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sello de tiempo...</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionHeader</name>
     <message>
         <source>EVIDENCE ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID DE EVIDENCIA:</translation>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID DE ADQ.:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>DURATION:</source>
-        <translation type="unfinished"></translation>
+        <translation>DURACIÓN:</translation>
     </message>
     <message>
         <source>TIME:</source>
-        <translation type="unfinished"></translation>
+        <translation>HORA:</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionInformationModel</name>
     <message>
         <source>Acquisition information could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la información de la adquisición.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionInformationPanel</name>
     <message>
         <source>Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la adquisición</translation>
     </message>
     <message>
         <source>Refresh Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar información de la adquisición</translation>
     </message>
     <message>
         <source>Close Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar información de la adquisición</translation>
     </message>
     <message>
         <source>Total disk usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso total del disco</translation>
     </message>
     <message>
         <source>Disk space left</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco</translation>
     </message>
     <message>
         <source>Evidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencias</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>TAMAÑO</translation>
     </message>
     <message>
         <source>Evidences in the current acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencias de la adquisición actual</translation>
     </message>
     <message>
         <source>No evidence has been collected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha recopilado ninguna evidencia.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Social info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información social</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionPanel</name>
     <message>
         <source>Quorvex Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador Quorvex</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando</translation>
     </message>
     <message>
         <source>Video recorder failed to start, video will not be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la grabadora de vídeo; no se grabará vídeo.</translation>
     </message>
     <message>
         <source>Evidence comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario de la evidencia</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionStartupClient</name>
     <message>
         <source>The acquisition manager did not confirm startup readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gestor de adquisiciones no confirmó que el inicio estuviera listo.</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionTimeline</name>
     <message>
         <source>The artifact preview is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa del artefacto no está disponible.</translation>
     </message>
     <message>
         <source>Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
     <message>
         <source>TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado TLS</translation>
     </message>
     <message>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia</translation>
     </message>
     <message>
         <source>Video recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de vídeo</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Unknown UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC desconocida</translation>
     </message>
     <message>
         <source>The complete source record is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de origen completo no está disponible.</translation>
     </message>
     <message>
         <source>Complete timeline event details copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles completos del evento de la cronología copiados al portapapeles.</translation>
     </message>
     <message>
         <source>The artifact preview provider is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proveedor de vista previa de artefactos no está disponible.</translation>
     </message>
     <message>
         <source>The artifact preview could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la vista previa del artefacto.</translation>
     </message>
     <message>
         <source>No events available for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay eventos disponibles para esta fuente</translation>
     </message>
     <message>
         <source>Shown on timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra en la cronología</translation>
     </message>
     <message>
         <source>Hidden from timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculto en la cronología</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <source>TLS certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados TLS</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>wheel to zoom · drag to pan</source>
-        <translation type="unfinished"></translation>
+        <translation>rueda para acercar · arrastrar para desplazar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Timeline zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de la cronología</translation>
     </message>
     <message>
         <source>Higher values show a shorter time span</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores más altos muestran un intervalo de tiempo más corto</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Fit the complete acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a toda la adquisición</translation>
     </message>
     <message>
         <source>%1 around event</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alrededor del evento</translation>
     </message>
     <message>
         <source>first %1 of recording</source>
-        <translation type="unfinished"></translation>
+        <translation>primeros %1 de la grabación</translation>
     </message>
     <message>
         <source>last %1 of recording</source>
-        <translation type="unfinished"></translation>
+        <translation>últimos %1 de la grabación</translation>
     </message>
     <message>
         <source>%1 · event %2 · clip %3–%4 · estimated UTC alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · evento %2 · clip %3–%4 · alineación UTC estimada</translation>
     </message>
     <message>
         <source>LOADING ARTIFACT PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>CARGANDO VISTA PREVIA DEL ARTEFACTO</translation>
     </message>
     <message>
         <source>ARTIFACT INTEGRITY MISMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCREPANCIA DE INTEGRIDAD DEL ARTEFACTO</translation>
     </message>
     <message>
         <source>ARTIFACT PREVIEW UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTA PREVIA DEL ARTEFACTO NO DISPONIBLE</translation>
     </message>
     <message>
         <source>The evidence image could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo decodificar la imagen de la evidencia.</translation>
     </message>
     <message>
         <source>Selected evidence artifact preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del artefacto de evidencia seleccionado</translation>
     </message>
     <message>
         <source>ARTIFACT PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTA PREVIA DEL ARTEFACTO</translation>
     </message>
     <message>
         <source>Preview file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de vista previa: %1</translation>
     </message>
     <message>
         <source>TRUNCATED</source>
-        <translation type="unfinished"></translation>
+        <translation>TRUNCADO</translation>
     </message>
     <message>
         <source>HASH VERIFIED</source>
-        <translation type="unfinished"></translation>
+        <translation>HASH VERIFICADO</translation>
     </message>
     <message>
         <source>Image preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de imagen de %1</translation>
     </message>
     <message>
         <source>Hash-verified evidence image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de imagen de evidencia con hash verificado</translation>
     </message>
     <message>
         <source>Evidence image preview; no verification hash was available</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de imagen de evidencia; no había ningún hash de verificación disponible</translation>
     </message>
     <message>
         <source>Loading image preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la vista previa de la imagen…</translation>
     </message>
     <message>
         <source>Video artifact preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del artefacto de vídeo de %1</translation>
     </message>
     <message>
         <source>Hash-verified evidence video playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción de vídeo de evidencia con hash verificado</translation>
     </message>
     <message>
         <source>Evidence video playback; no verification hash was available</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción de vídeo de evidencia; no había ningún hash de verificación disponible</translation>
     </message>
     <message>
         <source>Plain text preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa en texto sin formato de %1</translation>
     </message>
     <message>
         <source>The displayed artifact text is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto del artefacto mostrado está truncado</translation>
     </message>
     <message>
         <source>Complete artifact text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto completo del artefacto</translation>
     </message>
     <message>
         <source>EMPTY TEXT ARTIFACT</source>
-        <translation type="unfinished"></translation>
+        <translation>ARTEFACTO DE TEXTO VACÍO</translation>
     </message>
     <message>
         <source>The selected text artifact is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El artefacto de texto seleccionado está vacío</translation>
     </message>
     <message>
         <source>ACQUISITION TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRONOLOGÍA DE LA ADQUISICIÓN</translation>
     </message>
     <message>
         <source>ACQUISITION TIMELINE UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRONOLOGÍA DE LA ADQUISICIÓN NO DISPONIBLE</translation>
     </message>
     <message>
         <source>The acquisition evidence database could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la base de datos de evidencias de la adquisición.</translation>
     </message>
     <message>
         <source>%1 events · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eventos · %2</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTO</translation>
     </message>
     <message>
         <source>CONTEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXTO</translation>
     </message>
     <message>
         <source>OBSERVED UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC OBSERVADA</translation>
     </message>
     <message>
         <source>Events in timeline cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos del grupo de la cronología</translation>
     </message>
     <message>
         <source>EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALLES DEL EVENTO</translation>
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VÍDEO</translation>
     </message>
     <message>
         <source>Show video for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar vídeo de %1</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR TODO</translation>
     </message>
     <message>
         <source>Copy complete event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos los detalles del evento</translation>
     </message>
     <message>
         <source>Complete selected timeline event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles completos del evento seleccionado de la cronología</translation>
     </message>
     <message>
         <source>SELECT AN EVENT ON THE TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECCIONE UN EVENTO EN LA CRONOLOGÍA</translation>
     </message>
     <message>
         <source>Choose a cookie event, runtime TLS certificate observation, video recording boundary, or primary evidence artifact to inspect its complete source record. Visual proximity does not by itself establish causality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un evento de cookie, una observación de certificado TLS en tiempo de ejecución, un límite de grabación de vídeo o un artefacto de evidencia principal para inspeccionar su registro de origen completo. La proximidad visual no establece por sí sola una relación de causalidad.</translation>
     </message>
     <message>
         <source>%1 events, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eventos, %2</translation>
     </message>
     <message>
         <source>Activate to inspect complete event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Active para inspeccionar todos los detalles del evento</translation>
     </message>
     <message>
         <source>Activate to show this event group as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Active para mostrar este grupo de eventos como tabla</translation>
     </message>
     <message>
         <source>%1 events
 %2
 Activate to show event table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eventos
+%2
+Active para mostrar la tabla de eventos</translation>
     </message>
     <message>
         <source>VIDEO CONTEXT · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXTO DE VÍDEO · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar contexto de vídeo</translation>
     </message>
 </context>
 <context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar URL</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar UAS</translation>
     </message>
     <message>
         <source>Dual</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista doble</translation>
     </message>
     <message>
         <source>Show Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cookies</translation>
     </message>
     <message>
         <source>Show Certs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar certificados</translation>
     </message>
 </context>
 <context>
     <name>AutoscrollFlows</name>
     <message>
         <source>No Scrollable elements found on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron elementos desplazables en esta página.</translation>
     </message>
     <message>
         <source>You are accessing an unsupported version of Telegram Web for autoscroll.
 Please change to A version of Telegram and proceed with the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está accediendo a una versión de Telegram Web no compatible con el desplazamiento automático.
+Cambie a la versión A de Telegram y continúe con la adquisición.</translation>
     </message>
 </context>
 <context>
     <name>Browser</name>
     <message>
         <source>Unable to start acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar la adquisición</translation>
     </message>
     <message>
         <source>Unable to save the Quorvex startup configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la configuración de inicio de Quorvex.</translation>
     </message>
     <message>
         <source>Quorvex services are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los servicios de Quorvex no están disponibles.</translation>
     </message>
     <message>
         <source>The acquisition has not started. Retry to check again, or Close to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La adquisición no se ha iniciado. Pulse Reintentar para volver a comprobarlo o Cerrar para cancelar.</translation>
     </message>
 </context>
 <context>
     <name>BrowserContextMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Open Link in New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace en una pestaña nueva</translation>
     </message>
     <message>
         <source>Copy Link URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL del enlace</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <source>Copy Image URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL de la imagen</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <source>Scroll Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar elemento</translation>
     </message>
 </context>
 <context>
     <name>BrowserOptions</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la URL</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptions</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región manual</translation>
     </message>
     <message>
         <source>Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de página</translation>
     </message>
     <message>
         <source>Autoscroll Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento automático de página</translation>
     </message>
     <message>
         <source>Autoscroll Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento automático de elemento</translation>
     </message>
     <message>
         <source>Web Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador web</translation>
     </message>
     <message>
         <source>Check Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar vídeo</translation>
     </message>
     <message>
         <source>Video Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando vídeo...</translation>
     </message>
     <message>
         <source>No Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vídeo</translation>
     </message>
     <message>
         <source>Download Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar vídeo</translation>
     </message>
     <message>
         <source>Take a picture of the current app window
 Shortcut: Ctrl+Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar una imagen de la ventana actual de la aplicación
+Atajo: Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>Select a custom area of the app window to capture
 Shortcut: Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un área personalizada de la ventana de la aplicación para capturarla
+Atajo: Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Capture the page from the top to the current scroll position
 Shortcut: Ctrl+Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar la página desde el inicio hasta la posición de desplazamiento actual
+Atajo: Ctrl+Alt+P</translation>
     </message>
     <message>
         <source>Automatically scroll and capture the full page until the end
 Shortcut: Ctrl+Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar automáticamente y capturar la página completa hasta el final
+Atajo: Ctrl+Alt+A</translation>
     </message>
     <message>
         <source>Automatically scroll and capture the full content of a scrollable element
 Shortcut: Ctrl+Alt+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar automáticamente y capturar todo el contenido de un elemento desplazable
+Atajo: Ctrl+Alt+E</translation>
     </message>
     <message>
         <source>Capture pageshots of all links on the current page that belong to the same domain
 Shortcut: Ctrl+Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizar capturas de todas las páginas enlazadas desde la página actual que pertenecen al mismo dominio
+Atajo: Ctrl+Alt+W</translation>
     </message>
     <message>
         <source>Check whether the current page contains a downloadable video</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar si la página actual contiene un vídeo descargable</translation>
     </message>
     <message>
         <source>Checking whether the current page contains a downloadable video</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando si la página actual contiene un vídeo descargable</translation>
     </message>
     <message>
         <source>No downloadable video was found on the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún vídeo descargable en la página actual</translation>
     </message>
     <message>
         <source>Download the video found on the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar el vídeo encontrado en la página actual</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región manual</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptionsMobile</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región manual</translation>
     </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de custodia</translation>
     </message>
 </context>
 <context>
     <name>Comment</name>
     <message>
         <source>Evidence comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario de la evidencia</translation>
     </message>
     <message>
         <source>Enter a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un comentario</translation>
     </message>
     <message>
         <source>Enter - close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro: cerrar el cuadro de diálogo</translation>
     </message>
     <message>
         <source>Do not ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a preguntar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Container</name>
     <message>
         <source>Video recorder failed to start, video will not be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la grabadora de vídeo; no se grabará vídeo.</translation>
     </message>
     <message>
         <source>Change User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar agente de usuario</translation>
     </message>
     <message>
         <source>type in Your User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>introduzca su agente de usuario</translation>
     </message>
     <message>
         <source>Press OK to change User Agent, or press Cancel to return to the case overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Aceptar para cambiar el agente de usuario o Cancelar para volver a la vista general del caso.</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener adquisición</translation>
     </message>
     <message>
         <source>Expand Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir archivo web</translation>
     </message>
     <message>
         <source>Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo web</translation>
     </message>
     <message>
         <source>Acquisition Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la adquisición</translation>
     </message>
 </context>
 <context>
@@ -813,2066 +829,2087 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Welcome
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido
+%1
+%2</translation>
     </message>
 </context>
 <context>
     <name>ContainerScreen</name>
     <message>
         <source>Starting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la grabación</translation>
     </message>
     <message>
         <source>Finishing acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando la adquisición</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la captura de pantalla</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Region screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de región</translation>
     </message>
     <message>
         <source>Stop acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener adquisición</translation>
     </message>
 </context>
 <context>
     <name>CookieDetailText</name>
     <message>
         <source>EVENT IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIDAD DEL EVENTO</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia</translation>
     </message>
     <message>
         <source>Event type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de evento</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC observada</translation>
     </message>
     <message>
         <source>Chromium change cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Causa del cambio en Chromium</translation>
     </message>
     <message>
         <source>Metadata fidelity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidelidad de los metadatos</translation>
     </message>
     <message>
         <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIDAD Y CONTENIDO DE LA COOKIE</translation>
     </message>
     <message>
         <source>Name (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (completo)</translation>
     </message>
     <message>
         <source>Current value (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor actual (completo)</translation>
     </message>
     <message>
         <source>Previous value (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor anterior (completo)</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Path bytes (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes de la ruta (Base64)</translation>
     </message>
     <message>
         <source>Equivalence key (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de equivalencia (Base64)</translation>
     </message>
     <message>
         <source>Strict unique key (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave única estricta (Base64)</translation>
     </message>
     <message>
         <source>COOKIE ATTRIBUTES</source>
-        <translation type="unfinished"></translation>
+        <translation>ATRIBUTOS DE LA COOKIE</translation>
     </message>
     <message>
         <source>Session cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie de sesión</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistente</translation>
     </message>
     <message>
         <source>Secure attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo Secure</translation>
     </message>
     <message>
         <source>Effective secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Secure efectivo</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Domain cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie de dominio</translation>
     </message>
     <message>
         <source>Host cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie de host</translation>
     </message>
     <message>
         <source>TIMESTAMPS</source>
-        <translation type="unfinished"></translation>
+        <translation>SELLOS DE TIEMPO</translation>
     </message>
     <message>
         <source>Created UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación (UTC)</translation>
     </message>
     <message>
         <source>Created microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación en microsegundos desde la época Unix</translation>
     </message>
     <message>
         <source>Expires UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad en microsegundos desde la época Unix</translation>
     </message>
     <message>
         <source>Last access UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Último acceso (UTC)</translation>
     </message>
     <message>
         <source>Last access microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Último acceso en microsegundos desde la época Unix</translation>
     </message>
     <message>
         <source>Last update UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización en microsegundos desde la época Unix</translation>
     </message>
     <message>
         <source>SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGEN</translation>
     </message>
     <message>
         <source>Source scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de origen</translation>
     </message>
     <message>
         <source>Source port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de origen</translation>
     </message>
     <message>
         <source>Source type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de origen</translation>
     </message>
     <message>
         <source>PARTITION KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>CLAVE DE PARTICIÓN</translation>
     </message>
     <message>
         <source>Partitioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Particionada</translation>
     </message>
     <message>
         <source>Derived partition key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de partición derivada</translation>
     </message>
     <message>
         <source>Top-level site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio de nivel superior</translation>
     </message>
     <message>
         <source>Site debug string</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de depuración del sitio</translation>
     </message>
     <message>
         <source>Site opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio opaco</translation>
     </message>
     <message>
         <source>Has cross-site ancestor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene un antecesor entre sitios</translation>
     </message>
     <message>
         <source>Has nonce</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene nonce</translation>
     </message>
     <message>
         <source>Nonce</source>
-        <translation type="unfinished"></translation>
+        <translation>Nonce</translation>
     </message>
     <message>
         <source>From script</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde script</translation>
     </message>
     <message>
         <source>Serializable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serializable</translation>
     </message>
     <message>
         <source>Forbids unpartitioned access</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohíbe el acceso no particionado</translation>
     </message>
     <message>
         <source>RECORDER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALLES DEL GRABADOR</translation>
     </message>
     <message>
         <source>Derivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivación</translation>
     </message>
     <message>
         <source>Source signal layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de la señal de origen</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON DEL REGISTRO DE EVIDENCIA (CON FORMATO)</translation>
     </message>
 </context>
 <context>
     <name>CookieReview</name>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;unavailable&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;empty&gt;</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los eventos</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregada</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizada</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminada</translation>
     </message>
     <message>
         <source>Unchanged write</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura sin cambios</translation>
     </message>
     <message>
         <source>Startup snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de inicio</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los perfiles</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividido</translation>
     </message>
     <message>
         <source>All domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los dominios</translation>
     </message>
     <message>
         <source>Search event, profile, domain, cookie name or value</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar evento, perfil, dominio, nombre o valor de cookie</translation>
     </message>
     <message>
         <source>Search cookie events</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar eventos de cookies</translation>
     </message>
     <message>
         <source>Clear cookie search</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar búsqueda de cookies</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>Domain filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de dominio</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de evento</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de perfil</translation>
     </message>
     <message>
         <source>Cookie events in chronological order</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de cookies en orden cronológico</translation>
     </message>
     <message>
         <source>Cookie evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de cookies no disponible</translation>
     </message>
     <message>
         <source>%1 of %2 matching records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 registros coincidentes cargados</translation>
     </message>
     <message>
         <source>%1 of %2 records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 registros cargados</translation>
     </message>
     <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>EVIDENCIA DE COOKIES NO DISPONIBLE</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NO HAY EVENTOS DE COOKIES EN LA VISTA</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>NO HAY EVENTOS DE COOKIES</translation>
     </message>
     <message>
         <source>Cookie review model is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo de revisión de cookies no está disponible.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie o borre los filtros activos para ver otros eventos.</translation>
     </message>
     <message>
         <source>The database is valid but contains no semantic cookie events.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos es válida, pero no contiene eventos semánticos de cookies.</translation>
     </message>
     <message>
         <source>NO DOMAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>SIN DOMINIO</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC observada</translation>
     </message>
     <message>
         <source>Change cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Causa del cambio</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>FULL COOKIE EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALLES COMPLETOS DEL EVENTO DE COOKIE</translation>
     </message>
     <message>
         <source>SELECT A COOKIE EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECCIONE UN EVENTO DE COOKIE</translation>
     </message>
     <message>
         <source>Choose an event from the domain and time list to inspect its complete evidence record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un evento de la lista de dominios y horas para inspeccionar su registro de evidencia completo.</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR TODO</translation>
     </message>
     <message>
         <source>Copy all cookie event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos los detalles del evento de cookie</translation>
     </message>
     <message>
         <source>Complete cookie event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles completos del evento de cookie</translation>
     </message>
     <message>
         <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de evidencia de cookie completo copiado al portapapeles.</translation>
     </message>
     <message>
         <source>No domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin dominio</translation>
     </message>
     <message>
         <source>(unnamed cookie)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cookie sin nombre)</translation>
     </message>
 </context>
 <context>
     <name>CookieReviewModel</name>
     <message>
         <source>Cookie review database path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de la base de datos de revisión de cookies está vacía</translation>
     </message>
     <message>
         <source>Cookie review database does not exist: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies no existe: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Cannot open cookie review database &apos;%1&apos; read-only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir en solo lectura la base de datos de revisión de cookies &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot enable query-only mode for cookie review database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede activar el modo de solo consulta para la base de datos de revisión de cookies &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; did not enter query-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies &apos;%1&apos; no entró en modo de solo consulta</translation>
     </message>
     <message>
         <source>Cannot validate cookie review database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede validar la base de datos de revisión de cookies &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; failed quick_check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies &apos;%1&apos; no superó quick_check: %2</translation>
     </message>
     <message>
         <source>no result</source>
-        <translation type="unfinished"></translation>
+        <translation>sin resultado</translation>
     </message>
     <message>
         <source>Cannot read cookie review schema version from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la versión del esquema de revisión de cookies de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has %2 schema version %3; supported version is %4</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies &apos;%1&apos; tiene la versión de esquema %3 (%2); la versión compatible es %4</translation>
     </message>
     <message>
         <source>unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>no compatible</translation>
     </message>
     <message>
         <source>unsupported future</source>
-        <translation type="unfinished"></translation>
+        <translation>futura no compatible</translation>
     </message>
     <message>
         <source>Cannot inspect cookie review schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inspeccionar el esquema de revisión de cookies en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; lacks required timeline_records columns: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A la base de datos de revisión de cookies &apos;%1&apos; le faltan columnas obligatorias de timeline_records: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie review metadata from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los metadatos de revisión de cookies de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has an invalid artifact format &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies &apos;%1&apos; tiene un formato de artefacto no válido &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has invalid metadata schema version &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies &apos;%1&apos; tiene una versión de esquema de metadatos no válida &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Cannot count cookie events in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden contar los eventos de cookies en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie event count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de eventos de cookies en &apos;%1&apos; está fuera del intervalo admitido</translation>
     </message>
     <message>
         <source>Cannot prepare filtered cookie event count for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede preparar el recuento filtrado de eventos de cookies para &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot count filtered cookie events in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden contar los eventos de cookies filtrados en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Filtered cookie event count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>El número filtrado de eventos de cookies en &apos;%1&apos; está fuera del intervalo admitido</translation>
     </message>
     <message>
         <source>Cannot read cookie domains from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los dominios de cookies de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot finish reading cookie domains from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede terminar de leer los dominios de cookies de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot prepare cookie review summary query for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede preparar la consulta de resumen de revisión de cookies para &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie review summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los resúmenes de revisión de cookies de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review summary cursor for &apos;%1&apos; is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>El cursor de resumen de revisión de cookies para &apos;%1&apos; no está disponible</translation>
     </message>
     <message>
         <source>Cannot continue reading cookie summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede continuar leyendo los resúmenes de cookies de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; ended after %2 of %3 expected events</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies &apos;%1&apos; terminó tras %2 de %3 eventos esperados</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; returned %2 of %3 requested events</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies &apos;%1&apos; devolvió %2 de %3 eventos solicitados</translation>
     </message>
     <message>
         <source>Cookie review row %1 is outside the loaded range</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 de revisión de cookies está fuera del intervalo cargado</translation>
     </message>
     <message>
         <source>Cookie review database is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de revisión de cookies no está disponible</translation>
     </message>
     <message>
         <source>Cannot prepare cookie detail query for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede preparar la consulta de detalles de cookies para &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie details from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los detalles de cookies de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie event run &apos;%1&apos; sequence %2 is missing from &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta en &apos;%3&apos; la secuencia %2 de la ejecución de eventos de cookies &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Cookie event identity run &apos;%1&apos; sequence %2 is not unique in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La secuencia %2 de la ejecución de identidad de eventos de cookies &apos;%1&apos; no es única en &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Cookie event run &apos;%1&apos; sequence %2 has invalid evidence JSON in &apos;%3&apos;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>La secuencia %2 de la ejecución de eventos de cookies &apos;%1&apos; tiene un JSON de evidencia no válido en &apos;%3&apos;: %4</translation>
     </message>
 </context>
 <context>
     <name>CookieTimeline</name>
     <message>
         <source>All domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los dominios</translation>
     </message>
     <message>
         <source>View cleared. The append-only evidence timeline was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista borrada. No se eliminó la cronología de evidencias de solo anexado.</translation>
     </message>
     <message>
         <source>Clear view is not available for this recorder model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de borrar la vista no está disponible para este modelo de grabador.</translation>
     </message>
     <message>
         <source>PAUSE AUTO-SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSAR DESPLAZAMIENTO AUTOMÁTICO</translation>
     </message>
     <message>
         <source>FOLLOW LIVE (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUIR EN DIRECTO (%1)</translation>
     </message>
     <message>
         <source>FOLLOW LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUIR EN DIRECTO</translation>
     </message>
     <message>
         <source>EXISTING</source>
-        <translation type="unfinished"></translation>
+        <translation>EXISTENTE</translation>
     </message>
     <message>
         <source>SNAPSHOT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTANTÁNEA</translation>
     </message>
     <message>
         <source>Unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora desconocida</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistente</translation>
     </message>
     <message>
         <source>Effective secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Secure efectivo</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad</translation>
     </message>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;unavailable&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;empty&gt;</translation>
     </message>
     <message>
         <source>Complete cookie details copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles completos de la cookie copiados al portapapeles.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los eventos</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregada</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizada</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminada</translation>
     </message>
     <message>
         <source>Unchanged write</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura sin cambios</translation>
     </message>
     <message>
         <source>Startup snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de inicio</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los perfiles</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividido</translation>
     </message>
     <message>
         <source>COOKIE TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRONOLOGÍA DE COOKIES</translation>
     </message>
     <message>
         <source>Close cookie timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar cronología de cookies</translation>
     </message>
     <message>
         <source>Search event, profile, domain, cookie name or value</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar evento, perfil, dominio, nombre o valor de cookie</translation>
     </message>
     <message>
         <source>Search cookie events</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar eventos de cookies</translation>
     </message>
     <message>
         <source>Clear cookie search</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar búsqueda de cookies</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>Cookie domain filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de dominio de cookies</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de evento</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de perfil</translation>
     </message>
     <message>
         <source>CLEAR VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>BORRAR VISTA</translation>
     </message>
     <message>
         <source>Clears only GUI rows; recorded evidence remains intact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo borra las filas de la interfaz; la evidencia registrada permanece intacta.</translation>
     </message>
     <message>
         <source>OBSERVED (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSERVADO (UTC)</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTO</translation>
     </message>
     <message>
         <source>PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERFIL</translation>
     </message>
     <message>
         <source>DOMAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>DOMINIO</translation>
     </message>
     <message>
         <source>COOKIE NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE DE LA COOKIE</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALOR</translation>
     </message>
     <message>
         <source>COOKIE RECORDER NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>GRABADOR DE COOKIES NO CONECTADO</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NO HAY EVENTOS DE COOKIES EN LA VISTA</translation>
     </message>
     <message>
         <source>Pass the cookieTimeline model when showing this panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el modelo cookieTimeline al mostrar este panel.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie o borre los filtros activos para ver otros eventos.</translation>
     </message>
     <message>
         <source>New cookie changes will appear here while browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nuevos cambios de cookies aparecerán aquí mientras navega.</translation>
     </message>
     <message>
         <source>COOKIE EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALLES DEL EVENTO DE COOKIE</translation>
     </message>
     <message>
         <source>Close details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar detalles</translation>
     </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
     <message>
         <source>Web Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador web</translation>
     </message>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>This mode loads and forensically acquires page shots for all pages linked from the current page.
 The Crawler operates one level deep and only acquires pages within the same domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este modo carga y adquiere de forma forense capturas de todas las páginas enlazadas desde la página actual.
+El rastreador opera con un nivel de profundidad y solo adquiere páginas del mismo dominio.</translation>
     </message>
     <message>
         <source>Multipage Sites Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador de sitios de varias páginas</translation>
     </message>
     <message>
         <source>This mode is designed to acquire page shots from websites with multiple sequential pages (typically classified ads websites).
 Once selected, the user must indicate which button the tool should press to navigate to the next page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este modo está diseñado para adquirir capturas de páginas de sitios web con varias páginas consecutivas (normalmente sitios de anuncios clasificados).
+Una vez seleccionado, el usuario debe indicar qué botón debe pulsar la herramienta para pasar a la página siguiente.</translation>
     </message>
     <message>
         <source>Multipage Products Sites Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador de sitios de productos de varias páginas</translation>
     </message>
     <message>
         <source>This mode is designed to acquire page shots from websites with multiple sequential pages (typically classified ads websites).
 Once selected, the user must indicate which button the tool should press to navigate to the next page.
 If the page contains further links (tipically products links) then the tool will collect all the links and after the collection of all the pages,
 the tool will go and collect one by one every product page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este modo está diseñado para adquirir capturas de páginas de sitios web con varias páginas consecutivas (normalmente sitios de anuncios clasificados).
+Una vez seleccionado, el usuario debe indicar qué botón debe pulsar la herramienta para pasar a la página siguiente.
+Si la página contiene más enlaces (normalmente enlaces a productos), la herramienta recopilará todos los enlaces y, tras recorrer todas las páginas,
+visitará y adquirirá una a una cada página de producto.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>CrawlerProgress</name>
     <message>
         <source>Crawling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreando...</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>DETENIENDO...</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>DETENER</translation>
     </message>
     <message>
         <source>Crawling %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreando %1/%2</translation>
     </message>
 </context>
 <context>
     <name>CustomImage</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la pantalla</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener adquisición</translation>
     </message>
 </context>
 <context>
     <name>EventModel</name>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sello de tiempo</translation>
     </message>
     <message>
         <source>FileHash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash del archivo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>EvidenceBrowserPanel</name>
     <message>
         <source>Sorted ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden ascendente</translation>
     </message>
     <message>
         <source>Sorted descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden descendente</translation>
     </message>
     <message>
         <source>Click to sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para ordenar de forma ascendente</translation>
     </message>
     <message>
         <source>EVIDENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>EVIDENCIAS</translation>
     </message>
     <message>
         <source>Loading evidence...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando evidencias...</translation>
     </message>
     <message>
         <source>No evidence in this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay evidencias en esta adquisición.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>Evidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencias</translation>
     </message>
     <message>
         <source>FILES</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVOS</translation>
     </message>
     <message>
         <source>Loading files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando archivos...</translation>
     </message>
     <message>
         <source>Select evidence to see its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una evidencia para ver sus archivos.</translation>
     </message>
     <message>
         <source>No files are available for this evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos disponibles para esta evidencia.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>TAMAÑO</translation>
     </message>
     <message>
         <source>Evidence files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de la evidencia</translation>
     </message>
     <message>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no está disponible.</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario:</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Loading evidence files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando los archivos de la evidencia...</translation>
     </message>
     <message>
         <source>Preview is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa no está disponible.</translation>
     </message>
     <message>
         <source>Select a file to preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo para ver su vista previa.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceFilePreview</name>
     <message>
         <source>This file is not available in the extracted acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no está disponible en la adquisición extraída.</translation>
     </message>
     <message>
         <source>Preview is not available for this file type. You can save the original file using the download button.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa no está disponible para este tipo de archivo. Puede guardar el archivo original con el botón de descarga.</translation>
     </message>
     <message>
         <source>Select a file to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo para ver su vista previa</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la imagen.</translation>
     </message>
     <message>
         <source>The PDF preview could not be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo inicializar la vista previa del PDF.</translation>
     </message>
     <message>
         <source>The MHTML preview could not be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo inicializar la vista previa del MHTML.</translation>
     </message>
     <message>
         <source>Preview limited to the first 1 MiB. The original file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa limitada al primer MiB. El archivo original no se modifica.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceMhtmlPreview</name>
     <message>
         <source>The MHTML file could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el archivo MHTML.</translation>
     </message>
     <message>
         <source>The MHTML archive is invalid and could not be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo MHTML no es válido y no se pudo mostrar.</translation>
     </message>
 </context>
 <context>
     <name>EvidencePdfPreview</name>
     <message>
         <source>The PDF file could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el archivo PDF.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceReview</name>
     <message>
         <source>Open Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir incidencia de soporte</translation>
     </message>
     <message>
         <source>Close review</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar revisión</translation>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID DE ADQ.:</translation>
     </message>
     <message>
         <source>ACQ TIME STAMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SELLO DE TIEMPO DE ADQ.:</translation>
     </message>
     <message>
         <source>USER:</source>
-        <translation type="unfinished"></translation>
+        <translation>USUARIO:</translation>
     </message>
     <message>
         <source>SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>SOPORTE</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIR</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>RESUMEN</translation>
     </message>
     <message>
         <source>TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRONOLOGÍA</translation>
     </message>
     <message>
         <source>EVIDENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>EVIDENCIAS</translation>
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VÍDEO</translation>
     </message>
     <message>
         <source>SCREENSHOTS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTURAS DE PANTALLA</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORME</translation>
     </message>
     <message>
         <source>COC</source>
-        <translation type="unfinished"></translation>
+        <translation>CDC</translation>
     </message>
     <message>
         <source>DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCARGAS</translation>
     </message>
     <message>
         <source>RESOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>RECURSOS</translation>
     </message>
     <message>
         <source>CERTIFICATES</source>
-        <translation type="unfinished"></translation>
+        <translation>CERTIFICADOS</translation>
     </message>
     <message>
         <source>COOKIES</source>
-        <translation type="unfinished"></translation>
+        <translation>COOKIES</translation>
     </message>
     <message>
         <source>EMAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>CORREOS</translation>
     </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>The unpacked evidence folder is not available. Only known files and existing package metadata can be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de evidencias desempaquetada no está disponible. Solo se pueden mostrar los archivos conocidos y los metadatos existentes del paquete.</translation>
     </message>
     <message>
         <source>The selected evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia seleccionada no está disponible.</translation>
     </message>
     <message>
         <source>The unpacked acquisition folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de la adquisición desempaquetada no está disponible.</translation>
     </message>
     <message>
         <source>The evidence file list could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la lista de archivos de la evidencia.</translation>
     </message>
     <message>
         <source>The file is not an available text file of the selected evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo de texto disponible de la evidencia seleccionada.</translation>
     </message>
     <message>
         <source>The selected file is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado ya no está disponible.</translation>
     </message>
     <message>
         <source>The selected file could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo seleccionado: %1</translation>
     </message>
     <message>
         <source>The selected file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo seleccionado: %1</translation>
     </message>
     <message>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia</translation>
     </message>
 </context>
 <context>
     <name>Go</name>
     <message>
         <source>Navigate to your desired webpage or special web application</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaya a la página web o aplicación web especial que desee</translation>
     </message>
     <message>
         <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Aceptar para abrir su elección o Cancelar para volver a la adquisición.</translation>
     </message>
     <message>
         <source>type in your URL</source>
-        <translation type="unfinished"></translation>
+        <translation>introduzca su URL</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>choose special web application</source>
-        <translation type="unfinished"></translation>
+        <translation>elija una aplicación web especial</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>HarReview</name>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sello de tiempo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascada</translation>
     </message>
     <message>
         <source>Some display fields were limited. Showing %1 of %2 requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos campos mostrados se limitaron. Se muestran %1 de %2 solicitudes.</translation>
     </message>
     <message>
         <source>Showing %1 of %2 requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran %1 de %2 solicitudes.</translation>
     </message>
     <message>
         <source>Loading HAR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando HAR...</translation>
     </message>
     <message>
         <source>No matching requests</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay solicitudes coincidentes</translation>
     </message>
     <message>
         <source>HAR is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no disponible</translation>
     </message>
     <message>
         <source>Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezados</translation>
     </message>
     <message>
         <source>REQUEST</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLICITUD</translation>
     </message>
     <message>
         <source>RESPONSE</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPUESTA</translation>
     </message>
     <message>
         <source>TIMINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>TIEMPOS</translation>
     </message>
     <message>
         <source>Raw Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta sin procesar</translation>
     </message>
     <message>
         <source>Download raw response</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar respuesta sin procesar</translation>
     </message>
     <message>
         <source>Select a request</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una solicitud</translation>
     </message>
     <message>
         <source>Loading raw response...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la respuesta sin procesar...</translation>
     </message>
     <message>
         <source>[Response preview truncated]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vista previa de la respuesta truncada]</translation>
     </message>
     <message>
         <source>Not enough memory to review this HAR file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para revisar este archivo HAR.</translation>
     </message>
     <message>
         <source>HAR parsing failed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis del HAR falló de forma inesperada.</translation>
     </message>
     <message>
         <source>Not enough memory to filter or sort the HAR requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para filtrar u ordenar las solicitudes del HAR.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta HAR seleccionada no es base64 válido.</translation>
     </message>
     <message>
         <source>Could not write the complete response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el cuerpo completo de la respuesta: %1</translation>
     </message>
     <message>
         <source>The selected HAR response uses an unsupported text charset: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta HAR seleccionada usa un juego de caracteres de texto no compatible: %1.</translation>
     </message>
     <message>
         <source>The selected HAR response text is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto de la respuesta HAR seleccionada no es UTF-8 válido.</translation>
     </message>
     <message>
         <source>The selected HAR response contains text that cannot be represented as %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta HAR seleccionada contiene texto que no se puede representar como bytes %1.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta HAR seleccionada no está disponible para su descarga.</translation>
     </message>
     <message>
         <source>The selected HAR request is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud HAR seleccionada ya no está disponible.</translation>
     </message>
     <message>
         <source>The response download path is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de descarga de la respuesta está vacía o no es válida.</translation>
     </message>
     <message>
         <source>The response body cannot replace its source HAR file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta no puede reemplazar su archivo HAR de origen.</translation>
     </message>
     <message>
         <source>The HAR file changed after its request list was loaded. Close and reopen the acquisition before exporting response data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo HAR cambió después de cargarse su lista de solicitudes. Cierre y vuelva a abrir la adquisición antes de exportar datos de respuesta.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta HAR seleccionada no está disponible.</translation>
     </message>
     <message>
         <source>The selected HAR response uses unsupported content encoding: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta HAR seleccionada usa una codificación de contenido no compatible: %1.</translation>
     </message>
     <message>
         <source>The selected binary HAR response has no base64 encoding, so its original bytes cannot be reconstructed safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta HAR binaria seleccionada no tiene codificación base64, por lo que sus bytes originales no se pueden reconstruir de forma segura.</translation>
     </message>
     <message>
         <source>Could not open the response download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de descarga de la respuesta: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta HAR seleccionada ya no está disponible.</translation>
     </message>
     <message>
         <source>Could not finish saving the response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar de guardar el cuerpo de la respuesta: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta HAR seleccionada no es texto UTF-8 válido.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid %1 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta HAR seleccionada no es texto %1 válido.</translation>
     </message>
     <message>
         <source>The HAR file changed after its request list was loaded. Close and reopen the acquisition before viewing response data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo HAR cambió después de cargarse su lista de solicitudes. Cierre y vuelva a abrir la adquisición antes de ver los datos de respuesta.</translation>
     </message>
     <message>
         <source>[Response body is not available in this HAR entry.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[El cuerpo de la respuesta no está disponible en esta entrada HAR.]</translation>
     </message>
     <message>
         <source>The selected HAR request does not contain a response content object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud HAR seleccionada no contiene un objeto de contenido de respuesta.</translation>
     </message>
     <message>
         <source>[Response body is not available; capture state: %1.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[El cuerpo de la respuesta no está disponible; estado de la captura: %1.]</translation>
     </message>
     <message>
         <source>[Binary response body; base64 preview]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Cuerpo de respuesta binario; vista previa en base64]
+</translation>
     </message>
     <message>
         <source>[Binary response body (%1); base64 preview]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Cuerpo de respuesta binario (%1); vista previa en base64]
+</translation>
     </message>
     <message>
         <source>[Binary response body (%1); no safe text preview is available.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Cuerpo de respuesta binario (%1); no hay ninguna vista previa de texto segura disponible.]</translation>
     </message>
     <message>
         <source>HAR response data is not available until the HAR file is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de respuesta HAR no están disponibles hasta que se cargue el archivo HAR.</translation>
     </message>
     <message>
         <source>Not enough memory to review the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para revisar el cuerpo de la respuesta HAR seleccionada.</translation>
     </message>
     <message>
         <source>HAR response-body parsing failed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis del cuerpo de la respuesta HAR falló de forma inesperada.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 is missing a request or response object.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: a la entrada %1 le falta un objeto de solicitud o de respuesta.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 has invalid required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: la entrada %1 tiene campos obligatorios no válidos.</translation>
     </message>
     <message>
         <source>Invalid HAR: the root value is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: el valor raíz no es un objeto.</translation>
     </message>
     <message>
         <source>Invalid HAR: log object is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: falta el objeto log.</translation>
     </message>
     <message>
         <source>Invalid HAR: log.entries array is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: falta la matriz log.entries.</translation>
     </message>
     <message>
         <source>Invalid HAR: log object is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: el objeto log está duplicado.</translation>
     </message>
     <message>
         <source>HAR contains more than 100,000 entries and cannot be reviewed safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>El HAR contiene más de 100.000 entradas y no se puede revisar de forma segura.</translation>
     </message>
     <message>
         <source>Invalid HAR: log.entries is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: log.entries está duplicado.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: la entrada %1 no es un objeto.</translation>
     </message>
     <message>
         <source>Could not process the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo procesar el cuerpo de la respuesta HAR seleccionada.</translation>
     </message>
     <message>
         <source>Could not finish processing the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar de procesar el cuerpo de la respuesta HAR seleccionada.</translation>
     </message>
     <message>
         <source>Invalid HAR: response content.text is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR no válido: content.text de la respuesta está duplicado.</translation>
     </message>
     <message>
         <source>HAR file path is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta del archivo HAR está vacía o no es válida.</translation>
     </message>
     <message>
         <source>HAR file is not available or readable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo HAR no está disponible o no se puede leer: %1</translation>
     </message>
     <message>
         <source>HAR file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo HAR está vacío: %1</translation>
     </message>
     <message>
         <source>Could not open HAR file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo HAR: %1</translation>
     </message>
     <message>
         <source>Could not read HAR file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo HAR: %1</translation>
     </message>
     <message>
         <source>HAR file changed while it was being read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo HAR cambió mientras se leía.</translation>
     </message>
     <message>
         <source>The HAR file changed after it was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo HAR cambió después de cargarse.</translation>
     </message>
     <message>
         <source>Invalid HAR JSON at byte %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de HAR no válido en el byte %1: %2</translation>
     </message>
     <message>
         <source>Invalid HAR JSON: incomplete document.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de HAR no válido: documento incompleto.</translation>
     </message>
 </context>
 <context>
     <name>I2pSession</name>
     <message>
         <source>I2P: connecting to the network...</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P: conectando a la red...</translation>
     </message>
     <message>
         <source>I2P could not start or stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P no pudo iniciarse o se detuvo de forma inesperada.</translation>
     </message>
     <message>
         <source>I2P process exited (code %1). Retry the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proceso de I2P terminó (código %1). Reintente la conexión.</translation>
     </message>
     <message>
         <source>The previous I2P process is still stopping. Retry shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proceso anterior de I2P aún se está deteniendo. Reinténtelo en breve.</translation>
     </message>
     <message>
         <source>I2P requires an available local port and a valid .i2p outproxy URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P requiere un puerto local disponible y una URL de outproxy .i2p válida.</translation>
     </message>
     <message>
         <source>The bundled i2pd %1 runtime is missing or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el entorno de ejecución incluido de i2pd %1 o está incompleto.</translation>
     </message>
     <message>
         <source>Cannot create the I2P runtime directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el directorio de ejecución de I2P.</translation>
     </message>
     <message>
         <source>Cannot create an isolated I2P session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una sesión aislada de I2P.</translation>
     </message>
     <message>
         <source>No local ports are available for I2P.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay puertos locales disponibles para I2P.</translation>
     </message>
     <message>
         <source>Cannot write I2P configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la configuración de I2P.</translation>
     </message>
     <message>
         <source>I2P: starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P: iniciando...</translation>
     </message>
     <message>
         <source>Connection cancelled by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión cancelada por el usuario.</translation>
     </message>
     <message>
         <source>I2P connection cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión I2P cancelada.</translation>
     </message>
     <message>
         <source>I2P tunnels and the address book did not become ready within 5 minutes. Check network access and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los túneles de I2P y la libreta de direcciones no estuvieron listos en 5 minutos. Compruebe el acceso a la red y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The owned I2P router is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enrutador I2P propio no está en ejecución.</translation>
     </message>
     <message>
         <source>I2P control connection was lost. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión de control de I2P. Se detuvo la navegación.</translation>
     </message>
     <message>
         <source>The I2P router version does not match the bundled version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión del enrutador I2P no coincide con la versión incluida.</translation>
     </message>
     <message>
         <source>The bundled I2P router does not support address book readiness. Update the I2P runtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enrutador I2P incluido no admite la comprobación de disponibilidad de la libreta de direcciones. Actualice el entorno de ejecución de I2P.</translation>
     </message>
     <message>
         <source>I2P tunnels became unavailable. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los túneles de I2P dejaron de estar disponibles. Se detuvo la navegación.</translation>
     </message>
     <message>
         <source>I2P name resolution became unavailable. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La resolución de nombres de I2P dejó de estar disponible. Se detuvo la navegación.</translation>
     </message>
     <message>
         <source>Preparing the I2P address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la libreta de direcciones de I2P...</translation>
     </message>
     <message>
         <source>I2P ready. Internet sites use the configured outproxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P listo. Los sitios de Internet usan el outproxy configurado.</translation>
     </message>
 </context>
 <context>
     <name>Kalvent</name>
     <message>
         <source>Download unencrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar sin cifrar</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Taking
 Full Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizando captura
+de página completa</translation>
     </message>
     <message>
         <source>Taking
 Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizando
+captura de página</translation>
     </message>
     <message>
         <source>Taking
 Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizando
+captura de pantalla</translation>
     </message>
     <message>
         <source>Taking
 Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo
+código fuente</translation>
     </message>
     <message>
         <source>Insufficient disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco insuficiente</translation>
     </message>
     <message>
         <source>Autoscroll is paused. Free disk space, then select Retry to continue. Close stops the current evidence and closes the acquisition, preserving the files already captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desplazamiento automático está en pausa. Libere espacio en disco y seleccione Reintentar para continuar. Cerrar detiene la evidencia actual y cierra la adquisición, conservando los archivos ya capturados.</translation>
     </message>
     <message>
         <source>Available: %1 GiB
 Required reserve: %2 GiB
 Location: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible: %1 GiB
+Reserva necesaria: %2 GiB
+Ubicación: %3</translation>
     </message>
     <message>
         <source>Disk space could not be checked. Reconnect the acquisition drive and select Retry, or Close to end the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar el espacio en disco. Vuelva a conectar la unidad de adquisición y seleccione Reintentar, o Cerrar para finalizar la adquisición.</translation>
     </message>
     <message>
         <source>Downloading
 Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando
+vídeo</translation>
     </message>
     <message>
         <source>Downloading
 Video %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando
+vídeo %1%</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Unable to decrypt and save the file. Check the password, destination and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descifrar y guardar el archivo. Compruebe la contraseña, el destino y el espacio libre en disco.</translation>
     </message>
     <message>
         <source>Select Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar ruta</translation>
     </message>
     <message>
         <source>Unable to read the selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo seleccionado: %1</translation>
     </message>
     <message>
         <source>Unable to save the selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo seleccionado: %1</translation>
     </message>
     <message>
         <source>The selected response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta seleccionada no está disponible para su descarga.</translation>
     </message>
     <message>
         <source>Unable to save the response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el cuerpo de la respuesta: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuerpo de la respuesta HAR seleccionada no está disponible para su descarga.</translation>
     </message>
     <message>
         <source>This HAR contains only the captured prefix of the response body. The complete original response cannot be recovered from this HAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este HAR solo contiene el prefijo capturado del cuerpo de la respuesta. La respuesta original completa no se puede recuperar a partir de este HAR.</translation>
     </message>
     <message>
         <source>Missing bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes que faltan: %1</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1</translation>
     </message>
     <message>
         <source>Partial HAR response</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta HAR parcial</translation>
     </message>
     <message>
         <source>Save captured response prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar prefijo de respuesta capturado</translation>
     </message>
     <message>
         <source>Save raw response</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar respuesta sin procesar</translation>
     </message>
     <message>
         <source>The HAR response body could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el cuerpo de la respuesta HAR.</translation>
     </message>
     <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un destino fuera de la carpeta de la adquisición. La evidencia original debe permanecer inalterada.</translation>
     </message>
     <message>
         <source>Closing Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrando la sesión</translation>
     </message>
     <message>
         <source>Start: %1 End: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio: %1 Fin: %2</translation>
     </message>
     <message>
         <source>The captured exchanges could not be read completely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer completamente los intercambios capturados: %1</translation>
     </message>
     <message>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una adquisición en curso. Finalícela en Quorvex antes de apagar, reiniciar o cerrar la sesión.</translation>
     </message>
     <message>
         <source>Recording Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación iniciada</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación finalizada</translation>
     </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin:</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Set Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer fecha de inicio</translation>
     </message>
     <message>
         <source>Set End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer fecha de fin</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
     <name>MailController</name>
     <message>
         <source>connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>error de conexión</translation>
     </message>
     <message>
         <source>%3 Total: %1 Filtered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 Total: %1 Filtrados: %2</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión...</translation>
     </message>
     <message>
         <source>Logging
 In...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando
+sesión...</translation>
     </message>
     <message>
         <source>Counting Mail in Folders %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando correos en las carpetas: %1 de %2</translation>
     </message>
     <message>
         <source>Counting
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando
+correos</translation>
     </message>
     <message>
         <source>Fetching Mail Headers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo los encabezados de los correos...</translation>
     </message>
     <message>
         <source>Fetching
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo
+correos</translation>
     </message>
     <message>
         <source>Loading fetched Mail Headers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando los encabezados de correo obtenidos...</translation>
     </message>
     <message>
         <source>Fetching Mail Headers failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener los encabezados de los correos</translation>
     </message>
     <message>
         <source>Fetching Mail Headers in Folders %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo encabezados de correo en las carpetas: %1 de %2</translation>
     </message>
     <message>
         <source>Fetching Mail Headers %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo encabezados de correo: %1 de %2</translation>
     </message>
     <message>
         <source>Canceling after current email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando después del correo actual...</translation>
     </message>
     <message>
         <source>Stopping after current email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo después del correo actual...</translation>
     </message>
     <message>
         <source>Downloading Mail %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando correo %1 de %2</translation>
     </message>
     <message>
         <source>Downloading
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando
+correo</translation>
     </message>
     <message>
         <source>%1 of %2 marked mails not acquired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 correos marcados no adquiridos</translation>
     </message>
 </context>
 <context>
     <name>MailProgress</name>
     <message>
         <source>CANCELING...</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELANDO...</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>DETENIENDO...</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>DETENER</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>NotificationBox</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida</translation>
     </message>
 </context>
 <context>
     <name>PageShotOptions</name>
     <message>
         <source>Page Shot Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de captura de página</translation>
     </message>
     <message>
         <source>Page Shots</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de página</translation>
     </message>
     <message>
         <source>Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código fuente</translation>
     </message>
     <message>
         <source>Expand comment/replies</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir comentarios/respuestas</translation>
     </message>
     <message>
         <source>Download documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar documentos</translation>
     </message>
     <message>
         <source>Close Acquisition when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la adquisición al terminar</translation>
     </message>
     <message>
         <source>Scroll Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de desplazamiento</translation>
     </message>
     <message>
         <source>Smart</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligente</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PageShotOptionsExperimental</name>
     <message>
         <source>Page Shot Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de captura de página</translation>
     </message>
     <message>
         <source>WYSIWYG</source>
-        <translation type="unfinished"></translation>
+        <translation>WYSIWYG</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a PDF</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PageShotProgress</name>
     <message>
         <source>Capturing page evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturando evidencia de la página</translation>
     </message>
     <message>
         <source>Source Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del código fuente:</translation>
     </message>
     <message>
         <source>Images Taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes tomadas:</translation>
     </message>
     <message>
         <source>(stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>(detenido)</translation>
     </message>
     <message>
         <source>Expanding comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandiendo comentarios</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>DETENIENDO...</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>DETENER</translation>
     </message>
     <message>
         <source>Content height: %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del contenido: %1 píxeles</translation>
     </message>
     <message>
         <source>Waiting for content to load: %1 active spinners</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que se cargue el contenido: %1 indicadores de carga activos</translation>
     </message>
 </context>
 <context>
     <name>PageShotRadial</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
 </context>
 <context>
     <name>PickerOverlay</name>
     <message>
         <source>Element not found under the mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún elemento bajo el puntero del ratón</translation>
     </message>
     <message>
         <source>Select point</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar punto</translation>
     </message>
 </context>
 <context>
     <name>ProxyStartupWindow</name>
     <message>
         <source>Connecting via %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando a través de %1...</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página ya no está disponible. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Waiting for cookie consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando el consentimiento de cookies</translation>
     </message>
     <message>
         <source>Preparing page capture at 100% zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la captura de la página con zoom al 100%</translation>
     </message>
     <message>
         <source>The page did not become ready at 100% zoom. No evidence was created. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página no estuvo lista con zoom al 100%. No se creó ninguna evidencia. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2881,1253 +2918,1259 @@ Mail</source>
         <source>[Response preview truncated]
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Vista previa de la respuesta truncada]
+
+</translation>
     </message>
     <message>
         <source>Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezados</translation>
     </message>
     <message>
         <source>REQUEST</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLICITUD</translation>
     </message>
     <message>
         <source>RESPONSE</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPUESTA</translation>
     </message>
     <message>
         <source>Raw Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta sin procesar</translation>
     </message>
 </context>
 <context>
     <name>RRTableModel</name>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sello de tiempo</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>MIME</source>
-        <translation type="unfinished"></translation>
+        <translation>MIME</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Redefine Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir área</translation>
     </message>
     <message>
         <source>Take Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar evidencia</translation>
     </message>
 </context>
 <context>
     <name>RendererCrashNotice</name>
     <message>
         <source>The page renderer crashed. Reload the affected page to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>El renderizador de la página se bloqueó. Vuelva a cargar la página afectada para continuar.</translation>
     </message>
     <message>
         <source>The page renderer crashed during evidence capture. Capture may be incomplete. Review the evidence before reloading the affected page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El renderizador de la página se bloqueó durante la captura de la evidencia. La captura puede estar incompleta. Revise la evidencia antes de volver a cargar la página afectada.</translation>
     </message>
     <message>
         <source>The page renderer crashed. Evidence capture has ended and the data captured before the crash was saved. The capture is incomplete. Reload the affected page to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>El renderizador de la página se bloqueó. La captura de la evidencia ha finalizado y se guardaron los datos capturados antes del bloqueo. La captura está incompleta. Vuelva a cargar la página afectada para continuar.</translation>
     </message>
     <message>
         <source>The page renderer crashed. Evidence finalization failed. Existing files were retained, but the evidence package may be incomplete. Review the evidence before reloading the affected page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El renderizador de la página se bloqueó. Falló la finalización de la evidencia. Se conservaron los archivos existentes, pero el paquete de la evidencia puede estar incompleto. Revise la evidencia antes de volver a cargar la página afectada.</translation>
     </message>
 </context>
 <context>
     <name>ReviewDownloadsPage</name>
     <message>
         <source>Downloaded file not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo descargado no disponible</translation>
     </message>
     <message>
         <source>Summary file not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de resumen no disponible</translation>
+    </message>
+    <message>
+        <source>No file was downloaded in this acquisition.</source>
+        <translation>No se descargó ningún archivo en esta adquisición.</translation>
     </message>
 </context>
 <context>
     <name>ReviewEmailsPage</name>
     <message>
         <source>SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGEN</translation>
     </message>
     <message>
         <source>PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTA PREVIA</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>
     <name>ReviewResourcesPage</name>
     <message>
         <source>Network resource view (RR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de recursos de red (RR)</translation>
     </message>
     <message>
         <source>Network resource view (HAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de recursos de red (HAR)</translation>
     </message>
     <message>
         <source>Network resource view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de recursos de red</translation>
     </message>
     <message>
         <source>Loading captured exchanges: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando los intercambios capturados: %1</translation>
     </message>
     <message>
         <source>RR</source>
-        <translation type="unfinished"></translation>
+        <translation>RR</translation>
     </message>
     <message>
         <source>HAR</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR</translation>
     </message>
     <message>
         <source>Type in to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar</translation>
     </message>
 </context>
 <context>
     <name>ReviewSqlite</name>
     <message>
         <source>unknown SQLite error</source>
-        <translation type="unfinished"></translation>
+        <translation>error de SQLite desconocido</translation>
     </message>
 </context>
 <context>
     <name>ReviewVideoPage</name>
     <message>
         <source>Video not found or recorded due an internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo no encontrado o no grabado debido a un error interno.</translation>
     </message>
     <message>
         <source>The user disabled the video recording for this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario desactivó la grabación de vídeo para esta adquisición.</translation>
     </message>
 </context>
 <context>
     <name>ReviewVideoPlayer</name>
     <message>
         <source>The video could not be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reproducir el vídeo.</translation>
     </message>
     <message>
         <source>The selected event is outside the available video duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento seleccionado está fuera de la duración disponible del vídeo.</translation>
     </message>
     <message>
         <source>The requested video context interval is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de contexto de vídeo solicitado no está disponible.</translation>
     </message>
     <message>
         <source>The video file path is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta del archivo de vídeo no está disponible.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>VOL</source>
-        <translation type="unfinished"></translation>
+        <translation>VOL.</translation>
     </message>
 </context>
 <context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
     <name>SocialInfoDialog</name>
     <message>
         <source>Social info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información social</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Reading social information…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la información social…</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>SocialInfoModel</name>
     <message>
         <source>The active page is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página activa no está disponible.</translation>
     </message>
     <message>
         <source>Social information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la información social.</translation>
     </message>
     <message>
         <source>Social metadata rules are not available for this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reglas de metadatos sociales no están disponibles para esta adquisición.</translation>
     </message>
     <message>
         <source>Social information is not available for this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información social no está disponible para esta página.</translation>
     </message>
     <message>
         <source>Social information capture timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la captura de la información social.</translation>
     </message>
     <message>
         <source>The page changed while social information was being read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página cambió mientras se leía la información social.</translation>
     </message>
     <message>
         <source>No matching social post metadata was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron metadatos de publicaciones sociales coincidentes.</translation>
     </message>
 </context>
 <context>
     <name>StartupEndpointCheck</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
     <message>
         <source>The service response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del servicio es demasiado grande.</translation>
     </message>
     <message>
         <source>HTTP error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error HTTP %1.</translation>
     </message>
     <message>
         <source>Network error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red %1.</translation>
     </message>
     <message>
         <source>The startup connection check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la comprobación de la conexión de inicio.</translation>
     </message>
     <message>
         <source>The startup configuration service address is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección del servicio de configuración de inicio no es válida.</translation>
     </message>
     <message>
         <source>Could not load startup configuration from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la configuración de inicio desde %1: %2</translation>
     </message>
     <message>
         <source>The startup configuration service returned invalid JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de configuración de inicio devolvió un JSON no válido.</translation>
     </message>
     <message>
         <source>The startup configuration has no IP service addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de inicio no tiene direcciones de servicio de IP.</translation>
     </message>
     <message>
         <source>The startup configuration contains an invalid IP service address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de inicio contiene una dirección de servicio de IP no válida.</translation>
     </message>
     <message>
         <source>The IP service returned invalid location data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de IP devolvió datos de ubicación no válidos.</translation>
     </message>
     <message>
         <source>Could not contact IP service %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo contactar con el servicio de IP %1: %2</translation>
     </message>
 </context>
 <context>
     <name>SummaryPreviewPane</name>
     <message>
         <source>Preview is not available for this file. Use Download in the file&apos;s context menu to save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa no está disponible para este archivo. Use Descargar en el menú contextual del archivo para guardarlo.</translation>
     </message>
     <message>
         <source>Preview limited to the first 1 MiB. The original file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa limitada al primer MiB. El archivo original no se modifica.</translation>
     </message>
 </context>
 <context>
     <name>SummaryTextPreviewModel</name>
     <message>
         <source>The selected file is not an available local file in this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un archivo local disponible en esta adquisición.</translation>
     </message>
     <message>
         <source>The selected file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo seleccionado.</translation>
     </message>
     <message>
         <source>The selected file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo seleccionado.</translation>
     </message>
     <message>
         <source>The selected file could not be decoded as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo decodificar el archivo seleccionado como texto.</translation>
     </message>
 </context>
 <context>
     <name>Support</name>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>CERRAR</translation>
     </message>
 </context>
 <context>
     <name>SupportOptions</name>
     <message>
         <source>Open Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir incidencia de soporte</translation>
     </message>
     <message>
         <source>Request new Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar una nueva función</translation>
     </message>
     <message>
         <source>Report Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar un error</translation>
     </message>
     <message>
         <source>Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidencia de soporte</translation>
     </message>
     <message>
         <source>New Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de nueva función</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar un error</translation>
     </message>
 </context>
 <context>
     <name>TimelineDetailsDialog</name>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR TODO</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateReview</name>
     <message>
         <source>CERTIFICATE REVIEW MODEL UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODELO DE REVISIÓN DE CERTIFICADOS NO DISPONIBLE</translation>
     </message>
     <message>
         <source>CERTIFICATE EVIDENCE NOT COLLECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE RECOPILÓ EVIDENCIA DE CERTIFICADOS</translation>
     </message>
     <message>
         <source>CERTIFICATE EVIDENCE COULD NOT BE READ</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO LEER LA EVIDENCIA DE CERTIFICADOS</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATE OBSERVATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>NO HAY OBSERVACIONES DE CERTIFICADOS TLS</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NO HAY CERTIFICADOS TLS EN LA VISTA</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES LOADED</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE HAN CARGADO CERTIFICADOS TLS</translation>
     </message>
     <message>
         <source>The TLS certificate review model is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo de revisión de certificados TLS no está conectado.</translation>
     </message>
     <message>
         <source>This acquisition does not contain a TLS certificate evidence database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta adquisición no contiene una base de datos de evidencias de certificados TLS.</translation>
     </message>
     <message>
         <source>The certificate evidence database is missing data or is corrupt.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la base de datos de evidencias de certificados le faltan datos o está dañada.</translation>
     </message>
     <message>
         <source>The evidence database is valid but contains no TLS certificate observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de evidencias es válida, pero no contiene observaciones de certificados TLS.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie o borre los filtros activos para ver otras observaciones.</translation>
     </message>
     <message>
         <source>No certificate records are available on the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay registros de certificados disponibles en la página actual.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los eventos</translation>
     </message>
     <message>
         <source>First observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera observación</translation>
     </message>
     <message>
         <source>Reobserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Observado de nuevo</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los perfiles</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividido</translation>
     </message>
     <message>
         <source>All hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los hosts</translation>
     </message>
     <message>
         <source>Search host, URL, certificate or fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar host, URL, certificado o huella digital</translation>
     </message>
     <message>
         <source>Search TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar observaciones de certificados TLS</translation>
     </message>
     <message>
         <source>Clear certificate search</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar búsqueda de certificados</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Host filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de host</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de evento</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de perfil</translation>
     </message>
     <message>
         <source>TLS certificate observations in chronological order</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones de certificados TLS en orden cronológico</translation>
     </message>
     <message>
         <source>Certificate evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de certificados no disponible</translation>
     </message>
     <message>
         <source>%1 of %2 matching records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 registros coincidentes cargados</translation>
     </message>
     <message>
         <source>%1 of %2 records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 registros cargados</translation>
     </message>
     <message>
         <source>HOST UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>HOST NO DISPONIBLE</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC observada</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Validity</source>
-        <translation type="unfinished"></translation>
+        <translation>Validez</translation>
     </message>
     <message>
         <source>FULL TLS CERTIFICATE EVIDENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>EVIDENCIA COMPLETA DEL CERTIFICADO TLS</translation>
     </message>
     <message>
         <source>SELECT A TLS CERTIFICATE OBSERVATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECCIONE UNA OBSERVACIÓN DE CERTIFICADO TLS</translation>
     </message>
     <message>
         <source>Choose an observation from the chronological list to inspect the connection, both certificate chains and complete evidence JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una observación de la lista cronológica para inspeccionar la conexión, ambas cadenas de certificados y el JSON completo de la evidencia.</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR TODO</translation>
     </message>
     <message>
         <source>Copy all TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar toda la evidencia del certificado TLS</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia completa del certificado TLS</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia completa del certificado TLS copiada al portapapeles.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sujeto no disponible)</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateReviewModel</name>
     <message>
         <source>TLS certificate evidence database &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de evidencias de certificados TLS &apos;%1&apos; no existe</translation>
     </message>
     <message>
         <source>Cannot open TLS certificate evidence database &apos;%1&apos; read-only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir en solo lectura la base de datos de evidencias de certificados TLS &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot enable query-only mode for TLS certificate database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede activar el modo de solo consulta para la base de datos de certificados TLS &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; did not enter query-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de certificados TLS &apos;%1&apos; no entró en modo de solo consulta</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; failed quick_check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de certificados TLS &apos;%1&apos; no superó quick_check: %2</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate schema version from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la versión del esquema de certificados TLS de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; has %2 schema version %3; supported version is %4</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de certificados TLS &apos;%1&apos; tiene la versión de esquema %3 (%2); la versión compatible es %4</translation>
     </message>
     <message>
         <source>unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>no compatible</translation>
     </message>
     <message>
         <source>unsupported future</source>
-        <translation type="unfinished"></translation>
+        <translation>futura no compatible</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate metadata from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los metadatos de certificados TLS de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; has invalid artifact metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de certificados TLS &apos;%1&apos; tiene metadatos de artefacto no válidos</translation>
     </message>
     <message>
         <source>Cannot inspect TLS certificate schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inspeccionar el esquema de certificados TLS en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; lacks required timeline columns</source>
-        <translation type="unfinished"></translation>
+        <translation>A la base de datos de certificados TLS &apos;%1&apos; le faltan columnas obligatorias de la cronología</translation>
     </message>
     <message>
         <source>Cannot inspect TLS certificate child schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inspeccionar el esquema secundario de certificados TLS en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; lacks required certificate columns</source>
-        <translation type="unfinished"></translation>
+        <translation>A la base de datos de certificados TLS &apos;%1&apos; le faltan columnas obligatorias de certificados</translation>
     </message>
     <message>
         <source>Cannot count TLS certificate observations in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden contar las observaciones de certificados TLS en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate observation count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de observaciones de certificados TLS en &apos;%1&apos; está fuera del intervalo admitido</translation>
     </message>
     <message>
         <source>Cannot prepare filtered TLS certificate count for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede preparar el recuento filtrado de certificados TLS para &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot count filtered TLS certificate observations in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden contar las observaciones filtradas de certificados TLS en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Filtered TLS certificate count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>El número filtrado de certificados TLS en &apos;%1&apos; está fuera del intervalo admitido</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate hosts from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los hosts de certificados TLS de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot finish reading TLS certificate hosts from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede terminar de leer los hosts de certificados TLS de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot prepare TLS certificate summaries for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden preparar los resúmenes de certificados TLS para &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los resúmenes de certificados TLS de &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate summary count changed while reading &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de resúmenes de certificados TLS cambió durante la lectura de &apos;%1&apos;</translation>
     </message>
     <message>
         <source>TLS certificate review row %1 is outside the loaded range</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 de revisión de certificados TLS está fuera del intervalo cargado</translation>
     </message>
     <message>
         <source>TLS certificate evidence database is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de evidencias de certificados TLS no está disponible</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate record run &apos;%1&apos; sequence %2 from &apos;%3&apos;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la secuencia %2 de la ejecución &apos;%1&apos; del registro de certificados TLS de &apos;%3&apos;: %4</translation>
     </message>
     <message>
         <source>TLS certificate record identity is not unique in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad del registro de certificado TLS no es única en &apos;%1&apos;</translation>
     </message>
     <message>
         <source>TLS certificate record contains invalid JSON in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de certificado TLS contiene un JSON no válido en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>root is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>la raíz no es un objeto</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateRow</name>
     <message>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capturados · %2 primera observación · %3 observados de nuevo · %4 modificados</translation>
     </message>
     <message>
         <source>All hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los hosts</translation>
     </message>
     <message>
         <source>View cleared. The certificate evidence was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista borrada. No se eliminó la evidencia de certificados.</translation>
     </message>
     <message>
         <source>Clear view is not available for this recorder model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de borrar la vista no está disponible para este modelo de grabador.</translation>
     </message>
     <message>
         <source>Unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora desconocida</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia completa del certificado TLS copiada al portapapeles.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los eventos</translation>
     </message>
     <message>
         <source>First observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera observación</translation>
     </message>
     <message>
         <source>Reobserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Observado de nuevo</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los perfiles</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividido</translation>
     </message>
     <message>
         <source>TLS CERTIFICATES</source>
-        <translation type="unfinished"></translation>
+        <translation>CERTIFICADOS TLS</translation>
     </message>
     <message>
         <source>Close TLS certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar certificados TLS</translation>
     </message>
     <message>
         <source>Search host, URL, certificate or fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar host, URL, certificado o huella digital</translation>
     </message>
     <message>
         <source>Search TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar observaciones de certificados TLS</translation>
     </message>
     <message>
         <source>Clear certificate search</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar búsqueda de certificados</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Host filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de host</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de evento</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de perfil</translation>
     </message>
     <message>
         <source>PAUSE AUTO-SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSAR DESPLAZAMIENTO AUTOMÁTICO</translation>
     </message>
     <message>
         <source>FOLLOW LIVE (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUIR EN DIRECTO (%1)</translation>
     </message>
     <message>
         <source>FOLLOW LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUIR EN DIRECTO</translation>
     </message>
     <message>
         <source>Pause automatic scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar el desplazamiento automático</translation>
     </message>
     <message>
         <source>Follow live certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir en directo las observaciones de certificados</translation>
     </message>
     <message>
         <source>CLEAR VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>BORRAR VISTA</translation>
     </message>
     <message>
         <source>Clear certificate view</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la vista de certificados</translation>
     </message>
     <message>
         <source>Clears only GUI rows; recorded evidence remains intact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo borra las filas de la interfaz; la evidencia registrada permanece intacta.</translation>
     </message>
     <message>
         <source>TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones de certificados TLS</translation>
     </message>
     <message>
         <source>OBSERVED (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSERVADO (UTC)</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTO</translation>
     </message>
     <message>
         <source>PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERFIL</translation>
     </message>
     <message>
         <source>HOST</source>
-        <translation type="unfinished"></translation>
+        <translation>HOST</translation>
     </message>
     <message>
         <source>LEAF SUBJECT</source>
-        <translation type="unfinished"></translation>
+        <translation>SUJETO FINAL</translation>
     </message>
     <message>
         <source>STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO</translation>
     </message>
     <message>
         <source>CERTIFICATE RECORDER NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>GRABADOR DE CERTIFICADOS NO CONECTADO</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NO HAY CERTIFICADOS TLS EN LA VISTA</translation>
     </message>
     <message>
         <source>Pass the TLS certificate timeline model when showing this panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el modelo de cronología de certificados TLS al mostrar este panel.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie o borre los filtros activos para ver otras observaciones.</translation>
     </message>
     <message>
         <source>TLS certificate observations will appear here while browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las observaciones de certificados TLS aparecerán aquí mientras navega.</translation>
     </message>
     <message>
         <source>TLS CERTIFICATE DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALLES DEL CERTIFICADO TLS</translation>
     </message>
     <message>
         <source>Close certificate details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar detalles del certificado</translation>
     </message>
     <message>
         <source>TLS certificate observation details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la observación del certificado TLS</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia completa del certificado TLS</translation>
     </message>
     <message>
         <source>Copy all TLS certificate details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos los detalles del certificado TLS</translation>
     </message>
 </context>
 <context>
     <name>UA</name>
     <message>
         <source>Change User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar agente de usuario</translation>
     </message>
     <message>
         <source>type in Your User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>introduzca su agente de usuario</translation>
     </message>
     <message>
         <source>Press OK to change User Agent, or press Cancel to return to the case overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Aceptar para cambiar el agente de usuario o Cancelar para volver a la vista general del caso.</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>VideoProgress</name>
     <message>
         <source>Preparing video recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la grabadora de vídeo</translation>
     </message>
     <message>
         <source>Waiting for video recorder to initialize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que se inicialice la grabadora de vídeo...</translation>
     </message>
 </context>
 <context>
     <name>WebArchiveModel</name>
     <message>
         <source>The %1 request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud a %1.</translation>
     </message>
     <message>
         <source>Unknown web archive provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor de archivo web desconocido: %1</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin</translation>
     </message>
     <message>
         <source>Start date must not be later than end date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de inicio no debe ser posterior a la fecha de fin.</translation>
     </message>
     <message>
         <source>Could not construct the %1 request.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo construir la solicitud a %1.</translation>
     </message>
     <message>
         <source>Could not start the %1 request.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la solicitud a %1.</translation>
     </message>
     <message>
         <source>The %1 response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 es demasiado grande.</translation>
     </message>
     <message>
         <source>%1 request failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la solicitud a %1: %2</translation>
     </message>
     <message>
         <source>%1 returned HTTP %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devolvió HTTP %2.</translation>
     </message>
     <message>
         <source>%1 returned too many empty result pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devolvió demasiadas páginas de resultados vacías.</translation>
     </message>
     <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una URL HTTP o HTTPS completa.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe tener el formato AAAA-MM-DD.</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayback Machine devolvió un JSON no válido: %1</translation>
     </message>
     <message>
         <source>The Wayback Machine response has no CDX header.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de Wayback Machine no tiene encabezado CDX.</translation>
     </message>
     <message>
         <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la respuesta de Wayback Machine le faltan campos CDX obligatorios.</translation>
     </message>
     <message>
         <source>returned invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>devolvió un JSON no válido: %1</translation>
     </message>
     <message>
         <source>The</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de</translation>
     </message>
     <message>
         <source>response has no response_items array.</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene la matriz response_items.</translation>
     </message>
 </context>
 <context>
     <name>WebArchivePanel</name>
     <message>
         <source>Wayback Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayback Machine</translation>
     </message>
     <message>
         <source>The date selector could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el selector de fecha.</translation>
     </message>
     <message>
         <source>The current page cannot be searched with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página actual no se puede buscar con %1.</translation>
     </message>
     <message>
         <source>%1 search service is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de búsqueda de %1 no está disponible.</translation>
     </message>
     <message>
         <source>Enter a valid HTTP or HTTPS page URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una URL de página HTTP o HTTPS válida.</translation>
     </message>
     <message>
         <source>Enter both dates in YYYY-MM-DD format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca ambas fechas en formato AAAA-MM-DD.</translation>
     </message>
     <message>
         <source>The From date cannot be later than the To date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha Desde no puede ser posterior a la fecha Hasta.</translation>
     </message>
     <message>
         <source>WEB ARCHIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO WEB</translation>
     </message>
     <message>
         <source>Find and open an earlier version of the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar y abrir una versión anterior de la página actual</translation>
     </message>
     <message>
         <source>Close Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar archivo web</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>PAGE URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL DE LA PÁGINA</translation>
     </message>
     <message>
         <source>https://www.example.com/page</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.com/page</translation>
     </message>
     <message>
         <source>Page URL to search</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la página que se buscará</translation>
     </message>
     <message>
         <source>USE CURRENT PAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>USAR PÁGINA ACTUAL</translation>
     </message>
     <message>
         <source>Use current page URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la URL de la página actual</translation>
     </message>
     <message>
         <source>FROM (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>DESDE (UTC)</translation>
     </message>
     <message>
         <source>First capture date, inclusive, UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la primera captura, inclusive, UTC</translation>
     </message>
     <message>
         <source>Set Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer fecha de inicio</translation>
     </message>
     <message>
         <source>TO (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>HASTA (UTC)</translation>
     </message>
     <message>
         <source>Last capture date, inclusive, UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la última captura, inclusive, UTC</translation>
     </message>
     <message>
         <source>Set End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer fecha de fin</translation>
     </message>
     <message>
         <source>The range is inclusive. The default covers the last three months.</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo es inclusivo. De forma predeterminada abarca los últimos tres meses.</translation>
     </message>
     <message>
         <source>CANCEL SEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR BÚSQUEDA</translation>
     </message>
     <message>
         <source>SEARCH SNAPSHOTS</source>
-        <translation type="unfinished"></translation>
+        <translation>BUSCAR INSTANTÁNEAS</translation>
     </message>
     <message>
         <source>Cancel %1 search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la búsqueda en %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en %1</translation>
     </message>
     <message>
         <source>1 snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>1 instantánea</translation>
     </message>
     <message>
         <source>%1 snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instantáneas</translation>
     </message>
     <message>
         <source>No snapshots were found in this date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron instantáneas en este intervalo de fechas.</translation>
     </message>
     <message>
         <source>Enter a page URL to search %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la URL de una página para buscar en %1.</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas primero</translation>
     </message>
     <message>
         <source>More available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay más disponibles</translation>
     </message>
     <message>
         <source>Snapshots from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantáneas de %1</translation>
     </message>
     <message>
         <source>Snapshot from %1 captured at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de %1 capturada el %2</translation>
     </message>
     <message>
         <source>Archived page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página archivada</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ABRIR</translation>
     </message>
     <message>
         <source>Open archived snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la instantánea archivada</translation>
     </message>
     <message>
         <source>COMPARE</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPARAR</translation>
     </message>
     <message>
         <source>Compare archived snapshot with current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar la instantánea archivada con la página actual</translation>
     </message>
     <message>
         <source>LOAD MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>CARGAR MÁS</translation>
     </message>
     <message>
         <source>Load more %1 snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar más instantáneas de %1</translation>
     </message>
 </context>
 <context>
     <name>WebBrowser</name>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva pestaña</translation>
     </message>
 </context>
 <context>
     <name>WebTab</name>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la URL</translation>
     </message>
     <message>
         <source>Change user agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar agente de usuario</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva pestaña</translation>
     </message>
 </context>
 <context>
     <name>WebTabBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar pestañas a la izquierda</translation>
     </message>
     <message>
         <source>Scroll tabs right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar pestañas a la derecha</translation>
     </message>
 </context>
 <context>
     <name>WindowControls</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar ventana</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar ventana</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar ventana</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar ventana</translation>
     </message>
 </context>
 </TS>

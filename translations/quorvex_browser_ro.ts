@@ -6,805 +6,821 @@
     <message>
         <source>Compressing
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprimă
+%1%</translation>
     </message>
     <message>
         <source>Hashing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se calculează hash-ul...</translation>
     </message>
     <message>
         <source>Integrity list failed. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de integritate a eșuat. Artefactele de probă existente au fost păstrate.</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprimă</translation>
     </message>
     <message>
         <source>Compression failed. Original evidence was preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimarea a eșuat. Proba originală a fost păstrată.</translation>
     </message>
     <message>
         <source>Creating
 Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creează
+raportul...</translation>
     </message>
     <message>
         <source>Final package compression failed. Component files were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimarea pachetului final a eșuat. Fișierele componente au fost păstrate.</translation>
     </message>
     <message>
         <source>Package validation failed. Original evidence was preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validarea pachetului a eșuat. Proba originală a fost păstrată.</translation>
     </message>
     <message>
         <source>Database write failed. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrierea în baza de date a eșuat. Artefactele de probă existente au fost păstrate.</translation>
     </message>
     <message>
         <source>Final
 Steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pași
+finali...</translation>
     </message>
     <message>
         <source>MSHTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>MSHTML...</translation>
     </message>
     <message>
         <source>Dump
 Images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se extrag
+imaginile...</translation>
     </message>
     <message>
         <source>Dump
 Video/...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se extrage
+video/...</translation>
     </message>
     <message>
         <source>WHOIS...</source>
-        <translation type="unfinished"></translation>
+        <translation>WHOIS...</translation>
     </message>
     <message>
         <source>Robots...</source>
-        <translation type="unfinished"></translation>
+        <translation>Robots...</translation>
     </message>
     <message>
         <source>Sitemap...</source>
-        <translation type="unfinished"></translation>
+        <translation>Harta site-ului...</translation>
     </message>
     <message>
         <source>Downloading
 Dual...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă
+vizualizarea dublă...</translation>
     </message>
     <message>
         <source>Splitting
 to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se împarte
+în PDF...</translation>
     </message>
     <message>
         <source>Domain information could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informațiile despre domeniu nu au putut fi salvate: %1</translation>
     </message>
     <message>
         <source>Domain information could not be saved. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informațiile despre domeniu nu au putut fi salvate. Artefactele de probă existente au fost păstrate.</translation>
     </message>
     <message>
         <source>Timestamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcă temporală...</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionHeader</name>
     <message>
         <source>EVIDENCE ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID PROBĂ:</translation>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ACHIZ.:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>DURATION:</source>
-        <translation type="unfinished"></translation>
+        <translation>DURATĂ:</translation>
     </message>
     <message>
         <source>TIME:</source>
-        <translation type="unfinished"></translation>
+        <translation>ORA:</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionInformationModel</name>
     <message>
         <source>Acquisition information could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informațiile despre achiziție nu au putut fi încărcate.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionInformationPanel</name>
     <message>
         <source>Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații despre achiziție</translation>
     </message>
     <message>
         <source>Refresh Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Reîmprospătează informațiile despre achiziție</translation>
     </message>
     <message>
         <source>Close Acquisition Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide informațiile despre achiziție</translation>
     </message>
     <message>
         <source>Total disk usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizare totală a discului</translation>
     </message>
     <message>
         <source>Disk space left</source>
-        <translation type="unfinished"></translation>
+        <translation>Spațiu liber pe disc</translation>
     </message>
     <message>
         <source>Evidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIP</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>DIMENSIUNE</translation>
     </message>
     <message>
         <source>Evidences in the current acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Probele din achiziția curentă</translation>
     </message>
     <message>
         <source>No evidence has been collected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a fost colectată încă nicio probă.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumente</translation>
     </message>
     <message>
         <source>Social info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații sociale</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionPanel</name>
     <message>
         <source>Quorvex Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser Quorvex</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Se înregistrează</translation>
     </message>
     <message>
         <source>Video recorder failed to start, video will not be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistratorul video nu a putut porni; videoclipul nu va fi înregistrat.</translation>
     </message>
     <message>
         <source>Evidence comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariul probei</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captură de ecran</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionStartupClient</name>
     <message>
         <source>The acquisition manager did not confirm startup readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Managerul de achiziții nu a confirmat că este pregătit pentru pornire.</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionTimeline</name>
     <message>
         <source>The artifact preview is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea artefactului nu este disponibilă.</translation>
     </message>
     <message>
         <source>Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
     <message>
         <source>TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat TLS</translation>
     </message>
     <message>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Probă</translation>
     </message>
     <message>
         <source>Video recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare video</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Eveniment</translation>
     </message>
     <message>
         <source>Unknown UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC necunoscut</translation>
     </message>
     <message>
         <source>The complete source record is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrarea sursă completă nu este disponibilă.</translation>
     </message>
     <message>
         <source>Complete timeline event details copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliile complete ale evenimentului din cronologie au fost copiate în clipboard.</translation>
     </message>
     <message>
         <source>The artifact preview provider is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Furnizorul de previzualizări ale artefactelor nu este disponibil.</translation>
     </message>
     <message>
         <source>The artifact preview could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea artefactului nu a putut fi încărcată.</translation>
     </message>
     <message>
         <source>No events available for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există evenimente disponibile pentru această sursă</translation>
     </message>
     <message>
         <source>Shown on timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișat în cronologie</translation>
     </message>
     <message>
         <source>Hidden from timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascuns din cronologie</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-uri</translation>
     </message>
     <message>
         <source>TLS certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificate TLS</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoclip</translation>
     </message>
     <message>
         <source>wheel to zoom · drag to pan</source>
-        <translation type="unfinished"></translation>
+        <translation>rotița pentru zoom · trageți pentru deplasare</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Micșorează</translation>
     </message>
     <message>
         <source>Timeline zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom cronologie</translation>
     </message>
     <message>
         <source>Higher values show a shorter time span</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorile mai mari afișează un interval de timp mai scurt</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Mărește</translation>
     </message>
     <message>
         <source>Fit the complete acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Încadrează întreaga achiziție</translation>
     </message>
     <message>
         <source>%1 around event</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 în jurul evenimentului</translation>
     </message>
     <message>
         <source>first %1 of recording</source>
-        <translation type="unfinished"></translation>
+        <translation>primele %1 din înregistrare</translation>
     </message>
     <message>
         <source>last %1 of recording</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimele %1 din înregistrare</translation>
     </message>
     <message>
         <source>%1 · event %2 · clip %3–%4 · estimated UTC alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · eveniment %2 · secvență %3–%4 · aliniere UTC estimată</translation>
     </message>
     <message>
         <source>LOADING ARTIFACT PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>SE ÎNCARCĂ PREVIZUALIZAREA ARTEFACTULUI</translation>
     </message>
     <message>
         <source>ARTIFACT INTEGRITY MISMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>INTEGRITATEA ARTEFACTULUI NU CORESPUNDE</translation>
     </message>
     <message>
         <source>ARTIFACT PREVIEW UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>PREVIZUALIZAREA ARTEFACTULUI NU ESTE DISPONIBILĂ</translation>
     </message>
     <message>
         <source>The evidence image could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaginea probei nu a putut fi decodificată.</translation>
     </message>
     <message>
         <source>Selected evidence artifact preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea artefactului de probă selectat</translation>
     </message>
     <message>
         <source>ARTIFACT PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>PREVIZUALIZARE ARTEFACT</translation>
     </message>
     <message>
         <source>Preview file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier de previzualizare: %1</translation>
     </message>
     <message>
         <source>TRUNCATED</source>
-        <translation type="unfinished"></translation>
+        <translation>TRUNCHIAT</translation>
     </message>
     <message>
         <source>HASH VERIFIED</source>
-        <translation type="unfinished"></translation>
+        <translation>HASH VERIFICAT</translation>
     </message>
     <message>
         <source>Image preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea imaginii %1</translation>
     </message>
     <message>
         <source>Hash-verified evidence image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea imaginii probei, cu hash verificat</translation>
     </message>
     <message>
         <source>Evidence image preview; no verification hash was available</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea imaginii probei; nu a fost disponibil niciun hash de verificare</translation>
     </message>
     <message>
         <source>Loading image preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă previzualizarea imaginii…</translation>
     </message>
     <message>
         <source>Video artifact preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea artefactului video %1</translation>
     </message>
     <message>
         <source>Hash-verified evidence video playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Redarea videoclipului probei, cu hash verificat</translation>
     </message>
     <message>
         <source>Evidence video playback; no verification hash was available</source>
-        <translation type="unfinished"></translation>
+        <translation>Redarea videoclipului probei; nu a fost disponibil niciun hash de verificare</translation>
     </message>
     <message>
         <source>Plain text preview of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizare text simplu pentru %1</translation>
     </message>
     <message>
         <source>The displayed artifact text is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul afișat al artefactului este trunchiat</translation>
     </message>
     <message>
         <source>Complete artifact text</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul complet al artefactului</translation>
     </message>
     <message>
         <source>EMPTY TEXT ARTIFACT</source>
-        <translation type="unfinished"></translation>
+        <translation>ARTEFACT TEXT GOL</translation>
     </message>
     <message>
         <source>The selected text artifact is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefactul text selectat este gol</translation>
     </message>
     <message>
         <source>ACQUISITION TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRONOLOGIA ACHIZIȚIEI</translation>
     </message>
     <message>
         <source>ACQUISITION TIMELINE UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRONOLOGIA ACHIZIȚIEI NU ESTE DISPONIBILĂ</translation>
     </message>
     <message>
         <source>The acquisition evidence database could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date a probelor achiziției nu a putut fi citită.</translation>
     </message>
     <message>
         <source>%1 events · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 evenimente · %2</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIP</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENIMENT</translation>
     </message>
     <message>
         <source>CONTEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXT</translation>
     </message>
     <message>
         <source>OBSERVED UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC OBSERVAT</translation>
     </message>
     <message>
         <source>Events in timeline cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenimentele din grupul cronologiei</translation>
     </message>
     <message>
         <source>EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE EVENIMENTULUI</translation>
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <source>Show video for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează videoclipul pentru %1</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAZĂ TOT</translation>
     </message>
     <message>
         <source>Copy complete event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază detaliile complete ale evenimentului</translation>
     </message>
     <message>
         <source>Complete selected timeline event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliile complete ale evenimentului selectat din cronologie</translation>
     </message>
     <message>
         <source>SELECT AN EVENT ON THE TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECTAȚI UN EVENIMENT DIN CRONOLOGIE</translation>
     </message>
     <message>
         <source>Choose a cookie event, runtime TLS certificate observation, video recording boundary, or primary evidence artifact to inspect its complete source record. Visual proximity does not by itself establish causality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un eveniment de cookie, o observație de certificat TLS din timpul rulării, o limită a înregistrării video sau un artefact de probă principal pentru a inspecta înregistrarea sursă completă. Apropierea vizuală nu stabilește, prin ea însăși, o relație de cauzalitate.</translation>
     </message>
     <message>
         <source>%1 events, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 evenimente, %2</translation>
     </message>
     <message>
         <source>Activate to inspect complete event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați pentru a inspecta detaliile complete ale evenimentului</translation>
     </message>
     <message>
         <source>Activate to show this event group as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați pentru a afișa acest grup de evenimente ca tabel</translation>
     </message>
     <message>
         <source>%1 events
 %2
 Activate to show event table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 evenimente
+%2
+Activați pentru a afișa tabelul evenimentelor</translation>
     </message>
     <message>
         <source>VIDEO CONTEXT · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXT VIDEO · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide contextul video</translation>
     </message>
 </context>
 <context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează URL-ul</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează UAS</translation>
     </message>
     <message>
         <source>Dual</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualizare dublă</translation>
     </message>
     <message>
         <source>Show Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează cookie-urile</translation>
     </message>
     <message>
         <source>Show Certs</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează certificatele</translation>
     </message>
 </context>
 <context>
     <name>AutoscrollFlows</name>
     <message>
         <source>No Scrollable elements found on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu au fost găsite elemente derulabile pe această pagină.</translation>
     </message>
     <message>
         <source>You are accessing an unsupported version of Telegram Web for autoscroll.
 Please change to A version of Telegram and proceed with the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesați o versiune de Telegram Web neacceptată pentru derularea automată.
+Treceți la versiunea A de Telegram și continuați achiziția.</translation>
     </message>
 </context>
 <context>
     <name>Browser</name>
     <message>
         <source>Unable to start acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziția nu poate începe</translation>
     </message>
     <message>
         <source>Unable to save the Quorvex startup configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurația de pornire Quorvex nu a putut fi salvată.</translation>
     </message>
     <message>
         <source>Quorvex services are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviciile Quorvex nu sunt disponibile.</translation>
     </message>
     <message>
         <source>The acquisition has not started. Retry to check again, or Close to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achiziția nu a început. Alegeți Reîncearcă pentru a verifica din nou sau Închide pentru a anula.</translation>
     </message>
 </context>
 <context>
     <name>BrowserContextMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Înapoi</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Reîncarcă</translation>
     </message>
     <message>
         <source>Open Link in New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide linkul într-o filă nouă</translation>
     </message>
     <message>
         <source>Copy Link URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază URL-ul linkului</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipește</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază imaginea</translation>
     </message>
     <message>
         <source>Copy Image URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază URL-ul imaginii</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulează</translation>
     </message>
     <message>
         <source>Scroll Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulează elementul</translation>
     </message>
 </context>
 <context>
     <name>BrowserOptions</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Înapoi</translation>
     </message>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesează URL-ul</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptions</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captură de ecran</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Regiune manuală</translation>
     </message>
     <message>
         <source>Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captură de pagină</translation>
     </message>
     <message>
         <source>Autoscroll Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulare automată a paginii</translation>
     </message>
     <message>
         <source>Autoscroll Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulare automată a elementului</translation>
     </message>
     <message>
         <source>Web Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Crawler web</translation>
     </message>
     <message>
         <source>Check Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifică videoclipul</translation>
     </message>
     <message>
         <source>Video Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se verifică videoclipul...</translation>
     </message>
     <message>
         <source>No Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun videoclip</translation>
     </message>
     <message>
         <source>Download Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă videoclipul</translation>
     </message>
     <message>
         <source>Take a picture of the current app window
 Shortcut: Ctrl+Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizează o imagine a ferestrei curente a aplicației
+Comandă rapidă: Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>Select a custom area of the app window to capture
 Shortcut: Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează o zonă personalizată a ferestrei aplicației pentru captură
+Comandă rapidă: Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Capture the page from the top to the current scroll position
 Shortcut: Ctrl+Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturează pagina de la început până la poziția curentă de derulare
+Comandă rapidă: Ctrl+Alt+P</translation>
     </message>
     <message>
         <source>Automatically scroll and capture the full page until the end
 Shortcut: Ctrl+Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulează automat și capturează întreaga pagină până la sfârșit
+Comandă rapidă: Ctrl+Alt+A</translation>
     </message>
     <message>
         <source>Automatically scroll and capture the full content of a scrollable element
 Shortcut: Ctrl+Alt+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulează automat și capturează întregul conținut al unui element derulabil
+Comandă rapidă: Ctrl+Alt+E</translation>
     </message>
     <message>
         <source>Capture pageshots of all links on the current page that belong to the same domain
 Shortcut: Ctrl+Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizează capturi de pagină pentru toate linkurile din pagina curentă care aparțin aceluiași domeniu
+Comandă rapidă: Ctrl+Alt+W</translation>
     </message>
     <message>
         <source>Check whether the current page contains a downloadable video</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifică dacă pagina curentă conține un videoclip descărcabil</translation>
     </message>
     <message>
         <source>Checking whether the current page contains a downloadable video</source>
-        <translation type="unfinished"></translation>
+        <translation>Se verifică dacă pagina curentă conține un videoclip descărcabil</translation>
     </message>
     <message>
         <source>No downloadable video was found on the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a fost găsit niciun videoclip descărcabil pe pagina curentă</translation>
     </message>
     <message>
         <source>Download the video found on the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă videoclipul găsit pe pagina curentă</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captură de ecran</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Regiune manuală</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptionsMobile</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captură de ecran</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Regiune manuală</translation>
     </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanțul de custodie</translation>
     </message>
 </context>
 <context>
     <name>Comment</name>
     <message>
         <source>Evidence comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariul probei</translation>
     </message>
     <message>
         <source>Enter a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un comentariu</translation>
     </message>
     <message>
         <source>Enter - close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter - închide dialogul</translation>
     </message>
     <message>
         <source>Do not ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu mai întreba</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Container</name>
     <message>
         <source>Video recorder failed to start, video will not be recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistratorul video nu a putut porni; videoclipul nu va fi înregistrat.</translation>
     </message>
     <message>
         <source>Change User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă agentul utilizator</translation>
     </message>
     <message>
         <source>type in Your User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>introduceți agentul utilizator</translation>
     </message>
     <message>
         <source>Press OK to change User Agent, or press Cancel to return to the case overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apăsați OK pentru a schimba agentul utilizator sau Anulează pentru a reveni la prezentarea generală a cazului.</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturează</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni</translation>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește achiziția</translation>
     </message>
     <message>
         <source>Expand Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinde arhiva web</translation>
     </message>
     <message>
         <source>Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhivă web</translation>
     </message>
     <message>
         <source>Acquisition Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații despre achiziție</translation>
     </message>
 </context>
 <context>
@@ -813,2066 +829,2087 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Welcome
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bun venit
+%1
+%2</translation>
     </message>
 </context>
 <context>
     <name>ContainerScreen</name>
     <message>
         <source>Starting recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pornește înregistrarea</translation>
     </message>
     <message>
         <source>Finishing acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Se finalizează achiziția</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de ecran a eșuat</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captură de ecran</translation>
     </message>
     <message>
         <source>Region screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captură de ecran a unei regiuni</translation>
     </message>
     <message>
         <source>Stop acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește achiziția</translation>
     </message>
 </context>
 <context>
     <name>CookieDetailText</name>
     <message>
         <source>EVENT IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTITATEA EVENIMENTULUI</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Secvență</translation>
     </message>
     <message>
         <source>Event type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip eveniment</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC observat</translation>
     </message>
     <message>
         <source>Chromium change cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Cauza modificării în Chromium</translation>
     </message>
     <message>
         <source>Metadata fidelity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidelitatea metadatelor</translation>
     </message>
     <message>
         <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTITATEA ȘI CONȚINUTUL COOKIE-ULUI</translation>
     </message>
     <message>
         <source>Name (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume (complet)</translation>
     </message>
     <message>
         <source>Current value (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare curentă (completă)</translation>
     </message>
     <message>
         <source>Previous value (full)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare anterioară (completă)</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Cale</translation>
     </message>
     <message>
         <source>Path bytes (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>Octeții căii (Base64)</translation>
     </message>
     <message>
         <source>Equivalence key (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheie de echivalență (Base64)</translation>
     </message>
     <message>
         <source>Strict unique key (Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheie unică strictă (Base64)</translation>
     </message>
     <message>
         <source>COOKIE ATTRIBUTES</source>
-        <translation type="unfinished"></translation>
+        <translation>ATRIBUTELE COOKIE-ULUI</translation>
     </message>
     <message>
         <source>Session cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie de sesiune</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistent</translation>
     </message>
     <message>
         <source>Secure attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributul Secure</translation>
     </message>
     <message>
         <source>Effective secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Secure efectiv</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritate</translation>
     </message>
     <message>
         <source>Domain cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie de domeniu</translation>
     </message>
     <message>
         <source>Host cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie de gazdă</translation>
     </message>
     <message>
         <source>TIMESTAMPS</source>
-        <translation type="unfinished"></translation>
+        <translation>MĂRCI TEMPORALE</translation>
     </message>
     <message>
         <source>Created UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Creat (UTC)</translation>
     </message>
     <message>
         <source>Created microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Creat, în microsecunde de la epoca Unix</translation>
     </message>
     <message>
         <source>Expires UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiră (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiră, în microsecunde de la epoca Unix</translation>
     </message>
     <message>
         <source>Last access UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimul acces (UTC)</translation>
     </message>
     <message>
         <source>Last access microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimul acces, în microsecunde de la epoca Unix</translation>
     </message>
     <message>
         <source>Last update UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima actualizare (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima actualizare, în microsecunde de la epoca Unix</translation>
     </message>
     <message>
         <source>SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SURSĂ</translation>
     </message>
     <message>
         <source>Source scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema sursei</translation>
     </message>
     <message>
         <source>Source port</source>
-        <translation type="unfinished"></translation>
+        <translation>Portul sursei</translation>
     </message>
     <message>
         <source>Source type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipul sursei</translation>
     </message>
     <message>
         <source>PARTITION KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>CHEIE DE PARTIȚIE</translation>
     </message>
     <message>
         <source>Partitioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiționat</translation>
     </message>
     <message>
         <source>Derived partition key</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheie de partiție derivată</translation>
     </message>
     <message>
         <source>Top-level site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site de nivel superior</translation>
     </message>
     <message>
         <source>Site debug string</source>
-        <translation type="unfinished"></translation>
+        <translation>Șir de depanare al site-ului</translation>
     </message>
     <message>
         <source>Site opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>Site opac</translation>
     </message>
     <message>
         <source>Has cross-site ancestor</source>
-        <translation type="unfinished"></translation>
+        <translation>Are un strămoș cross-site</translation>
     </message>
     <message>
         <source>Has nonce</source>
-        <translation type="unfinished"></translation>
+        <translation>Are nonce</translation>
     </message>
     <message>
         <source>Nonce</source>
-        <translation type="unfinished"></translation>
+        <translation>Nonce</translation>
     </message>
     <message>
         <source>From script</source>
-        <translation type="unfinished"></translation>
+        <translation>Din script</translation>
     </message>
     <message>
         <source>Serializable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serializabil</translation>
     </message>
     <message>
         <source>Forbids unpartitioned access</source>
-        <translation type="unfinished"></translation>
+        <translation>Interzice accesul nepartiționat</translation>
     </message>
     <message>
         <source>RECORDER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE ÎNREGISTRATORULUI</translation>
     </message>
     <message>
         <source>Derivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivare</translation>
     </message>
     <message>
         <source>Source signal layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratul semnalului sursă</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalii</translation>
     </message>
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-UL ÎNREGISTRĂRII PROBEI (FORMATAT)</translation>
     </message>
 </context>
 <context>
     <name>CookieReview</name>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;unavailable&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;empty&gt;</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate evenimentele</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugat</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizat</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminat</translation>
     </message>
     <message>
         <source>Unchanged write</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriere fără modificări</translation>
     </message>
     <message>
         <source>Startup snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantaneu la pornire</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate profilurile</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divizat</translation>
     </message>
     <message>
         <source>All domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate domeniile</translation>
     </message>
     <message>
         <source>Search event, profile, domain, cookie name or value</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutați eveniment, profil, domeniu, nume sau valoare de cookie</translation>
     </message>
     <message>
         <source>Search cookie events</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută evenimente de cookie</translation>
     </message>
     <message>
         <source>Clear cookie search</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge căutarea de cookie-uri</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu</translation>
     </message>
     <message>
         <source>Domain filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de domeniu</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Eveniment</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de evenimente</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de profiluri</translation>
     </message>
     <message>
         <source>Cookie events in chronological order</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenimentele de cookie în ordine cronologică</translation>
     </message>
     <message>
         <source>Cookie evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Probele de cookie nu sunt disponibile</translation>
     </message>
     <message>
         <source>%1 of %2 matching records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 din %2 înregistrări corespunzătoare încărcate</translation>
     </message>
     <message>
         <source>%1 of %2 records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 din %2 înregistrări încărcate</translation>
     </message>
     <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBELE DE COOKIE NU SUNT DISPONIBILE</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NICIUN EVENIMENT DE COOKIE ÎN VIZUALIZARE</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>NICIUN EVENIMENT DE COOKIE</translation>
     </message>
     <message>
         <source>Cookie review model is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelul de examinare a cookie-urilor nu este disponibil.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificați sau ștergeți filtrele active pentru a vedea alte evenimente.</translation>
     </message>
     <message>
         <source>The database is valid but contains no semantic cookie events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date este validă, dar nu conține evenimente semantice de cookie.</translation>
     </message>
     <message>
         <source>NO DOMAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>FĂRĂ DOMENIU</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC observat</translation>
     </message>
     <message>
         <source>Change cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Cauza modificării</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Cale</translation>
     </message>
     <message>
         <source>FULL COOKIE EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE COMPLETE ALE EVENIMENTULUI DE COOKIE</translation>
     </message>
     <message>
         <source>SELECT A COOKIE EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECTAȚI UN EVENIMENT DE COOKIE</translation>
     </message>
     <message>
         <source>Choose an event from the domain and time list to inspect its complete evidence record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un eveniment din lista de domenii și ore pentru a inspecta înregistrarea completă a probei.</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAZĂ TOT</translation>
     </message>
     <message>
         <source>Copy all cookie event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază toate detaliile evenimentului de cookie</translation>
     </message>
     <message>
         <source>Complete cookie event details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliile complete ale evenimentului de cookie</translation>
     </message>
     <message>
         <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrarea completă a probei de cookie a fost copiată în clipboard.</translation>
     </message>
     <message>
         <source>No domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără domeniu</translation>
     </message>
     <message>
         <source>(unnamed cookie)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cookie fără nume)</translation>
     </message>
 </context>
 <context>
     <name>CookieReviewModel</name>
     <message>
         <source>Cookie review database path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Calea bazei de date de examinare a cookie-urilor este goală</translation>
     </message>
     <message>
         <source>Cookie review database does not exist: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor nu există: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Cannot open cookie review database &apos;%1&apos; read-only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; nu poate fi deschisă doar pentru citire: %2</translation>
     </message>
     <message>
         <source>Cannot enable query-only mode for cookie review database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate activa modul doar interogare pentru baza de date de examinare a cookie-urilor &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; did not enter query-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; nu a intrat în modul doar interogare</translation>
     </message>
     <message>
         <source>Cannot validate cookie review database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; nu poate fi validată: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; failed quick_check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; nu a trecut quick_check: %2</translation>
     </message>
     <message>
         <source>no result</source>
-        <translation type="unfinished"></translation>
+        <translation>niciun rezultat</translation>
     </message>
     <message>
         <source>Cannot read cookie review schema version from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea schemei de examinare a cookie-urilor nu poate fi citită din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has %2 schema version %3; supported version is %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; are versiunea de schemă %3 (%2); versiunea acceptată este %4</translation>
     </message>
     <message>
         <source>unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>neacceptată</translation>
     </message>
     <message>
         <source>unsupported future</source>
-        <translation type="unfinished"></translation>
+        <translation>viitoare, neacceptată</translation>
     </message>
     <message>
         <source>Cannot inspect cookie review schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema de examinare a cookie-urilor din &apos;%1&apos; nu poate fi inspectată: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; lacks required timeline_records columns: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; nu are coloanele obligatorii timeline_records: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie review metadata from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatele de examinare a cookie-urilor nu pot fi citite din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has an invalid artifact format &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; are un format de artefact nevalid &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; has invalid metadata schema version &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; are o versiune nevalidă a schemei metadatelor &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Cannot count cookie events in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenimentele de cookie din &apos;%1&apos; nu pot fi numărate: %2</translation>
     </message>
     <message>
         <source>Cookie event count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul de evenimente de cookie din &apos;%1&apos; este în afara intervalului acceptat</translation>
     </message>
     <message>
         <source>Cannot prepare filtered cookie event count for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate pregăti numărarea filtrată a evenimentelor de cookie pentru &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot count filtered cookie events in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenimentele de cookie filtrate din &apos;%1&apos; nu pot fi numărate: %2</translation>
     </message>
     <message>
         <source>Filtered cookie event count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul filtrat de evenimente de cookie din &apos;%1&apos; este în afara intervalului acceptat</translation>
     </message>
     <message>
         <source>Cannot read cookie domains from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniile cookie-urilor nu pot fi citite din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot finish reading cookie domains from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Citirea domeniilor cookie-urilor din &apos;%1&apos; nu poate fi finalizată: %2</translation>
     </message>
     <message>
         <source>Cannot prepare cookie review summary query for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate pregăti interogarea de rezumat a examinării cookie-urilor pentru &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie review summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezumatele examinării cookie-urilor nu pot fi citite din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie review summary cursor for &apos;%1&apos; is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursorul de rezumat al examinării cookie-urilor pentru &apos;%1&apos; nu este disponibil</translation>
     </message>
     <message>
         <source>Cannot continue reading cookie summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Citirea rezumatelor cookie-urilor din &apos;%1&apos; nu poate continua: %2</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; ended after %2 of %3 expected events</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; s-a încheiat după %2 din %3 evenimente așteptate</translation>
     </message>
     <message>
         <source>Cookie review database &apos;%1&apos; returned %2 of %3 requested events</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor &apos;%1&apos; a returnat %2 din %3 evenimente solicitate</translation>
     </message>
     <message>
         <source>Cookie review row %1 is outside the loaded range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul %1 al examinării cookie-urilor este în afara intervalului încărcat</translation>
     </message>
     <message>
         <source>Cookie review database is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date de examinare a cookie-urilor nu este disponibilă</translation>
     </message>
     <message>
         <source>Cannot prepare cookie detail query for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate pregăti interogarea detaliilor cookie-urilor pentru &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read cookie details from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliile cookie-urilor nu pot fi citite din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cookie event run &apos;%1&apos; sequence %2 is missing from &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rularea &apos;%1&apos; a evenimentelor de cookie, secvența %2, lipsește din &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Cookie event identity run &apos;%1&apos; sequence %2 is not unique in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rularea de identitate &apos;%1&apos; a evenimentelor de cookie, secvența %2, nu este unică în &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Cookie event run &apos;%1&apos; sequence %2 has invalid evidence JSON in &apos;%3&apos;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rularea &apos;%1&apos; a evenimentelor de cookie, secvența %2, are JSON de probă nevalid în &apos;%3&apos;: %4</translation>
     </message>
 </context>
 <context>
     <name>CookieTimeline</name>
     <message>
         <source>All domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate domeniile</translation>
     </message>
     <message>
         <source>View cleared. The append-only evidence timeline was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualizare ștearsă. Cronologia probelor (doar cu adăugare) nu a fost ștearsă.</translation>
     </message>
     <message>
         <source>Clear view is not available for this recorder model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergerea vizualizării nu este disponibilă pentru acest model de înregistrator.</translation>
     </message>
     <message>
         <source>PAUSE AUTO-SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎNTRERUPE DERULAREA AUTOMATĂ</translation>
     </message>
     <message>
         <source>FOLLOW LIVE (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>URMĂREȘTE ÎN TIMP REAL (%1)</translation>
     </message>
     <message>
         <source>FOLLOW LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>URMĂREȘTE ÎN TIMP REAL</translation>
     </message>
     <message>
         <source>EXISTING</source>
-        <translation type="unfinished"></translation>
+        <translation>EXISTENT</translation>
     </message>
     <message>
         <source>SNAPSHOT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTANTANEU</translation>
     </message>
     <message>
         <source>Unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>Oră necunoscută</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiune</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistent</translation>
     </message>
     <message>
         <source>Effective secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Secure efectiv</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritate</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sursă</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiră</translation>
     </message>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;unavailable&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;empty&gt;</translation>
     </message>
     <message>
         <source>Complete cookie details copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliile complete ale cookie-ului au fost copiate în clipboard.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate evenimentele</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugat</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizat</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminat</translation>
     </message>
     <message>
         <source>Unchanged write</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriere fără modificări</translation>
     </message>
     <message>
         <source>Startup snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantaneu la pornire</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate profilurile</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divizat</translation>
     </message>
     <message>
         <source>COOKIE TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRONOLOGIA COOKIE-URILOR</translation>
     </message>
     <message>
         <source>Close cookie timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide cronologia cookie-urilor</translation>
     </message>
     <message>
         <source>Search event, profile, domain, cookie name or value</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutați eveniment, profil, domeniu, nume sau valoare de cookie</translation>
     </message>
     <message>
         <source>Search cookie events</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută evenimente de cookie</translation>
     </message>
     <message>
         <source>Clear cookie search</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge căutarea de cookie-uri</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu</translation>
     </message>
     <message>
         <source>Cookie domain filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de domeniu pentru cookie-uri</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Eveniment</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de evenimente</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de profiluri</translation>
     </message>
     <message>
         <source>CLEAR VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ȘTERGE VIZUALIZAREA</translation>
     </message>
     <message>
         <source>Clears only GUI rows; recorded evidence remains intact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge doar rândurile din interfață; probele înregistrate rămân intacte.</translation>
     </message>
     <message>
         <source>OBSERVED (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSERVAT (UTC)</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENIMENT</translation>
     </message>
     <message>
         <source>PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROFIL</translation>
     </message>
     <message>
         <source>DOMAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>DOMENIU</translation>
     </message>
     <message>
         <source>COOKIE NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMELE COOKIE-ULUI</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALOARE</translation>
     </message>
     <message>
         <source>COOKIE RECORDER NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎNREGISTRATORUL DE COOKIE-URI NU ESTE CONECTAT</translation>
     </message>
     <message>
         <source>NO COOKIE EVENTS IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NICIUN EVENIMENT DE COOKIE ÎN VIZUALIZARE</translation>
     </message>
     <message>
         <source>Pass the cookieTimeline model when showing this panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmiteți modelul cookieTimeline atunci când afișați acest panou.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificați sau ștergeți filtrele active pentru a vedea alte evenimente.</translation>
     </message>
     <message>
         <source>New cookie changes will appear here while browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noile modificări ale cookie-urilor vor apărea aici în timpul navigării.</translation>
     </message>
     <message>
         <source>COOKIE EVENT DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE EVENIMENTULUI DE COOKIE</translation>
     </message>
     <message>
         <source>Close details</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide detaliile</translation>
     </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
     <message>
         <source>Web Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Crawler web</translation>
     </message>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Crawler web</translation>
     </message>
     <message>
         <source>This mode loads and forensically acquires page shots for all pages linked from the current page.
 The Crawler operates one level deep and only acquires pages within the same domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest mod încarcă și achiziționează criminalistic capturi de pagină pentru toate paginile legate din pagina curentă.
+Crawlerul funcționează pe un singur nivel de adâncime și achiziționează doar pagini din același domeniu.</translation>
     </message>
     <message>
         <source>Multipage Sites Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Crawler pentru site-uri cu mai multe pagini</translation>
     </message>
     <message>
         <source>This mode is designed to acquire page shots from websites with multiple sequential pages (typically classified ads websites).
 Once selected, the user must indicate which button the tool should press to navigate to the next page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest mod este conceput pentru a achiziționa capturi de pagină de pe site-uri cu mai multe pagini secvențiale (de obicei site-uri de anunțuri).
+După selectare, utilizatorul trebuie să indice ce buton trebuie să apese instrumentul pentru a naviga la pagina următoare.</translation>
     </message>
     <message>
         <source>Multipage Products Sites Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Crawler pentru site-uri de produse cu mai multe pagini</translation>
     </message>
     <message>
         <source>This mode is designed to acquire page shots from websites with multiple sequential pages (typically classified ads websites).
 Once selected, the user must indicate which button the tool should press to navigate to the next page.
 If the page contains further links (tipically products links) then the tool will collect all the links and after the collection of all the pages,
 the tool will go and collect one by one every product page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest mod este conceput pentru a achiziționa capturi de pagină de pe site-uri cu mai multe pagini secvențiale (de obicei site-uri de anunțuri).
+După selectare, utilizatorul trebuie să indice ce buton trebuie să apese instrumentul pentru a naviga la pagina următoare.
+Dacă pagina conține și alte linkuri (de obicei linkuri către produse), instrumentul colectează toate linkurile și, după colectarea tuturor paginilor,
+colectează pe rând fiecare pagină de produs.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
 </context>
 <context>
     <name>CrawlerProgress</name>
     <message>
         <source>Crawling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se explorează...</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>SE OPREȘTE...</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>OPREȘTE</translation>
     </message>
     <message>
         <source>Crawling %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se explorează %1/%2</translation>
     </message>
 </context>
 <context>
     <name>CustomImage</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Mărește</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Micșorează</translation>
     </message>
     <message>
         <source>Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrivește în ecran</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă</translation>
     </message>
 </context>
 <context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturează</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă</translation>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește achiziția</translation>
     </message>
 </context>
 <context>
     <name>EventModel</name>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcă temporală</translation>
     </message>
     <message>
         <source>FileHash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash fișier</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>EvidenceBrowserPanel</name>
     <message>
         <source>Sorted ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortat crescător</translation>
     </message>
     <message>
         <source>Sorted descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortat descrescător</translation>
     </message>
     <message>
         <source>Click to sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Faceți clic pentru sortare crescătoare</translation>
     </message>
     <message>
         <source>EVIDENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBE</translation>
     </message>
     <message>
         <source>Loading evidence...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă probele...</translation>
     </message>
     <message>
         <source>No evidence in this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există probe în această achiziție.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIP</translation>
     </message>
     <message>
         <source>Evidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>FILES</source>
-        <translation type="unfinished"></translation>
+        <translation>FIȘIERE</translation>
     </message>
     <message>
         <source>Loading files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă fișierele...</translation>
     </message>
     <message>
         <source>Select evidence to see its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați o probă pentru a vedea fișierele acesteia.</translation>
     </message>
     <message>
         <source>No files are available for this evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există fișiere disponibile pentru această probă.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FIȘIER</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>DIMENSIUNE</translation>
     </message>
     <message>
         <source>Evidence files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierele probei</translation>
     </message>
     <message>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu este disponibil.</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariu:</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează fișierul</translation>
     </message>
     <message>
         <source>Loading evidence files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă fișierele probei...</translation>
     </message>
     <message>
         <source>Preview is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea nu este disponibilă.</translation>
     </message>
     <message>
         <source>Select a file to preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați un fișier pentru previzualizare.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceFilePreview</name>
     <message>
         <source>This file is not available in the extracted acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest fișier nu este disponibil în achiziția extrasă.</translation>
     </message>
     <message>
         <source>Preview is not available for this file type. You can save the original file using the download button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea nu este disponibilă pentru acest tip de fișier. Puteți salva fișierul original cu butonul de descărcare.</translation>
     </message>
     <message>
         <source>Select a file to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați un fișier pentru previzualizare</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaginea nu a putut fi încărcată.</translation>
     </message>
     <message>
         <source>The PDF preview could not be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea PDF nu a putut fi inițializată.</translation>
     </message>
     <message>
         <source>The MHTML preview could not be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea MHTML nu a putut fi inițializată.</translation>
     </message>
     <message>
         <source>Preview limited to the first 1 MiB. The original file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizare limitată la primul 1 MiB. Fișierul original nu a fost modificat.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceMhtmlPreview</name>
     <message>
         <source>The MHTML file could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul MHTML nu a putut fi încărcat.</translation>
     </message>
     <message>
         <source>The MHTML archive is invalid and could not be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva MHTML este nevalidă și nu a putut fi afișată.</translation>
     </message>
 </context>
 <context>
     <name>EvidencePdfPreview</name>
     <message>
         <source>The PDF file could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul PDF nu a putut fi încărcat.</translation>
     </message>
 </context>
 <context>
     <name>EvidenceReview</name>
     <message>
         <source>Open Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide un tichet de asistență</translation>
     </message>
     <message>
         <source>Close review</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide examinarea</translation>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ACHIZ.:</translation>
     </message>
     <message>
         <source>ACQ TIME STAMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>MARCĂ TEMPORALĂ ACHIZ.:</translation>
     </message>
     <message>
         <source>USER:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTILIZATOR:</translation>
     </message>
     <message>
         <source>SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ASISTENȚĂ</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>IEȘIRE</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>REZUMAT</translation>
     </message>
     <message>
         <source>TIMELINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRONOLOGIE</translation>
     </message>
     <message>
         <source>EVIDENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBE</translation>
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <source>SCREENSHOTS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTURI DE ECRAN</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT</translation>
     </message>
     <message>
         <source>COC</source>
-        <translation type="unfinished"></translation>
+        <translation>CUSTODIE</translation>
     </message>
     <message>
         <source>DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCĂRCĂRI</translation>
     </message>
     <message>
         <source>RESOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>RESURSE</translation>
     </message>
     <message>
         <source>CERTIFICATES</source>
-        <translation type="unfinished"></translation>
+        <translation>CERTIFICATE</translation>
     </message>
     <message>
         <source>COOKIES</source>
-        <translation type="unfinished"></translation>
+        <translation>COOKIE-URI</translation>
     </message>
     <message>
         <source>EMAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>E-MAILURI</translation>
     </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponibil</translation>
     </message>
     <message>
         <source>The unpacked evidence folder is not available. Only known files and existing package metadata can be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul despachetat al probei nu este disponibil. Pot fi listate doar fișierele cunoscute și metadatele existente ale pachetului.</translation>
     </message>
     <message>
         <source>The selected evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proba selectată nu este disponibilă.</translation>
     </message>
     <message>
         <source>The unpacked acquisition folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul despachetat al achiziției nu este disponibil.</translation>
     </message>
     <message>
         <source>The evidence file list could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de fișiere a probei nu a putut fi încărcată.</translation>
     </message>
     <message>
         <source>The file is not an available text file of the selected evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu este un fișier text disponibil al probei selectate.</translation>
     </message>
     <message>
         <source>The selected file is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu mai este disponibil.</translation>
     </message>
     <message>
         <source>The selected file could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu a putut fi deschis: %1</translation>
     </message>
     <message>
         <source>The selected file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu a putut fi citit: %1</translation>
     </message>
     <message>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Probă</translation>
     </message>
 </context>
 <context>
     <name>Go</name>
     <message>
         <source>Navigate to your desired webpage or special web application</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigați la pagina web dorită sau la o aplicație web specială</translation>
     </message>
     <message>
         <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apăsați OK pentru a deschide opțiunea aleasă sau Anulează pentru a reveni la achiziție.</translation>
     </message>
     <message>
         <source>type in your URL</source>
-        <translation type="unfinished"></translation>
+        <translation>introduceți URL-ul</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>choose special web application</source>
-        <translation type="unfinished"></translation>
+        <translation>alegeți o aplicație web specială</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
 </context>
 <context>
     <name>HarReview</name>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcă temporală</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodă</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp</translation>
     </message>
     <message>
         <source>Waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascadă</translation>
     </message>
     <message>
         <source>Some display fields were limited. Showing %1 of %2 requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unele câmpuri de afișare au fost limitate. Se afișează %1 din %2 cereri.</translation>
     </message>
     <message>
         <source>Showing %1 of %2 requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se afișează %1 din %2 cereri.</translation>
     </message>
     <message>
         <source>Loading HAR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă HAR...</translation>
     </message>
     <message>
         <source>No matching requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio cerere corespunzătoare</translation>
     </message>
     <message>
         <source>HAR is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nu este disponibil</translation>
     </message>
     <message>
         <source>Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteturi</translation>
     </message>
     <message>
         <source>REQUEST</source>
-        <translation type="unfinished"></translation>
+        <translation>CERERE</translation>
     </message>
     <message>
         <source>RESPONSE</source>
-        <translation type="unfinished"></translation>
+        <translation>RĂSPUNS</translation>
     </message>
     <message>
         <source>TIMINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPORIZĂRI</translation>
     </message>
     <message>
         <source>Raw Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspuns brut</translation>
     </message>
     <message>
         <source>Download raw response</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă răspunsul brut</translation>
     </message>
     <message>
         <source>Select a request</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați o cerere</translation>
     </message>
     <message>
         <source>Loading raw response...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă răspunsul brut...</translation>
     </message>
     <message>
         <source>[Response preview truncated]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Previzualizarea răspunsului este trunchiată]</translation>
     </message>
     <message>
         <source>Not enough memory to review this HAR file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie insuficientă pentru examinarea acestui fișier HAR.</translation>
     </message>
     <message>
         <source>HAR parsing failed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza HAR a eșuat în mod neașteptat.</translation>
     </message>
     <message>
         <source>Not enough memory to filter or sort the HAR requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie insuficientă pentru filtrarea sau sortarea cererilor HAR.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR selectat nu este base64 valid.</translation>
     </message>
     <message>
         <source>Could not write the complete response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul complet al răspunsului nu a putut fi scris: %1</translation>
     </message>
     <message>
         <source>The selected HAR response uses an unsupported text charset: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul HAR selectat utilizează un set de caractere text neacceptat: %1.</translation>
     </message>
     <message>
         <source>The selected HAR response text is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul răspunsului HAR selectat nu este UTF-8 valid.</translation>
     </message>
     <message>
         <source>The selected HAR response contains text that cannot be represented as %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul HAR selectat conține text care nu poate fi reprezentat ca octeți %1.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR selectat nu este disponibil pentru descărcare.</translation>
     </message>
     <message>
         <source>The selected HAR request is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cererea HAR selectată nu mai este disponibilă.</translation>
     </message>
     <message>
         <source>The response download path is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calea de descărcare a răspunsului este goală sau nevalidă.</translation>
     </message>
     <message>
         <source>The response body cannot replace its source HAR file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului nu poate înlocui fișierul HAR sursă.</translation>
     </message>
     <message>
         <source>The HAR file changed after its request list was loaded. Close and reopen the acquisition before exporting response data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul HAR s-a modificat după încărcarea listei sale de cereri. Închideți și redeschideți achiziția înainte de a exporta datele răspunsului.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR selectat nu este disponibil.</translation>
     </message>
     <message>
         <source>The selected HAR response uses unsupported content encoding: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul HAR selectat utilizează o codificare de conținut neacceptată: %1.</translation>
     </message>
     <message>
         <source>The selected binary HAR response has no base64 encoding, so its original bytes cannot be reconstructed safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul HAR binar selectat nu are codificare base64, așa că octeții săi originali nu pot fi reconstituiți în siguranță.</translation>
     </message>
     <message>
         <source>Could not open the response download file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de descărcare a răspunsului nu a putut fi deschis: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR selectat nu mai este disponibil.</translation>
     </message>
     <message>
         <source>Could not finish saving the response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvarea corpului răspunsului nu a putut fi finalizată: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR selectat nu este text UTF-8 valid.</translation>
     </message>
     <message>
         <source>The selected HAR response body is not valid %1 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR selectat nu este text %1 valid.</translation>
     </message>
     <message>
         <source>The HAR file changed after its request list was loaded. Close and reopen the acquisition before viewing response data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul HAR s-a modificat după încărcarea listei sale de cereri. Închideți și redeschideți achiziția înainte de a vizualiza datele răspunsului.</translation>
     </message>
     <message>
         <source>[Response body is not available in this HAR entry.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Corpul răspunsului nu este disponibil în această intrare HAR.]</translation>
     </message>
     <message>
         <source>The selected HAR request does not contain a response content object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cererea HAR selectată nu conține un obiect de conținut al răspunsului.</translation>
     </message>
     <message>
         <source>[Response body is not available; capture state: %1.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Corpul răspunsului nu este disponibil; starea capturii: %1.]</translation>
     </message>
     <message>
         <source>[Binary response body; base64 preview]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Corp de răspuns binar; previzualizare base64]
+</translation>
     </message>
     <message>
         <source>[Binary response body (%1); base64 preview]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Corp de răspuns binar (%1); previzualizare base64]
+</translation>
     </message>
     <message>
         <source>[Binary response body (%1); no safe text preview is available.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Corp de răspuns binar (%1); nu este disponibilă nicio previzualizare text sigură.]</translation>
     </message>
     <message>
         <source>HAR response data is not available until the HAR file is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele răspunsului HAR nu sunt disponibile până la încărcarea fișierului HAR.</translation>
     </message>
     <message>
         <source>Not enough memory to review the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie insuficientă pentru examinarea corpului răspunsului HAR selectat.</translation>
     </message>
     <message>
         <source>HAR response-body parsing failed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza corpului răspunsului HAR a eșuat în mod neașteptat.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 is missing a request or response object.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: intrării %1 îi lipsește un obiect de cerere sau de răspuns.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 has invalid required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: intrarea %1 are câmpuri obligatorii nevalide.</translation>
     </message>
     <message>
         <source>Invalid HAR: the root value is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: valoarea rădăcină nu este un obiect.</translation>
     </message>
     <message>
         <source>Invalid HAR: log object is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: obiectul log lipsește.</translation>
     </message>
     <message>
         <source>Invalid HAR: log.entries array is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: matricea log.entries lipsește.</translation>
     </message>
     <message>
         <source>Invalid HAR: log object is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: obiectul log este duplicat.</translation>
     </message>
     <message>
         <source>HAR contains more than 100,000 entries and cannot be reviewed safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR conține peste 100.000 de intrări și nu poate fi examinat în siguranță.</translation>
     </message>
     <message>
         <source>Invalid HAR: log.entries is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: log.entries este duplicat.</translation>
     </message>
     <message>
         <source>Invalid HAR: entry %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: intrarea %1 nu este un obiect.</translation>
     </message>
     <message>
         <source>Could not process the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR selectat nu a putut fi procesat.</translation>
     </message>
     <message>
         <source>Could not finish processing the selected HAR response body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesarea corpului răspunsului HAR selectat nu a putut fi finalizată.</translation>
     </message>
     <message>
         <source>Invalid HAR: response content.text is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR nevalid: content.text al răspunsului este duplicat.</translation>
     </message>
     <message>
         <source>HAR file path is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calea fișierului HAR este goală sau nevalidă.</translation>
     </message>
     <message>
         <source>HAR file is not available or readable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul HAR nu este disponibil sau nu poate fi citit: %1</translation>
     </message>
     <message>
         <source>HAR file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul HAR este gol: %1</translation>
     </message>
     <message>
         <source>Could not open HAR file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul HAR nu a putut fi deschis: %1</translation>
     </message>
     <message>
         <source>Could not read HAR file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul HAR nu a putut fi citit: %1</translation>
     </message>
     <message>
         <source>HAR file changed while it was being read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul HAR s-a modificat în timp ce era citit.</translation>
     </message>
     <message>
         <source>The HAR file changed after it was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul HAR s-a modificat după ce a fost încărcat.</translation>
     </message>
     <message>
         <source>Invalid HAR JSON at byte %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON HAR nevalid la octetul %1: %2</translation>
     </message>
     <message>
         <source>Invalid HAR JSON: incomplete document.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON HAR nevalid: document incomplet.</translation>
     </message>
 </context>
 <context>
     <name>I2pSession</name>
     <message>
         <source>I2P: connecting to the network...</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P: se conectează la rețea...</translation>
     </message>
     <message>
         <source>I2P could not start or stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P nu a putut porni sau s-a oprit în mod neașteptat.</translation>
     </message>
     <message>
         <source>I2P process exited (code %1). Retry the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesul I2P s-a încheiat (cod %1). Reîncercați conexiunea.</translation>
     </message>
     <message>
         <source>The previous I2P process is still stopping. Retry shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesul I2P anterior încă se oprește. Reîncercați în curând.</translation>
     </message>
     <message>
         <source>I2P requires an available local port and a valid .i2p outproxy URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P necesită un port local disponibil și un URL de outproxy .i2p valid.</translation>
     </message>
     <message>
         <source>The bundled i2pd %1 runtime is missing or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediul de execuție i2pd %1 inclus lipsește sau este incomplet.</translation>
     </message>
     <message>
         <source>Cannot create the I2P runtime directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate crea directorul mediului de execuție I2P.</translation>
     </message>
     <message>
         <source>Cannot create an isolated I2P session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate crea o sesiune I2P izolată.</translation>
     </message>
     <message>
         <source>No local ports are available for I2P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există porturi locale disponibile pentru I2P.</translation>
     </message>
     <message>
         <source>Cannot write I2P configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate scrie configurația I2P.</translation>
     </message>
     <message>
         <source>I2P: starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P: se pornește...</translation>
     </message>
     <message>
         <source>Connection cancelled by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiune anulată de utilizator.</translation>
     </message>
     <message>
         <source>I2P connection cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiunea I2P a fost anulată.</translation>
     </message>
     <message>
         <source>I2P tunnels and the address book did not become ready within 5 minutes. Check network access and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunelurile I2P și agenda de adrese nu au devenit pregătite în 5 minute. Verificați accesul la rețea și reîncercați.</translation>
     </message>
     <message>
         <source>The owned I2P router is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routerul I2P propriu nu rulează.</translation>
     </message>
     <message>
         <source>I2P control connection was lost. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiunea de control I2P s-a pierdut. Navigarea a fost oprită.</translation>
     </message>
     <message>
         <source>The I2P router version does not match the bundled version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea routerului I2P nu corespunde versiunii incluse.</translation>
     </message>
     <message>
         <source>The bundled I2P router does not support address book readiness. Update the I2P runtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routerul I2P inclus nu acceptă verificarea disponibilității agendei de adrese. Actualizați mediul de execuție I2P.</translation>
     </message>
     <message>
         <source>I2P tunnels became unavailable. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunelurile I2P au devenit indisponibile. Navigarea a fost oprită.</translation>
     </message>
     <message>
         <source>I2P name resolution became unavailable. Browsing has been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezolvarea numelor I2P a devenit indisponibilă. Navigarea a fost oprită.</translation>
     </message>
     <message>
         <source>Preparing the I2P address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pregătește agenda de adrese I2P...</translation>
     </message>
     <message>
         <source>I2P ready. Internet sites use the configured outproxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>I2P este pregătit. Site-urile de pe internet utilizează outproxy-ul configurat.</translation>
     </message>
 </context>
 <context>
     <name>Kalvent</name>
     <message>
         <source>Download unencrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă necriptat</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă:</translation>
     </message>
     <message>
         <source>Taking
 Full Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Se realizează captura
+paginii complete</translation>
     </message>
     <message>
         <source>Taking
 Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Se realizează captura
+de pagină</translation>
     </message>
     <message>
         <source>Taking
 Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Se realizează captura
+de ecran</translation>
     </message>
     <message>
         <source>Taking
 Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Se preia
+codul sursă</translation>
     </message>
     <message>
         <source>Insufficient disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spațiu pe disc insuficient</translation>
     </message>
     <message>
         <source>Autoscroll is paused. Free disk space, then select Retry to continue. Close stops the current evidence and closes the acquisition, preserving the files already captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derularea automată este întreruptă. Eliberați spațiu pe disc, apoi selectați Reîncearcă pentru a continua. Închide oprește proba curentă și închide achiziția, păstrând fișierele deja capturate.</translation>
     </message>
     <message>
         <source>Available: %1 GiB
 Required reserve: %2 GiB
 Location: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibil: %1 GiB
+Rezervă necesară: %2 GiB
+Locație: %3</translation>
     </message>
     <message>
         <source>Disk space could not be checked. Reconnect the acquisition drive and select Retry, or Close to end the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spațiul pe disc nu a putut fi verificat. Reconectați unitatea achiziției și selectați Reîncearcă sau Închide pentru a încheia achiziția.</translation>
     </message>
     <message>
         <source>Downloading
 Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă
+videoclipul</translation>
     </message>
     <message>
         <source>Downloading
 Video %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă
+videoclipul %1%</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă</translation>
     </message>
     <message>
         <source>Unable to decrypt and save the file. Check the password, destination and available disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi decriptat și salvat. Verificați parola, destinația și spațiul disponibil pe disc.</translation>
     </message>
     <message>
         <source>Select Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați calea</translation>
     </message>
     <message>
         <source>Unable to read the selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu a putut fi citit: %1</translation>
     </message>
     <message>
         <source>Unable to save the selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu a putut fi salvat: %1</translation>
     </message>
     <message>
         <source>The selected response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului selectat nu este disponibil pentru descărcare.</translation>
     </message>
     <message>
         <source>Unable to save the response body: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului nu a putut fi salvat: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR selectat nu este disponibil pentru descărcare.</translation>
     </message>
     <message>
         <source>This HAR contains only the captured prefix of the response body. The complete original response cannot be recovered from this HAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest HAR conține doar prefixul capturat al corpului răspunsului. Răspunsul original complet nu poate fi recuperat din acest HAR.</translation>
     </message>
     <message>
         <source>Missing bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octeți lipsă: %1</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv: %1</translation>
     </message>
     <message>
         <source>Partial HAR response</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspuns HAR parțial</translation>
     </message>
     <message>
         <source>Save captured response prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează prefixul capturat al răspunsului</translation>
     </message>
     <message>
         <source>Save raw response</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează răspunsul brut</translation>
     </message>
     <message>
         <source>The HAR response body could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpul răspunsului HAR nu a putut fi salvat.</translation>
     </message>
     <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți o destinație în afara folderului achiziției. Proba originală trebuie să rămână neschimbată.</translation>
     </message>
     <message>
         <source>Closing Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Se închide sesiunea</translation>
     </message>
     <message>
         <source>Start: %1 End: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Început: %1 Sfârșit: %2</translation>
     </message>
     <message>
         <source>The captured exchanges could not be read completely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimburile capturate nu au putut fi citite complet: %1</translation>
     </message>
     <message>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
-        <translation type="unfinished"></translation>
+        <translation>O achiziție este în desfășurare. Finalizați-o în Quorvex înainte de a opri, reporni sau deconecta sesiunea.</translation>
     </message>
     <message>
         <source>Recording Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare începută</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare încheiată</translation>
     </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de început:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de sfârșit:</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează tot</translation>
     </message>
     <message>
         <source>Set Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează data de început</translation>
     </message>
     <message>
         <source>Set End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează data de sfârșit</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută</translation>
     </message>
 </context>
 <context>
     <name>MailController</name>
     <message>
         <source>connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>conexiunea a eșuat</translation>
     </message>
     <message>
         <source>%3 Total: %1 Filtered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 Total: %1 Filtrate: %2</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se autentifică...</translation>
     </message>
     <message>
         <source>Logging
 In...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se
+autentifică...</translation>
     </message>
     <message>
         <source>Counting Mail in Folders %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se numără e-mailurile din foldere %1 din %2</translation>
     </message>
     <message>
         <source>Counting
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Se numără
+e-mailurile</translation>
     </message>
     <message>
         <source>Fetching Mail Headers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se preiau anteturile e-mailurilor...</translation>
     </message>
     <message>
         <source>Fetching
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Se preiau
+e-mailurile</translation>
     </message>
     <message>
         <source>Loading fetched Mail Headers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă anteturile e-mailurilor preluate...</translation>
     </message>
     <message>
         <source>Fetching Mail Headers failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Preluarea anteturilor e-mailurilor a eșuat</translation>
     </message>
     <message>
         <source>Fetching Mail Headers in Folders %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se preiau anteturile e-mailurilor din foldere %1 din %2</translation>
     </message>
     <message>
         <source>Fetching Mail Headers %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se preiau anteturile e-mailurilor %1 din %2</translation>
     </message>
     <message>
         <source>Canceling after current email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se anulează după e-mailul curent...</translation>
     </message>
     <message>
         <source>Stopping after current email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se oprește după e-mailul curent...</translation>
     </message>
     <message>
         <source>Downloading Mail %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă e-mailul %1 din %2</translation>
     </message>
     <message>
         <source>Downloading
 Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă
+e-mailurile</translation>
     </message>
     <message>
         <source>%1 of %2 marked mails not acquired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 din %2 e-mailuri marcate nu au fost achiziționate</translation>
     </message>
 </context>
 <context>
     <name>MailProgress</name>
     <message>
         <source>CANCELING...</source>
-        <translation type="unfinished"></translation>
+        <translation>SE ANULEAZĂ...</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>SE OPREȘTE...</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>OPREȘTE</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>NotificationBox</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificări</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bun venit</translation>
     </message>
 </context>
 <context>
     <name>PageShotOptions</name>
     <message>
         <source>Page Shot Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni pentru capturi de pagină</translation>
     </message>
     <message>
         <source>Page Shots</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturi de pagină</translation>
     </message>
     <message>
         <source>Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod sursă</translation>
     </message>
     <message>
         <source>Expand comment/replies</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinde comentariile/răspunsurile</translation>
     </message>
     <message>
         <source>Download documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă documentele</translation>
     </message>
     <message>
         <source>Close Acquisition when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide achiziția la final</translation>
     </message>
     <message>
         <source>Scroll Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcția de derulare</translation>
     </message>
     <message>
         <source>Smart</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligent</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>În sus</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>În jos</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PageShotOptionsExperimental</name>
     <message>
         <source>Page Shot Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul capturii de pagină</translation>
     </message>
     <message>
         <source>WYSIWYG</source>
-        <translation type="unfinished"></translation>
+        <translation>WYSIWYG</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire în PDF</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PageShotProgress</name>
     <message>
         <source>Capturing page evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Se capturează proba paginii</translation>
     </message>
     <message>
         <source>Source Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungimea sursei:</translation>
     </message>
     <message>
         <source>Images Taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagini realizate:</translation>
     </message>
     <message>
         <source>(stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>(oprit)</translation>
     </message>
     <message>
         <source>Expanding comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Se extind comentariile</translation>
     </message>
     <message>
         <source>STOPPING...</source>
-        <translation type="unfinished"></translation>
+        <translation>SE OPREȘTE...</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>OPREȘTE</translation>
     </message>
     <message>
         <source>Content height: %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Înălțimea conținutului: %1 pixeli</translation>
     </message>
     <message>
         <source>Waiting for content to load: %1 active spinners</source>
-        <translation type="unfinished"></translation>
+        <translation>Se așteaptă încărcarea conținutului: %1 indicatoare de încărcare active</translation>
     </message>
 </context>
 <context>
     <name>PageShotRadial</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagină</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
 </context>
 <context>
     <name>PickerOverlay</name>
     <message>
         <source>Element not found under the mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a fost găsit niciun element sub cursorul mouse-ului</translation>
     </message>
     <message>
         <source>Select point</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează punctul</translation>
     </message>
 </context>
 <context>
     <name>ProxyStartupWindow</name>
     <message>
         <source>Connecting via %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conectează prin %1...</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reîncearcă</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina nu mai este disponibilă. Încercați din nou.</translation>
     </message>
     <message>
         <source>Waiting for cookie consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Se așteaptă consimțământul pentru cookie-uri</translation>
     </message>
     <message>
         <source>Preparing page capture at 100% zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pregătește captura paginii la zoom 100%</translation>
     </message>
     <message>
         <source>The page did not become ready at 100% zoom. No evidence was created. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina nu a devenit pregătită la zoom 100%. Nu a fost creată nicio probă. Încercați din nou.</translation>
     </message>
 </context>
 <context>
@@ -2881,1253 +2918,1259 @@ Mail</source>
         <source>[Response preview truncated]
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[Previzualizarea răspunsului este trunchiată]
+
+</translation>
     </message>
     <message>
         <source>Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteturi</translation>
     </message>
     <message>
         <source>REQUEST</source>
-        <translation type="unfinished"></translation>
+        <translation>CERERE</translation>
     </message>
     <message>
         <source>RESPONSE</source>
-        <translation type="unfinished"></translation>
+        <translation>RĂSPUNS</translation>
     </message>
     <message>
         <source>Raw Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspuns brut</translation>
     </message>
 </context>
 <context>
     <name>RRTableModel</name>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcă temporală</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodă</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>MIME</source>
-        <translation type="unfinished"></translation>
+        <translation>MIME</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Redefine Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinește zona</translation>
     </message>
     <message>
         <source>Take Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Colectează proba</translation>
     </message>
 </context>
 <context>
     <name>RendererCrashNotice</name>
     <message>
         <source>The page renderer crashed. Reload the affected page to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorul de randare al paginii s-a blocat. Reîncărcați pagina afectată pentru a continua.</translation>
     </message>
     <message>
         <source>The page renderer crashed during evidence capture. Capture may be incomplete. Review the evidence before reloading the affected page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorul de randare al paginii s-a blocat în timpul capturii probei. Captura poate fi incompletă. Examinați proba înainte de a reîncărca pagina afectată.</translation>
     </message>
     <message>
         <source>The page renderer crashed. Evidence capture has ended and the data captured before the crash was saved. The capture is incomplete. Reload the affected page to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorul de randare al paginii s-a blocat. Captura probei s-a încheiat, iar datele capturate înainte de blocare au fost salvate. Captura este incompletă. Reîncărcați pagina afectată pentru a continua.</translation>
     </message>
     <message>
         <source>The page renderer crashed. Evidence finalization failed. Existing files were retained, but the evidence package may be incomplete. Review the evidence before reloading the affected page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorul de randare al paginii s-a blocat. Finalizarea probei a eșuat. Fișierele existente au fost păstrate, dar pachetul probei poate fi incomplet. Examinați proba înainte de a reîncărca pagina afectată.</translation>
     </message>
 </context>
 <context>
     <name>ReviewDownloadsPage</name>
     <message>
         <source>Downloaded file not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul descărcat nu este disponibil</translation>
     </message>
     <message>
         <source>Summary file not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul rezumat nu este disponibil</translation>
+    </message>
+    <message>
+        <source>No file was downloaded in this acquisition.</source>
+        <translation>Niciun fișier nu a fost descărcat în această achiziție.</translation>
     </message>
 </context>
 <context>
     <name>ReviewEmailsPage</name>
     <message>
         <source>SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SURSĂ</translation>
     </message>
     <message>
         <source>PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>PREVIZUALIZARE</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>
     <name>ReviewResourcesPage</name>
     <message>
         <source>Network resource view (RR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualizarea resurselor de rețea (RR)</translation>
     </message>
     <message>
         <source>Network resource view (HAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualizarea resurselor de rețea (HAR)</translation>
     </message>
     <message>
         <source>Network resource view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualizarea resurselor de rețea</translation>
     </message>
     <message>
         <source>Loading captured exchanges: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă schimburile capturate: %1</translation>
     </message>
     <message>
         <source>RR</source>
-        <translation type="unfinished"></translation>
+        <translation>RR</translation>
     </message>
     <message>
         <source>HAR</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR</translation>
     </message>
     <message>
         <source>Type in to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastați pentru a căuta</translation>
     </message>
 </context>
 <context>
     <name>ReviewSqlite</name>
     <message>
         <source>unknown SQLite error</source>
-        <translation type="unfinished"></translation>
+        <translation>eroare SQLite necunoscută</translation>
     </message>
 </context>
 <context>
     <name>ReviewVideoPage</name>
     <message>
         <source>Video not found or recorded due an internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoclipul nu a fost găsit sau nu a fost înregistrat din cauza unei erori interne.</translation>
     </message>
     <message>
         <source>The user disabled the video recording for this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizatorul a dezactivat înregistrarea video pentru această achiziție.</translation>
     </message>
 </context>
 <context>
     <name>ReviewVideoPlayer</name>
     <message>
         <source>The video could not be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoclipul nu a putut fi redat.</translation>
     </message>
     <message>
         <source>The selected event is outside the available video duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenimentul selectat se află în afara duratei disponibile a videoclipului.</translation>
     </message>
     <message>
         <source>The requested video context interval is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalul de context video solicitat nu este disponibil.</translation>
     </message>
     <message>
         <source>The video file path is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calea fișierului video nu este disponibilă.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Redă</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauză</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește</translation>
     </message>
     <message>
         <source>VOL</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLUM</translation>
     </message>
 </context>
 <context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă</translation>
     </message>
 </context>
 <context>
     <name>SocialInfoDialog</name>
     <message>
         <source>Social info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații sociale</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Reading social information…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citesc informațiile sociale…</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmp</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare</translation>
     </message>
 </context>
 <context>
     <name>SocialInfoModel</name>
     <message>
         <source>The active page is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina activă nu este disponibilă.</translation>
     </message>
     <message>
         <source>Social information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informațiile sociale nu au putut fi citite.</translation>
     </message>
     <message>
         <source>Social metadata rules are not available for this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulile pentru metadatele sociale nu sunt disponibile pentru această achiziție.</translation>
     </message>
     <message>
         <source>Social information is not available for this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informațiile sociale nu sunt disponibile pentru această pagină.</translation>
     </message>
     <message>
         <source>Social information capture timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul de captură a informațiilor sociale a expirat.</translation>
     </message>
     <message>
         <source>The page changed while social information was being read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina s-a modificat în timp ce informațiile sociale erau citite.</translation>
     </message>
     <message>
         <source>No matching social post metadata was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu au fost găsite metadate corespunzătoare ale postării sociale.</translation>
     </message>
 </context>
 <context>
     <name>StartupEndpointCheck</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul cererii a expirat.</translation>
     </message>
     <message>
         <source>The service response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul serviciului este prea mare.</translation>
     </message>
     <message>
         <source>HTTP error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare HTTP %1.</translation>
     </message>
     <message>
         <source>Network error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de rețea %1.</translation>
     </message>
     <message>
         <source>The startup connection check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul verificării conexiunii de pornire a expirat.</translation>
     </message>
     <message>
         <source>The startup configuration service address is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serviciului de configurare la pornire este nevalidă.</translation>
     </message>
     <message>
         <source>Could not load startup configuration from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurația de pornire nu a putut fi încărcată din %1: %2</translation>
     </message>
     <message>
         <source>The startup configuration service returned invalid JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviciul de configurare la pornire a returnat JSON nevalid.</translation>
     </message>
     <message>
         <source>The startup configuration has no IP service addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurația de pornire nu conține adrese ale serviciului IP.</translation>
     </message>
     <message>
         <source>The startup configuration contains an invalid IP service address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurația de pornire conține o adresă nevalidă a serviciului IP.</translation>
     </message>
     <message>
         <source>The IP service returned invalid location data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviciul IP a returnat date de localizare nevalide.</translation>
     </message>
     <message>
         <source>Could not contact IP service %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviciul IP %1 nu a putut fi contactat: %2</translation>
     </message>
 </context>
 <context>
     <name>SummaryPreviewPane</name>
     <message>
         <source>Preview is not available for this file. Use Download in the file&apos;s context menu to save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizarea nu este disponibilă pentru acest fișier. Utilizați Descarcă din meniul contextual al fișierului pentru a-l salva.</translation>
     </message>
     <message>
         <source>Preview limited to the first 1 MiB. The original file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizare limitată la primul 1 MiB. Fișierul original nu a fost modificat.</translation>
     </message>
 </context>
 <context>
     <name>SummaryTextPreviewModel</name>
     <message>
         <source>The selected file is not an available local file in this acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu este un fișier local disponibil în această achiziție.</translation>
     </message>
     <message>
         <source>The selected file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu a putut fi deschis.</translation>
     </message>
     <message>
         <source>The selected file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu a putut fi citit.</translation>
     </message>
     <message>
         <source>The selected file could not be decoded as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul selectat nu a putut fi decodificat ca text.</translation>
     </message>
 </context>
 <context>
     <name>Support</name>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎNCHIDE</translation>
     </message>
 </context>
 <context>
     <name>SupportOptions</name>
     <message>
         <source>Open Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide un tichet de asistență</translation>
     </message>
     <message>
         <source>Request new Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicită o funcție nouă</translation>
     </message>
     <message>
         <source>Report Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportează o eroare</translation>
     </message>
     <message>
         <source>Support Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Tichet de asistență</translation>
     </message>
     <message>
         <source>New Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitare de funcție nouă</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportează o eroare</translation>
     </message>
 </context>
 <context>
     <name>TimelineDetailsDialog</name>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAZĂ TOT</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateReview</name>
     <message>
         <source>CERTIFICATE REVIEW MODEL UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODELUL DE EXAMINARE A CERTIFICATELOR NU ESTE DISPONIBIL</translation>
     </message>
     <message>
         <source>CERTIFICATE EVIDENCE NOT COLLECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBELE CERTIFICATELOR NU AU FOST COLECTATE</translation>
     </message>
     <message>
         <source>CERTIFICATE EVIDENCE COULD NOT BE READ</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBELE CERTIFICATELOR NU AU PUTUT FI CITITE</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATE OBSERVATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>NICIO OBSERVAȚIE DE CERTIFICAT TLS</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NICIUN CERTIFICAT TLS ÎN VIZUALIZARE</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES LOADED</source>
-        <translation type="unfinished"></translation>
+        <translation>NICIUN CERTIFICAT TLS ÎNCĂRCAT</translation>
     </message>
     <message>
         <source>The TLS certificate review model is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelul de examinare a certificatelor TLS nu este conectat.</translation>
     </message>
     <message>
         <source>This acquisition does not contain a TLS certificate evidence database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Această achiziție nu conține o bază de date cu probe ale certificatelor TLS.</translation>
     </message>
     <message>
         <source>The certificate evidence database is missing data or is corrupt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din baza de date a probelor certificatelor lipsesc date sau aceasta este deteriorată.</translation>
     </message>
     <message>
         <source>The evidence database is valid but contains no TLS certificate observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date a probelor este validă, dar nu conține observații de certificate TLS.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificați sau ștergeți filtrele active pentru a vedea alte observații.</translation>
     </message>
     <message>
         <source>No certificate records are available on the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există înregistrări de certificate disponibile pe pagina curentă.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate evenimentele</translation>
     </message>
     <message>
         <source>First observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima observare</translation>
     </message>
     <message>
         <source>Reobserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Observat din nou</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificat</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate profilurile</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divizat</translation>
     </message>
     <message>
         <source>All hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate gazdele</translation>
     </message>
     <message>
         <source>Search host, URL, certificate or fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutați gazdă, URL, certificat sau amprentă</translation>
     </message>
     <message>
         <source>Search TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută observații de certificate TLS</translation>
     </message>
     <message>
         <source>Clear certificate search</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge căutarea de certificate</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazdă</translation>
     </message>
     <message>
         <source>Host filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de gazde</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Eveniment</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de evenimente</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de profiluri</translation>
     </message>
     <message>
         <source>TLS certificate observations in chronological order</source>
-        <translation type="unfinished"></translation>
+        <translation>Observațiile de certificate TLS în ordine cronologică</translation>
     </message>
     <message>
         <source>Certificate evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Probele certificatelor nu sunt disponibile</translation>
     </message>
     <message>
         <source>%1 of %2 matching records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 din %2 înregistrări corespunzătoare încărcate</translation>
     </message>
     <message>
         <source>%1 of %2 records loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 din %2 înregistrări încărcate</translation>
     </message>
     <message>
         <source>HOST UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>GAZDĂ INDISPONIBILĂ</translation>
     </message>
     <message>
         <source>Observed UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC observat</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Validity</source>
-        <translation type="unfinished"></translation>
+        <translation>Valabilitate</translation>
     </message>
     <message>
         <source>FULL TLS CERTIFICATE EVIDENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBA COMPLETĂ A CERTIFICATULUI TLS</translation>
     </message>
     <message>
         <source>SELECT A TLS CERTIFICATE OBSERVATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECTAȚI O OBSERVAȚIE DE CERTIFICAT TLS</translation>
     </message>
     <message>
         <source>Choose an observation from the chronological list to inspect the connection, both certificate chains and complete evidence JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți o observație din lista cronologică pentru a inspecta conexiunea, ambele lanțuri de certificate și JSON-ul complet al probei.</translation>
     </message>
     <message>
         <source>COPY ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAZĂ TOT</translation>
     </message>
     <message>
         <source>Copy all TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază toată proba certificatului TLS</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Proba completă a certificatului TLS</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proba completă a certificatului TLS a fost copiată în clipboard.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(subiect indisponibil)</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateReviewModel</name>
     <message>
         <source>TLS certificate evidence database &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date cu probe ale certificatelor TLS &apos;%1&apos; nu există</translation>
     </message>
     <message>
         <source>Cannot open TLS certificate evidence database &apos;%1&apos; read-only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date cu probe ale certificatelor TLS &apos;%1&apos; nu poate fi deschisă doar pentru citire: %2</translation>
     </message>
     <message>
         <source>Cannot enable query-only mode for TLS certificate database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate activa modul doar interogare pentru baza de date a certificatelor TLS &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; did not enter query-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date a certificatelor TLS &apos;%1&apos; nu a intrat în modul doar interogare</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; failed quick_check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date a certificatelor TLS &apos;%1&apos; nu a trecut quick_check: %2</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate schema version from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea schemei certificatelor TLS nu poate fi citită din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; has %2 schema version %3; supported version is %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date a certificatelor TLS &apos;%1&apos; are versiunea de schemă %3 (%2); versiunea acceptată este %4</translation>
     </message>
     <message>
         <source>unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>neacceptată</translation>
     </message>
     <message>
         <source>unsupported future</source>
-        <translation type="unfinished"></translation>
+        <translation>viitoare, neacceptată</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate metadata from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatele certificatelor TLS nu pot fi citite din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; has invalid artifact metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date a certificatelor TLS &apos;%1&apos; are metadate de artefact nevalide</translation>
     </message>
     <message>
         <source>Cannot inspect TLS certificate schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema certificatelor TLS din &apos;%1&apos; nu poate fi inspectată: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; lacks required timeline columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date a certificatelor TLS &apos;%1&apos; nu are coloanele de cronologie obligatorii</translation>
     </message>
     <message>
         <source>Cannot inspect TLS certificate child schema in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema subordonată a certificatelor TLS din &apos;%1&apos; nu poate fi inspectată: %2</translation>
     </message>
     <message>
         <source>TLS certificate database &apos;%1&apos; lacks required certificate columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date a certificatelor TLS &apos;%1&apos; nu are coloanele de certificat obligatorii</translation>
     </message>
     <message>
         <source>Cannot count TLS certificate observations in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Observațiile de certificate TLS din &apos;%1&apos; nu pot fi numărate: %2</translation>
     </message>
     <message>
         <source>TLS certificate observation count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul de observații de certificate TLS din &apos;%1&apos; este în afara intervalului acceptat</translation>
     </message>
     <message>
         <source>Cannot prepare filtered TLS certificate count for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate pregăti numărarea filtrată a certificatelor TLS pentru &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot count filtered TLS certificate observations in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Observațiile filtrate de certificate TLS din &apos;%1&apos; nu pot fi numărate: %2</translation>
     </message>
     <message>
         <source>Filtered TLS certificate count in &apos;%1&apos; is outside the supported range</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul filtrat de certificate TLS din &apos;%1&apos; este în afara intervalului acceptat</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate hosts from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazdele certificatelor TLS nu pot fi citite din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot finish reading TLS certificate hosts from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Citirea gazdelor certificatelor TLS din &apos;%1&apos; nu poate fi finalizată: %2</translation>
     </message>
     <message>
         <source>Cannot prepare TLS certificate summaries for &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se pot pregăti rezumatele certificatelor TLS pentru &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate summaries from &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezumatele certificatelor TLS nu pot fi citite din &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>TLS certificate summary count changed while reading &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul de rezumate ale certificatelor TLS s-a modificat în timpul citirii &apos;%1&apos;</translation>
     </message>
     <message>
         <source>TLS certificate review row %1 is outside the loaded range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul %1 al examinării certificatelor TLS este în afara intervalului încărcat</translation>
     </message>
     <message>
         <source>TLS certificate evidence database is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date cu probe ale certificatelor TLS nu este disponibilă</translation>
     </message>
     <message>
         <source>Cannot read TLS certificate record run &apos;%1&apos; sequence %2 from &apos;%3&apos;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrarea certificatului TLS din rularea &apos;%1&apos;, secvența %2, nu poate fi citită din &apos;%3&apos;: %4</translation>
     </message>
     <message>
         <source>TLS certificate record identity is not unique in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitatea înregistrării certificatului TLS nu este unică în &apos;%1&apos;</translation>
     </message>
     <message>
         <source>TLS certificate record contains invalid JSON in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrarea certificatului TLS conține JSON nevalid în &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>root is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>rădăcina nu este un obiect</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateRow</name>
     <message>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitent</translation>
     </message>
 </context>
 <context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capturate · %2 observate prima dată · %3 observate din nou · %4 modificate</translation>
     </message>
     <message>
         <source>All hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate gazdele</translation>
     </message>
     <message>
         <source>View cleared. The certificate evidence was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualizare ștearsă. Probele certificatelor nu au fost șterse.</translation>
     </message>
     <message>
         <source>Clear view is not available for this recorder model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergerea vizualizării nu este disponibilă pentru acest model de înregistrator.</translation>
     </message>
     <message>
         <source>Unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>Oră necunoscută</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proba completă a certificatului TLS a fost copiată în clipboard.</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate evenimentele</translation>
     </message>
     <message>
         <source>First observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima observare</translation>
     </message>
     <message>
         <source>Reobserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Observat din nou</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificat</translation>
     </message>
     <message>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate profilurile</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divizat</translation>
     </message>
     <message>
         <source>TLS CERTIFICATES</source>
-        <translation type="unfinished"></translation>
+        <translation>CERTIFICATE TLS</translation>
     </message>
     <message>
         <source>Close TLS certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide certificatele TLS</translation>
     </message>
     <message>
         <source>Search host, URL, certificate or fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutați gazdă, URL, certificat sau amprentă</translation>
     </message>
     <message>
         <source>Search TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută observații de certificate TLS</translation>
     </message>
     <message>
         <source>Clear certificate search</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge căutarea de certificate</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazdă</translation>
     </message>
     <message>
         <source>Host filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de gazde</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Eveniment</translation>
     </message>
     <message>
         <source>Event filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de evenimente</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Profile filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de profiluri</translation>
     </message>
     <message>
         <source>PAUSE AUTO-SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎNTRERUPE DERULAREA AUTOMATĂ</translation>
     </message>
     <message>
         <source>FOLLOW LIVE (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>URMĂREȘTE ÎN TIMP REAL (%1)</translation>
     </message>
     <message>
         <source>FOLLOW LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>URMĂREȘTE ÎN TIMP REAL</translation>
     </message>
     <message>
         <source>Pause automatic scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Întrerupe derularea automată</translation>
     </message>
     <message>
         <source>Follow live certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Urmărește în timp real observațiile de certificate</translation>
     </message>
     <message>
         <source>CLEAR VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ȘTERGE VIZUALIZAREA</translation>
     </message>
     <message>
         <source>Clear certificate view</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge vizualizarea certificatelor</translation>
     </message>
     <message>
         <source>Clears only GUI rows; recorded evidence remains intact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge doar rândurile din interfață; probele înregistrate rămân intacte.</translation>
     </message>
     <message>
         <source>TLS certificate observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observații de certificate TLS</translation>
     </message>
     <message>
         <source>OBSERVED (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSERVAT (UTC)</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENIMENT</translation>
     </message>
     <message>
         <source>PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROFIL</translation>
     </message>
     <message>
         <source>HOST</source>
-        <translation type="unfinished"></translation>
+        <translation>GAZDĂ</translation>
     </message>
     <message>
         <source>LEAF SUBJECT</source>
-        <translation type="unfinished"></translation>
+        <translation>SUBIECTUL CERTIFICATULUI FINAL</translation>
     </message>
     <message>
         <source>STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARE</translation>
     </message>
     <message>
         <source>CERTIFICATE RECORDER NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎNREGISTRATORUL DE CERTIFICATE NU ESTE CONECTAT</translation>
     </message>
     <message>
         <source>NO TLS CERTIFICATES IN VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NICIUN CERTIFICAT TLS ÎN VIZUALIZARE</translation>
     </message>
     <message>
         <source>Pass the TLS certificate timeline model when showing this panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmiteți modelul cronologiei certificatelor TLS atunci când afișați acest panou.</translation>
     </message>
     <message>
         <source>Change or clear the active filters to see other observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificați sau ștergeți filtrele active pentru a vedea alte observații.</translation>
     </message>
     <message>
         <source>TLS certificate observations will appear here while browsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observațiile de certificate TLS vor apărea aici în timpul navigării.</translation>
     </message>
     <message>
         <source>TLS CERTIFICATE DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DETALIILE CERTIFICATULUI TLS</translation>
     </message>
     <message>
         <source>Close certificate details</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide detaliile certificatului</translation>
     </message>
     <message>
         <source>TLS certificate observation details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliile observației certificatului TLS</translation>
     </message>
     <message>
         <source>Complete TLS certificate evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Proba completă a certificatului TLS</translation>
     </message>
     <message>
         <source>Copy all TLS certificate details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază toate detaliile certificatului TLS</translation>
     </message>
 </context>
 <context>
     <name>UA</name>
     <message>
         <source>Change User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă agentul utilizator</translation>
     </message>
     <message>
         <source>type in Your User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>introduceți agentul utilizator</translation>
     </message>
     <message>
         <source>Press OK to change User Agent, or press Cancel to return to the case overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apăsați OK pentru a schimba agentul utilizator sau Anulează pentru a reveni la prezentarea generală a cazului.</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VideoProgress</name>
     <message>
         <source>Preparing video recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pregătește înregistratorul video</translation>
     </message>
     <message>
         <source>Waiting for video recorder to initialize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se așteaptă inițializarea înregistratorului video...</translation>
     </message>
 </context>
 <context>
     <name>WebArchiveModel</name>
     <message>
         <source>The %1 request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul cererii %1 a expirat.</translation>
     </message>
     <message>
         <source>Unknown web archive provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Furnizor de arhivă web necunoscut: %1</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de început</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de sfârșit</translation>
     </message>
     <message>
         <source>Start date must not be later than end date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de început nu poate fi ulterioară datei de sfârșit.</translation>
     </message>
     <message>
         <source>Could not construct the %1 request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cererea %1 nu a putut fi construită.</translation>
     </message>
     <message>
         <source>Could not start the %1 request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cererea %1 nu a putut fi pornită.</translation>
     </message>
     <message>
         <source>The %1 response is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul %1 este prea mare.</translation>
     </message>
     <message>
         <source>%1 request failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cererea %1 a eșuat: %2</translation>
     </message>
     <message>
         <source>%1 returned HTTP %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a returnat HTTP %2.</translation>
     </message>
     <message>
         <source>%1 returned too many empty result pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a returnat prea multe pagini de rezultate goale.</translation>
     </message>
     <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un URL HTTP sau HTTPS complet.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trebuie să utilizeze formatul AAAA-LL-ZZ.</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayback Machine a returnat JSON nevalid: %1</translation>
     </message>
     <message>
         <source>The Wayback Machine response has no CDX header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul Wayback Machine nu are antet CDX.</translation>
     </message>
     <message>
         <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din răspunsul Wayback Machine lipsesc câmpuri CDX obligatorii.</translation>
     </message>
     <message>
         <source>returned invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a returnat JSON nevalid: %1</translation>
     </message>
     <message>
         <source>The</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul</translation>
     </message>
     <message>
         <source>response has no response_items array.</source>
-        <translation type="unfinished"></translation>
+        <translation>nu conține matricea response_items.</translation>
     </message>
 </context>
 <context>
     <name>WebArchivePanel</name>
     <message>
         <source>Wayback Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayback Machine</translation>
     </message>
     <message>
         <source>The date selector could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectorul de dată nu a putut fi deschis.</translation>
     </message>
     <message>
         <source>The current page cannot be searched with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina curentă nu poate fi căutată cu %1.</translation>
     </message>
     <message>
         <source>%1 search service is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviciul de căutare %1 nu este disponibil.</translation>
     </message>
     <message>
         <source>Enter a valid HTTP or HTTPS page URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un URL de pagină HTTP sau HTTPS valid.</translation>
     </message>
     <message>
         <source>Enter both dates in YYYY-MM-DD format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți ambele date în formatul AAAA-LL-ZZ.</translation>
     </message>
     <message>
         <source>The From date cannot be later than the To date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data De la nu poate fi ulterioară datei Până la.</translation>
     </message>
     <message>
         <source>WEB ARCHIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARHIVĂ WEB</translation>
     </message>
     <message>
         <source>Find and open an earlier version of the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Găsiți și deschideți o versiune anterioară a paginii curente</translation>
     </message>
     <message>
         <source>Close Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide arhiva web</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Furnizor</translation>
     </message>
     <message>
         <source>PAGE URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-UL PAGINII</translation>
     </message>
     <message>
         <source>https://www.example.com/page</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.com/page</translation>
     </message>
     <message>
         <source>Page URL to search</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-ul paginii de căutat</translation>
     </message>
     <message>
         <source>USE CURRENT PAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>FOLOSEȘTE PAGINA CURENTĂ</translation>
     </message>
     <message>
         <source>Use current page URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosește URL-ul paginii curente</translation>
     </message>
     <message>
         <source>FROM (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>DE LA (UTC)</translation>
     </message>
     <message>
         <source>First capture date, inclusive, UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Data primei capturi, inclusiv, UTC</translation>
     </message>
     <message>
         <source>Set Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează data de început</translation>
     </message>
     <message>
         <source>TO (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>PÂNĂ LA (UTC)</translation>
     </message>
     <message>
         <source>Last capture date, inclusive, UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Data ultimei capturi, inclusiv, UTC</translation>
     </message>
     <message>
         <source>Set End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează data de sfârșit</translation>
     </message>
     <message>
         <source>The range is inclusive. The default covers the last three months.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalul include ambele date. Implicit, acoperă ultimele trei luni.</translation>
     </message>
     <message>
         <source>CANCEL SEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULEAZĂ CĂUTAREA</translation>
     </message>
     <message>
         <source>SEARCH SNAPSHOTS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTĂ INSTANTANEE</translation>
     </message>
     <message>
         <source>Cancel %1 search</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează căutarea %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută în %1</translation>
     </message>
     <message>
         <source>1 snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>1 instantaneu</translation>
     </message>
     <message>
         <source>%1 snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instantanee</translation>
     </message>
     <message>
         <source>No snapshots were found in this date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu au fost găsite instantanee în acest interval de date.</translation>
     </message>
     <message>
         <source>Enter a page URL to search %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un URL de pagină pentru a căuta în %1.</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele mai vechi primele</translation>
     </message>
     <message>
         <source>More available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai multe disponibile</translation>
     </message>
     <message>
         <source>Snapshots from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanee din %1</translation>
     </message>
     <message>
         <source>Snapshot from %1 captured at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantaneu din %1 capturat la %2</translation>
     </message>
     <message>
         <source>Archived page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagină arhivată</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCHIDE</translation>
     </message>
     <message>
         <source>Open archived snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide instantaneul arhivat</translation>
     </message>
     <message>
         <source>COMPARE</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPARĂ</translation>
     </message>
     <message>
         <source>Compare archived snapshot with current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Compară instantaneul arhivat cu pagina curentă</translation>
     </message>
     <message>
         <source>LOAD MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎNCARCĂ MAI MULTE</translation>
     </message>
     <message>
         <source>Load more %1 snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă mai multe instantanee %1</translation>
     </message>
 </context>
 <context>
     <name>WebBrowser</name>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Filă nouă</translation>
     </message>
 </context>
 <context>
     <name>WebTab</name>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesează URL-ul</translation>
     </message>
     <message>
         <source>Change user agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă agentul utilizator</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>New tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Filă nouă</translation>
     </message>
 </context>
 <context>
     <name>WebTabBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Înapoi</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Reîncarcă</translation>
     </message>
     <message>
         <source>Goto URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesează URL-ul</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulează filele la stânga</translation>
     </message>
     <message>
         <source>Scroll tabs right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulează filele la dreapta</translation>
     </message>
 </context>
 <context>
     <name>WindowControls</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide fereastra</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizează fereastra</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="unfinished"></translation>
+        <translation>Restabilește fereastra</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizează fereastra</translation>
     </message>
 </context>
 </TS>
