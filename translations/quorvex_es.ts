@@ -793,7 +793,7 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Abierto</translation>
     </message>
     <message>
         <source>Closed</source>

@@ -793,7 +793,7 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Ouvrir</translation>
+        <translation>Ouverte</translation>
     </message>
     <message>
         <source>Closed</source>

@@ -793,7 +793,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>खोलें</translation>
+        <translation>खुला</translation>
     </message>
     <message>
         <source>Closed</source>

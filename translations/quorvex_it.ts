@@ -793,7 +793,7 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Apri</translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <source>Closed</source>

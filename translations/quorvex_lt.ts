@@ -793,7 +793,7 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Atidaryti</translation>
+        <translation>Atvira</translation>
     </message>
     <message>
         <source>Closed</source>

@@ -793,7 +793,7 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Aberto</translation>
     </message>
     <message>
         <source>Closed</source>

@@ -793,7 +793,7 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Deschide</translation>
+        <translation>Deschis</translation>
     </message>
     <message>
         <source>Closed</source>

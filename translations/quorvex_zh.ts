@@ -793,7 +793,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>未结案</translation>
     </message>
     <message>
         <source>Closed</source>
