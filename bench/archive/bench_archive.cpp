@@ -1,7 +1,7 @@
 // Packs a 1 GiB tree of mixed files into a stored ZIP and tests it, against
 // "7zz a -tzip -mx0" plus "7zz t" on the same tree. Our archive is synced to disk
-// as evidence needs, so the reference syncs too ("sync -f" on the archive's
-// folder); the same comparison without the durable write runs with both archives
+// as evidence needs, so the reference syncs too ("sync" of the archive and its
+// folder, the same two syncs); the same comparison without the durable write runs with both archives
 // on a memory file system. Prints "ratio: ours/reference" (both durable) last.
 
 #include "core/archive/Bit7zWrapper.h"
@@ -137,7 +137,7 @@ bool measure(const QString& tree, const QString& folder, bool syncReference, Bes
         if (their.pack < 0)
             return false;
         if (syncReference) {
-            their.sync = runTool(QStringLiteral("/usr/bin/sync"), {QStringLiteral("-f"), folder}, folder);
+            their.sync = runTool(QStringLiteral("/usr/bin/sync"), {theirs, folder}, folder);
             if (their.sync < 0)
                 return false;
         }
@@ -174,7 +174,7 @@ int main(int argc, char** argv)
     QFile::remove(warm);
 
     // The product syncs every archive it writes, as evidence needs; the reference
-    // pays the same through "sync -f" on the archive's folder.
+    // pays the same through "sync" of the archive and its folder.
     Best durable;
     if (!measure(tree, work.path(), true, &durable))
         return 1;
@@ -190,7 +190,7 @@ int main(int argc, char** argv)
 
     std::printf("Bit7zWrapper compressDirectory (archive synced) + testArchive: %lld ms (pack %lld, test %lld)\n",
                 durable.ours.total(), durable.ours.pack, durable.ours.test);
-    std::printf("7zz a -tzip -mx0 + sync -f + 7zz t: %lld ms (a %lld, sync %lld, t %lld)\n", durable.theirs.total(),
+    std::printf("7zz a -tzip -mx0 + sync + 7zz t: %lld ms (a %lld, sync %lld, t %lld)\n", durable.theirs.total(),
                 durable.theirs.pack, durable.theirs.sync, durable.theirs.test);
     std::printf("7zz a -tzip -mx0 + 7zz t, not synced: %lld ms; ratio to it: %.2f\n", durable.theirsUnsynced,
                 ratio(durable.ours.total(), durable.theirsUnsynced));
