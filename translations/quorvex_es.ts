@@ -3552,6 +3552,14 @@ un error</translation>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Vers. %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Revisar más tarde</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Revisar ahora</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

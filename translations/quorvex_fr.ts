@@ -3552,6 +3552,14 @@ un bogue</translation>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Vers. %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Examiner plus tard</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Examiner maintenant</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

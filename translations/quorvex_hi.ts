@@ -3552,6 +3552,14 @@ a Bug</source>
         <source>%1 - Ver. %2</source>
         <translation>%1 - संस्करण %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>बाद में समीक्षा करें</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>अभी समीक्षा करें</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

@@ -3552,6 +3552,14 @@ un bug</translation>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Vers. %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Rivedi più tardi</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Rivedi ora</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

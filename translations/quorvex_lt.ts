@@ -3552,6 +3552,14 @@ apie klaidą</translation>
         <source>%1 - Ver. %2</source>
         <translation>%1 – vers. %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Peržiūrėti vėliau</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Peržiūrėti dabar</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

@@ -3552,6 +3552,14 @@ um erro</translation>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Versão %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Rever mais tarde</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Rever agora</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

@@ -3552,6 +3552,14 @@ o eroare</translation>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Vers. %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Revizuiți mai târziu</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Revizuiți acum</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

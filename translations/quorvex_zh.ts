@@ -3552,6 +3552,14 @@ a Bug</source>
         <source>%1 - Ver. %2</source>
         <translation>%1 - 版本 %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>稍后审阅</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>立即审阅</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>
