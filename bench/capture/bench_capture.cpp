@@ -181,6 +181,9 @@ int main(int argc, char* argv[])
                 static_cast<long long>(bestCaptured));
     std::printf("floor (the engine handing every body to a client that discards it): %.2f\n", bestFloor / plainMs);
     std::printf("captured against the floor: %.2f\n", double(bestCaptured) / double(qMax<qint64>(bestFloor, 1)));
+    // What the layer adds beyond the engine's own cost, against the bare load.
+    std::printf("our part (plain plus what the capture adds to the floor): %.2f\n",
+                double(bestPlain + qMax<qint64>(bestCaptured - bestFloor, 0)) / plainMs);
     std::printf("ratio: %.2f\n", bestCaptured / plainMs);
     return 0;
 }
