@@ -19,6 +19,7 @@
 #include <QNetworkReply>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
@@ -81,8 +82,14 @@ QUrl pageTargetSocket(QWebEnginePage* page)
             QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(WebEngineLayer::debuggingPort()))));
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
         reply->deleteLater();
+        if (!reply->isFinished()) {
+            reply->abort();
+            continue;
+        }
         const DevToolsTargetList::Found found = DevToolsTargetList::find(reply->readAll(), marker);
         if (found.present)
             return found.socketUrl;
