@@ -10,7 +10,9 @@
 #include <cstring>
 
 extern "C" {
+#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/pixfmt.h>
 #include <libswscale/swscale.h>
 }
@@ -43,6 +45,45 @@ uint8_t toByte(double value)
 
 } // namespace
 
+CanvasPicture::Pool::Pool(int width, int height, int format)
+    : m_width(width), m_height(height), m_format(format),
+      m_size(av_image_get_buffer_size(AVPixelFormat(format), width, height, FrameAlignment))
+{
+    if (m_size > 0)
+        m_buffers = av_buffer_pool_init(size_t(m_size), nullptr);
+}
+
+// Buffers still out are freed when their last reference goes.
+CanvasPicture::Pool::~Pool()
+{
+    av_buffer_pool_uninit(&m_buffers);
+}
+
+bool CanvasPicture::Pool::fits(int width, int height, int format) const
+{
+    return width == m_width && height == m_height && format == m_format;
+}
+
+AVFrame* CanvasPicture::Pool::take()
+{
+    if (!m_buffers)
+        return nullptr;
+    AVFrame* frame = av_frame_alloc();
+    if (!frame)
+        return nullptr;
+    frame->buf[0] = av_buffer_pool_get(m_buffers);
+    if (!frame->buf[0] ||
+        av_image_fill_arrays(frame->data, frame->linesize, frame->buf[0]->data, AVPixelFormat(m_format), m_width,
+                             m_height, FrameAlignment) < 0) {
+        av_frame_free(&frame);
+        return nullptr;
+    }
+    frame->format = m_format;
+    frame->width = m_width;
+    frame->height = m_height;
+    return frame;
+}
+
 CanvasPicture::~CanvasPicture()
 {
     av_frame_free(&m_frame);
@@ -68,20 +109,16 @@ int CanvasPicture::queueFormat(int encoderFormat)
     return encoderFormat == AV_PIX_FMT_YUV420P ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_BGRA;
 }
 
-CanvasPicture CanvasPicture::fromImage(const QImage& canvas, int format, SwsContext* converter)
+CanvasPicture CanvasPicture::fromImage(const QImage& canvas, int format, SwsContext* converter,
+                                       Pool* pool)
 {
     if (canvas.isNull() || canvas.format() != QImage::Format_ARGB32 ||
         (format != AV_PIX_FMT_BGRA && format != AV_PIX_FMT_YUV420P) || (format != AV_PIX_FMT_BGRA && !converter))
         return {};
-    CanvasPicture picture(av_frame_alloc());
-    if (!picture.m_frame)
+    CanvasPicture picture = allocate(canvas.width(), canvas.height(), format, pool);
+    if (picture.isNull())
         return {};
     AVFrame* frame = picture.m_frame;
-    frame->format = format;
-    frame->width = canvas.width();
-    frame->height = canvas.height();
-    if (av_frame_get_buffer(frame, FrameAlignment) < 0)
-        return {};
     if (format == AV_PIX_FMT_BGRA) {
         for (int y = 0; y < canvas.height(); ++y)
             std::memcpy(frame->data[0] + qsizetype(y) * frame->linesize[0], canvas.constScanLine(y),
@@ -91,6 +128,21 @@ CanvasPicture CanvasPicture::fromImage(const QImage& canvas, int format, SwsCont
     const uint8_t* sourceData[1] = {canvas.constBits()};
     const int sourceStride[1] = {int(canvas.bytesPerLine())};
     if (sws_scale(converter, sourceData, sourceStride, 0, canvas.height(), frame->data, frame->linesize) <= 0)
+        return {};
+    return picture;
+}
+
+CanvasPicture CanvasPicture::allocate(int width, int height, int format, Pool* pool)
+{
+    if (pool && pool->fits(width, height, format))
+        return CanvasPicture(pool->take());
+    CanvasPicture picture(av_frame_alloc());
+    if (!picture.m_frame)
+        return {};
+    picture.m_frame->format = format;
+    picture.m_frame->width = width;
+    picture.m_frame->height = height;
+    if (av_frame_get_buffer(picture.m_frame, FrameAlignment) < 0)
         return {};
     return picture;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 
+struct AVBufferPool;
 struct AVFrame;
 struct SwsContext;
 
@@ -23,6 +24,27 @@ struct MarkerDisc
 class CanvasPicture
 {
 public:
+    // Buffers of one picture size and format, reused: the queue takes and
+    // returns one for every frame, and a fresh allocation of a few megabytes
+    // each time leaves the process's heap far larger than what is in use.
+    class Pool
+    {
+    public:
+        Pool(int width, int height, int format);
+        ~Pool();
+        Pool(const Pool&) = delete;
+        Pool& operator=(const Pool&) = delete;
+        bool fits(int width, int height, int format) const;
+        AVFrame* take();
+
+    private:
+        int m_width;
+        int m_height;
+        int m_format;
+        int m_size;
+        AVBufferPool* m_buffers = nullptr;
+    };
+
     CanvasPicture() = default;
     ~CanvasPicture();
     CanvasPicture(CanvasPicture&& other) noexcept;
@@ -35,8 +57,12 @@ public:
 
     // The canvas (32-bit ARGB, opaque) in `format`, through `converter` (bgra
     // to `format` at the canvas size) unless `format` is bgra. Null when it
-    // could not be allocated or converted.
-    static CanvasPicture fromImage(const QImage& canvas, int format, SwsContext* converter);
+    // could not be allocated or converted. Its buffer comes from `pool` when
+    // that fits the canvas.
+    static CanvasPicture fromImage(const QImage& canvas, int format, SwsContext* converter,
+                                   Pool* pool = nullptr);
+    // An uninitialised picture, from `pool` when that fits.
+    static CanvasPicture allocate(int width, int height, int format, Pool* pool = nullptr);
 
     bool isNull() const { return m_frame == nullptr; }
     int width() const;
@@ -54,6 +80,7 @@ public:
     bool paintDiscs(const QList<MarkerDisc>& discs);
 
 private:
+    friend class CanvasPacker;
     explicit CanvasPicture(AVFrame* frame) : m_frame(frame) {}
     void blendYuv420(const QImage& patch, int left, int top);
 

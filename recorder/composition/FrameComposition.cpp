@@ -202,7 +202,8 @@ CanvasPicture GstRecorder::composeFrame(QueuedFrame& queued)
 {
     if (queued.repeated && !lastComposedFrame.isNull())
         return lastComposedFrame.reference();
-    CanvasPicture picture = std::move(queued.canvas);
+    CanvasPicture picture = queuePacker.unpack(queued.canvas, queuePictures.get());
+    queued.canvas = {};
     const QList<MarkerDisc> discs = markerDiscs(queued);
     if (picture.isNull() || !picture.paintDiscs(discs))
         return {};

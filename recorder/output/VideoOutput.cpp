@@ -247,6 +247,7 @@ bool GstRecorder::openOutput()
         }
     }
     queuePixelFormat = CanvasPicture::queueFormat(videoCodecContext->pix_fmt);
+    queuePictures = std::make_unique<CanvasPicture::Pool>(canvasWidth, canvasHeight, queuePixelFormat);
     qDebug() << "FFmpeg recorder using video encoder" << videoEncoderName << "output" << outputPath << "container"
              << outputContext->oformat->name << "pixel format" << av_get_pix_fmt_name(videoCodecContext->pix_fmt)
              << "B frames" << videoCodecContext->has_b_frames << "continuous video packet durations"
@@ -448,6 +449,7 @@ bool GstRecorder::closeOutput()
         }
     }
     av_frame_free(&videoFrame);
+    queuePictures.reset();
     avcodec_free_context(&videoCodecContext);
     av_packet_free(&heldVideoPacket);
     avformat_free_context(outputContext);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recorder/capture/RecorderCapturedFrame.h"
+#include "recorder/composition/CanvasPacker.h"
 #include "recorder/composition/CanvasPicture.h"
 #include "recorder/session/BasicRecorderTimeline.h"
 #include "shared/recorderchannel/RecorderChannelProtocol.h"
@@ -82,10 +83,11 @@ public slots:
 
 private:
     // A frame waiting for its click markers: the canvas composed without them,
-    // in the queue's pixel format, and what placing the markers needs.
+    // in the queue's pixel format and packed, and what placing the markers
+    // needs.
     struct QueuedFrame
     {
-        CanvasPicture canvas;
+        PackedCanvas canvas;
         QSize imageSize;
         QRect sourceRect;
         bool repeated = false;
@@ -196,6 +198,8 @@ private:
     SwsContext* pixelConverter = nullptr;
     // The frame queue's pixel format (CanvasPicture::queueFormat).
     int queuePixelFormat = -1;
+    std::unique_ptr<CanvasPicture::Pool> queuePictures;
+    CanvasPacker queuePacker;
     QString videoEncoderName;
     bool headerWritten = false;
     qint64 lastSubmittedPtsMs = -1;

@@ -170,12 +170,14 @@ void GstRecorder::serveSnapshot(const RecorderCapturedFrame& frame)
     sendSnapshotResult(id, written);
 }
 
-// The frame waits as its canvas in the queue's pixel format (a third of the
-// captured picture's size with yuv420p), not as the captured picture.
+// The frame waits as its canvas in the queue's pixel format (yuv420p: 1.5
+// bytes a pixel against the captured picture's 4), packed, not as the
+// captured picture.
 void GstRecorder::queueFrame(FrameQueue& queue, const RecorderCapturedFrame& frame, qint64 recordingMs)
 {
     QueuedFrame queued;
-    queued.canvas = CanvasPicture::fromImage(composeCanvas(frame), queuePixelFormat, pixelConverter);
+    queued.canvas = queuePacker.pack(
+        CanvasPicture::fromImage(composeCanvas(frame), queuePixelFormat, pixelConverter, queuePictures.get()));
     queued.imageSize = frame.image.size();
     queued.sourceRect = frame.sourceRect;
     queued.repeated = frame.repeated;
