@@ -16,7 +16,6 @@ public:
 private:
     friend class CanvasPacker;
     QByteArray m_bytes;
-    int m_plainSize = 0;
     int m_width = 0;
     int m_height = 0;
     int m_format = -1;

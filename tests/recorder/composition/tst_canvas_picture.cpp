@@ -4,6 +4,7 @@
 // within rounding on the discs, and leave every pixel away from them as the
 // converter made it.
 
+#include "recorder/composition/CanvasPacker.h"
 #include "recorder/composition/CanvasPicture.h"
 
 #include <QPainter>
@@ -25,13 +26,13 @@ constexpr int Height = 96;
 
 // A busy opaque picture: every pixel its own colour, so a blend at the wrong
 // place or with the wrong plane shows.
-QImage patternCanvas()
+QImage patternCanvas(int width = Width, int height = Height)
 {
-    QImage canvas(Width, Height, QImage::Format_ARGB32);
+    QImage canvas(width, height, QImage::Format_ARGB32);
     QRandomGenerator random(98);
-    for (int y = 0; y < Height; ++y) {
+    for (int y = 0; y < height; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-        for (int x = 0; x < Width; ++x)
+        for (int x = 0; x < width; ++x)
             row[x] = qRgb(int(random.bounded(256)), (x * 3 + y) % 256, (y * 5) % 256);
     }
     return canvas;
@@ -62,6 +63,22 @@ struct Converter
                                          SWS_BILINEAR, nullptr, nullptr, nullptr);
     ~Converter() { sws_freeContext(context); }
 };
+
+bool samePixels(const AVFrame* a, const AVFrame* b)
+{
+    if (a->format != b->format || a->width != b->width || a->height != b->height)
+        return false;
+    for (int plane = 0; plane < 4 && a->data[plane]; ++plane) {
+        const int rows = plane == 0 || a->format == AV_PIX_FMT_BGRA ? a->height : a->height / 2;
+        const int bytes = a->format == AV_PIX_FMT_BGRA ? 4 * a->width : plane == 0 ? a->width : a->width / 2;
+        for (int y = 0; y < rows; ++y) {
+            if (memcmp(a->data[plane] + qsizetype(y) * a->linesize[plane],
+                       b->data[plane] + qsizetype(y) * b->linesize[plane], size_t(bytes)) != 0)
+                return false;
+        }
+    }
+    return true;
+}
 
 // Whether a sample at (x, y) in luma pixels lies within `reach` of a disc.
 bool nearDisc(const QList<MarkerDisc>& discs, double x, double y, double reach)
@@ -153,6 +170,54 @@ private slots:
         QCOMPARE(QColor::fromRgba(reinterpret_cast<const QRgb*>(kept.frame()->data[0] +
                                                                 qsizetype(30) * kept.frame()->linesize[0])[40]),
                  canvas.pixelColor(40, 30));
+    }
+
+    // Packed and unpacked, a picture is the same picture: planes without row
+    // padding go straight in and out, a width of 150 pads every chroma row
+    // (75 bytes in rows of 96), and a buffer of the pool of another size is
+    // not used.
+    void packsLosslessly_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("yuv420p, rows without padding") << int(AV_PIX_FMT_YUV420P) << Width << Height;
+        QTest::newRow("yuv420p, padded rows") << int(AV_PIX_FMT_YUV420P) << 150 << 40;
+        QTest::newRow("bgra") << int(AV_PIX_FMT_BGRA) << 150 << 40;
+    }
+
+    void packsLosslessly()
+    {
+        QFETCH(int, format);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        SwsContext* converter = sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, AVPixelFormat(format),
+                                               SWS_BILINEAR, nullptr, nullptr, nullptr);
+        const QImage canvas = patternCanvas(width, height);
+        CanvasPicture::Pool pool(width, height, format);
+        CanvasPicture::Pool otherSize(width + 2, height, format);
+        const CanvasPicture picture = CanvasPicture::fromImage(canvas, format, converter, &pool);
+        sws_freeContext(converter);
+        QVERIFY(!picture.isNull());
+        CanvasPacker packer;
+        const PackedCanvas packed = packer.pack(picture);
+        QVERIFY(!packed.isNull());
+        for (CanvasPicture::Pool* from : {&pool, &otherSize}) {
+            const CanvasPicture unpacked = packer.unpack(packed, from);
+            QVERIFY(!unpacked.isNull());
+            QVERIFY(samePixels(unpacked.frame(), picture.frame()));
+        }
+        // A flat picture packs into a small part of its planes.
+        const PackedCanvas black = packer.pack(CanvasPicture::fromImage(
+            [&] {
+                QImage flat(width, height, QImage::Format_ARGB32);
+                flat.fill(Qt::black);
+                return flat;
+            }(),
+            AV_PIX_FMT_BGRA, nullptr));
+        QVERIFY(!black.isNull());
+        QVERIFY(black.size() < qsizetype(width) * height / 20);
+        QVERIFY(packer.pack(CanvasPicture()).isNull());
     }
 
     void refusesWhatItCannotHold_data()
