@@ -72,9 +72,8 @@ AVFrame* CanvasPicture::Pool::take()
     if (!frame)
         return nullptr;
     frame->buf[0] = av_buffer_pool_get(m_buffers);
-    if (!frame->buf[0] ||
-        av_image_fill_arrays(frame->data, frame->linesize, frame->buf[0]->data, AVPixelFormat(m_format), m_width,
-                             m_height, FrameAlignment) < 0) {
+    if (!frame->buf[0] || av_image_fill_arrays(frame->data, frame->linesize, frame->buf[0]->data,
+                                               AVPixelFormat(m_format), m_width, m_height, FrameAlignment) < 0) {
         av_frame_free(&frame);
         return nullptr;
     }
@@ -109,8 +108,7 @@ int CanvasPicture::queueFormat(int encoderFormat)
     return encoderFormat == AV_PIX_FMT_YUV420P ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_BGRA;
 }
 
-CanvasPicture CanvasPicture::fromImage(const QImage& canvas, int format, SwsContext* converter,
-                                       Pool* pool)
+CanvasPicture CanvasPicture::fromImage(const QImage& canvas, int format, SwsContext* converter, Pool* pool)
 {
     if (canvas.isNull() || canvas.format() != QImage::Format_ARGB32 ||
         (format != AV_PIX_FMT_BGRA && format != AV_PIX_FMT_YUV420P) || (format != AV_PIX_FMT_BGRA && !converter))

@@ -59,8 +59,7 @@ public:
     // to `format` at the canvas size) unless `format` is bgra. Null when it
     // could not be allocated or converted. Its buffer comes from `pool` when
     // that fits the canvas.
-    static CanvasPicture fromImage(const QImage& canvas, int format, SwsContext* converter,
-                                   Pool* pool = nullptr);
+    static CanvasPicture fromImage(const QImage& canvas, int format, SwsContext* converter, Pool* pool = nullptr);
     // An uninitialised picture, from `pool` when that fits.
     static CanvasPicture allocate(int width, int height, int format, Pool* pool = nullptr);
 
