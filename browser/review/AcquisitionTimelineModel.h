@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QThreadPool>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -14,9 +16,11 @@
 // The timeline of an acquisition under review: the evidence and the desktop
 // recording's start and end from the acquisition database, the cookie changes
 // and the TLS certificate observations from the two timeline files, merged and
-// ordered by time, each row under a stable id. Every file is read through a
-// read-only, query-only connection of the model's own, on the thread that
-// opens it. The evidence source is required; the others fail alone.
+// ordered by time, each row under a stable id. At `open` each file is checked
+// and its rows read on a worker thread of its own (AcquisitionTimelineReader);
+// the details are read through a read-only, query-only connection of the
+// model's own, on the thread that opens it. The evidence source is required;
+// the others fail alone.
 class AcquisitionTimelineModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -147,25 +151,15 @@ private:
     void resetState();
     void applyRange(qint64 recordedStart, qint64 recordedEnd);
 
-    // Opening and validation of the three files.
+    // The read-only, query-only connections of the three files, for the details.
     bool openSqliteReadOnly(const QString& path, const QString& baseName, QSqlDatabase& database,
                             QString& connectionName, QString& error);
-    bool validateEvidenceDatabase(QString& error) const;
-    bool validateCookieDatabase(QString& error) const;
-    bool validateCertificateDatabase(QString& error) const;
     static bool tableColumns(const QSqlDatabase& database, const QString& table, QSet<QString>& columns,
                              QString& error);
-    static bool requireColumns(const QSqlDatabase& database, const QString& table, const QStringList& required,
-                               QString& error);
-    static bool validateArtifactIdentity(const QSqlDatabase& database, const QString& path,
-                                         const QString& expectedFormat, QString& error);
     void readAcquisitionBounds(qint64& start, qint64& end) const;
 
     // The row sources and the recording context.
-    bool loadEvidenceRows(QList<SummaryRow>& rows, QString& error) const;
     bool loadVideoRows(QList<SummaryRow>& rows, QString& error) const;
-    bool loadCookieRows(QList<SummaryRow>& rows, QString& error) const;
-    bool loadCertificateRows(QList<SummaryRow>& rows, QString& error) const;
     void discoverVideoContext();
     QString artifactDisplayName(const QString& filePath, const QString& evidenceId, const QString& fallback) const;
 
@@ -175,7 +169,9 @@ private:
     QVariantMap videoDetail(const SummaryRow& row) const;
 
     QList<SummaryRow> m_rows;
-    std::optional<QHash<QString, int>> m_stableIdIndex;
+    // Built on a worker once the rows are in place; taken at the first look-up.
+    mutable QFuture<QHash<QString, int>> m_stableIdIndexBuild;
+    mutable std::optional<QHash<QString, int>> m_stableIdIndex;
     QSqlDatabase m_evidenceDatabase;
     QSqlDatabase m_cookieDatabase;
     QSqlDatabase m_certificateDatabase;
@@ -196,4 +192,10 @@ private:
     qint64 m_acquisitionStartUtcMs = 0;
     qint64 m_acquisitionEndUtcMs = 0;
     bool m_available = false;
+    // The model's own worker, so that no other work delays its index.
+    QThreadPool m_workers;
 };
+
+// Its members are implicitly shared texts and numbers: moved as bytes while a
+// list of a million rows grows.
+Q_DECLARE_TYPEINFO(AcquisitionTimelineModel::SummaryRow, Q_RELOCATABLE_TYPE);

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace TimelineFixtures;
 
 namespace {
@@ -395,6 +397,79 @@ private slots:
                  0);
         QVERIFY(model.evidenceAvailable());
         QCOMPARE(model.count(), 7);
+    }
+
+    // A large timeline file is read in parts side by side; the result and the
+    // first fault in the file's order are those of one reading. The rows are one
+    // millisecond apart, sequence = rowid, each changed by `changes`.
+    void largeTimelineReadInParts_data()
+    {
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole") << QString() << QString();
+        QTest::newRow("duplicate in a later part") << "UPDATE timeline_records SET sequence = 7 WHERE rowid = 500000;"
+                                                   << "Cookie timeline '%1' contains duplicate identity 'cookie:run:7'";
+        QTest::newRow("duplicate before a later fault")
+            << "UPDATE timeline_records SET sequence = 7 WHERE rowid = 400000;"
+               "UPDATE timeline_records SET observed_at_utc = 'later' WHERE rowid = 499000;"
+            << "Cookie timeline '%1' contains duplicate identity 'cookie:run:7'";
+        QTest::newRow("fault in the first part first")
+            << "UPDATE timeline_records SET observed_at_utc = 'soon' WHERE rowid = 9;"
+               "UPDATE timeline_records SET sequence = 3 WHERE rowid = 450000;"
+            << "Cookie timeline '%1' contains an invalid identity or UTC timestamp";
+    }
+
+    void largeTimelineReadInParts()
+    {
+        QFETCH(QString, changes);
+        QFETCH(QString, message);
+        constexpr int Rows = 500000;
+        // Written once, copied for each case.
+        const QString whole = fixturePath(QStringLiteral("large.sqlite"));
+        if (!QFileInfo::exists(whole))
+            QVERIFY(make(whole, cookieSchema() +
+                                    QStringLiteral("BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n"
+                                                   " WHERE i<%1) INSERT INTO timeline_records (rowid, run_id,"
+                                                   " sequence, schema_version, record_type, observed_at_utc,"
+                                                   " profile_id, event_type, cookie_name, cookie_domain, cookie_path)"
+                                                   " SELECT i, 'run', i, 1, 'SEMANTIC_COOKIE_EVENT',"
+                                                   " strftime('%Y-%m-%dT%H:%M:%S', 1797501600 + i/1000, 'unixepoch')"
+                                                   " || printf('.%03dZ', i % 1000), 'main', 'ADDED', 'c' || i,"
+                                                   " 'site.test', '/' FROM n; COMMIT;")
+                                        .arg(Rows)));
+        QString path = whole;
+        if (!changes.isEmpty()) {
+            path = fixturePath(QStringLiteral("large-%1.sqlite").arg(QString::number(qHash(changes))));
+            QVERIFY(QFile::copy(whole, path));
+            QVERIFY(make(path, changes));
+        }
+        AcquisitionTimelineModel model;
+        QVERIFY(model.open(m_database, path, m_certificates));
+        if (!message.isEmpty()) {
+            QCOMPARE(model.cookieError(), message.arg(QFileInfo(path).absoluteFilePath()));
+            QVERIFY(!model.cookieAvailable());
+            QCOMPARE(model.count(), 7);
+            return;
+        }
+        QCOMPARE(model.cookieError(), QString());
+        QCOMPARE(model.count(), Rows + 7);
+        QStringList ids;
+        qint64 previous = std::numeric_limits<qint64>::min();
+        for (int row = 0; row < model.count(); ++row) {
+            const QModelIndex index = model.index(row);
+            const qint64 time = model.data(index, AcquisitionTimelineModel::TimestampUtcMsRole).toLongLong();
+            QVERIFY(time >= previous);
+            previous = time;
+            if (model.data(index, AcquisitionTimelineModel::SourceRole).toString() == QLatin1String("cookie"))
+                ids.append(model.data(index, AcquisitionTimelineModel::StableIdRole).toString());
+        }
+        QCOMPARE(ids.size(), Rows);
+        QCOMPARE(ids.first(), QStringLiteral("cookie:run:1"));
+        QCOMPARE(ids.at(Rows / 2), QStringLiteral("cookie:run:%1").arg(Rows / 2 + 1));
+        QCOMPARE(ids.last(), QStringLiteral("cookie:run:%1").arg(Rows));
+        // Found through the index built after the opening.
+        QCOMPARE(model.detail(QStringLiteral("cookie:run:%1").arg(Rows)).value("title").toString(),
+                 QStringLiteral("c%1").arg(Rows));
     }
 
     // Without a sound acquisition database there is no timeline at all.
