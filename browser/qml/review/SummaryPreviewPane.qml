@@ -130,43 +130,18 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Flickable {
+            // Lays out only the lines in view: a file of one long line stays smooth.
+            PlainTextPreview {
                 id: textFlick
-                objectName: "summaryTextFlickable"
+                objectName: "summaryNativeText"
                 anchors.fill: parent
                 anchors.rightMargin: 12
                 anchors.bottomMargin: 12
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                flickableDirection: Flickable.HorizontalAndVerticalFlick
-                contentWidth: Math.max(width, previewText.contentWidth + 20)
-                contentHeight: Math.max(height, previewText.contentHeight + 20)
-
-                TextEdit {
-                    id: previewText
-                    objectName: "summaryNativeText"
-                    width: Math.max(textFlick.width, contentWidth + 20)
-                    height: Math.max(textFlick.height, contentHeight + 20)
-                    readOnly: true
-                    textFormat: TextEdit.PlainText
-                    wrapMode: TextEdit.NoWrap
-                    padding: 10
-                    font.family: "Consolas"
-                    font.pixelSize: 12
-                    color: "#D8E5F7"
-                    selectedTextColor: "#EAF2FF"
-                    selectionColor: "#4A90E2"
-                    selectByMouse: true
-                    persistentSelection: true
-                    text: pane.active && !pane.selectionPending && pane.textModel ? pane.textModel.text : ""
-                    onTextChanged: {
-                        textFlick.contentX = 0
-                        textFlick.contentY = 0
-                    }
-
-                    ReadOnlyCopyMenu {
-                        target: previewText
-                    }
+                wrap: false
+                text: pane.active && !pane.selectionPending && pane.textModel ? pane.textModel.text : ""
+                onTextChanged: {
+                    contentX = originX
+                    positionViewAtBeginning()
                 }
             }
 
