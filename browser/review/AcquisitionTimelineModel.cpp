@@ -98,7 +98,7 @@ bool timelineSourceSet(const AcquisitionTimelineModel::SourceState& state)
 
 AcquisitionTimelineModel::AcquisitionTimelineModel(QObject* parent) : QAbstractListModel(parent)
 {
-    m_workers.setMaxThreadCount(1);
+    m_workers.setMaxThreadCount(2);
 }
 
 AcquisitionTimelineModel::~AcquisitionTimelineModel()
@@ -169,7 +169,7 @@ QHash<int, QByteArray> AcquisitionTimelineModel::roleNames() const
             {CocEventIdRole, "cocEventId"}};
 }
 
-QVariantMap AcquisitionTimelineModel::summaryMap(const SummaryRow& row) const
+QVariantMap AcquisitionTimelineModel::summaryMap(const SummaryRow& row)
 {
     return {{QStringLiteral("stableId"), row.stableId},
             {QStringLiteral("source"), row.source},
@@ -247,6 +247,7 @@ bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString
                                     const QString& certificateDbPath)
 {
     close();
+    ++m_generation;
     m_evidenceState.path = AcquisitionTimelineText::absolutePath(evidenceDbPath);
     m_cookieState.path = AcquisitionTimelineText::absolutePath(cookieDbPath);
     m_certificateState.path = AcquisitionTimelineText::absolutePath(certificateDbPath);
@@ -418,6 +419,7 @@ void AcquisitionTimelineModel::close()
     const bool hadCoverage = timelineSourceSet(m_evidenceState) || timelineSourceSet(m_cookieState) ||
                              timelineSourceSet(m_certificateState) || timelineSourceSet(m_videoState);
     closeConnections();
+    ++m_generation;
     if (hadRows) {
         beginResetModel();
         m_rows.clear();

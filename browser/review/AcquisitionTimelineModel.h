@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
 
 // The timeline of an acquisition under review: the evidence and the desktop
@@ -111,6 +112,16 @@ public:
     Q_INVOKABLE QVariantMap artifactVideo(const QString& stableId) const;
     // The stretch of the desktop recording around the event.
     Q_INVOKABLE QVariantMap videoClip(const QString& stableId, qint64 clipDurationMs = 5000) const;
+    // The markers of the events of the named sources between the two times on an
+    // axis of that width, laid out on the model's worker and answered by
+    // layoutReady under the number returned. A marker lists the rows of its
+    // events, which clusterEvents turns into their summaries while the model
+    // still holds the rows it was laid out from.
+    Q_INVOKABLE int requestLayout(double visibleStartMs, double visibleEndMs, double axisWidth,
+                                  const QStringList& sources);
+    Q_INVOKABLE QVariantList clusterEvents(const QVariantMap& cluster) const;
+    // The row of an event, -1 when there is none.
+    Q_INVOKABLE int rowOf(const QString& stableId) const;
 
     static constexpr qint64 PreviewByteLimit = 33554432;
     static constexpr qint64 PreviewTextLimit = 1048576;
@@ -142,9 +153,16 @@ signals:
     void rangeChanged();
     void countChanged();
     void sourceCoverageChanged();
+    void layoutReady(int request, const QVariantList& clusters, int eventsInView);
+
+public:
+    // The fourteen fields of a row that QML sees.
+    static QVariantMap summaryMap(const SummaryRow& row);
 
 private:
-    QVariantMap summaryMap(const SummaryRow& row) const;
+    static QVariantList layoutClusters(const QList<SummaryRow>& rows, quint64 generation, double visibleStartMs,
+                                       double visibleEndMs, double axisWidth, const std::array<bool, 4>& sources,
+                                       int& eventsInView);
     std::optional<int> findRow(const QString& stableId) const;
     void rebuildStableIdIndex();
     void closeConnections();
@@ -192,7 +210,10 @@ private:
     qint64 m_acquisitionStartUtcMs = 0;
     qint64 m_acquisitionEndUtcMs = 0;
     bool m_available = false;
-    // The model's own worker, so that no other work delays its index.
+    // Counts the openings and closings: a marker laid out before is stale.
+    quint64 m_generation = 0;
+    int m_layoutRequest = 0;
+    // The model's own workers, so that no other work delays its index.
     QThreadPool m_workers;
 };
 

@@ -43,7 +43,7 @@ Basic.Popup {
     }
 
     parent: Overlay.overlay
-    visible: view.visible && marker.clusterOpen && events.length > 1
+    visible: view.visible && marker.clusterOpen && marker.eventCount > 1
     onVisibleChanged: {
         if (visible)
             everShown = true
@@ -55,7 +55,7 @@ Basic.Popup {
     closePolicy: Popup.NoAutoClose
     padding: 1
     width: parent ? Math.min(Math.max(view.axisWidth * 0.55, 540), 800, parent.width - 16) : 540
-    height: Math.min(380, events.length * 52 + 64)
+    height: Math.min(380, marker.eventCount * 52 + 64)
     x: {
         if (!parent)
             return 0
@@ -99,7 +99,7 @@ Basic.Popup {
                 anchors.leftMargin: 10
                 anchors.rightMargin: 10
                 verticalAlignment: Text.AlignVCenter
-                text: qsTranslate("AcquisitionTimeline", "%1 events · %2").arg(groupTablePanel.events.length)
+                text: qsTranslate("AcquisitionTimeline", "%1 events · %2").arg(marker.eventCount)
                 .arg(groupTablePanel.view.clusterTimeText(groupTablePanel.marker.cluster))
                 color: "#D8E5F7"
                 font.pixelSize: groupTablePanel.view.bodyFontSize

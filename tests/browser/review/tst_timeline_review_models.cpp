@@ -472,6 +472,104 @@ private slots:
                  QStringLiteral("c%1").arg(Rows));
     }
 
+    // The markers of a window of 1000 ms on a 1000 px axis, laid out on the
+    // model's worker: events of one time share a marker, a marker takes in each
+    // next group less than 52 px after its last one; its rows give the events.
+    void layoutClusters_data()
+    {
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::addColumn<QList<double>>("centres");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("chain of 40 px steps") << QList<int>{0, 40, 80, 120} << QList<double>{60} << QList<int>{4};
+        QTest::newRow("51 px apart") << QList<int>{100, 151} << QList<double>{125.5} << QList<int>{2};
+        QTest::newRow("52 px apart") << QList<int>{100, 152} << QList<double>{100, 152} << QList<int>{1, 1};
+        QTest::newRow("one time") << QList<int>{10, 10, 10} << QList<double>{10} << QList<int>{3};
+        QTest::newRow("outside the window") << QList<int>{-1, 1001} << QList<double>{} << QList<int>{};
+    }
+
+    void layoutClusters()
+    {
+        QFETCH(QList<int>, offsets);
+        QFETCH(QList<double>, centres);
+        QFETCH(QList<int>, sizes);
+        QString sql = acquisitionSchema();
+        for (int i = 0; i < offsets.size(); ++i)
+            sql += QStringLiteral("INSERT INTO Evidence VALUES (%1, 0, 'E-%1', %2, 'Mail', '', '', '', '');")
+                       .arg(i + 1)
+                       .arg(Moment + offsets.at(i));
+        const QString path = fixturePath(QStringLiteral("layout-%1-DB.sqlite").arg(qHash(sql)));
+        QVERIFY(make(path, sql));
+        AcquisitionTimelineModel model;
+        QVERIFY(model.open(path, QString(), QString()));
+        QSignalSpy ready(&model, &AcquisitionTimelineModel::layoutReady);
+        const int request = model.requestLayout(double(Moment), double(Moment + 1000), 1000,
+                                                {QStringLiteral("evidence"), QStringLiteral("cookie")});
+        QVERIFY(ready.wait(10000));
+        QCOMPARE(ready.first().at(0).toInt(), request);
+        const QVariantList clusters = ready.first().at(1).toList();
+        QList<double> laidCentres;
+        QList<int> laidSizes;
+        int events = 0;
+        for (const QVariant& value : clusters) {
+            const QVariantMap cluster = value.toMap();
+            laidCentres.append(cluster.value("pixelX").toDouble());
+            laidSizes.append(cluster.value("count").toInt());
+            const QVariantList summaries = model.clusterEvents(cluster);
+            QCOMPARE(summaries.size(), cluster.value("count").toInt());
+            QCOMPARE(cluster.value("firstEvent").toMap(), summaries.first().toMap());
+            QCOMPARE(cluster.value("clusterId").toString(),
+                     QStringLiteral("%1:%2:%3:%4:%5")
+                         .arg(cluster.value("startTime").toLongLong())
+                         .arg(cluster.value("endTime").toLongLong())
+                         .arg(summaries.first().toMap().value("stableId").toString(),
+                              summaries.last().toMap().value("stableId").toString())
+                         .arg(summaries.size()));
+            QCOMPARE(cluster.value("exactTimestamp").toBool(),
+                     cluster.value("startTime").toLongLong() == cluster.value("endTime").toLongLong());
+            events += summaries.size();
+        }
+        QCOMPARE(laidCentres, centres);
+        QCOMPARE(laidSizes, sizes);
+        QCOMPARE(ready.first().at(2).toInt(), events);
+        // Hidden sources lay out nothing; a reopened model refuses the old rows.
+        ready.clear();
+        model.requestLayout(double(Moment), double(Moment + 1000), 1000, {QStringLiteral("cookie")});
+        QVERIFY(ready.wait(10000));
+        QVERIFY(ready.first().at(1).toList().isEmpty());
+        QVERIFY(model.open(path, QString(), QString()));
+        for (const QVariant& value : clusters)
+            QVERIFY(model.clusterEvents(value.toMap()).isEmpty());
+    }
+
+    // Events of one time are in the locale's order of their stable ids.
+    void layoutOrdersTiesByStableId()
+    {
+        QString sql = acquisitionSchema();
+        for (const int id : {10, 9, 100})
+            sql += QStringLiteral("INSERT INTO Evidence VALUES (%1, 0, 'E', %2, 'Mail', '', '', '', '');")
+                       .arg(id)
+                       .arg(Moment + 5);
+        const QString path = fixturePath(QStringLiteral("ties-DB.sqlite"));
+        QVERIFY(make(path, sql));
+        AcquisitionTimelineModel model;
+        QVERIFY(model.open(path, QString(), QString()));
+        QSignalSpy ready(&model, &AcquisitionTimelineModel::layoutReady);
+        model.requestLayout(double(Moment), double(Moment + 1000), 1000, {QStringLiteral("evidence")});
+        QVERIFY(ready.wait(10000));
+        const QVariantList clusters = ready.first().at(1).toList();
+        QCOMPARE(clusters.size(), 1);
+        QStringList ids;
+        for (const QVariant& event : model.clusterEvents(clusters.first().toMap()))
+            ids.append(event.toMap().value("stableId").toString());
+        QStringList expected{QStringLiteral("evidence:10"), QStringLiteral("evidence:100"),
+                             QStringLiteral("evidence:9")};
+        std::sort(expected.begin(), expected.end(),
+                  [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+        QCOMPARE(ids, expected);
+        QCOMPARE(clusters.first().toMap().value("clusterId").toString(),
+                 QStringLiteral("%1:%1:%2:%3:3").arg(Moment + 5).arg(expected.first(), expected.last()));
+    }
+
     // Without a sound acquisition database there is no timeline at all.
     void evidenceSourceFailures_data()
     {
