@@ -12,7 +12,8 @@ T.CheckBox {
     indicator: Rectangle {
         implicitWidth: 18
         implicitHeight: 18
-        x: control.leftPadding
+        // Right to left the box is on the right, before the label.
+        x: control.mirrored ? control.width - width - control.rightPadding : control.leftPadding
         y: Math.round((control.height - height) / 2)
         radius: 4
         color: control.enabled ? "#D80A1628" : "#0B1728"
@@ -55,7 +56,8 @@ T.CheckBox {
 
     contentItem: Text {
         text: control.text
-        leftPadding: control.indicator.implicitWidth + control.spacing
+        leftPadding: control.mirrored ? 0 : control.indicator.implicitWidth + control.spacing
+        rightPadding: control.mirrored ? control.indicator.implicitWidth + control.spacing : 0
         verticalAlignment: Text.AlignVCenter
         color: control.enabled ? "#EAF2FF" : "#52647D"
         font.pointSize: Style.selectionTextPointSize

@@ -27,6 +27,12 @@ Rectangle {
         KalventUi.CheckBox {}
     }
     Component {
+        id: mirroredCheckComponent
+        KalventUi.CheckBox {
+            LayoutMirroring.enabled: true
+        }
+    }
+    Component {
         id: plainText
         Text {
             font.pixelSize: 12
@@ -78,6 +84,17 @@ Rectangle {
                 rows.push({tag: kind + ", with text", kind: kind, text: "Enable Debug Mode"})
             }
             return rows
+        }
+
+        // Right to left the form's check box puts its box on the right and
+        // the label before it, at the same 26 px.
+        function test_form_check_mirrored() {
+            const control = createTemporaryObject(mirroredCheckComponent, root, {text: "Enable Debug Mode"})
+            const plain = createTemporaryObject(checkComponent, root, {text: "Enable Debug Mode"})
+            compare(control.implicitWidth, plain.implicitWidth)
+            compare(control.indicator.x, control.width - control.indicator.width)
+            compare(control.contentItem.leftPadding, 0)
+            compare(control.contentItem.rightPadding, 26)
         }
 
         // Implicit width is the text width plus 52; the text starts at 26.
