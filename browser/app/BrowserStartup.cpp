@@ -1,4 +1,4 @@
-#include "browser/startup/BrowserStartup.h"
+#include "browser/app/BrowserStartup.h"
 
 #include "browser/controller/Kalvent.h"
 #include "browser/logging/BrowserLogCategories.h"
