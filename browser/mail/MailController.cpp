@@ -1,7 +1,7 @@
 #include "browser/mail/MailController.h"
 
 #include "browser/controller/Kalvent.h"
-#include "browser/mail/MailMessage.h"
+#include "browser/evidence/MailMessage.h"
 #include "browser/mail/MailTableModel.h"
 #include "browser/startup/Configuration.h"
 #include "core/network/NetworkUtil.h"

@@ -4,8 +4,8 @@
 
 #include "browser/controller/Kalvent.h"
 #include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/MailMessage.h"
 #include "browser/mail/MailController.h"
-#include "browser/mail/MailMessage.h"
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileSystemUtil.h"
