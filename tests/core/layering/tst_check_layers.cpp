@@ -183,8 +183,8 @@ private slots:
         // One line that names the planted file and what is wrong with it.
         const QList<QByteArray> lines = output.split('\n');
         // A folder missing from the list is named by the folder, not by its file.
-        const qsizetype planted = file.indexOf(QLatin1String("/planted/"));
-        const QByteArray where = planted > 0 ? file.left(planted + 8).toUtf8() : file.toUtf8();
+        const qsizetype plantedFolder = file.indexOf(QLatin1String("/planted/"));
+        const QByteArray where = plantedFolder > 0 ? file.left(plantedFolder + 8).toUtf8() : file.toUtf8();
         QVERIFY2(
             std::any_of(lines.cbegin(), lines.cend(),
                         [&](const QByteArray& line) { return line.startsWith(where) && line.contains(complaint); }),
