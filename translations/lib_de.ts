@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation>Offen</translation>
     </message>
 </context>
 <context>

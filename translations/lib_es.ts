@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Abierto</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Ouvrir</translation>
+        <translation>Ouverte</translation>
     </message>
 </context>
 <context>

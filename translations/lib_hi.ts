@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>खोलें</translation>
+        <translation>खुला</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Apri</translation>
+        <translation>Aperto</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Atidaryti</translation>
+        <translation>Atvira</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Aberto</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Deschide</translation>
+        <translation>Deschis</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>未结案</translation>
     </message>
 </context>
 <context>

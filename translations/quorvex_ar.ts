@@ -3552,6 +3552,14 @@ a Bug</source>
         <source>%1 - Ver. %2</source>
         <translation>%1 - الإصدار %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>المراجعة لاحقًا</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>المراجعة الآن</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

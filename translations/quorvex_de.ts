@@ -3552,6 +3552,14 @@ melden</translation>
         <source>%1 - Ver. %2</source>
         <translation>%1 – Vers. %2</translation>
     </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Später sichten</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Jetzt sichten</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

@@ -793,7 +793,7 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Abierto</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -3551,6 +3551,14 @@ un error</translation>
     <message>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Vers. %2</translation>
+    </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Revisar más tarde</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Revisar ahora</translation>
     </message>
 </context>
 <context>

@@ -793,7 +793,7 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Ouvrir</translation>
+        <translation>Ouverte</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -3551,6 +3551,14 @@ un bogue</translation>
     <message>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Vers. %2</translation>
+    </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Examiner plus tard</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Examiner maintenant</translation>
     </message>
 </context>
 <context>

@@ -793,7 +793,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>खोलें</translation>
+        <translation>खुला</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -3551,6 +3551,14 @@ a Bug</source>
     <message>
         <source>%1 - Ver. %2</source>
         <translation>%1 - संस्करण %2</translation>
+    </message>
+    <message>
+        <source>Review Later</source>
+        <translation>बाद में समीक्षा करें</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>अभी समीक्षा करें</translation>
     </message>
 </context>
 <context>

@@ -793,7 +793,7 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Apri</translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -3551,6 +3551,14 @@ un bug</translation>
     <message>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Vers. %2</translation>
+    </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Rivedi più tardi</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Rivedi ora</translation>
     </message>
 </context>
 <context>

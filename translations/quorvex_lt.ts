@@ -793,7 +793,7 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Atidaryti</translation>
+        <translation>Atvira</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -3551,6 +3551,14 @@ apie klaidą</translation>
     <message>
         <source>%1 - Ver. %2</source>
         <translation>%1 – vers. %2</translation>
+    </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Peržiūrėti vėliau</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Peržiūrėti dabar</translation>
     </message>
 </context>
 <context>

@@ -793,7 +793,7 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Aberto</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -3551,6 +3551,14 @@ um erro</translation>
     <message>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Versão %2</translation>
+    </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Rever mais tarde</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Rever agora</translation>
     </message>
 </context>
 <context>

@@ -793,7 +793,7 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>Deschide</translation>
+        <translation>Deschis</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -3551,6 +3551,14 @@ o eroare</translation>
     <message>
         <source>%1 - Ver. %2</source>
         <translation>%1 - Vers. %2</translation>
+    </message>
+    <message>
+        <source>Review Later</source>
+        <translation>Revizuiți mai târziu</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>Revizuiți acum</translation>
     </message>
 </context>
 <context>

@@ -793,7 +793,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>未结案</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -3551,6 +3551,14 @@ a Bug</source>
     <message>
         <source>%1 - Ver. %2</source>
         <translation>%1 - 版本 %2</translation>
+    </message>
+    <message>
+        <source>Review Later</source>
+        <translation>稍后审阅</translation>
+    </message>
+    <message>
+        <source>Review Now</source>
+        <translation>立即审阅</translation>
     </message>
 </context>
 <context>

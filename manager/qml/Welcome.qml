@@ -195,8 +195,8 @@ Window {
         const prompt = createPopup("Confirmation2.qml", {
                                        "height": 230,
                                        "width": 500,
-                                       "cancelTitle": "Review Later",
-                                       "okTitle": "Review Now",
+                                       "cancelTitle": qsTr("Review Later"),
+                                       "okTitle": qsTr("Review Now"),
                                        "textAlign": Text.AlignJustify,
                                        "confirmationTitle": qsTr("Review required before use"),
                                        "confirmationText": qsTr("This acquisition may contain unexpected issues (e.g., playback or capture anomalies). Please review the acquisition outputs before using them externally or presenting them to a judge.")
