@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Checks which folders of the tree may include which:
-#  - a folder of core/ includes only itself and the folders listed before it in
-#    the layer list of core/README.md, and every folder of core/ is listed there;
+#  - a folder of core/, browser/, manager/, forensics/ or shared/ includes of its
+#    own top folder only itself and the folders listed before it in the layer
+#    list of that top folder's README.md, and every folder there is listed;
+#  - no two folders of one top folder include each other, also not through others;
 #  - nothing under core/ includes or links a QML, Quick, Widgets or WebEngine
 #    part of Qt, holds QML or view files, or names a program;
-#  - forensics/ includes only core/ and itself; shared/ includes no program folder.
+#  - core/ includes only itself, forensics/ only core/ and itself, shared/ no
+#    program folder, and browser/ and manager/ not each other.
 # Usage: scripts/check-layers.sh [tree]   (default: the tree that holds this script)
 # Prints one line per violation and exits with 1 when there is any.
 set -euo pipefail
@@ -22,32 +25,50 @@ report() {
     violations=$((violations + 1))
 }
 
-# --- The layer order: the numbered list under "## Layers" in core/README.md. ---
+# --- The layer orders: the numbered list under "## Layers" in <top>/README.md. ---
+# rank["top/folder"] is the folder's place in its top folder's list.
 declare -A rank=()
-position=0
-in_list=0
-while IFS= read -r text; do
-    if [[ $text =~ ^##[[:space:]] ]]; then
-        [[ $text =~ ^##[[:space:]]+Layers ]] && in_list=1 || in_list=0
-        continue
-    fi
-    if ((in_list)) && [[ $text =~ ^[0-9]+\.[[:space:]]+\`([a-z0-9_]+)\` ]]; then
-        position=$((position + 1))
-        rank[${BASH_REMATCH[1]}]=$position
-    fi
-done <"$tree/core/README.md"
-if ((position == 0)); then
+# Reads the list of one top folder; 1 when it has none.
+read_layers() {
+    local top=$1 position=0 in_list=0 text
+    [[ -f $tree/$top/README.md ]] || return 1
+    while IFS= read -r text; do
+        if [[ $text =~ ^##[[:space:]] ]]; then
+            [[ $text =~ ^##[[:space:]]+Layers ]] && in_list=1 || in_list=0
+            continue
+        fi
+        if ((in_list)) && [[ $text =~ ^[0-9]+\.[[:space:]]+\`([a-z0-9_]+)\` ]]; then
+            position=$((position + 1))
+            rank[$top/${BASH_REMATCH[1]}]=$position
+        fi
+    done <"$tree/$top/README.md"
+    ((position > 0))
+}
+if ! read_layers core; then
     echo "check-layers: core/README.md has no numbered list under \"## Layers\"" >&2
     exit 2
 fi
 
-for folder in "$tree"/core/*/; do
-    folder=${folder%/}
-    area=${folder##*/}
-    [[ -n ${rank[$area]:-} ]] || report "core/$area: folder missing from the layer list in core/README.md"
+# The top folders with layers, and what each includes besides itself.
+layered_tops=(core forensics shared browser manager)
+declare -A allowed_tops=([core]="" [forensics]="core" [shared]="core forensics"
+    [browser]="core forensics shared" [manager]="core forensics shared")
+for top in "${layered_tops[@]:1}"; do
+    [[ -d $tree/$top ]] || continue
+    read_layers "$top" || report "$top/README.md: no numbered list of the folders under \"## Layers\""
+done
+
+for top in "${layered_tops[@]}"; do
+    [[ -d $tree/$top ]] || continue
+    for folder in "$tree/$top"/*/; do
+        [[ -d $folder ]] || continue
+        folder=${folder%/}
+        area=${folder##*/}
+        [[ -n ${rank[$top/$area]:-} ]] || report "$top/$area: folder missing from the layer list in $top/README.md"
+    done
 done
 for area in "${!rank[@]}"; do
-    [[ -d $tree/core/$area ]] || report "core/README.md: lists $area, which is no folder of core/"
+    [[ -d $tree/$area ]] || report "${area%%/*}/README.md: lists ${area#*/}, which is no folder of ${area%%/*}/"
 done
 
 # --- Headers of the Qt modules that core/ must not use. ---
@@ -68,29 +89,35 @@ fi
 # Also without installed headers: the class name prefixes of those modules.
 banned_names='^(QQml|QQuick|QWebEngine|QJSEngine|QJSValue|QWidget|QApplication$|QMainWindow|QDialog|QMessageBox)'
 
-# Prints one line per include of the files (#include and Q_MOC_INCLUDE) that
-# breaks the rules of its top folder: "core" for the layers and Qt modules of
-# core/, or the allowed top folders of another folder. One awk pass: a shell loop
-# over thousands of includes took most of the check's time.
-#   include_violations <core | the allowed top folders> <file>...
+# Prints one line per include of the files (#include and Q_MOC_INCLUDE) of one
+# top folder that breaks its rules: the Qt modules of core/, the top folders it
+# may include, the layer order of its folders. Each include from one of its
+# folders into another is also printed as "@arrow <from> <to> <file:line> <name>"
+# for the circle check. One awk pass: a shell loop over thousands of includes
+# took most of the check's time.
+#   include_violations <top folder> <file>...
 include_violations() {
-    local rule=$1
+    local top=$1
     shift
     local ranks="" name
     for name in "${!rank[@]}"; do
-        ranks+="$name=${rank[$name]} "
+        [[ $name == "$top"/* ]] && ranks+="${name#*/}=${rank[$name]} "
     done
     local headers=""
-    for name in "${!banned_header[@]}"; do
-        headers+="$name=${banned_header[$name]} "
-    done
-    awk -v tree="$tree" -v rule="$rule" -v ranks="$ranks" -v headers="$headers" \
+    if [[ $top == core ]]; then
+        for name in "${!banned_header[@]}"; do
+            headers+="$name=${banned_header[$name]} "
+        done
+    fi
+    awk -v tree="$tree" -v top="$top" -v allowed="${allowed_tops[$top]}" -v ranks="$ranks" -v headers="$headers" \
         -v banned_modules="$banned_modules" -v banned_names="$banned_names" '
     BEGIN {
         n = split(ranks, parts, " ")
         for (i = 1; i <= n; i++) { split(parts[i], kv, "="); rank[kv[1]] = kv[2] + 0 }
+        listed = n > 0 # without a list (reported once) only the arrows count
         n = split(headers, parts, " ")
         for (i = 1; i <= n; i++) { split(parts[i], kv, "="); banned_header[kv[1]] = kv[2] }
+        own = allowed == "" ? top : allowed " " top
     }
     {
         if (!(match($0, /^[ \t]*#[ \t]*include[ \t]*[<"][^>"]+[>"]/) ||
@@ -104,19 +131,12 @@ include_violations() {
         if (index(relative, tree "/") == 1)
             relative = substr(relative, length(tree) + 2)
         where = relative ":" FNR
-        if (rule != "core") {
-            if (substr(target, 1, 1) != "\"" || index(name, "/") == 0)
-                next
-            if (index("/" name "/", "/../"))
-                print where ": includes \"" name "\"; include from the top of the tree"
-            else if (index(" " rule " ", " " substr(name, 1, index(name, "/") - 1) " ") == 0)
-                print where ": includes \"" name "\"; " top_of(relative) "/ includes only from: " rule
-            next
-        }
         area = ""
         if (split(relative, pieces, "/") >= 3)
             area = pieces[2]
         if (substr(target, 1, 1) == "<") {
+            if (top != "core")
+                next
             module = ""
             if (index(name, "/"))
                 module = substr(name, 1, index(name, "/") - 1)
@@ -136,19 +156,74 @@ include_violations() {
             print where ": includes \"" name "\"; include from the top of the tree"
             next
         }
-        if (substr(name, 1, 5) != "core/") {
-            print where ": includes \"" name "\" from outside core/"
+        target_top = substr(name, 1, index(name, "/") - 1)
+        if (target_top != top) {
+            if (top == "core")
+                print where ": includes \"" name "\" from outside core/"
+            else if (index(" " own " ", " " target_top " ") == 0)
+                print where ": includes \"" name "\"; " top "/ includes only from: " own
             next
         }
-        target_area = substr(name, 6)
+        target_area = substr(name, length(top) + 2)
         sub(/\/.*/, "", target_area)
-        if (!(target_area in rank))
-            print where ": includes \"" name "\" of core/" target_area ", which the layer list does not name"
+        if (!listed)
+            ;
+        else if (!(target_area in rank))
+            print where ": includes \"" name "\" of " top "/" target_area ", which the layer list does not name"
         else if (area != "" && (area in rank) && rank[target_area] > rank[area])
             print where ": includes \"" name "\": " target_area " is a layer above " area
+        if (area != "" && target_area != area)
+            print "@arrow " area " " target_area " " where " " name
     }
-    function top_of(path) { return substr(path, 1, index(path, "/") - 1) }
     ' "$@"
+}
+
+# Prints one line for each arrow between two folders of one top folder that
+# closes a circle of its folders and runs upward (or between folders the list
+# does not order): its first include, with the way back. Reads the "@arrow"
+# lines of include_violations.
+#   circles <top folder>
+circles() {
+    local top=$1 ranks="" name
+    for name in "${!rank[@]}"; do
+        [[ $name == "$top"/* ]] && ranks+="${name#*/}=${rank[$name]} "
+    done
+    awk -v top="$top" -v ranks="$ranks" '
+    BEGIN {
+        n = split(ranks, parts, " ")
+        for (i = 1; i <= n; i++) { split(parts[i], kv, "="); rank[kv[1]] = kv[2] + 0 }
+    }
+    $1 == "@arrow" && !(($2, $3) in first) {
+        first[$2, $3] = $4 ": includes \"" $5 "\""
+        arrows[++count] = $2 SUBSEP $3
+        next_of[$2] = next_of[$2] " " $3
+    }
+    # The shortest way from one folder to another over the arrows, "" when none.
+    function way(from, to,    queue, head, tail, seen, back, node, n, i, list, path) {
+        head = 1; tail = 1; queue[1] = from; seen[from] = 1
+        while (head <= tail) {
+            node = queue[head++]
+            if (node == to) {
+                path = to
+                while (node != from) { node = back[node]; path = node " -> " path }
+                return path
+            }
+            n = split(next_of[node], list, " ")
+            for (i = 1; i <= n; i++)
+                if (!(list[i] in seen)) { seen[list[i]] = 1; back[list[i]] = node; queue[++tail] = list[i] }
+        }
+        return ""
+    }
+    END {
+        for (i = 1; i <= count; i++) {
+            split(arrows[i], ends, SUBSEP)
+            if ((ends[1] in rank) && (ends[2] in rank) && rank[ends[2]] < rank[ends[1]])
+                continue # downward: the upward arrow of its circle is named
+            back_way = way(ends[2], ends[1])
+            if (back_way != "")
+                print first[arrows[i]] "; a circle of the folders of " top "/: " ends[1] " -> " back_way
+        }
+    }'
 }
 
 sources_under() {
@@ -156,14 +231,21 @@ sources_under() {
         LC_ALL=C sort
 }
 
-# --- core/ ---
-mapfile -t core_sources < <(sources_under core)
-if ((${#core_sources[@]})); then
+# --- The includes of each top folder ---
+for top in "${layered_tops[@]}"; do
+    [[ -d $tree/$top ]] || continue
+    mapfile -t files < <(sources_under "$top")
+    ((${#files[@]})) || continue
+    found=$(include_violations "$top" "${files[@]}")
     while IFS= read -r hit; do
-        report "$hit"
-    done < <(include_violations core "${core_sources[@]}")
-fi
+        [[ -n $hit && $hit != @arrow* ]] && report "$hit"
+    done <<<"$found"
+    while IFS= read -r hit; do
+        [[ -n $hit ]] && report "$hit"
+    done < <(circles "$top" <<<"$found" | LC_ALL=C sort)
+done
 
+# --- What core/ holds besides its includes ---
 while IFS= read -r file; do
     report "${file#"$tree"/}: QML or view file in core/"
 done < <(find "$tree/core" -type f \( -name '*.qml' -o -name qmldir -o -name '*.ui' -o -name '*.qmltypes' \) | LC_ALL=C sort)
@@ -179,22 +261,9 @@ while IFS= read -r hit; do
     report "${hit#"$tree"/}: names a program"
 done < <(grep -rnIE "$program_names" "$tree/core" | LC_ALL=C sort)
 
-# --- forensics/ and shared/ ---
-check_outside_core() {
-    local top=$1 allowed=$2
-    [[ -d $tree/$top ]] || return 0
-    local -a files
-    mapfile -t files < <(sources_under "$top")
-    ((${#files[@]})) || return 0
-    while IFS= read -r hit; do
-        report "$hit"
-    done < <(include_violations "$allowed" "${files[@]}")
-}
-check_outside_core forensics 'core forensics'
-check_outside_core shared 'core forensics shared'
-
 if ((violations)); then
-    echo "check-layers: $violations violation(s); the layer order is in core/README.md" >&2
+    echo "check-layers: $violations violation(s); the layer orders are in the README.md of core/, browser/," \
+        "manager/, forensics/ and shared/" >&2
     exit 1
 fi
-echo "check-layers: core/, forensics/ and shared/ keep their layers"
+echo "check-layers: core/, browser/, manager/, forensics/ and shared/ keep their layers"

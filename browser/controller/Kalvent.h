@@ -6,6 +6,7 @@
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/mail/MailController.h"
+#include "browser/mail/MailHost.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
@@ -80,7 +81,7 @@ struct EvidenceBaseline;
 // ends the session.
 //
 // Everything runs on the interface thread.
-class Kalvent : public QObject, public EvidenceController
+class Kalvent : public QObject, public EvidenceController, public MailHost
 {
     Q_OBJECT
     Q_PROPERTY(bool debug READ debug CONSTANT)
@@ -335,6 +336,16 @@ public:
     QString evidenceUserComment() const override { return m_evidenceComment; }
     bool processEvidenceVideos() override { return processDownloadedVideos(false, nullptr); }
     void showEvidenceMessage(const QString& text) override { showMessage(text); }
+
+    // --- What the mail acquisition uses of the controller ---
+    QObject* mailHostObject() override { return this; }
+    void setMailBusyText(const QString& text) override { setBusyText(text); }
+    void setMailBusy(bool busy) override { setIsBusy(busy); }
+    void mailUserAction(const QString& controlName, const QVariant& web, const QVariant& web2) override
+    {
+        userAction(controlName, web, web2);
+    }
+    bool recordMailEvent(Event* event, bool history) override { return recordEvent(event, history); }
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }

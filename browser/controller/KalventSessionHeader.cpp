@@ -2,7 +2,7 @@
 // the chain-of-custody entries that open every acquisition.
 
 #include "browser/controller/Kalvent.h"
-#include "browser/controller/RecordingMarkTexts.h"
+#include "browser/recording/RecordingMarkTexts.h"
 
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"

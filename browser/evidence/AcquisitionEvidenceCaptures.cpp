@@ -6,7 +6,7 @@
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/evidence/EvidenceTiming.h"
-#include "browser/mail/MailMessage.h"
+#include "browser/evidence/MailMessage.h"
 #include "browser/startup/Configuration.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/Event.h"

@@ -1,7 +1,7 @@
 #include "browser/mail/MailController.h"
 
-#include "browser/controller/Kalvent.h"
-#include "browser/mail/MailMessage.h"
+#include "browser/evidence/MailMessage.h"
+#include "browser/mail/MailHost.h"
 #include "browser/mail/MailTableModel.h"
 #include "browser/startup/Configuration.h"
 #include "core/network/NetworkUtil.h"
@@ -36,9 +36,9 @@ MailMessage* listed(MailMessage* mail)
 } // namespace
 
 MailController::MailController(QQmlApplicationEngine* engine, Configuration* config, SessionInfo* session,
-                               Kalvent* controller, Storage* storage, AcquisitionEvidence* evidence, QObject* parent)
-    : QObject(parent), m_config(config), m_session(session), m_controller(controller), m_storage(storage),
-      m_evidence(evidence)
+                               MailHost* host, Storage* storage, AcquisitionEvidence* evidence, QObject* parent)
+    : QObject(parent), m_config(config), m_session(session), m_host(host),
+      m_hostObject(host ? host->mailHostObject() : nullptr), m_storage(storage), m_evidence(evidence)
 {
     Q_UNUSED(engine)
     m_before = QDateTime::currentDateTime();
@@ -96,19 +96,20 @@ void MailController::postProgress(const QString& text, const QString& busyText)
         this,
         [this, text, busyText] {
             setProgress(text);
-            if (!busyText.isEmpty() && m_controller)
-                m_controller->setBusyText(busyText);
+            if (!busyText.isEmpty() && host())
+                host()->setMailBusyText(busyText);
         },
         Qt::QueuedConnection);
 }
 
 void MailController::setBusy(bool busy, const QString& text)
 {
-    if (!m_controller)
+    MailHost* const controller = host();
+    if (!controller)
         return;
     if (!text.isEmpty())
-        m_controller->setBusyText(text);
-    m_controller->setIsBusy(busy);
+        controller->setMailBusyText(text);
+    controller->setMailBusy(busy);
 }
 
 void MailController::setCanStop(bool value)
@@ -222,13 +223,13 @@ void MailController::login(const QVariant& window)
         qWarning().noquote() << "Mail login failed:" << m_lastError;
         return;
     }
-    if (m_controller) {
+    if (MailHost* const controller = host()) {
         // Host and port as an address: "127.0.0.1:993", "[::1]:993".
         const QString server = m_config->mailServer();
         const QString host = server.contains(QLatin1Char(':')) ? QLatin1Char('[') + server + QLatin1Char(']') : server;
-        m_controller->userAction(QStringLiteral("Logged in to %1 %2:%3")
-                                     .arg(m_config->mailType(), host, QString::number(m_config->mailPort())),
-                                 QVariant(0), QVariant(0));
+        controller->mailUserAction(QStringLiteral("Logged in to %1 %2:%3")
+                                       .arg(m_config->mailType(), host, QString::number(m_config->mailPort())),
+                                   QVariant(0), QVariant(0));
     }
 }
 

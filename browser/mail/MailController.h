@@ -14,7 +14,7 @@
 
 class AcquisitionEvidence;
 class Configuration;
-class Kalvent;
+class MailHost;
 class MailMessage;
 class MailTableModel;
 class QQmlApplicationEngine;
@@ -46,7 +46,7 @@ class MailController : public QObject
     Q_PROPERTY(QString downloadReport READ downloadReport NOTIFY downloadReportChanged)
 
 public:
-    MailController(QQmlApplicationEngine* engine, Configuration* config, SessionInfo* session, Kalvent* controller,
+    MailController(QQmlApplicationEngine* engine, Configuration* config, SessionInfo* session, MailHost* host,
                    Storage* storage, AcquisitionEvidence* evidence, QObject* parent = nullptr);
     ~MailController() override;
 
@@ -122,10 +122,13 @@ private:
     // Fetches one listed mail on a worker: its bytes, or false with the reason.
     bool fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason);
     void recordNotAcquired(const MailMessage* mail, const QString& reason);
+    // The host while its object lives; null once it is gone.
+    MailHost* host() const { return m_hostObject ? m_host : nullptr; }
 
     Configuration* m_config = nullptr;
     SessionInfo* m_session = nullptr;
-    QPointer<Kalvent> m_controller;
+    MailHost* const m_host;
+    const QPointer<QObject> m_hostObject;
     Storage* m_storage = nullptr;
     AcquisitionEvidence* m_evidence = nullptr;
 

@@ -2,10 +2,10 @@
 // server's bytes stored unchanged as the evidence file with its HTML body
 // beside it, and handed to the evidence pipeline on the interface thread.
 
-#include "browser/controller/Kalvent.h"
 #include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/MailMessage.h"
 #include "browser/mail/MailController.h"
-#include "browser/mail/MailMessage.h"
+#include "browser/mail/MailHost.h"
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileSystemUtil.h"
@@ -76,8 +76,8 @@ bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, QStri
 void MailController::recordNotAcquired(const MailMessage* mail, const QString& reason)
 {
     qWarning().noquote() << "Mail not acquired" << mail->uid << reason;
-    if (m_controller)
-        m_controller->recordEvent(
+    if (MailHost* const controller = host())
+        controller->recordMailEvent(
             new Event(Enums::EventType::System,
                       QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
                           .arg(mail->uid, mail->subject, reason),
@@ -151,13 +151,14 @@ void MailController::download(QPointer<QQuickWindow> window)
     const QString report = notAcquired > 0
                                ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(acquired + notAcquired)
                                : QString();
-    if (notAcquired > 0 && m_controller)
-        m_controller->recordEvent(new Event(Enums::EventType::System,
-                                            QStringLiteral("Mail download ended: %1 of %2 marked mails not acquired")
-                                                .arg(notAcquired)
-                                                .arg(acquired + notAcquired),
-                                            Enums::EvidenceType::Unknown),
-                                  false);
+    MailHost* const controller = host();
+    if (notAcquired > 0 && controller)
+        controller->recordMailEvent(new Event(Enums::EventType::System,
+                                              QStringLiteral("Mail download ended: %1 of %2 marked mails not acquired")
+                                                  .arg(notAcquired)
+                                                  .arg(acquired + notAcquired),
+                                              Enums::EvidenceType::Unknown),
+                                    false);
     if (report != m_downloadReport) {
         m_downloadReport = report;
         emit downloadReportChanged();

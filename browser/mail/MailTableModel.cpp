@@ -1,7 +1,7 @@
 #include "browser/mail/MailTableModel.h"
 
+#include "browser/evidence/MailMessage.h"
 #include "browser/mail/MailController.h"
-#include "browser/mail/MailMessage.h"
 #include "core/records/TimeStamp.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "browser/review/AcquisitionTimelineText.h"
 
-#include "browser/controller/RecordingMarkTexts.h"
+#include "browser/recording/RecordingMarkTexts.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forensics/capture/WebViewExtension.h"
+#include "forensics/library/WebViewExtension.h"
 
 #include <QHash>
 

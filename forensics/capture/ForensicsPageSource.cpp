@@ -3,7 +3,7 @@
 #include "forensics/capture/EngineTaskProbe.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/capture/JsWaiter.h"
-#include "forensics/capture/WebViewExtension.h"
+#include "forensics/library/WebViewExtension.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -8,7 +8,7 @@
 
 #include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
-#include "forensics/capture/WebViewExtension.h"
+#include "forensics/library/WebViewExtension.h"
 #include "forensics/social/SocialPostMetadata.h"
 
 #include <QCoreApplication>

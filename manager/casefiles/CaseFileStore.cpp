@@ -1,7 +1,7 @@
 #include "manager/casefiles/CaseFileStore.h"
 
 #include "manager/casefiles/CaseFileStoreInternal.h"
-#include "manager/cases/CaseFolders.h"
+#include "manager/casefiles/CaseFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

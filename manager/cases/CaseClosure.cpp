@@ -14,8 +14,8 @@
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/LeftoverRemoval.h"
 #include "core/sealing/TS.h"
+#include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseClosureJournal.h"
-#include "manager/cases/CaseFolders.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 
 #include <QCoreApplication>

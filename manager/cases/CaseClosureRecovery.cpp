@@ -10,9 +10,9 @@
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/LeftoverRemoval.h"
 #include "core/sealing/SealingPaths.h"
+#include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseClosureJournal.h"
 #include "manager/cases/CaseClosureProof.h"
-#include "manager/cases/CaseFolders.h"
 #include "manager/cases/CasePackage.h"
 #include "manager/cases/CaseStatePersistence.h"
 

@@ -7,7 +7,7 @@
 #include "core/records/Hash.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/TS.h"
-#include "manager/cases/CaseFolders.h"
+#include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseStatePersistence.h"
 
 #include <QCryptographicHash>

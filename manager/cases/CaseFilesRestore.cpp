@@ -5,7 +5,7 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "manager/casefiles/CaseFileStore.h"
-#include "manager/cases/CaseFolders.h"
+#include "manager/casefiles/CaseFolders.h"
 
 #include <QCryptographicHash>
 #include <QDir>

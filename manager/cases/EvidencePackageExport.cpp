@@ -4,7 +4,7 @@
 #include "manager/cases/EvidencePackageExport.h"
 
 #include "core/archive/Bit7zWrapper.h"
-#include "manager/cases/CaseFolders.h"
+#include "manager/casefiles/CaseFolders.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
-#include "manager/cases/CaseFolders.h"
+#include "manager/casefiles/CaseFolders.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>

@@ -8,8 +8,8 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/Telemetry.h"
+#include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseClosureRecovery.h"
-#include "manager/cases/CaseFolders.h"
 #include "manager/cases/CaseTableModel.h"
 #include "manager/settings/Configuration.h"
 

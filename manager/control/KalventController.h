@@ -10,9 +10,9 @@
 #include "manager/casefiles/CaseFilesModel.h"
 #include "manager/control/ExpanderTestRun.h"
 #include "manager/control/ReviewWindowControl.h"
+#include "manager/control/SessionProcesses.h"
 #include "manager/devices/DeviceManager.h"
 #include "manager/integrity/IntegrityVerifier.h"
-#include "manager/launch/SessionProcesses.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "shared/tables/TableViewModel.h"
 

@@ -19,7 +19,7 @@
 #include "core/sealing/ActionAudit.h"
 #include "core/services/ServiceSettings.h"
 #include "manager/control/FutureWait.h"
-#include "manager/launch/SessionProcesses.h"
+#include "manager/control/SessionProcesses.h"
 #include "manager/settings/Configuration.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 

@@ -4,8 +4,8 @@
 // configuration and session are stand-ins too, and the chain of custody is the
 // program's own model, filled by the "custody" helper.
 
+#include "browser/app/BrowserQmlTypes.h"
 #include "browser/custody/EventModel.h"
-#include "browser/startup/BrowserQmlTypes.h"
 #include "browser/timelines/TimelineFilterModel.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"

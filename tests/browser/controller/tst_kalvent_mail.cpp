@@ -15,7 +15,7 @@
 #include "../../manager/checks/LoopbackDovecot.h"
 #include "browser/controller/Kalvent.h"
 #include "browser/custody/EventModel.h"
-#include "browser/mail/MailMessage.h"
+#include "browser/evidence/MailMessage.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/objects/Proxy.h"

@@ -7,7 +7,7 @@
 #include "EvidenceTestController.h"
 
 #include "browser/evidence/AcquisitionEvidence.h"
-#include "browser/mail/MailMessage.h"
+#include "browser/evidence/MailMessage.h"
 #include "core/records/Event.h"
 
 #include <QImage>

@@ -8,9 +8,9 @@
 
 #include "browser/controller/SessionRecordExports.h"
 #include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/MailMessage.h"
 #include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
-#include "browser/mail/MailMessage.h"
 #include "core/library/SessionVariables.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"

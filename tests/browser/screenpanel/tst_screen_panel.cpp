@@ -2,7 +2,7 @@
 // (the tst_*.qml files beside this one), loaded from the program's resources,
 // offscreen, with a stand-in of the controller that records every call.
 
-#include "browser/startup/BrowserQmlTypes.h"
+#include "browser/app/BrowserQmlTypes.h"
 
 #include <QtQuickTest/quicktest.h>
 

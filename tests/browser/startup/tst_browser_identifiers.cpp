@@ -4,7 +4,7 @@
 
 #include "BrowserHarness.h"
 
-#include "browser/startup/BrowserStartup.h"
+#include "browser/app/BrowserStartup.h"
 
 class TestBrowserIdentifiers : public QObject
 {

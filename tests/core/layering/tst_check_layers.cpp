@@ -47,7 +47,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_tree.isValid());
-        for (const char* top : {"core", "forensics", "shared"})
+        for (const char* top : {"core", "forensics", "shared", "browser", "manager"})
             QVERIFY(copyFolder(TestSupport::sourceDir() + QLatin1Char('/') + QLatin1String(top),
                                m_tree.filePath(QLatin1String(top))));
         QByteArray output;
@@ -109,6 +109,26 @@ private slots:
         QTest::newRow("shared includes the case manager")
             << "shared/systemguard/AcquisitionSystemGuard.cpp" << QByteArray("#include \"manager/app/Main.h\"")
             << QByteArray("shared/ includes only from: core forensics shared");
+        QTest::newRow("browser includes the case manager")
+            << "browser/mail/MailController.cpp" << QByteArray("#include \"manager/app/Main.h\"")
+            << QByteArray("browser/ includes only from: core forensics shared browser");
+
+        // The folder orders of the programs and libraries besides core/.
+        QTest::newRow("browser upward include")
+            << "browser/custody/ChainOfCustody.cpp" << QByteArray("#include \"browser/controller/Kalvent.h\"")
+            << QByteArray("controller is a layer above custody");
+        QTest::newRow("browser circle of two folders")
+            << "browser/custody/ChainOfCustody.cpp" << QByteArray("#include \"browser/controller/Kalvent.h\"")
+            << QByteArray("a circle of the folders of browser/: custody -> controller -> custody");
+        QTest::newRow("manager upward include")
+            << "manager/casefiles/CaseFileStore.cpp" << QByteArray("#include \"manager/cases/CaseImport.h\"")
+            << QByteArray("cases is a layer above casefiles");
+        QTest::newRow("forensics upward include")
+            << "forensics/scraper/Scrapper.cpp" << QByteArray("#include \"forensics/capture/Forensics.h\"")
+            << QByteArray("capture is a layer above scraper");
+        QTest::newRow("shared folder outside the list")
+            << "shared/planted/Planted.cpp" << QByteArray("int x;")
+            << QByteArray("shared/planted: folder missing from the layer list in shared/README.md");
 
         // What the layers allow.
         QTest::newRow("downward include")
@@ -163,7 +183,8 @@ private slots:
         // One line that names the planted file and what is wrong with it.
         const QList<QByteArray> lines = output.split('\n');
         // A folder missing from the list is named by the folder, not by its file.
-        const QByteArray where = file.startsWith(QLatin1String("core/planted/")) ? "core/planted" : file.toUtf8();
+        const qsizetype plantedFolder = file.indexOf(QLatin1String("/planted/"));
+        const QByteArray where = plantedFolder > 0 ? file.left(plantedFolder + 8).toUtf8() : file.toUtf8();
         QVERIFY2(
             std::any_of(lines.cbegin(), lines.cend(),
                         [&](const QByteArray& line) { return line.startsWith(where) && line.contains(complaint); }),

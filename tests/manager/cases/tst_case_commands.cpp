@@ -18,7 +18,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
-#include "manager/cases/CaseFolders.h"
+#include "manager/casefiles/CaseFolders.h"
 #include "manager/control/KalventController.h"
 #include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"

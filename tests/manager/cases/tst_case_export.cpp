@@ -2,8 +2,8 @@
 // package copy, the flat acquisition package and the evidence package taken
 // through the nested archives.
 
+#include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseExport.h"
-#include "manager/cases/CaseFolders.h"
 #include "manager/cases/EvidencePackageExport.h"
 
 #include "CaseFolderFixture.h"

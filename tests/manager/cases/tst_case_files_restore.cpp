@@ -2,8 +2,8 @@
 // refused before anything is written, and what an existing files folder keeps.
 
 #include "core/archive/Bit7zWrapper.h"
+#include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseFilesRestore.h"
-#include "manager/cases/CaseFolders.h"
 
 #include "CasePackageFixture.h"
 

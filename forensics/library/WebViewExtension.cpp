@@ -1,4 +1,4 @@
-#include "forensics/capture/WebViewExtension.h"
+#include "forensics/library/WebViewExtension.h"
 
 namespace {
 WebViewExtension* installedWebViewExtension = nullptr;

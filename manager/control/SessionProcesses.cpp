@@ -1,4 +1,4 @@
-#include "manager/launch/SessionProcesses.h"
+#include "manager/control/SessionProcesses.h"
 
 #include "core/process/ChildProcessStart.h"
 

@@ -1,4 +1,4 @@
-#include "browser/mail/MailMessage.h"
+#include "browser/evidence/MailMessage.h"
 
 #include "core/records/TimeStamp.h"
 #include "shared/mailaccount/MailContent.h"

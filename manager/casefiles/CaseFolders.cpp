@@ -1,4 +1,4 @@
-#include "manager/cases/CaseFolders.h"
+#include "manager/casefiles/CaseFolders.h"
 
 namespace CaseFolders {
 

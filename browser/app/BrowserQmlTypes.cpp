@@ -1,4 +1,4 @@
-#include "browser/startup/BrowserQmlTypes.h"
+#include "browser/app/BrowserQmlTypes.h"
 
 #include "browser/recording/WindowBandMask.h"
 #include "browser/review/ReviewPageGate.h"

@@ -1,8 +1,9 @@
-#include "browser/startup/BrowserStartup.h"
+#include "browser/app/BrowserStartup.h"
 
 #include "browser/controller/Kalvent.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
+#include "browser/recording/RecordingMarkTexts.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineProfileExtension.h"

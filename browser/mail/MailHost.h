@@ -1,0 +1,32 @@
+#pragma once
+
+class Event;
+class QObject;
+class QString;
+class QVariant;
+
+// What the mail acquisition uses of the acquisition controller, which
+// implements it. Called on the controller's thread only.
+class MailHost
+{
+public:
+    virtual ~MailHost() = default;
+
+    // The controller object: once it is gone, the mail controller calls nothing
+    // of its host.
+    virtual QObject* mailHostObject() = 0;
+    // The busy text and busy state of the acquisition window.
+    virtual void setMailBusyText(const QString& text) = 0;
+    virtual void setMailBusy(bool busy) = 0;
+    // A user action of the mail window, recorded as the controller records those
+    // of the web views.
+    virtual void mailUserAction(const QString& controlName, const QVariant& web, const QVariant& web2) = 0;
+    // Adopts the event into the event model and stores it; false (the event gone
+    // again) when it could not be stored.
+    virtual bool recordMailEvent(Event* event, bool history) = 0;
+
+protected:
+    MailHost() = default;
+    MailHost(const MailHost&) = default;
+    MailHost& operator=(const MailHost&) = default;
+};
