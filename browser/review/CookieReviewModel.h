@@ -2,10 +2,6 @@
 
 #include "browser/review/ReviewPagedModel.h"
 
-#include <QString>
-#include <QStringList>
-#include <QVariantMap>
-
 // The cookie timeline of a reviewed web acquisition, opened read-only and
 // query-only, and refused unless it passes its integrity, version, schema and
 // metadata checks. Interface thread; nothing is thrown, failures are
@@ -14,12 +10,10 @@ class CookieReviewModel : public ReviewPagedModel
 {
     Q_OBJECT
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QStringList domains READ domains NOTIFY domainsChanged)
 
 public:
     static constexpr const char* CookieArtifactFormat = "quorvex-cookie-timeline-sqlite";
-    static constexpr int PageSize = 250;
 
     struct SummaryRow
     {
@@ -60,19 +54,17 @@ public:
                                 const QString& domain);
     Q_INVOKABLE void closeDatabase();
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     QHash<int, QByteArray> roleNames() const override;
 
     QString errorString() const { return m_error; }
-    int count() const { return int(m_rows.size()); }
+    int count() const override { return int(m_rows.size()); }
     QStringList domains() const { return m_domains; }
 
 signals:
     void errorStringChanged();
-    void countChanged();
     void domainsChanged();
 
 private:
@@ -85,13 +77,11 @@ private:
     bool validateSchemaColumns();
     bool validateMetadata();
     bool prepareSummaryQuery() override;
-    QString filterWhereClause() const;
+    QString filterWhereClause() const override;
     void bindFilters(QSqlQuery& query) const override;
     QVariantMap summaryMap(const SummaryRow& row) const;
     void clearRows() override;
-    void failRead(const QString& message) override;
-    void clearError() override;
-    bool failOpen(const QString& message);
+    void setErrorText(const QString& message) override { setErrorString(message); }
     void setErrorString(const QString& value);
     void setDomains(const QStringList& value);
 
