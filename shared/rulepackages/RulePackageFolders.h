@@ -38,6 +38,14 @@ struct RulePackageFolderWords
 inline const QString RulePackageIndexFileName = QStringLiteral("latest.json");
 inline const QString RulePackageLockFileName = QStringLiteral(".update.lock");
 inline constexpr qint64 RulePackageIndexLimit = 65536;
+
+// The JSON object of an index "latest.json" of 1 to RulePackageIndexLimit bytes.
+inline std::optional<QJsonObject> rulePackageIndexObject(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > RulePackageIndexLimit)
+        return std::nullopt;
+    return RulePackageSupport::object(bytes, RulePackageIndexLimit);
+}
 inline const QString RulePackageSeedSelectedNote = QStringLiteral("Cache unavailable/invalid; external seed selected");
 inline const QString RulePackageSameVersionNote =
     QStringLiteral("Same-version cache/seed hash conflict; valid immutable cache retained");
