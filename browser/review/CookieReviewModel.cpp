@@ -1,6 +1,7 @@
 #include "browser/review/CookieReviewModel.h"
 
 #include "browser/review/ReviewSqlite.h"
+#include "core/util/PropertyUpdate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,11 +38,7 @@ CookieReviewModel::~CookieReviewModel() = default;
 
 bool CookieReviewModel::openDatabase(const QString& databasePath)
 {
-    closeConnection();
-    clearRows();
-    setAvailable(false);
-    setTotalCount(0);
-    setFilteredTotalCount(0);
+    resetContent();
     setDomains({});
     m_domainFilter.clear();
     setErrorString(QString());
@@ -187,11 +184,7 @@ bool CookieReviewModel::readDomains()
 
 void CookieReviewModel::closeDatabase()
 {
-    closeConnection();
-    clearRows();
-    setAvailable(false);
-    setTotalCount(0);
-    setFilteredTotalCount(0);
+    resetContent();
     setDomains({});
     m_domainFilter.clear();
     setErrorString(QString());
@@ -199,16 +192,10 @@ void CookieReviewModel::closeDatabase()
 
 void CookieReviewModel::setErrorString(const QString& value)
 {
-    if (m_error != value) {
-        m_error = value;
-        emit errorStringChanged();
-    }
+    updateProperty(this, m_error, value, &CookieReviewModel::errorStringChanged);
 }
 
 void CookieReviewModel::setDomains(const QStringList& value)
 {
-    if (m_domains != value) {
-        m_domains = value;
-        emit domainsChanged();
-    }
+    updateProperty(this, m_domains, value, &CookieReviewModel::domainsChanged);
 }

@@ -46,13 +46,12 @@ public:
     CookieReviewModel(const QString& sqlitePath, QObject* parent);
     ~CookieReviewModel() override;
 
-    Q_INVOKABLE bool openDatabase(const QString& databasePath);
-    // The summary and the full evidence record of one loaded row.
-    Q_INVOKABLE QVariantMap get(int row);
+    bool openDatabase(const QString& databasePath) override;
+    QVariantMap get(int row) override;
     Q_INVOKABLE void setFilters(const QString& searchText, const QString& eventType, const QString& profileId);
     Q_INVOKABLE void setFilters(const QString& searchText, const QString& eventType, const QString& profileId,
                                 const QString& domain);
-    Q_INVOKABLE void closeDatabase();
+    void closeDatabase() override;
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
@@ -79,7 +78,7 @@ private:
     bool prepareSummaryQuery() override;
     QString filterWhereClause() const override;
     void bindFilters(QSqlQuery& query) const override;
-    QVariantMap summaryMap(const SummaryRow& row) const;
+    QVariantMap summaryMap(int row) const;
     void clearRows() override;
     void setErrorText(const QString& message) override { setErrorString(message); }
     void setErrorString(const QString& value);

@@ -173,20 +173,13 @@ void CookieReviewModel::setFilters(const QString& searchText, const QString& eve
     reloadFilteredRows();
 }
 
-QVariantMap CookieReviewModel::summaryMap(const SummaryRow& row) const
+// The roles' values, and the name and path under their short keys as well.
+QVariantMap CookieReviewModel::summaryMap(int row) const
 {
-    return {{QStringLiteral("runId"), row.runId},
-            {QStringLiteral("sequence"), row.sequence},
-            {QStringLiteral("sequenceText"), QString::number(row.sequence)},
-            {QStringLiteral("observedAtUtc"), row.observedAtUtc},
-            {QStringLiteral("domain"), row.domain},
-            {QStringLiteral("name"), row.name},
-            {QStringLiteral("cookieName"), row.name},
-            {QStringLiteral("eventType"), row.eventType},
-            {QStringLiteral("profileId"), row.profileId},
-            {QStringLiteral("changeCause"), row.changeCause},
-            {QStringLiteral("path"), row.path},
-            {QStringLiteral("cookiePath"), row.path}};
+    QVariantMap map = roleValues(row);
+    map.insert(QStringLiteral("name"), m_rows.at(row).name);
+    map.insert(QStringLiteral("path"), m_rows.at(row).path);
+    return map;
 }
 
 QVariantMap CookieReviewModel::get(int row)
@@ -195,7 +188,7 @@ QVariantMap CookieReviewModel::get(int row)
     if (row < 0 || row >= m_rows.size())
         return fail({}, tr("Cookie review row %1 is outside the loaded range").arg(row));
     const SummaryRow& summary = m_rows.at(row);
-    QVariantMap map = summaryMap(summary);
+    QVariantMap map = summaryMap(row);
     if (!m_available || !m_database.isOpen()) {
         map.insert(QStringLiteral("detailAvailable"), false);
         map.insert(QStringLiteral("detailError"),

@@ -1,11 +1,14 @@
 #include "browser/review/ReviewPagedModel.h"
 
 #include "browser/review/ReviewSqlite.h"
+#include "core/util/PropertyUpdate.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 ReviewPagedModel::ReviewPagedModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -187,42 +190,48 @@ void ReviewPagedModel::closeConnection()
     ReviewSqlite::close(&m_database, &m_connectionName);
 }
 
+void ReviewPagedModel::resetContent()
+{
+    closeConnection();
+    clearRows();
+    setAvailable(false);
+    setTotalCount(0);
+    setFilteredTotalCount(0);
+}
+
+QVariantMap ReviewPagedModel::roleValues(int row, std::initializer_list<int> skipped) const
+{
+    QVariantMap map;
+    const QModelIndex at = index(row, 0);
+    const QHash<int, QByteArray> names = roleNames();
+    for (auto role = names.cbegin(); role != names.cend(); ++role) {
+        if (std::find(skipped.begin(), skipped.end(), role.key()) == skipped.end())
+            map.insert(QString::fromLatin1(role.value()), data(at, role.key()));
+    }
+    return map;
+}
+
 void ReviewPagedModel::setArtifactExists(bool value)
 {
-    if (m_artifactExists != value) {
-        m_artifactExists = value;
-        emit artifactExistsChanged();
-    }
+    updateProperty(this, m_artifactExists, value, &ReviewPagedModel::artifactExistsChanged);
 }
 
 void ReviewPagedModel::setAvailable(bool value)
 {
-    if (m_available != value) {
-        m_available = value;
-        emit availableChanged();
-    }
+    updateProperty(this, m_available, value, &ReviewPagedModel::availableChanged);
 }
 
 void ReviewPagedModel::setTotalCount(int value)
 {
-    if (m_totalCount != value) {
-        m_totalCount = value;
-        emit totalCountChanged();
-    }
+    updateProperty(this, m_totalCount, value, &ReviewPagedModel::totalCountChanged);
 }
 
 void ReviewPagedModel::setFilteredTotalCount(int value)
 {
-    if (m_filteredTotalCount != value) {
-        m_filteredTotalCount = value;
-        emit filteredTotalCountChanged();
-    }
+    updateProperty(this, m_filteredTotalCount, value, &ReviewPagedModel::filteredTotalCountChanged);
 }
 
 void ReviewPagedModel::setDatabasePath(const QString& value)
 {
-    if (m_databasePath != value) {
-        m_databasePath = value;
-        emit databasePathChanged();
-    }
+    updateProperty(this, m_databasePath, value, &ReviewPagedModel::databasePathChanged);
 }

@@ -34,6 +34,13 @@ public:
 
     ~ReviewPagedModel() override;
 
+    // Closes whatever was open, then opens, validates and reads the first page
+    // of the file; true when the model ends available.
+    Q_INVOKABLE virtual bool openDatabase(const QString& databasePath) = 0;
+    // The summary and the full stored record of one loaded row.
+    Q_INVOKABLE virtual QVariantMap get(int row) = 0;
+    Q_INVOKABLE virtual void closeDatabase() = 0;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     virtual int count() const = 0;
     bool artifactExists() const { return m_artifactExists; }
@@ -110,6 +117,10 @@ protected:
     // the SQLite error as %1 and %2.
     bool runSummaryQuery(const QString& statement, const QString& prepareFailure, const QString& readFailure);
     void closeConnection();
+    // Closes the connection and empties the rows and the counts.
+    void resetContent();
+    // The loaded row's values under the names of its roles, but for `skipped`.
+    QVariantMap roleValues(int row, std::initializer_list<int> skipped = {}) const;
     void setArtifactExists(bool value);
     void setAvailable(bool value);
     void setTotalCount(int value);

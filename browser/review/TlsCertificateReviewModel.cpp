@@ -1,6 +1,7 @@
 #include "browser/review/TlsCertificateReviewModel.h"
 
 #include "browser/review/ReviewSqlite.h"
+#include "core/util/PropertyUpdate.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -59,11 +60,7 @@ TlsCertificateReviewModel::~TlsCertificateReviewModel() = default;
 
 bool TlsCertificateReviewModel::openDatabase(const QString& databasePath)
 {
-    closeConnection();
-    clearRows();
-    setAvailable(false);
-    setTotalCount(0);
-    setFilteredTotalCount(0);
+    resetContent();
     setHosts({});
     setError(QString());
     setDatabasePath(QFileInfo(databasePath).absoluteFilePath());
@@ -170,27 +167,17 @@ bool TlsCertificateReviewModel::readHosts()
 
 void TlsCertificateReviewModel::closeDatabase()
 {
-    closeConnection();
-    clearRows();
-    setAvailable(false);
-    setTotalCount(0);
-    setFilteredTotalCount(0);
+    resetContent();
     setHosts({});
     setError(QString());
 }
 
 void TlsCertificateReviewModel::setError(const QString& value)
 {
-    if (m_error != value) {
-        m_error = value;
-        emit errorChanged();
-    }
+    updateProperty(this, m_error, value, &TlsCertificateReviewModel::errorChanged);
 }
 
 void TlsCertificateReviewModel::setHosts(const QStringList& value)
 {
-    if (m_hosts != value) {
-        m_hosts = value;
-        emit hostsChanged();
-    }
+    updateProperty(this, m_hosts, value, &TlsCertificateReviewModel::hostsChanged);
 }

@@ -60,12 +60,11 @@ public:
     TlsCertificateReviewModel(const QString& sqlitePath, QObject* parent);
     ~TlsCertificateReviewModel() override;
 
-    Q_INVOKABLE bool openDatabase(const QString& databasePath);
-    // The summary and the full record of one loaded row.
-    Q_INVOKABLE QVariantMap get(int row);
+    bool openDatabase(const QString& databasePath) override;
+    QVariantMap get(int row) override;
     Q_INVOKABLE void setFilters(const QString& searchText, const QString& eventType, const QString& profileId,
                                 const QString& host);
-    Q_INVOKABLE void closeDatabase();
+    void closeDatabase() override;
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -88,7 +87,7 @@ private:
     bool prepareSummaryQuery() override;
     QString filterWhereClause() const override;
     void bindFilters(QSqlQuery& query) const override;
-    QVariantMap summaryMap(const SummaryRow& row) const;
+    QVariantMap summaryMap(int row) const;
     void clearRows() override;
     void setErrorText(const QString& message) override { setError(message); }
     void setError(const QString& value);

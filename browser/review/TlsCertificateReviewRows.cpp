@@ -167,25 +167,12 @@ void TlsCertificateReviewModel::setFilters(const QString& searchText, const QStr
     reloadFilteredRows();
 }
 
-QVariantMap TlsCertificateReviewModel::summaryMap(const SummaryRow& row) const
+// The roles' values but the record (read on its own in `get`), and the run.
+QVariantMap TlsCertificateReviewModel::summaryMap(int row) const
 {
-    return {{QStringLiteral("runId"), row.runId},
-            {QStringLiteral("sequence"), row.sequence},
-            {QStringLiteral("eventType"), row.eventType},
-            {QStringLiteral("profileId"), row.profileId},
-            {QStringLiteral("observedAtUtc"), row.observedAtUtc},
-            {QStringLiteral("url"), row.url},
-            {QStringLiteral("host"), row.host},
-            {QStringLiteral("port"), row.port},
-            {QStringLiteral("tlsProtocol"), row.tlsProtocol},
-            {QStringLiteral("leafSubject"), row.leafSubject},
-            {QStringLiteral("leafIssuer"), row.leafIssuer},
-            {QStringLiteral("leafSha256"), row.leafSha256},
-            {QStringLiteral("validFromUtc"), row.validFromUtc},
-            {QStringLiteral("validToUtc"), row.validToUtc},
-            {QStringLiteral("chainLength"), row.chainLength},
-            {QStringLiteral("certificateStatus"), row.certificateStatus},
-            {QStringLiteral("certificateHasError"), row.certificateHasError}};
+    QVariantMap map = roleValues(row, {EvidenceRecordJsonRole});
+    map.insert(QStringLiteral("runId"), m_rows.at(row).runId);
+    return map;
 }
 
 QVariantMap TlsCertificateReviewModel::get(int row)
@@ -194,7 +181,7 @@ QVariantMap TlsCertificateReviewModel::get(int row)
     if (row < 0 || row >= m_rows.size())
         return fail({}, tr("TLS certificate review row %1 is outside the loaded range").arg(row));
     const SummaryRow& summary = m_rows.at(row);
-    QVariantMap map = summaryMap(summary);
+    QVariantMap map = summaryMap(row);
     if (!m_available || !m_database.isOpen())
         return fail(map, tr("TLS certificate evidence database is unavailable"));
     QSqlQuery query(m_database);
