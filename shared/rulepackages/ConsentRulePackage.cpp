@@ -79,24 +79,20 @@ struct ConsentKind
     static constexpr auto validate = &ConsentRulePackage::validate;
     // A cached archive of the same name with other bytes is replaced.
     static bool validPresentArchive(const QByteArray&, const QByteArray&, const QString&) { return false; }
-    static const RulePackageFolderWords& words()
-    {
-        static const RulePackageFolderWords values{
-            QStringLiteral("Unsafe or absent consent package directory"),
-            QStringLiteral("No valid external cookie-consent package; restore the consent seed or update online"),
-            QStringLiteral("Refusing absent consent cache update"),
-            QStringLiteral("Refusing incomplete consent cache update"),
-            QStringLiteral("Cannot create safe consent cache"),
-            QStringLiteral("Unsafe consent cache lock"),
-            QStringLiteral("Consent cache is busy; retry on next startup"),
-            QStringLiteral("A newer consent package is already available; no downgrade"),
-            QStringLiteral("Same-version consent hash conflict; no replacement"),
-            QString(),
-            QStringLiteral("Cannot write consent cache archive; previous index retained"),
-            QStringLiteral("Cannot activate consent cache index; previous index retained"),
-        };
-        return values;
-    }
+    static inline const RulePackageFolderWords words{
+        QStringLiteral("Unsafe or absent consent package directory"),
+        QStringLiteral("No valid external cookie-consent package; restore the consent seed or update online"),
+        QStringLiteral("Refusing absent consent cache update"),
+        QStringLiteral("Refusing incomplete consent cache update"),
+        QStringLiteral("Cannot create safe consent cache"),
+        QStringLiteral("Unsafe consent cache lock"),
+        QStringLiteral("Consent cache is busy; retry on next startup"),
+        QStringLiteral("A newer consent package is already available; no downgrade"),
+        QStringLiteral("Same-version consent hash conflict; no replacement"),
+        QString(),
+        QStringLiteral("Cannot write consent cache archive; previous index retained"),
+        QStringLiteral("Cannot activate consent cache index; previous index retained"),
+    };
 };
 
 using ConsentFolders = RulePackageFolders<ConsentKind>;
@@ -107,10 +103,8 @@ namespace ConsentRulePackage {
 
 std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
 {
-    const auto refuse = [error]() -> std::optional<Index> {
-        if (error)
-            *error = QStringLiteral("Invalid or unsupported cookie-consent index");
-        return std::nullopt;
+    const auto refuse = [error] {
+        return refuseRulePackageIndex<Index>(error, QStringLiteral("Invalid or unsupported cookie-consent index"));
     };
     const std::optional<QJsonObject> object = rulePackageIndexObject(bytes);
     if (!object || !consentIdentity(*object) || !object->value(QLatin1String("archive")).isObject())

@@ -99,25 +99,20 @@ struct SocialKind
         index.insert(QStringLiteral("archive"), archive);
         return bool(validate(QJsonDocument(index).toJson(QJsonDocument::Compact), present, library).snapshot);
     }
-    static const RulePackageFolderWords& words()
-    {
-        static const RulePackageFolderWords values{
-            QStringLiteral("Unsafe or absent social metadata package directory"),
-            QStringLiteral(
-                "No valid external social-metadata package; restore the social metadata seed or update online"),
-            QStringLiteral("Refusing absent social metadata cache update"),
-            QStringLiteral("Refusing incomplete social metadata cache update"),
-            QStringLiteral("Cannot create safe social metadata cache"),
-            QStringLiteral("Unsafe social metadata cache lock"),
-            QStringLiteral("Social metadata cache is busy; retry on next startup"),
-            QStringLiteral("A newer social metadata package is already available; no downgrade"),
-            QStringLiteral("Same-version social metadata hash conflict; no replacement"),
-            QStringLiteral("Same-version social metadata archive hash conflict; no replacement"),
-            QStringLiteral("Cannot write social metadata cache archive; previous index retained"),
-            QStringLiteral("Cannot activate social metadata cache index; previous index retained"),
-        };
-        return values;
-    }
+    static inline const RulePackageFolderWords words{
+        QStringLiteral("Unsafe or absent social metadata package directory"),
+        QStringLiteral("No valid external social-metadata package; restore the social metadata seed or update online"),
+        QStringLiteral("Refusing absent social metadata cache update"),
+        QStringLiteral("Refusing incomplete social metadata cache update"),
+        QStringLiteral("Cannot create safe social metadata cache"),
+        QStringLiteral("Unsafe social metadata cache lock"),
+        QStringLiteral("Social metadata cache is busy; retry on next startup"),
+        QStringLiteral("A newer social metadata package is already available; no downgrade"),
+        QStringLiteral("Same-version social metadata hash conflict; no replacement"),
+        QStringLiteral("Same-version social metadata archive hash conflict; no replacement"),
+        QStringLiteral("Cannot write social metadata cache archive; previous index retained"),
+        QStringLiteral("Cannot activate social metadata cache index; previous index retained"),
+    };
 };
 
 using SocialFolders = RulePackageFolders<SocialKind>;
@@ -128,10 +123,8 @@ namespace SocialMetadataPackage {
 
 std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
 {
-    const auto refuse = [error]() -> std::optional<Index> {
-        if (error)
-            *error = QStringLiteral("Invalid or unsupported social-metadata index");
-        return std::nullopt;
+    const auto refuse = [error] {
+        return refuseRulePackageIndex<Index>(error, QStringLiteral("Invalid or unsupported social-metadata index"));
     };
     const std::optional<QJsonObject> object = rulePackageIndexObject(bytes);
     if (!object || !socialIdentity(*object) ||
