@@ -5,7 +5,9 @@
 // The cookie timeline of a reviewed web acquisition, opened read-only and
 // query-only, and refused unless it passes its integrity, version, schema and
 // metadata checks. Interface thread; nothing is thrown, failures are
-// `errorString`.
+// `errorString`. Reading, paging and details are ReviewPagedModel's, shared with
+// the TLS review; declared here is what the cookie view names on its own: the
+// error and domain properties, the roles and the row.
 class CookieReviewModel : public ReviewPagedModel
 {
     Q_OBJECT

@@ -5,6 +5,9 @@
 // The TLS certificate timeline of a reviewed web acquisition, opened read-only
 // and query-only, and refused unless it passes its integrity, version, metadata
 // and schema checks. Interface thread; nothing is thrown, failures are `error`.
+// Reading, paging and details are ReviewPagedModel's, shared with the cookie
+// review; declared here is what the certificate view names on its own: the
+// error and host properties, the roles and the row.
 class TlsCertificateReviewModel : public ReviewPagedModel
 {
     Q_OBJECT
