@@ -9,6 +9,10 @@
 # make format          format every tracked C++ source with the checked-in .clang-format
 # make check-format    fail when a tracked C++ source is not formatted
 # make check-headers   compile every header of the two libraries on its own
+# make translations    refresh the catalogues under translations/ from the code
+#                      (lupdate), keeping their translations
+# make check-translations  build and run the catalogue test (label "translations")
+#                      on its own; "make test" leaves out the labels PENDING_TEST_LABELS names
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -17,10 +21,13 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_TARGETS ?=
+# Test labels that "make test" leaves out; empty runs every test.
+PENDING_TEST_LABELS ?=
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR = $(CURDIR)
 
-.PHONY: all setup configure build test run bench fuzz clean format check-format check-headers
+.PHONY: all setup configure build test run bench fuzz clean format check-format check-headers translations \
+	check-translations
 
 all: build
 
@@ -34,7 +41,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) $(if $(PENDING_TEST_LABELS),-LE '$(PENDING_TEST_LABELS)')
 
 run: build
 	@bash scripts/run-offline.sh $(BUILD)
@@ -55,6 +62,12 @@ check-format:
 
 check-headers: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quorvex-header-check
+
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
+
+check-translations: build
+	@cd $(BUILD) && ctest --output-on-failure -L translations
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -51,18 +51,184 @@ function(quorvex_unity_build target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
-# Compiles translations/<prefix><language>.ts of the eleven languages into the
-# target's resources under ":/translations/".
-set(QUORVEX_LANGUAGES ar de en es fr hi it lt pt ro zh)
+# Translation catalogues: translations/<prefix><language>.ts of the eleven
+# languages, compiled into the target's resources under ":/translations/".
+#   quorvex_add_translations(target prefix [UNITS unit ...])
+# lupdate reads every C++, QML and QML script source of the target and of the
+# project's libraries it links (the shared units), except those of a library
+# that has a catalogue of its own; UNITS names further libraries whose texts this
+# catalogue carries although the target does not link them. The sources are
+# collected once the whole project is configured, so the catalogues follow the
+# code; "make translations" runs the lupdate targets. English is the source
+# language: its catalogue holds only the messages with plural forms (%n).
+# The languages are those of translations/languages.txt.
+file(STRINGS ${CMAKE_SOURCE_DIR}/translations/languages.txt QUORVEX_LANGUAGE_LINES REGEX "^[a-z]")
+set(QUORVEX_LANGUAGES)
+foreach(line IN LISTS QUORVEX_LANGUAGE_LINES)
+  string(REGEX MATCH "^[a-z]+" code "${line}")
+  list(APPEND QUORVEX_LANGUAGES ${code})
+endforeach()
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/translations/languages.txt)
+set(QUORVEX_SOURCE_LANGUAGE en)
+# Without line numbers a change elsewhere in a file leaves the catalogues as they
+# are, and translators working in parallel merge without conflicts.
+set(QUORVEX_LUPDATE_OPTIONS -no-obsolete -locations none)
+set(QUORVEX_SOURCE_LANGUAGE_LUPDATE_OPTIONS ${QUORVEX_LUPDATE_OPTIONS} -pluralonly)
+# What the catalogue test reads: every catalogue with its files, sources and options.
+set(QUORVEX_CATALOGUE_MANIFEST ${CMAKE_BINARY_DIR}/translations/catalogues.json)
 function(quorvex_add_translations target prefix)
+  cmake_parse_arguments(C "" "" "UNITS" ${ARGN})
   set(ts_files)
   foreach(language IN LISTS QUORVEX_LANGUAGES)
     list(APPEND ts_files ${CMAKE_SOURCE_DIR}/translations/${prefix}${language}.ts)
   endforeach()
   set_source_files_properties(${ts_files} PROPERTIES
     OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
-  qt_add_translations(${target} TS_FILES ${ts_files} RESOURCE_PREFIX "/"
-                      LUPDATE_OPTIONS -no-obsolete)
+  qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
+  qt_add_resources(${target} "${target}_translations" PREFIX "/" BASE "${CMAKE_CURRENT_BINARY_DIR}"
+                   FILES ${qm_files})
+  set_property(TARGET ${target} PROPERTY QUORVEX_CATALOGUE ${prefix})
+  foreach(unit IN LISTS C_UNITS)
+    set_property(GLOBAL APPEND PROPERTY QUORVEX_CATALOGUE_UNITS ${unit})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUORVEX_CATALOGUES ${target})
+  set_property(TARGET ${target} PROPERTY QUORVEX_CATALOGUE_EXTRA_UNITS ${C_UNITS})
+  get_property(deferred GLOBAL PROPERTY QUORVEX_CATALOGUES_DEFERRED)
+  if(NOT deferred)
+    set_property(GLOBAL PROPERTY QUORVEX_CATALOGUES_DEFERRED ON)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _quorvex_add_catalogue_updates)
+  endif()
+endfunction()
+
+# The sources of `target` and of the project's libraries it links, as absolute
+# paths: C++ sources and headers, QML files (as module sources or resources) and
+# QML script libraries. Generated files are left out.
+function(_quorvex_catalogue_sources out target)
+  get_property(claimed GLOBAL PROPERTY QUORVEX_CATALOGUE_UNITS)
+  get_target_property(extra ${target} QUORVEX_CATALOGUE_EXTRA_UNITS)
+  if(NOT extra)
+    set(extra)
+  endif()
+  set(queue ${target} ${extra})
+  set(seen)
+  set(files)
+  while(queue)
+    list(POP_FRONT queue name)
+    if(name MATCHES "^\\$<LINK_ONLY:(.+)>$")
+      set(name ${CMAKE_MATCH_1})
+    endif()
+    if(NOT TARGET ${name} OR name MATCHES "\\$<")
+      continue()
+    endif()
+    get_target_property(aliased ${name} ALIASED_TARGET)
+    if(aliased)
+      set(name ${aliased})
+    endif()
+    get_target_property(imported ${name} IMPORTED)
+    if(name IN_LIST seen OR imported)
+      continue()
+    endif()
+    list(APPEND seen ${name})
+    get_target_property(dir ${name} SOURCE_DIR)
+    cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${dir}" ours)
+    if(NOT ours)
+      continue()
+    endif()
+    get_target_property(own ${name} QUORVEX_CATALOGUE)
+    if(NOT name STREQUAL target AND (own OR (name IN_LIST claimed AND NOT name IN_LIST extra)))
+      continue()
+    endif()
+    get_target_property(type ${name} TYPE)
+    set(sources)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(sources ${name} SOURCES)
+      get_target_property(links ${name} LINK_LIBRARIES)
+      if(links)
+        list(APPEND queue ${links})
+      endif()
+    endif()
+    get_target_property(interface_links ${name} INTERFACE_LINK_LIBRARIES)
+    if(interface_links)
+      list(APPEND queue ${interface_links})
+    endif()
+    # qt_add_resources lists a target's resource files in its "_other_files" target.
+    if(TARGET ${name}_other_files)
+      get_target_property(resources ${name}_other_files SOURCES)
+      list(APPEND sources ${resources})
+    endif()
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" NORMALIZE)
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" generated)
+      cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${source}" inside)
+      if(generated OR NOT inside OR NOT EXISTS "${source}" OR NOT source MATCHES "\\.(cpp|h|qml|js)$")
+        continue()
+      endif()
+      # Scripts count when QML imports them: the page scripts of the web views are not QML's.
+      if(source MATCHES "\\.js$")
+        file(READ "${source}" script)
+        if(NOT script MATCHES "^\\.(pragma|import)" AND NOT script MATCHES "qsTr|qsTranslate|QT_TR_NOOP|QT_TRANSLATE_NOOP")
+          continue()
+        endif()
+      endif()
+      list(APPEND files "${source}")
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES files)
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Runs at the end of the project's configuration: one lupdate target per
+# catalogue and language group (the global "update_translations" builds them all)
+# and the manifest of the catalogue test.
+function(_quorvex_add_catalogue_updates)
+  get_property(catalogues GLOBAL PROPERTY QUORVEX_CATALOGUES)
+  set(manifest)
+  foreach(target IN LISTS catalogues)
+    get_target_property(prefix ${target} QUORVEX_CATALOGUE)
+    _quorvex_catalogue_sources(sources ${target})
+    set(translated)
+    foreach(language IN LISTS QUORVEX_LANGUAGES)
+      if(NOT language STREQUAL QUORVEX_SOURCE_LANGUAGE)
+        list(APPEND translated ${CMAKE_SOURCE_DIR}/translations/${prefix}${language}.ts)
+      endif()
+    endforeach()
+    set(source_language ${CMAKE_SOURCE_DIR}/translations/${prefix}${QUORVEX_SOURCE_LANGUAGE}.ts)
+    set(include_paths ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+    qt_add_lupdate(${target} TS_FILES ${translated} SOURCES ${sources} INCLUDE_DIRECTORIES ${include_paths}
+                   OPTIONS ${QUORVEX_LUPDATE_OPTIONS})
+    qt_add_lupdate(${target}_source_language TS_FILES ${source_language} SOURCES ${sources}
+                   INCLUDE_DIRECTORIES ${include_paths} OPTIONS ${QUORVEX_SOURCE_LANGUAGE_LUPDATE_OPTIONS})
+    # The same lupdate project as the targets', for the catalogue test.
+    set(project ${CMAKE_BINARY_DIR}/translations/${prefix}project.json)
+    _quorvex_json_array(json_sources ${sources})
+    _quorvex_json_array(json_includes ${include_paths})
+    _quorvex_json_array(json_translations ${translated} ${source_language})
+    file(CONFIGURE OUTPUT ${project} CONTENT
+         "{\n  \"projectFile\": \"${CMAKE_SOURCE_DIR}/CMakeLists.txt\",\n  \"includePaths\": ${json_includes},\n  \"sources\": ${json_sources},\n  \"translations\": ${json_translations}\n}\n"
+         @ONLY)
+    list(LENGTH sources count)
+    _quorvex_json_array(json_translated ${translated})
+    list(APPEND manifest "    {\"catalogue\": \"${prefix}\", \"project\": \"${project}\", \"sources\": ${count}, \"translated\": ${json_translated}, \"sourceLanguage\": \"${source_language}\"}")
+  endforeach()
+  _quorvex_json_array(options ${QUORVEX_LUPDATE_OPTIONS})
+  _quorvex_json_array(source_options ${QUORVEX_SOURCE_LANGUAGE_LUPDATE_OPTIONS})
+  list(JOIN manifest ",\n" manifest)
+  file(GENERATE OUTPUT ${QUORVEX_CATALOGUE_MANIFEST} CONTENT
+       "{\n  \"lupdate\": \"$<TARGET_FILE:Qt6::lupdate>\",\n  \"options\": ${options},\n  \"sourceLanguageOptions\": ${source_options},\n  \"catalogues\": [\n${manifest}\n  ]\n}\n")
+endfunction()
+
+function(_quorvex_json_array out)
+  set(quoted)
+  foreach(item IN LISTS ARGN)
+    list(APPEND quoted "\"${item}\"")
+  endforeach()
+  list(JOIN quoted ", " joined)
+  set(${out} "[${joined}]" PARENT_SCOPE)
 endfunction()
 
 # The C library's huge-page tunable that whoever starts the browser, or a program

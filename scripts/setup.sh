@@ -34,6 +34,10 @@ packages=(
   fonts-liberation2
   # the rule manager's monospaced JSON text
   fonts-dejavu-core
+  # the glyphs of the interface languages: Arabic and Devanagari (Noto), Chinese
+  fonts-noto-core fonts-wqy-microhei
+  # Qt's own texts (message box buttons, file dialogs) in the interface languages
+  qt6-translations-l10n
   qpdf
   tzdata xxd
   xvfb xauth python3 ffmpeg

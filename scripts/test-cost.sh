@@ -38,8 +38,12 @@ fi
 built=$(date +%s)
 
 status=0
+# The tests "make test" runs: without the labels it leaves out (the Makefile's
+# PENDING_TEST_LABELS; empty runs every test).
+pending=${PENDING_TEST_LABELS-}
 (
-  cd "$dir" && taskset -c "$cores" ctest --output-on-failure -j "$(bash "$root/scripts/test-jobs.sh" "$jobs")"
+  cd "$dir" && taskset -c "$cores" ctest --output-on-failure -j "$(bash "$root/scripts/test-jobs.sh" "$jobs")" \
+    ${pending:+-LE "$pending"}
   code=$?
   times >"$dir/test-cost-tests.times"
   exit $code

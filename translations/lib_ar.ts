@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>استحواذ الجهاز المحمول</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>استحواذ البريد</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>استحواذ ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>استحواذ منطقة من الشاشة</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>استحواذ نافذة تطبيق</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>استحواذ الشاشة</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>استحواذ الويب</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>أُرشف الاستحواذ مع تحذيرات حزم. راجع %1 داخل ملف ZIP للاطلاع على الملفات المتأثرة والأسباب والمحاولات السابقة. احتُفظ بالملفات المصدر الأصلية لغرض الاسترداد.</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>مجلد النسخة الإضافية من الاستحواذ غير متاح: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>تعذّرت كتابة النسخة الإضافية من الاستحواذ: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>تعذّر نشر النسخة الإضافية من الاستحواذ: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>فشلت النسخة الإضافية من الاستحواذ في التحقق من السلامة: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> تعذّرت استعادة نسختها السابقة بالكامل؛ افحص الوجهة وملفات النسخ الاحتياطي .replaced-* الخاصة بها.</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>ترك ختم سابق شيئًا غير أرشيف في %1. تُرك دون تغيير ولم يُحزم شيء مجددًا.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>تتعذّر قراءة أرشيف ختم سابق، %1، كاملًا. تُرك دون تغيير ولم يُحزم شيء مجددًا؛ واحتُفظ بالملفات المصدر المتبقية.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>أرشيف ختم سابق، %1، لا يطابق قائمة التجزئة الخاصة به (%2). تُرك دون تغيير ولم يُحزم شيء مجددًا؛ واحتُفظ بالملفات المصدر المتبقية.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>تغيّر أرشيف ختم سابق، %1، أثناء فحصه. لم يُحزم شيء مجددًا.</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>خُتم هذا الاستحواذ من قبل (%1 موجود)، لكن أرشيفه %2 مفقود. لم يُحزم شيء، كي لا يُستبدل السجل المختوم بسجل غير مكتمل.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>تتعذّر قراءة سجل ختم منقطع، %1. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>للاستحواذ ملخص موجود، %1، لا يسجّل أرشيفه %2. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>كان ختم منقطع لهذا الاستحواذ يختم أرشيفًا غير %1. لم يتغير شيء؛ راجع %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>تالف</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>تعذّر بدء الخادم: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>مفتوحة</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>يمكن أن تحتوي أجزاء الثانية على ثلاثة أرقام على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>الوقت المحلي المحدد غير موجود بسبب الانتقال إلى التوقيت الصيفي أو منه.</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>ميلي ثانية Unix</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>ثوانٍ Unix</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>قبل انتقال التوقيت الصيفي</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>بعد انتقال التوقيت الصيفي</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>أدخل طابعًا زمنيًا لـ Unix بعدد صحيح موجب أو سالب.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>الطابع الزمني لـ Unix خارج النطاق المدعوم.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>الطابع الزمني لـ Unix خارج نطاق التواريخ المدعوم.</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>أدخل قيمة تاريخ/وقت مدعومة.</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>التاريخ/الوقت خارج النطاق المدعوم.</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>تحويل وقت غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>أدخل تاريخًا/وقتًا أو طابعًا زمنيًا لـ Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>تعبير نمطي HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>تعبير نمطي نصي</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>برنامج نصي</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>بيانات وصفية</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>تعبير نمطي HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>تعبير نمطي نصي</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>برنامج نصي</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>بيانات وصفية</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>جارٍ الاستحواذ...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>غير قابل للوصول</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>طلب/استجابة</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>محظور</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>قاعدة</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>إشعار</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>لديك تنبيهات جديدة!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>تحذير حزم: %1 %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>تقرير الاستحواذ</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>خيارات الاستحواذ</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>تفاصيل القضية الأم</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>معرّف القضية الأم:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>ملخص الاستحواذ</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>معرّف الاستحواذ:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>اسم الاستحواذ:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>نوع الاستحواذ:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>تعليق الاستحواذ:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>خادم البريد الإلكتروني:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>حساب صندوق البريد:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>وقت الإنشاء (المنطقة الزمنية المحددة):</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>وقت الإنشاء (UTC):</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>وقت الإغلاق (المنطقة الزمنية المحددة):</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>وقت الإغلاق (UTC):</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>المدة:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>اسم المشغّل:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>إصدار Quorvex:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>تفاصيل حزمة الاستحواذ وقيم التجزئة</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>أُدرجت بيانات الاستحواذ المتاحة في أرشيف (ملف .zip)، وحُفظت وحُسبت تجزئتها بالمواصفات التالية</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>اسم الملف:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>حجم الملف (بايت):</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>تاريخ الإنشاء (المنطقة الزمنية المحددة):</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>تاريخ الإنشاء UTC:</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>تجزئة MD5_128:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>تجزئة SHA2_256:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>تجزئة SHA3_256:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>تسجيل الفيديو:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>حفظ كل تقرير دليل عبر الإنترنت:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>الطابع الزمني الفوري للأدلة:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>تفريغ حركة شبكة النظام (PCAP):</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>تفريغ حركة شبكة التطبيق (HAR):</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>تدقيق شبكة Chromium (NetLog):</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>الاختبارات التلقائية:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>جلب بيانات WHOIS:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>حفظ معلومات النظام</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>حفظ الشهادات</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>الجمع المتقدم للموارد</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>الجمع المتقدم لملفات تعريف الارتباط</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>التنزيل الآمن:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>الموافقة التلقائية على ملفات تعريف الارتباط:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>قبول الكل</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>رفض الكل</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>لغة المحتوى</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>وكيل المستخدم:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>آمن مع بديل احتياطي</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>آمن فقط</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS عبر HTTPS:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>بيئة شبكة الاستحواذ:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>عنوان IP العام:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>بلد الخروج:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>عنوان IP للوكيل المستخدم:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>حُفظت حركة الشبكة لجلسة الاستحواذ بأكملها، وحُفظ ملف PCAP الناتج للشبكة بالمواصفات التالية</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>كان تسجيل حركة الشبكة لهذا الاستحواذ معطّلًا</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>اسم ملف PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>حجم ملف PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>تجزئة PCAP بـ SHA2_256:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>إصدار TShark:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>تجزئة TShark بـ SHA2_256:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>لكي يمكن مستقبلًا فك تشفير حركة SSL الموجودة داخل ملف PCAP، حُفظت مفاتيح SSL أدناه من ملف تعريف متصفح الويب.</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>ملف مفاتيح SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>مجلد SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>تجزئة SSL/TLS بـ SHA2_256:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>حُفظت حركة HTTP(S) المتاحة التي رصدها متصفح Quorvex بتنسيق أرشيف HTTP (HAR) بالمواصفات التالية. هذا أثر على مستوى التطبيق يُجمع بأفضل جهد ممكن، وليس التقاطًا للحزم</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>اسم ملف HAR:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>حجم ملف HAR (بايت):</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>تجزئة HAR بـ SHA2_256:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>كان استحواذ HAR لشبكة التطبيق مفعّلًا، لكن الأثر لم يُنشأ أو تعذّرت قراءته</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>كان استحواذ HAR لشبكة التطبيق معطّلًا</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>اسم ملف NetLog:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>حجم ملف NetLog (بايت):</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>تجزئة NetLog بـ SHA2_256:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>وضع الالتقاط:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>انتهى المتصفح بشكل غير طبيعي؛ قد يكون NetLog غير مكتمل</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>كان Chromium NetLog مفعّلًا، لكن الأثر لم يُنشأ أو تعذّرت قراءته</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>كان التقاط Chromium NetLog معطّلًا</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>تسجيل فيديو جلسة الاستحواذ:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>سُجّلت جلسة الاستحواذ بأكملها بالفيديو. وحُفظ ملف الفيديو الناتج بالمواصفات التالية</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>كان تسجيل الفيديو لهذا الاستحواذ معطّلًا</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>المجلد:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>سجلات الفيديو:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>قائمة الأدلة التي تشكّل جزءًا من جلسة الاستحواذ هذه:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>نوع الدليل</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>اسم ملف حزمة الدليل</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>تجزئة السلامة (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>لم يُجمع أي دليل خلال هذا الاستحواذ.</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>التعليق:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>معرّف الجهاز:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>UA:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>العنوان الأيسر:</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>URL الأيسر:</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>UA الأيسر:</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>العنوان الأيمن:</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>URL الأيمن:</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>UA الأيمن:</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>معاينة الدليل غير متاحة.</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>اسم ملف التنزيل</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>معلومات ملف الفيديو غير متاحة.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>اسم ملف الفيديو:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>اسم الملف المُنزَّل:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>عنوان الفيديو:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>URL الفيديو:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>تجزئة ملف الفيديو (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>تجزئة الملف المُنزَّل (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>الدليل %1 (تابع)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>وكيل المستخدم</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>تقرير الدليل</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>معرّف الجهاز</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>معرّف القضية الأم</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>معرّف الاستحواذ الأم</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>معرّف الدليل</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>مالك الدليل</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>اسم المحقق</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>الطابع الزمني (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>الطابع الزمني
+(المنطقة الزمنية للعرض)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>المنطقة الزمنية للعرض</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>إصدار Quorvex</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>إصدار Kalvent</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>ملخص الدليل</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> المتصفح الأيسر</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> المتصفح الأيمن</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>تعليق</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>تفاصيل الدليل</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>معاينة الدليل</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>اسم الملف الأصلي</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>اسم الأرشيف الآمن</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>كلمة مرور الأرشيف</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>تجزئة SHA2_256</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>معلومات تنزيل الملف الآمن</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>معلومات تنزيل الملف</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>عنوان الفيديو</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>URL الأصلي للفيديو</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>اسم ملف الفيديو</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>تفاصيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>URL الفيديو</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>التنزيلات المرتبطة</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>تفاصيل حزمة الدليل وقيم التجزئة</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>حجم الملف (بايت)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>تاريخ الإنشاء (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>تاريخ الإنشاء
+(المنطقة الزمنية للعرض)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>تجزئة MD5_128</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>تجزئة SHA3_256</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>أُدرج محتوى الدليل بالكامل في أرشيف (ملف .zip)، وحُفظ وحُسبت تجزئته كما يلي:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>البيانات الوصفية للملف الشخصي الاجتماعي</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>البيانات الوصفية للمنشور الاجتماعي</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> - المتصفح الأيسر</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> - المتصفح الأيمن</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (من URL)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>تعارض: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>غير محسوم: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | %1 مرشحًا إضافيًا؛ راجع أثر البيانات الوصفية</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>، %1 من الخانات العشرية</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>المنصة</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>URL المستند</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL الهدف</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>القيمة الخام للنشر</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>تفصيل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>التفاعل</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>حُذفت تفاصيل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>حُذفت عناصر التفاعل</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>حُذفت عمليات رصد تفاصيل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>حُذفت عمليات رصد التفاعل</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>إصدار القاعدة</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>وقت الرصد UTC</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>المرسل</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>موضوع البريد الإلكتروني</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>لم أتمكن من فهم ذلك كقاعدة ZOLT مدعومة. لم تُجرَ أي تغييرات. جرّب مثلًا:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>مسودة القاعدة جاهزة.</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>أعاد النموذج مسودة قاعدة غير صالحة.</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>نطاق غير مدعوم: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%1 غير مدعوم من %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 غير صالح لـ %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>يحتاج %1 إلى قيمة شرط.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>يحتاج %1 إلى قيمة واحدة على الأقل مفصولة بفواصل.</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>يحتاج %1 إلى قيمة رقمية.</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>لا تحتوي القاعدة المُنشأة على إجراءات.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 غير صالح لشروط %2 المحددة.</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>أنشأ النموذج %1 أكثر من مرة.</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 لا يدعم %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>يحتاج %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>لـ %1 قيمة %2 غير صالحة.</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>القاعدة المُنشأة</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>لم أتمكن من استخدام تلك المسودة: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>فشلت المسودة المُنشأة في التحقق: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>يجب أن يكون %1 مصفوفة JSON</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>يجب أن يكون %1 كائن JSON</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>الكل (AND)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>أيٌّ منها (OR)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>يساوي</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>لا يساوي</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>يحتوي على</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>لا يحتوي على</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>يبدأ بـ</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>ينتهي بـ</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>تعبير نمطي</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>صحيح</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>أكبر من</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>أكبر من أو يساوي</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>أصغر من</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>أصغر من أو يساوي</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>ضمن</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>ليس ضمن</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>قاعدة</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (معطّل)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>الشرط %1 ليس له حقل</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>الشرط %1 ليس له قيمة</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>يحتاج الشرط %1 إلى قيمة واحدة على الأقل مفصولة بفواصل</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>يجب أن تكون قيمة الشرط %1 رقمية</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>يجب أن تكون قيمة الشرط %1 true أو false</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>قيمة الشرط %1 غير صالحة لـ %2</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>فترة التهدئة (بالثواني)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>سبب الحظر</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>رسالة المستخدم</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>رسالة اختيارية</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>الرسالة</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>رسالة سجل اختيارية</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>تضمين السياق</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>التنسيق</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>الخطورة</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>رسالة تنبيه اختيارية</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>نص الحدث المقروء للبشر</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL الهدف</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>الإبقاء على الاستعلام</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>وضع المطابقة</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>نص أو تعبير نمطي</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>الاستبدال</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>نص الاستبدال (يمكن أن يكون فارغًا)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>حساس لحالة الأحرف</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>الإجراء %1 غير صالح لخاصية شرط %2 الحالية</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>يحتاج الإجراء %1 إلى %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>مدير قواعد ZOLT - %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>الملف غير موجود بعد. ملف قواعد فارغ جاهز.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>JSON القواعد غير صالح: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>JSON القواعد غير صالح: يجب أن تكون الخاصية الجذرية &apos;rules&apos; مصفوفة</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>إصدار تنسيق القواعد غير مدعوم</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>حُمّلت %1 قاعدة</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>تعذّر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>تعذّرت كتابة جميع البيانات في %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>تعذّر استبدال %1 بأمان: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>حُفظت %1 قاعدة في %2</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>قاعدة جديدة</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>للقاعدة %1 إجراء غير صالح %2 للنطاق %3 في الموضع %4</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>الإجراء %2 في القاعدة %1 لا يدعم cooldown_seconds</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>يجب أن تكون قيمة cooldown_seconds للإجراء %2 في القاعدة %1 عددًا صحيحًا غير سالب</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>الإجراء %2 في القاعدة %1 غير صالح لجميع خصائص الشروط</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>يتطلب الإجراء RedirectToUrl في القاعدة %1 عنوان URL مطلقًا للهدف</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>للإجراء TakeScreenshot في القاعدة %1 تنسيق غير مدعوم %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>للإجراء Log في القاعدة %1 مستوى غير مدعوم %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>للإجراء Alert في القاعدة %1 خطورة غير مدعومة %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>يتطلب الإجراء CreateEvent في القاعدة %1 اسمًا</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>للإجراء CreateEvent في القاعدة %1 خطورة غير مدعومة %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>الإجراء %2 في القاعدة %1 غير صالح: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>يجب أن تكون قيمة cooldown_seconds في القاعدة %1 عددًا صحيحًا غير سالب</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>يجب أن تكون شروط القاعدة %1 كائنًا</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>معرّف القاعدة %1 فارغ</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>معرّف قاعدة مكرر: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>للقاعدة %1 نطاق غير صالح: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>للقاعدة %1 اتجاه غير صالح %2 للنطاق %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>لا تحتوي القاعدة %1 على إجراءات</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>ملف القواعد صالح</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>صِف القاعدة التي تريد إنشاءها. سأُعدّ لك مسودة مُتحقَّقًا منها لمراجعتها.</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>مساعد القواعد غير متاح</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>تعذّر حفظ القواعد</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>أُزيلت إجراءات لأنها غير صالحة لخاصية الشرط الحالية: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>الإجراء المحدد</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>اختر ملف قواعد أولًا</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>ملف قواعد فارغ</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>أُضيفت القاعدة</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>نسخة من %1</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>القاعدة</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>كُرّرت القاعدة</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>القاعدة المحددة</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>أُزيلت القاعدة</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>منطق الشروط JSON</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>ربط JSON</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>JSON الحدث</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>JSON التحويل</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>معرّف القاعدة مطلوب</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>الاتجاه %1 غير صالح للنطاق %2</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>أصلح القاعدة الحالية قبل إضافة المسودة المُنشأة.</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>تعذّرت إضافة المسودة المُنشأة: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>القواعد المُنشأة المضافة: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>القواعد المضافة إلى الملف الحالي: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>حفظ ملف القواعد</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>تصغير النافذة</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>إغلاق مدير القواعد</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>مساعد القواعد</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>ملف قواعد جديد</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>تحميل ملف قواعد</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>القواعد</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>قاعدة</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>تكرار</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>ملف القواعد</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>التحقق من الصحة</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>المعرّف</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>الأولوية</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>النطاق</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>النطاق</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>الشروط</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>شروط متقدمة</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>لا توجد شروط</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>قيم مفصولة بفواصل</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>نمط تعبير نمطي</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>قيمة</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>بلا قيمة</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>لا توجد شروط: تطابق هذه القاعدة كل حدث في النطاق والنطاق الشبكي وعنوان URL المحددة.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>الإجراءات</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>لأعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>لأسفل</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>خصائص الإجراء</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>لم يُحدَّد إجراء</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>لا توجد خيارات لهذا الإجراء</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>معاينة القواعد</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>ملفات القواعد (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>إنشاء ملف قواعد</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>حفظ ملف القواعد باسم</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>تغيير النطاق</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>سيؤدي تغيير النطاق إلى إزالة جميع الشروط الحالية لهذه القاعدة.</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>تغيّر النطاق ومُسحت الشروط</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>أُلغي تغيير النطاق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>تأكيد الإزالة</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>هل أنت متأكد من أنك تريد إزالة القاعدة &apos;%1&apos;؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>هل أنت متأكد من أنك تريد إزالة الإجراء %1؟</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>أُلغيت الإزالة</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>فشل الحفظ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>إغلاق مساعد القواعد</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>مسودات القواعد الصالحة: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>إضافة قاعدة</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>إضافة قواعد</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>صِف قاعدة...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>اختر موقعًا صالحًا لملف CSV.</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>تعذّر فتح ملف CSV: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>تعذّرت كتابة ملف CSV: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>تعذّر حفظ ملف CSV: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>أدخل عنوان URL صالحًا بـ HTTP(S) دون معلومات المستخدم، أو اسم مضيف.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>أدخل اسم مضيف.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>أدخل اسم مضيف؛ واستخدم DNS العكسي لعنوان IP.</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>أدخل اسم مضيف صالحًا.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3؛ الحد الأقصى %4).</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>أدخل عنوان IP أو نطاقًا أو شبكة فرعية أو ASN أو عنوان URL بـ HTTP(S) لـ AbuseIPDB.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>أدخل عنوان URL بـ HTTP(S) أو نطاقًا أو عنوان IP أو شبكة فرعية أو ASN أو تجزئة SHA-256 لـ URLScan.</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>أدخل عنوان IPv4 قابلًا للتوجيه لـ GreyNoise.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>أدخل عنوان URL بـ HTTP(S) أو نطاقًا أو عنوان IP أو تجزئة MD5 أو SHA-1 أو SHA-256 لـ AlienVault OTX.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>أدخل عنوان URL بـ HTTP(S) دون معلومات المستخدم لـ Browserling.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>أدخل قيمة صالحة لهذا التحقيق.</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>أدخل نصًا للتحقيق فيه.</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>إعداد مضيف الويب لـ %1 ليس اسم مضيف مع منفذ اختياري: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>اسم مضيف DNS طويل جدًا</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>حرفًا</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>عنوان DNS العكسي طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>أدخل عنوان IPv4 أو IPv6 صالحًا.</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>جاهز لإجراء بحث DNS عكسي عن %1.</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>جاهز لتحليل %1.</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>مُدخل DNS كبير جدًا</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>بايت UTF-8</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>عملية تحقيق غير مدعومة.</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>مُدخل البحث الخارجي كبير جدًا</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>النص المحدد كبير جدًا</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (الفعلي: %2؛ الحد: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>نطاق غير موجود</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>عطل في الخادم</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>رفض الخادم الإجابة</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>تعذّر على الخادم معالجة الاستعلام</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>وردت إجابة غير صالحة</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>تتعذّر تهيئة محلّل النظام</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>لم يُجب خادم الأسماء</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>اسم نطاق غير صالح</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>أُلغيت العملية</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>سجل عنوان IPv4 غير صالح</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>سجل عنوان IPv6 غير صالح</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>سجل تبادل بريد غير صالح</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>سجل خادم أسماء غير صالح</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>النص المحدد كبير جدًا</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>فشل بحث DNS: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>عنوان IP: %1
+
+اسم المضيف: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>لم يُعثر على اسم DNS عكسي لـ %1.</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>اختر ملف CSV محليًا.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>النص المحدد ليس Base64 صالحًا.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>النص المحدد ليس Base64 قانونيًا صالحًا.</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>بيانات Base64 المفكوكة ليست نصًا صالحًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>يحتوي النص المرمّز لـ URL على تسلسل هروب مئوي غير مكتمل.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>يحتوي النص المرمّز لـ URL على تسلسل هروب مئوي غير صالح.</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>البيانات المفكوكة من ترميز URL ليست نصًا صالحًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>يحتوي النص المحدد على حرف غير ست عشري.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>يجب أن يحتوي النص الست عشري على عدد زوجي من الخانات.</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>البيانات الست عشرية المفكوكة ليست نصًا صالحًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>تحويل نص غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>خوارزمية تجزئة غير مدعومة.</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>عملية فك ترميز أو ترميز غير مدعومة.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>لم يُعثر على النطاق %1!</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>لم يُعثر على النطاق %1، يُرجى التحقق من الاتصال بالإنترنت! (الخطأ: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 ساعة و%2 دقيقة و%3 ثانية</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>نُسخ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>فشل إجراء الأمان.</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>فشل إجراء الأمان</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>يتجاوز النص المحدد حد الحجم المُعدّ.</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>الأمان</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>الوصول إلى الحافظة معطّل بموجب السياسة.</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>لم يُرجع إجراء الأمان نتيجة.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>تعذّر نسخ النتيجة إلى الحافظة.</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>تعذّر تحويل النص المحدد.</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>تعذّر فك ترميز النص المحدد أو ترميزه.</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>تعذّر حساب التجزئة المحددة.</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>تعذّر تحويل الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>متقدم...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>لم يُحدَّد نص - %1 معطّل</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>بعض الإجراءات معطّلة بسبب حد حجم النص المحدد</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>الحافظة والنص</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>نسخ بصيغة مُحيَّدة</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>نسخ بعد إلغاء التحييد</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>نسخ بصيغة موحّدة</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>نسخ دون مسافات</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>فك الترميز / الترميز</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>فك ترميز Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>ترميز Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>فك ترميز URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>ترميز URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>فك الترميز الست عشري</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>ترميز ست عشري</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>تحويل الوقت</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>تنسيق تاريخ/وقت غير معروف</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>ثوانٍ Unix -&gt; الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>ثوانٍ Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>ميلي ثانية Unix -&gt; الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>ميلي ثانية Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>التاريخ/الوقت -&gt; ثوانٍ Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>التاريخ/الوقت -&gt; ميلي ثانية Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>تحويل إلى UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>تحويل إلى الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>نسخ الوقت الحالي</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>التاريخ/الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>التاريخ/الوقت المحلي بالميلي ثانية</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>التاريخ/الوقت بتوقيت UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>التاريخ/الوقت بتوقيت UTC بالميلي ثانية</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 محلي</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>ثوانٍ Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>ميلي ثانية Unix</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>التجزئة</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>نسخ MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>نسخ SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>نسخ SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>نسخ SHA-512</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>تحقيق</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>البحث في VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>البحث في AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>البحث في URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>فتح في Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>البحث في GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>البحث في Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>البحث في AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>البحث في Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>البحث في Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>بحث DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS العكسي</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>تحليل</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>استخراج المؤشرات</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>تحديد نوع النص</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>فك ترميز JWT</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>فتح في CyberChef</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>البحث في VirusTotal</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>البحث في AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>البحث في URLScan</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>فتح في Browserling</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>البحث في GreyNoise</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>البحث في Shodan</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>البحث في AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>البحث في Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>البحث في Google</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>بحث DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS العكسي</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>أدخل نصًا للتحقيق فيه.</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>لا يمكن أن يكون المُدخل فارغًا.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>تعذّر تجهيز هذا التحقيق.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>أدخل قيمة صالحة لهذا التحقيق.</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>ترسل استعلامات DNS هذه القيمة إلى المحلّل المُعدّ.</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>يؤدي الفتح إلى إرسال عنوان URL هذا إلى Browserling، وقد يطلب متصفحه البعيد الهدف.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>يؤدي الفتح إلى إرسال هذه القيمة إلى %1.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>يؤدي الفتح إلى إرسال هذه القيمة إلى المزوّد المحدد.</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>بحث DNS قيد التنفيذ...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>تعذّر بدء بحث DNS.</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>لم يُعثر على سجلات DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>فشل بحث DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>اكتمل بحث DNS. تُرسل الاستعلامات إلى المحلّل المُعدّ.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>فشل بحث DNS. يمكنك تصحيح المُدخل وتشغيله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>انتهت مهلة بحث DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>انتهت مهلة بحث DNS. يمكنك تشغيله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>تحقيق متقدم</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>النص المحدد</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>التحقيق</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>المعاينة / النتيجة</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>فتح</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>نسخ بصيغة مُحيَّدة</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>نسخ بعد إلغاء التحييد</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>نسخ بصيغة موحّدة</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>نسخ دون مسافات</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>ثوانٍ Unix ← الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>ثوانٍ Unix ← UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>ميلي ثانية Unix ← الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>ميلي ثانية Unix ← UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>التاريخ/الوقت ← ثوانٍ Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>التاريخ/الوقت ← ميلي ثانية Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>تحويل إلى UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>تحويل إلى الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>فك ترميز Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>ترميز Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>فك ترميز URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>ترميز URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>فك الترميز الست عشري</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>ترميز ست عشري</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>التاريخ/الوقت المحلي</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>التاريخ/الوقت المحلي بالميلي ثانية</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>التاريخ/الوقت بتوقيت UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>التاريخ/الوقت بتوقيت UTC بالميلي ثانية</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 محلي</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>ثوانٍ Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>ميلي ثانية Unix</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>استخراج المؤشرات</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>تحديد نوع النص</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>فك ترميز JWT</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>نسخ MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>نسخ SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>نسخ SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>نسخ SHA-512</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>نسخ متقدم</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>الوقت - متقدم</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>فك الترميز / الترميز - متقدم</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>الوقت الحالي - متقدم</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>تحليل متقدم</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>التجزئة - متقدم</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>النص المحدد</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>نص الإدخال</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>مُفسَّر على أنه %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>اكتُشف %1</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>التنسيق %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>الإعدادات المحلية %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>المنطقة الزمنية %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>تعذّر نسخ النتيجة إلى الحافظة.</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>فشل إجراء الأمان.</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>الوصول إلى الحافظة معطّل بموجب السياسة.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>لا توجد مؤشرات متاحة للنسخ.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>لا توجد مؤشرات متاحة للتصدير.</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>صُدّر</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>تعذّر تصدير ملف CSV.</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>تصدير المؤشرات إلى CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>تنسيق تاريخ/وقت غير معروف</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>ترتيب التاريخ</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>يوم/شهر</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>شهر/يوم</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>التحويل</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>النتيجة</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>نسخ الكل</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>نسخ بصيغة مُحيَّدة</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>تصدير CSV...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>الوصول إلى الحافظة معطّل؛ ويظل تصدير CSV متاحًا.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>غير مُجمَّع</translation>
+    </message>
+</context>
 </TS>

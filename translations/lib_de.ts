@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>Mobilgerät-Sicherung</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>E-Mail-Sicherung</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>Vollbild-Sicherung</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>Bildschirmbereich-Sicherung</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>Anwendungsfenster-Sicherung</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>Bildschirmsicherung</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>Web-Sicherung</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>Die Sicherung wurde mit Paketierungswarnungen archiviert. Betroffene Dateien, Gründe und frühere Versuche finden Sie in %1 in der ZIP-Datei. Die ursprünglichen Quelldateien wurden zur Wiederherstellung beibehalten.</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>Das Verzeichnis für die zusätzliche Kopie der Sicherung ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>Die zusätzliche Kopie der Sicherung konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>Die zusätzliche Kopie der Sicherung konnte nicht veröffentlicht werden: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>Die zusätzliche Kopie der Sicherung hat die Integritätsprüfung nicht bestanden: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> Ihre vorherige Kopie konnte nicht vollständig wiederhergestellt werden; prüfen Sie das Ziel und dessen .replaced-*-Sicherungsdateien.</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>Eine frühere Versiegelung hat unter %1 etwas anderes als ein Archiv hinterlassen. Es wurde unverändert belassen und nichts erneut gepackt.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>Das Archiv einer früheren Versiegelung, %1, kann nicht vollständig gelesen werden. Es wurde unverändert belassen und nichts erneut gepackt; die verbleibenden Quelldateien wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>Das Archiv einer früheren Versiegelung, %1, stimmt nicht mit seiner Hashliste (%2) überein. Es wurde unverändert belassen und nichts erneut gepackt; die verbleibenden Quelldateien wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>Das Archiv einer früheren Versiegelung, %1, hat sich während der Prüfung geändert. Es wurde nichts erneut gepackt.</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>Diese Sicherung wurde bereits versiegelt (%1 existiert), aber ihr Archiv %2 fehlt. Es wurde nichts gepackt, damit der versiegelte Datensatz nicht durch einen unvollständigen ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>Der Datensatz einer unterbrochenen Versiegelung, %1, kann nicht gelesen werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>Die Sicherung hat bereits eine Zusammenfassung, %1, die ihr Archiv %2 nicht erfasst. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>Eine unterbrochene Versiegelung dieser Sicherung betraf ein anderes Archiv als %1. Es wurde nichts geändert; siehe %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>Beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>Der Server kann nicht gestartet werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>Sekundenbruchteile dürfen höchstens drei Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>Die ausgewählte Ortszeit existiert wegen einer Sommerzeitumstellung nicht.</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ortszeit</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Unix-Millisekunden</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Unix-Sekunden</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>Vor der Sommerzeitumstellung</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>Nach der Sommerzeitumstellung</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>Geben Sie einen ganzzahligen Unix-Zeitstempel mit Vorzeichen ein.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>Der Unix-Zeitstempel liegt außerhalb des unterstützten Bereichs.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>Der Unix-Zeitstempel liegt außerhalb des unterstützten Datumsbereichs.</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>Geben Sie einen unterstützten Datums-/Zeitwert ein.</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>Datum/Uhrzeit liegt außerhalb des unterstützten Bereichs.</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>Nicht unterstützte Zeitumrechnung.</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>Geben Sie ein Datum/eine Uhrzeit oder einen Unix-Zeitstempel ein.</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>RegexHTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>RegexText</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>RegexHTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>RegexText</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>WIRD GESICHERT...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>Anfrage/Antwort</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>blockiert</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>BENACHRICHTIGUNG</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>Sie haben neue Warnmeldungen!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>Paketierungswarnung: %1 %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>Sicherungsbericht</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>SICHERUNGSOPTIONEN</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>ÜBERGEORDNETE ZUORDNUNG</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>Übergeordnete Fall-ID:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>ZUSAMMENFASSUNG DER SICHERUNG</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>Sicherungs-ID:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>Sicherungsname:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>Sicherungstyp:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>Kommentar zur Sicherung:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>E-Mail-Server:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>Postfachkonto:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>Erstellungszeit (ausgewählte Zeitzone):</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>Erstellungszeit (UTC):</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>Abschlusszeit (ausgewählte Zeitzone):</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>Abschlusszeit (UTC):</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>Name des Bearbeiters:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Quorvex-Version:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETAILS UND HASHWERTE DES SICHERUNGSPAKETS</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>Die verfügbaren Sicherungsdaten wurden in ein Archiv (.zip-Datei) aufgenommen, gespeichert und mit den folgenden Angaben gehasht</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>Dateigröße (Byte):</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>Erstellungsdatum (ausgewählte Zeitzone):</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>Erstellungsdatum UTC:</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>MD5_128-Hashwert:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>SHA2_256-Hashwert:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>SHA3_256-Hashwert:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>Videoaufzeichnung:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>Jeden Beweismittelbericht online speichern:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>Echtzeit-Zeitstempel für Beweismittel:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>Mitschnitt des System-Netzwerkverkehrs (PCAP):</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>Mitschnitt des Anwendungs-Netzwerkverkehrs (HAR):</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Chromium-Netzwerkaudit (NetLog):</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>Automatische Tests:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>WHOIS-Daten abrufen:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>Systeminformationen speichern</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>Zertifikate speichern</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>Erweiterte Ressourcenerfassung</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>Erweiterte Cookie-Erfassung</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>Sicherer Download:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>Automatische Cookie-Einwilligung:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Alle akzeptieren</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>Inhaltssprache</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>User-Agent:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Sicher mit Fallback</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Nur sicher</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS über HTTPS:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>NETZWERKUMGEBUNG DER SICHERUNG:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>Öffentliche IP:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>Ausgangsland:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>Verwendete Proxy-IP:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>Der Netzwerkverkehr der gesamten Sicherungssitzung wurde gespeichert und die daraus resultierende Netzwerk-PCAP-Datei mit den folgenden Angaben gespeichert</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>Der Netzwerkverkehr war für diese Sicherung deaktiviert</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>PCAP-Dateiname</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>PCAP-Dateigröße</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>PCAP-SHA2_256-Hashwert:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>TShark-Version:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>TShark-SHA2_256-Hashwert:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>Um den in der PCAP-Datei enthaltenen SSL-Verkehr künftig entschlüsseln zu können, wurden die folgenden SSL-Schlüssel aus dem Profil des Webbrowsers gespeichert.</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>SSL/TLS-Schlüsseldatei:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>SSL/TLS-Ordner:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>SSL/TLS-SHA2_256-Hashwert:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>Der verfügbare, vom Quorvex-Browser beobachtete HTTP(S)-Verkehr wurde im Format HTTP Archive (HAR) mit den folgenden Angaben gespeichert. Dies ist ein nach bestem Bemühen erstelltes Artefakt auf Anwendungsebene, kein Paketmitschnitt</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>HAR-Dateiname:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>HAR-Dateigröße (Byte):</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>HAR-SHA2_256-Hashwert:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>Die HAR-Netzwerkerfassung der Anwendung war aktiviert, aber das Artefakt wurde nicht erstellt oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>Die HAR-Netzwerkerfassung der Anwendung war deaktiviert</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>NetLog-Dateiname:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>NetLog-Dateigröße (Byte):</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>NetLog-SHA2_256-Hashwert:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>Erfassungsmodus:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>Der Browser wurde nicht ordnungsgemäß beendet; das NetLog ist möglicherweise unvollständig</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>Chromium-NetLog war aktiviert, aber das Artefakt wurde nicht erstellt oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>Die Chromium-NetLog-Erfassung war deaktiviert</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>VIDEOAUFZEICHNUNG DER SICHERUNGSSITZUNG:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>Die gesamte Sicherungssitzung wurde auf Video aufgezeichnet. Die daraus resultierende Videodatei wurde mit den folgenden Angaben gespeichert</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>Das Video war für diese Sicherung deaktiviert</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>Videoprotokolle:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>LISTE DER BEWEISMITTEL DIESER SICHERUNGSSITZUNG:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>Beweismitteltyp</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>Dateiname des Beweismittelpakets</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>Integritäts-Hashwert (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>Während dieser Sicherung wurden keine Beweismittel erfasst.</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>Geräte-ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>UA:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>Titel links:</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>URL links:</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>UA links:</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>Titel rechts:</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>URL rechts:</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>UA rechts:</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>Die Vorschau des Beweismittels ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>Name der heruntergeladenen Datei</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>Informationen zur Videodatei sind nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>Name der Videodatei:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>Name der heruntergeladenen Datei:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>Videotitel:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>Video-URL:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>Hashwert der Videodatei (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>Hashwert der heruntergeladenen Datei (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>Beweismittel %1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>User-Agent</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>Beweismittelbericht</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>Übergeordnete Fall-ID</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>Übergeordnete Sicherungs-ID</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>Beweismittel-ID</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>Eigentümer des Beweismittels</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>Name des Ermittlers</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>Zeitstempel (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>Zeitstempel
+(angezeigte Zeitzone)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>Angezeigte Zeitzone</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Quorvex-Version</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Kalvent-Version</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>ZUSAMMENFASSUNG DES BEWEISMITTELS</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> Linker Browser</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> Rechter Browser</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>BEWEISMITTELDETAILS</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>VORSCHAU DES BEWEISMITTELS</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>Ursprünglicher Dateiname</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>Name des sicheren Archivs</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>Archivpasswort</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>SHA2_256-Hashwert</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMATIONEN ZUM GESICHERTEN DATEIDOWNLOAD</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMATIONEN ZUM DATEIDOWNLOAD</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>Videotitel</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>Ursprüngliche Video-URL</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>Name der Videodatei</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>VIDEODETAILS</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>Video-URL</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>ZUGEHÖRIGE DOWNLOADS</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETAILS UND HASHWERTE DES BEWEISMITTELPAKETS</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>Dateigröße (Byte)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>Erstellungsdatum (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>Erstellungsdatum
+(angezeigte Zeitzone)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>MD5_128-Hashwert</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>SHA3_256-Hashwert</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>Der gesamte Inhalt des Beweismittels wurde in ein Archiv (.zip-Datei) aufgenommen, gespeichert und wie folgt gehasht:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>METADATEN DES SOCIAL-MEDIA-PROFILS</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>METADATEN DES SOCIAL-MEDIA-BEITRAGS</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> – LINKER BROWSER</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> – RECHTER BROWSER</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (aus URL)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>Konflikt: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>Ungeklärt: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | %1 weitere Kandidaten; siehe Metadaten-Artefakt</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>, %1 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plattform</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>Dokument-URL</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>Ziel-URL</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>Rohwert der Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>Profildetail</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reaktion</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>Profildetails ausgelassen</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>Reaktionselemente ausgelassen</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>Beobachtungen der Profildetails ausgelassen</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>Beobachtungen der Reaktionen ausgelassen</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>Regelversion</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>Beobachtet um (UTC)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>E-Mail-Betreff</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>Ich konnte das nicht als unterstützte ZOLT-Regel verstehen. Es wurden keine Änderungen vorgenommen. Versuchen Sie zum Beispiel:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>Der Regelentwurf ist fertig.</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>Das Modell hat einen ungültigen Regelentwurf geliefert.</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>Nicht unterstützter Geltungsbereich: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%1 wird von %2 nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 ist für %2 nicht gültig.</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 benötigt einen Bedingungswert.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 benötigt mindestens einen kommagetrennten Wert.</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 benötigt einen numerischen Wert.</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>Die erzeugte Regel hat keine Aktionen.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 ist für die ausgewählten %2-Bedingungen nicht gültig.</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>Das Modell hat %1 mehr als einmal erzeugt.</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 unterstützt %2 nicht.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 benötigt %2.</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 hat ein ungültiges %2.</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>Erzeugte Regel</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>Ich konnte diesen Entwurf nicht verwenden: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>Der erzeugte Entwurf hat die Validierung nicht bestanden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 muss ein JSON-Array sein</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>Alle (UND)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>Beliebige (ODER)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Ist gleich</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>Ist ungleich</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>Enthält nicht</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>Beginnt mit</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>Endet mit</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>Ist wahr</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>Ist falsch</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Größer als</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>Größer oder gleich</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Kleiner als</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>Kleiner oder gleich</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>Nicht in</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (deaktiviert)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>Bedingung %1 hat kein Feld</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>Bedingung %1 hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>Bedingung %1 benötigt mindestens einen kommagetrennten Wert</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>Der Wert von Bedingung %1 muss numerisch sein</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>Der Wert von Bedingung %1 muss wahr oder falsch sein</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>Der Wert von Bedingung %1 ist für %2 nicht gültig</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>Abklingzeit (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>warum dies blockiert wurde</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>Benutzermeldung</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>optionale Meldung</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>optionale Protokollmeldung</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>Kontext einbeziehen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schweregrad</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>optionale Warnmeldung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>lesbarer Ereignistext</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>Ziel-URL</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>Query beibehalten</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>Abgleichmodus</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>Text oder regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Ersetzung</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>Ersetzungstext (darf leer sein)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>Aktion %1 ist für die aktuelle Eigenschaft der %2-Bedingung nicht gültig</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>Aktion %1 benötigt %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>ZOLT-Regelverwaltung – %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>Die Datei existiert noch nicht. Eine leere Regeldatei ist bereit.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>Ungültiges Regel-JSON: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>Ungültiges Regel-JSON: Die Wurzeleigenschaft „rules“ muss ein Array sein</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>Nicht unterstützte Formatversion der Regeln</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>%1 Regeln geladen</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Ordner %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>Nicht alle Daten konnten nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>%1 konnte nicht sicher ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>%1 Regeln in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Neue Regel</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>Regel %1 hat die ungültige Aktion %2 für den Geltungsbereich %3 an Position %4</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>Aktion %2 von Regel %1 unterstützt cooldown_seconds nicht</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>cooldown_seconds der Aktion %2 von Regel %1 muss eine nicht negative ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>Aktion %2 von Regel %1 ist nicht für alle Bedingungseigenschaften gültig</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>Die RedirectToUrl-Aktion von Regel %1 erfordert eine absolute Ziel-URL</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>Die TakeScreenshot-Aktion von Regel %1 hat das nicht unterstützte Format %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>Die Log-Aktion von Regel %1 hat die nicht unterstützte Stufe %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>Die Alert-Aktion von Regel %1 hat den nicht unterstützten Schweregrad %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>Die CreateEvent-Aktion von Regel %1 erfordert einen Namen</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>Die CreateEvent-Aktion von Regel %1 hat den nicht unterstützten Schweregrad %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>Die %2-Aktion von Regel %1 ist ungültig: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>cooldown_seconds von Regel %1 muss eine nicht negative ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>Die Bedingungen von Regel %1 müssen ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>Regel %1 hat eine leere ID</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>Doppelte Regel-ID: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>Regel %1 hat einen ungültigen Geltungsbereich: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>Regel %1 hat die ungültige Richtung %2 für den Geltungsbereich %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>Regel %1 hat keine Aktionen</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>Die Regeldatei ist gültig</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>Beschreiben Sie die Regel, die Sie erstellen möchten. Ich bereite einen validierten Entwurf vor, den Sie prüfen können.</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>Regelassistent nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>Regeln konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>Aktionen entfernt, da sie für die aktuelle Bedingungseigenschaft nicht gültig sind: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>ausgewählte Aktion</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>Wählen Sie zuerst eine Regeldatei</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>Leere Regeldatei</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>Regel hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 Kopie</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>Regel dupliziert</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>ausgewählte Regel</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>Regel entfernt</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>Bedingungen (JSON Logic)</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>Zuordnungs-JSON</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>Ereignis-JSON</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>Transformations-JSON</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>Regel-ID ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>Die Richtung %1 ist für den Geltungsbereich %2 nicht gültig</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>Korrigieren Sie die aktuelle Regel, bevor Sie den erzeugten Entwurf hinzufügen.</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>Der erzeugte Entwurf konnte nicht hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>Erzeugte Regeln hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>Zur aktuellen Datei hinzugefügte Regeln: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>Regeldatei speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Regelverwaltung schließen</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Regelassistent</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Neue Regeldatei</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Regeldatei laden</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>Regeldatei</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validieren</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Geltungsbereich</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Erweiterte Bedingungen</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Keine Bedingungen</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>kommagetrennte Werte</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>Regex-Muster</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>Keine Bedingungen: Diese Regel trifft auf jedes Ereignis im ausgewählten Geltungsbereich, in der Domain und der URL zu.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>Aktionseigenschaften</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>Keine Aktion ausgewählt</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Keine Optionen für diese Aktion</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>Regelvorschau</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>Regeldateien (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>Regeldatei erstellen</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>Regeldatei speichern unter</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>Geltungsbereich ändern</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>Wenn Sie den Geltungsbereich ändern, werden alle vorhandenen Bedingungen dieser Regel entfernt.</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>Geltungsbereich geändert und Bedingungen gelöscht</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>Änderung des Geltungsbereichs abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>Möchten Sie die Regel „%1“ wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>Möchten Sie die Aktion %1 wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>Entfernen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Regelassistent schließen</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Gültige Regelentwürfe: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Regeln hinzufügen</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Beschreiben Sie eine Regel...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>Wählen Sie einen gültigen Speicherort für die CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>Die CSV-Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>Die CSV-Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>Die CSV-Datei kann nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>Geben Sie eine gültige HTTP(S)-URL ohne Benutzerangaben oder einen Hostnamen ein.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>Geben Sie einen Hostnamen ein.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>Geben Sie einen Hostnamen ein; verwenden Sie Reverse-DNS für eine IP-Adresse.</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>Geben Sie einen gültigen Hostnamen ein.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3; maximal %4).</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>Geben Sie eine IP-Adresse, Domain, ein Subnetz, eine ASN oder eine HTTP(S)-URL für AbuseIPDB ein.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>Geben Sie eine HTTP(S)-URL, Domain, IP-Adresse oder ein Subnetz, eine ASN oder einen SHA-256-Hashwert für URLScan ein.</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>Geben Sie eine routbare IPv4-Adresse für GreyNoise ein.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>Geben Sie eine HTTP(S)-URL, Domain, IP-Adresse oder einen MD5-, SHA-1- oder SHA-256-Hashwert für AlienVault OTX ein.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>Geben Sie eine HTTP(S)-URL ohne Benutzerangaben für Browserling ein.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Geben Sie einen gültigen Wert für diese Untersuchung ein.</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Geben Sie den zu untersuchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>Die Web-Host-Einstellung von %1 ist kein Hostname mit optionalem Port: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>Der DNS-Hostname ist zu lang</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>Die Reverse-DNS-Adresse ist zu lang</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>Geben Sie eine gültige IPv4- oder IPv6-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>Bereit für eine Reverse-DNS-Abfrage für %1.</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>Bereit, %1 aufzulösen.</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>Die DNS-Eingabe ist zu groß</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>UTF-8-Bytes</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>Nicht unterstützter Untersuchungsvorgang.</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>Die Eingabe für die externe Suche ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Der ausgewählte Text ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (tatsächlich: %2; Grenze: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>Domain existiert nicht</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>Serverfehler</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>Der Server hat die Antwort verweigert</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>Der Server konnte die Abfrage nicht verarbeiten</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>Ungültige Antwort erhalten</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>Der System-Resolver kann nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>Der Nameserver hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>Ungültiger Domainname</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>Ungültiger IPv4-Adresseintrag</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>Ungültiger IPv6-Adresseintrag</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>Ungültiger Mail-Exchange-Eintrag</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>Ungültiger Nameserver-Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Der ausgewählte Text ist zu groß</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>DNS-Abfrage fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>IP-Adresse: %1
+
+Hostname: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>Für %1 wurde kein Reverse-DNS-Name gefunden.</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>Wählen Sie eine lokale CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>Der ausgewählte Text ist kein gültiges Base64.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>Der ausgewählte Text ist kein gültiges kanonisches Base64.</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>Die dekodierten Base64-Daten sind kein gültiger UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>Der URL-kodierte Text enthält eine unvollständige Prozent-Kodierung.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>Der URL-kodierte Text enthält eine ungültige Prozent-Kodierung.</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>Die URL-dekodierten Daten sind kein gültiger UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>Der ausgewählte Text enthält ein nicht hexadezimales Zeichen.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>Hexadezimaler Text muss eine gerade Anzahl von Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>Die dekodierten hexadezimalen Daten sind kein gültiger UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>Nicht unterstützte Textumwandlung.</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>Nicht unterstützter Hash-Algorithmus.</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>Nicht unterstützter Dekodierungs- oder Kodierungsvorgang.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>Domain %1 nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>Domain %1 nicht gefunden, bitte prüfen Sie die Internetverbindung! (Fehler: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 Stunden, %2 Minuten und %3 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>Die Security-Aktion ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>Security-Aktion fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>Der ausgewählte Text überschreitet die konfigurierte Größenbegrenzung.</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>Der Zugriff auf die Zwischenablage ist durch eine Richtlinie deaktiviert.</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>Die Security-Aktion hat kein Ergebnis geliefert.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Das Ergebnis kann nicht in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>Der ausgewählte Text kann nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>Der ausgewählte Text kann nicht dekodiert oder kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>Der ausgewählte Hashwert kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>Die ausgewählte Zeit kann nicht umgerechnet werden.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Erweitert...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>Kein Text ausgewählt – %1 deaktiviert</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>Einige Aktionen sind durch die Größenbegrenzung für ausgewählten Text deaktiviert</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>Zwischenablage &amp; Text</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Entschärft kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Wiederhergestellt kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Normalisiert kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Ohne Leerzeichen kopieren</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>Dekodieren / Kodieren</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Base64 dekodieren</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Base64 kodieren</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>URL dekodieren</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>URL kodieren</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Hex dekodieren</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Hex kodieren</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>Zeit umrechnen</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Unbekanntes Datums-/Zeitformat</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Unix-Sekunden -&gt; Ortszeit</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Unix-Sekunden -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Unix-Millisekunden -&gt; Ortszeit</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Unix-Millisekunden -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>Datum/Uhrzeit -&gt; Unix-Sekunden</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>Datum/Uhrzeit -&gt; Unix-Millisekunden</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>In UTC umrechnen</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>In Ortszeit umrechnen</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>Aktuelle Zeit kopieren</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Lokales Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Lokales Datum/Uhrzeit mit Millisekunden</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>UTC-Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>UTC-Datum/Uhrzeit mit Millisekunden</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 lokal</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Unix-Sekunden</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Unix-Millisekunden</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hashwert</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>MD5 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>SHA-1 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>SHA-256 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>SHA-512 kopieren</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>Untersuchen</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>In VirusTotal suchen</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>In AbuseIPDB suchen</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>In URLScan suchen</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>In Browserling öffnen</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>In GreyNoise suchen</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>In Shodan suchen</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>In AlienVault OTX suchen</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>In Hybrid Analysis suchen</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>In Google suchen</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>DNS-Abfrage</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>Reverse-DNS</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Indikatoren extrahieren</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Texttyp erkennen</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>JWT dekodieren</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>In CyberChef öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>In VirusTotal suchen</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>In AbuseIPDB suchen</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>In URLScan suchen</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>In Browserling öffnen</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>In GreyNoise suchen</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>In Shodan suchen</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>In AlienVault OTX suchen</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>In Hybrid Analysis suchen</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>In Google suchen</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>DNS-Abfrage</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>Reverse-DNS</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Geben Sie den zu untersuchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>Die Eingabe darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>Diese Untersuchung kann nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Geben Sie einen gültigen Wert für diese Untersuchung ein.</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>DNS-Abfragen senden diesen Wert an den konfigurierten Resolver.</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>Beim Öffnen wird diese URL an Browserling gesendet, dessen entfernter Browser das Ziel abrufen kann.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>Beim Öffnen wird dieser Wert an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>Beim Öffnen wird dieser Wert an den ausgewählten Anbieter gesendet.</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>DNS-Abfrage läuft...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>Die DNS-Abfrage kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>Keine DNS-Einträge gefunden.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>DNS-Abfrage fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>DNS-Abfrage abgeschlossen. Abfragen werden an den konfigurierten Resolver gesendet.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>DNS-Abfrage fehlgeschlagen. Sie können die Eingabe korrigieren und die Abfrage erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>Zeitüberschreitung bei der DNS-Abfrage.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>Zeitüberschreitung bei der DNS-Abfrage. Sie können sie erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>Untersuchen – erweitert</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Ausgewählter Text</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>Untersuchung</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>Vorschau / Ergebnis</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ÖFFNEN</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Entschärft kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Wiederhergestellt kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Normalisiert kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Ohne Leerzeichen kopieren</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Unix-Sekunden → Ortszeit</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Unix-Sekunden → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Unix-Millisekunden → Ortszeit</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Unix-Millisekunden → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>Datum/Uhrzeit → Unix-Sekunden</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>Datum/Uhrzeit → Unix-Millisekunden</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>In UTC umrechnen</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>In Ortszeit umrechnen</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Base64 dekodieren</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Base64 kodieren</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>URL dekodieren</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>URL kodieren</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Hex dekodieren</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Hex kodieren</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Lokales Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Lokales Datum/Uhrzeit mit Millisekunden</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>UTC-Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>UTC-Datum/Uhrzeit mit Millisekunden</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 lokal</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Unix-Sekunden</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Unix-Millisekunden</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Indikatoren extrahieren</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Texttyp erkennen</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>JWT dekodieren</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>MD5 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>SHA-1 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>SHA-256 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>SHA-512 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>Kopieren – erweitert</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>Zeit – erweitert</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>Dekodieren / Kodieren – erweitert</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>Aktuelle Zeit – erweitert</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>Analysieren – erweitert</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>Hashwert – erweitert</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Ausgewählter Text</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Eingabetext</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>Interpretiert als %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>%1 erkannt</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Format %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>Gebietsschema %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>Zeitzone %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Das Ergebnis kann nicht in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>Die Security-Aktion ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>Der Zugriff auf die Zwischenablage ist durch eine Richtlinie deaktiviert.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>Es sind keine Indikatoren zum Kopieren verfügbar.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>Es sind keine Indikatoren zum Exportieren verfügbar.</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exportiert</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>Die CSV-Datei kann nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>Indikatoren als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Unbekanntes Datums-/Zeitformat</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>Datumsreihenfolge</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>TT/MM</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>MM/TT</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Umwandlung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>ALLES KOPIEREN</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>ENTSCHÄRFT KOPIEREN</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>CSV EXPORTIEREN...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>Der Zugriff auf die Zwischenablage ist deaktiviert; der CSV-Export bleibt verfügbar.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>Ohne Gruppe</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>Adquisición móvil</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>Adquisición de correo</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>Adquisición de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>Adquisición de región de pantalla</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>Adquisición de ventana de aplicación</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>Adquisición de pantalla</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>Adquisición web</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>La adquisición se archivó con advertencias de empaquetado. Consulte %1 dentro del ZIP para ver los archivos afectados, los motivos y los intentos anteriores. Se conservaron los archivos de origen originales para su recuperación.</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>El directorio para la copia adicional de la adquisición no está disponible: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>No se pudo escribir la copia adicional de la adquisición: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>No se pudo publicar la copia adicional de la adquisición: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>La copia adicional de la adquisición no superó la validación de integridad: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> Su copia anterior no se pudo restaurar por completo; compruebe el destino y sus archivos de respaldo .replaced-*.</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>Un sellado anterior dejó en %1 algo distinto de un archivo comprimido. Se dejó sin cambios y no se volvió a empaquetar nada.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>El archivo comprimido de un sellado anterior, %1, no se puede leer por completo. Se dejó sin cambios y no se volvió a empaquetar nada; se conservaron los archivos de origen restantes.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>El archivo comprimido de un sellado anterior, %1, no coincide con su lista de hashes (%2). Se dejó sin cambios y no se volvió a empaquetar nada; se conservaron los archivos de origen restantes.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>El archivo comprimido de un sellado anterior, %1, cambió mientras se comprobaba. No se volvió a empaquetar nada.</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>Esta adquisición ya se selló antes (existe %1), pero falta su archivo comprimido %2. No se empaquetó nada, para que el registro sellado no se reemplace por uno incompleto.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>No se puede leer el registro de un sellado interrumpido, %1. No se modificó nada.</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>La adquisición ya tiene un resumen, %1, que no registra su archivo comprimido %2. No se modificó nada.</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>Un sellado interrumpido de esta adquisición estaba sellando un archivo comprimido distinto de %1. No se modificó nada; consulte %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>Dañada</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>No se puede iniciar el servidor: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>Las fracciones de segundo pueden tener como máximo tres dígitos.</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>La hora local seleccionada no existe debido a un cambio de horario de verano.</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Hora local</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Milisegundos Unix</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Segundos Unix</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>Antes del cambio de horario de verano</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>Después del cambio de horario de verano</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>Introduzca una marca de tiempo Unix como número entero con signo.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>La marca de tiempo Unix está fuera del intervalo admitido.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>La marca de tiempo Unix está fuera del intervalo de fechas admitido.</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>Introduzca un valor de fecha y hora admitido.</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>La fecha y hora está fuera del intervalo admitido.</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>Conversión de hora no admitida.</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>Introduzca una fecha y hora o una marca de tiempo Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>RegexHTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>RegexText</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>RegexHTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>RegexText</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>ADQUIRIENDO...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>No accesible</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>solicitud/respuesta</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>bloqueado</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regla</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>NOTIFICACIÓN</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>¡Tiene nuevas alertas!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>Advertencia de empaquetado: %1 %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>Informe de adquisición</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>OPCIONES DE ADQUISICIÓN</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>DATOS DE PERTENENCIA</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>ID del caso al que pertenece:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>RESUMEN DE LA ADQUISICIÓN</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>ID de adquisición:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>Nombre de la adquisición:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>Tipo de adquisición:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>Comentario de la adquisición:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>Servidor de correo:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>Cuenta del buzón:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>Hora de creación (zona horaria seleccionada):</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>Hora de creación (UTC):</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>Hora de cierre (zona horaria seleccionada):</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>Hora de cierre (UTC):</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>Nombre del operador:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Versión de Quorvex:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETALLES DEL PAQUETE DE ADQUISICIÓN Y VALORES HASH</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>Los datos disponibles de la adquisición se han incluido en un archivo comprimido (archivo .zip), que se ha guardado y cuyo hash se ha calculado con las siguientes especificaciones</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>Tamaño del archivo (bytes):</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>Fecha de creación (zona horaria seleccionada):</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>Fecha de creación UTC:</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>Hash MD5_128:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>Hash SHA3_256:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>Grabación de vídeo:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>Guardar en línea cada informe de evidencia:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>Sello de tiempo de evidencias en tiempo real:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>Volcado del tráfico de red del sistema (PCAP):</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>Volcado del tráfico de red de la aplicación (HAR):</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Auditoría de red de Chromium (NetLog):</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>Pruebas automáticas:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>Obtener datos WHOIS:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>Guardar información del sistema</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>Guardar certificados</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>Recopilación avanzada de recursos</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>Recopilación avanzada de cookies</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>Descarga segura:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>Consentimiento automático de cookies:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Aceptar todas</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Rechazar todas</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>Idioma del contenido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>Agente de usuario:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Seguro con alternativa</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Solo seguro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS sobre HTTPS:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>ENTORNO DE RED DE LA ADQUISICIÓN:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>IP pública:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>País de salida:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>IP del proxy utilizado:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>Se ha guardado el tráfico de red de toda la sesión de adquisición y el archivo PCAP de red resultante se ha guardado con las siguientes especificaciones</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>El tráfico de red de esta adquisición estaba desactivado</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>Nombre del archivo PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>Tamaño del archivo PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 del PCAP:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>Versión de TShark:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 de TShark:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>Para poder descifrar en el futuro el tráfico SSL contenido en el PCAP, se han guardado las siguientes claves SSL del perfil del navegador web.</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>Archivo de claves SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>Carpeta SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 de SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>El tráfico HTTP(S) disponible observado por el navegador de Quorvex se ha guardado en formato HTTP Archive (HAR) con las siguientes especificaciones. Se trata de un artefacto de nivel de aplicación obtenido en la medida de lo posible, no de una captura de paquetes</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>Nombre del archivo HAR:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>Tamaño del archivo HAR (bytes):</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 del HAR:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>La adquisición HAR de red de la aplicación estaba activada, pero el artefacto no se creó o no se pudo leer</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>La adquisición HAR de red de la aplicación estaba desactivada</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>Nombre del archivo NetLog:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>Tamaño del archivo NetLog (bytes):</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 del NetLog:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>Modo de captura:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>El navegador terminó de forma anómala; el NetLog puede estar incompleto</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>El NetLog de Chromium estaba activado, pero el artefacto no se creó o no se pudo leer</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>La captura NetLog de Chromium estaba desactivada</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>GRABACIÓN DE VÍDEO DE LA SESIÓN DE ADQUISICIÓN:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>Se ha grabado en vídeo toda la sesión de adquisición. El archivo de vídeo resultante se ha guardado con las siguientes especificaciones</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>El vídeo de esta adquisición estaba desactivado</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>Registros del vídeo:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>LISTA DE EVIDENCIAS DE ESTA SESIÓN DE ADQUISICIÓN:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>Tipo de evidencia</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>Nombre del archivo del paquete de evidencia</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>Hash de integridad (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>No se recopiló ninguna evidencia durante esta adquisición.</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID del dispositivo:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>Agente de usuario:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>Título izquierda:</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>URL izquierda:</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>Agente de usuario izquierda:</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>Título derecha:</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>URL derecha:</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>Agente de usuario derecha:</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>La vista previa de la evidencia no está disponible.</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>Nombre del archivo descargado</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>La información del archivo de vídeo no está disponible.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>Nombre del archivo de vídeo:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>Nombre del archivo descargado:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>Título del vídeo:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>URL del vídeo:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>Hash del archivo de vídeo (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>Hash del archivo descargado (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>Evidencia %1 (continuación)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>Agente de usuario</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>Informe de evidencia</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID del dispositivo</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>ID del caso al que pertenece</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>ID de la adquisición a la que pertenece</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID de evidencia</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>Propietario de la evidencia</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>Nombre del investigador</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>Sello de tiempo (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>Sello de tiempo
+(zona horaria de visualización)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>Zona horaria de visualización</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Versión de Quorvex</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Versión de Kalvent</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>RESUMEN DE LA EVIDENCIA</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> Navegador izquierdo</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> Navegador derecho</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>DETALLES DE LA EVIDENCIA</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>VISTA PREVIA DE LA EVIDENCIA</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>Nombre de archivo original</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>Nombre del archivo comprimido seguro</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>Contraseña del archivo comprimido</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>Hash SHA2_256</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMACIÓN DE LA DESCARGA SEGURA DEL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMACIÓN DE LA DESCARGA DEL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>Título del vídeo</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>URL original del vídeo</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>Nombre del archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>DETALLES DEL VÍDEO</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>URL del vídeo</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>DESCARGAS ASOCIADAS</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETALLES DEL PAQUETE DE EVIDENCIA Y VALORES HASH</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>Tamaño del archivo (bytes)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>Fecha de creación (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>Fecha de creación
+(zona horaria de visualización)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>Hash MD5_128</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>Hash SHA3_256</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>Todo el contenido de la evidencia se ha incluido en un archivo comprimido (archivo .zip), que se ha guardado y cuyo hash se ha calculado como se indica a continuación:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>METADATOS DEL PERFIL SOCIAL</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>METADATOS DE LA PUBLICACIÓN SOCIAL</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> - NAVEGADOR IZQUIERDO</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> - NAVEGADOR DERECHO</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (desde la URL)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>Conflicto: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>Sin resolver: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | %1 candidatos más; consulte el artefacto de metadatos</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>, %1 dígitos decimales</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>URL del documento</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL de destino</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>Valor sin procesar de la publicación</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>Detalle del perfil</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reacción</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>Detalles del perfil omitidos</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>Elementos de reacción omitidos</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>Observaciones de detalles del perfil omitidas</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>Observaciones de reacciones omitidas</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>Versión de la regla</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>Observado en UTC</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Asunto del correo</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>No he podido interpretarlo como una regla ZOLT compatible. No se realizó ningún cambio. Pruebe, por ejemplo:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>El borrador de la regla está listo.</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>El modelo devolvió un borrador de regla no válido.</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>Ámbito no admitido: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%2 no admite %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 no es válido para %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 necesita un valor de condición.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 necesita al menos un valor separado por comas.</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 necesita un valor numérico.</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>La regla generada no tiene acciones.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 no es válido para las condiciones %2 seleccionadas.</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>El modelo generó %1 más de una vez.</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 no admite %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 necesita %2.</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 tiene un valor de %2 no válido.</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>Regla generada</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>No he podido usar ese borrador: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>El borrador generado no superó la validación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 debe ser una matriz JSON</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 debe ser un objeto JSON</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>Todas (AND)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>Cualquiera (OR)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Es igual a</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>No es igual a</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>No contiene</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>Empieza por</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>Termina en</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>Es verdadero</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>Es falso</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>Mayor o igual que</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>Menor o igual que</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>No en</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regla</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (desactivada)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>La condición %1 no tiene campo</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>La condición %1 no tiene valor</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>La condición %1 necesita al menos un valor separado por comas</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>El valor de la condición %1 debe ser numérico</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>El valor de la condición %1 debe ser true o false</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>El valor de la condición %1 no es válido para %2</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>Tiempo de espera (segundos)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>por qué se bloqueó</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>Mensaje para el usuario</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>mensaje opcional</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>mensaje de registro opcional</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>Incluir contexto</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>mensaje de alerta opcional</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>texto del evento legible</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL de destino</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>Conservar la consulta</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>Modo de coincidencia</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>texto o expresión regular</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Reemplazo</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>texto de reemplazo (puede estar vacío)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>La acción %1 no es válida para la propiedad de condición %2 actual</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>La acción %1 necesita %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>Gestor de reglas ZOLT - %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>El archivo aún no existe. Hay un archivo de reglas vacío listo.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>JSON de reglas no válido: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>JSON de reglas no válido: la propiedad raíz &apos;rules&apos; debe ser una matriz</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>Versión del formato de reglas no admitida</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>Se cargaron %1 reglas</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>No se pudieron escribir todos los datos en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>No se pudo reemplazar %1 de forma segura: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>Se guardaron %1 reglas en %2</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nueva regla</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>La regla %1 tiene una acción %2 no válida para el ámbito %3 en la posición %4</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>La acción %2 de la regla %1 no admite cooldown_seconds</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>En la acción %2 de la regla %1, cooldown_seconds debe ser un entero no negativo</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>La acción %2 de la regla %1 no es válida para todas las propiedades de condición</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>La acción RedirectToUrl de la regla %1 requiere una URL de destino absoluta</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>La acción TakeScreenshot de la regla %1 tiene un formato no admitido: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>La acción Log de la regla %1 tiene un nivel no admitido: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>La acción Alert de la regla %1 tiene una gravedad no admitida: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>La acción CreateEvent de la regla %1 requiere un nombre</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>La acción CreateEvent de la regla %1 tiene una gravedad no admitida: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>La acción %2 de la regla %1 no es válida: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>En la regla %1, cooldown_seconds debe ser un entero no negativo</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>Las condiciones de la regla %1 deben ser un objeto</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>La regla %1 tiene un ID vacío</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>ID de regla duplicado: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>La regla %1 tiene un ámbito no válido: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>La regla %1 tiene una dirección %2 no válida para el ámbito %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>La regla %1 no tiene acciones</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>El archivo de reglas es válido</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>Describa la regla que desea crear. Prepararé un borrador validado para que lo revise.</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>Asistente de reglas no disponible</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>No se pudieron guardar las reglas</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>Se quitaron acciones porque no son válidas para la propiedad de condición actual: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>acción seleccionada</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>Elija primero un archivo de reglas</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>Archivo de reglas vacío</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>Regla agregada</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>Copia de %1</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>Regla duplicada</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>regla seleccionada</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>Regla quitada</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>JSON Logic de las condiciones</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>JSON de asignación</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>JSON del evento</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>JSON de transformación</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>El ID de la regla es obligatorio</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>La dirección %1 no es válida para el ámbito %2</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>Corrija la regla actual antes de agregar el borrador generado.</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>No se pudo agregar el borrador generado: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>Reglas generadas agregadas: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>Reglas agregadas al archivo actual: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>Guardar archivo de reglas</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Minimizar ventana</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Cerrar el gestor de reglas</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Asistente de reglas</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Nuevo archivo de reglas</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Cargar archivo de reglas</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>Archivo de reglas</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Ámbito</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Condiciones avanzadas</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Sin condiciones</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valores separados por comas</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>patrón de expresión regular</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>sin valor</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>Sin condiciones: esta regla coincide con todos los eventos del ámbito, el dominio y la URL seleccionados.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>Propiedades de la acción</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>Ninguna acción seleccionada</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>No hay opciones para esta acción</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>Vista previa de las reglas</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>Archivos de reglas (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>Crear archivo de reglas</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>Guardar archivo de reglas como</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>Cambiar ámbito</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>Al cambiar el ámbito se quitarán todas las condiciones existentes de esta regla.</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>Ámbito cambiado y condiciones borradas</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>Cambio de ámbito cancelado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>¿Está seguro de que desea quitar la regla &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>¿Está seguro de que desea quitar la acción %1?</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>Eliminación cancelada</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Cerrar el asistente de reglas</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Borradores de reglas válidos: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Agregar regla</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Agregar reglas</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Describa una regla...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>Elija una ubicación válida para el archivo CSV.</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>No se puede abrir el archivo CSV: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>No se puede escribir el archivo CSV: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>No se puede guardar el archivo CSV: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>Introduzca una URL HTTP(S) válida sin información de usuario, o un nombre de host.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>Introduzca un nombre de host.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>Introduzca un nombre de host; para una dirección IP, use DNS inverso.</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>Introduzca un nombre de host válido.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3; máximo %4).</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>Introduzca una dirección IP, un dominio, una subred, un ASN o una URL HTTP(S) para AbuseIPDB.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>Introduzca una URL HTTP(S), un dominio, una dirección IP o subred, un ASN o un hash SHA-256 para URLScan.</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>Introduzca una dirección IPv4 enrutable para GreyNoise.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>Introduzca una URL HTTP(S), un dominio, una dirección IP o un hash MD5, SHA-1 o SHA-256 para AlienVault OTX.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>Introduzca una URL HTTP(S) sin información de usuario para Browserling.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Introduzca un valor válido para esta investigación.</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Introduzca el texto que desea investigar.</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>La configuración de host web de %1 no es un nombre de host con un puerto opcional: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>El nombre de host DNS es demasiado largo</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>caracteres</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>La dirección de DNS inverso es demasiado larga</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>Introduzca una dirección IPv4 o IPv6 válida.</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>Listo para realizar una búsqueda de DNS inverso de %1.</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>Listo para resolver %1.</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>La entrada DNS es demasiado grande</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>bytes UTF-8</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>Operación de investigación no admitida.</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>La entrada de búsqueda externa es demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>El texto seleccionado es demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (real: %2; límite: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>Dominio inexistente</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>Error del servidor</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>El servidor se negó a responder</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>El servidor no pudo procesar la consulta</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>Se recibió una respuesta no válida</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>No se puede inicializar el resolvedor del sistema</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>El servidor de nombres no respondió</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>Nombre de dominio no válido</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>Operación cancelada</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>Registro de dirección IPv4 no válido</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>Registro de dirección IPv6 no válido</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>Registro de intercambio de correo no válido</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>Registro de servidor de nombres no válido</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>El texto seleccionado es demasiado grande</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>Error en la búsqueda DNS: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>Dirección IP: %1
+
+Nombre de host: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>No se encontró ningún nombre de DNS inverso para %1.</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>Elija un archivo CSV local.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>El texto seleccionado no es Base64 válido.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>El texto seleccionado no es Base64 canónico válido.</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>Los datos Base64 decodificados no son texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>El texto codificado como URL contiene un escape de porcentaje incompleto.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>El texto codificado como URL contiene un escape de porcentaje no válido.</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>Los datos decodificados de URL no son texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>El texto seleccionado contiene un carácter no hexadecimal.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>El texto hexadecimal debe contener un número par de dígitos.</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>Los datos hexadecimales decodificados no son texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>Transformación de texto no admitida.</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>Algoritmo de hash no admitido.</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>Operación de decodificación o codificación no admitida.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>No se encontró el dominio %1.</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>No se encontró el dominio %1; compruebe la conexión a Internet. (error: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 horas, %2 minutos y %3 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>La acción de seguridad falló.</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>Error en la acción de seguridad</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>El texto seleccionado supera el límite de tamaño configurado.</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>El acceso al portapapeles está desactivado por directiva.</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>La acción de seguridad no devolvió ningún resultado.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>No se puede copiar el resultado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>No se puede transformar el texto seleccionado.</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>No se puede decodificar ni codificar el texto seleccionado.</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>No se puede calcular el hash seleccionado.</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>No se puede convertir la hora seleccionada.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Avanzado...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>No hay texto seleccionado: %1 desactivado</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>Algunas acciones están desactivadas por el límite de tamaño del texto seleccionado</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>Portapapeles y texto</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copiar neutralizado</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copiar sin neutralizar</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copiar normalizado</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copiar sin espacios</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>Decodificar / codificar</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Decodificar Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Codificar Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Decodificar URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Codificar URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Decodificar hex</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Codificar hex</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>Convertir hora</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Formato de fecha y hora no reconocido</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Segundos Unix -&gt; hora local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Segundos Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Milisegundos Unix -&gt; hora local</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Milisegundos Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>Fecha y hora -&gt; segundos Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>Fecha y hora -&gt; milisegundos Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Convertir a UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Convertir a hora local</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>Copiar hora actual</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Fecha y hora locales</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Fecha y hora locales con milisegundos</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Fecha y hora UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Fecha y hora UTC con milisegundos</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Segundos Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Milisegundos Unix</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copiar MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copiar SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copiar SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copiar SHA-512</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>Investigar</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Buscar en VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Buscar en AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Buscar en URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Abrir en Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Buscar en GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Buscar en Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Buscar en AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Buscar en Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Buscar en Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Búsqueda DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS inverso</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Extraer indicadores</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identificar tipo de texto</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Decodificar JWT</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>Abrir en CyberChef</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Buscar en VirusTotal</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Buscar en AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Buscar en URLScan</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Abrir en Browserling</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Buscar en GreyNoise</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Buscar en Shodan</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Buscar en AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Buscar en Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Buscar en Google</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Búsqueda DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS inverso</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Introduzca el texto que desea investigar.</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>La entrada no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>No se puede preparar esta investigación.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Introduzca un valor válido para esta investigación.</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>Las consultas DNS envían este valor al resolvedor configurado.</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>Al abrir se envía esta URL a Browserling, cuyo navegador remoto puede solicitar el destino.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>Al abrir se envía este valor a %1.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>Al abrir se envía este valor al proveedor seleccionado.</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>Búsqueda DNS en curso...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>No se puede iniciar la búsqueda DNS.</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>No se encontraron registros DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>Error en la búsqueda DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>Búsqueda DNS completada. Las consultas se envían al resolvedor configurado.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>Error en la búsqueda DNS. Puede corregir la entrada y ejecutarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>Se agotó el tiempo de espera de la búsqueda DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>Se agotó el tiempo de espera de la búsqueda DNS. Puede ejecutarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>Investigación avanzada</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Texto seleccionado</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>Investigación</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>Vista previa / resultado</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>EJECUTAR</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ABRIR</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copiar neutralizado</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copiar sin neutralizar</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copiar normalizado</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copiar sin espacios</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Segundos Unix → hora local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Segundos Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Milisegundos Unix → hora local</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Milisegundos Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>Fecha y hora → segundos Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>Fecha y hora → milisegundos Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Convertir a UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Convertir a hora local</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Decodificar Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Codificar Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Decodificar URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Codificar URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Decodificar hex</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Codificar hex</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Fecha y hora locales</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Fecha y hora locales con milisegundos</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Fecha y hora UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Fecha y hora UTC con milisegundos</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Segundos Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Milisegundos Unix</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Extraer indicadores</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identificar tipo de texto</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Decodificar JWT</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copiar MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copiar SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copiar SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copiar SHA-512</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>Copia avanzada</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>Hora avanzada</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>Decodificación / codificación avanzada</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>Hora actual avanzada</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>Análisis avanzado</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>Hash avanzado</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Texto seleccionado</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texto de entrada</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>Interpretado como %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>Detectado: %1</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Formato %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>Configuración regional %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>Zona horaria %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>No se puede copiar el resultado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>La acción de seguridad falló.</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>El acceso al portapapeles está desactivado por directiva.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>No hay indicadores disponibles para copiar.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>No hay indicadores disponibles para exportar.</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exportado</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>No se puede exportar el archivo CSV.</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>Exportar indicadores a CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Formato de fecha y hora no reconocido</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>Orden de la fecha</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>DD/MM</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>MM/DD</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformación</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>COPIAR TODO</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>COPIAR NEUTRALIZADO</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>EXPORTAR CSV...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>El acceso al portapapeles está desactivado; la exportación a CSV sigue disponible.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>Sin agrupar</translation>
+    </message>
+</context>
 </TS>

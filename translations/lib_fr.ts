@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>Acquisition mobile</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>Acquisition de messagerie</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>Acquisition plein écran</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>Acquisition d’une zone de l’écran</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>Acquisition d’une fenêtre d’application</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>Acquisition d’écran</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>Acquisition web</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>L’acquisition a été archivée avec des avertissements d’empaquetage. Consultez %1 dans le ZIP pour les fichiers concernés, les motifs et les tentatives précédentes. Les fichiers source originaux ont été conservés en vue de leur récupération.</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>Le répertoire de la copie supplémentaire de l’acquisition est indisponible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>La copie supplémentaire de l’acquisition n’a pas pu être écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>La copie supplémentaire de l’acquisition n’a pas pu être publiée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>La copie supplémentaire de l’acquisition n’a pas réussi la validation d’intégrité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> Sa copie précédente n’a pas pu être entièrement restaurée&#xa0;; vérifiez la destination et ses fichiers de sauvegarde .replaced-*.</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>Un scellement antérieur a laissé autre chose qu’une archive à l’emplacement %1. Il a été laissé inchangé et rien n’a été réempaqueté.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>L’archive d’un scellement antérieur, %1, ne peut pas être lue entièrement. Elle a été laissée inchangée et rien n’a été réempaqueté&#xa0;; les fichiers source restants ont été conservés.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>L’archive d’un scellement antérieur, %1, ne correspond pas à sa liste des hachages (%2). Elle a été laissée inchangée et rien n’a été réempaqueté&#xa0;; les fichiers source restants ont été conservés.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>L’archive d’un scellement antérieur, %1, a changé pendant sa vérification. Rien n’a été réempaqueté.</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>Cette acquisition a déjà été scellée (%1 existe), mais son archive %2 est introuvable. Rien n’a été empaqueté, afin que l’enregistrement scellé ne soit pas remplacé par un enregistrement incomplet.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>L’enregistrement d’un scellement interrompu, %1, est illisible. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>L’acquisition a déjà un récapitulatif, %1, qui ne référence pas son archive %2. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>Un scellement interrompu de cette acquisition portait sur une autre archive que %1. Rien n’a été modifié&#xa0;; voir %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>Corrompue</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>Impossible de démarrer le serveur&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouverte</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>Les fractions de seconde peuvent comporter au maximum trois chiffres.</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>L’heure locale sélectionnée n’existe pas en raison d’un changement d’heure.</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Heure locale</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Millisecondes Unix</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Secondes Unix</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>Avant le changement d’heure</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>Après le changement d’heure</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>Saisissez un horodatage Unix entier signé.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>L’horodatage Unix est hors de la plage prise en charge.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>L’horodatage Unix est hors de la plage de dates prise en charge.</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>Saisissez une valeur de date/heure prise en charge.</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>La date/heure est hors de la plage prise en charge.</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>Conversion d’heure non prise en charge.</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>Saisissez une date/heure ou un horodatage Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>RegexHTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>RegexTexte</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Méta</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>RegexHTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>RegexTexte</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Méta</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>ACQUISITION...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Injoignable</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>requête/réponse</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>bloqué</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>règle</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>NOTIFICATION</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>Vous avez de nouvelles alertes&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>Avertissement d’empaquetage&#xa0;: %1 %2&#xa0;: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>Rapport d’acquisition</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>OPTIONS D’ACQUISITION</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>RATTACHEMENT</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>ID de l’affaire parente&#xa0;:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>RÉCAPITULATIF DE L’ACQUISITION</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>ID de l’acquisition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>Nom de l’acquisition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>Type d’acquisition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>Commentaire sur l’acquisition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>Serveur de messagerie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>Compte de la boîte aux lettres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>Heure de création (fuseau horaire sélectionné)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>Heure de création (UTC)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>Heure de clôture (fuseau horaire sélectionné)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>Heure de clôture (UTC)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>Nom de l’opérateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Version de Quorvex&#xa0;:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DÉTAILS ET VALEURS DE HACHAGE DU PAQUET D’ACQUISITION</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>Les données d’acquisition disponibles ont été incluses dans une archive (fichier .zip), enregistrées et hachées selon les caractéristiques suivantes</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nom du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>Taille du fichier (octets)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>Date de création (fuseau horaire sélectionné)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>Date de création UTC&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>Hachage MD5_128&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>Hachage SHA2_256&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>Hachage SHA3_256&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>Enregistrement vidéo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>Enregistrer chaque rapport de preuve en ligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>Horodatage des preuves en temps réel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>Capture du trafic réseau du système (PCAP)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>Capture du trafic réseau de l’application (HAR)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Audit réseau Chromium (NetLog)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>Tests automatiques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>Récupérer les données WHOIS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>Enregistrer les informations système</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>Enregistrer les certificats</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>Collecte avancée des ressources</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>Collecte avancée des cookies</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>Téléchargement sécurisé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>Consentement automatique aux cookies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Tout accepter</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>Langue du contenu</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>User-Agent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Sécurisé avec repli</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Sécurisé uniquement</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS sur HTTPS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>ENVIRONNEMENT RÉSEAU DE L’ACQUISITION&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>IP publique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>Pays de sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>IP du proxy utilisé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>Le trafic réseau de toute la session d’acquisition a été enregistré et le fichier PCAP réseau obtenu a été enregistré selon les caractéristiques suivantes</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>Le trafic réseau était désactivé pour cette acquisition</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>Nom du fichier PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>Taille du fichier PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>Hachage SHA2_256 du PCAP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>Version de TShark&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>Hachage SHA2_256 de TShark&#xa0;:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>Afin de pouvoir déchiffrer ultérieurement le trafic SSL contenu dans le PCAP, les clés SSL ci-dessous ont été enregistrées à partir du profil du navigateur web.</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>Fichier des clés SSL/TLS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>Dossier SSL/TLS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>Hachage SHA2_256 SSL/TLS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>Le trafic HTTP(S) disponible observé par le navigateur Quorvex a été enregistré au format HTTP Archive (HAR) selon les caractéristiques suivantes. Il s’agit d’un artefact au niveau de l’application, établi au mieux, et non d’une capture de paquets</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>Nom du fichier HAR&#xa0;:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>Taille du fichier HAR (octets)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>Hachage SHA2_256 du HAR&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>L’acquisition réseau HAR de l’application était activée, mais l’artefact n’a pas été créé ou n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>L’acquisition réseau HAR de l’application était désactivée</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>Nom du fichier NetLog&#xa0;:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>Taille du fichier NetLog (octets)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>Hachage SHA2_256 du NetLog&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>Mode de capture&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>Le navigateur s’est arrêté anormalement&#xa0;; le NetLog est peut-être incomplet</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>Le NetLog Chromium était activé, mais l’artefact n’a pas été créé ou n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>La capture NetLog Chromium était désactivée</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>ENREGISTREMENT VIDÉO DE LA SESSION D’ACQUISITION&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>Toute la session d’acquisition a été enregistrée en vidéo. Le fichier vidéo obtenu a été enregistré selon les caractéristiques suivantes</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>La vidéo était désactivée pour cette acquisition</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>Journaux vidéo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>LISTE DES PREUVES DE CETTE SESSION D’ACQUISITION&#xa0;:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>Type de preuve</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>Nom du fichier du paquet de preuve</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>Hachage d’intégrité (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>Aucune preuve n’a été collectée pendant cette acquisition.</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID de l’appareil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL&#xa0;:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>UA&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>Titre gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>URL gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>UA gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>Titre droit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>URL droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>UA droit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>L’aperçu de la preuve est indisponible.</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>Nom du fichier téléchargé</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>Les informations sur le fichier vidéo sont indisponibles.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>Nom du fichier vidéo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>Nom du fichier téléchargé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>Titre de la vidéo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>URL de la vidéo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>Hachage du fichier vidéo (SHA2_256)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>Hachage du fichier téléchargé (SHA2_256)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>Preuve %1 (suite)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>User-Agent</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>Rapport de preuve</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID de l’appareil</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>ID de l’affaire parente</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>ID de l’acquisition parente</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID de la preuve</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>Propriétaire de la preuve</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>Nom de l’enquêteur</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>Horodatage (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>Horodatage
+(fuseau horaire d’affichage)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>Fuseau horaire d’affichage</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Version de Quorvex</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Version de Kalvent</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>RÉCAPITULATIF DE LA PREUVE</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> Navigateur gauche</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> Navigateur droit</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>DÉTAILS DE LA PREUVE</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>APERÇU DE LA PREUVE</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>Nom du fichier original</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>Nom de l’archive sécurisée</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>Mot de passe de l’archive</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>Hachage SHA2_256</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMATIONS SUR LE TÉLÉCHARGEMENT SÉCURISÉ DU FICHIER</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMATIONS SUR LE TÉLÉCHARGEMENT DU FICHIER</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>Titre de la vidéo</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>URL d’origine de la vidéo</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>Nom du fichier vidéo</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>DÉTAILS DE LA VIDÉO</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>URL de la vidéo</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>TÉLÉCHARGEMENTS ASSOCIÉS</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DÉTAILS ET VALEURS DE HACHAGE DU PAQUET DE PREUVE</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>Taille du fichier (octets)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>Date de création (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>Date de création
+(fuseau horaire d’affichage)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>Hachage MD5_128</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>Hachage SHA3_256</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>L’intégralité du contenu de la preuve a été incluse dans une archive (fichier .zip), enregistrée et hachée comme suit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>MÉTADONNÉES DU PROFIL DE RÉSEAU SOCIAL</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>MÉTADONNÉES DE LA PUBLICATION SUR LE RÉSEAU SOCIAL</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> - NAVIGATEUR GAUCHE</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> - NAVIGATEUR DROIT</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (depuis l’URL)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>Conflit&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>Non résolu&#xa0;: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | %1 autres candidats&#xa0;; voir l’artefact de métadonnées</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>, %1 décimales</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plateforme</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>URL du document</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL cible</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>Valeur brute de publication</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>Détail du profil</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Réaction</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>Détails du profil omis</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>Éléments de réaction omis</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>Observations des détails du profil omises</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>Observations des réactions omises</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>Version de la règle</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>Observé à (UTC)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Objet de l&apos;e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>Je n’ai pas pu interpréter cela comme une règle ZOLT prise en charge. Aucune modification n’a été apportée. Essayez par exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>Le brouillon de règle est prêt.</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>Le modèle a renvoyé un brouillon de règle non valide.</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>Portée non prise en charge&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%1 n’est pas pris en charge par %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 n’est pas valide pour %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 nécessite une valeur de condition.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 nécessite au moins une valeur séparée par des virgules.</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 nécessite une valeur numérique.</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>La règle générée n’a aucune action.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 n’est pas valide pour les conditions %2 sélectionnées.</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>Le modèle a généré %1 plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 ne prend pas en charge %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 nécessite %2.</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 a un %2 non valide.</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>Règle générée</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>Je n’ai pas pu utiliser ce brouillon&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>Le brouillon généré n’a pas réussi la validation&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 doit être un tableau JSON</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 doit être un objet JSON</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>Toutes (ET)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>Au moins une (OU)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal à</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>Différent de</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Contient</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>Ne contient pas</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>Commence par</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>Se termine par</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expression régulière</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>Est vrai</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>Est faux</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Supérieur à</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>Supérieur ou égal à</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Inférieur à</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>Inférieur ou égal à</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Dans</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>Pas dans</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>règle</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (désactivé)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>La condition %1 n’a pas de champ</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>La condition %1 n’a pas de valeur</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>La condition %1 nécessite au moins une valeur séparée par des virgules</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>La valeur de la condition %1 doit être numérique</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>La valeur de la condition %1 doit être vrai ou faux</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>La valeur de la condition %1 n’est pas valide pour %2</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>Délai de réarmement (secondes)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>pourquoi cela a été bloqué</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>Message à l’utilisateur</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>message facultatif</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>message de journal facultatif</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>Inclure le contexte</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>message d’alerte facultatif</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>texte lisible de l’événement</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL cible</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>Conserver la chaîne de requête</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>Mode de correspondance</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Motif de recherche</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>texte ou expression régulière</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Remplacement</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>texte de remplacement (peut être vide)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>L’action %1 n’est pas valide pour la propriété actuelle de la condition %2</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>L’action %1 nécessite %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>Gestionnaire de règles ZOLT - %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>Le fichier n’existe pas encore. Un fichier de règles vide est prêt.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>JSON des règles non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>JSON des règles non valide&#xa0;: la propriété racine «&#xa0;rules&#xa0;» doit être un tableau</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>Version du format des règles non prise en charge</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>%1 règles chargées</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>Impossible d’écrire toutes les données dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>Impossible de remplacer %1 en toute sécurité&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>%1 règles enregistrées dans %2</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>La règle %1 a une action %2 non valide pour la portée %3 à la position %4</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>L’action %2 de la règle %1 ne prend pas en charge cooldown_seconds</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>cooldown_seconds de l’action %2 de la règle %1 doit être un entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>L’action %2 de la règle %1 n’est pas valide pour toutes les propriétés de condition</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>L’action RedirectToUrl de la règle %1 nécessite une URL cible absolue</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>L’action TakeScreenshot de la règle %1 a un format non pris en charge %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>L’action Log de la règle %1 a un niveau non pris en charge %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>L’action Alert de la règle %1 a une gravité non prise en charge %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>L’action CreateEvent de la règle %1 nécessite un nom</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>L’action CreateEvent de la règle %1 a une gravité non prise en charge %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>L’action %2 de la règle %1 n’est pas valide&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>cooldown_seconds de la règle %1 doit être un entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>Les conditions de la règle %1 doivent être un objet</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>La règle %1 a un ID vide</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>ID de règle en double&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>La règle %1 a une portée non valide&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>La règle %1 a une direction %2 non valide pour la portée %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>La règle %1 n’a aucune action</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>Le fichier de règles est valide</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>Décrivez la règle que vous souhaitez créer. Je préparerai un brouillon validé que vous pourrez examiner.</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>Assistant de règles indisponible</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>Impossible d’enregistrer les règles</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>Actions supprimées, car elles ne sont pas valides pour la propriété de condition actuelle&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>action sélectionnée</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>Choisissez d’abord un fichier de règles</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>Fichier de règles vide</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>Règle ajoutée</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>Copie de %1</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>Règle dupliquée</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>règle sélectionnée</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>Règle supprimée</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>Conditions (JSON Logic)</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>JSON de correspondance</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>JSON de l’événement</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>JSON de transformation</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>L’ID de la règle est requis</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>La direction %1 n’est pas valide pour la portée %2</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>Corrigez la règle actuelle avant d’ajouter le brouillon généré.</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>Le brouillon généré n’a pas pu être ajouté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>Règles générées ajoutées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>Règles ajoutées au fichier actuel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>Enregistrer le fichier de règles</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Réduire la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Fermer le gestionnaire de règles</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistant de règles</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Nouveau fichier de règles</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Charger un fichier de règles</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>règle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>Fichier de règles</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Conditions avancées</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Aucune condition</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>motif d’expression régulière</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>aucune valeur</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>Aucune condition&#xa0;: cette règle s’applique à chaque événement de la portée, du domaine et de l’URL sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>Propriétés de l’action</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>Aucune action sélectionnée</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Aucune option pour cette action</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>Aperçu des règles</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>Fichiers de règles (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>Créer un fichier de règles</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>Enregistrer le fichier de règles sous</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>Changer la portée</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>Changer la portée supprimera toutes les conditions existantes de cette règle.</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>Portée modifiée et conditions effacées</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>Changement de portée annulé</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>Voulez-vous vraiment supprimer la règle «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>Voulez-vous vraiment supprimer l’action %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>Suppression annulée</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Fermer l’assistant de règles</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Brouillons de règles valides&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Ajouter la règle</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Ajouter les règles</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Décrivez une règle...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>Choisissez un emplacement valide pour le fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>Impossible d’ouvrir le fichier CSV&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>Impossible d’écrire le fichier CSV&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>Impossible d’enregistrer le fichier CSV&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>Saisissez une URL HTTP(S) valide sans informations d’utilisateur, ou un nom d’hôte.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>Saisissez un nom d’hôte.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>Saisissez un nom d’hôte&#xa0;; utilisez le DNS inverse pour une adresse IP.</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>Saisissez un nom d’hôte valide.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3&#xa0;; maximum %4).</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>Saisissez une adresse IP, un domaine, un sous-réseau, un ASN ou une URL HTTP(S) pour AbuseIPDB.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>Saisissez une URL HTTP(S), un domaine, une adresse IP ou un sous-réseau, un ASN ou un hachage SHA-256 pour URLScan.</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>Saisissez une adresse IPv4 routable pour GreyNoise.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>Saisissez une URL HTTP(S), un domaine, une adresse IP ou un hachage MD5, SHA-1 ou SHA-256 pour AlienVault OTX.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>Saisissez une URL HTTP(S) sans informations d’utilisateur pour Browserling.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Saisissez une valeur valide pour cette investigation.</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Saisissez le texte à analyser.</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>Le paramètre d’hôte web de %1 n’est pas un nom d’hôte avec un port facultatif&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>Le nom d’hôte DNS est trop long</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>caractères</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>L’adresse DNS inverse est trop longue</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>Saisissez une adresse IPv4 ou IPv6 valide.</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>Prêt à effectuer une recherche DNS inverse pour %1.</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>Prêt à résoudre %1.</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>L’entrée DNS est trop volumineuse</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>octets UTF-8</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>Opération d’investigation non prise en charge.</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>L’entrée de recherche externe est trop volumineuse</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Le texte sélectionné est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (réel&#xa0;: %2&#xa0;; limite&#xa0;: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>Domaine inexistant</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>Défaillance du serveur</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>Le serveur a refusé de répondre</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>Le serveur n’a pas pu traiter la requête</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>Réponse reçue non valide</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>Le résolveur du système ne peut pas être initialisé</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>Le serveur de noms n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>Nom de domaine non valide</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>Opération annulée</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>Enregistrement d’adresse IPv4 non valide</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>Enregistrement d’adresse IPv6 non valide</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>Enregistrement d’échange de courrier non valide</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>Enregistrement de serveur de noms non valide</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Le texte sélectionné est trop volumineux</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>Échec de la recherche DNS&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>Adresse IP&#xa0;: %1
+
+Nom d’hôte&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>Aucun nom DNS inverse n’a été trouvé pour %1.</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>Choisissez un fichier CSV local.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>Le texte sélectionné n’est pas du Base64 valide.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>Le texte sélectionné n’est pas du Base64 canonique valide.</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>Les données Base64 décodées ne sont pas un texte UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>Le texte encodé en URL contient un échappement pourcent incomplet.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>Le texte encodé en URL contient un échappement pourcent non valide.</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>Les données décodées de l’URL ne sont pas un texte UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>Le texte sélectionné contient un caractère non hexadécimal.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>Le texte hexadécimal doit contenir un nombre pair de chiffres.</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>Les données hexadécimales décodées ne sont pas un texte UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>Transformation de texte non prise en charge.</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>Algorithme de hachage non pris en charge.</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>Opération de décodage ou d’encodage non prise en charge.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>Domaine %1 introuvable&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>Domaine %1 introuvable, veuillez vérifier la connexion Internet&#xa0;! (erreur&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 heures, %2 minutes et %3 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>L’action de sécurité a échoué.</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>Échec de l’action de sécurité</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>Le texte sélectionné dépasse la limite de taille configurée.</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>L’accès au presse-papiers est désactivé par une stratégie.</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>L’action de sécurité n’a renvoyé aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Impossible de copier le résultat dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>Impossible de transformer le texte sélectionné.</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>Impossible de décoder ou d’encoder le texte sélectionné.</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>Impossible de calculer le hachage sélectionné.</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>Impossible de convertir l’heure sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Avancé...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>Aucun texte sélectionné - %1 désactivé</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>Certaines actions sont désactivées par la limite de taille du texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>Presse-papiers et texte</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copier neutralisé</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copier réactivé</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copier normalisé</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copier sans espaces</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>Décoder / encoder</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Décoder le Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Encoder en Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Décoder l’URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Encoder en URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Décoder l’hexadécimal</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Encoder en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>Convertir l’heure</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Format de date/heure non reconnu</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Secondes Unix -&gt; heure locale</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Secondes Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Millisecondes Unix -&gt; heure locale</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Millisecondes Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>Date/heure -&gt; secondes Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>Date/heure -&gt; millisecondes Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Convertir en UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Convertir en heure locale</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>Copier l’heure actuelle</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Date/heure locale</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Date/heure locale avec millisecondes</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Date/heure UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Date/heure UTC avec millisecondes</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Secondes Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Millisecondes Unix</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hachage</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copier le MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copier le SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copier le SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copier le SHA-512</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>Investiguer</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Rechercher dans VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Rechercher dans AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Rechercher dans URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Ouvrir dans Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Rechercher dans GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Rechercher dans Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Rechercher dans AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Rechercher dans Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Rechercher dans Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Recherche DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS inverse</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Extraire les indicateurs</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identifier le type de texte</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Décoder le JWT</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>Ouvrir dans CyberChef</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Rechercher dans VirusTotal</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Rechercher dans AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Rechercher dans URLScan</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Ouvrir dans Browserling</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Rechercher dans GreyNoise</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Rechercher dans Shodan</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Rechercher dans AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Rechercher dans Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Rechercher dans Google</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Recherche DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS inverse</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Saisissez le texte à analyser.</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>L’entrée ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>Impossible de préparer cette investigation.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Saisissez une valeur valide pour cette investigation.</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>Les requêtes DNS envoient cette valeur au résolveur configuré.</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>L’ouverture envoie cette URL à Browserling, dont le navigateur distant peut interroger la cible.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>L’ouverture envoie cette valeur à %1.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>L’ouverture envoie cette valeur au fournisseur sélectionné.</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>Recherche DNS en cours...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>Impossible de démarrer la recherche DNS.</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>Aucun enregistrement DNS trouvé.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>Échec de la recherche DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>Recherche DNS terminée. Les requêtes sont envoyées au résolveur configuré.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>Échec de la recherche DNS. Vous pouvez corriger l’entrée et la relancer.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>La recherche DNS a expiré.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>La recherche DNS a expiré. Vous pouvez la relancer.</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>Investigation avancée</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>Investigation</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>Aperçu / résultat</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>EXÉCUTER</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>OUVRIR</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copier neutralisé</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copier réactivé</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copier normalisé</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copier sans espaces</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Secondes Unix → heure locale</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Secondes Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Millisecondes Unix → heure locale</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Millisecondes Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>Date/heure → secondes Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>Date/heure → millisecondes Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Convertir en UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Convertir en heure locale</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Décoder le Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Encoder en Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Décoder l’URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Encoder en URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Décoder l’hexadécimal</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Encoder en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Date/heure locale</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Date/heure locale avec millisecondes</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Date/heure UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Date/heure UTC avec millisecondes</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Secondes Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Millisecondes Unix</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Extraire les indicateurs</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identifier le type de texte</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Décoder le JWT</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copier le MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copier le SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copier le SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copier le SHA-512</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>Copie avancée</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>Heure avancée</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>Décodage / encodage avancé</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>Heure actuelle avancée</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>Analyse avancée</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>Hachage avancé</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texte d’entrée</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>Interprété comme %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>%1 détecté</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Format %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>Paramètres régionaux %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>Fuseau horaire %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Impossible de copier le résultat dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>L’action de sécurité a échoué.</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>L’accès au presse-papiers est désactivé par une stratégie.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>Aucun indicateur n’est disponible pour la copie.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>Aucun indicateur n’est disponible pour l’exportation.</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exporté</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>Impossible d’exporter le fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>Exporter les indicateurs en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Format de date/heure non reconnu</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>Ordre de la date</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>JJ/MM</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>MM/JJ</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>TOUT COPIER</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>COPIER NEUTRALISÉ</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>EXPORTER EN CSV...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>L’accès au presse-papiers est désactivé&#xa0;; l’exportation CSV reste disponible.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>Sans groupe</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>मोबाइल अधिग्रहण</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>मेल अधिग्रहण</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>पूर्ण स्क्रीन अधिग्रहण</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>स्क्रीन क्षेत्र अधिग्रहण</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>ऐप विंडो अधिग्रहण</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>स्क्रीन अधिग्रहण</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>वेब अधिग्रहण</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>अधिग्रहण पैकेजिंग चेतावनियों के साथ आर्काइव किया गया। प्रभावित फ़ाइलों, कारणों और पिछले प्रयासों के लिए ZIP के अंदर %1 देखें। मूल स्रोत फ़ाइलें पुनर्प्राप्ति के लिए रखी गईं।</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>अधिग्रहण की अतिरिक्त प्रति का फ़ोल्डर उपलब्ध नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>अधिग्रहण की अतिरिक्त प्रति लिखी नहीं जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>अधिग्रहण की अतिरिक्त प्रति प्रकाशित नहीं की जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>अधिग्रहण की अतिरिक्त प्रति अखंडता सत्यापन में विफल रही: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> इसकी पिछली प्रति पूरी तरह पुनर्स्थापित नहीं की जा सकी; गंतव्य और उसकी .replaced-* बैकअप फ़ाइलें जाँचें।</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>पिछली सीलिंग ने %1 पर आर्काइव के अलावा कुछ और छोड़ा था। उसे अपरिवर्तित छोड़ दिया गया और कुछ भी फिर से पैक नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>पिछली सीलिंग का आर्काइव, %1, पूरी तरह पढ़ा नहीं जा सकता। उसे अपरिवर्तित छोड़ दिया गया और कुछ भी फिर से पैक नहीं किया गया; शेष स्रोत फ़ाइलें रखी गईं।</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>पिछली सीलिंग का आर्काइव, %1, अपनी हैश सूची (%2) से मेल नहीं खाता। उसे अपरिवर्तित छोड़ दिया गया और कुछ भी फिर से पैक नहीं किया गया; शेष स्रोत फ़ाइलें रखी गईं।</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>पिछली सीलिंग का आर्काइव, %1, जाँच के दौरान बदल गया। कुछ भी फिर से पैक नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>यह अधिग्रहण पहले सील किया जा चुका है (%1 मौजूद है), लेकिन इसका आर्काइव %2 मौजूद नहीं है। कुछ भी पैक नहीं किया गया, ताकि सील किया गया रिकॉर्ड किसी अपूर्ण रिकॉर्ड से न बदले।</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>बाधित सीलिंग का रिकॉर्ड, %1, पढ़ा नहीं जा सकता। कुछ भी नहीं बदला गया।</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>अधिग्रहण में पहले से एक सारांश, %1, है जो उसके आर्काइव %2 को दर्ज नहीं करता। कुछ भी नहीं बदला गया।</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>इस अधिग्रहण की एक बाधित सीलिंग %1 के अलावा किसी अन्य आर्काइव को सील कर रही थी। कुछ भी नहीं बदला गया; %2 देखें।</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>दूषित</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>सर्वर शुरू नहीं हो सका: %1।</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>खुला</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>सेकंड के भिन्नात्मक भाग में अधिकतम तीन अंक हो सकते हैं।</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>डेलाइट सेविंग परिवर्तन के कारण चुना गया स्थानीय समय मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>स्थानीय समय</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Unix मिलीसेकंड</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Unix सेकंड</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>डेलाइट सेविंग परिवर्तन से पहले</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>डेलाइट सेविंग परिवर्तन के बाद</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>चिह्नयुक्त पूर्णांक Unix टाइमस्टैम्प दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>Unix टाइमस्टैम्प समर्थित सीमा से बाहर है।</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>Unix टाइमस्टैम्प समर्थित तिथि सीमा से बाहर है।</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>समर्थित तिथि/समय मान दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>तिथि/समय समर्थित सीमा से बाहर है।</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>असमर्थित समय रूपांतरण।</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>तिथि/समय या Unix टाइमस्टैम्प दर्ज करें।</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>रेगेक्स HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>रेगेक्स टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>स्क्रिप्ट</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>मेटा</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>रेगेक्स HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>रेगेक्स टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>स्क्रिप्ट</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>मेटा</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>कनेक्ट नहीं है</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>अधिग्रहण जारी है...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>पहुँच योग्य नहीं</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>अनुरोध/प्रतिक्रिया</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>अवरुद्ध</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>नियम</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>सूचना</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>आपके लिए नए अलर्ट हैं!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>पेज %1 / %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>सक्षम</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>अक्षम</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>पैकेजिंग चेतावनी: %1 %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>अधिग्रहण रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>अधिग्रहण विकल्प</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>मूल केस विवरण</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>मूल केस ID:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>अधिग्रहण सारांश</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>अधिग्रहण ID:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>अधिग्रहण का नाम:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>अधिग्रहण का प्रकार:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>अधिग्रहण टिप्पणी:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>ईमेल सर्वर:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>मेलबॉक्स खाता:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>निर्माण समय (चुना गया समय क्षेत्र):</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>निर्माण समय (UTC):</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>समापन समय (चुना गया समय क्षेत्र):</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>समापन समय (UTC):</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>अवधि:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>ऑपरेटर का नाम:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Quorvex संस्करण:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>अधिग्रहण पैकेज विवरण और हैश मान</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>उपलब्ध अधिग्रहण डेटा को एक आर्काइव (.zip फ़ाइल) में शामिल किया गया, सहेजा गया और निम्नलिखित विनिर्देशों के साथ उसका हैश बनाया गया</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>फ़ाइल का नाम:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>फ़ाइल आकार (बाइट):</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>निर्माण तिथि (चुना गया समय क्षेत्र):</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>निर्माण तिथि UTC:</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>MD5_128 हैश:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>SHA2_256 हैश:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>SHA3_256 हैश:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>वीडियो रिकॉर्डिंग:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>प्रत्येक साक्ष्य रिपोर्ट ऑनलाइन सहेजें:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>रीयल-टाइम साक्ष्य टाइमस्टैम्प:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>सिस्टम नेटवर्क ट्रैफ़िक डंप (PCAP):</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप (HAR):</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Chromium नेटवर्क ऑडिट (NetLog):</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>स्वचालित परीक्षण:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>WHOIS डेटा प्राप्त करें:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>सिस्टम जानकारी सहेजें</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>प्रमाणपत्र सहेजें</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>उन्नत संसाधन संग्रह</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>उन्नत कुकी संग्रह</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>सुरक्षित डाउनलोड:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>स्वचालित कुकी सहमति:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>सभी स्वीकार करें</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>सभी अस्वीकार करें</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>सामग्री की भाषा</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>डिफ़ॉल्ट</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>यूज़र एजेंट:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>फ़ॉलबैक के साथ सुरक्षित</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>केवल सुरक्षित</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>HTTPS पर DNS:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>अधिग्रहण नेटवर्क परिवेश:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>सार्वजनिक IP:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>निकास देश:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>प्रयुक्त प्रॉक्सी IP:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>पूरे अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक सहेजा गया और परिणामी नेटवर्क PCAP फ़ाइल निम्नलिखित विनिर्देशों के साथ सहेजी गई</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>इस अधिग्रहण के लिए नेटवर्क ट्रैफ़िक अक्षम था</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>PCAP फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>PCAP फ़ाइल आकार</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>PCAP SHA2_256 हैश:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>TShark संस्करण:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>TShark SHA2_256 हैश:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>भविष्य में PCAP के अंदर मौजूद SSL ट्रैफ़िक को डिक्रिप्ट कर पाने के लिए, नीचे दी गई SSL कुंजियाँ वेब ब्राउज़र प्रोफ़ाइल से सहेजी गई हैं।</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>SSL/TLS कुंजी फ़ाइल:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>SSL/TLS फ़ोल्डर:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>SSL/TLS SHA2_256 हैश:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>Quorvex ब्राउज़र द्वारा देखा गया उपलब्ध HTTP(S) ट्रैफ़िक निम्नलिखित विनिर्देशों के साथ HTTP Archive (HAR) फ़ॉर्मेट में सहेजा गया। यह सर्वोत्तम-प्रयास आधारित एप्लिकेशन-स्तरीय आर्टिफ़ैक्ट है, पैकेट कैप्चर नहीं</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>HAR फ़ाइल का नाम:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>HAR फ़ाइल आकार (बाइट):</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>HAR SHA2_256 हैश:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>एप्लिकेशन नेटवर्क HAR अधिग्रहण सक्षम था, लेकिन आर्टिफ़ैक्ट नहीं बना या पढ़ा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>एप्लिकेशन नेटवर्क HAR अधिग्रहण अक्षम था</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>NetLog फ़ाइल का नाम:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>NetLog फ़ाइल आकार (बाइट):</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>NetLog SHA2_256 हैश:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>कैप्चर मोड:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>ब्राउज़र असामान्य रूप से बंद हुआ; NetLog अपूर्ण हो सकता है</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>Chromium NetLog सक्षम था, लेकिन आर्टिफ़ैक्ट नहीं बना या पढ़ा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>Chromium NetLog कैप्चर अक्षम था</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>अधिग्रहण सत्र की वीडियो रिकॉर्डिंग:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>पूरे अधिग्रहण सत्र की वीडियो रिकॉर्डिंग की गई। परिणामी वीडियो फ़ाइल निम्नलिखित विनिर्देशों के साथ सहेजी गई</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>इस अधिग्रहण के लिए वीडियो अक्षम था</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>फ़ोल्डर:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>वीडियो लॉग:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>इस अधिग्रहण सत्र का हिस्सा बने साक्ष्यों की सूची:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>क्र.</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>साक्ष्य प्रकार</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>साक्ष्य पैकेज फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>अखंडता हैश (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>इस अधिग्रहण के दौरान कोई साक्ष्य एकत्र नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>टिप्पणी:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>डिवाइस ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>शीर्षक:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>UA:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>बायाँ शीर्षक:</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>बायाँ URL:</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>बायाँ UA:</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>दायाँ शीर्षक:</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>दायाँ URL:</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>दायाँ UA:</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>साक्ष्य पूर्वावलोकन उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>डाउनलोड फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>वीडियो फ़ाइल की जानकारी उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>वीडियो फ़ाइल का नाम:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>डाउनलोड की गई फ़ाइल का नाम:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>वीडियो शीर्षक:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>वीडियो URL:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>वीडियो फ़ाइल हैश (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>डाउनलोड की गई फ़ाइल का हैश (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>साक्ष्य %1 (जारी)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>शीर्षक</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>यूज़र एजेंट</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>साक्ष्य रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>डिवाइस ID</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>मूल केस ID</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>मूल अधिग्रहण ID</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>साक्ष्य ID</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>साक्ष्य स्वामी</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>जाँचकर्ता का नाम</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>टाइमस्टैम्प (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>टाइमस्टैम्प
+(प्रदर्शन समय क्षेत्र)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>प्रदर्शन समय क्षेत्र</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Quorvex संस्करण</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Kalvent संस्करण</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>साक्ष्य सारांश</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> बायाँ ब्राउज़र</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> दायाँ ब्राउज़र</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>टिप्पणी</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>साक्ष्य विवरण</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>साक्ष्य पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>मूल फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>सुरक्षित आर्काइव का नाम</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>आर्काइव पासवर्ड</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>SHA2_256 हैश</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>सुरक्षित फ़ाइल डाउनलोड जानकारी</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>फ़ाइल डाउनलोड जानकारी</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>वीडियो शीर्षक</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>मूल वीडियो URL</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>वीडियो फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>वीडियो विवरण</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>वीडियो URL</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>संबद्ध डाउनलोड</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>साक्ष्य पैकेज विवरण और हैश मान</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>फ़ाइल आकार (बाइट)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>निर्माण तिथि (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>निर्माण तिथि
+(प्रदर्शन समय क्षेत्र)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>MD5_128 हैश</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>SHA3_256 हैश</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>साक्ष्य की पूरी सामग्री एक आर्काइव (.zip फ़ाइल) में शामिल की गई, सहेजी गई और उसका हैश नीचे दिए अनुसार बनाया गया:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>सोशल प्रोफ़ाइल मेटाडेटा</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>सोशल पोस्ट मेटाडेटा</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> - बायाँ ब्राउज़र</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> - दायाँ ब्राउज़र</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (URL से)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>विरोध: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>अनसुलझा: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | %1 और उम्मीदवार; मेटाडेटा आर्टिफ़ैक्ट देखें</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>, %1 भिन्नात्मक अंक</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>प्लेटफ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>दस्तावेज़ URL</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>लक्ष्य URL</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>प्रकाशन का रॉ मान</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>प्रोफ़ाइल विवरण</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>रिएक्शन</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>प्रोफ़ाइल विवरण छोड़े गए</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>रिएक्शन आइटम छोड़े गए</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>प्रोफ़ाइल विवरण अवलोकन छोड़े गए</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>रिएक्शन अवलोकन छोड़े गए</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>नियम संस्करण</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>देखा गया (UTC)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ईमेल</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>प्रेषक</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>ईमेल विषय</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>मैं इसे समर्थित ZOLT नियम के रूप में नहीं समझ सका। कोई परिवर्तन नहीं किया गया। उदाहरण के लिए यह आज़माएँ:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>नियम का ड्राफ़्ट तैयार है।</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>मॉडल ने अमान्य नियम ड्राफ़्ट लौटाया।</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>असमर्थित दायरा: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%1, %2 द्वारा समर्थित नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1, %2 के लिए मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 के लिए शर्त का मान आवश्यक है।</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 के लिए कम से कम एक अल्पविराम-पृथक मान आवश्यक है।</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 के लिए संख्यात्मक मान आवश्यक है।</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>बनाए गए नियम में कोई क्रिया नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 चुनी गई %2 शर्तों के लिए मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>मॉडल ने %1 एक से अधिक बार बनाया।</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1, %2 का समर्थन नहीं करता।</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 के लिए %2 आवश्यक है।</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 में अमान्य %2 है।</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>बनाया गया नियम</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>मैं उस ड्राफ़्ट का उपयोग नहीं कर सका: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>बनाया गया ड्राफ़्ट सत्यापन में विफल रहा: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 एक JSON ऐरे होना चाहिए</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 एक JSON ऑब्जेक्ट होना चाहिए</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>सभी (AND)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>कोई भी (OR)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>बराबर है</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>बराबर नहीं है</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>शामिल है</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>शामिल नहीं है</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>से शुरू होता है</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>पर समाप्त होता है</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>रेगेक्स</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>सत्य है</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>असत्य है</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>से अधिक</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>से अधिक या बराबर</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>से कम</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>से कम या बराबर</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>में है</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>में नहीं है</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>नियम</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (अक्षम)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>शर्त %1 में कोई फ़ील्ड नहीं है</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>शर्त %1 में कोई मान नहीं है</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>शर्त %1 के लिए कम से कम एक अल्पविराम-पृथक मान आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>शर्त %1 का मान संख्यात्मक होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>शर्त %1 का मान true या false होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>शर्त %1 का मान %2 के लिए मान्य नहीं है</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>कूलडाउन (सेकंड)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>कारण</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>इसे क्यों अवरुद्ध किया गया</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>उपयोगकर्ता संदेश</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>वैकल्पिक संदेश</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>स्तर</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>संदेश</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>वैकल्पिक लॉग संदेश</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>संदर्भ शामिल करें</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>फ़ॉर्मेट</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>गंभीरता</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>वैकल्पिक अलर्ट संदेश</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>मानव-पठनीय घटना टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>लक्ष्य URL</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>क्वेरी बनाए रखें</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>मिलान मोड</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>पैटर्न</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>टेक्स्ट या रेगुलर एक्सप्रेशन</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>प्रतिस्थापन</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>प्रतिस्थापन टेक्स्ट (खाली हो सकता है)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>केस-संवेदी</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>क्रिया %1 वर्तमान %2 शर्त गुण के लिए मान्य नहीं है</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>क्रिया %1 के लिए %2 आवश्यक है</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>ZOLT नियम मैनेजर - %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>फ़ाइल अभी मौजूद नहीं है। खाली नियम फ़ाइल तैयार है।</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 खोली नहीं जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>अमान्य नियम JSON: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>अमान्य नियम JSON: रूट गुण &apos;rules&apos; एक ऐरे होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>असमर्थित नियम फ़ॉर्मेट संस्करण</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>%1 नियम लोड किए गए</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>फ़ोल्डर %1 नहीं बनाया जा सका</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 लिखा नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>%1 में सारा डेटा लिखा नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>%1 को सुरक्षित रूप से बदला नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>%1 नियम %2 में सहेजे गए</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>नया नियम</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>नियम %1 में स्थिति %4 पर दायरे %3 के लिए अमान्य क्रिया %2 है</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>नियम %1 की क्रिया %2 cooldown_seconds का समर्थन नहीं करती</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>नियम %1 की क्रिया %2 का cooldown_seconds एक गैर-ऋणात्मक पूर्णांक होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>नियम %1 की क्रिया %2 सभी शर्त गुणों के लिए मान्य नहीं है</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>नियम %1 की RedirectToUrl क्रिया के लिए निरपेक्ष लक्ष्य URL आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>नियम %1 की TakeScreenshot क्रिया में असमर्थित फ़ॉर्मेट %2 है</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>नियम %1 की Log क्रिया में असमर्थित स्तर %2 है</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>नियम %1 की Alert क्रिया में असमर्थित गंभीरता %2 है</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>नियम %1 की CreateEvent क्रिया के लिए नाम आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>नियम %1 की CreateEvent क्रिया में असमर्थित गंभीरता %2 है</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>नियम %1 की %2 क्रिया अमान्य है: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>नियम %1 का cooldown_seconds एक गैर-ऋणात्मक पूर्णांक होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>नियम %1 की शर्तें एक ऑब्जेक्ट होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>नियम %1 की ID खाली है</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>दोहराई गई नियम ID: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>नियम %1 का दायरा अमान्य है: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>नियम %1 में दायरे %3 के लिए अमान्य दिशा %2 है</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>नियम %1 में कोई क्रिया नहीं है</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>नियम फ़ाइल मान्य है</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>वह नियम बताएँ जो आप बनाना चाहते हैं। मैं आपकी समीक्षा के लिए एक सत्यापित ड्राफ़्ट तैयार करूँगा।</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>नियम सहायक उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>नियम सहेजे नहीं जा सके</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>क्रियाएँ हटाई गईं क्योंकि वे वर्तमान शर्त गुण के लिए मान्य नहीं हैं: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>चुनी गई क्रिया</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>पहले कोई नियम फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>खाली नियम फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>नियम जोड़ा गया</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 की प्रति</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>नियम</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>नियम की प्रतिलिपि बनाई गई</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>चुना गया नियम</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>नियम हटाया गया</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>शर्तें JSON Logic</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>मैपिंग JSON</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>घटना JSON</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>रूपांतरण JSON</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>नियम ID आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>दिशा %1 दायरे %2 के लिए मान्य नहीं है</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>बनाया गया ड्राफ़्ट जोड़ने से पहले वर्तमान नियम ठीक करें।</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>बनाया गया ड्राफ़्ट जोड़ा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>बनाए गए नियम जोड़े गए: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>वर्तमान फ़ाइल में जोड़े गए नियम: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>नियम फ़ाइल सहेजें</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>इस रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>फिर से करें</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>कट करें</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>पेस्ट करें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>विंडो छोटी करें</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>नियम मैनेजर बंद करें</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>नियम सहायक</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>नई नियम फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>नियम फ़ाइल लोड करें</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>नियम</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>नियम</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>प्रतिलिपि बनाएँ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>नियम फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>मान्य करें</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>सक्षम</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>प्राथमिकता</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>दायरा</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>दिशा</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>डोमेन</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>शर्तें</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>उन्नत शर्तें</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>कोई शर्त नहीं</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>अल्पविराम-पृथक मान</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>रेगेक्स पैटर्न</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>संख्या</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>मान</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>कोई मान नहीं</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>कोई शर्त नहीं: यह नियम चुने गए दायरे, डोमेन और URL की हर घटना से मेल खाता है।</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>क्रियाएँ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>नीचे</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>क्रिया</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>क्रिया के गुण</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>कोई क्रिया नहीं चुनी गई</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>इस क्रिया के लिए कोई विकल्प नहीं</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>नियम पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>नियम फ़ाइलें (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>नियम फ़ाइल बनाएँ</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>नियम फ़ाइल इस रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>दायरा बदलें</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>दायरा बदलने से इस नियम की सभी मौजूदा शर्तें हट जाएँगी।</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>दायरा बदला गया और शर्तें साफ़ की गईं</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>दायरा परिवर्तन रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>हटाने की पुष्टि करें</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>क्या आप वाकई नियम &apos;%1&apos; हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>क्या आप वाकई %1 क्रिया हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>हटाना रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>सहेजना विफल</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>नियम सहायक बंद करें</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>मान्य नियम ड्राफ़्ट: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>नियम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>नियम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>कोई नियम बताएँ...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>CSV फ़ाइल के लिए मान्य स्थान चुनें।</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>CSV फ़ाइल खोली नहीं जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>CSV फ़ाइल लिखी नहीं जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>CSV फ़ाइल सहेजी नहीं जा सकी: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>उपयोगकर्ता जानकारी के बिना मान्य HTTP(S) URL, या होस्टनाम दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>होस्टनाम दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>होस्टनाम दर्ज करें; IP पते के लिए रिवर्स DNS का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>मान्य होस्टनाम दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3; अधिकतम %4)।</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>AbuseIPDB के लिए IP पता, डोमेन, सबनेट, ASN या HTTP(S) URL दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>URLScan के लिए HTTP(S) URL, डोमेन, IP पता या सबनेट, ASN या SHA-256 हैश दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>GreyNoise के लिए रूट करने योग्य IPv4 पता दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>AlienVault OTX के लिए HTTP(S) URL, डोमेन, IP पता, MD5, SHA-1 या SHA-256 हैश दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>Browserling के लिए उपयोगकर्ता जानकारी के बिना HTTP(S) URL दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>इस जाँच के लिए मान्य मान दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>जाँच के लिए टेक्स्ट दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>%1 की वेब होस्ट सेटिंग वैकल्पिक पोर्ट वाला होस्टनाम नहीं है: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>DNS होस्टनाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>वर्ण</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>रिवर्स DNS पता बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>मान्य IPv4 या IPv6 पता दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>%1 के लिए रिवर्स DNS लुकअप करने को तैयार।</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>%1 को रिज़ॉल्व करने को तैयार।</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>DNS इनपुट बहुत बड़ा है</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>UTF-8 बाइट</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>असमर्थित जाँच कार्रवाई।</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>बाहरी खोज इनपुट बहुत बड़ा है</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>चुना गया टेक्स्ट बहुत बड़ा है</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (वास्तविक: %2; सीमा: %3)।</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>डोमेन मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>सर्वर विफलता</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>सर्वर ने उत्तर देने से इनकार किया</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>सर्वर क्वेरी संसाधित नहीं कर सका</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>अमान्य उत्तर प्राप्त हुआ</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>सिस्टम रिज़ॉल्वर आरंभ नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>नेम सर्वर ने उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>अमान्य डोमेन नाम</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>कार्रवाई रद्द की गई</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>अमान्य IPv4 पता रिकॉर्ड</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>अमान्य IPv6 पता रिकॉर्ड</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>अमान्य मेल एक्सचेंज रिकॉर्ड</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>अमान्य नेम सर्वर रिकॉर्ड</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>चुना गया टेक्स्ट बहुत बड़ा है</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>DNS लुकअप विफल: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>IP पता: %1
+
+होस्टनाम: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>%1 के लिए कोई रिवर्स DNS नाम नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>कोई स्थानीय CSV फ़ाइल चुनें।</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>चुना गया टेक्स्ट मान्य Base64 नहीं है।</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>चुना गया टेक्स्ट मान्य कैनोनिकल Base64 नहीं है।</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>डिकोड किया गया Base64 डेटा मान्य UTF-8 टेक्स्ट नहीं है।</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>URL-एन्कोडेड टेक्स्ट में अपूर्ण प्रतिशत एस्केप है।</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>URL-एन्कोडेड टेक्स्ट में अमान्य प्रतिशत एस्केप है।</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>URL-डिकोड किया गया डेटा मान्य UTF-8 टेक्स्ट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>चुने गए टेक्स्ट में गैर-हेक्साडेसिमल वर्ण है।</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>हेक्साडेसिमल टेक्स्ट में अंकों की संख्या सम होनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>डिकोड किया गया हेक्साडेसिमल डेटा मान्य UTF-8 टेक्स्ट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>असमर्थित टेक्स्ट रूपांतरण।</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>असमर्थित हैश एल्गोरिदम।</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>असमर्थित डिकोड या एन्कोड कार्रवाई।</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>डोमेन %1 नहीं मिला!</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>डोमेन %1 नहीं मिला, कृपया इंटरनेट कनेक्शन जाँचें! (त्रुटि: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 घंटे %2 मिनट और %3 सेकंड</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>सुरक्षा क्रिया विफल रही।</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>सुरक्षा क्रिया विफल</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>चुना गया टेक्स्ट कॉन्फ़िगर की गई आकार सीमा से अधिक है।</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>सुरक्षा</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>नीति द्वारा क्लिपबोर्ड पहुँच अक्षम है।</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>सुरक्षा क्रिया ने कोई परिणाम नहीं लौटाया।</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>परिणाम क्लिपबोर्ड पर कॉपी नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>चुने गए टेक्स्ट का रूपांतरण नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>चुने गए टेक्स्ट को डिकोड या एन्कोड नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>चुना गया हैश परिकलित नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>चुना गया समय रूपांतरित नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>उन्नत...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>कोई टेक्स्ट नहीं चुना गया - %1 अक्षम</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>चुने गए टेक्स्ट की आकार सीमा के कारण कुछ क्रियाएँ अक्षम हैं</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>क्लिपबोर्ड और टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>डिफ़ैंग करके कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>रीफ़ैंग करके कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>सामान्यीकृत कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>बिना स्पेस के कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>डिकोड / एन्कोड</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Base64 डिकोड करें</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Base64 एन्कोड करें</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>URL डिकोड करें</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>URL एन्कोड करें</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>हेक्स डिकोड करें</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>हेक्स एन्कोड करें</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>समय रूपांतरित करें</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>अपरिचित तिथि/समय फ़ॉर्मेट</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Unix सेकंड -&gt; स्थानीय समय</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Unix सेकंड -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Unix मिलीसेकंड -&gt; स्थानीय समय</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Unix मिलीसेकंड -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>तिथि/समय -&gt; Unix सेकंड</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>तिथि/समय -&gt; Unix मिलीसेकंड</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>UTC में रूपांतरित करें</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>स्थानीय समय में रूपांतरित करें</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>वर्तमान समय कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>स्थानीय तिथि/समय</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>मिलीसेकंड सहित स्थानीय तिथि/समय</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>UTC तिथि/समय</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>मिलीसेकंड सहित UTC तिथि/समय</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 स्थानीय</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Unix सेकंड</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Unix मिलीसेकंड</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>हैश</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>MD5 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>SHA-1 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>SHA-256 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>SHA-512 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>जाँच करें</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>VirusTotal में खोजें</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>AbuseIPDB में खोजें</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>URLScan में खोजें</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Browserling में खोलें</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>GreyNoise में खोजें</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Shodan में खोजें</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>AlienVault OTX में खोजें</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Hybrid Analysis में खोजें</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Google में खोजें</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>DNS लुकअप</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>रिवर्स DNS</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>विश्लेषण करें</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>संकेतक निकालें</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>टेक्स्ट प्रकार पहचानें</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>JWT डिकोड करें</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>CyberChef में खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>VirusTotal में खोजें</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>AbuseIPDB में खोजें</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>URLScan में खोजें</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Browserling में खोलें</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>GreyNoise में खोजें</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Shodan में खोजें</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>AlienVault OTX में खोजें</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Hybrid Analysis में खोजें</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Google में खोजें</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>DNS लुकअप</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>रिवर्स DNS</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>जाँच के लिए टेक्स्ट दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>इनपुट खाली नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>यह जाँच तैयार नहीं की जा सकी।</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>इस जाँच के लिए मान्य मान दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>DNS क्वेरी यह मान कॉन्फ़िगर किए गए रिज़ॉल्वर को भेजती हैं।</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>खोलने पर यह URL Browserling को भेजा जाता है, जिसका रिमोट ब्राउज़र लक्ष्य का अनुरोध कर सकता है।</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>खोलने पर यह मान %1 को भेजा जाता है।</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>खोलने पर यह मान चुने गए प्रदाता को भेजा जाता है।</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>DNS लुकअप जारी है...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>DNS लुकअप शुरू नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>कोई DNS रिकॉर्ड नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>DNS लुकअप विफल रहा।</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>DNS लुकअप पूरा हुआ। क्वेरी कॉन्फ़िगर किए गए रिज़ॉल्वर को भेजी जाती हैं।</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>DNS लुकअप विफल रहा। आप इनपुट सुधारकर इसे फिर से चला सकते हैं।</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>DNS लुकअप का समय समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>DNS लुकअप का समय समाप्त हो गया। आप इसे फिर से चला सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>उन्नत जाँच</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>चुना गया टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>जाँच</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>पूर्वावलोकन / परिणाम</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>पेस्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>डिफ़ैंग करके कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>रीफ़ैंग करके कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>सामान्यीकृत कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>बिना स्पेस के कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Unix सेकंड → स्थानीय समय</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Unix सेकंड → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Unix मिलीसेकंड → स्थानीय समय</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Unix मिलीसेकंड → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>तिथि/समय → Unix सेकंड</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>तिथि/समय → Unix मिलीसेकंड</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>UTC में रूपांतरित करें</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>स्थानीय समय में रूपांतरित करें</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Base64 डिकोड करें</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Base64 एन्कोड करें</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>URL डिकोड करें</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>URL एन्कोड करें</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>हेक्स डिकोड करें</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>हेक्स एन्कोड करें</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>स्थानीय तिथि/समय</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>मिलीसेकंड सहित स्थानीय तिथि/समय</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>UTC तिथि/समय</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>मिलीसेकंड सहित UTC तिथि/समय</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 स्थानीय</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Unix सेकंड</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Unix मिलीसेकंड</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>संकेतक निकालें</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>टेक्स्ट प्रकार पहचानें</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>JWT डिकोड करें</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>MD5 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>SHA-1 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>SHA-256 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>SHA-512 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>उन्नत कॉपी</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>उन्नत समय</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>उन्नत डिकोड / एन्कोड</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>उन्नत वर्तमान समय</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>उन्नत विश्लेषण</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>उन्नत हैश</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>चुना गया टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>इनपुट टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>%1 के रूप में व्याख्या की गई</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>%1 पहचाना गया</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>फ़ॉर्मेट %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>लोकेल %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>समय क्षेत्र %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>परिणाम क्लिपबोर्ड पर कॉपी नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>सुरक्षा क्रिया विफल रही।</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>नीति द्वारा क्लिपबोर्ड पहुँच अक्षम है।</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>कॉपी करने के लिए कोई संकेतक उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>निर्यात करने के लिए कोई संकेतक उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>निर्यात किया गया</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>CSV फ़ाइल निर्यात नहीं की जा सकी।</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>संकेतक CSV में निर्यात करें</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>अपरिचित तिथि/समय फ़ॉर्मेट</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>तिथि क्रम</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>दिन/माह</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>माह/दिन</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>रूपांतरण</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>परिणाम</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>सब कॉपी करें</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>डिफ़ैंग करके कॉपी करें</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>CSV निर्यात करें...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>क्लिपबोर्ड पहुँच अक्षम है; CSV निर्यात उपलब्ध रहता है।</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>असमूहीकृत</translation>
+    </message>
+</context>
 </TS>

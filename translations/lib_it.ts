@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>Acquisizione mobile</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>Acquisizione di posta</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>Acquisizione a schermo intero</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>Acquisizione di un&apos;area dello schermo</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>Acquisizione della finestra dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>Acquisizione dello schermo</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>Acquisizione web</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>L&apos;acquisizione è stata archiviata con avvisi di creazione del pacchetto. Consulta %1 nello ZIP per i file interessati, i motivi e i tentativi precedenti. I file di origine originali sono stati conservati per il ripristino.</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>La directory per la copia aggiuntiva dell&apos;acquisizione non è disponibile: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>Impossibile scrivere la copia aggiuntiva dell&apos;acquisizione: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>Impossibile pubblicare la copia aggiuntiva dell&apos;acquisizione: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>La copia aggiuntiva dell&apos;acquisizione non ha superato la convalida dell&apos;integrità: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> Non è stato possibile ripristinare completamente la copia precedente; controlla la destinazione e i relativi file di backup .replaced-*.</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>Una sigillatura precedente ha lasciato in %1 qualcosa che non è un archivio. È stato lasciato invariato e non è stato ricompresso nulla.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>L&apos;archivio di una sigillatura precedente, %1, non può essere letto completamente. È stato lasciato invariato e non è stato ricompresso nulla; i file di origine rimanenti sono stati conservati.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>L&apos;archivio di una sigillatura precedente, %1, non corrisponde al suo elenco degli hash (%2). È stato lasciato invariato e non è stato ricompresso nulla; i file di origine rimanenti sono stati conservati.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>L&apos;archivio di una sigillatura precedente, %1, è cambiato durante la verifica. Non è stato ricompresso nulla.</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>Questa acquisizione è già stata sigillata (%1 esiste), ma manca il suo archivio %2. Non è stato compresso nulla, affinché il record sigillato non venga sostituito da uno incompleto.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>Il record di una sigillatura interrotta, %1, non è leggibile. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>L&apos;acquisizione ha già un riepilogo, %1, che non registra il suo archivio %2. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>Una sigillatura interrotta di questa acquisizione stava sigillando un archivio diverso da %1. Non è stato modificato nulla; vedi %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>Danneggiata</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>Impossibile avviare il server: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>Aperto</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>Le frazioni di secondo possono contenere al massimo tre cifre.</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>L&apos;ora locale selezionata non esiste a causa del passaggio all&apos;ora legale.</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ora locale</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Millisecondi Unix</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Secondi Unix</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>Prima del cambio dell&apos;ora legale</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>Dopo il cambio dell&apos;ora legale</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>Inserisci un timestamp Unix come numero intero con segno.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>Il timestamp Unix è fuori dall&apos;intervallo supportato.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>Il timestamp Unix è fuori dall&apos;intervallo di date supportato.</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>Inserisci un valore di data/ora supportato.</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>La data/ora è fuori dall&apos;intervallo supportato.</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>Conversione dell&apos;ora non supportata.</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>Inserisci una data/ora o un timestamp Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>RegexHTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>RegexText</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>RegexHTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>RegexText</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>ACQUISIZIONE IN CORSO...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Non raggiungibile</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>richiesta/risposta</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>bloccato</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regola</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>NOTIFICA</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>Hai nuovi avvisi!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>Avviso di creazione del pacchetto: %1 %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>Report di acquisizione</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>OPZIONI DI ACQUISIZIONE</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>DATI DI APPARTENENZA</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>ID del caso di appartenenza:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>RIEPILOGO DELL&apos;ACQUISIZIONE</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>ID acquisizione:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>Nome acquisizione:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>Tipo di acquisizione:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>Commento sull&apos;acquisizione:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>Server di posta:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>Account della casella di posta:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>Ora di creazione (fuso orario selezionato):</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>Ora di creazione (UTC):</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>Ora di chiusura (fuso orario selezionato):</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>Ora di chiusura (UTC):</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>Nome dell&apos;operatore:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Versione di Quorvex:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETTAGLI DEL PACCHETTO DI ACQUISIZIONE E VALORI HASH</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>I dati disponibili dell&apos;acquisizione sono stati inclusi in un archivio (file .zip), salvato e sottoposto a hash con le seguenti specifiche</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>Dimensione del file (byte):</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>Data di creazione (fuso orario selezionato):</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>Data di creazione UTC:</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>Hash MD5_128:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>Hash SHA3_256:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>Registrazione video:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>Salva online ogni report di evidenza:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>Marca temporale delle evidenze in tempo reale:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>Dump del traffico di rete di sistema (PCAP):</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>Dump del traffico di rete dell&apos;applicazione (HAR):</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Audit di rete di Chromium (NetLog):</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>Test automatici:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>Recupera dati WHOIS:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>Salva informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>Salva certificati</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>Raccolta avanzata delle risorse</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>Raccolta avanzata dei cookie</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>Download sicuro:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>Consenso automatico ai cookie:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Accetta tutti</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Rifiuta tutti</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>Lingua del contenuto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>User agent:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Sicuro con fallback</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Solo sicuro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS su HTTPS:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>AMBIENTE DI RETE DELL&apos;ACQUISIZIONE:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>IP pubblico:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>Paese di uscita:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>IP del proxy utilizzato:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>Il traffico di rete dell&apos;intera sessione di acquisizione è stato salvato e il file PCAP di rete risultante è stato salvato con le seguenti specifiche</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>Il traffico di rete per questa acquisizione era disattivato</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>Nome del file PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>Dimensione del file PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 del PCAP:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>Versione di TShark:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 di TShark:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>Per poter decifrare in futuro il traffico SSL contenuto nel PCAP, le chiavi SSL indicate di seguito sono state salvate dal profilo del browser web.</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>File delle chiavi SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>Cartella SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>Il traffico HTTP(S) disponibile osservato dal browser di Quorvex è stato salvato in formato HTTP Archive (HAR) con le seguenti specifiche. Si tratta di un artefatto a livello applicativo ottenuto al meglio delle possibilità, non di una cattura di pacchetti</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>Nome del file HAR:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>Dimensione del file HAR (byte):</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 dell&apos;HAR:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>L&apos;acquisizione HAR di rete dell&apos;applicazione era attivata, ma l&apos;artefatto non è stato creato o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>L&apos;acquisizione HAR di rete dell&apos;applicazione era disattivata</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>Nome del file NetLog:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>Dimensione del file NetLog (byte):</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 del NetLog:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>Modalità di acquisizione:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>Il browser è terminato in modo anomalo; il NetLog potrebbe essere incompleto</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>Il NetLog di Chromium era attivato, ma l&apos;artefatto non è stato creato o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>L&apos;acquisizione NetLog di Chromium era disattivata</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>REGISTRAZIONE VIDEO DELLA SESSIONE DI ACQUISIZIONE:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>L&apos;intera sessione di acquisizione è stata registrata in video. Il file video risultante è stato salvato con le seguenti specifiche</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>Il video per questa acquisizione era disattivato</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>Log del video:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>ELENCO DELLE EVIDENZE DI QUESTA SESSIONE DI ACQUISIZIONE:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>Tipo di evidenza</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>Nome file del pacchetto dell&apos;evidenza</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>Hash di integrità (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>Durante questa acquisizione non è stata raccolta alcuna evidenza.</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commento:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID dispositivo:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>User agent:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>Titolo a sinistra:</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>URL a sinistra:</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>User agent a sinistra:</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>Titolo a destra:</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>URL a destra:</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>User agent a destra:</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>L&apos;anteprima dell&apos;evidenza non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>Nome del file scaricato</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>Le informazioni sul file video non sono disponibili.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>Nome del file video:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>Nome del file scaricato:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>Titolo del video:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>URL del video:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>Hash del file video (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>Hash del file scaricato (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>Evidenza %1 (continua)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>User agent</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>Report dell&apos;evidenza</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID dispositivo</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>ID del caso di appartenenza</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>ID dell&apos;acquisizione di appartenenza</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID evidenza</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>Titolare dell&apos;evidenza</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>Nome dell&apos;investigatore</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>Marca temporale (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>Marca temporale
+(fuso orario di visualizzazione)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>Fuso orario di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Versione di Quorvex</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Versione di Kalvent</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>RIEPILOGO DELL&apos;EVIDENZA</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> Browser sinistro</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> Browser destro</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>DETTAGLI DELL&apos;EVIDENZA</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>ANTEPRIMA DELL&apos;EVIDENZA</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>Nome del file originale</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>Nome dell&apos;archivio protetto</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>Password dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>Hash SHA2_256</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMAZIONI SUL DOWNLOAD PROTETTO DEL FILE</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMAZIONI SUL DOWNLOAD DEL FILE</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>Titolo del video</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>URL originale del video</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>Nome del file video</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>DETTAGLI DEL VIDEO</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>URL del video</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>DOWNLOAD ASSOCIATI</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETTAGLI DEL PACCHETTO DELL&apos;EVIDENZA E VALORI HASH</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>Dimensione del file (byte)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>Data di creazione (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>Data di creazione
+(fuso orario di visualizzazione)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>Hash MD5_128</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>Hash SHA3_256</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>L&apos;intero contenuto dell&apos;evidenza è stato incluso in un archivio (file .zip), salvato e sottoposto a hash come indicato di seguito:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>METADATI DEL PROFILO SOCIAL</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>METADATI DEL POST SOCIAL</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> - BROWSER SINISTRO</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> - BROWSER DESTRO</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (dall&apos;URL)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>Conflitto: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>Non risolto: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | altri %1 candidati; vedi l&apos;artefatto dei metadati</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>, %1 cifre decimali</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Piattaforma</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>URL del documento</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL di destinazione</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>Valore grezzo della pubblicazione</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>Dettaglio del profilo</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reazione</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>Dettagli del profilo omessi</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>Elementi di reazione omessi</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>Osservazioni dei dettagli del profilo omesse</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>Osservazioni delle reazioni omesse</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>Versione della regola</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>Osservato alle (UTC)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Mittente</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Oggetto dell&apos;e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>Non sono riuscito a interpretarla come una regola ZOLT supportata. Non è stata apportata alcuna modifica. Prova, ad esempio:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>La bozza della regola è pronta.</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>Il modello ha restituito una bozza di regola non valida.</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>Ambito non supportato: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%1 non è supportato da %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 non è valido per %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 richiede un valore di condizione.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 richiede almeno un valore separato da virgole.</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 richiede un valore numerico.</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>La regola generata non ha azioni.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 non è valido per le condizioni %2 selezionate.</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>Il modello ha generato %1 più di una volta.</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 non supporta %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 richiede %2.</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 ha un valore di %2 non valido.</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>Regola generata</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>Non ho potuto usare quella bozza: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>La bozza generata non ha superato la convalida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 deve essere un array JSON</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 deve essere un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>Tutte (AND)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>Almeno una (OR)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Uguale a</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>Diverso da</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>Non contiene</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>Inizia con</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>Termina con</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>È vero</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>È falso</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Maggiore di</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>Maggiore o uguale a</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Minore di</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>Minore o uguale a</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>Non in</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regola</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (disattivata)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>La condizione %1 non ha un campo</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>La condizione %1 non ha un valore</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>La condizione %1 richiede almeno un valore separato da virgole</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>Il valore della condizione %1 deve essere numerico</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>Il valore della condizione %1 deve essere true o false</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>Il valore della condizione %1 non è valido per %2</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>Tempo di attesa (secondi)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>perché è stato bloccato</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>Messaggio per l&apos;utente</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>messaggio facoltativo</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>messaggio di log facoltativo</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>Includi contesto</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravità</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>messaggio di avviso facoltativo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>testo dell&apos;evento leggibile</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL di destinazione</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>Mantieni la query</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>Modalità di corrispondenza</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>testo o espressione regolare</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Sostituzione</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>testo sostitutivo (può essere vuoto)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Distingui maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>L&apos;azione %1 non è valida per la proprietà di condizione %2 corrente</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>L&apos;azione %1 richiede %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>Gestione regole ZOLT - %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>Il file non esiste ancora. È pronto un file di regole vuoto.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>JSON delle regole non valido: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>JSON delle regole non valido: la proprietà radice &apos;rules&apos; deve essere un array</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>Versione del formato delle regole non supportata</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>Caricate %1 regole</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>Impossibile scrivere tutti i dati in %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>Impossibile sostituire %1 in modo sicuro: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>Salvate %1 regole in %2</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nuova regola</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>La regola %1 ha un&apos;azione %2 non valida per l&apos;ambito %3 nella posizione %4</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>L&apos;azione %2 della regola %1 non supporta cooldown_seconds</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>Nell&apos;azione %2 della regola %1, cooldown_seconds deve essere un intero non negativo</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>L&apos;azione %2 della regola %1 non è valida per tutte le proprietà di condizione</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>L&apos;azione RedirectToUrl della regola %1 richiede un URL di destinazione assoluto</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>L&apos;azione TakeScreenshot della regola %1 ha un formato non supportato: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>L&apos;azione Log della regola %1 ha un livello non supportato: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>L&apos;azione Alert della regola %1 ha una gravità non supportata: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>L&apos;azione CreateEvent della regola %1 richiede un nome</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>L&apos;azione CreateEvent della regola %1 ha una gravità non supportata: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>L&apos;azione %2 della regola %1 non è valida: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>Nella regola %1, cooldown_seconds deve essere un intero non negativo</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>Le condizioni della regola %1 devono essere un oggetto</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>La regola %1 ha un ID vuoto</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>ID regola duplicato: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>La regola %1 ha un ambito non valido: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>La regola %1 ha una direzione %2 non valida per l&apos;ambito %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>La regola %1 non ha azioni</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>Il file delle regole è valido</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>Descrivi la regola che vuoi creare. Preparerò una bozza convalidata da sottoporre alla tua revisione.</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>Assistente regole non disponibile</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>Impossibile salvare le regole</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>Azioni rimosse perché non valide per la proprietà di condizione corrente: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>azione selezionata</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>Scegli prima un file di regole</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>File di regole vuoto</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>Regola aggiunta</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>Copia di %1</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>Regola duplicata</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>regola selezionata</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>Regola rimossa</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>JSON Logic delle condizioni</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>JSON di mappatura</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>JSON dell&apos;evento</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>JSON di trasformazione</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>L&apos;ID della regola è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>La direzione %1 non è valida per l&apos;ambito %2</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>Correggi la regola corrente prima di aggiungere la bozza generata.</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>Impossibile aggiungere la bozza generata: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>Regole generate aggiunte: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>Regole aggiunte al file corrente: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>Salva file di regole</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Chiudi la gestione regole</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistente regole</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Nuovo file di regole</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Carica file di regole</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regola</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>File di regole</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Convalida</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorità</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Ambito</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condizioni</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Condizioni avanzate</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Nessuna condizione</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valori separati da virgole</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>modello di espressione regolare</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valore</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>nessun valore</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>Nessuna condizione: questa regola corrisponde a ogni evento nell&apos;ambito, nel dominio e nell&apos;URL selezionati.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>Proprietà dell&apos;azione</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>Nessuna azione selezionata</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Nessuna opzione per questa azione</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>Anteprima delle regole</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>File di regole (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>Crea file di regole</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>Salva file di regole con nome</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>Cambia ambito</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>Cambiando l&apos;ambito verranno rimosse tutte le condizioni esistenti di questa regola.</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>Ambito cambiato e condizioni cancellate</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>Cambio di ambito annullato</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>Conferma rimozione</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>Vuoi davvero rimuovere la regola &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>Vuoi davvero rimuovere l&apos;azione %1?</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>Rimozione annullata</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Chiudi l&apos;assistente regole</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Bozze di regole valide: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Aggiungi regola</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Aggiungi regole</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Descrivi una regola...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>Scegli una posizione valida per il file CSV.</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>Impossibile aprire il file CSV: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>Impossibile scrivere il file CSV: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>Impossibile salvare il file CSV: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>Inserisci un URL HTTP(S) valido senza informazioni utente, oppure un nome host.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>Inserisci un nome host.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>Inserisci un nome host; per un indirizzo IP usa DNS inverso.</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>Inserisci un nome host valido.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3; massimo %4).</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>Inserisci un indirizzo IP, un dominio, una subnet, un ASN o un URL HTTP(S) per AbuseIPDB.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>Inserisci un URL HTTP(S), un dominio, un indirizzo IP o una subnet, un ASN o un hash SHA-256 per URLScan.</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>Inserisci un indirizzo IPv4 instradabile per GreyNoise.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>Inserisci un URL HTTP(S), un dominio, un indirizzo IP o un hash MD5, SHA-1 o SHA-256 per AlienVault OTX.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>Inserisci un URL HTTP(S) senza informazioni utente per Browserling.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Inserisci un valore valido per questa indagine.</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Inserisci il testo da indagare.</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>L&apos;impostazione dell&apos;host web di %1 non è un nome host con una porta facoltativa: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>Il nome host DNS è troppo lungo</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>caratteri</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>L&apos;indirizzo per il DNS inverso è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>Inserisci un indirizzo IPv4 o IPv6 valido.</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>Pronto per eseguire una ricerca DNS inversa per %1.</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>Pronto per risolvere %1.</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>L&apos;input DNS è troppo grande</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>byte UTF-8</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>Operazione di indagine non supportata.</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>L&apos;input della ricerca esterna è troppo grande</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Il testo selezionato è troppo grande</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (effettivo: %2; limite: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>Dominio inesistente</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>Errore del server</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>Il server si è rifiutato di rispondere</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>Il server non è riuscito a elaborare la query</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>Ricevuta una risposta non valida</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>Impossibile inizializzare il resolver di sistema</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>Il name server non ha risposto</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>Nome di dominio non valido</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>Operazione annullata</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>Record di indirizzo IPv4 non valido</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>Record di indirizzo IPv6 non valido</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>Record di scambio di posta non valido</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>Record di name server non valido</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Il testo selezionato è troppo grande</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>Ricerca DNS non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>Indirizzo IP: %1
+
+Nome host: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>Nessun nome DNS inverso trovato per %1.</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>Scegli un file CSV locale.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>Il testo selezionato non è Base64 valido.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>Il testo selezionato non è Base64 canonico valido.</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>I dati Base64 decodificati non sono testo UTF-8 valido.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>Il testo con codifica URL contiene una sequenza di escape percentuale incompleta.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>Il testo con codifica URL contiene una sequenza di escape percentuale non valida.</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>I dati decodificati dall&apos;URL non sono testo UTF-8 valido.</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>Il testo selezionato contiene un carattere non esadecimale.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>Il testo esadecimale deve contenere un numero pari di cifre.</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>I dati esadecimali decodificati non sono testo UTF-8 valido.</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>Trasformazione del testo non supportata.</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>Algoritmo di hash non supportato.</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>Operazione di decodifica o codifica non supportata.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>Dominio %1 non trovato.</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>Dominio %1 non trovato, controlla la connessione a Internet. (errore: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 ore, %2 minuti e %3 secondi</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>L&apos;azione di sicurezza non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>Azione di sicurezza non riuscita</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>Il testo selezionato supera il limite di dimensione configurato.</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>L&apos;accesso agli appunti è disattivato dai criteri.</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>L&apos;azione di sicurezza non ha restituito alcun risultato.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Impossibile copiare il risultato negli appunti.</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>Impossibile trasformare il testo selezionato.</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>Impossibile decodificare o codificare il testo selezionato.</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>Impossibile calcolare l&apos;hash selezionato.</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>Impossibile convertire l&apos;ora selezionata.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Avanzate...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>Nessun testo selezionato: %1 disattivato</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>Alcune azioni sono disattivate dal limite di dimensione del testo selezionato</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>Appunti e testo</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copia neutralizzato</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copia non neutralizzato</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copia normalizzato</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copia senza spazi</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>Decodifica / codifica</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Decodifica Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Codifica Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Decodifica URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Codifica URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Decodifica esadecimale</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Codifica esadecimale</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>Converti ora</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Formato di data/ora non riconosciuto</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Secondi Unix -&gt; ora locale</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Secondi Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Millisecondi Unix -&gt; ora locale</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Millisecondi Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>Data/ora -&gt; secondi Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>Data/ora -&gt; millisecondi Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Converti in UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Converti in ora locale</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>Copia ora corrente</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Data/ora locale</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Data/ora locale con millisecondi</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Data/ora UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Data/ora UTC con millisecondi</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 locale</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Secondi Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Millisecondi Unix</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copia MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copia SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copia SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copia SHA-512</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>Indaga</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Cerca su VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Cerca su AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Cerca su URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Apri in Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Cerca su GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Cerca su Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Cerca su AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Cerca su Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Cerca su Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Ricerca DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS inverso</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analizza</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Estrai indicatori</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identifica tipo di testo</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Decodifica JWT</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>Apri in CyberChef</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Cerca su VirusTotal</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Cerca su AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Cerca su URLScan</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Apri in Browserling</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Cerca su GreyNoise</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Cerca su Shodan</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Cerca su AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Cerca su Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Cerca su Google</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Ricerca DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS inverso</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Inserisci il testo da indagare.</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>L&apos;input non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>Impossibile preparare questa indagine.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Inserisci un valore valido per questa indagine.</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>Le query DNS inviano questo valore al resolver configurato.</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>L&apos;apertura invia questo URL a Browserling, il cui browser remoto potrebbe contattare la destinazione.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>L&apos;apertura invia questo valore a %1.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>L&apos;apertura invia questo valore al provider selezionato.</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>Ricerca DNS in corso...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>Impossibile avviare la ricerca DNS.</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>Nessun record DNS trovato.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>Ricerca DNS non riuscita.</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>Ricerca DNS completata. Le query vengono inviate al resolver configurato.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>Ricerca DNS non riuscita. Puoi correggere l&apos;input ed eseguirla di nuovo.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>Timeout della ricerca DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>Timeout della ricerca DNS. Puoi eseguirla di nuovo.</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>Indagine avanzata</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Testo selezionato</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>Indagine</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>Anteprima / risultato</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULLA</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>ESEGUI</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>APRI</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copia neutralizzato</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copia non neutralizzato</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copia normalizzato</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copia senza spazi</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Secondi Unix → ora locale</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Secondi Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Millisecondi Unix → ora locale</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Millisecondi Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>Data/ora → secondi Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>Data/ora → millisecondi Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Converti in UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Converti in ora locale</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Decodifica Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Codifica Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Decodifica URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Codifica URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Decodifica esadecimale</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Codifica esadecimale</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Data/ora locale</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Data/ora locale con millisecondi</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Data/ora UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Data/ora UTC con millisecondi</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 locale</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Secondi Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Millisecondi Unix</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Estrai indicatori</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identifica tipo di testo</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Decodifica JWT</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copia MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copia SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copia SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copia SHA-512</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>Copia avanzata</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>Ora avanzata</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>Decodifica / codifica avanzata</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>Ora corrente avanzata</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>Analisi avanzata</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>Hash avanzato</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Testo selezionato</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Testo di input</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>Interpretato come %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>Rilevato: %1</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Formato %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>Impostazioni locali %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>Fuso orario %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Impossibile copiare il risultato negli appunti.</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>L&apos;azione di sicurezza non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>L&apos;accesso agli appunti è disattivato dai criteri.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>Nessun indicatore disponibile da copiare.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>Nessun indicatore disponibile da esportare.</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Esportato</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>Impossibile esportare il file CSV.</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>Esporta indicatori in CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Formato di data/ora non riconosciuto</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>Ordine della data</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>GG/MM</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>MM/GG</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Trasformazione</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>COPIA TUTTO</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>COPIA NEUTRALIZZATO</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>ESPORTA CSV...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>L&apos;accesso agli appunti è disattivato; l&apos;esportazione CSV resta disponibile.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULLA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>Non raggruppati</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>Mobiliojo įrenginio fiksavimas</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>Pašto fiksavimas</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>Viso ekrano fiksavimas</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>Ekrano srities fiksavimas</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>Programos lango fiksavimas</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>Ekrano fiksavimas</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>Žiniatinklio fiksavimas</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>Fiksavimas archyvuotas su pakavimo įspėjimais. Paveiktus failus, priežastis ir ankstesnius bandymus žr. %1 ZIP archyve. Originalūs šaltinio failai išlaikyti atkūrimui.</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>Papildomos fiksavimo kopijos katalogas nepasiekiamas: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>Nepavyko įrašyti papildomos fiksavimo kopijos: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>Nepavyko paskelbti papildomos fiksavimo kopijos: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>Papildoma fiksavimo kopija neišlaikė vientisumo patikros: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> Ankstesnės jos kopijos nepavyko visiškai atkurti; patikrinkite paskirties vietą ir jos .replaced-* atsarginius failus.</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>Ankstesnis užantspaudavimas vietoje %1 paliko ne archyvą. Tai palikta nepakeista ir niekas nebuvo supakuota iš naujo.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>Ankstesnio užantspaudavimo archyvo %1 nepavyksta perskaityti visiškai. Jis paliktas nepakeistas ir niekas nebuvo supakuota iš naujo; likę šaltinio failai išlaikyti.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>Ankstesnio užantspaudavimo archyvas %1 neatitinka savo maišos reikšmių sąrašo (%2). Jis paliktas nepakeistas ir niekas nebuvo supakuota iš naujo; likę šaltinio failai išlaikyti.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>Ankstesnio užantspaudavimo archyvas %1 pasikeitė jį tikrinant. Niekas nebuvo supakuota iš naujo.</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>Šis fiksavimas jau buvo užantspauduotas (%1 yra), bet jo archyvo %2 trūksta. Niekas nesupakuota, kad užantspauduotas įrašas nebūtų pakeistas neišsamiu.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>Nepavyksta perskaityti nutraukto užantspaudavimo įrašo %1. Niekas nepakeista.</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>Fiksavimas jau turi suvestinę %1, kurioje neužregistruotas jo archyvas %2. Niekas nepakeista.</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>Nutrauktas šio fiksavimo užantspaudavimas antspaudavo kitą archyvą nei %1. Niekas nepakeista; žr. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>Sugadintas</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>Nepavyko paleisti serverio: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>Atvira</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>Sekundžių trupmeninėje dalyje gali būti ne daugiau kaip trys skaitmenys.</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>Pasirinkto vietos laiko nėra dėl perėjimo prie vasaros laiko.</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Vietos laikas</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Unix milisekundės</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Unix sekundės</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>Prieš vasaros laiko perėjimą</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>Po vasaros laiko perėjimo</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>Įveskite sveikąjį Unix laiko žymos skaičių su ženklu.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>Unix laiko žyma nepatenka į palaikomą intervalą.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>Unix laiko žyma nepatenka į palaikomą datų intervalą.</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>Įveskite palaikomą datos / laiko reikšmę.</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>Data / laikas nepatenka į palaikomą intervalą.</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>Nepalaikomas laiko konvertavimas.</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>Įveskite datą / laiką arba Unix laiko žymą.</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekstas</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>Reg. reiškinys HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>Reg. reiškinys tekste</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Scenarijus</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Metaduomenys</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nežinoma</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekstas</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>Reg. reiškinys HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>Reg. reiškinys tekste</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Scenarijus</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Metaduomenys</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Neprisijungta</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>GAUNAMA...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Nepasiekiamas</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nežinoma</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>užklausa / atsakymas</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>užblokuota</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>taisyklė</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>PRANEŠIMAS</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>Turite naujų įspėjimų!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 psl. iš %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Įjungta</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>Pakavimo įspėjimas: %1 %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>Fiksavimo ataskaita</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>FIKSAVIMO PARINKTYS</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>AUKŠTESNIO LYGIO DUOMENYS</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>Pagrindinės bylos ID:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>FIKSAVIMO SUVESTINĖ</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>Fiksavimo ID:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>Fiksavimo pavadinimas:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>Fiksavimo tipas:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>Fiksavimo komentaras:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>El. pašto serveris:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>Pašto dėžutės paskyra:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>Sukūrimo laikas (pasirinkta laiko juosta):</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>Sukūrimo laikas (UTC):</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>Užbaigimo laikas (pasirinkta laiko juosta):</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>Užbaigimo laikas (UTC):</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Trukmė:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>Operatoriaus vardas:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Quorvex versija:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>FIKSAVIMO PAKETO DUOMENYS IR MAIŠOS REIKŠMĖS</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>Prieinami fiksavimo duomenys įtraukti į archyvą (.zip failą), išsaugoti ir apskaičiuotos jų maišos reikšmės pagal šias specifikacijas</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Failo pavadinimas:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>Failo dydis (baitais):</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>Sukūrimo data (pasirinkta laiko juosta):</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>Sukūrimo data (UTC):</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>MD5_128 maišos reikšmė:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>SHA2_256 maišos reikšmė:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>SHA3_256 maišos reikšmė:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>Vaizdo įrašymas:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>Kiekvieną įrodymo ataskaitą išsaugoti internete:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>Įrodymų laiko žyma realiuoju laiku:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>Sistemos tinklo srauto išklotinė (PCAP):</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>Programos tinklo srauto išklotinė (HAR):</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Chromium tinklo auditas (NetLog):</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>Automatiniai testai:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>Gauti WHOIS duomenis:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>Išsaugoti sistemos informaciją</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>Išsaugoti sertifikatus</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>Išplėstinis išteklių rinkimas</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>Išplėstinis slapukų rinkimas</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>Saugus atsisiuntimas:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>Automatinis sutikimas su slapukais:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Priimti visus</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Atmesti visus</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>Turinio kalba</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Numatytasis</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>Naudotojo agentas:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Saugus su atsarginiu variantu</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Tik saugus</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistemos</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS per HTTPS:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>FIKSAVIMO TINKLO APLINKA:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>Viešasis IP:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>Išėjimo šalis:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>Naudotas tarpinio serverio IP:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>Viso fiksavimo seanso tinklo srautas išsaugotas, o gautas tinklo PCAP failas išsaugotas pagal šias specifikacijas</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>Šio fiksavimo tinklo srauto įrašymas buvo išjungtas</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>PCAP failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>PCAP failo dydis</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>PCAP SHA2_256 maišos reikšmė:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>TShark versija:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>TShark SHA2_256 maišos reikšmė:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>Kad ateityje būtų galima iššifruoti PCAP esantį SSL srautą, iš žiniatinklio naršyklės profilio išsaugoti toliau nurodyti SSL raktai.</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>SSL/TLS raktų failas:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>SSL/TLS aplankas:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>SSL/TLS SHA2_256 maišos reikšmė:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>Prieinamas Quorvex naršyklės stebėtas HTTP(S) srautas išsaugotas HTTP Archive (HAR) formatu pagal šias specifikacijas. Tai geriausiomis pastangomis sukurtas programos lygmens artefaktas, o ne paketų įrašas</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>HAR failo pavadinimas:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>HAR failo dydis (baitais):</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>HAR SHA2_256 maišos reikšmė:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>Programos tinklo HAR fiksavimas buvo įjungtas, bet artefaktas nesukurtas arba jo nepavyko perskaityti</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>Programos tinklo HAR fiksavimas buvo išjungtas</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>NetLog failo pavadinimas:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>NetLog failo dydis (baitais):</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>NetLog SHA2_256 maišos reikšmė:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>Įrašymo režimas:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>Naršyklė baigė darbą netikėtai; NetLog gali būti neišsamus</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>Chromium NetLog buvo įjungtas, bet artefaktas nesukurtas arba jo nepavyko perskaityti</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>Chromium NetLog įrašymas buvo išjungtas</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>FIKSAVIMO SEANSO VAIZDO ĮRAŠAS:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>Visas fiksavimo seansas įrašytas vaizdo įraše. Gautas vaizdo failas išsaugotas pagal šias specifikacijas</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>Šio fiksavimo vaizdo įrašymas buvo išjungtas</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Aplankas:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>Vaizdo įrašymo žurnalai:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>ŠIO FIKSAVIMO SEANSO ĮRODYMŲ SĄRAŠAS:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>Įrodymo tipas</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>Įrodymų paketo failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>Vientisumo maišos reikšmė (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>Šio fiksavimo metu įrodymų nesurinkta.</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Komentaras:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>Įrenginio ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Pavadinimas:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>UA:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>Pavadinimas kairėje:</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>URL kairėje:</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>UA kairėje:</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>Pavadinimas dešinėje:</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>URL dešinėje:</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>UA dešinėje:</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>Įrodymo peržiūra nepasiekiama.</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>Atsisiųsto failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>Vaizdo įrašo failo informacija nepasiekiama.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nepasiekiama</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>Vaizdo įrašo failo pavadinimas:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>Atsisiųsto failo pavadinimas:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>Vaizdo įrašo pavadinimas:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>Vaizdo įrašo URL:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>Vaizdo įrašo failo maišos reikšmė (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>Atsisiųsto failo maišos reikšmė (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>Įrodymas %1 (tęsinys)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>Naudotojo agentas</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>Įrodymo ataskaita</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Įrenginio ID</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>Pagrindinės bylos ID</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>Pagrindinio fiksavimo ID</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>Įrodymo ID</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>Įrodymo savininkas</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>Tyrėjo vardas</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>Laiko žyma (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>Laiko žyma
+(rodymo laiko juosta)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>Rodymo laiko juosta</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Quorvex versija</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Kalvent versija</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipas</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Aprašas</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>ĮRODYMO SUVESTINĖ</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> Kairioji naršyklė</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> Dešinioji naršyklė</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentaras</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>ĮRODYMO DUOMENYS</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>ĮRODYMO PERŽIŪRA</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>Originalus failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>Saugaus archyvo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>Archyvo slaptažodis</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>SHA2_256 maišos reikšmė</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>APSAUGOTO FAILO ATSISIUNTIMO INFORMACIJA</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>FAILO ATSISIUNTIMO INFORMACIJA</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>Vaizdo įrašo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>Originalus vaizdo įrašo URL</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>Vaizdo įrašo failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>VAIZDO ĮRAŠO DUOMENYS</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>Vaizdo įrašo URL</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>SUSIJĘ ATSISIUNTIMAI</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>ĮRODYMŲ PAKETO DUOMENYS IR MAIŠOS REIKŠMĖS</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>Failo dydis (baitais)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>Sukūrimo data (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>Sukūrimo data
+(rodymo laiko juosta)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>MD5_128 maišos reikšmė</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>SHA3_256 maišos reikšmė</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>Visas įrodymo turinys įtrauktas į archyvą (.zip failą), išsaugotas ir apskaičiuotos jo maišos reikšmės, kaip nurodyta toliau:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>SOCIALINIO PROFILIO METADUOMENYS</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>SOCIALINIO ĮRAŠO METADUOMENYS</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> – KAIRIOJI NARŠYKLĖ</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> – DEŠINIOJI NARŠYKLĖ</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (iš URL)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>Konfliktas: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>Neišspręsta: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | dar kandidatų: %1; žr. metaduomenų artefaktą</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>, trupmeninių skaitmenų: %1</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Platforma</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>Dokumento URL</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>Tikslinis URL</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>Neapdorota paskelbimo reikšmė</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>Profilio duomuo</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reakcija</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>Profilio duomenys praleisti</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>Reakcijų elementai praleisti</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>Profilio duomenų stebėjimai praleisti</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>Reakcijų stebėjimai praleisti</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>Taisyklės versija</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>Stebėta (UTC)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>El. paštas</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Siuntėjas</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>El. laiško tema</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>Nepavyko to suprasti kaip palaikomos ZOLT taisyklės. Niekas nepakeista. Pabandykite, pavyzdžiui:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>Taisyklės juodraštis parengtas.</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>Modelis grąžino netinkamą taisyklės juodraštį.</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>Nepalaikoma aprėptis: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%2 nepalaiko %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 netinka %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 reikia sąlygos reikšmės.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 reikia bent vienos kableliais atskirtos reikšmės.</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 reikia skaitinės reikšmės.</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>Sugeneruota taisyklė neturi veiksmų.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 netinka pasirinktoms %2 sąlygoms.</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>Modelis sugeneravo %1 daugiau nei kartą.</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 nepalaiko %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 reikia %2.</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 turi netinkamą %2.</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>Sugeneruota taisyklė</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>Nepavyko panaudoti šio juodraščio: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>Sugeneruotas juodraštis neišlaikė patikros: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 turi būti JSON masyvas</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 turi būti JSON objektas</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>Visos (AND)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>Bet kuri (OR)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Lygu</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>Nelygu</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Apima</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>Neapima</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>Prasideda</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>Baigiasi</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Reguliarusis reiškinys</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>Teisinga</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>Klaidinga</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Daugiau nei</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>Daugiau arba lygu</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Mažiau nei</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>Mažiau arba lygu</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Yra sąraše</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>Nėra sąraše</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>taisyklė</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (išjungta)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>Sąlyga %1 neturi lauko</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>Sąlyga %1 neturi reikšmės</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>Sąlygai %1 reikia bent vienos kableliais atskirtos reikšmės</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>Sąlygos %1 reikšmė turi būti skaitinė</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>Sąlygos %1 reikšmė turi būti true arba false</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>Sąlygos %1 reikšmė netinka %2</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>Pertrauka (sekundėmis)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Priežastis</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>kodėl tai užblokuota</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>Pranešimas naudotojui</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>neprivalomas pranešimas</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Lygis</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Pranešimas</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>neprivalomas žurnalo pranešimas</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>Įtraukti kontekstą</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatas</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Svarba</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>neprivalomas įspėjimo pranešimas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Aprašas</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>žmogui suprantamas įvykio tekstas</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>Tikslinis URL</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>Išlaikyti užklausos parametrus</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>Atitikties režimas</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Šablonas</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>tekstas arba reguliarusis reiškinys</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Pakaitas</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>pakaitinis tekstas (gali būti tuščias)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Skirti didžiąsias ir mažąsias raides</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>Veiksmas %1 netinka dabartinei %2 sąlygos savybei</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>Veiksmui %1 reikia %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>ZOLT taisyklių tvarkyklė – %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>Failo dar nėra. Tuščias taisyklių failas parengtas.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Nepavyko atidaryti %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>Netinkamas taisyklių JSON: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>Netinkamas taisyklių JSON: šakninė savybė &apos;rules&apos; turi būti masyvas</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>Nepalaikoma taisyklių formato versija</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>Įkelta taisyklių: %1</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Nepavyko sukurti aplanko %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Nepavyko įrašyti %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>Nepavyko įrašyti visų duomenų į %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>Nepavyko saugiai pakeisti %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>Į %2 išsaugota taisyklių: %1</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nauja taisyklė</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>Taisyklė %1 turi aprėpčiai %3 netinkamą veiksmą %2 pozicijoje %4</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>Taisyklės %1 veiksmas %2 nepalaiko cooldown_seconds</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>Taisyklės %1 veiksmo %2 cooldown_seconds turi būti neneigiamas sveikasis skaičius</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>Taisyklės %1 veiksmas %2 tinka ne visoms sąlygų savybėms</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>Taisyklės %1 veiksmui RedirectToUrl reikia absoliutaus tikslinio URL</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>Taisyklės %1 veiksmas TakeScreenshot turi nepalaikomą formatą %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>Taisyklės %1 veiksmas Log turi nepalaikomą lygį %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>Taisyklės %1 veiksmas Alert turi nepalaikomą svarbą %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>Taisyklės %1 veiksmui CreateEvent reikia pavadinimo</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>Taisyklės %1 veiksmas CreateEvent turi nepalaikomą svarbą %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>Taisyklės %1 veiksmas %2 netinkamas: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>Taisyklės %1 cooldown_seconds turi būti neneigiamas sveikasis skaičius</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>Taisyklės %1 conditions turi būti objektas</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>Taisyklės %1 id tuščias</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>Pasikartojantis taisyklės id: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>Taisyklė %1 turi netinkamą aprėptį: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>Taisyklė %1 turi aprėpčiai %3 netinkamą kryptį %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>Taisyklė %1 neturi veiksmų</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>Taisyklių failas tinkamas</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>Aprašykite taisyklę, kurią norite sukurti. Parengsiu patikrintą juodraštį, kurį galėsite peržiūrėti.</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>Taisyklių asistentas nepasiekiamas</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>Nepavyko išsaugoti taisyklių</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>Pašalinti veiksmai, netinkantys dabartinei sąlygos savybei: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>pasirinktas veiksmas</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>Pirmiausia pasirinkite taisyklių failą</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>Tuščias taisyklių failas</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>Taisyklė pridėta</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 kopija</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Taisyklė</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>Taisyklė dubliuota</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>pasirinkta taisyklė</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>Taisyklė pašalinta</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>Sąlygų JSON Logic</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>Susiejimo JSON</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>Įvykio JSON</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>Transformacijos JSON</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>Taisyklės id privalomas</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>Kryptis %1 netinka aprėpčiai %2</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>Prieš pridėdami sugeneruotą juodraštį, pataisykite dabartinę taisyklę.</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>Nepavyko pridėti sugeneruoto juodraščio: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>Pridėta sugeneruotų taisyklių: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>Į dabartinį failą pridėta taisyklių: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>Išsaugoti taisyklių failą</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Išsaugoti kaip</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anuliuoti</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Perdaryti</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Iškirpti</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopijuoti</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Įklijuoti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ištrinti</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Žymėti viską</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Sumažinti langą</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Uždaryti taisyklių tvarkyklę</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Taisyklių asistentas</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Naujas taisyklių failas</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Įkelti taisyklių failą</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Taisyklės</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>taisyklė</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridėti</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dubliuoti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Pašalinti</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>Taisyklių failas</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Tikrinti</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Įjungta</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritetas</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Aprėptis</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Kryptis</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domenas</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Sąlygos</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Išplėstinės sąlygos</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Sąlygų nėra</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>kableliais atskirtos reikšmės</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>reguliariojo reiškinio šablonas</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>skaičius</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>reikšmė</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>reikšmės nėra</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>Sąlygų nėra: ši taisyklė atitinka kiekvieną įvykį pasirinktoje aprėptyje, domene ir URL.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Veiksmai</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Aukštyn</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Žemyn</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Veiksmas</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>Veiksmo savybės</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>Veiksmas nepasirinktas</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Šis veiksmas neturi parinkčių</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>Taisyklių peržiūra</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>Taisyklių failai (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Visi failai (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>Sukurti taisyklių failą</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>Išsaugoti taisyklių failą kaip</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>Keisti aprėptį</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>Pakeitus aprėptį, bus pašalintos visos esamos šios taisyklės sąlygos.</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>Aprėptis pakeista, sąlygos išvalytos</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>Aprėpties keitimas atšauktas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Gerai</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>Patvirtinti pašalinimą</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>Ar tikrai norite pašalinti taisyklę „%1“?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>Ar tikrai norite pašalinti veiksmą %1?</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>Pašalinimas atšauktas</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Išsaugoti nepavyko</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Aplankas</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atnaujinti</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Uždaryti taisyklių asistentą</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Tinkami taisyklių juodraščiai: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Pridėti taisyklę</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Pridėti taisykles</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Aprašykite taisyklę...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Siųsti</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>Pasirinkite tinkamą CSV failo vietą.</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>Nepavyko atidaryti CSV failo: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>Nepavyko įrašyti CSV failo: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>Nepavyko išsaugoti CSV failo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>Įveskite tinkamą HTTP(S) URL be naudotojo informacijos arba serverio vardą.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>Įveskite serverio vardą.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>Įveskite serverio vardą; IP adresui naudokite atvirkštinį DNS.</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>Įveskite tinkamą serverio vardą.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3; daugiausia %4).</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>Įveskite IP adresą, domeną, potinklį, ASN arba HTTP(S) URL, skirtą AbuseIPDB.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>Įveskite HTTP(S) URL, domeną, IP adresą ar potinklį, ASN arba SHA-256 maišos reikšmę, skirtą URLScan.</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>Įveskite maršrutizuojamą IPv4 adresą, skirtą GreyNoise.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>Įveskite HTTP(S) URL, domeną, IP adresą, MD5, SHA-1 arba SHA-256 maišos reikšmę, skirtą AlienVault OTX.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>Įveskite HTTP(S) URL be naudotojo informacijos, skirtą Browserling.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Įveskite šiam tyrimui tinkamą reikšmę.</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Įveskite tiriamą tekstą.</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>%1 žiniatinklio serverio nustatymas nėra serverio vardas su neprivalomu prievadu: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>DNS serverio vardas per ilgas</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>simbolių</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>Atvirkštinio DNS adresas per ilgas</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>Įveskite tinkamą IPv4 arba IPv6 adresą.</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>Parengta atlikti %1 atvirkštinę DNS užklausą.</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>Parengta išspręsti %1.</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>DNS įvestis per didelė</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>UTF-8 baitų</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>Nepalaikoma tyrimo operacija.</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>Išorinės paieškos įvestis per didelė</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Pažymėtas tekstas per didelis</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (faktiškai: %2; riba: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>Domenas neegzistuoja</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>Serverio gedimas</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>Serveris atsisakė atsakyti</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>Serveris negalėjo apdoroti užklausos</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>Gautas netinkamas atsakymas</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>Nepavyko inicijuoti sistemos vardų sprendiklio</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>Vardų serveris neatsakė</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>Netinkamas domeno vardas</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>Operacija atšaukta</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>Netinkamas IPv4 adreso įrašas</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>Netinkamas IPv6 adreso įrašas</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>Netinkamas pašto mainų įrašas</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>Netinkamas vardų serverio įrašas</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Pažymėtas tekstas per didelis</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>DNS užklausa nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>IP adresas: %1
+
+Serverio vardas: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>%1 atvirkštinio DNS vardo nerasta.</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>Pasirinkite vietinį CSV failą.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>Pažymėtas tekstas nėra tinkamas Base64.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>Pažymėtas tekstas nėra tinkamas kanoninis Base64.</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>Iškoduoti Base64 duomenys nėra tinkamas UTF-8 tekstas.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>URL koduotame tekste yra neužbaigta procentinė kaitos seka.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>URL koduotame tekste yra netinkama procentinė kaitos seka.</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>URL dekoduoti duomenys nėra tinkamas UTF-8 tekstas.</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>Pažymėtame tekste yra ne šešioliktainis simbolis.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>Šešioliktainiame tekste turi būti lyginis skaitmenų skaičius.</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>Iškoduoti šešioliktainiai duomenys nėra tinkamas UTF-8 tekstas.</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>Nepalaikoma teksto transformacija.</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>Nepalaikomas maišos algoritmas.</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>Nepalaikoma iškodavimo ar kodavimo operacija.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>Domenas %1 nerastas!</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>Domenas %1 nerastas, patikrinkite interneto ryšį! (klaida: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 val. %2 min. %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>Nukopijuota</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Atlikta</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>Saugos veiksmas nepavyko.</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>Saugos veiksmas nepavyko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Gerai</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>Pažymėtas tekstas viršija nustatytą dydžio ribą.</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sauga</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>Prieiga prie mainų srities išjungta pagal politiką.</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>Saugos veiksmas negrąžino rezultato.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Nepavyko nukopijuoti rezultato į mainų sritį.</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>Nepavyko transformuoti pažymėto teksto.</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>Nepavyko iškoduoti ar užkoduoti pažymėto teksto.</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>Nepavyko apskaičiuoti pasirinktos maišos reikšmės.</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>Nepavyko konvertuoti pažymėto laiko.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Išplėstinės...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>Tekstas nepažymėtas – %1 išjungta</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>Kai kurie veiksmai išjungti dėl pažymėto teksto dydžio ribos</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>Mainų sritis ir tekstas</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Kopijuoti nukenksmintą</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Kopijuoti atkurtą</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Kopijuoti normalizuotą</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Kopijuoti be tarpų</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>Iškoduoti / užkoduoti</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Iškoduoti Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Užkoduoti Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>URL iškodavimas</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>URL kodavimas</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Iškoduoti šešioliktainį</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Užkoduoti šešioliktainiu</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>Konvertuoti laiką</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Neatpažintas datos / laiko formatas</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Unix sekundės -&gt; vietos laikas</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Unix sekundės -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Unix milisekundės -&gt; vietos laikas</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Unix milisekundės -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>Data / laikas -&gt; Unix sekundės</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>Data / laikas -&gt; Unix milisekundės</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Konvertuoti į UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Konvertuoti į vietos laiką</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>Kopijuoti dabartinį laiką</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Vietos data / laikas</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Vietos data / laikas su milisekundėmis</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>UTC data / laikas</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>UTC data / laikas su milisekundėmis</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 vietos</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Unix sekundės</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Unix milisekundės</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Maiša</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Kopijuoti MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Kopijuoti SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Kopijuoti SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Kopijuoti SHA-512</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>Tirti</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Ieškoti VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Ieškoti AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Ieškoti URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Atidaryti Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Ieškoti GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Ieškoti Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Ieškoti AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Ieškoti Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Ieškoti Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>DNS užklausa</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>Atvirkštinis DNS</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analizuoti</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Išgauti indikatorius</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Nustatyti teksto tipą</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Iškoduoti JWT</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>Atidaryti CyberChef</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Ieškoti VirusTotal</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Ieškoti AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Ieškoti URLScan</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Atidaryti Browserling</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Ieškoti GreyNoise</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Ieškoti Shodan</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Ieškoti AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Ieškoti Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Ieškoti Google</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>DNS užklausa</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>Atvirkštinis DNS</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Įveskite tiriamą tekstą.</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>Įvestis negali būti tuščia.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>Nepavyko parengti šio tyrimo.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Įveskite šiam tyrimui tinkamą reikšmę.</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>DNS užklausos siunčia šią reikšmę sukonfigūruotam vardų sprendikliui.</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>Atidarius šis URL siunčiamas Browserling, kurio nuotolinė naršyklė gali kreiptis į tikslinį adresą.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>Atidarius ši reikšmė siunčiama į %1.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>Atidarius ši reikšmė siunčiama pasirinktam teikėjui.</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>Vykdoma DNS užklausa...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>Nepavyko pradėti DNS užklausos.</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>DNS įrašų nerasta.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>DNS užklausa nepavyko.</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>DNS užklausa baigta. Užklausos siunčiamos sukonfigūruotam vardų sprendikliui.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>DNS užklausa nepavyko. Galite pataisyti įvestį ir vykdyti dar kartą.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>Baigėsi DNS užklausos laikas.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>Baigėsi DNS užklausos laikas. Galite vykdyti dar kartą.</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>Išplėstinis tyrimas</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Pažymėtas tekstas</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>Tyrimas</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>Peržiūra / rezultatas</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ATŠAUKTI</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>VYKDYTI</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ATIDARYTI</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopijuoti</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Įklijuoti</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Kopijuoti nukenksmintą</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Kopijuoti atkurtą</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Kopijuoti normalizuotą</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Kopijuoti be tarpų</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Unix sekundės → vietos laikas</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Unix sekundės → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Unix milisekundės → vietos laikas</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Unix milisekundės → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>Data / laikas → Unix sekundės</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>Data / laikas → Unix milisekundės</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Konvertuoti į UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Konvertuoti į vietos laiką</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Iškoduoti Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Užkoduoti Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>URL iškodavimas</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>URL kodavimas</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Iškoduoti šešioliktainį</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Užkoduoti šešioliktainiu</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Vietos data / laikas</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Vietos data / laikas su milisekundėmis</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>UTC data / laikas</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>UTC data / laikas su milisekundėmis</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 vietos</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Unix sekundės</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Unix milisekundės</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Išgauti indikatorius</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Nustatyti teksto tipą</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Iškoduoti JWT</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Kopijuoti MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Kopijuoti SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Kopijuoti SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Kopijuoti SHA-512</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>Išplėstinis kopijavimas</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>Išplėstinis laikas</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>Išplėstinis iškodavimas / kodavimas</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>Išplėstinis dabartinis laikas</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>Išplėstinė analizė</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>Išplėstinė maiša</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Pažymėtas tekstas</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Įvesties tekstas</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>Interpretuota kaip %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>Aptikta: %1</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Formatas: %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>Lokalė: %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>Laiko juosta: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Nepavyko nukopijuoti rezultato į mainų sritį.</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>Saugos veiksmas nepavyko.</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>Prieiga prie mainų srities išjungta pagal politiką.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>Nėra indikatorių, kuriuos būtų galima kopijuoti.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>Nėra indikatorių, kuriuos būtų galima eksportuoti.</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Eksportuota</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>Nepavyko eksportuoti CSV failo.</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>Eksportuoti indikatorius į CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV failai (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Visi failai (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Neatpažintas datos / laiko formatas</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>Datos tvarka</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatinė</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>DD/MM</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>MM/DD</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformacija</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Rezultatas</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>KOPIJUOTI VISKĄ</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>KOPIJUOTI NUKENKSMINTĄ</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>EKSPORTUOTI CSV...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>Prieiga prie mainų srities išjungta; CSV eksportas tebėra galimas.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ATŠAUKTI</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Gerai</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>Nesugrupuota</translation>
+    </message>
+</context>
 </TS>

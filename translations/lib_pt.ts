@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>Aquisição móvel</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>Aquisição de correio</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>Aquisição de ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>Aquisição de região do ecrã</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>Aquisição de janela de aplicação</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>Aquisição de ecrã</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>Aquisição web</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>A aquisição foi arquivada com avisos de criação do pacote. Consulte %1 dentro do ZIP para ver os ficheiros afetados, os motivos e as tentativas anteriores. Os ficheiros de origem originais foram mantidos para recuperação.</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>O diretório da cópia adicional da aquisição não está disponível: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>Não foi possível escrever a cópia adicional da aquisição: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>Não foi possível publicar a cópia adicional da aquisição: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>A cópia adicional da aquisição falhou a validação de integridade: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> Não foi possível restaurar completamente a respetiva cópia anterior; verifique o destino e os ficheiros de cópia de segurança .replaced-*.</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>Uma selagem anterior deixou em %1 algo que não é um arquivo. Foi deixado inalterado e nada foi empacotado novamente.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>O arquivo de uma selagem anterior, %1, não pode ser lido por completo. Foi deixado inalterado e nada foi empacotado novamente; os restantes ficheiros de origem foram mantidos.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>O arquivo de uma selagem anterior, %1, não corresponde à respetiva lista de hashes (%2). Foi deixado inalterado e nada foi empacotado novamente; os restantes ficheiros de origem foram mantidos.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>O arquivo de uma selagem anterior, %1, foi alterado durante a verificação. Nada foi empacotado novamente.</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>Esta aquisição já foi selada anteriormente (%1 existe), mas o respetivo arquivo %2 está em falta. Nada foi empacotado, para que o registo selado não seja substituído por um incompleto.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>Não é possível ler o registo de uma selagem interrompida, %1. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>A aquisição já tem um resumo, %1, que não regista o respetivo arquivo %2. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>Uma selagem interrompida desta aquisição estava a selar um arquivo diferente de %1. Nada foi alterado; consulte %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>Danificada</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>Não foi possível iniciar o servidor: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>Aberto</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>As frações de segundo podem ter no máximo três dígitos.</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>A hora local selecionada não existe devido a uma mudança da hora de verão.</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Hora local</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Milissegundos Unix</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Segundos Unix</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>Antes da mudança da hora de verão</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>Após a mudança da hora de verão</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>Introduza um carimbo temporal Unix como número inteiro (pode ser negativo).</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>O carimbo temporal Unix está fora do intervalo suportado.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>O carimbo temporal Unix está fora do intervalo de datas suportado.</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>Introduza um valor de data/hora suportado.</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>A data/hora está fora do intervalo suportado.</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>Conversão de hora não suportada.</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>Introduza uma data/hora ou um carimbo temporal Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>Regex HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>Regex texto</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>Regex HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>Regex texto</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Não ligado</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>A ADQUIRIR...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Inacessível</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>pedido/resposta</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>bloqueado</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regra</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>NOTIFICAÇÃO</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>Tem novos alertas!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>Aviso de criação do pacote: %1 %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>Relatório de aquisição</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>OPÇÕES DE AQUISIÇÃO</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>DETALHES DO CASO ASSOCIADO</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>ID do caso associado:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>RESUMO DA AQUISIÇÃO</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>ID da aquisição:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>Nome da aquisição:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>Tipo de aquisição:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>Comentário da aquisição:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>Servidor de e-mail:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>Conta da caixa de correio:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>Hora de criação (fuso horário selecionado):</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>Hora de criação (UTC):</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>Hora de encerramento (fuso horário selecionado):</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>Hora de encerramento (UTC):</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duração:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>Nome do operador:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Versão do Quorvex:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETALHES DO PACOTE DA AQUISIÇÃO E VALORES DE HASH</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>Os dados disponíveis da aquisição foram incluídos num arquivo (ficheiro .zip), guardado e com hash calculado com as seguintes especificações</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nome do ficheiro:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>Tamanho do ficheiro (bytes):</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>Data de criação (fuso horário selecionado):</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>Data de criação UTC:</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>Hash MD5_128:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>Hash SHA3_256:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>Gravação de vídeo:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>Guardar cada relatório de prova online:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>Carimbo temporal das provas em tempo real:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>Captura do tráfego de rede do sistema (PCAP):</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>Captura do tráfego de rede da aplicação (HAR):</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Auditoria de rede do Chromium (NetLog):</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>Testes automáticos:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>Obter dados WHOIS:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>Guardar informações do sistema</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>Guardar certificados</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>Recolha avançada de recursos</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>Recolha avançada de cookies</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>Transferência segura:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>Consentimento automático de cookies:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Aceitar tudo</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Rejeitar tudo</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>Idioma do conteúdo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>Agente de utilizador:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Seguro com alternativa</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Apenas seguro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS sobre HTTPS:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>AMBIENTE DE REDE DA AQUISIÇÃO:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>IP público:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>País de saída:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>IP do proxy utilizado:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>O tráfego de rede de toda a sessão de aquisição foi guardado e o ficheiro PCAP de rede resultante foi guardado com as seguintes especificações</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>A captura do tráfego de rede desta aquisição foi desativada</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>Nome do ficheiro PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>Tamanho do ficheiro PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 do PCAP:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>Versão do TShark:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 do TShark:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>Para permitir desencriptar no futuro o tráfego SSL contido no PCAP, foram guardadas as chaves SSL abaixo a partir do perfil do navegador web.</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>Ficheiro de chaves SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>Pasta SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>O tráfego HTTP(S) disponível observado pelo navegador do Quorvex foi guardado em formato HTTP Archive (HAR) com as seguintes especificações. Trata-se de um artefacto ao nível da aplicação, obtido com o melhor esforço possível, e não de uma captura de pacotes</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>Nome do ficheiro HAR:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>Tamanho do ficheiro HAR (bytes):</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 do HAR:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>A aquisição HAR da rede da aplicação foi ativada, mas o artefacto não foi criado ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>A aquisição HAR da rede da aplicação foi desativada</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>Nome do ficheiro NetLog:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>Tamanho do ficheiro NetLog (bytes):</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 do NetLog:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>Modo de captura:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>O navegador terminou de forma anómala; o NetLog pode estar incompleto</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>O NetLog do Chromium foi ativado, mas o artefacto não foi criado ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>A captura NetLog do Chromium foi desativada</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>GRAVAÇÃO DE VÍDEO DA SESSÃO DE AQUISIÇÃO:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>Toda a sessão de aquisição foi gravada em vídeo. O ficheiro de vídeo resultante foi guardado com as seguintes especificações</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>A gravação de vídeo desta aquisição foi desativada</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>Registos de vídeo:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>LISTA DAS PROVAS QUE FAZEM PARTE DESTA SESSÃO DE AQUISIÇÃO:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>Tipo de prova</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>Nome do ficheiro do pacote de prova</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>Hash de integridade (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>Não foi recolhida nenhuma prova durante esta aquisição.</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentário:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID do dispositivo:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>UA:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>Título (esquerda):</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>URL (esquerda):</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>UA (esquerda):</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>Título (direita):</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>URL (direita):</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>UA (direita):</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>A pré-visualização da prova não está disponível.</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>Nome do ficheiro transferido</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>As informações do ficheiro de vídeo não estão disponíveis.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>Nome do ficheiro de vídeo:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>Nome do ficheiro transferido:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>Título do vídeo:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>URL do vídeo:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>Hash do ficheiro de vídeo (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>Hash do ficheiro transferido (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>Prova %1 (continuação)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>Agente de utilizador</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>Relatório de prova</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID do dispositivo</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>ID do caso associado</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>ID da aquisição associada</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID da prova</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>Titular da prova</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>Nome do investigador</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>Carimbo temporal (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>Carimbo temporal
+(fuso horário de apresentação)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>Fuso horário de apresentação</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Versão do Quorvex</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Versão do Kalvent</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>RESUMO DA PROVA</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> Navegador esquerdo</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> Navegador direito</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>DETALHES DA PROVA</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>PRÉ-VISUALIZAÇÃO DA PROVA</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>Nome do ficheiro original</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>Nome do arquivo seguro</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>Palavra-passe do arquivo</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>Hash SHA2_256</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMAÇÕES DA TRANSFERÊNCIA SEGURA DO FICHEIRO</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMAÇÕES DA TRANSFERÊNCIA DO FICHEIRO</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>Título do vídeo</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>URL original do vídeo</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>Nome do ficheiro de vídeo</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>DETALHES DO VÍDEO</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>URL do vídeo</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>TRANSFERÊNCIAS ASSOCIADAS</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETALHES DO PACOTE DE PROVA E VALORES DE HASH</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>Tamanho do ficheiro (bytes)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>Data de criação (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>Data de criação
+(fuso horário de apresentação)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>Hash MD5_128</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>Hash SHA3_256</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>Todo o conteúdo da prova foi incluído num arquivo (ficheiro .zip), guardado e com hash calculado como se indica abaixo:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>METADADOS DO PERFIL SOCIAL</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>METADADOS DA PUBLICAÇÃO SOCIAL</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> - NAVEGADOR ESQUERDO</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> - NAVEGADOR DIREITO</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (a partir do URL)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>Conflito: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>Não resolvido: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | mais %1 candidatos; consulte o artefacto de metadados</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>, %1 dígitos fracionários</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>URL do documento</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL de destino</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>Valor bruto da publicação</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>Detalhe do perfil</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reação</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>Detalhes do perfil omitidos</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>Itens de reação omitidos</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>Observações de detalhes do perfil omitidas</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>Observações de reações omitidas</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>Versão da regra</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>Observado em UTC</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correio eletrónico</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remetente</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Assunto do correio eletrónico</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>Não consegui interpretar isso como uma regra ZOLT suportada. Não foram feitas alterações. Experimente, por exemplo:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>O rascunho da regra está pronto.</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>O modelo devolveu um rascunho de regra inválido.</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>Âmbito não suportado: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%1 não é suportado por %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 não é válido para %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 precisa de um valor de condição.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 precisa de pelo menos um valor separado por vírgulas.</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 precisa de um valor numérico.</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>A regra gerada não tem ações.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 não é válido para as condições %2 selecionadas.</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>O modelo gerou %1 mais do que uma vez.</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 não suporta %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 precisa de %2.</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 tem um %2 inválido.</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>Regra gerada</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>Não consegui utilizar esse rascunho: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>O rascunho gerado falhou a validação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 tem de ser uma matriz JSON</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 tem de ser um objeto JSON</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>Todas (E)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>Qualquer uma (OU)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>É igual a</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>É diferente de</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Contém</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>Não contém</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>Começa por</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>Termina em</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expressão regular</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>É verdadeiro</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>É falso</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Maior que</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>Maior ou igual</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>Menor ou igual</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Pertence a</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>Não pertence a</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regra</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (desativada)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>A condição %1 não tem campo</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>A condição %1 não tem valor</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>A condição %1 precisa de pelo menos um valor separado por vírgulas</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>O valor da condição %1 tem de ser numérico</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>O valor da condição %1 tem de ser verdadeiro ou falso</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>O valor da condição %1 não é válido para %2</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>Tempo de espera (segundos)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>porque foi bloqueado</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>Mensagem para o utilizador</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>mensagem opcional</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>mensagem de registo opcional</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>Incluir contexto</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravidade</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>mensagem de alerta opcional</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>texto do evento legível por humanos</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL de destino</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>Preservar a query string</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>Modo de correspondência</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>texto ou expressão regular</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Substituição</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>texto de substituição (pode estar vazio)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Sensível a maiúsculas/minúsculas</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>A ação %1 não é válida para a propriedade de condição %2 atual</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>A ação %1 precisa de %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>Gestor de regras ZOLT - %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>O ficheiro ainda não existe. Está pronto um ficheiro de regras vazio.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>JSON de regras inválido: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>JSON de regras inválido: a propriedade raiz &apos;rules&apos; tem de ser uma matriz</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>Versão do formato de regras não suportada</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>%1 regras carregadas</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>Não foi possível escrever todos os dados em %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>Não foi possível substituir %1 com segurança: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>%1 regras guardadas em %2</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nova regra</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>A regra %1 tem a ação inválida %2 para o âmbito %3 na posição %4</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>A ação %2 da regra %1 não suporta cooldown_seconds</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>O cooldown_seconds da ação %2 da regra %1 tem de ser um número inteiro não negativo</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>A ação %2 da regra %1 não é válida para todas as propriedades de condição</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>A ação RedirectToUrl da regra %1 requer um URL de destino absoluto</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>A ação TakeScreenshot da regra %1 tem o formato não suportado %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>A ação Log da regra %1 tem o nível não suportado %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>A ação Alert da regra %1 tem a gravidade não suportada %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>A ação CreateEvent da regra %1 requer um nome</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>A ação CreateEvent da regra %1 tem a gravidade não suportada %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>A ação %2 da regra %1 é inválida: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>O cooldown_seconds da regra %1 tem de ser um número inteiro não negativo</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>As condições da regra %1 têm de ser um objeto</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>A regra %1 tem um ID vazio</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>ID de regra duplicado: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>A regra %1 tem um âmbito inválido: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>A regra %1 tem a direção inválida %2 para o âmbito %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>A regra %1 não tem ações</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>O ficheiro de regras é válido</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>Descreva a regra que pretende criar. Vou preparar um rascunho validado para rever.</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>Assistente de regras indisponível</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>Não foi possível guardar as regras</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>Ações removidas porque não são válidas para a propriedade de condição atual: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>ação selecionada</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>Escolha primeiro um ficheiro de regras</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>Ficheiro de regras vazio</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>Regra adicionada</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (cópia)</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regra</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>Regra duplicada</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>regra selecionada</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>Regra removida</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>JSON Logic das condições</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>JSON de mapeamento</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>JSON do evento</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>JSON de transformação</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>O ID da regra é obrigatório</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>A direção %1 não é válida para o âmbito %2</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>Corrija a regra atual antes de adicionar o rascunho gerado.</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>Não foi possível adicionar o rascunho gerado: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>Regras geradas adicionadas: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>Regras adicionadas ao ficheiro atual: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>Guardar ficheiro de regras</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Minimizar janela</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Fechar o gestor de regras</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistente de regras</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Novo ficheiro de regras</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Carregar ficheiro de regras</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regra</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>Ficheiro de regras</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridade</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Âmbito</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domínio</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condições</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Condições avançadas</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Sem condições</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valores separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>padrão regex</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>sem valor</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>Sem condições: esta regra corresponde a todos os eventos no âmbito, domínio e URL selecionados.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Para cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Para baixo</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>Propriedades da ação</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>Nenhuma ação selecionada</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Sem opções para esta ação</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>Pré-visualização das regras</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>Ficheiros de regras (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>Criar ficheiro de regras</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>Guardar ficheiro de regras como</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>Alterar âmbito</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>Alterar o âmbito removerá todas as condições existentes desta regra.</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>Âmbito alterado e condições limpas</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>Alteração do âmbito cancelada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>Confirmar remoção</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>Tem a certeza de que pretende remover a regra &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>Tem a certeza de que pretende remover a ação %1?</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>Remoção cancelada</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Falha ao guardar</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Fechar o assistente de regras</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Rascunhos de regras válidos: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Adicionar regra</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Adicionar regras</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Descreva uma regra...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>Escolha uma localização válida para o ficheiro CSV.</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>Não foi possível abrir o ficheiro CSV: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>Não foi possível escrever o ficheiro CSV: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>Não foi possível guardar o ficheiro CSV: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>Introduza um URL HTTP(S) válido sem informações de utilizador, ou um nome de anfitrião.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>Introduza um nome de anfitrião.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>Introduza um nome de anfitrião; para um endereço IP, utilize DNS inverso.</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>Introduza um nome de anfitrião válido.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3; máximo %4).</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>Introduza um endereço IP, domínio, sub-rede, ASN ou URL HTTP(S) para o AbuseIPDB.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>Introduza um URL HTTP(S), domínio, endereço IP ou sub-rede, ASN ou hash SHA-256 para o URLScan.</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>Introduza um endereço IPv4 encaminhável para o GreyNoise.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>Introduza um URL HTTP(S), domínio, endereço IP ou hash MD5, SHA-1 ou SHA-256 para o AlienVault OTX.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>Introduza um URL HTTP(S) sem informações de utilizador para o Browserling.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Introduza um valor válido para esta investigação.</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Introduza o texto a investigar.</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>A definição de anfitrião web de %1 não é um nome de anfitrião com uma porta opcional: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>O nome de anfitrião DNS é demasiado longo</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>carateres</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>O endereço para DNS inverso é demasiado longo</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>Introduza um endereço IPv4 ou IPv6 válido.</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>Pronto para efetuar uma pesquisa de DNS inverso para %1.</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>Pronto para resolver %1.</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>A entrada DNS é demasiado grande</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>bytes UTF-8</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>Operação de investigação não suportada.</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>A entrada da pesquisa externa é demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>O texto selecionado é demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (real: %2; limite: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>Domínio inexistente</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>Falha do servidor</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>O servidor recusou responder</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>O servidor não conseguiu processar a consulta</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>Foi recebida uma resposta inválida</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>Não é possível inicializar o resolvedor do sistema</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>O servidor de nomes não respondeu</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>Nome de domínio inválido</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>Operação cancelada</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>Registo de endereço IPv4 inválido</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>Registo de endereço IPv6 inválido</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>Registo de servidor de correio (MX) inválido</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>Registo de servidor de nomes inválido</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>O texto selecionado é demasiado grande</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>A pesquisa DNS falhou: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>Endereço IP: %1
+
+Nome de anfitrião: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>Não foi encontrado nenhum nome de DNS inverso para %1.</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>Escolha um ficheiro CSV local.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>O texto selecionado não é Base64 válido.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>O texto selecionado não é Base64 canónico válido.</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>Os dados Base64 descodificados não são texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>O texto codificado como URL contém uma sequência de escape percentual incompleta.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>O texto codificado como URL contém uma sequência de escape percentual inválida.</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>Os dados descodificados do URL não são texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>O texto selecionado contém um carácter não hexadecimal.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>O texto hexadecimal tem de conter um número par de dígitos.</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>Os dados hexadecimais descodificados não são texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>Transformação de texto não suportada.</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>Algoritmo de hash não suportado.</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>Operação de descodificação ou codificação não suportada.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>Domínio %1 não encontrado!</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>Domínio %1 não encontrado; verifique a ligação à Internet! (erro: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 horas, %2 minutos e %3 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>A ação de segurança falhou.</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>Falha na ação de segurança</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>O texto selecionado excede o limite de tamanho configurado.</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Segurança</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>O acesso à área de transferência está desativado por política.</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>A ação de segurança não devolveu nenhum resultado.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Não foi possível copiar o resultado para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>Não foi possível transformar o texto selecionado.</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>Não foi possível descodificar ou codificar o texto selecionado.</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>Não foi possível calcular o hash selecionado.</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>Não foi possível converter a hora selecionada.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Avançado...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>Nenhum texto selecionado - %1 desativado</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>Algumas ações estão desativadas pelo limite de tamanho do texto selecionado</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>Área de transferência e texto</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copiar neutralizado</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copiar reativado</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copiar normalizado</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copiar sem espaços</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>Descodificar / codificar</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Descodificar Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Codificar Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Descodificar URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Codificar URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Descodificar hex</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Codificar hex</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>Converter hora</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Formato de data/hora não reconhecido</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Segundos Unix -&gt; Hora local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Segundos Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Milissegundos Unix -&gt; Hora local</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Milissegundos Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>Data/hora -&gt; Segundos Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>Data/hora -&gt; Milissegundos Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Converter para UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Converter para hora local</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>Copiar hora atual</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Data/hora local</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Data/hora local com milissegundos</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Data/hora UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Data/hora UTC com milissegundos</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Segundos Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Milissegundos Unix</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copiar MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copiar SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copiar SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copiar SHA-512</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>Investigar</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Pesquisar no VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Pesquisar no AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Pesquisar no URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Abrir no Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Pesquisar no GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Pesquisar no Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Pesquisar no AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Pesquisar no Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Pesquisar no Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Pesquisa DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS inverso</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Extrair indicadores</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identificar o tipo de texto</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Descodificar JWT</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>Abrir no CyberChef</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Pesquisar no VirusTotal</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Pesquisar no AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Pesquisar no URLScan</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Abrir no Browserling</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Pesquisar no GreyNoise</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Pesquisar no Shodan</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Pesquisar no AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Pesquisar no Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Pesquisar no Google</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Pesquisa DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS inverso</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Introduza o texto a investigar.</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>A entrada não pode estar vazia.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>Não foi possível preparar esta investigação.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Introduza um valor válido para esta investigação.</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>As consultas DNS enviam este valor para o resolvedor configurado.</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>Abrir envia este URL para o Browserling, cujo navegador remoto pode aceder ao destino.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>Abrir envia este valor para %1.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>Abrir envia este valor para o fornecedor selecionado.</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>Pesquisa DNS em curso...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>Não foi possível iniciar a pesquisa DNS.</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>Não foram encontrados registos DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>A pesquisa DNS falhou.</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>Pesquisa DNS concluída. As consultas são enviadas para o resolvedor configurado.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>A pesquisa DNS falhou. Pode corrigir a entrada e executá-la novamente.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>A pesquisa DNS excedeu o tempo limite.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>A pesquisa DNS excedeu o tempo limite. Pode executá-la novamente.</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>Investigação avançada</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Texto selecionado</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>Investigação</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>Pré-visualização / resultado</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>EXECUTAR</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ABRIR</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copiar neutralizado</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copiar reativado</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copiar normalizado</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copiar sem espaços</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Segundos Unix → Hora local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Segundos Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Milissegundos Unix → Hora local</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Milissegundos Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>Data/hora → Segundos Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>Data/hora → Milissegundos Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Converter para UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Converter para hora local</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Descodificar Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Codificar Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Descodificar URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Codificar URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Descodificar hex</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Codificar hex</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Data/hora local</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Data/hora local com milissegundos</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Data/hora UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Data/hora UTC com milissegundos</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Segundos Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Milissegundos Unix</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Extrair indicadores</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identificar o tipo de texto</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Descodificar JWT</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copiar MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copiar SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copiar SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copiar SHA-512</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>Copiar (avançado)</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>Hora (avançado)</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>Descodificar / codificar (avançado)</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>Hora atual (avançado)</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>Analisar (avançado)</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>Hash (avançado)</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Texto selecionado</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texto de entrada</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>Interpretado como %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>Detetado: %1</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Formato %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>Configuração regional %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>Fuso horário %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Não foi possível copiar o resultado para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>A ação de segurança falhou.</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>O acesso à área de transferência está desativado por política.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>Não existem indicadores disponíveis para copiar.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>Não existem indicadores disponíveis para exportar.</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exportado</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>Não foi possível exportar o ficheiro CSV.</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>Exportar indicadores em CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Formato de data/hora não reconhecido</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>Ordem da data</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>DD/MM</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>MM/DD</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformação</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>COPIAR TUDO</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>COPIAR NEUTRALIZADO</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>EXPORTAR CSV...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>O acesso à área de transferência está desativado; a exportação para CSV continua disponível.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>Sem grupo</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>Achiziție mobilă</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>Achiziție e-mail</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>Achiziție ecran complet</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>Achiziție regiune de ecran</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>Achiziție fereastră de aplicație</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>Achiziție de ecran</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>Achiziție web</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>Achiziția a fost arhivată cu avertismente de împachetare. Consultați %1 din arhiva ZIP pentru fișierele afectate, motive și încercările anterioare. Fișierele sursă originale au fost păstrate pentru recuperare.</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>Directorul copiei suplimentare a achiziției nu este disponibil: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>Copia suplimentară a achiziției nu a putut fi scrisă: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>Copia suplimentară a achiziției nu a putut fi publicată: %1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>Copia suplimentară a achiziției nu a trecut validarea integrității: %1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation> Copia sa anterioară nu a putut fi restaurată complet; verificați destinația și fișierele sale de rezervă .replaced-*.</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>O sigilare anterioară a lăsat la %1 altceva decât o arhivă. Acesta a fost lăsat neschimbat și nu s-a reîmpachetat nimic.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>Arhiva unei sigilări anterioare, %1, nu poate fi citită complet. A fost lăsată neschimbată și nu s-a reîmpachetat nimic; fișierele sursă rămase au fost păstrate.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>Arhiva unei sigilări anterioare, %1, nu corespunde listei sale de hash-uri (%2). A fost lăsată neschimbată și nu s-a reîmpachetat nimic; fișierele sursă rămase au fost păstrate.</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>Arhiva unei sigilări anterioare, %1, s-a modificat în timpul verificării. Nu s-a reîmpachetat nimic.</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>Această achiziție a fost sigilată anterior (%1 există), dar arhiva sa %2 lipsește. Nu s-a împachetat nimic, pentru ca înregistrarea sigilată să nu fie înlocuită cu una incompletă.</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>Înregistrarea unei sigilări întrerupte, %1, nu poate fi citită. Nu s-a modificat nimic.</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>Achiziția are deja un rezumat, %1, care nu înregistrează arhiva sa %2. Nu s-a modificat nimic.</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>O sigilare întreruptă a acestei achiziții sigila o altă arhivă decât %1. Nu s-a modificat nimic; consultați %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>Deteriorată</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>Serverul nu a putut fi pornit: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>Deschis</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>Fracțiunile de secundă pot conține cel mult trei cifre.</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>Ora locală selectată nu există din cauza trecerii la ora de vară/iarnă.</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ora locală</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Milisecunde Unix</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Secunde Unix</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>Înainte de trecerea la ora de vară/iarnă</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>După trecerea la ora de vară/iarnă</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>Introduceți o marcă temporală Unix ca număr întreg (poate fi negativ).</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>Marca temporală Unix este în afara intervalului acceptat.</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>Marca temporală Unix este în afara intervalului de date acceptat.</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>Introduceți o valoare de dată/oră acceptată.</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>Data/ora este în afara intervalului acceptat.</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>Conversie de timp neacceptată.</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>Introduceți o dată/oră sau o marcă temporală Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>Regex HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>Regex text</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>Regex HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>Regex text</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Neconectat</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>SE ACHIZIȚIONEAZĂ...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>Inaccesibil</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>cerere/răspuns</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>blocat</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regulă</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>NOTIFICARE</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>Aveți alerte noi!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 din %2</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>Avertisment de împachetare: %1 %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>Raport de achiziție</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>OPȚIUNI DE ACHIZIȚIE</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>DETALIILE CAZULUI ASOCIAT</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>ID-ul cazului asociat:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>REZUMATUL ACHIZIȚIEI</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>ID achiziție:</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>Nume achiziție:</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>Tip achiziție:</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>Comentariul achiziției:</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>Server de e-mail:</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>Contul căsuței poștale:</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>Ora creării (fusul orar selectat):</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>Ora creării (UTC):</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>Ora închiderii (fusul orar selectat):</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>Ora închiderii (UTC):</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durată:</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>Numele operatorului:</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Versiunea Quorvex:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETALIILE PACHETULUI ACHIZIȚIEI ȘI VALORILE HASH</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>Datele disponibile ale achiziției au fost incluse într-o arhivă (fișier .zip), salvată și cu hash calculat conform următoarelor specificații</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nume fișier:</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>Dimensiune fișier (octeți):</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>Data creării (fusul orar selectat):</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>Data creării UTC:</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>Hash MD5_128:</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256:</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>Hash SHA3_256:</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>Înregistrare video:</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>Salvează online fiecare raport de probă:</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>Marcă temporală a probelor în timp real:</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>Captura traficului de rețea al sistemului (PCAP):</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>Captura traficului de rețea al aplicației (HAR):</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Audit de rețea Chromium (NetLog):</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>Teste automate:</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>Obține date WHOIS:</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>Salvează informațiile de sistem</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>Salvează certificatele</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>Colectare avansată a resurselor</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>Colectare avansată a cookie-urilor</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>Descărcare securizată:</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>Consimțământ automat pentru cookie-uri:</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Acceptă tot</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Respinge tot</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>Limba conținutului</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Implicit</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>Agent utilizator:</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR:</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Securizat cu alternativă</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Doar securizat</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS prin HTTPS:</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>MEDIUL DE REȚEA AL ACHIZIȚIEI:</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>IP public:</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>Țara de ieșire:</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>IP-ul proxy-ului utilizat:</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>Traficul de rețea al întregii sesiuni de achiziție a fost salvat, iar fișierul PCAP de rețea rezultat a fost salvat conform următoarelor specificații</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>Captura traficului de rețea pentru această achiziție a fost dezactivată</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>Nume fișier PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>Dimensiune fișier PCAP</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 PCAP:</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>Versiune TShark:</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 TShark:</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>Pentru a putea decripta în viitor traficul SSL conținut în PCAP, cheile SSL de mai jos au fost salvate din profilul browserului web.</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>Fișierul cheilor SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>Folder SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 SSL/TLS:</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>Traficul HTTP(S) disponibil observat de browserul Quorvex a fost salvat în format HTTP Archive (HAR) conform următoarelor specificații. Acesta este un artefact la nivelul aplicației, obținut pe baza celui mai bun efort, nu o captură de pachete</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>Nume fișier HAR:</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>Dimensiune fișier HAR (octeți):</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 HAR:</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>Achiziția HAR a rețelei aplicației a fost activată, dar artefactul nu a fost creat sau nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>Achiziția HAR a rețelei aplicației a fost dezactivată</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>Nume fișier NetLog:</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>Dimensiune fișier NetLog (octeți):</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>Hash SHA2_256 NetLog:</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>Mod de captură:</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>Browserul s-a închis anormal; NetLog poate fi incomplet</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>NetLog Chromium a fost activat, dar artefactul nu a fost creat sau nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>Captura NetLog Chromium a fost dezactivată</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>ÎNREGISTRAREA VIDEO A SESIUNII DE ACHIZIȚIE:</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>Întreaga sesiune de achiziție a fost înregistrată video. Fișierul video rezultat a fost salvat conform următoarelor specificații</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>Înregistrarea video pentru această achiziție a fost dezactivată</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>Jurnale video:</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>LISTA PROBELOR CARE FAC PARTE DIN ACEASTĂ SESIUNE DE ACHIZIȚIE:</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>Tip probă</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>Nume fișier pachet probă</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>Hash de integritate (SHA2_256)</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>Nu a fost colectată nicio probă în timpul acestei achiziții.</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentariu:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID dispozitiv:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titlu:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>UA:</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>Titlu (stânga):</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>URL (stânga):</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>UA (stânga):</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>Titlu (dreapta):</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>URL (dreapta):</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>UA (dreapta):</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>Previzualizarea probei nu este disponibilă.</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>Numele fișierului descărcat</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>Informațiile despre fișierul video nu sunt disponibile.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponibil</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>Numele fișierului video:</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>Numele fișierului descărcat:</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>Titlul videoclipului:</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>URL-ul videoclipului:</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>Hash-ul fișierului video (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>Hash-ul fișierului descărcat (SHA2_256):</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>Proba %1 (continuare)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titlu</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>Agent utilizator</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>Raport de probă</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID dispozitiv</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>ID-ul cazului asociat</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>ID-ul achiziției asociate</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID probă</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>Deținătorul probei</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>Numele investigatorului</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>Marcă temporală (UTC)</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>Marcă temporală
+(fusul orar de afișare)</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>Fusul orar de afișare</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Versiunea Quorvex</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Versiunea Kalvent</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>REZUMATUL PROBEI</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> Browserul din stânga</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> Browserul din dreapta</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentariu</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>DETALIILE PROBEI</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>PREVIZUALIZAREA PROBEI</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>Numele fișierului original</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>Numele arhivei securizate</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>Parola arhivei</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nume fișier</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>Hash SHA2_256</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMAȚII DESPRE DESCĂRCAREA SECURIZATĂ A FIȘIERULUI</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>INFORMAȚII DESPRE DESCĂRCAREA FIȘIERULUI</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>Titlul videoclipului</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>URL-ul original al videoclipului</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>Numele fișierului video</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>DETALIILE VIDEOCLIPULUI</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>URL-ul videoclipului</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>DESCĂRCĂRI ASOCIATE</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>DETALIILE PACHETULUI PROBEI ȘI VALORILE HASH</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>Dimensiune fișier (octeți)</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>Data creării (UTC)</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>Data creării
+(fusul orar de afișare)</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>Hash MD5_128</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>Hash SHA3_256</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>Întregul conținut al probei a fost inclus într-o arhivă (fișier .zip), salvată și cu hash calculat după cum urmează:</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>METADATELE PROFILULUI SOCIAL</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>METADATELE POSTĂRII SOCIALE</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> - BROWSERUL DIN STÂNGA</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> - BROWSERUL DIN DREAPTA</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation> (din URL)</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>Conflict: </translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>Nerezolvat: </translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | încă %1 candidați; consultați artefactul de metadate</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>, %1 zecimale</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Platformă</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>URL-ul documentului</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL țintă</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>Valoarea brută a publicării</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>Detaliu de profil</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reacție</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>Detaliile profilului au fost omise</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>Elementele de reacție au fost omise</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>Observațiile detaliilor profilului au fost omise</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>Observațiile reacțiilor au fost omise</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>Versiunea regulii</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>Observat la (UTC)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expeditor</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Subiectul e-mailului</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>Nu am putut interpreta aceasta ca pe o regulă ZOLT acceptată. Nu s-a făcut nicio modificare. Încercați, de exemplu:</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>Schița regulii este gata.</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>Modelul a returnat o schiță de regulă nevalidă.</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>Domeniu de aplicare neacceptat: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%1 nu este acceptat de %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 nu este valid pentru %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 necesită o valoare pentru condiție.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 necesită cel puțin o valoare separată prin virgulă.</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 necesită o valoare numerică.</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>Regula generată nu are acțiuni.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 nu este valid pentru condițiile %2 selectate.</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>Modelul a generat %1 de mai multe ori.</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 nu acceptă %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 necesită %2.</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 are un %2 nevalid.</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>Regulă generată</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>Nu am putut folosi această schiță: %1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>Schița generată nu a trecut validarea: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 trebuie să fie o matrice JSON</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 trebuie să fie un obiect JSON</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>Toate (ȘI)</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>Oricare (SAU)</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Este egal cu</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>Nu este egal cu</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Conține</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>Nu conține</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>Începe cu</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>Se termină cu</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expresie regulată</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>Este adevărat</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>Este fals</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Mai mare decât</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>Mai mare sau egal</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Mai mic decât</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>Mai mic sau egal</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Se află în</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>Nu se află în</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regulă</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation> (dezactivată)</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>Condiția %1 nu are câmp</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>Condiția %1 nu are valoare</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>Condiția %1 necesită cel puțin o valoare separată prin virgulă</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>Valoarea condiției %1 trebuie să fie numerică</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>Valoarea condiției %1 trebuie să fie adevărat sau fals</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>Valoarea condiției %1 nu este validă pentru %2</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>Interval de așteptare (secunde)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>de ce a fost blocat</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>Mesaj pentru utilizator</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>mesaj opțional</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>mesaj de jurnal opțional</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>Include contextul</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Severitate</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>mesaj de alertă opțional</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>text al evenimentului, lizibil</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>URL țintă</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>Păstrează șirul de interogare</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>Mod de potrivire</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>text sau expresie regulată</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Înlocuire</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>text de înlocuire (poate fi gol)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Sensibil la majuscule/minuscule</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>Acțiunea %1 nu este validă pentru proprietatea de condiție %2 curentă</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>Acțiunea %1 necesită %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>Managerul de reguli ZOLT - %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>Fișierul nu există încă. Un fișier de reguli gol este pregătit.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 nu a putut fi deschis: %2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>JSON de reguli nevalid: %1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>JSON de reguli nevalid: proprietatea rădăcină &apos;rules&apos; trebuie să fie o matrice</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>Versiune neacceptată a formatului de reguli</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>%1 reguli încărcate</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Folderul %1 nu a putut fi creat</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 nu a putut fi scris: %2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>Nu au putut fi scrise toate datele în %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>%1 nu a putut fi înlocuit în siguranță: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>%1 reguli salvate în %2</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Regulă nouă</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>Regula %1 are acțiunea nevalidă %2 pentru domeniul de aplicare %3 la poziția %4</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>Acțiunea %2 a regulii %1 nu acceptă cooldown_seconds</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>cooldown_seconds al acțiunii %2 a regulii %1 trebuie să fie un număr întreg nenegativ</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>Acțiunea %2 a regulii %1 nu este validă pentru toate proprietățile de condiție</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>Acțiunea RedirectToUrl a regulii %1 necesită un URL țintă absolut</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>Acțiunea TakeScreenshot a regulii %1 are formatul neacceptat %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>Acțiunea Log a regulii %1 are nivelul neacceptat %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>Acțiunea Alert a regulii %1 are severitatea neacceptată %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>Acțiunea CreateEvent a regulii %1 necesită un nume</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>Acțiunea CreateEvent a regulii %1 are severitatea neacceptată %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>Acțiunea %2 a regulii %1 este nevalidă: %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>cooldown_seconds al regulii %1 trebuie să fie un număr întreg nenegativ</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>Condițiile regulii %1 trebuie să fie un obiect</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>Regula %1 are un ID gol</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>ID de regulă duplicat: %1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>Regula %1 are un domeniu de aplicare nevalid: %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>Regula %1 are direcția nevalidă %2 pentru domeniul de aplicare %3</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>Regula %1 nu are acțiuni</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>Fișierul de reguli este valid</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>Descrieți regula pe care doriți să o creați. Voi pregăti o schiță validată pe care să o examinați.</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>Asistentul de reguli nu este disponibil</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>Regulile nu au putut fi salvate</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>Acțiuni eliminate deoarece nu sunt valide pentru proprietatea de condiție curentă: %1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>acțiunea selectată</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>Alegeți mai întâi un fișier de reguli</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>Fișier de reguli gol</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>Regulă adăugată</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (copie)</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regulă</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>Regulă duplicată</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>regula selectată</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>Regulă eliminată</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>JSON Logic pentru condiții</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>JSON de mapare</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>JSON al evenimentului</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>JSON de transformare</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>ID-ul regulii este obligatoriu</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>Direcția %1 nu este validă pentru domeniul de aplicare %2</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>Corectați regula curentă înainte de a adăuga schița generată.</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>Schița generată nu a putut fi adăugată: %1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>Reguli generate adăugate: %1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>Reguli adăugate în fișierul curent: %1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>Salvează fișierul de reguli</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvează ca</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anulează acțiunea</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refă</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Decupează</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiază</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Lipește</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Minimizează fereastra</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Închide managerul de reguli</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Asistent de reguli</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Fișier de reguli nou</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Încarcă un fișier de reguli</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reguli</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regulă</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplică</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>Fișier de reguli</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validează</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritate</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Domeniu de aplicare</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direcție</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domeniu</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condiții</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Condiții avansate</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Fără condiții</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valori separate prin virgulă</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>model regex</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>număr</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valoare</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>nicio valoare</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>Fără condiții: această regulă se potrivește cu orice eveniment din domeniul de aplicare, domeniul web și URL-ul selectate.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acțiuni</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>În sus</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>În jos</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acțiune</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>Proprietățile acțiunii</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>Nicio acțiune selectată</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Nu există opțiuni pentru această acțiune</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>Previzualizarea regulilor</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>Fișiere de reguli (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>Creează un fișier de reguli</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>Salvează fișierul de reguli ca</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>Schimbă domeniul de aplicare</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>Schimbarea domeniului de aplicare va elimina toate condițiile existente ale acestei reguli.</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>Domeniul de aplicare a fost schimbat, iar condițiile au fost șterse</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>Schimbarea domeniului de aplicare a fost anulată</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>Confirmați eliminarea</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>Sigur doriți să eliminați regula &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>Sigur doriți să eliminați acțiunea %1?</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>Eliminare anulată</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Salvarea a eșuat</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Închide asistentul de reguli</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Schițe de reguli valide: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Adaugă regula</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Adaugă regulile</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Descrieți o regulă...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Trimite</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>Alegeți o locație validă pentru fișierul CSV.</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>Fișierul CSV nu poate fi deschis: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>Fișierul CSV nu poate fi scris: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>Fișierul CSV nu poate fi salvat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>Introduceți un URL HTTP(S) valid fără informații de utilizator sau un nume de gazdă.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>Introduceți un nume de gazdă.</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>Introduceți un nume de gazdă; pentru o adresă IP, folosiți DNS invers.</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>Introduceți un nume de gazdă valid.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1 (%2 %3; maxim %4).</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>Introduceți o adresă IP, un domeniu, o subrețea, un ASN sau un URL HTTP(S) pentru AbuseIPDB.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>Introduceți un URL HTTP(S), un domeniu, o adresă IP sau o subrețea, un ASN sau un hash SHA-256 pentru URLScan.</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>Introduceți o adresă IPv4 rutabilă pentru GreyNoise.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>Introduceți un URL HTTP(S), un domeniu, o adresă IP sau un hash MD5, SHA-1 ori SHA-256 pentru AlienVault OTX.</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>Introduceți un URL HTTP(S) fără informații de utilizator pentru Browserling.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Introduceți o valoare validă pentru această investigație.</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Introduceți textul de investigat.</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>Setarea de gazdă web a %1 nu este un nume de gazdă cu port opțional: %2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>Numele de gazdă DNS este prea lung</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>caractere</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>Adresa pentru DNS invers este prea lungă</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>Introduceți o adresă IPv4 sau IPv6 validă.</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>Pregătit pentru o căutare DNS inversă pentru %1.</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>Pregătit pentru rezolvarea %1.</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>Datele de intrare DNS sunt prea mari</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>octeți UTF-8</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>Operațiune de investigație neacceptată.</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>Datele de intrare pentru căutarea externă sunt prea mari</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Textul selectat este prea mare</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1 (real: %2; limită: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>Domeniu inexistent</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>Defecțiune a serverului</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>Serverul a refuzat să răspundă</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>Serverul nu a putut procesa interogarea</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>S-a primit un răspuns nevalid</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>Rezolvatorul sistemului nu poate fi inițializat</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>Serverul de nume nu a răspuns</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>Nume de domeniu nevalid</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>Operațiune anulată</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>Înregistrare de adresă IPv4 nevalidă</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>Înregistrare de adresă IPv6 nevalidă</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>Înregistrare de server de e-mail (MX) nevalidă</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>Înregistrare de server de nume nevalidă</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>Textul selectat este prea mare</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>Căutarea DNS a eșuat: %1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>Adresă IP: %1
+
+Nume de gazdă: %2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>Nu a fost găsit niciun nume DNS invers pentru %1.</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>Alegeți un fișier CSV local.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>Textul selectat nu este Base64 valid.</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>Textul selectat nu este Base64 canonic valid.</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>Datele Base64 decodificate nu sunt text UTF-8 valid.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>Textul codificat URL conține o secvență procentuală incompletă.</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>Textul codificat URL conține o secvență procentuală nevalidă.</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>Datele decodificate URL nu sunt text UTF-8 valid.</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>Textul selectat conține un caracter nehexazecimal.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>Textul hexazecimal trebuie să conțină un număr par de cifre.</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>Datele hexazecimale decodificate nu sunt text UTF-8 valid.</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>Transformare de text neacceptată.</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>Algoritm hash neacceptat.</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>Operațiune de decodificare sau codificare neacceptată.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>Domeniul %1 nu a fost găsit!</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>Domeniul %1 nu a fost găsit; verificați conexiunea la internet! (eroare: %2)</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 ore, %2 minute și %3 secunde</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiat</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gata</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>Acțiunea de securitate a eșuat.</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>Acțiunea de securitate a eșuat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>Textul selectat depășește limita de dimensiune configurată.</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Securitate</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>Accesul la clipboard este dezactivat prin politică.</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>Acțiunea de securitate nu a returnat niciun rezultat.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Rezultatul nu a putut fi copiat în clipboard.</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>Textul selectat nu a putut fi transformat.</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>Textul selectat nu a putut fi decodificat sau codificat.</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>Hash-ul selectat nu a putut fi calculat.</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>Ora selectată nu a putut fi convertită.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Avansat...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>Niciun text selectat - %1 dezactivat</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>Unele acțiuni sunt dezactivate de limita de dimensiune a textului selectat</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>Clipboard și text</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copiază neutralizat</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copiază reactivat</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copiază normalizat</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copiază fără spații</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>Decodifică / codifică</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Decodifică Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Codifică Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Decodifică URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Codifică URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Decodifică hex</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Codifică hex</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>Convertește ora</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Format de dată/oră nerecunoscut</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Secunde Unix -&gt; Ora locală</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Secunde Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Milisecunde Unix -&gt; Ora locală</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Milisecunde Unix -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>Dată/oră -&gt; Secunde Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>Dată/oră -&gt; Milisecunde Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Convertește în UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Convertește în ora locală</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>Copiază ora curentă</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Dată/oră locală</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Dată/oră locală cu milisecunde</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Dată/oră UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Dată/oră UTC cu milisecunde</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Secunde Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Milisecunde Unix</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copiază MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copiază SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copiază SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copiază SHA-512</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>Investighează</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Caută în VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Caută în AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Caută în URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Deschide în Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Caută în GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Caută în Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Caută în AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Caută în Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Caută pe Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Căutare DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS invers</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analizează</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Extrage indicatorii</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identifică tipul textului</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Decodifică JWT</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>Deschide în CyberChef</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>Caută în VirusTotal</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>Caută în AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>Caută în URLScan</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>Deschide în Browserling</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>Caută în GreyNoise</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>Caută în Shodan</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>Caută în AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>Caută în Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>Caută pe Google</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>Căutare DNS</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>DNS invers</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>Introduceți textul de investigat.</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>Datele de intrare nu pot fi goale.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>Această investigație nu a putut fi pregătită.</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>Introduceți o valoare validă pentru această investigație.</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>Interogările DNS trimit această valoare către rezolvatorul configurat.</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>Deschiderea trimite acest URL către Browserling, al cărui browser la distanță poate accesa ținta.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>Deschiderea trimite această valoare către %1.</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>Deschiderea trimite această valoare către furnizorul selectat.</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>Căutare DNS în desfășurare...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>Căutarea DNS nu a putut porni.</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>Nu au fost găsite înregistrări DNS.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>Căutarea DNS a eșuat.</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>Căutarea DNS s-a încheiat. Interogările sunt trimise către rezolvatorul configurat.</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>Căutarea DNS a eșuat. Puteți corecta datele de intrare și o puteți rula din nou.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>Timpul căutării DNS a expirat.</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>Timpul căutării DNS a expirat. O puteți rula din nou.</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>Investigație avansată</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Textul selectat</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>Investigație</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>Previzualizare / rezultat</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULEAZĂ</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>RULEAZĂ</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>DESCHIDE</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiază</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Lipește</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>Copiază neutralizat</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>Copiază reactivat</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>Copiază normalizat</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>Copiază fără spații</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Secunde Unix → Ora locală</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Secunde Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Milisecunde Unix → Ora locală</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Milisecunde Unix → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>Dată/oră → Secunde Unix</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>Dată/oră → Milisecunde Unix</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>Convertește în UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>Convertește în ora locală</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>Decodifică Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>Codifică Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>Decodifică URL</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>Codifică URL</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>Decodifică hex</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>Codifică hex</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>Dată/oră locală</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>Dată/oră locală cu milisecunde</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>Dată/oră UTC</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>Dată/oră UTC cu milisecunde</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 local</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Secunde Unix</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Milisecunde Unix</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>Extrage indicatorii</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>Identifică tipul textului</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>Decodifică JWT</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>Copiază MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>Copiază SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>Copiază SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>Copiază SHA-512</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>Copiere (avansat)</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>Oră (avansat)</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>Decodificare / codificare (avansat)</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>Ora curentă (avansat)</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>Analiză (avansat)</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>Hash (avansat)</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>Textul selectat</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Text de intrare</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>Interpretat ca %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>Detectat: %1</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Format %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>Setări regionale %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>Fus orar %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>Rezultatul nu a putut fi copiat în clipboard.</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>Acțiunea de securitate a eșuat.</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>Accesul la clipboard este dezactivat prin politică.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>Nu există indicatori disponibili pentru copiere.</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>Nu există indicatori disponibili pentru export.</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>Exportat</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>Fișierul CSV nu a putut fi exportat.</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>Exportă indicatorii în CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fișiere CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>Format de dată/oră nerecunoscut</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>Ordinea datei</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automat</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>ZZ/LL</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>LL/ZZ</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformare</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>COPIAZĂ TOT</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>COPIAZĂ NEUTRALIZAT</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>EXPORTĂ CSV...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>Accesul la clipboard este dezactivat; exportul CSV rămâne disponibil.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULEAZĂ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>Negrupate</translation>
+    </message>
+</context>
 </TS>

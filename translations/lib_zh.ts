@@ -1,4 +1,2830 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>Acquisition</name>
+    <message>
+        <source>Mobile Acquisition</source>
+        <translation>移动设备采集</translation>
+    </message>
+    <message>
+        <source>Mail Acquisition</source>
+        <translation>邮件采集</translation>
+    </message>
+    <message>
+        <source>Full Screen Acquisition</source>
+        <translation>全屏采集</translation>
+    </message>
+    <message>
+        <source>Region Screen Acquisition</source>
+        <translation>屏幕区域采集</translation>
+    </message>
+    <message>
+        <source>App Window Acquisition</source>
+        <translation>应用窗口采集</translation>
+    </message>
+    <message>
+        <source>Screen Acquisition</source>
+        <translation>屏幕采集</translation>
+    </message>
+    <message>
+        <source>Web Acquisition</source>
+        <translation>网页采集</translation>
+    </message>
+    <message>
+        <source>The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected files, reasons and previous attempts. Original source files were retained for recovery.</source>
+        <translation>该采集已归档，但有打包警告。有关受影响的文件、原因和之前的尝试，请参阅 ZIP 中的 %1。原始源文件已保留，以便恢复。</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy directory is unavailable: %1</source>
+        <translation>附加采集副本目录不可用：%1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be written: %1</source>
+        <translation>无法写入附加采集副本：%1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy could not be published: %1</source>
+        <translation>无法发布附加采集副本：%1</translation>
+    </message>
+    <message>
+        <source>The additional acquisition copy failed integrity validation: %1</source>
+        <translation>附加采集副本未通过完整性验证：%1</translation>
+    </message>
+    <message>
+        <source> Its previous copy could not be fully restored; check the destination and its .replaced-* backup files.</source>
+        <translation>其先前的副本无法完全恢复；请检查目标位置及其 .replaced-* 备份文件。</translation>
+    </message>
+    <message>
+        <source>An earlier sealing left something other than an archive at %1. It was left unchanged and nothing was packed again.</source>
+        <translation>先前的封存在 %1 处留下了非归档的内容。该内容保持原样，未重新打包任何内容。</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>先前封存的归档 %1 无法完整读取。该归档保持原样，未重新打包任何内容；其余源文件已保留。</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, does not match its hash list (%2). It was left unchanged and nothing was packed again; the remaining source files were kept.</source>
+        <translation>先前封存的归档 %1 与其哈希列表（%2）不一致。该归档保持原样，未重新打包任何内容；其余源文件已保留。</translation>
+    </message>
+    <message>
+        <source>The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed again.</source>
+        <translation>先前封存的归档 %1 在检查期间发生了变化。未重新打包任何内容。</translation>
+    </message>
+    <message>
+        <source>This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing was packed, so that the sealed record is not replaced by an incomplete one.</source>
+        <translation>此采集之前已封存（%1 存在），但其归档 %2 缺失。未进行任何打包，以免已封存的记录被不完整的记录替换。</translation>
+    </message>
+    <message>
+        <source>The record of an interrupted sealing, %1, cannot be read. Nothing was changed.</source>
+        <translation>无法读取被中断封存的记录 %1。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The acquisition already has a summary, %1, that does not record its archive %2. Nothing was changed.</source>
+        <translation>该采集已有摘要 %1，但其中未记录其归档 %2。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>An interrupted sealing of this acquisition was sealing another archive than %1. Nothing was changed; see %2.</source>
+        <translation>此采集被中断的封存正在封存 %1 以外的另一个归档。未做任何更改；请参阅 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation>已损坏</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProcess</name>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation>无法启动服务器：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>Case</name>
+    <message>
+        <source>Open</source>
+        <translation>未结案</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Fractional seconds may contain at most three digits.</source>
+        <translation>秒的小数部分最多只能有三位数字。</translation>
+    </message>
+    <message>
+        <source>The selected local time does not exist because of a daylight-saving transition.</source>
+        <translation>由于夏令时转换，所选本地时间不存在。</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>本地时间</translation>
+    </message>
+    <message>
+        <source>Unix milliseconds</source>
+        <translation>Unix 毫秒</translation>
+    </message>
+    <message>
+        <source>Unix seconds</source>
+        <translation>Unix 秒</translation>
+    </message>
+    <message>
+        <source>Before daylight-saving transition</source>
+        <translation>夏令时转换之前</translation>
+    </message>
+    <message>
+        <source>After daylight-saving transition</source>
+        <translation>夏令时转换之后</translation>
+    </message>
+    <message>
+        <source>Enter a signed whole-number Unix timestamp.</source>
+        <translation>请输入带符号的整数 Unix 时间戳。</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported range.</source>
+        <translation>Unix 时间戳超出支持范围。</translation>
+    </message>
+    <message>
+        <source>Unix timestamp is outside the supported date range.</source>
+        <translation>Unix 时间戳超出支持的日期范围。</translation>
+    </message>
+    <message>
+        <source>Enter a supported date/time value.</source>
+        <translation>请输入受支持的日期/时间值。</translation>
+    </message>
+    <message>
+        <source>Date/time is outside the supported range.</source>
+        <translation>日期/时间超出支持范围。</translation>
+    </message>
+    <message>
+        <source>Unsupported time conversion.</source>
+        <translation>不受支持的时间转换。</translation>
+    </message>
+    <message>
+        <source>Enter a date/time or Unix timestamp.</source>
+        <translation>请输入日期/时间或 Unix 时间戳。</translation>
+    </message>
+</context>
+<context>
+    <name>FTIEntry</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>正则 HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>正则文本</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>元数据</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>Hit</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>RegexHTML</source>
+        <translation>正则 HTML</translation>
+    </message>
+    <message>
+        <source>RegexText</source>
+        <translation>正则文本</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>元数据</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>ACQUIRING...</source>
+        <translation>正在获取...</translation>
+    </message>
+    <message>
+        <source>Not reachable</source>
+        <translation>无法访问</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>RRLive</name>
+    <message>
+        <source>request/response</source>
+        <translation>请求/响应</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>已拦截</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>You have new alerts!</source>
+        <translation>您有新的警报！</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>Packaging warning: %1 %2: %3 (%4)</source>
+        <translation>打包警告：%1 %2：%3（%4）</translation>
+    </message>
+    <message>
+        <source>Acquisition Report</source>
+        <translation>采集报告</translation>
+    </message>
+    <message>
+        <source>ACQUISITION OPTIONS</source>
+        <translation>采集选项</translation>
+    </message>
+    <message>
+        <source>PARENTS DETAILS</source>
+        <translation>上级详情</translation>
+    </message>
+    <message>
+        <source>Parent Case ID:</source>
+        <translation>上级案件 ID：</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SUMMARY</source>
+        <translation>采集摘要</translation>
+    </message>
+    <message>
+        <source>Acquisition ID:</source>
+        <translation>采集 ID：</translation>
+    </message>
+    <message>
+        <source>Acquisition Name:</source>
+        <translation>采集名称：</translation>
+    </message>
+    <message>
+        <source>Acquisition Type:</source>
+        <translation>采集类型：</translation>
+    </message>
+    <message>
+        <source>Acquisition Comment:</source>
+        <translation>采集备注：</translation>
+    </message>
+    <message>
+        <source>Email server:</source>
+        <translation>电子邮件服务器：</translation>
+    </message>
+    <message>
+        <source>Mailbox Account:</source>
+        <translation>邮箱账户：</translation>
+    </message>
+    <message>
+        <source>Creation Time (selected time zone):</source>
+        <translation>创建时间（所选时区）：</translation>
+    </message>
+    <message>
+        <source>Creation Time (UTC):</source>
+        <translation>创建时间（UTC）：</translation>
+    </message>
+    <message>
+        <source>Closure Time (selected time zone):</source>
+        <translation>结束时间（所选时区）：</translation>
+    </message>
+    <message>
+        <source>Closure Time (UTC):</source>
+        <translation>结束时间（UTC）：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Operator Name:</source>
+        <translation>操作员姓名：</translation>
+    </message>
+    <message>
+        <source>Quorvex Version:</source>
+        <translation>Quorvex 版本：</translation>
+    </message>
+    <message>
+        <source>ACQUISITION PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>采集包详情与哈希值</translation>
+    </message>
+    <message>
+        <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
+        <translation>可用的采集数据已打包为归档（.zip 文件），按以下规格保存并计算哈希值</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes):</source>
+        <translation>文件大小（字节）：</translation>
+    </message>
+    <message>
+        <source>Creation Date (selected time zone):</source>
+        <translation>创建日期（所选时区）：</translation>
+    </message>
+    <message>
+        <source>Creation Date UTC:</source>
+        <translation>创建日期（UTC）：</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash:</source>
+        <translation>MD5_128 哈希值：</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash:</source>
+        <translation>SHA2_256 哈希值：</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash:</source>
+        <translation>SHA3_256 哈希值：</translation>
+    </message>
+    <message>
+        <source>Video Recording:</source>
+        <translation>视频录制：</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online:</source>
+        <translation>在线保存每份证据报告：</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp:</source>
+        <translation>实时证据时间戳：</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP):</source>
+        <translation>系统网络流量转储（PCAP）：</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR):</source>
+        <translation>应用网络流量转储（HAR）：</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog):</source>
+        <translation>Chromium 网络审计（NetLog）：</translation>
+    </message>
+    <message>
+        <source>Automatic Tests:</source>
+        <translation>自动测试：</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data:</source>
+        <translation>获取 WHOIS 数据：</translation>
+    </message>
+    <message>
+        <source>Save System Info</source>
+        <translation>保存系统信息</translation>
+    </message>
+    <message>
+        <source>Save Certificates</source>
+        <translation>保存证书</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection</source>
+        <translation>高级资源收集</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection</source>
+        <translation>高级 Cookie 收集</translation>
+    </message>
+    <message>
+        <source>Secure download:</source>
+        <translation>安全下载：</translation>
+    </message>
+    <message>
+        <source>Automatic Cookie Consent:</source>
+        <translation>自动 Cookie 同意：</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>全部接受</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>全部拒绝</translation>
+    </message>
+    <message>
+        <source>Content Language</source>
+        <translation>内容语言</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>User Agent:</source>
+        <translation>用户代理：</translation>
+    </message>
+    <message>
+        <source>TOR:</source>
+        <translation>TOR：</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>安全优先（可回退）</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>仅安全</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS:</source>
+        <translation>DNS over HTTPS：</translation>
+    </message>
+    <message>
+        <source>ACQUISITION NETWORK ENVIRONMENT:</source>
+        <translation>采集网络环境：</translation>
+    </message>
+    <message>
+        <source>Public IP:</source>
+        <translation>公网 IP：</translation>
+    </message>
+    <message>
+        <source>Exit Country:</source>
+        <translation>出口国家：</translation>
+    </message>
+    <message>
+        <source>Proxy IP Used:</source>
+        <translation>使用的代理 IP：</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
+        <translation>整个采集会话的网络流量已保存，生成的网络 PCAP 文件按以下规格保存</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition is was disabled</source>
+        <translation>此采集的网络流量记录已禁用</translation>
+    </message>
+    <message>
+        <source>PCAP Filename</source>
+        <translation>PCAP 文件名</translation>
+    </message>
+    <message>
+        <source>PCAP File Size</source>
+        <translation>PCAP 文件大小</translation>
+    </message>
+    <message>
+        <source>PCAP SHA2_256 Hash:</source>
+        <translation>PCAP SHA2_256 哈希值：</translation>
+    </message>
+    <message>
+        <source>TShark Version:</source>
+        <translation>TShark 版本：</translation>
+    </message>
+    <message>
+        <source>TShark SHA2_256 Hash:</source>
+        <translation>TShark SHA2_256 哈希值：</translation>
+    </message>
+    <message>
+        <source>In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the below SSL keys have been saved from the web browser profile.</source>
+        <translation>为便于将来解密 PCAP 中包含的 SSL 流量，已从网页浏览器配置文件中保存以下 SSL 密钥。</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Keys File:</source>
+        <translation>SSL/TLS 密钥文件：</translation>
+    </message>
+    <message>
+        <source>SSL/TLS Folder:</source>
+        <translation>SSL/TLS 文件夹：</translation>
+    </message>
+    <message>
+        <source>SSL/TLS SHA2_256 Hash:</source>
+        <translation>SSL/TLS SHA2_256 哈希值：</translation>
+    </message>
+    <message>
+        <source>Available HTTP(S) traffic observed by the Quorvex browser was saved in HTTP Archive (HAR) format with the following specifications. This is a best-effort application-level artifact, not a packet capture</source>
+        <translation>Quorvex 浏览器观察到的可用 HTTP(S) 流量已按以下规格以 HTTP Archive（HAR）格式保存。这是尽力而为的应用层工件，而非数据包捕获</translation>
+    </message>
+    <message>
+        <source>HAR Filename:</source>
+        <translation>HAR 文件名：</translation>
+    </message>
+    <message>
+        <source>HAR File Size (Bytes):</source>
+        <translation>HAR 文件大小（字节）：</translation>
+    </message>
+    <message>
+        <source>HAR SHA2_256 Hash:</source>
+        <translation>HAR SHA2_256 哈希值：</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
+        <translation>应用网络 HAR 采集已启用，但该工件未创建或无法读取</translation>
+    </message>
+    <message>
+        <source>Application network HAR acquisition was disabled</source>
+        <translation>应用网络 HAR 采集已禁用</translation>
+    </message>
+    <message>
+        <source>NetLog Filename:</source>
+        <translation>NetLog 文件名：</translation>
+    </message>
+    <message>
+        <source>NetLog File Size (Bytes):</source>
+        <translation>NetLog 文件大小（字节）：</translation>
+    </message>
+    <message>
+        <source>NetLog SHA2_256 Hash:</source>
+        <translation>NetLog SHA2_256 哈希值：</translation>
+    </message>
+    <message>
+        <source>Capture Mode:</source>
+        <translation>捕获模式：</translation>
+    </message>
+    <message>
+        <source>The browser terminated abnormally; NetLog may be incomplete</source>
+        <translation>浏览器异常终止；NetLog 可能不完整</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog was enabled, but the artifact was not created or could not be read</source>
+        <translation>Chromium NetLog 已启用，但该工件未创建或无法读取</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog capture was disabled</source>
+        <translation>Chromium NetLog 捕获已禁用</translation>
+    </message>
+    <message>
+        <source>ACQUISITION SESSION VIDEO RECORDING:</source>
+        <translation>采集会话视频录制：</translation>
+    </message>
+    <message>
+        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
+        <translation>整个采集会话已录制为视频。生成的视频文件按以下规格保存</translation>
+    </message>
+    <message>
+        <source>Video for this acquisition is was disabled</source>
+        <translation>此采集的视频录制已禁用</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>文件夹：</translation>
+    </message>
+    <message>
+        <source>Video Logs:</source>
+        <translation>视频日志：</translation>
+    </message>
+    <message>
+        <source>LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:</source>
+        <translation>本次采集会话包含的证据列表：</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Evidence Type</source>
+        <translation>证据类型</translation>
+    </message>
+    <message>
+        <source>Evidence Package Filename</source>
+        <translation>证据包文件名</translation>
+    </message>
+    <message>
+        <source>Integrity Hash (SHA2_256)</source>
+        <translation>完整性哈希值（SHA2_256）</translation>
+    </message>
+    <message>
+        <source>No evidence was collected during this acquisition.</source>
+        <translation>本次采集期间未收集任何证据。</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>设备 ID：</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL：</translation>
+    </message>
+    <message>
+        <source>UA:</source>
+        <translation>UA：</translation>
+    </message>
+    <message>
+        <source>Title Left:</source>
+        <translation>左侧标题：</translation>
+    </message>
+    <message>
+        <source>URL Left:</source>
+        <translation>左侧 URL：</translation>
+    </message>
+    <message>
+        <source>UA Left:</source>
+        <translation>左侧 UA：</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <translation>右侧标题：</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <translation>右侧 URL：</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <translation>右侧 UA：</translation>
+    </message>
+    <message>
+        <source>Evidence preview is unavailable.</source>
+        <translation>证据预览不可用。</translation>
+    </message>
+    <message>
+        <source>Download File Name</source>
+        <translation>下载文件名</translation>
+    </message>
+    <message>
+        <source>Video file information is unavailable.</source>
+        <translation>视频文件信息不可用。</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Video file name:</source>
+        <translation>视频文件名：</translation>
+    </message>
+    <message>
+        <source>Downloaded file name:</source>
+        <translation>下载的文件名：</translation>
+    </message>
+    <message>
+        <source>Video title:</source>
+        <translation>视频标题：</translation>
+    </message>
+    <message>
+        <source>Video URL:</source>
+        <translation>视频 URL：</translation>
+    </message>
+    <message>
+        <source>Video file hash (SHA2_256):</source>
+        <translation>视频文件哈希值（SHA2_256）：</translation>
+    </message>
+    <message>
+        <source>Downloaded file hash (SHA2_256):</source>
+        <translation>下载文件的哈希值（SHA2_256）：</translation>
+    </message>
+    <message>
+        <source>Evidence %1 (continued)</source>
+        <translation>证据 %1（续）</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>User Agent</source>
+        <translation>用户代理</translation>
+    </message>
+    <message>
+        <source>Evidence Report</source>
+        <translation>证据报告</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>设备 ID</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Parent Case ID</source>
+        <translation>上级案件 ID</translation>
+    </message>
+    <message>
+        <source>Parent Acquisition ID</source>
+        <translation>上级采集 ID</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>证据 ID</translation>
+    </message>
+    <message>
+        <source>Evidence Owner</source>
+        <translation>证据所有者</translation>
+    </message>
+    <message>
+        <source>Investigator Name</source>
+        <translation>调查员姓名</translation>
+    </message>
+    <message>
+        <source>Timestamp (UTC)</source>
+        <translation>时间戳（UTC）</translation>
+    </message>
+    <message>
+        <source>Timestamp
+(display time zone)</source>
+        <translation>时间戳
+（显示时区）</translation>
+    </message>
+    <message>
+        <source>Display Time Zone</source>
+        <translation>显示时区</translation>
+    </message>
+    <message>
+        <source>Quorvex Version</source>
+        <translation>Quorvex 版本</translation>
+    </message>
+    <message>
+        <source>Kalvent Version</source>
+        <translation>Kalvent 版本</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>EVIDENCE SUMMARY</source>
+        <translation>证据摘要</translation>
+    </message>
+    <message>
+        <source> Left Browser</source>
+        <translation> 左侧浏览器</translation>
+    </message>
+    <message>
+        <source> Right Browser</source>
+        <translation> 右侧浏览器</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>EVIDENCE DETAILS</source>
+        <translation>证据详情</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PREVIEW</source>
+        <translation>证据预览</translation>
+    </message>
+    <message>
+        <source>Original File Name</source>
+        <translation>原始文件名</translation>
+    </message>
+    <message>
+        <source>Secure Archive Name</source>
+        <translation>安全归档名称</translation>
+    </message>
+    <message>
+        <source>Archive Password</source>
+        <translation>归档密码</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>SHA2_256 Hash</source>
+        <translation>SHA2_256 哈希值</translation>
+    </message>
+    <message>
+        <source>SECURED FILE DOWNLOAD INFORMATION</source>
+        <translation>安全文件下载信息</translation>
+    </message>
+    <message>
+        <source>FILE DOWNLOAD INFORMATION</source>
+        <translation>文件下载信息</translation>
+    </message>
+    <message>
+        <source>Video Title</source>
+        <translation>视频标题</translation>
+    </message>
+    <message>
+        <source>Original Video URL</source>
+        <translation>原始视频 URL</translation>
+    </message>
+    <message>
+        <source>Video File Name</source>
+        <translation>视频文件名</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>VIDEO DETAILS</source>
+        <translation>视频详情</translation>
+    </message>
+    <message>
+        <source>Video URL</source>
+        <translation>视频 URL</translation>
+    </message>
+    <message>
+        <source>ASSOCIATED DOWNLOADS</source>
+        <translation>关联下载</translation>
+    </message>
+    <message>
+        <source>EVIDENCE PACKAGE DETAILS &amp; HASH VALUES</source>
+        <translation>证据包详情与哈希值</translation>
+    </message>
+    <message>
+        <source>File Size (Bytes)</source>
+        <translation>文件大小（字节）</translation>
+    </message>
+    <message>
+        <source>Creation Date (UTC)</source>
+        <translation>创建日期（UTC）</translation>
+    </message>
+    <message>
+        <source>Creation Date
+(display time zone)</source>
+        <translation>创建日期
+（显示时区）</translation>
+    </message>
+    <message>
+        <source>MD5_128 Hash</source>
+        <translation>MD5_128 哈希值</translation>
+    </message>
+    <message>
+        <source>SHA3_256 Hash</source>
+        <translation>SHA3_256 哈希值</translation>
+    </message>
+    <message>
+        <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
+        <translation>全部证据内容已打包为归档（.zip 文件），按如下方式保存并计算哈希值：</translation>
+    </message>
+    <message>
+        <source>SOCIAL PROFILE METADATA</source>
+        <translation>社交资料元数据</translation>
+    </message>
+    <message>
+        <source>SOCIAL POST METADATA</source>
+        <translation>社交帖子元数据</translation>
+    </message>
+    <message>
+        <source> - LEFT BROWSER</source>
+        <translation> - 左侧浏览器</translation>
+    </message>
+    <message>
+        <source> - RIGHT BROWSER</source>
+        <translation> - 右侧浏览器</translation>
+    </message>
+    <message>
+        <source> (from URL)</source>
+        <translation>（来自 URL）</translation>
+    </message>
+    <message>
+        <source>Conflict: </source>
+        <translation>冲突：</translation>
+    </message>
+    <message>
+        <source>Unresolved: </source>
+        <translation>未解决：</translation>
+    </message>
+    <message>
+        <source> | %1 further candidates; see metadata artifact</source>
+        <translation> | 另有 %1 个候选项；请参阅元数据工件</translation>
+    </message>
+    <message>
+        <source>, %1 fractional digits</source>
+        <translation>，%1 位小数</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>平台</translation>
+    </message>
+    <message>
+        <source>Document URL</source>
+        <translation>文档 URL</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>目标 URL</translation>
+    </message>
+    <message>
+        <source>Publication raw value</source>
+        <translation>发布时间原始值</translation>
+    </message>
+    <message>
+        <source>Profile detail</source>
+        <translation>资料详情</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>互动反应</translation>
+    </message>
+    <message>
+        <source>Profile details omitted</source>
+        <translation>已省略资料详情</translation>
+    </message>
+    <message>
+        <source>Reaction items omitted</source>
+        <translation>已省略互动反应项</translation>
+    </message>
+    <message>
+        <source>Profile detail observations omitted</source>
+        <translation>已省略资料详情观察记录</translation>
+    </message>
+    <message>
+        <source>Reaction observations omitted</source>
+        <translation>已省略互动反应观察记录</translation>
+    </message>
+    <message>
+        <source>Rule version</source>
+        <translation>规则版本</translation>
+    </message>
+    <message>
+        <source>Observed at UTC</source>
+        <translation>观察时间（UTC）</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>发件人</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>邮件主题</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantLogic</name>
+    <message>
+        <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
+        <translation>无法将其理解为受支持的 ZOLT 规则。未做任何更改。请尝试，例如：</translation>
+    </message>
+    <message>
+        <source>Rule draft is ready.</source>
+        <translation>规则草稿已就绪。</translation>
+    </message>
+    <message>
+        <source>The model returned an invalid rule draft.</source>
+        <translation>模型返回了无效的规则草稿。</translation>
+    </message>
+    <message>
+        <source>Unsupported scope: %1</source>
+        <translation>不受支持的范围：%1</translation>
+    </message>
+    <message>
+        <source>%1 is not supported by %2.</source>
+        <translation>%2 不支持 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for %2.</source>
+        <translation>%1 对 %2 无效。</translation>
+    </message>
+    <message>
+        <source>%1 needs a condition value.</source>
+        <translation>%1 需要一个条件值。</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one comma-separated value.</source>
+        <translation>%1 至少需要一个以逗号分隔的值。</translation>
+    </message>
+    <message>
+        <source>%1 needs a numeric value.</source>
+        <translation>%1 需要一个数值。</translation>
+    </message>
+    <message>
+        <source>The generated rule has no actions.</source>
+        <translation>生成的规则没有任何操作。</translation>
+    </message>
+    <message>
+        <source>%1 is not valid for the selected %2 conditions.</source>
+        <translation>%1 对所选的 %2 条件无效。</translation>
+    </message>
+    <message>
+        <source>The model generated %1 more than once.</source>
+        <translation>模型多次生成了 %1。</translation>
+    </message>
+    <message>
+        <source>%1 does not support %2.</source>
+        <translation>%1 不支持 %2。</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 需要 %2。</translation>
+    </message>
+    <message>
+        <source>%1 has an invalid %2.</source>
+        <translation>%1 的 %2 无效。</translation>
+    </message>
+    <message>
+        <source>Generated rule</source>
+        <translation>生成的规则</translation>
+    </message>
+    <message>
+        <source>I could not use that draft: %1</source>
+        <translation>无法使用该草稿：%1</translation>
+    </message>
+    <message>
+        <source>The generated draft failed validation: %1</source>
+        <translation>生成的草稿未通过验证：%1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEditorLogic</name>
+    <message>
+        <source>%1 must be a JSON array</source>
+        <translation>%1 必须是 JSON 数组</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object</source>
+        <translation>%1 必须是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>All (AND)</source>
+        <translation>全部（AND）</translation>
+    </message>
+    <message>
+        <source>Any (OR)</source>
+        <translation>任一（OR）</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>等于</translation>
+    </message>
+    <message>
+        <source>Not equals</source>
+        <translation>不等于</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Does not contain</source>
+        <translation>不包含</translation>
+    </message>
+    <message>
+        <source>Starts with</source>
+        <translation>开头为</translation>
+    </message>
+    <message>
+        <source>Ends with</source>
+        <translation>结尾为</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Is true</source>
+        <translation>为真</translation>
+    </message>
+    <message>
+        <source>Is false</source>
+        <translation>为假</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>大于</translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation>大于或等于</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>小于</translation>
+    </message>
+    <message>
+        <source>Less or equal</source>
+        <translation>小于或等于</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>属于</translation>
+    </message>
+    <message>
+        <source>Not in</source>
+        <translation>不属于</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source> (disabled)</source>
+        <translation>（已禁用）</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no field</source>
+        <translation>条件 %1 没有字段</translation>
+    </message>
+    <message>
+        <source>Condition %1 has no value</source>
+        <translation>条件 %1 没有值</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least one comma-separated value</source>
+        <translation>条件 %1 至少需要一个以逗号分隔的值</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be numeric</source>
+        <translation>条件 %1 的值必须是数字</translation>
+    </message>
+    <message>
+        <source>Condition %1 value must be true or false</source>
+        <translation>条件 %1 的值必须为 true 或 false</translation>
+    </message>
+    <message>
+        <source>Condition %1 value is not valid for %2</source>
+        <translation>条件 %1 的值对 %2 无效</translation>
+    </message>
+    <message>
+        <source>Cooldown (seconds)</source>
+        <translation>冷却时间（秒）</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>why this was blocked</source>
+        <translation>拦截原因</translation>
+    </message>
+    <message>
+        <source>User message</source>
+        <translation>用户消息</translation>
+    </message>
+    <message>
+        <source>optional message</source>
+        <translation>可选消息</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>optional log message</source>
+        <translation>可选日志消息</translation>
+    </message>
+    <message>
+        <source>Include context</source>
+        <translation>包含上下文</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>严重程度</translation>
+    </message>
+    <message>
+        <source>optional alert message</source>
+        <translation>可选警报消息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>human-readable event text</source>
+        <translation>易于阅读的事件文本</translation>
+    </message>
+    <message>
+        <source>Target URL</source>
+        <translation>目标 URL</translation>
+    </message>
+    <message>
+        <source>Preserve query</source>
+        <translation>保留查询参数</translation>
+    </message>
+    <message>
+        <source>Match mode</source>
+        <translation>匹配模式</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>text or regular expression</source>
+        <translation>文本或正则表达式</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>替换内容</translation>
+    </message>
+    <message>
+        <source>replacement text (may be empty)</source>
+        <translation>替换文本（可为空）</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Action %1 is not valid for the current %2 condition property</source>
+        <translation>操作 %1 对当前的 %2 条件属性无效</translation>
+    </message>
+    <message>
+        <source>Action %1 needs %2</source>
+        <translation>操作 %1 需要 %2</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerBackend</name>
+    <message>
+        <source>ZOLT Rule Manager - %1</source>
+        <translation>ZOLT 规则管理器 - %1</translation>
+    </message>
+    <message>
+        <source>File does not exist yet. Empty rules file is ready.</source>
+        <translation>文件尚不存在。空规则文件已就绪。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: %1</source>
+        <translation>规则 JSON 无效：%1</translation>
+    </message>
+    <message>
+        <source>Invalid rules JSON: root property &apos;rules&apos; must be an array</source>
+        <translation>规则 JSON 无效：根属性 &apos;rules&apos; 必须是数组</translation>
+    </message>
+    <message>
+        <source>Unsupported rules format version</source>
+        <translation>不受支持的规则格式版本</translation>
+    </message>
+    <message>
+        <source>Loaded %1 rules</source>
+        <translation>已加载 %1 条规则</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not write all data to %1: %2</source>
+        <translation>无法将全部数据写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1 safely: %2</source>
+        <translation>无法安全地替换 %1：%2</translation>
+    </message>
+    <message>
+        <source>Saved %1 rules to %2</source>
+        <translation>已将 %1 条规则保存到 %2</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>新规则</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid action %2 for scope %3 at position %4</source>
+        <translation>规则 %1 在位置 %4 处有对范围 %3 无效的操作 %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 does not support cooldown_seconds</source>
+        <translation>规则 %1 的操作 %2 不支持 cooldown_seconds</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 cooldown_seconds must be a non-negative integer</source>
+        <translation>规则 %1 的操作 %2 的 cooldown_seconds 必须是非负整数</translation>
+    </message>
+    <message>
+        <source>Rule %1 action %2 is not valid for all condition properties</source>
+        <translation>规则 %1 的操作 %2 并非对所有条件属性都有效</translation>
+    </message>
+    <message>
+        <source>Rule %1 RedirectToUrl action requires an absolute target URL</source>
+        <translation>规则 %1 的 RedirectToUrl 操作需要绝对目标 URL</translation>
+    </message>
+    <message>
+        <source>Rule %1 TakeScreenshot action has unsupported format %2</source>
+        <translation>规则 %1 的 TakeScreenshot 操作使用了不受支持的格式 %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Log action has unsupported level %2</source>
+        <translation>规则 %1 的 Log 操作使用了不受支持的级别 %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 Alert action has unsupported severity %2</source>
+        <translation>规则 %1 的 Alert 操作使用了不受支持的严重程度 %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action requires a name</source>
+        <translation>规则 %1 的 CreateEvent 操作需要名称</translation>
+    </message>
+    <message>
+        <source>Rule %1 CreateEvent action has unsupported severity %2</source>
+        <translation>规则 %1 的 CreateEvent 操作使用了不受支持的严重程度 %2</translation>
+    </message>
+    <message>
+        <source>Rule %1 %2 action is invalid: %3</source>
+        <translation>规则 %1 的 %2 操作无效：%3</translation>
+    </message>
+    <message>
+        <source>Rule %1 cooldown_seconds must be a non-negative integer</source>
+        <translation>规则 %1 的 cooldown_seconds 必须是非负整数</translation>
+    </message>
+    <message>
+        <source>Rule %1 conditions must be an object</source>
+        <translation>规则 %1 的 conditions 必须是对象</translation>
+    </message>
+    <message>
+        <source>Rule %1 has empty id</source>
+        <translation>规则 %1 的 id 为空</translation>
+    </message>
+    <message>
+        <source>Duplicate rule id: %1</source>
+        <translation>规则 id 重复：%1</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid scope: %2</source>
+        <translation>规则 %1 的范围无效：%2</translation>
+    </message>
+    <message>
+        <source>Rule %1 has invalid direction %2 for scope %3</source>
+        <translation>规则 %1 的方向 %2 对范围 %3 无效</translation>
+    </message>
+    <message>
+        <source>Rule %1 has no actions</source>
+        <translation>规则 %1 没有任何操作</translation>
+    </message>
+    <message>
+        <source>Rules file is valid</source>
+        <translation>规则文件有效</translation>
+    </message>
+</context>
+<context>
+    <name>RuleManagerView</name>
+    <message>
+        <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
+        <translation>请描述您要创建的规则。我将准备一份经过验证的草稿供您审阅。</translation>
+    </message>
+    <message>
+        <source>Rule Assistant unavailable</source>
+        <translation>规则助手不可用</translation>
+    </message>
+    <message>
+        <source>Could not save rules</source>
+        <translation>无法保存规则</translation>
+    </message>
+    <message>
+        <source>Actions removed because they are not valid for the current condition property: %1</source>
+        <translation>以下操作对当前条件属性无效，已被移除：%1</translation>
+    </message>
+    <message>
+        <source>selected action</source>
+        <translation>所选操作</translation>
+    </message>
+    <message>
+        <source>Choose a rules file first</source>
+        <translation>请先选择规则文件</translation>
+    </message>
+    <message>
+        <source>Empty rules file</source>
+        <translation>空规则文件</translation>
+    </message>
+    <message>
+        <source>Rule added</source>
+        <translation>已添加规则</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 副本</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Rule duplicated</source>
+        <translation>已复制规则</translation>
+    </message>
+    <message>
+        <source>selected rule</source>
+        <translation>所选规则</translation>
+    </message>
+    <message>
+        <source>Rule removed</source>
+        <translation>已移除规则</translation>
+    </message>
+    <message>
+        <source>Conditions JSON Logic</source>
+        <translation>条件 JSON Logic</translation>
+    </message>
+    <message>
+        <source>Mapping JSON</source>
+        <translation>映射 JSON</translation>
+    </message>
+    <message>
+        <source>Event JSON</source>
+        <translation>事件 JSON</translation>
+    </message>
+    <message>
+        <source>Transform JSON</source>
+        <translation>转换 JSON</translation>
+    </message>
+    <message>
+        <source>Rule id is required</source>
+        <translation>规则 id 为必填项</translation>
+    </message>
+    <message>
+        <source>Direction %1 is not valid for scope %2</source>
+        <translation>方向 %1 对范围 %2 无效</translation>
+    </message>
+    <message>
+        <source>Fix the current rule before adding the generated draft.</source>
+        <translation>添加生成的草稿前，请先修正当前规则。</translation>
+    </message>
+    <message>
+        <source>The generated draft could not be added: %1</source>
+        <translation>无法添加生成的草稿：%1</translation>
+    </message>
+    <message>
+        <source>Generated rules added: %1</source>
+        <translation>已添加生成的规则：%1</translation>
+    </message>
+    <message>
+        <source>Rules added to the current file: %1</source>
+        <translation>已添加到当前文件的规则：%1</translation>
+    </message>
+    <message>
+        <source>Save rules file</source>
+        <translation>保存规则文件</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>最小化窗口</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>关闭规则管理器</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>规则助手</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>新建规则文件</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>加载规则文件</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>规则文件</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>高级条件</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>无条件</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>以逗号分隔的值</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>正则表达式模式</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>无值</translation>
+    </message>
+    <message>
+        <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
+        <translation>无条件：此规则匹配所选范围、域名和 URL 中的每个事件。</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Action Properties</source>
+        <translation>操作属性</translation>
+    </message>
+    <message>
+        <source>No action selected</source>
+        <translation>未选择操作</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>此操作没有选项</translation>
+    </message>
+    <message>
+        <source>Rules Preview</source>
+        <translation>规则预览</translation>
+    </message>
+    <message>
+        <source>Rules files (*.json)</source>
+        <translation>规则文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Create rules file</source>
+        <translation>创建规则文件</translation>
+    </message>
+    <message>
+        <source>Save rules file as</source>
+        <translation>规则文件另存为</translation>
+    </message>
+    <message>
+        <source>Change scope</source>
+        <translation>更改范围</translation>
+    </message>
+    <message>
+        <source>Changing scope will remove all existing conditions for this rule.</source>
+        <translation>更改范围将移除此规则的所有现有条件。</translation>
+    </message>
+    <message>
+        <source>Scope changed and conditions cleared</source>
+        <translation>范围已更改，条件已清除</translation>
+    </message>
+    <message>
+        <source>Scope change cancelled</source>
+        <translation>已取消更改范围</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Confirm removal</source>
+        <translation>确认移除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the rule &apos;%1&apos;?</source>
+        <translation>确定要移除规则“%1”吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the %1 action?</source>
+        <translation>确定要移除 %1 操作吗？</translation>
+    </message>
+    <message>
+        <source>Removal cancelled</source>
+        <translation>已取消移除</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>关闭规则助手</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>有效的规则草稿：%1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>添加规则</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>添加多条规则</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>描述一条规则...</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityIndicatorsExport</name>
+    <message>
+        <source>Choose a valid CSV file location.</source>
+        <translation>请选择有效的 CSV 文件位置。</translation>
+    </message>
+    <message>
+        <source>Unable to open the CSV file: %1</source>
+        <translation>无法打开 CSV 文件：%1</translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation>无法写入 CSV 文件：%1</translation>
+    </message>
+    <message>
+        <source>Unable to save the CSV file: %1</source>
+        <translation>无法保存 CSV 文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityInvestigator</name>
+    <message>
+        <source>Enter a valid HTTP(S) URL without user information, or a hostname.</source>
+        <translation>请输入不含用户信息的有效 HTTP(S) URL 或主机名。</translation>
+    </message>
+    <message>
+        <source>Enter a hostname.</source>
+        <translation>请输入主机名。</translation>
+    </message>
+    <message>
+        <source>Enter a hostname; use Reverse DNS for an IP address.</source>
+        <translation>请输入主机名；IP 地址请使用反向 DNS。</translation>
+    </message>
+    <message>
+        <source>Enter a valid hostname.</source>
+        <translation>请输入有效的主机名。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3; maximum %4).</source>
+        <translation>%1（%2 %3；上限 %4）。</translation>
+    </message>
+    <message>
+        <source>Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.</source>
+        <translation>请为 AbuseIPDB 输入 IP 地址、域名、子网、ASN 或 HTTP(S) URL。</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.</source>
+        <translation>请为 URLScan 输入 HTTP(S) URL、域名、IP 地址或子网、ASN 或 SHA-256 哈希值。</translation>
+    </message>
+    <message>
+        <source>Enter a routable IPv4 address for GreyNoise.</source>
+        <translation>请为 GreyNoise 输入可路由的 IPv4 地址。</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.</source>
+        <translation>请为 AlienVault OTX 输入 HTTP(S) URL、域名、IP 地址、MD5、SHA-1 或 SHA-256 哈希值。</translation>
+    </message>
+    <message>
+        <source>Enter an HTTP(S) URL without user information for Browserling.</source>
+        <translation>请为 Browserling 输入不含用户信息的 HTTP(S) URL。</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>请为此调查输入有效的值。</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>请输入要调查的文本。</translation>
+    </message>
+    <message>
+        <source>The web host setting of %1 is not a host name with an optional port: %2</source>
+        <translation>%1 的 Web 主机设置不是带可选端口的主机名：%2</translation>
+    </message>
+    <message>
+        <source>The DNS hostname is too long</source>
+        <translation>DNS 主机名过长</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>个字符</translation>
+    </message>
+    <message>
+        <source>The reverse DNS address is too long</source>
+        <translation>反向 DNS 地址过长</translation>
+    </message>
+    <message>
+        <source>Enter a valid IPv4 or IPv6 address.</source>
+        <translation>请输入有效的 IPv4 或 IPv6 地址。</translation>
+    </message>
+    <message>
+        <source>Ready to perform a reverse DNS lookup for %1.</source>
+        <translation>已准备好对 %1 执行反向 DNS 查询。</translation>
+    </message>
+    <message>
+        <source>Ready to resolve %1.</source>
+        <translation>已准备好解析 %1。</translation>
+    </message>
+    <message>
+        <source>The DNS input is too large</source>
+        <translation>DNS 输入过大</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes</source>
+        <translation>UTF-8 字节</translation>
+    </message>
+    <message>
+        <source>Unsupported investigation operation.</source>
+        <translation>不受支持的调查操作。</translation>
+    </message>
+    <message>
+        <source>The external search input is too large</source>
+        <translation>外部搜索输入过大</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLimits</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>所选文本过大</translation>
+    </message>
+    <message>
+        <source>%1 (actual: %2; limit: %3).</source>
+        <translation>%1（实际：%2；上限：%3）。</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation>域名不存在</translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation>服务器故障</translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation>服务器拒绝应答</translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation>服务器无法处理查询</translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation>收到无效的应答</translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation>无法初始化系统解析器</translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation>名称服务器未应答</translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation>域名无效</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>操作已取消</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation>无效的 IPv4 地址记录</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation>无效的 IPv6 地址记录</translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation>无效的邮件交换记录</translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
+        <translation>无效的名称服务器记录</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTools</name>
+    <message>
+        <source>Selected text is too large</source>
+        <translation>所选文本过大</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed: %1</source>
+        <translation>DNS 查询失败：%1</translation>
+    </message>
+    <message>
+        <source>IP address: %1
+
+Host name: %2</source>
+        <translation>IP 地址：%1
+
+主机名：%2</translation>
+    </message>
+    <message>
+        <source>No reverse DNS name was found for %1.</source>
+        <translation>未找到 %1 的反向 DNS 名称。</translation>
+    </message>
+    <message>
+        <source>Choose a local CSV file.</source>
+        <translation>请选择本地 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid Base64.</source>
+        <translation>所选文本不是有效的 Base64。</translation>
+    </message>
+    <message>
+        <source>Selected text is not valid canonical Base64.</source>
+        <translation>所选文本不是有效的规范 Base64。</translation>
+    </message>
+    <message>
+        <source>Decoded Base64 data is not valid UTF-8 text.</source>
+        <translation>解码后的 Base64 数据不是有效的 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an incomplete percent escape.</source>
+        <translation>URL 编码文本包含不完整的百分号转义。</translation>
+    </message>
+    <message>
+        <source>URL-encoded text contains an invalid percent escape.</source>
+        <translation>URL 编码文本包含无效的百分号转义。</translation>
+    </message>
+    <message>
+        <source>URL-decoded data is not valid UTF-8 text.</source>
+        <translation>URL 解码后的数据不是有效的 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>Selected text contains a non-hexadecimal character.</source>
+        <translation>所选文本包含非十六进制字符。</translation>
+    </message>
+    <message>
+        <source>Hexadecimal text must contain an even number of digits.</source>
+        <translation>十六进制文本的位数必须为偶数。</translation>
+    </message>
+    <message>
+        <source>Decoded hexadecimal data is not valid UTF-8 text.</source>
+        <translation>解码后的十六进制数据不是有效的 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>Unsupported text transformation.</source>
+        <translation>不受支持的文本转换。</translation>
+    </message>
+    <message>
+        <source>Unsupported hash algorithm.</source>
+        <translation>不受支持的哈希算法。</translation>
+    </message>
+    <message>
+        <source>Unsupported decode or encode operation.</source>
+        <translation>不受支持的解码或编码操作。</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVars</name>
+    <message>
+        <source>Domain %1 not found!</source>
+        <translation>未找到域名 %1！</translation>
+    </message>
+    <message>
+        <source>Domain %1 not found, please check internet connection! (error: %2)</source>
+        <translation>未找到域名 %1，请检查互联网连接！（错误：%2）</translation>
+    </message>
+    <message>
+        <source>%1 hours and %2 minutes and %3 seconds</source>
+        <translation>%1 小时 %2 分 %3 秒</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityActionFeedback</name>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>安全操作失败。</translation>
+    </message>
+    <message>
+        <source>Security action failed</source>
+        <translation>安全操作失败</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityContextMenuItem</name>
+    <message>
+        <source>Selected text exceeds the configured size limit.</source>
+        <translation>所选文本超出了配置的大小限制。</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>剪贴板访问已被策略禁用。</translation>
+    </message>
+    <message>
+        <source>The Security action did not return a result.</source>
+        <translation>安全操作未返回结果。</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>无法将结果复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>Unable to transform the selected text.</source>
+        <translation>无法转换所选文本。</translation>
+    </message>
+    <message>
+        <source>Unable to decode or encode the selected text.</source>
+        <translation>无法解码或编码所选文本。</translation>
+    </message>
+    <message>
+        <source>Unable to calculate the selected hash.</source>
+        <translation>无法计算所选哈希值。</translation>
+    </message>
+    <message>
+        <source>Unable to convert the selected time.</source>
+        <translation>无法转换所选时间。</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>高级...</translation>
+    </message>
+    <message>
+        <source>No text selected - %1 disabled</source>
+        <translation>未选择文本 - %1 已禁用</translation>
+    </message>
+    <message>
+        <source>Some actions are disabled by the selected-text size limit</source>
+        <translation>由于所选文本的大小限制，部分操作已禁用</translation>
+    </message>
+    <message>
+        <source>Clipboard &amp; Text</source>
+        <translation>剪贴板与文本</translation>
+    </message>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>复制去活化文本</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>复制还原文本</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>复制规范化文本</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>复制时去除空格</translation>
+    </message>
+    <message>
+        <source>Decode / Encode</source>
+        <translation>解码 / 编码</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>解码 Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>编码 Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>URL 解码</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>URL 编码</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>解码十六进制</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>编码十六进制</translation>
+    </message>
+    <message>
+        <source>Convert Time</source>
+        <translation>转换时间</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>无法识别的日期/时间格式</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; Local Time</source>
+        <translation>Unix 秒 -&gt; 本地时间</translation>
+    </message>
+    <message>
+        <source>Unix Seconds -&gt; UTC</source>
+        <translation>Unix 秒 -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; Local Time</source>
+        <translation>Unix 毫秒 -&gt; 本地时间</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds -&gt; UTC</source>
+        <translation>Unix 毫秒 -&gt; UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Seconds</source>
+        <translation>日期/时间 -&gt; Unix 秒</translation>
+    </message>
+    <message>
+        <source>Date/Time -&gt; Unix Milliseconds</source>
+        <translation>日期/时间 -&gt; Unix 毫秒</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>转换为 UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>转换为本地时间</translation>
+    </message>
+    <message>
+        <source>Copy Current Time</source>
+        <translation>复制当前时间</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>本地日期/时间</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>本地日期/时间（含毫秒）</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>UTC 日期/时间</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>UTC 日期/时间（含毫秒）</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 本地</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Unix 秒</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Unix 毫秒</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>哈希</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>复制 MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>复制 SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>复制 SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>复制 SHA-512</translation>
+    </message>
+    <message>
+        <source>Investigate</source>
+        <translation>调查</translation>
+    </message>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>搜索 VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>搜索 AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>搜索 URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>在 Browserling 中打开</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>搜索 GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>搜索 Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>搜索 AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>搜索 Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>搜索 Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>DNS 查询</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>反向 DNS</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>提取指标</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>识别文本类型</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>解码 JWT</translation>
+    </message>
+    <message>
+        <source>Open in CyberChef</source>
+        <translation>在 CyberChef 中打开</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityInvestigationDialog</name>
+    <message>
+        <source>Search VirusTotal</source>
+        <translation>搜索 VirusTotal</translation>
+    </message>
+    <message>
+        <source>VirusTotal</source>
+        <translation>VirusTotal</translation>
+    </message>
+    <message>
+        <source>Search AbuseIPDB</source>
+        <translation>搜索 AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>AbuseIPDB</source>
+        <translation>AbuseIPDB</translation>
+    </message>
+    <message>
+        <source>Search URLScan</source>
+        <translation>搜索 URLScan</translation>
+    </message>
+    <message>
+        <source>URLScan</source>
+        <translation>URLScan</translation>
+    </message>
+    <message>
+        <source>Open in Browserling</source>
+        <translation>在 Browserling 中打开</translation>
+    </message>
+    <message>
+        <source>Browserling</source>
+        <translation>Browserling</translation>
+    </message>
+    <message>
+        <source>Search GreyNoise</source>
+        <translation>搜索 GreyNoise</translation>
+    </message>
+    <message>
+        <source>GreyNoise</source>
+        <translation>GreyNoise</translation>
+    </message>
+    <message>
+        <source>Search Shodan</source>
+        <translation>搜索 Shodan</translation>
+    </message>
+    <message>
+        <source>Shodan</source>
+        <translation>Shodan</translation>
+    </message>
+    <message>
+        <source>Search AlienVault OTX</source>
+        <translation>搜索 AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>AlienVault OTX</source>
+        <translation>AlienVault OTX</translation>
+    </message>
+    <message>
+        <source>Search Hybrid Analysis</source>
+        <translation>搜索 Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Hybrid Analysis</source>
+        <translation>Hybrid Analysis</translation>
+    </message>
+    <message>
+        <source>Search Google</source>
+        <translation>搜索 Google</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>DNS Lookup</source>
+        <translation>DNS 查询</translation>
+    </message>
+    <message>
+        <source>Reverse DNS</source>
+        <translation>反向 DNS</translation>
+    </message>
+    <message>
+        <source>Enter text to investigate.</source>
+        <translation>请输入要调查的文本。</translation>
+    </message>
+    <message>
+        <source>Input cannot be empty.</source>
+        <translation>输入不能为空。</translation>
+    </message>
+    <message>
+        <source>Unable to prepare this investigation.</source>
+        <translation>无法准备此调查。</translation>
+    </message>
+    <message>
+        <source>Enter a valid value for this investigation.</source>
+        <translation>请为此调查输入有效的值。</translation>
+    </message>
+    <message>
+        <source>DNS queries send this value to the configured resolver.</source>
+        <translation>DNS 查询会将此值发送到已配置的解析器。</translation>
+    </message>
+    <message>
+        <source>Opening sends this URL to Browserling, whose remote browser may request the target.</source>
+        <translation>打开时会将此 URL 发送到 Browserling，其远程浏览器可能会请求目标地址。</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to %1.</source>
+        <translation>打开时会将此值发送到 %1。</translation>
+    </message>
+    <message>
+        <source>Opening sends this value to the selected provider.</source>
+        <translation>打开时会将此值发送到所选提供方。</translation>
+    </message>
+    <message>
+        <source>DNS lookup in progress...</source>
+        <translation>正在进行 DNS 查询...</translation>
+    </message>
+    <message>
+        <source>Unable to start DNS lookup.</source>
+        <translation>无法开始 DNS 查询。</translation>
+    </message>
+    <message>
+        <source>No DNS records found.</source>
+        <translation>未找到 DNS 记录。</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed.</source>
+        <translation>DNS 查询失败。</translation>
+    </message>
+    <message>
+        <source>DNS lookup completed. Queries are sent to the configured resolver.</source>
+        <translation>DNS 查询已完成。查询已发送到已配置的解析器。</translation>
+    </message>
+    <message>
+        <source>DNS lookup failed. You can correct the input and run it again.</source>
+        <translation>DNS 查询失败。您可以更正输入后重新运行。</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out.</source>
+        <translation>DNS 查询超时。</translation>
+    </message>
+    <message>
+        <source>DNS lookup timed out. You can run it again.</source>
+        <translation>DNS 查询超时。您可以重新运行。</translation>
+    </message>
+    <message>
+        <source>Investigate Advanced</source>
+        <translation>高级调查</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>所选文本</translation>
+    </message>
+    <message>
+        <source>Investigation</source>
+        <translation>调查</translation>
+    </message>
+    <message>
+        <source>Preview / Result</source>
+        <translation>预览 / 结果</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTextContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoSecurityTransformDialog</name>
+    <message>
+        <source>Copy Defanged</source>
+        <translation>复制去活化文本</translation>
+    </message>
+    <message>
+        <source>Copy Refanged</source>
+        <translation>复制还原文本</translation>
+    </message>
+    <message>
+        <source>Copy Normalized</source>
+        <translation>复制规范化文本</translation>
+    </message>
+    <message>
+        <source>Copy Without Spaces</source>
+        <translation>复制时去除空格</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → Local Time</source>
+        <translation>Unix 秒 → 本地时间</translation>
+    </message>
+    <message>
+        <source>Unix Seconds → UTC</source>
+        <translation>Unix 秒 → UTC</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → Local Time</source>
+        <translation>Unix 毫秒 → 本地时间</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds → UTC</source>
+        <translation>Unix 毫秒 → UTC</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Seconds</source>
+        <translation>日期/时间 → Unix 秒</translation>
+    </message>
+    <message>
+        <source>Date/Time → Unix Milliseconds</source>
+        <translation>日期/时间 → Unix 毫秒</translation>
+    </message>
+    <message>
+        <source>Convert to UTC</source>
+        <translation>转换为 UTC</translation>
+    </message>
+    <message>
+        <source>Convert to Local Time</source>
+        <translation>转换为本地时间</translation>
+    </message>
+    <message>
+        <source>Decode Base64</source>
+        <translation>解码 Base64</translation>
+    </message>
+    <message>
+        <source>Encode Base64</source>
+        <translation>编码 Base64</translation>
+    </message>
+    <message>
+        <source>URL Decode</source>
+        <translation>URL 解码</translation>
+    </message>
+    <message>
+        <source>URL Encode</source>
+        <translation>URL 编码</translation>
+    </message>
+    <message>
+        <source>Decode Hex</source>
+        <translation>解码十六进制</translation>
+    </message>
+    <message>
+        <source>Encode Hex</source>
+        <translation>编码十六进制</translation>
+    </message>
+    <message>
+        <source>Local Date/Time</source>
+        <translation>本地日期/时间</translation>
+    </message>
+    <message>
+        <source>Local Date/Time with Milliseconds</source>
+        <translation>本地日期/时间（含毫秒）</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time</source>
+        <translation>UTC 日期/时间</translation>
+    </message>
+    <message>
+        <source>UTC Date/Time with Milliseconds</source>
+        <translation>UTC 日期/时间（含毫秒）</translation>
+    </message>
+    <message>
+        <source>ISO 8601 UTC</source>
+        <translation>ISO 8601 UTC</translation>
+    </message>
+    <message>
+        <source>ISO 8601 Local</source>
+        <translation>ISO 8601 本地</translation>
+    </message>
+    <message>
+        <source>Unix Seconds</source>
+        <translation>Unix 秒</translation>
+    </message>
+    <message>
+        <source>Unix Milliseconds</source>
+        <translation>Unix 毫秒</translation>
+    </message>
+    <message>
+        <source>Extract Indicators</source>
+        <translation>提取指标</translation>
+    </message>
+    <message>
+        <source>Identify Text Type</source>
+        <translation>识别文本类型</translation>
+    </message>
+    <message>
+        <source>Decode JWT</source>
+        <translation>解码 JWT</translation>
+    </message>
+    <message>
+        <source>Copy MD5</source>
+        <translation>复制 MD5</translation>
+    </message>
+    <message>
+        <source>Copy SHA-1</source>
+        <translation>复制 SHA-1</translation>
+    </message>
+    <message>
+        <source>Copy SHA-256</source>
+        <translation>复制 SHA-256</translation>
+    </message>
+    <message>
+        <source>Copy SHA-512</source>
+        <translation>复制 SHA-512</translation>
+    </message>
+    <message>
+        <source>Copy Advanced</source>
+        <translation>高级复制</translation>
+    </message>
+    <message>
+        <source>Time Advanced</source>
+        <translation>高级时间</translation>
+    </message>
+    <message>
+        <source>Decode / Encode Advanced</source>
+        <translation>高级解码 / 编码</translation>
+    </message>
+    <message>
+        <source>Current Time Advanced</source>
+        <translation>高级当前时间</translation>
+    </message>
+    <message>
+        <source>Analyze Advanced</source>
+        <translation>高级分析</translation>
+    </message>
+    <message>
+        <source>Hash Advanced</source>
+        <translation>高级哈希</translation>
+    </message>
+    <message>
+        <source>Selected text</source>
+        <translation>所选文本</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>输入文本</translation>
+    </message>
+    <message>
+        <source>Interpreted as %1</source>
+        <translation>解释为 %1</translation>
+    </message>
+    <message>
+        <source>Detected %1</source>
+        <translation>检测到 %1</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>格式 %1</translation>
+    </message>
+    <message>
+        <source>Locale %1</source>
+        <translation>区域设置 %1</translation>
+    </message>
+    <message>
+        <source>Time zone %1</source>
+        <translation>时区 %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the result to the clipboard.</source>
+        <translation>无法将结果复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>The Security action failed.</source>
+        <translation>安全操作失败。</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled by policy.</source>
+        <translation>剪贴板访问已被策略禁用。</translation>
+    </message>
+    <message>
+        <source>No indicators are available to copy.</source>
+        <translation>没有可复制的指标。</translation>
+    </message>
+    <message>
+        <source>No indicators are available to export.</source>
+        <translation>没有可导出的指标。</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>已导出</translation>
+    </message>
+    <message>
+        <source>Unable to export the CSV file.</source>
+        <translation>无法导出 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>Export Indicators CSV</source>
+        <translation>导出指标 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Unrecognized date/time format</source>
+        <translation>无法识别的日期/时间格式</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>日期顺序</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>DD/MM</source>
+        <translation>日/月</translation>
+    </message>
+    <message>
+        <source>MM/DD</source>
+        <translation>月/日</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>COPY ALL</source>
+        <translation>全部复制</translation>
+    </message>
+    <message>
+        <source>COPY DEFANGED</source>
+        <translation>复制去活化文本</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV...</source>
+        <translation>导出 CSV...</translation>
+    </message>
+    <message>
+        <source>Clipboard access is disabled; CSV export remains available.</source>
+        <translation>剪贴板访问已禁用；仍可导出 CSV。</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBase</name>
+    <message>
+        <source>Ungrouped</source>
+        <translation>未分组</translation>
+    </message>
+</context>
 </TS>

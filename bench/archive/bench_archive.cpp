@@ -1,5 +1,8 @@
 // Packs a 1 GiB tree of mixed files into a stored ZIP and tests it, against
-// "7zz a -tzip -mx0" plus "7zz t" on the same tree. Prints "ratio: ours/7zz" last.
+// "7zz a -tzip -mx0" plus "7zz t" on the same tree. Our archive is synced to disk
+// as evidence needs, so the reference syncs too ("sync" of the archive and its
+// folder, the same two syncs); the same comparison without the durable write runs with both archives
+// on a memory file system. Prints "ratio: ours/reference" (both durable) last.
 
 #include "core/archive/Bit7zWrapper.h"
 
@@ -13,6 +16,9 @@
 
 #include <cstdio>
 #include <limits>
+#include <linux/magic.h>
+#include <memory>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -49,13 +55,101 @@ bool makeTree(const QString& root)
     return true;
 }
 
-bool runSevenZip(const QStringList& arguments, const QString& workingDirectory)
+// Runs 7zz (or another tool) to its end with its output dropped; the
+// milliseconds it took, or -1 when it failed.
+qint64 runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory)
 {
+    QElapsedTimer timer;
+    timer.start();
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QStringLiteral("/usr/bin/7zz"), arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s %s failed\n", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
+        return -1;
+    }
+    return timer.elapsed();
+}
+
+qint64 runSevenZip(const QStringList& arguments, const QString& workingDirectory)
+{
+    return runTool(QStringLiteral("/usr/bin/7zz"), arguments, workingDirectory);
+}
+
+bool isMemoryFileSystem(const QString& path)
+{
+    struct statfs info
+    {
+    };
+    return ::statfs(QFile::encodeName(path).constData(), &info) == 0 && info.f_type == TMPFS_MAGIC;
+}
+
+struct Stages
+{
+    qint64 pack = 0;
+    qint64 sync = 0;
+    qint64 test = 0;
+    qint64 total() const { return pack + sync + test; }
+};
+
+// The fastest round of each side.
+struct Best
+{
+    static constexpr qint64 None = std::numeric_limits<qint64>::max();
+    Stages ours{None, 0, 0};
+    Stages theirs{None, 0, 0};
+    qint64 theirsUnsynced = None;
+};
+
+double ratio(qint64 ours, qint64 theirs)
+{
+    return double(ours) / double(std::max<qint64>(theirs, 1));
+}
+
+// Three alternating rounds, the archives written to the folder; dirty pages are
+// flushed before every timed run so that no run pays for the one before it.
+bool measure(const QString& tree, const QString& folder, bool syncReference, Best* best)
+{
+    Bit7zWrapper wrapper;
+    const QString ours = folder + QStringLiteral("/ours.zip");
+    const QString theirs = folder + QStringLiteral("/7zz.zip");
+    QElapsedTimer timer;
+    for (int round = 0; round < 3; ++round) {
+        ::sync();
+        Stages our;
+        timer.start();
+        if (!wrapper.compressDirectory(tree, ours, QString(), {}))
+            return false;
+        our.pack = timer.restart();
+        if (!wrapper.testArchive(ours, QString()))
+            return false;
+        our.test = timer.elapsed();
+        QFile::remove(ours);
+        if (our.total() < best->ours.total())
+            best->ours = our;
+
+        ::sync();
+        Stages their;
+        their.pack = runSevenZip(
+            {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), theirs, QStringLiteral(".")}, tree);
+        if (their.pack < 0)
+            return false;
+        if (syncReference) {
+            their.sync = runTool(QStringLiteral("/usr/bin/sync"), {theirs, folder}, folder);
+            if (their.sync < 0)
+                return false;
+        }
+        their.test = runSevenZip({QStringLiteral("t"), theirs}, tree);
+        if (their.test < 0)
+            return false;
+        QFile::remove(theirs);
+        if (their.total() < best->theirs.total())
+            best->theirs = their;
+        best->theirsUnsynced = std::min(best->theirsUnsynced, their.pack + their.test);
+    }
+    return true;
 }
 
 } // namespace
@@ -73,40 +167,41 @@ int main(int argc, char** argv)
         return 1;
 
     // Warm the page cache once so that neither side pays for the first read.
-    runSevenZip({QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), work.filePath("warm.zip"),
-                 QStringLiteral(".")},
-                tree);
-    QFile::remove(work.filePath("warm.zip"));
+    const QString warm = work.filePath(QStringLiteral("warm.zip"));
+    if (runSevenZip({QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), warm, QStringLiteral(".")},
+                    tree) < 0)
+        return 1;
+    QFile::remove(warm);
 
-    // Three alternating rounds; the best time of each side counts. Dirty pages are
-    // flushed before every timed run so that no run pays for the one before it.
-    Bit7zWrapper wrapper;
-    const QString ours = work.filePath(QStringLiteral("ours.zip"));
-    const QString theirs = work.filePath(QStringLiteral("7zz.zip"));
-    qint64 oursMs = std::numeric_limits<qint64>::max();
-    qint64 theirsMs = std::numeric_limits<qint64>::max();
-    QElapsedTimer timer;
-    for (int round = 0; round < 3; ++round) {
-        ::sync();
-        timer.start();
-        if (!wrapper.compressDirectory(tree, ours, QString(), {}) || !wrapper.testArchive(ours, QString()))
+    // The product syncs every archive it writes, as evidence needs; the reference
+    // pays the same through "sync" of the archive and its folder.
+    Best durable;
+    if (!measure(tree, work.path(), true, &durable))
+        return 1;
+    // Without the durable write: both archives on a memory file system, where a
+    // sync has nothing to wait for.
+    Best memory;
+    std::unique_ptr<QTemporaryDir> memoryFolder;
+    if (isMemoryFileSystem(QStringLiteral("/dev/shm"))) {
+        memoryFolder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/bench-archive-XXXXXX"));
+        if (!memoryFolder->isValid() || !measure(tree, memoryFolder->path(), false, &memory))
             return 1;
-        oursMs = std::min(oursMs, timer.elapsed());
-        QFile::remove(ours);
-
-        ::sync();
-        timer.restart();
-        if (!runSevenZip(
-                {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), theirs, QStringLiteral(".")},
-                tree) ||
-            !runSevenZip({QStringLiteral("t"), theirs}, tree))
-            return 1;
-        theirsMs = std::min(theirsMs, timer.elapsed());
-        QFile::remove(theirs);
     }
 
-    std::printf("Bit7zWrapper compressDirectory + testArchive: %lld ms\n", static_cast<long long>(oursMs));
-    std::printf("7zz a -tzip -mx0 + 7zz t: %lld ms\n", static_cast<long long>(theirsMs));
-    std::printf("ratio: %.2f\n", double(oursMs) / double(std::max<qint64>(theirsMs, 1)));
+    std::printf("Bit7zWrapper compressDirectory (archive synced) + testArchive: %lld ms (pack %lld, test %lld)\n",
+                durable.ours.total(), durable.ours.pack, durable.ours.test);
+    std::printf("7zz a -tzip -mx0 + sync + 7zz t: %lld ms (a %lld, sync %lld, t %lld)\n", durable.theirs.total(),
+                durable.theirs.pack, durable.theirs.sync, durable.theirs.test);
+    std::printf("7zz a -tzip -mx0 + 7zz t, not synced: %lld ms; ratio to it: %.2f\n", durable.theirsUnsynced,
+                ratio(durable.ours.total(), durable.theirsUnsynced));
+    if (memoryFolder)
+        std::printf(
+            "without the durable write (archives on /dev/shm): ours %lld ms (pack %lld, test %lld), 7zz %lld ms "
+            "(a %lld, t %lld); ratio %.2f\n",
+            memory.ours.total(), memory.ours.pack, memory.ours.test, memory.theirs.total(), memory.theirs.pack,
+            memory.theirs.test, ratio(memory.ours.total(), memory.theirs.total()));
+    else
+        std::printf("without the durable write: no memory file system at /dev/shm, not measured\n");
+    std::printf("ratio: %.2f\n", ratio(durable.ours.total(), durable.theirs.total()));
     return 0;
 }

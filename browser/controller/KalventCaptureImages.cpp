@@ -151,7 +151,8 @@ void Kalvent::runDiskSpaceCheck(const QSharedPointer<const EvidenceBaseline>& ba
             return;
         if (choice != CaptureDiskSpace::Choice::Retry) {
             m_diskSpaceCloseEvidenceId = baseline->evidenceId;
-            recordEvent(new Event(Enums::EventType::System, tr("Evidence cancelled - Error not enough Disk Space"),
+            recordEvent(new Event(Enums::EventType::System,
+                                  QStringLiteral("Evidence cancelled - Error not enough Disk Space"),
                                   Enums::EvidenceType::Unknown),
                         false);
             // The engine takes a cancel for the user's own: the reason follows it.
@@ -359,8 +360,9 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     EvidenceFile* sourceFile =
         isEvidence ? new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->evidenceId(), this)
                    : nullptr;
-    Event* event = model->CreateNew(Enums::EventType::System, tr("Page source saved"), urlLeft, urlRight, agentLeft,
-                                    agentRight, titleLeft, titleRight, sourceFile, m_session->evidenceType());
+    Event* event =
+        model->CreateNew(Enums::EventType::System, QStringLiteral("Page source saved"), urlLeft, urlRight, agentLeft,
+                         agentRight, titleLeft, titleRight, sourceFile, m_session->evidenceType());
     bool history = false;
     if (!event || !writer->Add(event, history))
         return false;
@@ -380,9 +382,9 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
             return false;
         auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
                                              m_session->evidenceId(), this);
-        Event* summaryEvent =
-            model->CreateNew(Enums::EventType::System, tr("Evidence summary saved (JSON)"), urlLeft, urlRight,
-                             agentLeft, agentRight, titleLeft, titleRight, summaryFile, m_session->evidenceType());
+        Event* summaryEvent = model->CreateNew(
+            Enums::EventType::System, QStringLiteral("Evidence summary saved (JSON)"), urlLeft, urlRight, agentLeft,
+            agentRight, titleLeft, titleRight, summaryFile, m_session->evidenceType());
         bool summaryHistory = false;
         if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))
             return false;

@@ -382,7 +382,8 @@ void Kalvent::withCaptureZoomReady(const QVariant& webLeft, const QVariant& webR
         setCanNavigate(false);
         setBusyText(QObject::tr("Preparing page capture at 100% zoom"));
         traceElementAutoscroll(QStringLiteral("preparation-zoom-wait"), diagnosticAttempt, number);
-        recordEvent(new Event(Enums::EventType::System, QObject::tr("Browser zoom reset to 100% before page capture"),
+        recordEvent(new Event(Enums::EventType::System,
+                              QStringLiteral("Browser zoom reset to 100% before page capture"),
                               Enums::EvidenceType::Unknown),
                     false);
         QPointer<Kalvent> self(this);

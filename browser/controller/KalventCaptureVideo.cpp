@@ -155,7 +155,7 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
     if (processDownloadedVideos(true, &noVideo) && finalizePreparedEvidence())
         addEvidenceMetaIfNeeded();
     if (owned()) {
-        const QString failure = tr("Video evidence failed: no video was downloaded.");
+        const QString failure = QStringLiteral("Video evidence failed: no video was downloaded.");
         if (noVideo) {
             if (const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase())
                 database->DiscardFailedVideoEvidence(evidenceId);
@@ -297,10 +297,9 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
                                       Enums::EvidenceType::FileDownloadAsPartOfEvidence, m_session->evidenceId());
         file->moveToThread(thread());
         file->setParent(this);
-        Event* event = model->CreateNew(Enums::EventType::System,
-                                        QCoreApplication::translate("AcquisitionEvidence", "Video downloaded"), urlLeft,
-                                        urlRight, m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft,
-                                        titleRight, file, m_session->evidenceType());
+        Event* event = model->CreateNew(Enums::EventType::System, QStringLiteral("Video downloaded"), urlLeft, urlRight,
+                                        m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft, titleRight,
+                                        file, m_session->evidenceType());
         bool history = false;
         if (!event || !writer->Add(event, history))
             return false;
@@ -325,10 +324,9 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
         summaryFile->moveToThread(thread());
         summaryFile->setParent(this);
         Event* summaryEvent =
-            model->CreateNew(Enums::EventType::System,
-                             QCoreApplication::translate("AcquisitionEvidence", "Evidence summary saved (JSON)"),
-                             urlLeft, urlRight, m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft,
-                             titleRight, summaryFile, m_session->evidenceType());
+            model->CreateNew(Enums::EventType::System, QStringLiteral("Evidence summary saved (JSON)"), urlLeft,
+                             urlRight, m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft, titleRight,
+                             summaryFile, m_session->evidenceType());
         bool summaryHistory = false;
         if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))
             return false;

@@ -122,8 +122,8 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         const QString title = context->rightSide ? m_forensics->pageTitleRight() : m_forensics->pageTitleLeft();
         auto* file = new EvidenceFile(context->target, m_storage->AcquisitionDirecotry(),
                                       Enums::EvidenceType::FileDownloadAsPartOfEvidence, m_session->evidenceId(), this);
-        auto* event = new Event(Enums::EventType::System, tr("Download as part of evidence"), context->url, QString(),
-                                agent, QString(), title, QString(), file, m_session->evidenceType());
+        auto* event = new Event(Enums::EventType::System, QStringLiteral("Download as part of evidence"), context->url,
+                                QString(), agent, QString(), title, QString(), file, m_session->evidenceType());
         const QString domain = event->domain;
         if (!recordEvent(event, false)) {
             fail(QStringLiteral("Downloaded evidence event was not persisted: %1").arg(context->target));
@@ -142,8 +142,8 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
                        << summary << error;
         auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
                                              m_session->evidenceId(), this);
-        if (!recordEvent(new Event(Enums::EventType::System, tr("Evidence summary saved (JSON)"), context->url,
-                                   QString(), agent, QString(), title, QString(), summaryFile,
+        if (!recordEvent(new Event(Enums::EventType::System, QStringLiteral("Evidence summary saved (JSON)"),
+                                   context->url, QString(), agent, QString(), title, QString(), summaryFile,
                                    m_session->evidenceType()),
                          false)) {
             fail(QStringLiteral("Downloaded evidence summary event was not persisted: %1").arg(summary));
@@ -225,8 +225,8 @@ void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
         const QString title = isSplit ? m_forensics->pageTitleRight() : m_forensics->pageTitleLeft();
         auto* file = new EvidenceFile(target, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::PageSource,
                                       m_session->evidenceId(), this);
-        auto* event = new Event(Enums::EventType::System, tr("Page source saved as MHTML"), url, QString(), agent,
-                                QString(), title, QString(), file, m_session->evidenceType());
+        auto* event = new Event(Enums::EventType::System, QStringLiteral("Page source saved as MHTML"), url, QString(),
+                                agent, QString(), title, QString(), file, m_session->evidenceType());
         const QString domain = event->domain;
         if (recordEvent(event, false)) {
             const QString summary = file->fileInfo()->saveSummaryJson(target, QString(), m_session.get(), true, url,
@@ -234,10 +234,10 @@ void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
             if (!summary.isEmpty() && isNonEmptyArtifact(summary, QStringLiteral("MHTML page source summary"))) {
                 auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(),
                                                      Enums::EvidenceType::Summary, m_session->evidenceId(), this);
-                recorded =
-                    recordEvent(new Event(Enums::EventType::System, tr("Evidence summary saved (JSON)"), url, QString(),
-                                          agent, QString(), title, QString(), summaryFile, m_session->evidenceType()),
-                                false);
+                recorded = recordEvent(new Event(Enums::EventType::System,
+                                                 QStringLiteral("Evidence summary saved (JSON)"), url, QString(), agent,
+                                                 QString(), title, QString(), summaryFile, m_session->evidenceType()),
+                                       false);
             }
         }
     }

@@ -291,7 +291,7 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
         const QString crawlerUrl = m_crawler->currentUrl();
         qWarning() << "Crawler skipped file download" << request->url();
         recordEvent(new Event(Enums::EventType::System,
-                              tr("Crawler skipped file download: %1").arg(request->url().toString()),
+                              QStringLiteral("Crawler skipped file download: %1").arg(request->url().toString()),
                               Enums::EvidenceType::Unknown),
                     false);
         if (crawlerWaiting)

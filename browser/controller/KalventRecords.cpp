@@ -109,17 +109,18 @@ void Kalvent::recordAutoscrollOptions(const QVariant& webLeft, const QVariant& w
 void Kalvent::navigationChanged(const QString& url, bool isSplit, const QString& pt, bool user)
 {
     const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
-    recordEvent(new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
-                          user ? tr("User navigated to page") : tr("Browser Navigation Requested"), url, QString(),
-                          agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
-                true);
+    recordEvent(
+        new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
+                  user ? QStringLiteral("User navigated to page") : QStringLiteral("Browser Navigation Requested"), url,
+                  QString(), agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
+        true);
 }
 
 void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt)
 {
     const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
-    recordEvent(new Event(Enums::EventType::Browser, tr("Page load succeeded"), url, QString(), agent, QString(), pt,
-                          QString(), Enums::EvidenceType::Unknown),
+    recordEvent(new Event(Enums::EventType::Browser, QStringLiteral("Page load succeeded"), url, QString(), agent,
+                          QString(), pt, QString(), Enums::EvidenceType::Unknown),
                 true);
 }
 
@@ -138,7 +139,7 @@ void Kalvent::exitNodeAcquired(bool success)
     if (!success || !m_route)
         return;
     recordEvent(new Event(Enums::EventType::System,
-                          tr("Exit Country: %1: %2").arg(m_route->country(), m_route->publicIP()),
+                          QStringLiteral("Exit Country: %1: %2").arg(m_route->country(), m_route->publicIP()),
                           Enums::EvidenceType::Unknown),
                 false);
 }
@@ -147,7 +148,8 @@ void Kalvent::cookieConsentClicked(const QString& url, const QString& rule, cons
                                    const QString& selector, const QString& userAgent)
 {
     const QString description =
-        tr("Automatic cookie consent click; requested action: %1; rule: %2; control: %3").arg(action, rule, selector);
+        QStringLiteral("Automatic cookie consent click; requested action: %1; rule: %2; control: %3")
+            .arg(action, rule, selector);
     recordEvent(new Event(Enums::EventType::Browser, description, url, QString(), userAgent, QString(), QString(),
                           QString(), Enums::EvidenceType::Unknown),
                 true);

@@ -40,12 +40,12 @@ QString sessionEndDescription(int reason)
 {
     switch (reason) {
     case 0:
-        return Kalvent::tr("User-Initiated Termination: The user manually ended the acquisition process.");
+        return QStringLiteral("User-Initiated Termination: The user manually ended the acquisition process.");
     case 2:
-        return Kalvent::tr("Acquisition closed by user after a low disk space warning.");
+        return QStringLiteral("Acquisition closed by user after a low disk space warning.");
     default:
-        return Kalvent::tr("Auto-Close Post-Acquisition: The system automatically closed the session after "
-                           "completing the acquisition.");
+        return QStringLiteral("Auto-Close Post-Acquisition: The system automatically closed the session after "
+                              "completing the acquisition.");
     }
 }
 
@@ -100,7 +100,7 @@ void Kalvent::endSession(int reason)
         m_mobileController->end();
         for (const QString& path : m_mobileController->failedRecordings())
             recordEvent(new Event(Enums::EventType::System,
-                                  tr("Device screen recording failed: %1 could not be written completely")
+                                  QStringLiteral("Device screen recording failed: %1 could not be written completely")
                                       .arg(QFileInfo(path).fileName()),
                                   Enums::EvidenceType::Unknown),
                         false);
@@ -121,8 +121,9 @@ void Kalvent::closeSession()
             duration = m_recorder->stop();
         }
         qDebug() << "Recording Ended duration" << duration;
-        recordEvent(new Event(Enums::EventType::System, tr(RecordingMarkTexts::Ended), Enums::EvidenceType::Unknown),
-                    false);
+        recordEvent(
+            new Event(Enums::EventType::System, QLatin1String(RecordingMarkTexts::Ended), Enums::EvidenceType::Unknown),
+            false);
     }
     qDebug() << "AddVideoDuration";
     if (!AcquisitionMetaOperations::AddVideoDuration(m_database.data(), m_session, duration))
@@ -135,13 +136,13 @@ void Kalvent::closeSession()
             auto* file =
                 new EvidenceFile(har.outputPath, folder, Enums::EvidenceType::Log, m_session->acquisitionId(), this);
             recordEvent(new Event(Enums::EventType::System,
-                                  tr("Application network acquisition finalized (HAR 1.2): %1 entries")
+                                  QStringLiteral("Application network acquisition finalized (HAR 1.2): %1 entries")
                                       .arg(har.stats.entriesFinished),
                                   file, Enums::EvidenceType::Log),
                         false);
         } else {
             recordEvent(new Event(Enums::EventType::Exception,
-                                  tr("Application network acquisition (HAR) finalization failed: %1")
+                                  QStringLiteral("Application network acquisition (HAR) finalization failed: %1")
                                       .arg(har.error.isEmpty() ? sessionEndMissingOutput : har.error),
                                   Enums::EvidenceType::Unknown),
                         false);
@@ -150,15 +151,16 @@ void Kalvent::closeSession()
     if (m_cookieTimeline) {
         m_cookieTimeline->finalize();
         finalizeTimeline(m_cookieTimeline->sqliteFinalizedSuccessfully(), m_cookieTimeline->sqliteOutputPath(),
-                         m_cookieTimeline->sqliteLastError(), tr("Browser cookie database finalized (SQLite)"),
-                         tr("Browser cookie %1 finalization failed: %2"));
+                         m_cookieTimeline->sqliteLastError(),
+                         QStringLiteral("Browser cookie database finalized (SQLite)"),
+                         QStringLiteral("Browser cookie %1 finalization failed: %2"));
     }
     if (m_tlsCertificateTimeline) {
         m_tlsCertificateTimeline->finalize();
         finalizeTimeline(m_tlsCertificateTimeline->sqliteFinalizedSuccessfully(),
                          m_tlsCertificateTimeline->sqliteOutputPath(), m_tlsCertificateTimeline->sqliteLastError(),
-                         tr("Browser TLS certificate database finalized (SQLite)"),
-                         tr("Browser TLS certificate %1 finalization failed: %2"));
+                         QStringLiteral("Browser TLS certificate database finalized (SQLite)"),
+                         QStringLiteral("Browser TLS certificate %1 finalization failed: %2"));
     }
     // The record files of the session start are sealed with it: whole.
     m_recordExports.whenDone(this, [this] { closeSessionRecords(); });
@@ -170,7 +172,8 @@ void Kalvent::closeSessionRecords()
     qDebug() << "setSessionEnd";
     m_session->setSessionEnd(TimeStamp::RawUTC());
     qDebug() << "Session Closed";
-    recordEvent(new Event(Enums::EventType::System, tr("Session Closed"), Enums::EvidenceType::Unknown), false);
+    recordEvent(new Event(Enums::EventType::System, QStringLiteral("Session Closed"), Enums::EvidenceType::Unknown),
+                false);
     qDebug() << "Session Closed";
     qDebug() << "stop session QCoreApplication::quit();";
     // The writer's activity log writes its page as it goes.
@@ -178,7 +181,8 @@ void Kalvent::closeSessionRecords()
     const QString warningFile = folder + QLatin1Char('/') + m_session->acquisitionId() + QStringLiteral(".errors.txt");
     if (!m_socialDiagnostics.appendDebugWarning(
             m_debug, warningFile,
-            tr("Social metadata could not be fully collected. Please review the browser log. Evidence: %1")))
+            QStringLiteral(
+                "Social metadata could not be fully collected. Please review the browser log. Evidence: %1")))
         qWarning().noquote() << "Could not save the social metadata debug warning" << m_session->acquisitionId();
     BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());
 }

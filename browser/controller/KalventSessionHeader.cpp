@@ -35,12 +35,12 @@ constexpr int MailLoginDelayMs = 1000;
 
 QString headerFlag(bool value)
 {
-    return value ? Kalvent::tr("true") : Kalvent::tr("false");
+    return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 QString headerSwitch(bool value)
 {
-    return value ? Kalvent::tr("Enabled") : Kalvent::tr("Disabled");
+    return value ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
 }
 
 QScreen* recordingScreen(QQuickWindow* window, int configuredIndex)
@@ -60,9 +60,9 @@ QScreen* recordingScreen(QQuickWindow* window, int configuredIndex)
 QString Kalvent::dnsModeText(const WebEngineGlobalSettings::DnsMode& mode)
 {
     using Secure = WebEngineGlobalSettings::SecureDnsMode;
-    QString text = mode.secureMode == Secure::SecureOnly           ? tr("Secure Only")
-                   : mode.secureMode == Secure::SecureWithFallback ? tr("Secure With Fallback")
-                                                                   : tr("System");
+    QString text = mode.secureMode == Secure::SecureOnly           ? QStringLiteral("Secure Only")
+                   : mode.secureMode == Secure::SecureWithFallback ? QStringLiteral("Secure With Fallback")
+                                                                   : QStringLiteral("System");
     if (mode.secureMode != Secure::SystemOnly) {
         text += QLatin1Char('\n');
         for (const QString& server : mode.serverTemplates)
@@ -131,10 +131,10 @@ void Kalvent::finishRecordingStart(bool started)
         }
     }
     if (started) {
-        addHeaderEntry(tr(RecordingMarkTexts::Started));
+        addHeaderEntry(QLatin1String(RecordingMarkTexts::Started));
         callView("closeVideoProgress");
     } else {
-        addHeaderEntry(tr("Recording Start failed"));
+        addHeaderEntry(QStringLiteral("Recording Start failed"));
         callView("closeVideoProgressWithError");
     }
 }
@@ -149,51 +149,60 @@ void Kalvent::writeSessionHeader(const QVariant& window)
     const Configuration& config = *m_config;
     const bool web = config.isWeb();
     if (config.isMobile())
-        addHeaderEntry(tr("Device %1 connected").arg(config.mobileDevice()));
-    addHeaderEntry(tr("Acquisition ID: %1").arg(m_session->acquisitionId()));
-    addHeaderEntry(tr("Acquisition Name: %1").arg(m_session->acquisitionName()));
-    addHeaderEntry(tr("Acquisition Type: %1").arg(m_session->acquisitionType()));
+        addHeaderEntry(QStringLiteral("Device %1 connected").arg(config.mobileDevice()));
+    addHeaderEntry(QStringLiteral("Acquisition ID: %1").arg(m_session->acquisitionId()));
+    addHeaderEntry(QStringLiteral("Acquisition Name: %1").arg(m_session->acquisitionName()));
+    addHeaderEntry(QStringLiteral("Acquisition Type: %1").arg(m_session->acquisitionType()));
     if (config.isScreenCapture() && !m_session->screenCaptureDescription().isEmpty())
         addHeaderEntry(m_session->screenCaptureDescription());
-    addHeaderEntry(tr("Investigator: %1 %2").arg(m_session->userName(), m_session->userSurname()));
+    addHeaderEntry(QStringLiteral("Investigator: %1 %2").arg(m_session->userName(), m_session->userSurname()));
     if (!web || SystemVars::GetInstance()->isCloudSession || config.automated()) {
-        addHeaderEntry(tr("TOR: %1").arg(headerSwitch(config.torEnabled())));
+        addHeaderEntry(QStringLiteral("TOR: %1").arg(headerSwitch(config.torEnabled())));
     } else {
         const QString route = config.torEnabled()             ? QStringLiteral("Tor")
                               : config.i2pEnabled()           ? QStringLiteral("I2P")
                               : m_route && m_route->enabled() ? m_route->ip()
-                                                              : tr("Disabled");
+                                                              : QStringLiteral("Disabled");
         addHeaderEntry(QStringLiteral("Proxy: ") + route);
     }
-    addHeaderEntry(tr("Started At: %1").arg(m_session->acquisitionStart()));
+    addHeaderEntry(QStringLiteral("Started At: %1").arg(m_session->acquisitionStart()));
     if (web) {
+        addHeaderEntry(QStringLiteral("User Agent: %1")
+                           .arg(config.defaultAgent().isEmpty() ? QStringLiteral("Default") : config.defaultAgent()));
         addHeaderEntry(
-            tr("User Agent: %1").arg(config.defaultAgent().isEmpty() ? tr("Default") : config.defaultAgent()));
-        addHeaderEntry(tr("Content Language: %1")
-                           .arg(config.contentLanguage().isEmpty() ? tr("Default") : config.contentLanguage()));
-        addHeaderEntry(tr("Secure download (manual downloads only): %1").arg(headerSwitch(config.secureDownload())));
+            QStringLiteral("Content Language: %1")
+                .arg(config.contentLanguage().isEmpty() ? QStringLiteral("Default") : config.contentLanguage()));
+        addHeaderEntry(
+            QStringLiteral("Secure download (manual downloads only): %1").arg(headerSwitch(config.secureDownload())));
     }
-    addHeaderEntry(tr("Video Recording: %1").arg(headerFlag(config.isVideoEnabled())));
-    addHeaderEntry(tr("System Network Traffic Dump (PCAP): %1").arg(headerFlag(config.networkTrafficEnabled())));
-    addHeaderEntry(tr("Application Network Traffic Dump (HAR): %1").arg(headerFlag(config.applicationNetworkHar())));
-    addHeaderEntry(tr("Chromium Network Audit (NetLog): %1").arg(headerFlag(config.chromiumNetLog())));
-    addHeaderEntry(tr("Realtime Evidence Timestamp: %1").arg(headerFlag(config.realtimeEvidenceTimestamp())));
-    addHeaderEntry(tr("Save Each Evidence Report Online: %1").arg(headerFlag(config.saveEachEvidenceReportOnline())));
-    addHeaderEntry(tr("Automatic Tests: %1").arg(headerFlag(config.isAutoTestEnabled())));
-    addHeaderEntry(tr("Fetch WHOIS Data: %1").arg(headerFlag(config.fetchWhois())));
-    addHeaderEntry(tr("Save System Info %1").arg(headerFlag(config.saveSystemInfo())));
+    addHeaderEntry(QStringLiteral("Video Recording: %1").arg(headerFlag(config.isVideoEnabled())));
+    addHeaderEntry(
+        QStringLiteral("System Network Traffic Dump (PCAP): %1").arg(headerFlag(config.networkTrafficEnabled())));
+    addHeaderEntry(
+        QStringLiteral("Application Network Traffic Dump (HAR): %1").arg(headerFlag(config.applicationNetworkHar())));
+    addHeaderEntry(QStringLiteral("Chromium Network Audit (NetLog): %1").arg(headerFlag(config.chromiumNetLog())));
+    addHeaderEntry(
+        QStringLiteral("Realtime Evidence Timestamp: %1").arg(headerFlag(config.realtimeEvidenceTimestamp())));
+    addHeaderEntry(
+        QStringLiteral("Save Each Evidence Report Online: %1").arg(headerFlag(config.saveEachEvidenceReportOnline())));
+    addHeaderEntry(QStringLiteral("Automatic Tests: %1").arg(headerFlag(config.isAutoTestEnabled())));
+    addHeaderEntry(QStringLiteral("Fetch WHOIS Data: %1").arg(headerFlag(config.fetchWhois())));
+    addHeaderEntry(QStringLiteral("Save System Info %1").arg(headerFlag(config.saveSystemInfo())));
     SessionRecordExports::Request exports;
     if (config.saveSystemInfo())
         exports.systemInformationPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/systeminfo.txt");
-    addHeaderEntry(tr("Save Certificates %1").arg(headerFlag(config.certificatesCollectionEnabled())));
-    addHeaderEntry(tr("TLS certificate timeline %1").arg(headerFlag(config.certificatesCollectionEnabled())));
-    addHeaderEntry(tr("Advanced Resources Collection %1").arg(headerFlag(config.advancedResourcesCollection())));
-    addHeaderEntry(tr("Advanced Cookies Collection %1").arg(headerFlag(config.deepCookiesCollectionEnabled())));
+    addHeaderEntry(QStringLiteral("Save Certificates %1").arg(headerFlag(config.certificatesCollectionEnabled())));
+    addHeaderEntry(
+        QStringLiteral("TLS certificate timeline %1").arg(headerFlag(config.certificatesCollectionEnabled())));
+    addHeaderEntry(
+        QStringLiteral("Advanced Resources Collection %1").arg(headerFlag(config.advancedResourcesCollection())));
+    addHeaderEntry(
+        QStringLiteral("Advanced Cookies Collection %1").arg(headerFlag(config.deepCookiesCollectionEnabled())));
     if (config.certificatesCollectionEnabled() && m_evidence)
         exports.certificatesPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/certificates.txt");
     if (!exports.systemInformationPath.isEmpty() || !exports.certificatesPath.isEmpty())
         m_recordExports.start(exports);
-    addHeaderEntry(tr("DNS Over HTTPS: %1").arg(dnsModeText(m_dnsMode)));
+    addHeaderEntry(QStringLiteral("DNS Over HTTPS: %1").arg(dnsModeText(m_dnsMode)));
     if (config.isMail() && m_mailController) {
         const QPointer<MailController> mail = m_mailController;
         QTimer::singleShot(MailLoginDelayMs, this, [mail, window] {

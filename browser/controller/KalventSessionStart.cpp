@@ -56,11 +56,11 @@ QString sessionStartConsentText(int action)
 {
     switch (action) {
     case 1:
-        return Kalvent::tr("Accept all");
+        return QStringLiteral("Accept all");
     case 2:
-        return Kalvent::tr("Reject all");
+        return QStringLiteral("Reject all");
     default:
-        return Kalvent::tr("Disabled");
+        return QStringLiteral("Disabled");
     }
 }
 
@@ -197,11 +197,11 @@ void Kalvent::startAcquisition()
                                         m_storage->EvidenceRootDirectory(), m_storage->AcquisitionDbFile(), this);
     m_rootContext->setContextProperty(QStringLiteral("eventModel"), QVariant::fromValue<QObject*>(nullptr));
     recordEvent(new Event(Enums::EventType::System,
-                          tr("Welcome %1 %2!").arg(m_session->userName(), m_session->userSurname()),
+                          QStringLiteral("Welcome %1 %2!").arg(m_session->userName(), m_session->userSurname()),
                           Enums::EvidenceType::Unknown),
                 false);
     recordEvent(new Event(Enums::EventType::System,
-                          tr("Quorvex Version: %1").arg(QLatin1String(QuorvexVersion::Number)),
+                          QStringLiteral("Quorvex Version: %1").arg(QLatin1String(QuorvexVersion::Number)),
                           Enums::EvidenceType::Unknown),
                 false);
     exitNodeAcquired(m_route && m_route->enabled());
@@ -211,12 +211,13 @@ void Kalvent::startAcquisition()
                                  m_config->isVideoEnabled() ? m_storage->VideoDevicePath() : QString(), this);
         connect(m_mobileController, &MobileController::deviceSessionRefused, this,
                 [this](const QString& serial, const QString& reason) {
-                    recordEvent(new Event(Enums::EventType::System,
-                                          tr("Device mirroring of %1 ended: the device sent no valid control "
-                                             "message (%2)")
-                                              .arg(serial, reason),
-                                          Enums::EvidenceType::Unknown),
-                                false);
+                    recordEvent(
+                        new Event(Enums::EventType::System,
+                                  QStringLiteral("Device mirroring of %1 ended: the device sent no valid control "
+                                                 "message (%2)")
+                                      .arg(serial, reason),
+                                  Enums::EvidenceType::Unknown),
+                        false);
                 });
         m_engine->load(QUrl(QStringLiteral("qrc:/ContainerMobile.qml")));
     } else if (m_config->isScreenCapture()) {
@@ -245,11 +246,12 @@ void Kalvent::startWebAcquisition()
         m_cookieConsent, &CookieConsentController::clicked, this,
         [this](const QUrl& url, const QString& rule, const QString& action, const QString& selector,
                const QString& userAgent) { cookieConsentClicked(url.toString(), rule, action, selector, userAgent); });
-    recordEvent(new Event(Enums::EventType::System,
-                          tr("Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain")
-                              .arg(sessionStartConsentText(m_config->cookieConsentAction())),
-                          Enums::EvidenceType::Unknown),
-                false);
+    recordEvent(
+        new Event(Enums::EventType::System,
+                  QStringLiteral("Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain")
+                      .arg(sessionStartConsentText(m_config->cookieConsentAction())),
+                  Enums::EvidenceType::Unknown),
+        false);
     if (m_config->deepCookiesCollectionEnabled())
         m_cookieTimeline = new CookieTimelineRecorder(m_storage->AcquisitionCookiesDbFile(), this, 2000);
     if (m_config->certificatesCollectionEnabled())

@@ -236,8 +236,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         const QString title = baseline->title(side);
         auto* file = new EvidenceFile(d->finalPath, k->m_storage->AcquisitionDirecotry(),
                                       Enums::EvidenceType::FileDownload, d->evidenceId, k);
-        auto* event = new Event(Enums::EventType::User, tr("File Download"), d->downloadUrl, QString(), agent,
-                                QString(), title, QString(), file, Enums::EvidenceType::FileDownload);
+        auto* event = new Event(Enums::EventType::User, QStringLiteral("File Download"), d->downloadUrl, QString(),
+                                agent, QString(), title, QString(), file, Enums::EvidenceType::FileDownload);
         const QString domain = event->domain;
         if (!k->recordEvent(event, false))
             return abandon(QStringLiteral("download_event_failed"));
@@ -258,8 +258,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             return abandon(QStringLiteral("evidence_replaced"));
         auto* summaryFile = new EvidenceFile(summary, k->m_storage->AcquisitionDirecotry(),
                                              Enums::EvidenceType::Summary, d->evidenceId, k);
-        if (!k->recordEvent(new Event(Enums::EventType::System, tr("Evidence summary saved (JSON)"), d->downloadUrl,
-                                      QString(), agent, QString(), title, QString(), summaryFile,
+        if (!k->recordEvent(new Event(Enums::EventType::System, QStringLiteral("Evidence summary saved (JSON)"),
+                                      d->downloadUrl, QString(), agent, QString(), title, QString(), summaryFile,
                                       Enums::EvidenceType::FileDownload),
                             false))
             return abandon(QStringLiteral("download_summary_event_failed"));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/library/Catalogues.h"
+
 #include <QtGlobal>
 
 // The chain-of-custody descriptions that mark the start and the end of the
-// desktop recording, written by the acquisition controller translated into the
-// interface language, and where the program's catalogues of those translations
-// lie. The review's timeline reads recordings back by them.
+// desktop recording. The acquisition controller writes them in English whatever
+// the interface language; acquisitions recorded with a translated interface hold
+// a translation, which the review's timeline also recognises: those of its table
+// and of the browser's catalogues (context Kalvent).
 namespace RecordingMarkTexts {
 
 inline constexpr char Context[] = "Kalvent";
@@ -13,7 +16,7 @@ inline constexpr const char* Started = QT_TRANSLATE_NOOP("Kalvent", "Recording S
 inline constexpr const char* Ended = QT_TRANSLATE_NOOP("Kalvent", "Recording Ended");
 
 // The browser's catalogues: <CatalogueFolder>/<CatalogueName><language>.qm.
-inline constexpr char CatalogueFolder[] = ":/translations";
-inline constexpr char CatalogueName[] = "quorvex_browser_";
+inline constexpr const char* CatalogueFolder = Catalogues::Folder;
+inline constexpr const char* CatalogueName = Catalogues::Browser;
 
 } // namespace RecordingMarkTexts

@@ -75,12 +75,9 @@ LoggerText::LoggerText(const QString& filePath) : LoggerBase(filePath)
     m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
     m_stream = std::make_shared<QTextStream>(&m_file);
     if (m_file.isOpen() && m_file.size() == 0) {
-        *m_stream << line({QCoreApplication::translate("Logger", "TimeStamp"),
-                           QCoreApplication::translate("Logger", "Event Type"),
-                           QCoreApplication::translate("Logger", "Event Description"),
-                           QCoreApplication::translate("Logger", "URL"),
-                           QCoreApplication::translate("Logger", "File Name"),
-                           QCoreApplication::translate("Logger", "SHA2_256 File Hash")})
+        *m_stream << line({QStringLiteral("TimeStamp"), QStringLiteral("Event Type"),
+                           QStringLiteral("Event Description"), QStringLiteral("URL"), QStringLiteral("File Name"),
+                           QStringLiteral("SHA2_256 File Hash")})
                   << '\n';
         m_stream->flush();
     }

@@ -52,8 +52,8 @@ void writeScreenshotPdf(const QString& pngPath, const QString& pdfPath)
 
 QString captureDescription(Enums::EvidenceType type)
 {
-    return type == Enums::EvidenceType::Pageshot ? AcquisitionEvidence::tr("PageShot taken (PNG)")
-                                                 : AcquisitionEvidence::tr("ScreenShot taken (PNG)");
+    return type == Enums::EvidenceType::Pageshot ? QStringLiteral("PageShot taken (PNG)")
+                                                 : QStringLiteral("ScreenShot taken (PNG)");
 }
 
 // The file as an evidence file of the current evidence, shown by an event of
@@ -95,7 +95,7 @@ bool AcquisitionEvidence::recordSummary(const QString& summaryPath, const QStrin
     if (!isNonEmptyArtifact(summaryPath, label))
         return false;
     return !recordCapture(this, m_controller, summaryPath, Enums::EvidenceType::Summary, Enums::EventType::System,
-                          tr("Evidence summary saved (JSON)"), texts, nullptr)
+                          QStringLiteral("Evidence summary saved (JSON)"), texts, nullptr)
                 .isNull();
 }
 
@@ -206,14 +206,16 @@ bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& bas
     if (!isNonEmptyArtifact(messagePath, QStringLiteral("mail evidence")))
         return false;
     SessionInfo* session = m_controller->evidenceSession();
-    const QStringList texts{tr("Email Server ID: %1 Email Timestamp: %2").arg(message->uid, message->dateText),
-                            QString(),
-                            tr("Sender: %1").arg(message->sender),
-                            QString(),
-                            tr("Email Subject: %1").arg(message->subject),
-                            QString()};
-    const QPointer<EvidenceFile> file = recordCapture(this, m_controller, messagePath, Enums::EvidenceType::Mail,
-                                                      Enums::EventType::User, tr("Mail downloaded"), texts, nullptr);
+    const QStringList texts{
+        QStringLiteral("Email Server ID: %1 Email Timestamp: %2").arg(message->uid, message->dateText),
+        QString(),
+        QStringLiteral("Sender: %1").arg(message->sender),
+        QString(),
+        QStringLiteral("Email Subject: %1").arg(message->subject),
+        QString()};
+    const QPointer<EvidenceFile> file =
+        recordCapture(this, m_controller, messagePath, Enums::EvidenceType::Mail, Enums::EventType::User,
+                      QStringLiteral("Mail downloaded"), texts, nullptr);
     if (!file)
         return false;
     const QString label = QStringLiteral("mail evidence summary");

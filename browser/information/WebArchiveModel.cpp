@@ -12,15 +12,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-QString webArchiveTr(const char* text)
-{
-    return QCoreApplication::translate("WebArchiveModel", text);
-}
-
-} // namespace
-
 WebArchiveModel::WebArchiveModel(QNetworkAccessManager* networkManager, QObject* parent)
     : QAbstractListModel(parent), m_networkManager(networkManager)
 {
@@ -32,7 +23,8 @@ WebArchiveModel::WebArchiveModel(QNetworkAccessManager* networkManager, QObject*
         const quint64 generation = m_requestGeneration;
         abortCurrentRequest();
         if (generation == m_requestGeneration)
-            setRequestError(webArchiveTr("The %1 request timed out.").arg(providerName(m_provider)));
+            setRequestError(QCoreApplication::translate("WebArchiveModel", "The %1 request timed out.")
+                                .arg(providerName(m_provider)));
     });
 }
 
@@ -110,7 +102,8 @@ void WebArchiveModel::searchProvider(const QString& providerId, const QString& u
     setLastError(QString());
     Provider provider = Wayback;
     if (!parseProviderId(providerId, &provider)) {
-        setLastError(webArchiveTr("Unknown web archive provider: %1").arg(providerId.trimmed()));
+        setLastError(QCoreApplication::translate("WebArchiveModel", "Unknown web archive provider: %1")
+                         .arg(providerId.trimmed()));
         return;
     }
     QString error;
@@ -121,13 +114,13 @@ void WebArchiveModel::searchProvider(const QString& providerId, const QString& u
     }
     QDate from;
     QDate to;
-    if (!parseDate(fromDate, webArchiveTr("Start date"), &from, &error) ||
-        !parseDate(toDate, webArchiveTr("End date"), &to, &error)) {
+    if (!parseDate(fromDate, QCoreApplication::translate("WebArchiveModel", "Start date"), &from, &error) ||
+        !parseDate(toDate, QCoreApplication::translate("WebArchiveModel", "End date"), &to, &error)) {
         setLastError(error);
         return;
     }
     if (from.isValid() && to.isValid() && to < from) {
-        setLastError(webArchiveTr("Start date must not be later than end date."));
+        setLastError(QCoreApplication::translate("WebArchiveModel", "Start date must not be later than end date."));
         return;
     }
     m_targetUrl = target;
@@ -180,7 +173,8 @@ void WebArchiveModel::requestNextPage()
     const QUrl url =
         m_provider == Arquivo ? m_nextPageUrl : buildCdxRequestUrl(m_targetUrl, m_fromDate, m_toDate, m_resumeKey);
     if (url.isEmpty() || !url.isValid()) {
-        setRequestError(webArchiveTr("Could not construct the %1 request.").arg(name));
+        setRequestError(
+            QCoreApplication::translate("WebArchiveModel", "Could not construct the %1 request.").arg(name));
         return;
     }
     QNetworkRequest request(url);
@@ -196,7 +190,7 @@ void WebArchiveModel::requestNextPage()
     QNetworkReply* reply = m_networkManager->get(request);
     m_reply = reply;
     if (!reply) {
-        setRequestError(webArchiveTr("Could not start the %1 request.").arg(name));
+        setRequestError(QCoreApplication::translate("WebArchiveModel", "Could not start the %1 request.").arg(name));
         return;
     }
     reply->setReadBufferSize(ReadBufferBytes);
@@ -208,7 +202,8 @@ void WebArchiveModel::requestNextPage()
         if (!appendAvailableResponseData(reply)) {
             abortCurrentRequest();
             if (generation == m_requestGeneration)
-                setRequestError(webArchiveTr("The %1 response is too large.").arg(providerName(m_provider)));
+                setRequestError(QCoreApplication::translate("WebArchiveModel", "The %1 response is too large.")
+                                    .arg(providerName(m_provider)));
         }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, generation] { finishRequest(reply, generation); });
@@ -241,16 +236,16 @@ void WebArchiveModel::finishRequest(QNetworkReply* reply, quint64 generation)
     const bool read = appendAvailableResponseData(reply);
     m_reply.clear();
     if (!read) {
-        failed(webArchiveTr("The %1 response is too large.").arg(name));
+        failed(QCoreApplication::translate("WebArchiveModel", "The %1 response is too large.").arg(name));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
-        failed(webArchiveTr("%1 request failed: %2").arg(name, reply->errorString()));
+        failed(QCoreApplication::translate("WebArchiveModel", "%1 request failed: %2").arg(name, reply->errorString()));
         return;
     }
     if (status < 200 || status > 299) {
-        failed(webArchiveTr("%1 returned HTTP %2.").arg(name).arg(status));
+        failed(QCoreApplication::translate("WebArchiveModel", "%1 returned HTTP %2.").arg(name).arg(status));
         return;
     }
     const QByteArray body = std::exchange(m_responseBuffer, QByteArray());
@@ -292,7 +287,8 @@ void WebArchiveModel::finishRequest(QNetworkReply* reply, quint64 generation)
     if (++m_emptyPageCount > MaximumEmptyPages) {
         setHasMore(false);
         if (generation == m_requestGeneration)
-            setLastError(webArchiveTr("%1 returned too many empty result pages.").arg(name));
+            setLastError(
+                QCoreApplication::translate("WebArchiveModel", "%1 returned too many empty result pages.").arg(name));
         if (generation == m_requestGeneration)
             setBusy(false);
         return;

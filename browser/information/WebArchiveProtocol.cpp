@@ -21,11 +21,6 @@ namespace {
 
 const QString ArchiveCaptureTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'");
 
-QString archiveTr(const char* text)
-{
-    return QCoreApplication::translate("WebArchiveModel", text);
-}
-
 // The configured origin of an archive: scheme, lower-case host and port.
 struct ArchiveOrigin
 {
@@ -202,7 +197,7 @@ QUrl WebArchiveModel::normalizeOriginalUrl(const QString& text, QString* error)
 {
     const auto refused = [error] {
         if (error)
-            *error = archiveTr("Enter a complete HTTP or HTTPS URL.");
+            *error = QCoreApplication::translate("WebArchiveModel", "Enter a complete HTTP or HTTPS URL.");
         return QUrl();
     };
     const QString trimmed = text.trimmed();
@@ -265,7 +260,7 @@ bool WebArchiveModel::parseDate(const QString& text, const QString& field, QDate
     const QDate parsed = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
     if (!parsed.isValid() || parsed.toString(QStringLiteral("yyyy-MM-dd")) != trimmed) {
         if (error)
-            *error = archiveTr("%1 must use YYYY-MM-DD.").arg(field);
+            *error = QCoreApplication::translate("WebArchiveModel", "%1 must use YYYY-MM-DD.").arg(field);
         return false;
     }
     *date = parsed;
@@ -340,7 +335,8 @@ bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, QSt
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
     if (parse.error != QJsonParseError::NoError || !document.isArray()) {
         if (error)
-            *error = archiveTr("The Wayback Machine returned invalid JSON: %1").arg(parse.errorString());
+            *error = QCoreApplication::translate("WebArchiveModel", "The Wayback Machine returned invalid JSON: %1")
+                         .arg(parse.errorString());
         return false;
     }
     const QJsonArray rows = document.array();
@@ -348,7 +344,7 @@ bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, QSt
         return true;
     if (!rows.at(0).isArray()) {
         if (error)
-            *error = archiveTr("The Wayback Machine response has no CDX header.");
+            *error = QCoreApplication::translate("WebArchiveModel", "The Wayback Machine response has no CDX header.");
         return false;
     }
     QHash<QString, int> columns;
@@ -360,7 +356,8 @@ bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, QSt
     }
     if (!columns.contains(QStringLiteral("timestamp")) || !columns.contains(QStringLiteral("original"))) {
         if (error)
-            *error = archiveTr("The Wayback Machine response is missing required CDX fields.");
+            *error = QCoreApplication::translate("WebArchiveModel",
+                                                 "The Wayback Machine response is missing required CDX fields.");
         return false;
     }
     ParsedPage parsed;
@@ -415,14 +412,17 @@ bool WebArchiveModel::parseArquivoJson(const QByteArray& body, ParsedPage* page,
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
     if (parse.error != QJsonParseError::NoError || !document.isObject()) {
         if (error)
-            *error = arquivoName() + QLatin1Char(' ') + archiveTr("returned invalid JSON: %1").arg(parse.errorString());
+            *error =
+                arquivoName() + QLatin1Char(' ') +
+                QCoreApplication::translate("WebArchiveModel", "returned invalid JSON: %1").arg(parse.errorString());
         return false;
     }
     const QJsonObject root = document.object();
     if (!root.value(QStringLiteral("response_items")).isArray()) {
         if (error)
-            *error = archiveTr("The") + QLatin1Char(' ') + arquivoName() + QLatin1Char(' ') +
-                     archiveTr("response has no response_items array.");
+            *error = QCoreApplication::translate("WebArchiveModel", "The") + QLatin1Char(' ') + arquivoName() +
+                     QLatin1Char(' ') +
+                     QCoreApplication::translate("WebArchiveModel", "response has no response_items array.");
         return false;
     }
     ParsedPage parsed;

@@ -226,9 +226,9 @@ void MailController::login(const QVariant& window)
         // Host and port as an address: "127.0.0.1:993", "[::1]:993".
         const QString server = m_config->mailServer();
         const QString host = server.contains(QLatin1Char(':')) ? QLatin1Char('[') + server + QLatin1Char(']') : server;
-        m_controller->userAction(
-            tr("Logged in to %1 %2:%3").arg(m_config->mailType(), host, QString::number(m_config->mailPort())),
-            QVariant(0), QVariant(0));
+        m_controller->userAction(QStringLiteral("Logged in to %1 %2:%3")
+                                     .arg(m_config->mailType(), host, QString::number(m_config->mailPort())),
+                                 QVariant(0), QVariant(0));
     }
 }
 

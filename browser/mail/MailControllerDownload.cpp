@@ -77,11 +77,12 @@ void MailController::recordNotAcquired(const MailMessage* mail, const QString& r
 {
     qWarning().noquote() << "Mail not acquired" << mail->uid << reason;
     if (m_controller)
-        m_controller->recordEvent(new Event(Enums::EventType::System,
-                                            tr("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
-                                                .arg(mail->uid, mail->subject, reason),
-                                            Enums::EvidenceType::Unknown),
-                                  false);
+        m_controller->recordEvent(
+            new Event(Enums::EventType::System,
+                      QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
+                          .arg(mail->uid, mail->subject, reason),
+                      Enums::EvidenceType::Unknown),
+            false);
 }
 
 void MailController::download(QPointer<QQuickWindow> window)
@@ -103,8 +104,8 @@ void MailController::download(QPointer<QQuickWindow> window)
             continue;
         if (m_stopRequested || stoppedByFailure) {
             ++notAcquired;
-            recordNotAcquired(mail, m_stopRequested ? tr("The download was stopped before it")
-                                                    : tr("The download ended early"));
+            recordNotAcquired(mail, m_stopRequested ? QStringLiteral("The download was stopped before it")
+                                                    : QStringLiteral("The download ended early"));
             continue;
         }
         ++count;
@@ -126,7 +127,7 @@ void MailController::download(QPointer<QQuickWindow> window)
         if (!writeWhole(emlPath, bytes)) {
             qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
             ++notAcquired;
-            recordNotAcquired(mail, tr("The mail file could not be written"));
+            recordNotAcquired(mail, QStringLiteral("The mail file could not be written"));
             stoppedByFailure = true;
             continue;
         }
@@ -137,12 +138,12 @@ void MailController::download(QPointer<QQuickWindow> window)
         if (!added) {
             qCritical().noquote() << "Mail evidence finalization failed" << emlPath;
             ++notAcquired;
-            recordNotAcquired(mail, tr("The evidence could not be registered"));
+            recordNotAcquired(mail, QStringLiteral("The evidence could not be registered"));
             stoppedByFailure = true;
             continue;
         }
         ++acquired;
-        setProgress(QStringLiteral("Downloading Mail %1 from %2").arg(QString::number(count), selected()));
+        setProgress(tr("Downloading Mail %1 from %2").arg(QString::number(count), selected()));
         QCoreApplication::processEvents();
         if (!self)
             return;
@@ -151,7 +152,10 @@ void MailController::download(QPointer<QQuickWindow> window)
                                ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(acquired + notAcquired)
                                : QString();
     if (notAcquired > 0 && m_controller)
-        m_controller->recordEvent(new Event(Enums::EventType::System, tr("Mail download ended: %1").arg(report),
+        m_controller->recordEvent(new Event(Enums::EventType::System,
+                                            QStringLiteral("Mail download ended: %1 of %2 marked mails not acquired")
+                                                .arg(notAcquired)
+                                                .arg(acquired + notAcquired),
                                             Enums::EvidenceType::Unknown),
                                   false);
     if (report != m_downloadReport) {

@@ -16,16 +16,12 @@
 
 namespace {
 
-QString harExportText(const char* text)
-{
-    return QCoreApplication::translate("HarReview", text);
-}
-
 bool harExportWrite(QIODevice* device, const QByteArray& bytes, QString* error)
 {
     if (bytes.isEmpty() || device->write(bytes) == bytes.size())
         return true;
-    *error = harExportText("Could not write the complete response body: %1").arg(device->errorString());
+    *error = QCoreApplication::translate("HarReview", "Could not write the complete response body: %1")
+                 .arg(device->errorString());
     return false;
 }
 
@@ -40,8 +36,9 @@ public:
             return;
         m_encoder = QStringEncoder(m_charset.toUtf8().constData(), QStringConverter::Flag::Stateless);
         if (!m_encoder.isValid())
-            m_constructionError =
-                harExportText("The selected HAR response uses an unsupported text charset: %1.").arg(m_charset);
+            m_constructionError = QCoreApplication::translate(
+                                      "HarReview", "The selected HAR response uses an unsupported text charset: %1.")
+                                      .arg(m_charset);
     }
 
     QString constructionError() const { return m_constructionError; }
@@ -56,7 +53,7 @@ public:
             return harExportWrite(m_device, bytes.toByteArray(), error);
         const QString characters = m_decoder.decode(bytes);
         if (m_decoder.hasError()) {
-            *error = harExportText("The selected HAR response text is not valid UTF-8.");
+            *error = QCoreApplication::translate("HarReview", "The selected HAR response text is not valid UTF-8.");
             return false;
         }
         return encodeAndWrite(characters, error);
@@ -72,7 +69,7 @@ public:
             return true;
         if (!utf8EndedWhole(m_decoder)) {
             if (error->isEmpty())
-                *error = harExportText("The selected HAR response text is not valid UTF-8.");
+                *error = QCoreApplication::translate("HarReview", "The selected HAR response text is not valid UTF-8.");
             return false;
         }
         return true;
@@ -83,7 +80,8 @@ private:
     {
         const QByteArray bytes = m_encoder.encode(characters);
         if (m_encoder.hasError()) {
-            *error = harExportText("The selected HAR response contains text that cannot be represented as %1 bytes.")
+            *error = QCoreApplication::translate(
+                         "HarReview", "The selected HAR response contains text that cannot be represented as %1 bytes.")
                          .arg(m_charset);
             return false;
         }
@@ -128,12 +126,13 @@ bool HarReviewModel::exportRawResponse(int row, const QString& path, QString* er
         return false;
     };
     if (!m_loaded || m_sourcePath.isEmpty() || !m_raw.downloadAvailable)
-        return fail(harExportText("The selected HAR response body is not available for download."));
+        return fail(
+            QCoreApplication::translate("HarReview", "The selected HAR response body is not available for download."));
     const Entry* entry = entryAt(row);
     if (!entry || entry->sourceIndex < 0 || entry->sourceIndex != m_raw.sourceIndex)
-        return fail(harExportText("The selected HAR request is no longer available."));
+        return fail(QCoreApplication::translate("HarReview", "The selected HAR request is no longer available."));
     if (path.trimmed().isEmpty() || path.contains(QChar(0)))
-        return fail(harExportText("The response download path is empty or invalid."));
+        return fail(QCoreApplication::translate("HarReview", "The response download path is empty or invalid."));
 
     const QFileInfo source(m_sourcePath);
     const QFileInfo target(path);
@@ -142,7 +141,7 @@ bool HarReviewModel::exportRawResponse(int row, const QString& path, QString* er
     const QString sourceCanonical = source.canonicalFilePath().isEmpty() ? sourceAbsolute : source.canonicalFilePath();
     const QString targetCanonical = harCanonicalTarget(target, targetAbsolute);
     if (QDir::cleanPath(sourceCanonical) == QDir::cleanPath(targetCanonical))
-        return fail(harExportText("The response body cannot replace its source HAR file."));
+        return fail(QCoreApplication::translate("HarReview", "The response body cannot replace its source HAR file."));
     return exportRawResponseFile(m_sourcePath, entry->sourceIndex, m_loadedDigest, entry->mimeType,
                                  entry->bodyDescriptor, targetAbsolute, &message);
 }
@@ -151,8 +150,9 @@ bool HarReviewModel::exportRawResponseFile(const QString& sourcePath, int source
                                            const QString& mimeType, const RawBodyDescriptor& descriptor,
                                            const QString& targetPath, QString* error)
 {
-    const QString changed = harExportText("The HAR file changed after its request list was loaded. Close and reopen "
-                                          "the acquisition before exporting response data.");
+    const QString changed = QCoreApplication::translate(
+        "HarReview", "The HAR file changed after its request list was loaded. Close and reopen "
+                     "the acquisition before exporting response data.");
     const auto fail = [error](const QString& text) {
         *error = text;
         return false;
@@ -160,19 +160,23 @@ bool HarReviewModel::exportRawResponseFile(const QString& sourcePath, int source
     if (digest.isEmpty())
         return fail(changed);
     if (!descriptor.hasContent || !descriptor.hasContentText)
-        return fail(harExportText("The selected HAR response body is not available."));
+        return fail(QCoreApplication::translate("HarReview", "The selected HAR response body is not available."));
     const QString encoding = descriptor.contentEncoding.trimmed();
     const bool base64 = encoding.compare(QLatin1String("base64"), Qt::CaseInsensitive) == 0;
     if (!base64 && !encoding.isEmpty())
-        return fail(harExportText("The selected HAR response uses unsupported content encoding: %1.").arg(encoding));
+        return fail(
+            QCoreApplication::translate("HarReview", "The selected HAR response uses unsupported content encoding: %1.")
+                .arg(encoding));
     if (!base64 && !isTextualMimeType(mimeType) && !mimeType.trimmed().isEmpty())
-        return fail(harExportText("The selected binary HAR response has no base64 encoding, so its original bytes "
-                                  "cannot be reconstructed safely."));
+        return fail(QCoreApplication::translate(
+            "HarReview", "The selected binary HAR response has no base64 encoding, so its original bytes "
+                         "cannot be reconstructed safely."));
 
     QSaveFile file(targetPath);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(harExportText("Could not open the response download file: %1").arg(file.errorString()));
+        return fail(QCoreApplication::translate("HarReview", "Could not open the response download file: %1")
+                        .arg(file.errorString()));
     std::unique_ptr<StreamBodyConsumer> consumer;
     if (base64) {
         consumer = std::make_unique<Base64ExportConsumer>(&file);
@@ -193,9 +197,10 @@ bool HarReviewModel::exportRawResponseFile(const QString& sourcePath, int source
     }
     if (!target.entrySeen || !target.contentSeen || !target.textSeen) {
         file.cancelWriting();
-        return fail(harExportText("The selected HAR response body is no longer available."));
+        return fail(QCoreApplication::translate("HarReview", "The selected HAR response body is no longer available."));
     }
     if (!file.commit())
-        return fail(harExportText("Could not finish saving the response body: %1").arg(file.errorString()));
+        return fail(QCoreApplication::translate("HarReview", "Could not finish saving the response body: %1")
+                        .arg(file.errorString()));
     return true;
 }

@@ -21,11 +21,6 @@ namespace {
 
 constexpr qint64 HarPreviewBytes = 262144;
 
-QString harRawText(const char* text)
-{
-    return QCoreApplication::translate("HarReview", text);
-}
-
 bool harIsBase64(const QString& encoding)
 {
     return encoding.compare(QLatin1String("base64"), Qt::CaseInsensitive) == 0;
@@ -84,15 +79,19 @@ bool harTextPreview(QByteArray bytes, bool truncated, const QString& charset, Ha
     QStringDecoder decoder =
         charset.isEmpty() ? QStringDecoder(QStringDecoder::Utf8) : QStringDecoder(charset.toUtf8().constData());
     if (!decoder.isValid()) {
-        result->error = harRawText("The selected HAR response uses an unsupported text charset: %1.").arg(charset);
+        result->error =
+            QCoreApplication::translate("HarReview", "The selected HAR response uses an unsupported text charset: %1.")
+                .arg(charset);
         return false;
     }
     const QString text = decoder.decode(bytes);
     const bool invalid = decoder.hasError() || (!truncated && !utf8EndedWhole(decoder));
     if (invalid) {
-        result->error = charset.isEmpty()
-                            ? harRawText("The selected HAR response body is not valid UTF-8 text.")
-                            : harRawText("The selected HAR response body is not valid %1 text.").arg(charset);
+        result->error =
+            charset.isEmpty()
+                ? QCoreApplication::translate("HarReview", "The selected HAR response body is not valid UTF-8 text.")
+                : QCoreApplication::translate("HarReview", "The selected HAR response body is not valid %1 text.")
+                      .arg(charset);
         return false;
     }
     result->text = boundedRawPlainText(text, &truncated);
@@ -113,8 +112,9 @@ HarReviewModel::RawResponseResult HarReviewModel::parseRawResponse(const QString
     result.truncated = result.captureTruncated = descriptor.captureTruncated;
     result.omittedBytes = descriptor.omittedBytes;
     result.truncationReason = descriptor.truncationReason;
-    const QString changed = harRawText("The HAR file changed after its request list was loaded. Close and reopen the "
-                                       "acquisition before viewing response data.");
+    const QString changed = QCoreApplication::translate(
+        "HarReview", "The HAR file changed after its request list was loaded. Close and reopen the "
+                     "acquisition before viewing response data.");
     if (digest.isEmpty()) {
         result.error = changed;
         return result;
@@ -131,27 +131,31 @@ HarReviewModel::RawResponseResult HarReviewModel::parseRawResponse(const QString
         return result;
     }
     if (!target.entrySeen) {
-        result.error = harRawText("The selected HAR request is no longer available.");
+        result.error = QCoreApplication::translate("HarReview", "The selected HAR request is no longer available.");
         return result;
     }
-    const QString notAvailable = harRawText("[Response body is not available in this HAR entry.]");
+    const QString notAvailable =
+        QCoreApplication::translate("HarReview", "[Response body is not available in this HAR entry.]");
     if (!descriptor.hasContent) {
         result.text = notAvailable;
         return result;
     }
     if (!target.contentSeen) {
-        result.error = harRawText("The selected HAR request does not contain a response content object.");
+        result.error = QCoreApplication::translate(
+            "HarReview", "The selected HAR request does not contain a response content object.");
         return result;
     }
     if (!descriptor.hasContentText) {
         result.text =
             descriptor.captureState.isEmpty()
                 ? notAvailable
-                : harRawText("[Response body is not available; capture state: %1.]").arg(descriptor.captureState);
+                : QCoreApplication::translate("HarReview", "[Response body is not available; capture state: %1.]")
+                      .arg(descriptor.captureState);
         return result;
     }
     if (!target.textSeen) {
-        result.error = harRawText("The selected HAR response body is no longer available.");
+        result.error =
+            QCoreApplication::translate("HarReview", "The selected HAR response body is no longer available.");
         return result;
     }
     const auto offerDownload = [&] {
@@ -170,8 +174,9 @@ HarReviewModel::RawResponseResult HarReviewModel::parseRawResponse(const QString
         bool truncated = consumer.base64().charactersTruncated();
         const QString type = mimeType.trimmed();
         const QString header = boundedRawPlainText(
-            type.isEmpty() ? harRawText("[Binary response body; base64 preview]\n")
-                           : harRawText("[Binary response body (%1); base64 preview]\n").arg(mimeType),
+            type.isEmpty() ? QCoreApplication::translate("HarReview", "[Binary response body; base64 preview]\n")
+                           : QCoreApplication::translate("HarReview", "[Binary response body (%1); base64 preview]\n")
+                                 .arg(mimeType),
             &truncated);
         QString characters = QString::fromLatin1(consumer.base64().keptCharacters());
         const qsizetype room = qMax<qsizetype>(0, HarReviewLimits::RawTextCharacters - header.size());
@@ -190,14 +195,18 @@ HarReviewModel::RawResponseResult HarReviewModel::parseRawResponse(const QString
         return result;
     }
     if (!encoding.isEmpty()) {
-        result.error = harRawText("The selected HAR response uses unsupported content encoding: %1.").arg(encoding);
+        result.error =
+            QCoreApplication::translate("HarReview", "The selected HAR response uses unsupported content encoding: %1.")
+                .arg(encoding);
         return result;
     }
     if (harIsBinaryType(mimeType)) {
         result.binary = true;
         bool truncated = false;
         result.text = boundedRawPlainText(
-            harRawText("[Binary response body (%1); no safe text preview is available.]").arg(mimeType), &truncated);
+            QCoreApplication::translate("HarReview", "[Binary response body (%1); no safe text preview is available.]")
+                .arg(mimeType),
+            &truncated);
         if (truncated)
             result.truncated = true;
         return result;
@@ -216,12 +225,14 @@ void HarReviewModel::loadRawResponse(int row)
     setRawResponseError({});
     resetRawResponseData();
     if (!m_loaded || m_sourcePath.isEmpty()) {
-        setRawResponseError(harRawText("HAR response data is not available until the HAR file is loaded."));
+        setRawResponseError(QCoreApplication::translate(
+            "HarReview", "HAR response data is not available until the HAR file is loaded."));
         return;
     }
     const Entry* entry = entryAt(row);
     if (!entry || entry->sourceIndex < 0) {
-        setRawResponseError(harRawText("The selected HAR request is no longer available."));
+        setRawResponseError(
+            QCoreApplication::translate("HarReview", "The selected HAR request is no longer available."));
         return;
     }
     setRawResponseLoading(true);
@@ -254,9 +265,11 @@ void HarReviewModel::startRawResponseLoad(const RawRequest& request)
                 try {
                     result = watcher->result();
                 } catch (const std::bad_alloc&) {
-                    result.error = harRawText("Not enough memory to review the selected HAR response body.");
+                    result.error = QCoreApplication::translate(
+                        "HarReview", "Not enough memory to review the selected HAR response body.");
                 } catch (...) {
-                    result.error = harRawText("HAR response-body parsing failed unexpectedly.");
+                    result.error =
+                        QCoreApplication::translate("HarReview", "HAR response-body parsing failed unexpectedly.");
                 }
                 watcher->deleteLater();
                 applyRawResponse(result, loadGeneration, rawGeneration);

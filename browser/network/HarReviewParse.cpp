@@ -71,9 +71,10 @@ HarReviewModel::ParseResult HarReviewModel::parseFile(const QString& path, const
             return {};
         const HarStreamEntry& read = collected.at(i);
         if (!read.hasRequest || !read.hasResponse)
-            return failed("Invalid HAR: entry %1 is missing a request or response object.", i);
+            return failed(
+                QT_TRANSLATE_NOOP("HarReview", "Invalid HAR: entry %1 is missing a request or response object."), i);
         if (!harValidRequiredFields(read))
-            return failed("Invalid HAR: entry %1 has invalid required fields.", i);
+            return failed(QT_TRANSLATE_NOOP("HarReview", "Invalid HAR: entry %1 has invalid required fields."), i);
         if (read.truncated)
             result.truncated = true;
         Entry entry;

@@ -24,11 +24,6 @@ constexpr qsizetype HarStreamKeyBytes = 1024;
 constexpr qsizetype HarStreamHeaderBlock = 262144;
 constexpr std::size_t HarStreamMaximumDepth = 512;
 
-QString harReviewText(const char* text)
-{
-    return QCoreApplication::translate("HarReview", text);
-}
-
 enum HarFrameKind : int {
     HarRootFrame = 0,
     HarLogFrame,
@@ -139,11 +134,11 @@ public:
     bool on_document_end(error_code& ec)
     {
         if (!m_rootSeen)
-            return fail(ec, harReviewText("Invalid HAR: the root value is not an object."));
+            return fail(ec, QCoreApplication::translate("HarReview", "Invalid HAR: the root value is not an object."));
         if (!m_logSeen)
-            return fail(ec, harReviewText("Invalid HAR: log object is missing."));
+            return fail(ec, QCoreApplication::translate("HarReview", "Invalid HAR: log object is missing."));
         if (!m_entriesSeen)
-            return fail(ec, harReviewText("Invalid HAR: log.entries array is missing."));
+            return fail(ec, QCoreApplication::translate("HarReview", "Invalid HAR: log.entries array is missing."));
         return true;
     }
 
@@ -161,7 +156,7 @@ public:
         case HarRootFrame:
             if (key == QLatin1String("log")) {
                 if (m_logSeen)
-                    return fail(ec, harReviewText("Invalid HAR: log object is duplicated."));
+                    return fail(ec, QCoreApplication::translate("HarReview", "Invalid HAR: log object is duplicated."));
                 m_logSeen = true;
                 kind = HarLogFrame;
             }
@@ -192,7 +187,9 @@ public:
             break;
         case HarEntriesFrame:
             if (m_collect && m_entriesBegun >= HarStreamReader::MaximumEntries)
-                return fail(ec, harReviewText("HAR contains more than 100,000 entries and cannot be reviewed safely."));
+                return fail(ec,
+                            QCoreApplication::translate(
+                                "HarReview", "HAR contains more than 100,000 entries and cannot be reviewed safely."));
             if (m_collect) {
                 m_current.emplace();
                 m_current->index = m_entriesBegun;
@@ -233,7 +230,7 @@ public:
     bool on_array_begin(error_code& ec)
     {
         if (m_frames.isEmpty())
-            return fail(ec, harReviewText("Invalid HAR: the root value is not an object."));
+            return fail(ec, QCoreApplication::translate("HarReview", "Invalid HAR: the root value is not an object."));
         HarFrame& top = m_frames.last();
         if (top.kind == HarEntriesFrame)
             return notAnEntry(ec);
@@ -241,7 +238,7 @@ public:
         int kind = HarIgnoredArrayFrame;
         if (top.kind == HarLogFrame && key == QLatin1String("entries")) {
             if (m_entriesSeen)
-                return fail(ec, harReviewText("Invalid HAR: log.entries is duplicated."));
+                return fail(ec, QCoreApplication::translate("HarReview", "Invalid HAR: log.entries is duplicated."));
             m_entriesSeen = true;
             kind = HarEntriesFrame;
         } else if (top.kind == HarRequestFrame && key == QLatin1String("headers")) {
@@ -336,7 +333,8 @@ private:
     }
     bool notAnEntry(error_code& ec)
     {
-        return fail(ec, harReviewText("Invalid HAR: entry %1 is not an object.").arg(m_entriesBegun + 1));
+        return fail(ec, QCoreApplication::translate("HarReview", "Invalid HAR: entry %1 is not an object.")
+                            .arg(m_entriesBegun + 1));
     }
     bool scalarAllowed(error_code& ec)
     {
@@ -423,7 +421,8 @@ private:
         if (m_stringTarget == HarBodyTextString) {
             if (isTargetEntry() && m_consumer &&
                 !m_consumer->consume(QByteArrayView(piece.data(), piece.size()), &m_error))
-                return fail(ec, harReviewText("Could not process the selected HAR response body."));
+                return fail(
+                    ec, QCoreApplication::translate("HarReview", "Could not process the selected HAR response body."));
         } else if (m_stringTarget != HarIgnoredString) {
             const qsizetype cap = harStringRule(m_stringTarget).byteCap;
             const qsizetype room = cap - m_string.size();
@@ -436,7 +435,8 @@ private:
         m_stringActive = false;
         if (m_stringTarget == HarBodyTextString) {
             if (isTargetEntry() && m_consumer && !m_consumer->finish(&m_error))
-                return fail(ec, harReviewText("Could not finish processing the selected HAR response body."));
+                return fail(ec, QCoreApplication::translate(
+                                    "HarReview", "Could not finish processing the selected HAR response body."));
         } else if (m_stringTarget != HarIgnoredString && m_current) {
             storeString();
         }
@@ -446,7 +446,8 @@ private:
 
     bool beginBodyText(error_code& ec)
     {
-        const QString duplicated = harReviewText("Invalid HAR: response content.text is duplicated.");
+        const QString duplicated =
+            QCoreApplication::translate("HarReview", "Invalid HAR: response content.text is duplicated.");
         if (m_current) {
             if (m_current->contentTextSeen)
                 return fail(ec, duplicated);
@@ -641,23 +642,23 @@ HarStreamResult runHarStream(const QString& path, HarStreamParser& parser, const
         return result;
     }
     if (path.isEmpty() || path.contains(QChar(0))) {
-        result.error = harReviewText("HAR file path is empty or invalid.");
+        result.error = QCoreApplication::translate("HarReview", "HAR file path is empty or invalid.");
         return result;
     }
     const QFileInfo before(path);
     if (!before.exists() || !before.isFile() || !before.isReadable()) {
-        result.error = harReviewText("HAR file is not available or readable: %1").arg(path);
+        result.error = QCoreApplication::translate("HarReview", "HAR file is not available or readable: %1").arg(path);
         return result;
     }
     const qint64 size = before.size();
     const QDateTime modified = before.lastModified();
     if (size < 1) {
-        result.error = harReviewText("HAR file is empty: %1").arg(path);
+        result.error = QCoreApplication::translate("HarReview", "HAR file is empty: %1").arg(path);
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = harReviewText("Could not open HAR file: %1").arg(file.errorString());
+        result.error = QCoreApplication::translate("HarReview", "Could not open HAR file: %1").arg(file.errorString());
         return result;
     }
 
@@ -684,9 +685,10 @@ HarStreamResult runHarStream(const QString& path, HarStreamParser& parser, const
         const qint64 wanted = qMin(remaining, HarStreamReadBytes);
         const qint64 got = file.read(block.data(), wanted);
         if (got != wanted) {
-            result.error = got < 0 || file.error() != QFileDevice::NoError
-                               ? harReviewText("Could not read HAR file: %1").arg(file.errorString())
-                               : harReviewText("HAR file changed while it was being read.");
+            result.error =
+                got < 0 || file.error() != QFileDevice::NoError
+                    ? QCoreApplication::translate("HarReview", "Could not read HAR file: %1").arg(file.errorString())
+                    : QCoreApplication::translate("HarReview", "HAR file changed while it was being read.");
             return result;
         }
         digest.addData(QByteArrayView(block.constData(), got));
@@ -709,7 +711,7 @@ HarStreamResult runHarStream(const QString& path, HarStreamParser& parser, const
         parsed += got;
     }
     if (file.error() != QFileDevice::NoError) {
-        result.error = harReviewText("Could not read HAR file: %1").arg(file.errorString());
+        result.error = QCoreApplication::translate("HarReview", "Could not read HAR file: %1").arg(file.errorString());
         return result;
     }
     result.sha256 = digest.hexResult();
@@ -717,23 +719,26 @@ HarStreamResult runHarStream(const QString& path, HarStreamParser& parser, const
     if (after.size() != size || after.lastModified() != modified) {
         result.error = !expectedDigest.isEmpty() && !changedMessage.isEmpty()
                            ? changedMessage
-                           : harReviewText("HAR file changed while it was being read.");
+                           : QCoreApplication::translate("HarReview", "HAR file changed while it was being read.");
         return result;
     }
     if (!expectedDigest.isEmpty() && expectedDigest != result.sha256) {
-        result.error =
-            !changedMessage.isEmpty() ? changedMessage : harReviewText("The HAR file changed after it was loaded.");
+        result.error = !changedMessage.isEmpty()
+                           ? changedMessage
+                           : QCoreApplication::translate("HarReview", "The HAR file changed after it was loaded.");
         return result;
     }
     const QString handlerError = parser.handler().error();
     if (parseFailed) {
         result.error = !handlerError.isEmpty()
                            ? handlerError
-                           : harReviewText("Invalid HAR JSON at byte %1: %2").arg(failureOffset).arg(failureText);
+                           : QCoreApplication::translate("HarReview", "Invalid HAR JSON at byte %1: %2")
+                                 .arg(failureOffset)
+                                 .arg(failureText);
         return result;
     }
     if (!parser.done())
-        result.error = harReviewText("Invalid HAR JSON: incomplete document.");
+        result.error = QCoreApplication::translate("HarReview", "Invalid HAR JSON: incomplete document.");
     return result;
 }
 

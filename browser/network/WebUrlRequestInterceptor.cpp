@@ -286,7 +286,8 @@ void WebUrlRequestInterceptor::reportAgentChange(bool split, const QUrl& url, co
 {
     const QPointer<QObject> controller = m_controller;
     const ControllerCustody custody = m_custody;
-    const QString description = split ? tr("User agent changed (Split)") : tr("User agent changed");
+    const QString description =
+        split ? QStringLiteral("User agent changed (Split)") : QStringLiteral("User agent changed");
     const QString urlText = url.toString();
     if (controller) {
         QMetaObject::invokeMethod(

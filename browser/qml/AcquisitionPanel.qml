@@ -9,6 +9,10 @@ import QtQuick.Layouts
 Window {
     id: panel
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     property string heading: ""
     property string statusText: ""
     signal screenshotRequested()

@@ -38,7 +38,7 @@ DeviceAcquisitionWindow {
     }
 
     onDownloadRequested: {
-        kalvent.userAction(qsTr("User pressed") + " " + qsTr("Download"), null, null)
+        kalvent.userAction("User pressed Download", null, null)
         kalvent.mailController.take(window)
     }
 
@@ -49,9 +49,9 @@ DeviceAcquisitionWindow {
         centerY: 0
         centerX: window.container.widthMargin + window.sideActionWidth
         onScreenshot: {
-            kalvent.userAction(qsTr("User pressed Screenshot"), null, null)
+            kalvent.userAction("User pressed Screenshot", null, null)
             kalvent.screenshotMail(window.grid)
         }
-        onManualScreenshot: window.manualRegion(qsTr("User pressed Manual Screenshot"))
+        onManualScreenshot: window.manualRegion("User pressed Manual Screenshot")
     }
 }

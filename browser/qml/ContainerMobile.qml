@@ -36,9 +36,9 @@ DeviceAcquisitionWindow {
         centerY: 0
         centerX: window.container.widthMargin + window.sideActionWidth
         onScreenshot: {
-            kalvent.userAction(qsTr("User pressed Screenshot"), null, null)
+            kalvent.userAction("User pressed Screenshot", null, null)
             kalvent.screenshotMobile(window.grid)
         }
-        onManualScreenshot: window.manualRegion(qsTr("User pressed Manual Screenshot"))
+        onManualScreenshot: window.manualRegion("User pressed Manual Screenshot")
     }
 }

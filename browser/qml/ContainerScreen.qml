@@ -10,6 +10,10 @@ import QtQuick.Window
 Window {
     id: panel
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     readonly property bool _q_macAlwaysShowToolWindow: Qt.platform.os === "osx"
 
     property bool ready: false

@@ -1,7 +1,6 @@
 #include "browser/startup/BrowserStartup.h"
 
 #include "browser/controller/Kalvent.h"
-#include "browser/controller/RecordingMarkTexts.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
@@ -18,6 +17,7 @@
 #include "browser/startup/StartupAttempt.h"
 #include "browser/startup/StartupEndpointCheck.h"
 #include "browser/startup/WebAcquisitionWindow.h"
+#include "core/library/Catalogues.h"
 #include "core/library/Library.h"
 #include "core/library/SessionVariables.h"
 #include "core/library/Version.h"
@@ -28,6 +28,7 @@
 #include "core/process/SecretHandover.h"
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -48,12 +49,10 @@
 #include <QQuickWebEngineProfile>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWindow>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
-#include <array>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -132,7 +131,7 @@ private:
 
     int m_engineArgumentCount = 0; // the application object keeps a reference
     std::unique_ptr<QApplication> m_application;
-    std::array<QTranslator, 3> m_translators;
+    std::unique_ptr<InterfaceTranslators> m_translators;
     std::shared_ptr<Proxy> m_route;
     std::unique_ptr<I2pSession> m_i2pSession;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -215,14 +214,10 @@ std::optional<int> StartupSequence::configure()
                               m_storage->AcquisitionDirecotry(), true);
 
     const QString language = SystemVars::GetInstance()->language;
-    const std::array<QString, 3> prefixes = {QLatin1String(RecordingMarkTexts::CatalogueFolder) + QLatin1Char('/') +
-                                                 QLatin1String(RecordingMarkTexts::CatalogueName),
-                                             QStringLiteral(":/translations/lib_"),
-                                             QStringLiteral(":/translations/forensics_lib_")};
-    for (size_t i = 0; i < prefixes.size(); ++i) {
-        (void)m_translators[i].load(prefixes[i] + language + QStringLiteral(".qm"));
-        QCoreApplication::installTranslator(&m_translators[i]);
-    }
+    m_translators = std::make_unique<InterfaceTranslators>(
+        language, QStringList{QLatin1String(Catalogues::Browser), QLatin1String(Catalogues::Library),
+                              QLatin1String(Catalogues::ForensicsLibrary)});
+    QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
 
     if (m_review)
         SystemVars::GetInstance()->Load(m_domain, Enums::AppTypes::Quorvex, false);

@@ -247,7 +247,10 @@ void Configuration::applyOptionsDocument(const QJsonObject& options, const Sessi
     m_networkTrafficEnabled = boolean("networkTraffic", false);
     m_defaultAgent = text("browserUserAgent");
     m_splitAgent = m_defaultAgent;
-    SystemVars::GetInstance()->setLocale(text("language"));
+    // A document without a language keeps the one of "config.json", the case
+    // manager's.
+    if (const QString language = text("language"); !language.isEmpty())
+        SystemVars::GetInstance()->setLocale(language);
     m_dumpImages = boolean("dumpImages", false);
     m_isBatch = boolean("autoAcquisition", false);
     if (m_isBatch) {

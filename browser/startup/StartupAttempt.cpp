@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Browser", text);
-}
-
 StartupEndpointCheck::Result failure(const QString& error)
 {
     StartupEndpointCheck::Result result;
@@ -96,7 +91,7 @@ StartupEndpointCheck::Result StartupAttempt::run()
     QSaveFile file(path);
     const QByteArray document = result.configuration.toJson(QJsonDocument::Indented);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
-        return failure(tr("Unable to save the Quorvex startup configuration."));
+        return failure(QCoreApplication::translate("Browser", "Unable to save the Quorvex startup configuration."));
 
     SystemVars* vars = SystemVars::GetInstance();
     vars->loadError.clear();
@@ -125,9 +120,11 @@ bool StartupAttempt::retry(const QString& errorText)
         loop.exec();
         return !m_cancellation->cancelRequested;
     }
-    QMessageBox box(QMessageBox::Warning, tr("Unable to start acquisition"), tr("Quorvex services are unavailable."),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Browser", "Unable to start acquisition"),
+                    QCoreApplication::translate("Browser", "Quorvex services are unavailable."),
                     QMessageBox::Retry | QMessageBox::Close);
-    box.setInformativeText(tr("The acquisition has not started. Retry to check again, or Close to cancel."));
+    box.setInformativeText(QCoreApplication::translate(
+        "Browser", "The acquisition has not started. Retry to check again, or Close to cancel."));
     box.setDetailedText(errorText);
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Close);

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString checkTr(const char* text)
-{
-    return QCoreApplication::translate("StartupEndpointCheck", text);
-}
-
 int remaining(int budgetMs, int capMs, const QElapsedTimer& clock)
 {
     return int(std::max<qint64>(0, std::min<qint64>(capMs, budgetMs - clock.elapsed())));
@@ -119,17 +114,17 @@ StartupEndpointCheck::FetchResult StartupEndpointCheck::get(const QUrl& url, con
     collect();
 
     if (timedOut)
-        return {{}, checkTr("The request timed out.")};
+        return {{}, QCoreApplication::translate("StartupEndpointCheck", "The request timed out.")};
     if (tooLarge)
-        return {{}, checkTr("The service response is too large.")};
+        return {{}, QCoreApplication::translate("StartupEndpointCheck", "The service response is too large.")};
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.toInt();
     if (statusAttribute.isValid() && (status < 200 || status > 299))
-        return {{}, checkTr("HTTP error %1.").arg(status)};
+        return {{}, QCoreApplication::translate("StartupEndpointCheck", "HTTP error %1.").arg(status)};
     if (reply->error() != QNetworkReply::NoError)
-        return {{}, checkTr("Network error %1.").arg(int(reply->error()))};
+        return {{}, QCoreApplication::translate("StartupEndpointCheck", "Network error %1.").arg(int(reply->error()))};
     if (status == 0)
-        return {{}, checkTr("HTTP error %1.").arg(0)};
+        return {{}, QCoreApplication::translate("StartupEndpointCheck", "HTTP error %1.").arg(0)};
     return {body, {}};
 }
 
@@ -140,11 +135,12 @@ StartupEndpointCheck::Result StartupEndpointCheck::check(const QUrl& configurati
     QElapsedTimer clock;
     clock.start();
     if (budgetMs < 1) {
-        result.error = checkTr("The startup connection check timed out.");
+        result.error = QCoreApplication::translate("StartupEndpointCheck", "The startup connection check timed out.");
         return result;
     }
     if (!isEndpointUrl(configurationUrl)) {
-        result.error = checkTr("The startup configuration service address is invalid.");
+        result.error = QCoreApplication::translate("StartupEndpointCheck",
+                                                   "The startup configuration service address is invalid.");
         return result;
     }
     const int capMs = throughRoute ? RouteRequestMs : DirectRequestMs;
@@ -153,26 +149,30 @@ StartupEndpointCheck::Result StartupEndpointCheck::check(const QUrl& configurati
     const FetchResult configuration =
         get(configurationUrl, configurationProxy, remaining(budgetMs, capMs, clock), cancellation);
     if (!configuration.error.isEmpty()) {
-        result.error = checkTr("Could not load startup configuration from %1: %2")
-                           .arg(configurationUrl.host(QUrl::FullyDecoded), configuration.error);
+        result.error =
+            QCoreApplication::translate("StartupEndpointCheck", "Could not load startup configuration from %1: %2")
+                .arg(configurationUrl.host(QUrl::FullyDecoded), configuration.error);
         return result;
     }
     QJsonParseError parseError;
     result.configuration = QJsonDocument::fromJson(configuration.body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !result.configuration.isObject()) {
-        result.error = checkTr("The startup configuration service returned invalid JSON.");
+        result.error = QCoreApplication::translate("StartupEndpointCheck",
+                                                   "The startup configuration service returned invalid JSON.");
         return result;
     }
     const QJsonValue ipValue = result.configuration.object().value(QStringLiteral("ip"));
     if (!ipValue.isArray() || ipValue.toArray().isEmpty()) {
-        result.error = checkTr("The startup configuration has no IP service addresses.");
+        result.error = QCoreApplication::translate("StartupEndpointCheck",
+                                                   "The startup configuration has no IP service addresses.");
         return result;
     }
     QList<QUrl> services;
     for (const QJsonValue& element : ipValue.toArray()) {
         const QUrl url(element.toString(), QUrl::StrictMode);
         if (!element.isString() || !isEndpointUrl(url)) {
-            result.error = checkTr("The startup configuration contains an invalid IP service address.");
+            result.error = QCoreApplication::translate(
+                "StartupEndpointCheck", "The startup configuration contains an invalid IP service address.");
             return result;
         }
         services.append(url);
@@ -183,7 +183,8 @@ StartupEndpointCheck::Result StartupEndpointCheck::check(const QUrl& configurati
             return result;
         }
         if (clock.elapsed() >= budgetMs) {
-            result.error = checkTr("The startup connection check timed out.");
+            result.error =
+                QCoreApplication::translate("StartupEndpointCheck", "The startup connection check timed out.");
             return result;
         }
         const FetchResult answer = get(service, proxy, remaining(budgetMs, capMs, clock), cancellation);
@@ -196,9 +197,11 @@ StartupEndpointCheck::Result StartupEndpointCheck::check(const QUrl& configurati
                 result.error.clear();
                 break;
             }
-            reason = checkTr("The IP service returned invalid location data.");
+            reason =
+                QCoreApplication::translate("StartupEndpointCheck", "The IP service returned invalid location data.");
         }
-        result.error = checkTr("Could not contact IP service %1: %2").arg(service.host(QUrl::FullyDecoded), reason);
+        result.error = QCoreApplication::translate("StartupEndpointCheck", "Could not contact IP service %1: %2")
+                           .arg(service.host(QUrl::FullyDecoded), reason);
     }
     return result;
 }

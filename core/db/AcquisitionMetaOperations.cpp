@@ -32,11 +32,6 @@ namespace {
 
 constexpr int VersionTimeoutMs = 30000;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("AcquisitionDatabase", text);
-}
-
 QString flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -85,10 +80,11 @@ QString checkedCountry(const QString& text)
     return QString();
 }
 
-// The first block of the program's version output, or the translated "Unknown".
+// The first block of the program's version output, or "Unknown". The acquisition meta
+// holds the same texts whatever the interface language.
 QString captureToolVersion(const QString& program)
 {
-    QString version = translated("Unknown");
+    QString version = QStringLiteral("Unknown");
     if (program.isEmpty())
         return version;
     QProcess process;
@@ -127,7 +123,7 @@ void addCorruptedFallback(AcquisitionDatabase* database, Case* target)
     const QString fileName = QFileInfo(database->filePath()).fileName();
     record->setUid(QString(fileName).remove(QStringLiteral("-DB.sqlite")));
     record->setCorrupted(true);
-    record->setName(translated("Corrupted"));
+    record->setName(QCoreApplication::translate("AcquisitionDatabase", "Corrupted"));
     record->setStartedAt(
         TimeStamp::FromRawUTC(QString(fileName).remove(QStringLiteral("UTC-DB.sqlite")).remove(QStringLiteral("A-"))));
     target->AddAcquisition(record);
@@ -294,7 +290,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
         const quint32 duration = borrowed.handle() ? table.GetVideoDuration(acquisition->uid(), *borrowed.handle()) : 0;
         meta[table.VideoDuration] = QString::number(duration);
     } else {
-        meta[table.VideoFolder] = translated("Video Recording was disabled");
+        meta[table.VideoFolder] = QStringLiteral("Video Recording was disabled");
     }
 
     const QString ip = acquisition->ip();
@@ -320,7 +316,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
         meta[table.SSLKeysFileFolder] = keyLog.absolutePath().remove(userFolder);
         meta[table.SSLKeysFileSha2_256] = sha256Of(keyLog.absoluteFilePath());
     } else {
-        meta[table.PCAPFilename] = translated("Network traffic was disabled");
+        meta[table.PCAPFilename] = QStringLiteral("Network traffic was disabled");
     }
 
     // Cleared entries are written as NULL.
@@ -338,14 +334,14 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
             }
         }
         if (meta.value(table.ApplicationNetworkHarSha2_256).isEmpty()) {
-            meta[table.ApplicationNetworkHarFilename] = translated(
+            meta[table.ApplicationNetworkHarFilename] = QStringLiteral(
                 "Application network HAR acquisition was enabled, but the artifact was not created or could not be "
                 "read");
             meta[table.ApplicationNetworkHarFilesize] = QString();
             meta[table.ApplicationNetworkHarSha2_256] = QString();
         }
     } else {
-        meta[table.ApplicationNetworkHarFilename] = translated("Application network HAR acquisition was disabled");
+        meta[table.ApplicationNetworkHarFilename] = QStringLiteral("Application network HAR acquisition was disabled");
     }
 
     meta[table.AcquisitionID] = acquisition->uid();

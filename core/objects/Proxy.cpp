@@ -44,11 +44,12 @@ Proxy::LookupAnswer Proxy::readLookupAnswer(const QByteArray& body)
 
 Proxy::Proxy(const QString& ip, const QString& port)
     : ObjectBase(nullptr), m_ip(ip), m_port(port), m_password(new Password(QString(), this)),
-      m_publicIP(tr("Not connected")), m_country(tr("Not connected"))
+      m_publicIP(QStringLiteral(QT_TR_NOOP("Not connected"))), m_country(QStringLiteral(QT_TR_NOOP("Not connected")))
 {}
 
 Proxy::Proxy(const QJsonObject& object, QObject* parent)
-    : ObjectBase(parent), m_publicIP(tr("Not connected")), m_country(tr("Not connected"))
+    : ObjectBase(parent), m_publicIP(QStringLiteral(QT_TR_NOOP("Not connected"))),
+      m_country(QStringLiteral(QT_TR_NOOP("Not connected")))
 {
     if (object.isEmpty()) {
         m_enabled = false;
@@ -134,8 +135,8 @@ void Proxy::retrieveExitNode(int lookup)
         return;
     }
     m_lookupPosition = 0;
-    setPublicIP(tr("ACQUIRING..."));
-    setCountry(tr("ACQUIRING..."));
+    setPublicIP(QStringLiteral(QT_TR_NOOP("ACQUIRING...")));
+    setCountry(QStringLiteral(QT_TR_NOOP("ACQUIRING...")));
     tryNextService();
 }
 
@@ -199,8 +200,8 @@ void Proxy::lookupReplied(QNetworkReply* reply)
 
 void Proxy::lookupFailed()
 {
-    setPublicIP(tr("Not reachable"));
-    setCountry(tr("Unknown"));
+    setPublicIP(QStringLiteral(QT_TR_NOOP("Not reachable")));
+    setCountry(QStringLiteral(QT_TR_NOOP("Unknown")));
     emit exitNodeAcquired(false);
 }
 

@@ -51,6 +51,10 @@ public:
     bool enabled() const { return m_enabled; }
     QString type() const;
     QNetworkProxy::ProxyType typeAsProxyTypeEnum() const { return m_proxyType; }
+    // Until a look-up has answered, the public IP and the country hold the English
+    // placeholders "Not connected", "ACQUIRING...", "Not reachable" and "Unknown":
+    // they reach the chain of custody and the acquisition meta as they are, and
+    // views show them translated (qsTranslate("Proxy", ...)).
     QString publicIP() const { return m_publicIP; }
     QString country() const { return m_country; }
     QString locationData() const { return m_locationData; }

@@ -81,26 +81,31 @@ Acquisition::Acquisition(const Acquisition* templateAcquisition, QObject* parent
 
 Acquisition::~Acquisition() = default;
 
-QString Acquisition::typeAsString() const
+QString Acquisition::typeName() const
 {
     switch (m_type) {
     case 1:
-        return tr("Mobile Acquisition");
+        return QStringLiteral(QT_TR_NOOP("Mobile Acquisition"));
     case 2:
-        return tr("Mail Acquisition");
+        return QStringLiteral(QT_TR_NOOP("Mail Acquisition"));
     case 3: {
         const QString mode = Meta.value(AcquisitionMetaKeys::ScreenCaptureMode);
         if (mode == QLatin1String("screen"))
-            return tr("Full Screen Acquisition");
+            return QStringLiteral(QT_TR_NOOP("Full Screen Acquisition"));
         if (mode == QLatin1String("region"))
-            return tr("Region Screen Acquisition");
+            return QStringLiteral(QT_TR_NOOP("Region Screen Acquisition"));
         if (mode == QLatin1String("window"))
-            return tr("App Window Acquisition");
-        return tr("Screen Acquisition");
+            return QStringLiteral(QT_TR_NOOP("App Window Acquisition"));
+        return QStringLiteral(QT_TR_NOOP("Screen Acquisition"));
     }
     default:
-        return tr("Web Acquisition");
+        return QStringLiteral(QT_TR_NOOP("Web Acquisition"));
     }
+}
+
+QString Acquisition::typeAsString() const
+{
+    return tr(typeName().toUtf8().constData());
 }
 
 QString Acquisition::duration() const

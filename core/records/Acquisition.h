@@ -109,6 +109,10 @@ public:
     static bool TryCreateHashList(const QString& path, const bool& recursive, const std::function<void(int)>& progress);
     static void eraseAcquisitionDir(const Storage* storage);
 
+    // The name of the acquisition's type as sessions, summaries and the chain of
+    // custody record it ("Web Acquisition", ...), the same in every interface
+    // language; typeAsString is its translation, for the views and the reports.
+    QString typeName() const;
     QString typeAsString() const;
     QString duration() const;
     // Opens the database file writable as Database: traffic-store mode 1 (connect

@@ -31,8 +31,10 @@ Case::Case(QObject* parent) : QObject(parent)
     m_internalId = TimeStamp::ForFileName(Prefix, now.toString(TimeStamp::_format));
     m_internalName = m_internalId;
     m_externalName = m_internalId;
-    m_owner = QCoreApplication::translate("Case", "<<Unknown>>");
-    m_state = QCoreApplication::translate("Case", "Open");
+    // The case database holds these texts as they are, whatever the interface
+    // language; the views translate the state.
+    m_owner = QStringLiteral("<<Unknown>>");
+    m_state = QStringLiteral(QT_TRANSLATE_NOOP("Case", "Open"));
 }
 
 Case::~Case() = default;

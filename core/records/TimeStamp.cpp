@@ -110,6 +110,11 @@ QString TimeStamp::ForGrid(const QDateTime& dateTime)
                                                       QStringLiteral("dd MMM yyyy - HH:mm:ss"));
 }
 
+QString TimeStamp::ForGridRecord(const QDateTime& dateTime)
+{
+    return QLocale::c().toString(dateTime.toTimeZone(displayZone()), QStringLiteral("dd MMM yyyy - HH:mm:ss"));
+}
+
 QString TimeStamp::DurationForGUI(const QTime& duration)
 {
     return QCoreApplication::translate("SystemVars", "%1 hours and %2 minutes and %3 seconds")

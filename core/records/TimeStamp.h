@@ -30,6 +30,9 @@ public:
     static QString ForGUIDisplay(const QDateTime& dateTime, bool withZone);
     static QString ForGUIClock(const QDateTime& dateTime);
     static QString ForGrid(const QDateTime& dateTime);
+    // The grid form with the month named in English whatever the interface
+    // language: for texts that records keep (the chain of custody's start time).
+    static QString ForGridRecord(const QDateTime& dateTime);
     static QString DurationForGUI(const QTime& duration);
     static QString formatMilliseconds(qint64 milliseconds);
 

@@ -39,29 +39,29 @@ QString cloudEvidenceTypeName(Enums::EvidenceType type)
     return key ? QString::fromLatin1(key) : QString();
 }
 
+// The report data describe the evidence in the same (English) words whatever the
+// interface language: the local report JSON is sealed with the evidence.
 QString cloudEvidenceDescription(Enums::EvidenceType type)
 {
     const QString title = SystemVars::GetInstance()->appTitle;
     switch (type) {
     case Enums::EvidenceType::Screenshot:
-        return Report::tr("The evidence contains a screenshot taken by the user using") + QLatin1Char(' ') + title +
-               QLatin1Char(' ') + Report::tr("Browser");
+        return QStringLiteral("The evidence contains a screenshot taken by the user using %1 Browser").arg(title);
     case Enums::EvidenceType::Pageshot:
-        return Report::tr("The evidence contains one or more screenshots that represent the entire loaded content "
-                          "inside the") +
-               QLatin1Char(' ') + title + QStringLiteral(" Browser Tab.");
+        return QStringLiteral("The evidence contains one or more screenshots that represent the entire loaded content "
+                              "inside the %1 Browser Tab.")
+            .arg(title);
     case Enums::EvidenceType::PageSource:
     case Enums::EvidenceType::AutoScrollPageSource:
-        return Report::tr("The evidence contains the source code extracted from the page loaded inside the") +
-               QLatin1Char(' ') + title + QLatin1Char(' ') + Report::tr("Browser Tab.");
+        return QStringLiteral("The evidence contains the source code extracted from the page loaded inside the %1 "
+                              "Browser Tab.")
+            .arg(title);
     case Enums::EvidenceType::FileDownload:
-        return Report::tr("The evidence contains a file downloaded by the user using") + QLatin1Char(' ') + title +
-               QLatin1Char(' ') + Report::tr("Browser");
+        return QStringLiteral("The evidence contains a file downloaded by the user using %1 Browser").arg(title);
     case Enums::EvidenceType::Regionshot:
-        return Report::tr("The evidence contains a region defined by user") + QLatin1Char(' ') + title +
-               QLatin1Char(' ') + Report::tr("Browser");
+        return QStringLiteral("The evidence contains a region defined by user %1 Browser").arg(title);
     default:
-        return Report::tr("Unknown");
+        return QStringLiteral("Unknown");
     }
 }
 

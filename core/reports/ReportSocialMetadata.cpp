@@ -299,11 +299,6 @@ QJsonObject compactSocialRecord(const QJsonObject& record)
     return out;
 }
 
-QString socialTr(const char* text)
-{
-    return QCoreApplication::translate("Report", text);
-}
-
 QString socialFieldDisplay(const QJsonObject& field)
 {
     const QString status = field.value(QLatin1String("status")).toString();
@@ -315,7 +310,7 @@ QString socialFieldDisplay(const QJsonObject& field)
         bool fromUrl = !sources.isEmpty();
         for (const QJsonValue& source : sources)
             fromUrl = fromUrl && source.toObject().value(QLatin1String("kind")) == QJsonValue(QLatin1String("url"));
-        return fromUrl ? text + socialTr(" (from URL)") : text;
+        return fromUrl ? text + QCoreApplication::translate("Report", " (from URL)") : text;
     }
     if (status != QLatin1String("conflict") && status != QLatin1String("unresolved"))
         return QString();
@@ -335,11 +330,12 @@ QString socialFieldDisplay(const QJsonObject& field)
     }
     if (parts.isEmpty())
         return QString();
-    QString text = (status == QLatin1String("conflict") ? socialTr("Conflict: ") : socialTr("Unresolved: ")) +
+    QString text = (status == QLatin1String("conflict") ? QCoreApplication::translate("Report", "Conflict: ")
+                                                        : QCoreApplication::translate("Report", "Unresolved: ")) +
                    parts.join(QStringLiteral(" | "));
     const qint64 omitted = socialInteger(field.value(QLatin1String("omittedCandidateCount")));
     if (omitted != 0)
-        text += socialTr(" | %1 further candidates; see metadata artifact").arg(omitted);
+        text += QCoreApplication::translate("Report", " | %1 further candidates; see metadata artifact").arg(omitted);
     return text;
 }
 
@@ -356,7 +352,7 @@ QString socialPublicationRawValue(const QJsonObject& field)
             candidate.value(QLatin1String("unit")).toString() + QStringLiteral(", ") +
             candidate.value(QLatin1String("precision")).toString().replace(QLatin1Char('_'), QLatin1Char(' '));
         if (candidate.contains(QLatin1String("fractionalDigits")))
-            part += socialTr(", %1 fractional digits")
+            part += QCoreApplication::translate("Report", ", %1 fractional digits")
                         .arg(socialInteger(candidate.value(QLatin1String("fractionalDigits"))));
         parts << part + QLatin1Char(')');
     }
@@ -397,9 +393,9 @@ Report::Rows compactSocialRows(const QJsonObject& compact)
             rows.append({label, value});
     };
     const QJsonObject target = compact.value(QLatin1String("target")).toObject();
-    add(socialTr("Platform"), compact.value(QLatin1String("platform")).toString());
-    add(socialTr("Document URL"), compact.value(QLatin1String("documentUrl")).toString());
-    add(socialTr("Target URL"), target.value(QLatin1String("url")).toString());
+    add(QCoreApplication::translate("Report", "Platform"), compact.value(QLatin1String("platform")).toString());
+    add(QCoreApplication::translate("Report", "Document URL"), compact.value(QLatin1String("documentUrl")).toString());
+    add(QCoreApplication::translate("Report", "Target URL"), target.value(QLatin1String("url")).toString());
 
     const QJsonObject fields = compact.value(QLatin1String("fields")).toObject();
     for (const SocialMetadataFields::Field& entry : SocialMetadataFields::Catalog) {
@@ -408,15 +404,18 @@ Report::Rows compactSocialRows(const QJsonObject& compact)
             continue;
         add(socialKey(entry.label), socialFieldDisplay(fields.value(key).toObject()));
         if (key == QLatin1String("publishedAt"))
-            add(socialTr("Publication raw value"), socialPublicationRawValue(fields.value(key).toObject()));
+            add(QCoreApplication::translate("Report", "Publication raw value"),
+                socialPublicationRawValue(fields.value(key).toObject()));
     }
 
     const bool profile = target.value(QLatin1String("type")) == QJsonValue(QLatin1String("profile"));
     const QString collection = profile ? QStringLiteral("profileDetails") : QStringLiteral("reactions");
     const QJsonArray items = compact.value(QLatin1String("collections")).toObject().value(collection).toArray();
     for (qsizetype k = 0; k < items.size(); ++k) {
-        const QString prefix =
-            QStringLiteral("%1 %2 - ").arg(profile ? socialTr("Profile detail") : socialTr("Reaction")).arg(k + 1);
+        const QString prefix = QStringLiteral("%1 %2 - ")
+                                   .arg(profile ? QCoreApplication::translate("Report", "Profile detail")
+                                                : QCoreApplication::translate("Report", "Reaction"))
+                                   .arg(k + 1);
         const QJsonObject itemFields = items.at(k).toObject().value(QLatin1String("fields")).toObject();
         if (profile)
             socialItemRows(rows, prefix, itemFields, SocialMetadataFields::ProfileDetailsCatalog);
@@ -426,16 +425,19 @@ Report::Rows compactSocialRows(const QJsonObject& compact)
     const qint64 omittedItems =
         socialInteger(compact.value(QLatin1String("collectionOmittedItemCount")).toObject().value(collection));
     if (omittedItems > 0)
-        add(profile ? socialTr("Profile details omitted") : socialTr("Reaction items omitted"),
+        add(profile ? QCoreApplication::translate("Report", "Profile details omitted")
+                    : QCoreApplication::translate("Report", "Reaction items omitted"),
             QString::number(omittedItems));
     const qint64 omittedObservations =
         socialInteger(compact.value(QLatin1String("collectionOmittedObservations")).toObject().value(collection));
     if (omittedObservations > 0)
-        add(profile ? socialTr("Profile detail observations omitted") : socialTr("Reaction observations omitted"),
+        add(profile ? QCoreApplication::translate("Report", "Profile detail observations omitted")
+                    : QCoreApplication::translate("Report", "Reaction observations omitted"),
             QString::number(omittedObservations));
 
-    add(socialTr("Rule version"), compact.value(QLatin1String("ruleVersion")).toString());
-    add(socialTr("Observed at UTC"), compact.value(QLatin1String("observedAtUtc")).toString());
+    add(QCoreApplication::translate("Report", "Rule version"), compact.value(QLatin1String("ruleVersion")).toString());
+    add(QCoreApplication::translate("Report", "Observed at UTC"),
+        compact.value(QLatin1String("observedAtUtc")).toString());
     return rows;
 }
 

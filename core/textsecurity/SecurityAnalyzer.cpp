@@ -4,6 +4,7 @@
 #include "core/textsecurity/SecurityIndicatorsExport.h"
 #include "core/textsecurity/SecurityRecognizers.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -26,10 +27,10 @@ struct TextTypeMatch
 QString confidenceLabel(int score)
 {
     if (score >= 85)
-        return SecurityAnalyzer::tr("High");
+        return SecurityAnalyzer::analysisText("High");
     if (score >= 60)
-        return SecurityAnalyzer::tr("Medium");
-    return SecurityAnalyzer::tr("Low");
+        return SecurityAnalyzer::analysisText("Medium");
+    return SecurityAnalyzer::analysisText("Low");
 }
 
 SecurityResultMap identifyTextType(const QString& text)
@@ -37,45 +38,46 @@ SecurityResultMap identifyTextType(const QString& text)
     SecurityResultMap map = SecurityResult::base();
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        map.insert(SecurityResult::Error, SecurityAnalyzer::tr("Enter text to analyze."));
+        map.insert(SecurityResult::Error, SecurityAnalyzer::analysisText("Enter text to analyze."));
         return map;
     }
     const QString normalized = normalizeDefangedText(trimmed);
 
     QList<TextTypeMatch> matches;
     if (normalizedHttpUrl(normalized))
-        matches.append({SecurityAnalyzer::tr("URL"), 90, 2});
+        matches.append({SecurityAnalyzer::analysisText("URL"), 90, 2});
     QHostAddress address;
     if (readIpAddress(normalized, &address)) {
         if (address.protocol() == QAbstractSocket::IPv6Protocol)
-            matches.append({SecurityAnalyzer::tr("IPv6 address"), 88, 4});
+            matches.append({SecurityAnalyzer::analysisText("IPv6 address"), 88, 4});
         else
-            matches.append({SecurityAnalyzer::tr("IPv4 address"), 88, 3});
+            matches.append({SecurityAnalyzer::analysisText("IPv4 address"), 88, 3});
     }
     if (isValidDomainName(normalized))
-        matches.append({SecurityAnalyzer::tr("Domain"), 60, 7});
+        matches.append({SecurityAnalyzer::analysisText("Domain"), 60, 7});
     if (isValidEmailAddress(normalized))
-        matches.append({SecurityAnalyzer::tr("Email address"), 86, 5});
+        matches.append({SecurityAnalyzer::analysisText("Email address"), 86, 5});
     const bool hex = isEvenHexText(normalized);
     const QString algorithm = hashAlgorithmForLength(normalized.size());
     if (hex && !algorithm.isEmpty())
-        matches.append({SecurityAnalyzer::tr("Hash") + QStringLiteral(" (") + algorithm + QLatin1Char(')'), 70, 6});
+        matches.append(
+            {SecurityAnalyzer::analysisText("Hash") + QStringLiteral(" (") + algorithm + QLatin1Char(')'), 70, 6});
     if (hex)
-        matches.append({SecurityAnalyzer::tr("Hexadecimal data"), 30, 8});
+        matches.append({SecurityAnalyzer::analysisText("Hexadecimal data"), 30, 8});
     QByteArray decoded;
     if (decodeCanonicalBase64(normalized, &decoded))
-        matches.append({SecurityAnalyzer::tr("Base64 data"), 20, 9});
+        matches.append({SecurityAnalyzer::analysisText("Base64 data"), 20, 9});
     QJsonParseError jsonError;
     const QJsonDocument json = QJsonDocument::fromJson(normalized.toUtf8(), &jsonError);
     if (jsonError.error == QJsonParseError::NoError && !json.isNull())
-        matches.append({SecurityAnalyzer::tr("JSON"), 95, 1});
+        matches.append({SecurityAnalyzer::analysisText("JSON"), 95, 1});
     QJsonDocument header;
     QJsonDocument payload;
     QString signature;
     if (decodeJwtDocuments(normalized, &header, &payload, &signature))
-        matches.append({SecurityAnalyzer::tr("JWT"), 100, 0});
+        matches.append({SecurityAnalyzer::analysisText("JWT"), 100, 0});
     if (matches.isEmpty())
-        matches.append({SecurityAnalyzer::tr("Plain text"), 0, 10});
+        matches.append({SecurityAnalyzer::analysisText("Plain text"), 0, 10});
     std::stable_sort(matches.begin(), matches.end(), [](const TextTypeMatch& a, const TextTypeMatch& b) {
         return a.score != b.score ? a.score > b.score : a.priority < b.priority;
     });
@@ -92,10 +94,10 @@ SecurityResultMap identifyTextType(const QString& text)
                                  {QStringLiteral("confidence"), confidence},
                                  {QStringLiteral("primary"), i == 0}};
         if (i == 0) {
-            lines << SecurityAnalyzer::tr("Primary: %1 (%2)").arg(match.type, confidence);
+            lines << SecurityAnalyzer::analysisText("Primary: %1 (%2)").arg(match.type, confidence);
         } else {
             if (i == 1)
-                lines << QString() << SecurityAnalyzer::tr("Also plausible:");
+                lines << QString() << SecurityAnalyzer::analysisText("Also plausible:");
             lines << QStringLiteral("- %1 (%2)").arg(match.type, confidence);
         }
     }
@@ -147,16 +149,16 @@ SecurityResultMap extractIndicators(const QString& text)
     map.insert(QStringLiteral("indicators"), lists.toMap());
     map.insert(QStringLiteral("count"), lists.count());
     if (lists.count() == 0) {
-        map.insert(SecurityResult::Error, SecurityAnalyzer::tr("No supported indicators were found."));
+        map.insert(SecurityResult::Error, SecurityAnalyzer::analysisText("No supported indicators were found."));
         return map;
     }
 
     QStringList lines;
-    appendGroup(lines, SecurityAnalyzer::tr("URLs"), lists.urls, false);
-    appendGroup(lines, SecurityAnalyzer::tr("Domains"), lists.domains, false);
-    appendGroup(lines, SecurityAnalyzer::tr("IP addresses"), lists.ipAddresses, false);
-    appendGroup(lines, SecurityAnalyzer::tr("Email addresses"), lists.emailAddresses, false);
-    appendGroup(lines, SecurityAnalyzer::tr("Hashes"), lists.hashes, true);
+    appendGroup(lines, SecurityAnalyzer::analysisText("URLs"), lists.urls, false);
+    appendGroup(lines, SecurityAnalyzer::analysisText("Domains"), lists.domains, false);
+    appendGroup(lines, SecurityAnalyzer::analysisText("IP addresses"), lists.ipAddresses, false);
+    appendGroup(lines, SecurityAnalyzer::analysisText("Email addresses"), lists.emailAddresses, false);
+    appendGroup(lines, SecurityAnalyzer::analysisText("Hashes"), lists.hashes, true);
 
     QStringList copyLines;
     QStringList defangedLines;
@@ -192,7 +194,7 @@ SecurityResultMap decodeJwt(const QString& text)
     SecurityResultMap map = SecurityResult::base();
     const QString token = text.trimmed();
     if (token.isEmpty()) {
-        map.insert(SecurityResult::Error, SecurityAnalyzer::tr("Enter a JWT to decode."));
+        map.insert(SecurityResult::Error, SecurityAnalyzer::analysisText("Enter a JWT to decode."));
         return map;
     }
     QJsonDocument header;
@@ -205,28 +207,33 @@ SecurityResultMap decodeJwt(const QString& text)
     }
     const QString headerText = indentedJson(header);
     const QString payloadText = indentedJson(payload);
-    const QString warning = SecurityAnalyzer::tr("Signature not verified.");
+    const QString warning = SecurityAnalyzer::analysisText("Signature not verified.");
     map.insert(SecurityResult::Valid, true);
     map.insert(QStringLiteral("header"), headerText);
     map.insert(QStringLiteral("payload"), payloadText);
     map.insert(QStringLiteral("signature"), signature);
     map.insert(QStringLiteral("warning"), warning);
-    map.insert(SecurityResult::Result,
-               QStringLiteral("%1\n%2\n\n%3\n%4\n\n%5\n%6\n\n%7")
-                   .arg(SecurityAnalyzer::tr("Header:"), headerText, SecurityAnalyzer::tr("Payload:"), payloadText,
-                        SecurityAnalyzer::tr("Signature:"), signature, warning));
+    map.insert(SecurityResult::Result, QStringLiteral("%1\n%2\n\n%3\n%4\n\n%5\n%6\n\n%7")
+                                           .arg(SecurityAnalyzer::analysisText("Header:"), headerText,
+                                                SecurityAnalyzer::analysisText("Payload:"), payloadText,
+                                                SecurityAnalyzer::analysisText("Signature:"), signature, warning));
     return map;
 }
 
 } // namespace
+
+QString SecurityAnalyzer::analysisText(const char* source)
+{
+    return QCoreApplication::translate("SecurityAnalyzer", source);
+}
 
 SecurityResultMap SecurityAnalyzer::transform(const QString& text, int operation, const SecurityLimits::Policy& limits)
 {
     const qint64 size = SecurityLimits::utf8Size(text);
     if (size > limits.analyzeBytes) {
         SecurityResultMap map =
-            SecurityLimits::limitError(tr("Text is too large to analyze"), size, limits.analyzeBytes);
-        map.insert(SecurityResult::Error, tr("Text is too large to analyze (%1 UTF-8 bytes; maximum %2).")
+            SecurityLimits::limitError(analysisText("Text is too large to analyze"), size, limits.analyzeBytes);
+        map.insert(SecurityResult::Error, analysisText("Text is too large to analyze (%1 UTF-8 bytes; maximum %2).")
                                               .arg(QString::number(size), QString::number(limits.analyzeBytes)));
         return map;
     }
@@ -238,7 +245,7 @@ SecurityResultMap SecurityAnalyzer::transform(const QString& text, int operation
     case 2:
         return decodeJwt(text);
     default:
-        return SecurityResult::failure(tr("Unsupported analysis operation."));
+        return SecurityResult::failure(analysisText("Unsupported analysis operation."));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/textsecurity/SecurityResult.h"
 #include "velmo_lib_export.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 // The analysis of a selected text: indicator extraction with its copy lists and
@@ -12,9 +11,13 @@
 // the defanging and refanging of text. Stateless; any thread.
 class VELMO_LIB_EXPORT SecurityAnalyzer
 {
-    Q_DECLARE_TR_FUNCTIONS(SecurityAnalyzer)
-
 public:
+    // The text of a report or message, looked up in the translation context
+    // "SecurityAnalyzer". The catalogues carry no entries for it on purpose (the
+    // function is not named tr, so lupdate leaves the texts out): they are shown
+    // as written.
+    static QString analysisText(const char* source);
+
     SecurityAnalyzer() = delete;
 
     // Codes: 0 extract indicators, 1 identify the text type, 2 decode a JWT.

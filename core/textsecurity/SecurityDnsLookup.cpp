@@ -1,5 +1,6 @@
 #include "core/textsecurity/SecurityDnsLookup.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QVariantList>
 
@@ -40,10 +41,15 @@ QStringList uniqueDnsValues(const QStringList& values, DnsValueKind kind)
 QString reportSection(const QString& title, const QStringList& values)
 {
     return title + QStringLiteral(":\n") +
-           (values.isEmpty() ? SecurityDnsLookup::tr("No records found.") : values.join(QLatin1Char('\n')));
+           (values.isEmpty() ? SecurityDnsLookup::reportText("No records found.") : values.join(QLatin1Char('\n')));
 }
 
 } // namespace
+
+QString SecurityDnsLookup::reportText(const char* source)
+{
+    return QCoreApplication::translate("SecurityDnsLookup", source);
+}
 
 SecurityResultMap SecurityDnsLookup::buildForwardResult(const QString& query, const QStringList& aRecords,
                                                         const QStringList& aaaaRecords,
@@ -85,16 +91,17 @@ SecurityResultMap SecurityDnsLookup::buildForwardResult(const QString& query, co
     QString report;
     QString error;
     if (valid) {
-        QStringList blocks{tr("Hostname: %1").arg(query), reportSection(tr("A records"), a),
-                           reportSection(tr("AAAA records"), aaaa), reportSection(tr("MX records"), mxLines),
-                           reportSection(tr("NS records"), ns)};
+        QStringList blocks{reportText("Hostname: %1").arg(query), reportSection(reportText("A records"), a),
+                           reportSection(reportText("AAAA records"), aaaa),
+                           reportSection(reportText("MX records"), mxLines),
+                           reportSection(reportText("NS records"), ns)};
         if (!warningLines.isEmpty())
-            blocks.append(reportSection(tr("Lookup warnings"), warningLines));
+            blocks.append(reportSection(reportText("Lookup warnings"), warningLines));
         report = blocks.join(QStringLiteral("\n\n"));
     } else if (!warningLines.isEmpty()) {
-        error = tr("DNS lookup failed: %1").arg(warningLines.join(QStringLiteral("; ")));
+        error = reportText("DNS lookup failed: %1").arg(warningLines.join(QStringLiteral("; ")));
     } else {
-        error = tr("No A, AAAA, MX, or NS records were found for %1.").arg(query);
+        error = reportText("No A, AAAA, MX, or NS records were found for %1.").arg(query);
     }
 
     return {{SecurityResult::Valid, valid},
@@ -102,7 +109,7 @@ SecurityResultMap SecurityDnsLookup::buildForwardResult(const QString& query, co
             {SecurityResult::Error, error},
             {QStringLiteral("query"), query},
             {QStringLiteral("reverse"), false},
-            {QStringLiteral("source"), tr("System DNS resolver")},
+            {QStringLiteral("source"), reportText("System DNS resolver")},
             {QStringLiteral("addresses"), a + aaaa},
             {QStringLiteral("aRecords"), a},
             {QStringLiteral("aaaaRecords"), aaaa},

@@ -3,7 +3,6 @@
 #include "core/textsecurity/SecurityResult.h"
 #include "velmo_lib_export.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,9 +13,13 @@
 // text the investigation dialog shows. Pure computation; any thread.
 class VELMO_LIB_EXPORT SecurityDnsLookup
 {
-    Q_DECLARE_TR_FUNCTIONS(SecurityDnsLookup)
-
 public:
+    // The text of the report, looked up in the translation context
+    // "SecurityDnsLookup". The catalogues carry no entries for it on purpose (the
+    // function is not named tr, so lupdate leaves the texts out): they are shown
+    // as written.
+    static QString reportText(const char* source);
+
     SecurityDnsLookup() = delete;
 
     struct MailExchange

@@ -267,30 +267,30 @@ bool decodeJwtDocuments(const QString& text, QJsonDocument* header, QJsonDocumen
 {
     const auto fail = [error](const char* message) {
         if (error)
-            *error = SecurityAnalyzer::tr(message);
+            *error = SecurityAnalyzer::analysisText(message);
         return false;
     };
     const QString token = text.trimmed();
     const QStringList parts = token.split(u'.');
     if (parts.size() != 3 || parts.at(0).isEmpty() || parts.at(1).isEmpty() || parts.at(2).isEmpty())
-        return fail(QT_TRANSLATE_NOOP("SecurityAnalyzer", "A JWT must contain exactly three non-empty segments."));
+        return fail("A JWT must contain exactly three non-empty segments.");
     QByteArray headerBytes;
     QByteArray payloadBytes;
     QByteArray signatureBytes;
     if (!decodeCanonicalBase64Url(parts.at(0), &headerBytes))
-        return fail(QT_TRANSLATE_NOOP("SecurityAnalyzer", "The JWT header is not valid Base64URL data."));
+        return fail("The JWT header is not valid Base64URL data.");
     if (!decodeCanonicalBase64Url(parts.at(1), &payloadBytes))
-        return fail(QT_TRANSLATE_NOOP("SecurityAnalyzer", "The JWT payload is not valid Base64URL data."));
+        return fail("The JWT payload is not valid Base64URL data.");
     if (!decodeCanonicalBase64Url(parts.at(2), &signatureBytes))
-        return fail(QT_TRANSLATE_NOOP("SecurityAnalyzer", "The JWT signature is not valid Base64URL data."));
+        return fail("The JWT signature is not valid Base64URL data.");
     QJsonParseError headerError;
     QJsonParseError payloadError;
     const QJsonDocument headerDocument = QJsonDocument::fromJson(headerBytes, &headerError);
     const QJsonDocument payloadDocument = QJsonDocument::fromJson(payloadBytes, &payloadError);
     if (headerError.error != QJsonParseError::NoError || !headerDocument.isObject())
-        return fail(QT_TRANSLATE_NOOP("SecurityAnalyzer", "The JWT header is not a valid JSON object."));
+        return fail("The JWT header is not a valid JSON object.");
     if (payloadError.error != QJsonParseError::NoError || !payloadDocument.isObject())
-        return fail(QT_TRANSLATE_NOOP("SecurityAnalyzer", "The JWT payload is not a valid JSON object."));
+        return fail("The JWT payload is not a valid JSON object.");
     *header = headerDocument;
     *payload = payloadDocument;
     *signature = parts.at(2);

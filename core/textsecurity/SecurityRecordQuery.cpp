@@ -52,15 +52,20 @@ SecurityRecordQuery::Answer answerOfResponseCode(int code)
     case ns_r_noerror:
         return {};
     case ns_r_nxdomain:
-        return recordQueryFailure(QDnsLookup::NotFoundError, "Non existent domain");
+        return recordQueryFailure(QDnsLookup::NotFoundError,
+                                  QT_TRANSLATE_NOOP("SecurityRecordQuery", "Non existent domain"));
     case ns_r_servfail:
-        return recordQueryFailure(QDnsLookup::ServerFailureError, "Server failure");
+        return recordQueryFailure(QDnsLookup::ServerFailureError,
+                                  QT_TRANSLATE_NOOP("SecurityRecordQuery", "Server failure"));
     case ns_r_refused:
-        return recordQueryFailure(QDnsLookup::ServerRefusedError, "Server refused to answer");
+        return recordQueryFailure(QDnsLookup::ServerRefusedError,
+                                  QT_TRANSLATE_NOOP("SecurityRecordQuery", "Server refused to answer"));
     case ns_r_formerr:
-        return recordQueryFailure(QDnsLookup::InvalidRequestError, "Server could not process query");
+        return recordQueryFailure(QDnsLookup::InvalidRequestError,
+                                  QT_TRANSLATE_NOOP("SecurityRecordQuery", "Server could not process query"));
     default:
-        return recordQueryFailure(QDnsLookup::InvalidReplyError, "Invalid reply received");
+        return recordQueryFailure(QDnsLookup::InvalidReplyError,
+                                  QT_TRANSLATE_NOOP("SecurityRecordQuery", "Invalid reply received"));
     }
 }
 
@@ -69,7 +74,9 @@ SecurityRecordQuery::Answer runRecordQuery(const QByteArray& name, QDnsLookup::T
     struct __res_state state;
     std::memset(&state, 0, sizeof state);
     if (res_ninit(&state) != 0)
-        return recordQueryFailure(QDnsLookup::ResolverError, "The system resolver cannot be initialised");
+        return recordQueryFailure(
+            QDnsLookup::ResolverError,
+            QT_TRANSLATE_NOOP("SecurityRecordQuery", "The system resolver cannot be initialised"));
     QByteArray reply(NS_MAXMSG, '\0');
     const int length = res_nquery(&state, name.constData(), ns_c_in, int(type),
                                   reinterpret_cast<unsigned char*>(reply.data()), int(reply.size()));
@@ -80,10 +87,12 @@ SecurityRecordQuery::Answer runRecordQuery(const QByteArray& name, QDnsLookup::T
     // No records: the reply's header, when one came, tells why; its length is
     // not handed out, so only the header is read.
     if (resolverError == HOST_NOT_FOUND)
-        return recordQueryFailure(QDnsLookup::NotFoundError, "Non existent domain");
+        return recordQueryFailure(QDnsLookup::NotFoundError,
+                                  QT_TRANSLATE_NOOP("SecurityRecordQuery", "Non existent domain"));
     const bool replied = (uchar(reply.at(2)) & 0x80) != 0;
     if (!replied)
-        return recordQueryFailure(QDnsLookup::ServerFailureError, "The name server did not answer");
+        return recordQueryFailure(QDnsLookup::ServerFailureError,
+                                  QT_TRANSLATE_NOOP("SecurityRecordQuery", "The name server did not answer"));
     return answerOfResponseCode(uchar(reply.at(3)) & 0x0F);
 }
 
@@ -107,7 +116,7 @@ void SecurityRecordQuery::lookup()
     if (ascii.isEmpty()) {
         m_finished = true;
         m_answer.error = QDnsLookup::InvalidRequestError;
-        m_answer.errorString = queryError("Invalid domain name");
+        m_answer.errorString = queryError(QT_TRANSLATE_NOOP("SecurityRecordQuery", "Invalid domain name"));
         QMetaObject::invokeMethod(this, &SecurityRecordQuery::finished, Qt::QueuedConnection);
         return;
     }
@@ -124,7 +133,7 @@ void SecurityRecordQuery::abort()
     m_watcher.disconnect(this);
     m_answer = Answer();
     m_answer.error = QDnsLookup::OperationCancelledError;
-    m_answer.errorString = queryError("Operation cancelled");
+    m_answer.errorString = queryError(QT_TRANSLATE_NOOP("SecurityRecordQuery", "Operation cancelled"));
     emit finished();
 }
 
@@ -132,7 +141,8 @@ SecurityRecordQuery::Answer SecurityRecordQuery::readReply(const QByteArray& rep
 {
     ns_msg message;
     if (ns_initparse(reinterpret_cast<const unsigned char*>(reply.constData()), int(reply.size()), &message) != 0)
-        return recordQueryFailure(QDnsLookup::InvalidReplyError, "Invalid reply received");
+        return recordQueryFailure(QDnsLookup::InvalidReplyError,
+                                  QT_TRANSLATE_NOOP("SecurityRecordQuery", "Invalid reply received"));
     Answer answer = answerOfResponseCode(ns_msg_getflag(message, ns_f_rcode));
     if (answer.error != QDnsLookup::NoError)
         return answer;
@@ -140,7 +150,8 @@ SecurityRecordQuery::Answer SecurityRecordQuery::readReply(const QByteArray& rep
     for (int index = 0; index < count; ++index) {
         ns_rr record;
         if (ns_parserr(&message, ns_s_an, index, &record) != 0)
-            return recordQueryFailure(QDnsLookup::InvalidReplyError, "Invalid reply received");
+            return recordQueryFailure(QDnsLookup::InvalidReplyError,
+                                      QT_TRANSLATE_NOOP("SecurityRecordQuery", "Invalid reply received"));
         if (ns_rr_class(record) != ns_c_in || ns_rr_type(record) != int(type))
             continue; // the CNAME records of a chain and the like
         const unsigned char* data = ns_rr_rdata(record);
@@ -148,27 +159,31 @@ SecurityRecordQuery::Answer SecurityRecordQuery::readReply(const QByteArray& rep
         switch (type) {
         case QDnsLookup::A:
             if (size != 4)
-                return recordQueryFailure(QDnsLookup::InvalidReplyError, "Invalid IPv4 address record");
+                return recordQueryFailure(QDnsLookup::InvalidReplyError,
+                                          QT_TRANSLATE_NOOP("SecurityRecordQuery", "Invalid IPv4 address record"));
             answer.addresses.append(
                 QHostAddress(quint32(data[0]) << 24 | quint32(data[1]) << 16 | quint32(data[2]) << 8 | quint32(data[3]))
                     .toString());
             break;
         case QDnsLookup::AAAA:
             if (size != 16)
-                return recordQueryFailure(QDnsLookup::InvalidReplyError, "Invalid IPv6 address record");
+                return recordQueryFailure(QDnsLookup::InvalidReplyError,
+                                          QT_TRANSLATE_NOOP("SecurityRecordQuery", "Invalid IPv6 address record"));
             answer.addresses.append(QHostAddress(data).toString());
             break;
         case QDnsLookup::MX: {
             const QString exchange = size > 2 ? expandedName(message, data + 2) : QString();
             if (exchange.isEmpty())
-                return recordQueryFailure(QDnsLookup::InvalidReplyError, "Invalid mail exchange record");
+                return recordQueryFailure(QDnsLookup::InvalidReplyError,
+                                          QT_TRANSLATE_NOOP("SecurityRecordQuery", "Invalid mail exchange record"));
             answer.exchanges.append({quint16(data[0] << 8 | data[1]), exchange});
             break;
         }
         case QDnsLookup::NS: {
             const QString server = size > 0 ? expandedName(message, data) : QString();
             if (server.isEmpty())
-                return recordQueryFailure(QDnsLookup::InvalidReplyError, "Invalid name server record");
+                return recordQueryFailure(QDnsLookup::InvalidReplyError,
+                                          QT_TRANSLATE_NOOP("SecurityRecordQuery", "Invalid name server record"));
             answer.names.append(server);
             break;
         }

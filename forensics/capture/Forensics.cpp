@@ -281,20 +281,24 @@ QString Forensics::endStatusAsString() const
 {
     switch (m_endStatus) {
     case CompletedScroll:
-        return tr("Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the "
-                  "page.");
+        return QStringLiteral(
+            "Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the "
+            "page.");
     case JavaScriptUnresponsive:
-        return tr("JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.");
+        return QStringLiteral(
+            "JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.");
     case RendererCrash:
-        return tr("Renderer Crash: The rendering engine encountered an unexpected error and crashed.");
+        return QStringLiteral("Renderer Crash: The rendering engine encountered an unexpected error and crashed.");
     case UserCancellation:
-        return tr("User Cancellation: The user manually stopped the evidence collection process.");
+        return QStringLiteral("User Cancellation: The user manually stopped the evidence collection process.");
     case LackOfSpace:
-        return tr("Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk "
-                  "space available");
+        return QStringLiteral(
+            "Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk "
+            "space available");
     case CaptureStopped:
-        return tr("Capture stopped: the original page or selected content changed or could not be verified. Only "
-                  "previously captured data was preserved.") +
+        return QStringLiteral(
+                   "Capture stopped: the original page or selected content changed or could not be verified. Only "
+                   "previously captured data was preserved.") +
                QStringLiteral(" [%1]").arg(stopReason);
     }
     return QStringLiteral("UNKNOWN");

@@ -190,6 +190,8 @@ public:
     // it is 0 after a capture ended, nothing of that capture is left to run.
     int pendingSteps() const { return m_pendingSteps; }
     EndStatus endStatus() const { return m_endStatus; }
+    // How the capture ended, as the chain of custody records it: the same
+    // (English) text whatever the interface language.
     QString endStatusAsString() const;
     // The page guard of the capture; null until the first guarded capture.
     AutoscrollGuard* captureGuard() const { return guard; }

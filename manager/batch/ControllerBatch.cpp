@@ -100,8 +100,8 @@ void KalventController::startAutomation()
     qInfo().noquote() << "AUTOMATION STARTED" << m_session->userEmail();
 
     auto* caseRecord = new Case(this);
-    caseRecord->setDescription(m_session->isKasm() ? tr("Automatically created case by Quorvex Cloud")
-                                                   : tr("Automatically created case by Quorvex"));
+    caseRecord->setDescription(m_session->isKasm() ? QStringLiteral("Automatically created case by Quorvex Cloud")
+                                                   : QStringLiteral("Automatically created case by Quorvex"));
     caseRecord->setOwner(m_session->userEmail());
     addCase(QVariant::fromValue(caseRecord));
     const int row = m_caseTable ? int(m_caseTable->GetTableModel()->rows.indexOf(caseRecord)) : -1;

@@ -51,7 +51,7 @@ CaseFileHashes streamCaseFile(QFile& file, QFile* copy, const CaseFileStore::Pro
     const bool complete =
         FileDigests::digestFileBlocks(file, digests, [&](const char* data, qint64 length, qint64 total) {
             if (copy && copy->write(data, length) != length) {
-                failure = CaseFileStore::tr("Could not write copied file: ") + copy->fileName();
+                failure = CaseFileStore::tr("Could not write copied file: %1").arg(copy->fileName());
                 return false;
             }
             count = total;
@@ -64,15 +64,16 @@ CaseFileHashes streamCaseFile(QFile& file, QFile* copy, const CaseFileStore::Pro
     if (!failure.isEmpty())
         throw CaseFileFailure{failure};
     require(complete && file.error() == QFileDevice::NoError && file.atEnd(),
-            CaseFileStore::tr("Could not read file: ") + file.fileName());
-    require(count == size, CaseFileStore::tr("File size changed while reading: ") + file.fileName());
+            CaseFileStore::tr("Could not read file: %1").arg(file.fileName()));
+    require(count == size, CaseFileStore::tr("File size changed while reading: %1").arg(file.fileName()));
     return {digests.md5, digests.sha2_256, digests.sha3_256, count};
 }
 
 CaseFileHashes hashCaseFile(const QString& path, const CaseFileStore::Progress& progress, const QString& phase)
 {
     QFile file(path);
-    require(safeAncestors(path) && file.open(QIODevice::ReadOnly), CaseFileStore::tr("Could not open file: ") + path);
+    require(safeAncestors(path) && file.open(QIODevice::ReadOnly),
+            CaseFileStore::tr("Could not open file: %1").arg(path));
     return streamCaseFile(file, nullptr, progress, phase);
 }
 
@@ -176,18 +177,18 @@ CaseFileStore::Result CaseFileStore::addFile(const Context& context, const QUrl&
         require(!within(state.caseFolder, source),
                 tr("A file already inside this case cannot be attached or removed as an original."));
         require(safeAncestors(source) && isRegularFile(source),
-                tr("Source file is missing, linked or not a regular file: ") + source);
+                tr("Source file is missing, linked or not a regular file: %1").arg(source));
         require(comment.size() <= MaxCommentLength, tr("The comment is too large."));
         state.name = QFileInfo(source).fileName();
         require(isSupportedFileName(state.name),
-                tr("The source filename is not supported or is too long: ") + state.name);
+                tr("The source filename is not supported or is too long: %1").arg(state.name));
 
         lock = takeLock(state.caseFolder);
         state.filesFolder = filesRoot(state.caseFolder, true);
         requireFreeNames(state.filesFolder, state.name, false);
 
         QFile sourceFile(source);
-        require(sourceFile.open(QIODevice::ReadOnly), tr("Could not open source file: ") + source);
+        require(sourceFile.open(QIODevice::ReadOnly), tr("Could not open source file: %1").arg(source));
         const QString sourceIdentity = fileIdentity(sourceFile);
         const qint64 size = sourceFile.size();
         require(size <= CaseFileMaxSourceBytes, tr("The source file is too large."));
@@ -218,9 +219,9 @@ CaseFileStore::Result CaseFileStore::addFile(const Context& context, const QUrl&
         const QString copyPath = content + QStringLiteral("/payload/") + state.name;
         QFile copy(copyPath);
         require(copy.open(QIODevice::WriteOnly | QIODevice::NewOnly),
-                tr("Could not create the copied file: ") + copyPath);
+                tr("Could not create the copied file: %1").arg(copyPath));
         const CaseFileHashes copyHashes = streamCaseFile(sourceFile, &copy, progress, QStringLiteral("Copying file"));
-        require(copy.flush(), tr("Could not flush the copied file: ") + copyPath);
+        require(copy.flush(), tr("Could not flush the copied file: %1").arg(copyPath));
         copy.close();
         if (!sourceIdentity.isEmpty())
             require(fileIdentity(sourceFile) == sourceIdentity,
@@ -297,7 +298,7 @@ CaseFileStore::Result CaseFileStore::addFile(const Context& context, const QUrl&
         }
         const QString summaryPath = state.filesFolder + QLatin1Char('/') + summaryName(state.name);
         require(publishFile(stagedSummary, summaryPath),
-                tr("Could not publish the case file summary without replacing another file: ") + summaryPath);
+                tr("Could not publish the case file summary without replacing another file: %1").arg(summaryPath));
         incomplete = summaryPath;
         caseFileAdvance(progress, QStringLiteral("Publishing file"), 1, 2);
         requireFreeNames(state.filesFolder, state.name, true);
@@ -308,11 +309,11 @@ CaseFileStore::Result CaseFileStore::addFile(const Context& context, const QUrl&
                 opened && fileIdentity(published) == stagedIdentity &&
                 QString::fromLatin1(
                     QCryptographicHash::hash(published.readAll(), QCryptographicHash::Sha256).toHex()) == summarySha256;
-            require(same, tr("The published case file summary changed before completion: ") + summaryPath);
+            require(same, tr("The published case file summary changed before completion: %1").arg(summaryPath));
         }
         const QString packagePath = state.filesFolder + QLatin1Char('/') + archiveName(state.name);
         require(publishFile(package, packagePath),
-                tr("Could not publish the case file ZIP without replacing another file: ") + packagePath);
+                tr("Could not publish the case file ZIP without replacing another file: %1").arg(packagePath));
         result.success = true;
         incomplete.clear();
 
@@ -320,8 +321,8 @@ CaseFileStore::Result CaseFileStore::addFile(const Context& context, const QUrl&
             timestampCaseFile(context, state, summarySha256, summaryPath, progress, result);
         result.record = loadRecord(context, state.filesFolder, state.name);
         if (!result.record.value(QStringLiteral("available")).toBool())
-            caseFileAppendLine(result.warning, tr("The package was saved, but final metadata inspection failed: ") +
-                                                   result.record.value(QStringLiteral("error")).toString());
+            caseFileAppendLine(result.warning, tr("The package was saved, but final metadata inspection failed: %1")
+                                                   .arg(result.record.value(QStringLiteral("error")).toString()));
         if (removeOriginal) {
             const bool identified = result.record.value(QStringLiteral("available")).toBool() &&
                                     !sourceIdentity.isEmpty() && safeAncestors(source) &&
@@ -331,7 +332,7 @@ CaseFileStore::Result CaseFileStore::addFile(const Context& context, const QUrl&
                                 "platform or file in use): ") +
                                  source
                            : tr("The original could not be safely identified after publication.");
-            caseFileAppendLine(result.warning, tr("Package saved. Original retained: ") + reason);
+            caseFileAppendLine(result.warning, tr("Package saved. Original retained: %1").arg(reason));
         }
     } catch (const CaseFileFailure& failure) {
         result.error = failure.message;
@@ -341,9 +342,9 @@ CaseFileStore::Result CaseFileStore::addFile(const Context& context, const QUrl&
         result.error = tr("Case file operation failed unexpectedly. The original was not intentionally removed.");
     }
     if (!incomplete.isEmpty())
-        result.error += tr("\nAn incomplete case file entry was left unchanged for recovery: ") + incomplete;
+        result.error += tr("\nAn incomplete case file entry was left unchanged for recovery: %1").arg(incomplete);
     if (result.success && !result.error.isEmpty()) {
-        caseFileAppendLine(result.warning, tr("Package saved. Post-publication check failed: ") + result.error);
+        caseFileAppendLine(result.warning, tr("Package saved. Post-publication check failed: %1").arg(result.error));
         result.error.clear();
     }
     if (staging && staging->isValid())

@@ -82,21 +82,21 @@ QVariantMap loadRecord(const CaseFileStore::Context& context, const QString& fil
     try {
         require(CaseFileStore::isSupportedFileName(name) && QFileInfo(filesFolder).isDir() &&
                     safeAncestors(filesFolder),
-                CaseFileStore::tr("Unrecognized or linked case file entry: ") + filesFolder);
+                CaseFileStore::tr("Unrecognized or linked case file entry: %1").arg(filesFolder));
         const QByteArray bytes = readSmallFile(summaryPath);
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
         require(parseError.error == QJsonParseError::NoError && document.isObject(),
-                CaseFileStore::tr("Invalid case file summary: ") + summaryPath);
+                CaseFileStore::tr("Invalid case file summary: %1").arg(summaryPath));
         const QJsonObject summary = document.object();
         const QJsonObject caseInfo = summary.value(QStringLiteral("Case Information")).toObject();
         const QJsonObject packageInfo = summary.value(QStringLiteral("File information")).toObject();
         const QJsonObject originalInfo = summary.value(QStringLiteral("Original file information")).toObject();
         require(caseInfo.value(QStringLiteral("Case ID")).toString() == context.caseId &&
                     caseInfo.value(QStringLiteral("File ID")).toString() == name,
-                CaseFileStore::tr("Case file summary identity/schema does not match: ") + summaryPath);
+                CaseFileStore::tr("Case file summary identity/schema does not match: %1").arg(summaryPath));
         require(caseFileHashesValid(packageInfo) && caseFileHashesValid(originalInfo),
-                CaseFileStore::tr("Missing or invalid hashes in summary: ") + summaryPath);
+                CaseFileStore::tr("Missing or invalid hashes in summary: %1").arg(summaryPath));
         qint64 packageSize = 0;
         qint64 originalSize = 0;
         const QJsonValue comment = summary.value(QStringLiteral("Comment"));
@@ -105,7 +105,7 @@ QVariantMap loadRecord(const CaseFileStore::Context& context, const QString& fil
                     packageInfo.value(QStringLiteral("File Name")).toString() == archiveName(name) &&
                     originalInfo.value(QStringLiteral("File Name")).toString() == name && comment.isString() &&
                     caseFileRecordTime(addedAt).isValid(),
-                CaseFileStore::tr("Invalid case file metadata: ") + summaryPath);
+                CaseFileStore::tr("Invalid case file metadata: %1").arg(summaryPath));
         const QString summarySha256 =
             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
         record.insert(QStringLiteral("fileName"), originalInfo.value(QStringLiteral("File Name")).toString());
@@ -133,9 +133,10 @@ QVariantMap loadRecord(const CaseFileStore::Context& context, const QString& fil
             }
         }
         struct stat info;
-        require(safeAncestors(archivePath) && ::lstat(QFile::encodeName(archivePath).constData(), &info) == 0 &&
-                    S_ISREG(info.st_mode) && qint64(info.st_size) == packageSize,
-                CaseFileStore::tr("Case file archive is missing, linked or has an unexpected size: ") + archivePath);
+        require(
+            safeAncestors(archivePath) && ::lstat(QFile::encodeName(archivePath).constData(), &info) == 0 &&
+                S_ISREG(info.st_mode) && qint64(info.st_size) == packageSize,
+            CaseFileStore::tr("Case file archive is missing, linked or has an unexpected size: %1").arg(archivePath));
         record.insert(QStringLiteral("available"), true);
     } catch (const CaseFileFailure& failure) {
         record.insert(QStringLiteral("error"), failure.message);
@@ -172,7 +173,7 @@ QVariantList CaseFileStore::listFiles(const Context& context, QString* error)
             }
         }
         if (!isSupportedFileName(name)) {
-            appendProblem(error, tr("Unsupported case file entry was left unchanged: ") + path);
+            appendProblem(error, tr("Unsupported case file entry was left unchanged: %1").arg(path));
             continue;
         }
         const QString folded = name.toCaseFolded();
@@ -180,7 +181,8 @@ QVariantList CaseFileStore::listFiles(const Context& context, QString* error)
         if (known == names.constEnd())
             names.insert(folded, name);
         else if (*known != name)
-            appendProblem(error, tr("Case file names differ only by letter case and cannot be used safely: ") + name);
+            appendProblem(error,
+                          tr("Case file names differ only by letter case and cannot be used safely: %1").arg(name));
     }
     QVariantList records;
     for (const QString& name : std::as_const(names)) {
@@ -217,9 +219,10 @@ CaseFileStore::Result CaseFileStore::removeFile(const Context& context, const QS
                     continue;
                 const QString path = filesFolder + QLatin1Char('/') + entry;
                 struct stat info;
-                require(entry == taken && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
-                            S_ISREG(info.st_mode) && safeAncestors(path),
-                        tr("The selected case file has conflicting or unsafe paths; nothing was deleted: ") + path);
+                require(
+                    entry == taken && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+                        S_ISREG(info.st_mode) && safeAncestors(path),
+                    tr("The selected case file has conflicting or unsafe paths; nothing was deleted: %1").arg(path));
             }
         }
         for (const QString& taken : managed) {
@@ -229,7 +232,7 @@ CaseFileStore::Result CaseFileStore::removeFile(const Context& context, const QS
             struct stat info;
             require(safeAncestors(path) && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
                         S_ISREG(info.st_mode) && QFile::remove(path),
-                    tr("Could not permanently delete managed file: ") + path);
+                    tr("Could not permanently delete managed file: %1").arg(path));
             deleted.append(path);
         }
         require(!deleted.isEmpty(), tr("The selected case file no longer exists."));

@@ -71,7 +71,7 @@ QString caseRoot(const CaseFileStore::Context& context)
             CaseFileStore::tr("The case directory must be an absolute, non-root directory."));
     const QString root = absolute(context.caseDirectory);
     require(QFileInfo(root).isDir() && safeAncestors(root),
-            CaseFileStore::tr("The case directory is missing or contains a symbolic link/junction: ") + root);
+            CaseFileStore::tr("The case directory is missing or contains a symbolic link/junction: %1").arg(root));
     return root;
 }
 
@@ -79,11 +79,11 @@ QString filesRoot(const QString& caseFolder, bool create)
 {
     const QString folder = caseFolder + QLatin1Char('/') + FilesFolderName;
     require(safeAncestors(folder),
-            CaseFileStore::tr("The case files directory contains a symbolic link/junction: ") + folder);
+            CaseFileStore::tr("The case files directory contains a symbolic link/junction: %1").arg(folder));
     if (lexists(folder))
-        require(QFileInfo(folder).isDir(), CaseFileStore::tr("The case files path is not a directory: ") + folder);
+        require(QFileInfo(folder).isDir(), CaseFileStore::tr("The case files path is not a directory: %1").arg(folder));
     else if (create)
-        require(QDir().mkpath(folder), CaseFileStore::tr("Could not create the case files directory: ") + folder);
+        require(QDir().mkpath(folder), CaseFileStore::tr("Could not create the case files directory: %1").arg(folder));
     return folder;
 }
 
@@ -111,8 +111,8 @@ void requireFreeNames(const QString& filesFolder, const QString& name, bool allo
         for (const QString& taken : managed) {
             if (entry.compare(taken, Qt::CaseInsensitive) == 0)
                 throw CaseFileFailure{
-                    CaseFileStore::tr("A case file with this name already exists; it was not replaced: ") +
-                    filesFolder + QLatin1Char('/') + entry};
+                    CaseFileStore::tr("A case file with this name already exists; it was not replaced: %1")
+                        .arg(filesFolder + QLatin1Char('/') + entry)};
         }
     }
 }
@@ -136,12 +136,13 @@ bool publishFile(const QString& source, const QString& target)
 
 QByteArray readSmallFile(const QString& path)
 {
-    const QString message = CaseFileStore::tr("Summary is missing, unreadable or too large: ") + path;
+    const QString message = CaseFileStore::tr("Summary is missing, unreadable or too large: %1").arg(path);
     require(safeAncestors(path) && isRegularFile(path), message);
     QFile file(path);
     require(file.size() <= CaseFileStore::MaxSummaryBytes && file.open(QIODevice::ReadOnly), message);
     const QByteArray bytes = file.readAll();
-    require(file.error() == QFileDevice::NoError && file.atEnd(), CaseFileStore::tr("Could not read summary: ") + path);
+    require(file.error() == QFileDevice::NoError && file.atEnd(),
+            CaseFileStore::tr("Could not read summary: %1").arg(path));
     return bytes;
 }
 
@@ -156,8 +157,8 @@ void writeJson(const QString& path, const QJsonObject& object)
     const QByteArray bytes = serializeSummary(object);
     QSaveFile file(path);
     require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(),
-            CaseFileStore::tr("Could not save summary: ") + path);
-    require(readSmallFile(path) == bytes, CaseFileStore::tr("Summary read-back verification failed: ") + path);
+            CaseFileStore::tr("Could not save summary: %1").arg(path));
+    require(readSmallFile(path) == bytes, CaseFileStore::tr("Summary read-back verification failed: %1").arg(path));
 }
 
 QJsonObject fileInformation(const QString& name, const CaseFileHashes& hashes, const QDateTime& time)
@@ -222,7 +223,7 @@ QString CaseFileStore::archivePath(const Context& context, const QString& name, 
         struct stat info;
         require(safeAncestors(path) && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
                     S_ISREG(info.st_mode),
-                tr("Case file archive is missing, linked or is not a file: ") + path);
+                tr("Case file archive is missing, linked or is not a file: %1").arg(path));
         return path;
     } catch (const CaseFileFailure& failure) {
         if (error)

@@ -30,11 +30,6 @@
 
 namespace {
 
-QString closureTr(const char* text)
-{
-    return QCoreApplication::translate("KalventController", text);
-}
-
 void closureFail(const CaseClosureView& view, const QString& status)
 {
     if (view.status)
@@ -167,21 +162,22 @@ bool archiveCase(const CaseClosurePaths& paths, const CaseClosureView& view)
 {
     const auto hashProgress = [&view](int percent) {
         if (view.status)
-            view.status(closureTr("Creating File Hashes\n%1%").arg(percent));
+            view.status(QCoreApplication::translate("KalventController", "Creating File Hashes\n%1%").arg(percent));
     };
     // Every file that the inner archive holds is listed, at any depth, so that the
     // integrity check can name a changed or added one.
     if (!AcquisitionHashList::TryCreateHashList(paths.hashList, true, hashProgress, nullptr,
                                                 &excludedFromInnerArchive)) {
         qCritical().noquote() << "Case hash list creation failed; original files were preserved" << paths.hashList;
-        closureFail(view, closureTr("Case hash list creation failed. Original files were preserved."));
+        closureFail(view, QCoreApplication::translate(
+                              "KalventController", "Case hash list creation failed. Original files were preserved."));
         return false;
     }
 
     Bit7zWrapper archiver;
     const auto archiveProgress = [&view](quint64 percent) {
         if (view.status)
-            view.status(closureTr("Compressing Case\nArchive %1%").arg(percent));
+            view.status(QCoreApplication::translate("KalventController", "Compressing Case\nArchive %1%").arg(percent));
         return true;
     };
     const bool compressed = archiver.compressDirectory(paths.caseFolder, paths.innerArchive, QString(), archiveProgress,
@@ -190,7 +186,8 @@ bool archiveCase(const CaseClosurePaths& paths, const CaseClosureView& view)
     if (compressed && archive.isFile() && archive.size() > 0 && archiver.testArchive(paths.innerArchive, QString()))
         return true;
     qCritical().noquote() << "Case archive creation failed; original files were preserved" << paths.innerArchive;
-    closureFail(view, closureTr("Case archive creation failed. Original files were preserved."));
+    closureFail(view, QCoreApplication::translate("KalventController",
+                                                  "Case archive creation failed. Original files were preserved."));
     return false;
 }
 
@@ -198,11 +195,11 @@ void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archive
               SessionInfo* session, CaseClosureRecord* record, const CaseClosureView& view)
 {
     if (view.status)
-        view.status(closureTr("Calculating Archive\nHash..."));
+        view.status(QCoreApplication::translate("KalventController", "Calculating Archive\nHash..."));
     archiveRecord->loadHashInfo(QFileInfo(paths.innerArchive));
 
     if (view.status)
-        view.status(closureTr("Creating Report..."));
+        view.status(QCoreApplication::translate("KalventController", "Creating Report..."));
     {
         Report report(storage, session);
         record->reportFailure = report.CreateCaseReport(paths.reportPdf, paths.reportJson, closedCase);
@@ -214,7 +211,7 @@ void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archive
         qCritical().noquote() << "Case summary could not be written" << paths.summary;
 
     if (view.status)
-        view.status(closureTr("Timestamping..."));
+        view.status(QCoreApplication::translate("KalventController", "Timestamping..."));
     record->timestamped = !summary.isEmpty() && TS::doTS(paths.summary, paths.query, paths.reply);
 
     record->summaryFile = QFileInfo(paths.summary);

@@ -20,11 +20,6 @@ const QString stampSummaryEnd = QStringLiteral("-summary.json");
 const QString stampReplyEnd = QStringLiteral("-summary.json.tsr");
 constexpr qint64 stampListLimit = 256LL * 1024 * 1024;
 
-QString importStampTr(const char* text)
-{
-    return QCoreApplication::translate("CaseImport", text);
-}
-
 } // namespace
 
 void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString& prefix, bool rootOnly,
@@ -49,8 +44,8 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
     if (!QDir().mkpath(folder) || !wrapper.extractFiles(archive, taken, folder, QString(), {})) {
         qCritical().noquote() << "Case import could not take out the time stamps of" << archive;
         for (const QString& reply : std::as_const(replies))
-            problems->append(
-                importStampTr("RFC 3161 time stamp could not be read: %1").arg(reply.section(QLatin1Char('/'), -1)));
+            problems->append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be read: %1")
+                                 .arg(reply.section(QLatin1Char('/'), -1)));
         return;
     }
     for (const QString& reply : std::as_const(replies)) {
@@ -65,10 +60,12 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
             verdict = TS::verifyReplyForFile(summaryPath, replyPath, TimestampRequestOptions());
         if (verdict == TimestampVerdict::Failed) {
             qCritical().noquote() << "Case import: a time stamp does not verify" << archive << reply;
-            problems->append(importStampTr("RFC 3161 time stamp does not verify: %1").arg(name));
+            problems->append(
+                QCoreApplication::translate("CaseImport", "RFC 3161 time stamp does not verify: %1").arg(name));
         } else if (verdict == TimestampVerdict::Unavailable) {
             qCritical().noquote() << "Case import: a time stamp could not be verified" << archive << reply;
-            problems->append(importStampTr("RFC 3161 time stamp could not be verified: %1").arg(name));
+            problems->append(
+                QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be verified: %1").arg(name));
         }
     }
 }
@@ -97,7 +94,7 @@ void requireNamed(const QStringList& named, const QStringList& found, QStringLis
     for (const QString& reply : named) {
         if (!found.contains(reply)) {
             qCritical().noquote() << "Case import: a time stamp that the case records is missing" << reply;
-            problems->append(importStampTr("RFC 3161 time stamp missing: %1").arg(reply));
+            problems->append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1").arg(reply));
         }
     }
 }

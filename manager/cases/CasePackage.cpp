@@ -33,11 +33,6 @@ const QString packageOrigin = QStringLiteral("program");
 const QString packageLeftoverReason = QStringLiteral("closeCase_temporary_package_cleanup");
 const QString packageAcquisitionReason = QStringLiteral("case_close_archived_acquisition_cleanup");
 
-QString packageTr(const char* text)
-{
-    return QCoreApplication::translate("KalventController", text);
-}
-
 bool packageNonEmptyFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -55,7 +50,8 @@ CasePackageResult packageFail(const CaseClosureView& view, CasePackageResult res
 
 QString packageCreationFailed()
 {
-    return packageTr("Case package creation failed. Source files were preserved.");
+    return QCoreApplication::translate("KalventController",
+                                       "Case package creation failed. Source files were preserved.");
 }
 
 // One bounded download of the viewer; empty when it failed or the bound is spent.
@@ -246,7 +242,7 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
         Bit7zWrapper packer;
         const auto progress = [&view](quint64 percent) {
             if (view.status)
-                view.status(packageTr("Compressing Case\n%1%").arg(percent));
+                view.status(QCoreApplication::translate("KalventController", "Compressing Case\n%1%").arg(percent));
             return true;
         };
         bool usable = packer.compressDirectory(paths.packageFolder, candidate, input.password, progress) &&
@@ -282,7 +278,9 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
     if (!verifier.testArchive(paths.innerArchive, QString()) ||
         !verifier.testArchive(paths.finalPackage, input.password)) {
         qCritical().noquote() << "Case package validation failed; source files were preserved" << paths.finalPackage;
-        return packageFail(view, result, packageTr("Case package validation failed. Source files were preserved."));
+        return packageFail(view, result,
+                           QCoreApplication::translate("KalventController",
+                                                       "Case package validation failed. Source files were preserved."));
     }
 
     // From here on the closure is finished, also by a later start when this one is interrupted.
@@ -290,7 +288,9 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
         (!packageSync(paths.finalPackage) || !input.journal(CaseClosureJournal::Stage::Verified, paths.finalPackage))) {
         qCritical().noquote() << "Case package validation could not be recorded; source files were preserved"
                               << paths.journal;
-        return packageFail(view, result, packageTr("Case package validation failed. Source files were preserved."));
+        return packageFail(view, result,
+                           QCoreApplication::translate("KalventController",
+                                                       "Case package validation failed. Source files were preserved."));
     }
 
     result.committed = true;
@@ -301,7 +301,7 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
 void commit(const CaseClosurePaths& paths, const QString& copyFolder, bool resuming, const CaseClosureView& view)
 {
     if (view.status)
-        view.status(packageTr("Cleaning up..."));
+        view.status(QCoreApplication::translate("KalventController", "Cleaning up..."));
     // The case's own record of what it sealed, taken while the inner archive is
     // still there; a rerun keeps the replies that an earlier one recorded.
     QString sealError;

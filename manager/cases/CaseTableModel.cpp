@@ -33,11 +33,14 @@ QString caseTableAlteredMark(const QObject* record)
                : QString();
 }
 
-// The stored state as shown: the spellings of an open case read as "Open".
+// The stored state as shown: the spellings of an open case read as "Open", in
+// the interface language, and so does "Closed".
 QString caseTableStateText(const QString& state)
 {
     if (state == QLatin1String("Open") || state == QLatin1String("Apri") || state == QLatin1String("Aperto"))
         return QCoreApplication::translate("Case", "Open");
+    if (state == QLatin1String("Closed"))
+        return QCoreApplication::translate("Case", "Closed");
     return state;
 }
 

@@ -8,15 +8,14 @@
 
 AcquisitionTableModel::AcquisitionTableModel()
 {
-    const char* context = "AcquisitionTable";
-    addColumn(QCoreApplication::translate(context, "ID"), Enums::DataType::String, 200);
-    addColumn(QCoreApplication::translate(context, "Type"), Enums::DataType::String, 90);
-    addColumn(QCoreApplication::translate(context, "Name"), Enums::DataType::String, 150);
-    addColumn(QCoreApplication::translate(context, "Date"), Enums::DataType::DateTime, 130);
-    addColumn(QCoreApplication::translate(context, "Duration"), Enums::DataType::Time, 110);
-    addColumn(QCoreApplication::translate(context, "Size"), Enums::DataType::String, 80);
-    addColumn(QCoreApplication::translate(context, "Version"), Enums::DataType::String, 90);
-    addColumn(QCoreApplication::translate(context, "Description"), Enums::DataType::String, -1);
+    addColumn(QCoreApplication::translate("AcquisitionTable", "ID"), Enums::DataType::String, 200);
+    addColumn(QCoreApplication::translate("AcquisitionTable", "Type"), Enums::DataType::String, 90);
+    addColumn(QCoreApplication::translate("AcquisitionTable", "Name"), Enums::DataType::String, 150);
+    addColumn(QCoreApplication::translate("AcquisitionTable", "Date"), Enums::DataType::DateTime, 130);
+    addColumn(QCoreApplication::translate("AcquisitionTable", "Duration"), Enums::DataType::Time, 110);
+    addColumn(QCoreApplication::translate("AcquisitionTable", "Size"), Enums::DataType::String, 80);
+    addColumn(QCoreApplication::translate("AcquisitionTable", "Version"), Enums::DataType::String, 90);
+    addColumn(QCoreApplication::translate("AcquisitionTable", "Description"), Enums::DataType::String, -1);
 }
 
 QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
@@ -54,13 +53,12 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
 
 EvidenceTableModel::EvidenceTableModel()
 {
-    const char* context = "EvidenceTable";
-    addColumn(QCoreApplication::translate(context, "Evidence ID"), Enums::DataType::String, 200);
-    addColumn(QCoreApplication::translate(context, "Type"), Enums::DataType::String, 100);
-    addColumn(QCoreApplication::translate(context, "Time stamp"), Enums::DataType::DateTime, 150);
-    addColumn(QCoreApplication::translate(context, "Investigator"), Enums::DataType::String, 170);
-    addColumn(QCoreApplication::translate(context, "Domain"), Enums::DataType::String, 170);
-    addColumn(QCoreApplication::translate(context, "URL"), Enums::DataType::String, -1);
+    addColumn(QCoreApplication::translate("EvidenceTable", "Evidence ID"), Enums::DataType::String, 200);
+    addColumn(QCoreApplication::translate("EvidenceTable", "Type"), Enums::DataType::String, 100);
+    addColumn(QCoreApplication::translate("EvidenceTable", "Time stamp"), Enums::DataType::DateTime, 150);
+    addColumn(QCoreApplication::translate("EvidenceTable", "Investigator"), Enums::DataType::String, 170);
+    addColumn(QCoreApplication::translate("EvidenceTable", "Domain"), Enums::DataType::String, 170);
+    addColumn(QCoreApplication::translate("EvidenceTable", "URL"), Enums::DataType::String, -1);
 }
 
 QString EvidenceTableModel::GetData(const int& column, QObject* row) const

@@ -123,8 +123,8 @@ void KalventController::saveProxy()
 void KalventController::clearProxy()
 {
     m_proxy->setLocationData(QString());
-    m_proxy->setCountry(tr("Not connected"));
-    m_proxy->setPublicIP(tr("Not connected"));
+    m_proxy->setCountry(QStringLiteral(QT_TRANSLATE_NOOP("Proxy", "Not connected")));
+    m_proxy->setPublicIP(QStringLiteral(QT_TRANSLATE_NOOP("Proxy", "Not connected")));
     setConnectionStatus(-1);
 }
 

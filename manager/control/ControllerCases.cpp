@@ -239,7 +239,7 @@ void KalventController::acquisitionChanged(const int& row)
             emit selectedAcquisitionChanged();
             return;
         }
-        m_session->setAcquisitionType(acquisition->typeAsString());
+        m_session->setAcquisitionType(acquisition->typeName());
         const auto meta = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(QString(key)); };
         m_session->setScreenCaptureDetails(
             acquisition->type() == 3 ? meta(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),

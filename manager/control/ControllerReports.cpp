@@ -32,11 +32,6 @@ constexpr int PreviewLogoLimit = 512;
 constexpr qint64 PreviewCopyChunk = 65536;
 constexpr int PreviewRemovalAttempts = 5;
 
-QString previewTr(const char* text)
-{
-    return QCoreApplication::translate("ReportCustomization", text);
-}
-
 bool previewValidCategory(int category)
 {
     return category == int(ReportCategory::Acquisition) || category == int(ReportCategory::Evidence);
@@ -132,9 +127,9 @@ QString KalventController::openReportPreview(int category, const QUrl& file)
 {
     const QString path = managedReportPreviewPath(category, file);
     if (path.isEmpty())
-        return previewTr("The report preview is no longer available.");
+        return QCoreApplication::translate("ReportCustomization", "The report preview is no longer available.");
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return previewTr("Could not open the report preview.");
+        return QCoreApplication::translate("ReportCustomization", "Could not open the report preview.");
     return {};
 }
 
@@ -142,19 +137,20 @@ QString KalventController::saveReportPreview(int category, const QUrl& file)
 {
     const QString path = managedReportPreviewPath(category, file);
     if (path.isEmpty())
-        return previewTr("The report preview is no longer available.");
+        return QCoreApplication::translate("ReportCustomization", "The report preview is no longer available.");
     const QSharedPointer<QTemporaryDir> folder = m_reportPreviewFolder;
     const QString proposed =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
         (category == int(ReportCategory::Acquisition) ? QStringLiteral("Acquisition-Report-Preview.pdf")
                                                       : QStringLiteral("Evidence-Report-Preview.pdf"));
     const QString target =
-        reportPreviewSaveChooser(previewTr("Save Report Preview"), proposed, QStringLiteral("PDF (*.pdf)"));
+        reportPreviewSaveChooser(QCoreApplication::translate("ReportCustomization", "Save Report Preview"), proposed,
+                                 QStringLiteral("PDF (*.pdf)"));
     if (target.isEmpty())
         return {};
     const QString again = managedReportPreviewPath(category, file);
     if (again.isEmpty() || m_reportPreviewFolder != folder)
-        return previewTr("The report preview is no longer available.");
+        return QCoreApplication::translate("ReportCustomization", "The report preview is no longer available.");
     const QFileInfo targetInfo(target);
     const QString targetCanonical = targetInfo.canonicalFilePath();
     if (!targetCanonical.isEmpty() && targetCanonical == again)
@@ -164,9 +160,9 @@ QString KalventController::saveReportPreview(int category, const QUrl& file)
             .canonicalFilePath();
     const QString previewFolder = QFileInfo(folder->path()).canonicalFilePath();
     if (!targetFolder.isEmpty() && previewInside(previewFolder, targetFolder))
-        return previewTr("Could not save the report preview.");
+        return QCoreApplication::translate("ReportCustomization", "Could not save the report preview.");
     if (!previewCopy(again, target))
-        return previewTr("Could not save the report preview.");
+        return QCoreApplication::translate("ReportCustomization", "Could not save the report preview.");
     return {};
 }
 

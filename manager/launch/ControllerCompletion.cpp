@@ -164,7 +164,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     }
     const auto option = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
     m_session->setAcquisitionId(acquisition->uid());
-    m_session->setAcquisitionType(acquisition->typeAsString());
+    m_session->setAcquisitionType(acquisition->typeName());
     m_session->setScreenCaptureDetails(
         acquisition->type() == CompletionScreenType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),
         option(AcquisitionMetaKeys::ScreenCaptureProcessName), option(AcquisitionMetaKeys::ScreenCaptureWindowTitle),
@@ -235,12 +235,12 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
                                                                                  : QStringLiteral("0"));
     const Proxy* configured = m_configuration->proxy.data();
     // The case manager holds no Tor or I2P route of its own.
-    const QString proxyAddress = configured && configured->enabled() ? configured->ip() : tr("Disabled");
+    const QString proxyAddress = configured && configured->enabled() ? configured->ip() : QStringLiteral("Disabled");
     endTor();
     if (AcquisitionMetaOperations::CollectMeta(acquisition->Database.data(), m_session, m_storage, acquisition,
                                                m_storage->ArtifactsNetworkTSharkPCAPNGFile(),
                                                m_configuration->tsharkPath, proxyAddress) == 0) {
-        acquisition->setName(tr("Corrupted") + QLatin1Char(' ') + acquisition->name());
+        acquisition->setName(QStringLiteral("Corrupted") + QLatin1Char(' ') + acquisition->name());
         acquisition->setCorrupted(true);
         acquisition->setVersion(QString());
         AcquisitionMetaOperations::AddCorrupted(acquisition->Database.data(), acquisition->uid(), acquisition->name());
@@ -263,10 +263,11 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         for (const QString& package : expectedPackages) {
             const QFileInfo info(package);
             if (!info.isFile() || info.isSymLink() || info.size() < 1)
-                report.add(QStringLiteral("expected-evidence-package"), package,
-                           tr("An evidence package recorded in the database is missing, empty, or not a regular "
-                              "file. Available source files will still be archived."),
-                           QStringLiteral("missing-package"));
+                report.add(
+                    QStringLiteral("expected-evidence-package"), package,
+                    QStringLiteral("An evidence package recorded in the database is missing, empty, or not a regular "
+                                   "file. Available source files will still be archived."),
+                    QStringLiteral("missing-package"));
         }
         showStatus(tr("Removing Temporary Domain Data"));
         if (!AcquisitionDomainCache::remove(acquisitionFolder, &cacheError)) {
@@ -280,10 +281,11 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
             hashList, true, [showStatus](int percent) { showStatus(tr("Creating File Hashes\n%1%").arg(percent)); },
             &report);
         if (!listed)
-            report.add(QStringLiteral("hash-list"), hashList,
-                       tr("The forensic hash list could not be written. Available source files will still be "
-                          "archived."),
-                       QStringLiteral("hash-list-unavailable"));
+            report.add(
+                QStringLiteral("hash-list"), hashList,
+                QStringLiteral("The forensic hash list could not be written. Available source files will still be "
+                               "archived."),
+                QStringLiteral("hash-list-unavailable"));
         const bool archived = AcquisitionArchive::CreateArchive(
             storage,
             [showStatus](quint64 percent) {
@@ -395,7 +397,7 @@ void KalventController::recoverAcquisition()
         return;
     acquisition->setCorrupted(true);
     acquisition->setVersion(QString());
-    const QString corrupted = tr("Corrupted");
+    const QString corrupted = QStringLiteral("Corrupted");
     if (!acquisition->name().startsWith(corrupted)) {
         const QString name = acquisition->name().trimmed();
         acquisition->setName(name.isEmpty() ? corrupted : corrupted + QLatin1Char(' ') + name);

@@ -11,6 +11,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/Telemetry.h"
 #include "core/security/Password.h"
@@ -209,9 +210,10 @@ SecretHandover::Secrets KalventController::writeLaunchEnvironment(Acquisition* a
     const int type = acquisition->type();
     SessionEnvironment session;
     session.acquisitionId = acquisition->uid();
-    session.acquisitionType = acquisition->typeAsString();
+    session.acquisitionType = acquisition->typeName();
     session.acquisitionName = acquisition->name();
-    session.acquisitionStartedAt = acquisition->startedAtString();
+    // The browser writes it into the chain of custody: in the same words in every language.
+    session.acquisitionStartedAt = TimeStamp::ForGridRecord(acquisition->startedAt());
     const int screen = launchScreenIndex(m_window);
     session.screen = screen < 0 ? 0 : screen;
 
@@ -311,7 +313,7 @@ SecretHandover::Secrets KalventController::writeLaunchEnvironment(Acquisition* a
     session.domainName = m_systemVars->domain;
 
     m_session->setAcquisitionId(acquisition->uid());
-    m_session->setAcquisitionType(acquisition->typeAsString());
+    m_session->setAcquisitionType(acquisition->typeName());
     const auto option = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
     m_session->setScreenCaptureDetails(
         type == ScreenCapture::AcquisitionType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),

@@ -255,7 +255,7 @@ void KalventController::cancelAcquisitionStartup()
             acquisition->deleteLater();
     }
     m_session->setAcquisitionId(m_selectedAcquisition ? m_selectedAcquisition->uid() : QString());
-    m_session->setAcquisitionType(m_selectedAcquisition ? m_selectedAcquisition->typeAsString() : QString());
+    m_session->setAcquisitionType(m_selectedAcquisition ? m_selectedAcquisition->typeName() : QString());
     setStatus(tr("Acquisition cancelled"));
     callView("closeSpinner");
     updateCaseFilesContext();

@@ -64,7 +64,7 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         acquisition->setProperty(CommandProperty, program + QLatin1Char(' ') + list.join(QLatin1Char(' ')));
     if (!QFileInfo(program).isAbsolute()) {
         // Never looked up through the current folder or the search path.
-        m_errorText += tr("The tshark program must be set by its absolute path: %1").arg(program);
+        m_errorText += QStringLiteral("The tshark program must be set by its absolute path: %1").arg(program);
         qCritical().noquote() << "Network capture program is not an absolute path:" << program;
         return;
     }
@@ -102,8 +102,9 @@ NetworkDump::~NetworkDump()
         qCritical().noquote() << "Cannot write the network capture error note:" << errors.fileName();
         return;
     }
-    errors.write((tr("PCAP Error: due to unknown technical reasons, the Network traffic dump was not done during "
-                     "the acquisition") +
-                  QStringLiteral("  ") + m_errorText)
-                     .toUtf8());
+    errors.write(
+        (QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump was not done during "
+                        "the acquisition") +
+         QStringLiteral("  ") + m_errorText)
+            .toUtf8());
 }

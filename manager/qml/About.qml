@@ -22,7 +22,7 @@ Popup {
                                                         "confirmationTitle": qsTr("UPDATER"),
                                                         "isExclamation": !found,
                                                         "confirmationText": found
-                                                            ? qsTr("Do You want to update to new version '") + newVersion + "'?"
+                                                            ? qsTr("Do You want to update to new version '%1'?").arg(newVersion)
                                                             : qsTr("Update not found.")
                                                     })
         if (!confirmation)
@@ -98,7 +98,7 @@ Popup {
                     objectName: "aboutIpAddress"
                     visible: !popup.viewerBuild && !!popup.appController
                     text: qsTr("IP Address:") + " " + (!popup.viewerBuild && popup.appController && popup.appController.noproxy
-                                                      ? popup.appController.noproxy.publicIP : "")
+                                                      ? qsTranslate("Proxy", popup.appController.noproxy.publicIP) : "")
                 }
                 Fact {
                     objectName: "aboutResolution"

@@ -48,7 +48,9 @@ Item {
     }
     function resetScrollPosition() {
         flick.cancelFlick()
-        flick.contentX = 0
+        // Right to left the labels stand at the content's right end: start there.
+        flick.contentX = flick.LayoutMirroring.enabled ? flick.originX + Math.max(0, flick.contentWidth - flick.width)
+                                                       : flick.originX
         flick.contentY = 0
     }
 
@@ -101,6 +103,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.HorizontalAndVerticalFlick
         contentWidth: Math.max(width, details.implicitWidth + 32)
+        // Right to left the view keeps to the content's right end, where the labels stand.
+        onContentWidthChanged: {
+            if (LayoutMirroring.enabled)
+                contentX = originX + Math.max(0, contentWidth - width)
+        }
         contentHeight: Math.max(height, details.implicitHeight + 24)
 
         ScrollBar.vertical: DetailScrollBar {
@@ -143,7 +150,7 @@ Item {
                         Layout.fillWidth: true
                         elide: Text.ElideNone
                         text: panel.acquisition && typeof session !== "undefined" && session
-                              ? panel.text(session.acquisitionType) : ""
+                              ? panel.text(qsTranslate("Acquisition", session.acquisitionType)) : ""
                     }
                     Label { text: qsTr("Investigator:") }
                     KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }

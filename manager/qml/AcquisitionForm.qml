@@ -59,7 +59,7 @@ Popup {
             return qsTr("No proxy")
         if (!entry.publicIP || entry.publicIP.length === 0)
             return entry.name
-        return entry.name + " (" + entry.country + " : " + entry.publicIP + ")"
+        return entry.name + " (" + qsTranslate("Proxy", entry.country) + " : " + qsTranslate("Proxy", entry.publicIP) + ")"
     }
 
     function routeEntries() {

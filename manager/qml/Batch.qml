@@ -54,7 +54,7 @@ Popup {
                 popup.close()
                 return
             }
-            cancelButton.text = qsTr("Cancel") + " (" + seconds + ")"
+            cancelButton.text = qsTr("Cancel (%1)").arg(seconds)
         }
     }
 

@@ -22,11 +22,13 @@ Item {
     }
     function packageTitle() {
         const bytes = hasPackage ? Number(selected.archive.size) : 0
-        return qsTr("Case Package") + " " + (bytes / 1000000).toFixed(2) + " " + qsTr("MB")
+        return qsTr("Case Package %1 MB").arg((bytes / 1000000).toFixed(2))
     }
     function resetScrollPosition() {
         flick.cancelFlick()
-        flick.contentX = flick.originX
+        // Right to left the labels stand at the content's right end: start there.
+        flick.contentX = flick.LayoutMirroring.enabled ? flick.originX + Math.max(0, flick.contentWidth - flick.width)
+                                                       : flick.originX
         flick.contentY = flick.originY
     }
 
@@ -110,6 +112,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.HorizontalAndVerticalFlick
         contentWidth: Math.max(width, details.implicitWidth + 32)
+        // Right to left the view keeps to the content's right end, where the labels stand.
+        onContentWidthChanged: {
+            if (LayoutMirroring.enabled)
+                contentX = originX + Math.max(0, contentWidth - width)
+        }
         contentHeight: Math.max(height, details.implicitHeight + 24)
 
         ScrollBar.vertical: DetailScrollBar {

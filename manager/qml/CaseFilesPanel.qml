@@ -201,7 +201,7 @@ Item {
         if (typeof bytes !== "number" || !isFinite(bytes) || bytes < 0)
             return qsTr("Unavailable")
         if (bytes < 1024)
-            return String(bytes) + qsTr(" bytes")
+            return qsTr("%1 bytes").arg(String(bytes))
         const units = ["KiB", "MiB", "GiB", "TiB"]
         let value = bytes / 1024
         let unit = 0

@@ -295,14 +295,18 @@ Popup {
                     title: qsTr("Advanced")
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // The room beside the first panel, whatever its labels' lengths:
+                    // options that do not fit on one line go on to the next.
+                    Layout.preferredWidth: 1
                     ColumnLayout {
                         anchors.fill: parent
                         spacing: form.formGap
-                        RowLayout {
-                            Layout.preferredHeight: form.formRowHeight
+                        Flow {
+                            Layout.fillWidth: true
                             spacing: form.formGap
                             KalventUi.CheckBox {
                                 id: batchBox
+                                height: form.formRowHeight
                                 objectName: "caseBatch"
                                 text: qsTr("Bulk Pageshot Acquisition")
                                 enabled: form.createMode
@@ -311,6 +315,7 @@ Popup {
                             }
                             KalventUi.CheckBox {
                                 objectName: "caseDumpImages"
+                                height: form.formRowHeight
                                 text: qsTr("Dump Images")
                                 enabled: form.createMode && batchBox.checked
                                 checked: form.shown ? form.shown.dumpImages : false
@@ -318,6 +323,7 @@ Popup {
                             }
                             KalventUi.CheckBox {
                                 id: videoBox
+                                height: form.formRowHeight
                                 objectName: "caseDumpVideo"
                                 text: qsTr("Download Video")
                                 enabled: form.createMode && batchBox.checked
@@ -335,19 +341,21 @@ Popup {
                                     enabled: true
                                 }
                             }
-                            KalventButton {
-                                objectName: "caseContinueBulk"
-                                Layout.leftMargin: 10
-                                Layout.preferredWidth: 140
-                                Layout.preferredHeight: 25
-                                primary: true
-                                text: qsTr("CONTINUE")
-                                visible: form.editMode && form.editableCase.canContinueBatch
-                                enabled: !form.fileOperationBusy
-                                onClicked: form.continueBulk()
-                            }
                             Item {
-                                Layout.fillWidth: true
+                                width: continueBulk.width
+                                height: form.formRowHeight
+                                visible: form.editMode && form.editableCase.canContinueBatch
+                                KalventButton {
+                                    id: continueBulk
+                                    objectName: "caseContinueBulk"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 140
+                                    height: 25
+                                    primary: true
+                                    text: qsTr("CONTINUE")
+                                    enabled: !form.fileOperationBusy
+                                    onClicked: form.continueBulk()
+                                }
                             }
                         }
                         KalventUi.TextArea {

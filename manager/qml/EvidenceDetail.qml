@@ -18,7 +18,9 @@ Item {
     }
     function resetScrollPosition() {
         flick.cancelFlick()
-        flick.contentX = 0
+        // Right to left the labels stand at the content's right end: start there.
+        flick.contentX = flick.LayoutMirroring.enabled ? flick.originX + Math.max(0, flick.contentWidth - flick.width)
+                                                       : flick.originX
         flick.contentY = 0
     }
 
@@ -71,6 +73,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.HorizontalAndVerticalFlick
         contentWidth: Math.max(width, details.implicitWidth + 32)
+        // Right to left the view keeps to the content's right end, where the labels stand.
+        onContentWidthChanged: {
+            if (LayoutMirroring.enabled)
+                contentX = originX + Math.max(0, contentWidth - width)
+        }
         contentHeight: Math.max(height, details.implicitHeight + 24)
 
         ScrollBar.vertical: DetailScrollBar {

@@ -21,7 +21,7 @@ Flickable {
         {code: "en", name: "English"}, {code: "es", name: "Spanish"}, {code: "ar", name: "Arabic"},
         {code: "hi", name: "Hindi"}, {code: "it", name: "Italian"}, {code: "de", name: "German"},
         {code: "ro", name: "Romanian"}, {code: "fr", name: "French"}, {code: "pt", name: "Portuguese"},
-        {code: "lt", name: "Lithuanian"}
+        {code: "lt", name: "Lithuanian"}, {code: "zh", name: "Chinese"}
     ]
 
     function updateExample() {

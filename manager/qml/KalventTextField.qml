@@ -27,7 +27,7 @@ TextField {
 
     // Marks an empty required field: the placeholder becomes a gold prompt.
     function showError() {
-        placeholderText = qsTr("Please enter ") + placeholderText
+        placeholderText = qsTr("Please enter %1").arg(placeholderText)
         placeholderTextColor = "#F9C712"
         focus = true
     }

@@ -4,6 +4,10 @@ import QtQuick.Templates as T
 T.RadioButton {
     id: control
 
+    // The indicator stays at the left edge, the label after it, in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     implicitWidth: indicator.implicitWidth + spacing + contentItem.implicitWidth
     implicitHeight: Math.max(indicator.implicitHeight, contentItem.implicitHeight)
     padding: 0

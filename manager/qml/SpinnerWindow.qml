@@ -7,6 +7,10 @@ ApplicationWindow {
     id: spinnerWindow
     objectName: "spinnerWindow"
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     function closeWindow() {
         spinnerWindow.close()
     }

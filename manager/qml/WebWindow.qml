@@ -8,6 +8,10 @@ Window {
     id: webWindow
     objectName: "webWindow"
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     readonly property var appController: typeof controller !== "undefined" ? controller : null
     property url loadingPageUrl: appController ? appController.loadingIntro : ""
     property url pageUrl: appController ? appController.guideAcqendPage : ""

@@ -12,6 +12,10 @@ Window {
     id: kalventWindow
     objectName: "mainWindow"
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     readonly property var appController: typeof controller !== "undefined" ? controller : null
     readonly property var appSession: typeof session !== "undefined" ? session : null
     readonly property var appConfiguration: typeof configuration !== "undefined" ? configuration : null
@@ -46,9 +50,9 @@ Window {
     function getBaseTitle() {
         const version = appController ? appController.version : ""
         if (viewerBuild)
-            return qsTr("QUORVEX VIEWER - Ver. ") + version
+            return qsTr("QUORVEX VIEWER - Ver. %1").arg(version)
         const base = appSession ? (appSession.isKasm ? qsTr("QUORVEX CLOUD") : qsTr("QUORVEX")) : ""
-        return base + qsTr(" - Ver. ") + version
+        return qsTr("%1 - Ver. %2").arg(base).arg(version)
     }
 
     // An evidence export or a case-file operation keeps the program open.
@@ -191,8 +195,8 @@ Window {
         const prompt = createPopup("Confirmation2.qml", {
                                        "height": 230,
                                        "width": 500,
-                                       "cancelTitle": "Review Later",
-                                       "okTitle": "Review Now",
+                                       "cancelTitle": qsTr("Review Later"),
+                                       "okTitle": qsTr("Review Now"),
                                        "textAlign": Text.AlignJustify,
                                        "confirmationTitle": qsTr("Review required before use"),
                                        "confirmationText": qsTr("This acquisition may contain unexpected issues (e.g., playback or capture anomalies). Please review the acquisition outputs before using them externally or presenting them to a judge.")

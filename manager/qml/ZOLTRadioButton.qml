@@ -6,6 +6,10 @@ import QtQuick.Controls
 RadioButton {
     id: control
 
+    // The indicator stays at the left edge, the label after it, in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     spacing: 8
 
     indicator: Rectangle {

@@ -1,5 +1,6 @@
 #include "manager/startup/ManagerStartup.h"
 
+#include "core/library/Catalogues.h"
 #include "core/library/Library.h"
 #include "core/library/Version.h"
 #include "core/logging/MessageLog.h"
@@ -7,6 +8,7 @@
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Hash.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
@@ -38,7 +40,6 @@
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 #include <QtConcurrentRun>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -52,15 +53,9 @@ void managerMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     MessageLog::handle(type, context, message);
 }
 
-void showCriticalBox(const char* title, const QString& text)
+void showCriticalBox(const QString& title, const QString& text)
 {
-    QMessageBox::critical(nullptr, QCoreApplication::translate("Main", title), text, QMessageBox::Ok);
-}
-
-void installTranslator(QTranslator& translator, const QString& prefix, const QString& language)
-{
-    if (translator.load(prefix + language + QStringLiteral(".qm")))
-        QCoreApplication::installTranslator(&translator);
+    QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
 }
 
 void closeSplashWindow(QObject* splash)
@@ -172,7 +167,8 @@ int ManagerStartup::run(int argc, char* argv[])
     QLockFile instanceLock(QDir::tempPath() + QLatin1Char('/') + QLatin1String(LockFileName));
     instanceLock.setStaleLockTime(0);
     if (!instanceLock.tryLock(0)) {
-        showCriticalBox("Attention", QCoreApplication::translate("Main", "Only one instance allowed"));
+        showCriticalBox(QCoreApplication::translate("Main", "Attention"),
+                        QCoreApplication::translate("Main", "Only one instance allowed"));
         qDebug() << "exiting only one instance allowed";
         return SecondInstanceExitCode;
     }
@@ -193,10 +189,13 @@ int ManagerStartup::run(int argc, char* argv[])
     // Who the investigator is comes with the environment the workspace starts the program with.
     session->readIdentity(launch);
 
-    QTranslator programTranslator;
-    QTranslator libraryTranslator;
-    installTranslator(programTranslator, QStringLiteral(":/translations/quorvex_"), systemVars->language);
-    installTranslator(libraryTranslator, QStringLiteral(":/translations/lib_"), systemVars->language);
+    // The program's texts, the core library's and the forensics library's (its
+    // updater's status shows in the settings window); a right-to-left language
+    // mirrors the windows.
+    const InterfaceTranslators translators(systemVars->language,
+                                           {QLatin1String(Catalogues::CaseManager), QLatin1String(Catalogues::Library),
+                                            QLatin1String(Catalogues::ForensicsLibrary)});
+    QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(systemVars->language));
 
     qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
 
@@ -212,7 +211,8 @@ int ManagerStartup::run(int argc, char* argv[])
     showSplash(splash);
 
     if (!NetworkUtil::CheckInternetConnection()) {
-        showCriticalBox("Error", QCoreApplication::translate("Main", "No Internet Connection"));
+        showCriticalBox(QCoreApplication::translate("Main", "Error"),
+                        QCoreApplication::translate("Main", "No Internet Connection"));
         return NoInternetExitCode;
     }
 
@@ -230,7 +230,7 @@ int ManagerStartup::run(int argc, char* argv[])
     auto configuration = QSharedPointer<Configuration>::create(nullptr);
     if (!loaded) {
         closeSplashWindow(splash);
-        showCriticalBox("Error", systemVars->loadError);
+        showCriticalBox(QCoreApplication::translate("Main", "Error"), systemVars->loadError);
         return StartupDocumentExitCode;
     }
 
@@ -258,7 +258,7 @@ int ManagerStartup::run(int argc, char* argv[])
         if (!systemVars->isCloudSession && !resourcesSufficient(cores, memoryMb)) {
             closeSplashWindow(splash);
             const QString message = resourcesMessage(cores, memoryMb);
-            showCriticalBox("Attention", message);
+            showCriticalBox(QCoreApplication::translate("Main", "Attention"), message);
             qDebug().noquote() << message;
             telemetry->send(Enums::TelemetryActionTypes::Close, message, QString(), true);
             return InsufficientResourcesExitCode;

@@ -13,6 +13,10 @@ import QtQuick.Window
 Window {
     id: selector
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     property int screenIndex: 0
     property url imageSource: ""
     property point origin: Qt.point(0, 0)

@@ -27,11 +27,6 @@
 
 namespace {
 
-QString sealTr(const char* text)
-{
-    return QCoreApplication::translate("AcquisitionEvidence", text);
-}
-
 bool sealNonEmpty(const QString& path)
 {
     const QFileInfo info(path);
@@ -53,7 +48,7 @@ bool EvidenceFinalizationWorker::compressPackage(const QStringList& files)
 {
     const QString staging = archiveStagingPath(m_job.finalArchivePath);
     Bit7zWrapper wrapper;
-    const QString progressText = sealTr("Compressing\n%1%");
+    const QString progressText = QCoreApplication::translate("AcquisitionEvidence", "Compressing\n%1%");
     const bool compressed = wrapper.compressFiles(staging, files, QString(), [this, progressText](quint64 percent) {
         busy(progressText.arg(percent));
         return true;
@@ -72,21 +67,22 @@ bool EvidenceFinalizationWorker::seal()
 {
     QElapsedTimer watch;
     watch.start();
-    busy(sealTr("Hashing..."));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Hashing..."));
     if (!m_job.evidence->CreateHashList())
         return fail(QStringLiteral("Evidence finalization stopped because the integrity list could not be written. "
                                    "Existing evidence artifacts were preserved."),
-                    sealTr("Integrity list failed. Existing evidence artifacts were preserved."));
+                    QCoreApplication::translate("AcquisitionEvidence",
+                                                "Integrity list failed. Existing evidence artifacts were preserved."));
     qDebug() << "CreateHashList Time " << watch.restart() << "milliseconds";
     const QString hashList = m_job.evidenceFolder + QLatin1Char('/') + m_job.evidenceId + Storage::hashListSuffix;
-    if (!record(hashList, Enums::EvidenceType::Hash, sealTr("Evidence hash list saved"), m_job.sessionEvidenceType,
-                QStringLiteral("evidence hash list")))
+    if (!record(hashList, Enums::EvidenceType::Hash, QStringLiteral("Evidence hash list saved"),
+                m_job.sessionEvidenceType, QStringLiteral("evidence hash list")))
         return false;
 
-    busy(sealTr("Compressing"));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Compressing"));
     {
         Bit7zWrapper wrapper;
-        const QString progressText = sealTr("Compressing\n%1%");
+        const QString progressText = QCoreApplication::translate("AcquisitionEvidence", "Compressing\n%1%");
         const QString staging = archiveStagingPath(m_job.archivePath);
         const bool compressed =
             wrapper.compressDirectory(m_job.evidenceFolder, staging, QString(), [this, progressText](quint64 percent) {
@@ -99,14 +95,15 @@ bool EvidenceFinalizationWorker::seal()
             QFile::remove(staging);
             return fail(QStringLiteral("Evidence directory compression failed; original evidence was preserved: %1")
                             .arg(m_job.evidenceFolder),
-                        sealTr("Compression failed. Original evidence was preserved."));
+                        QCoreApplication::translate("AcquisitionEvidence",
+                                                    "Compression failed. Original evidence was preserved."));
         }
     }
     qDebug() << "Compress Time " << watch.restart() << "milliseconds";
 
-    busy(sealTr("Creating\nReport..."));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Creating\nReport..."));
     m_archive = std::make_unique<FileInfo>();
-    if (!record(m_job.archivePath, Enums::EvidenceType::Archive, sealTr("Evidence archive saved"),
+    if (!record(m_job.archivePath, Enums::EvidenceType::Archive, QStringLiteral("Evidence archive saved"),
                 m_job.sessionEvidenceType, QStringLiteral("evidence archive"), m_archive.get()))
         return false;
 
@@ -120,10 +117,11 @@ bool EvidenceFinalizationWorker::seal()
     const bool localJson = isNonEmptyArtifact(m_job.localReportJson, QStringLiteral("local evidence JSON report"));
     if (!local || !localPdf || !localJson)
         return failEvent(QStringLiteral("local evidence report files"));
-    if (!record(m_job.localReportPdf, Enums::EvidenceType::Summary, sealTr("Local evidence report saved (PDF)"),
+    if (!record(m_job.localReportPdf, Enums::EvidenceType::Summary, QStringLiteral("Local evidence report saved (PDF)"),
                 m_job.sessionEvidenceType, QStringLiteral("local PDF report")) ||
-        !record(m_job.localReportJson, Enums::EvidenceType::Summary, sealTr("Local evidence report saved (JSON)"),
-                m_job.sessionEvidenceType, QStringLiteral("local JSON report")))
+        !record(m_job.localReportJson, Enums::EvidenceType::Summary,
+                QStringLiteral("Local evidence report saved (JSON)"), m_job.sessionEvidenceType,
+                QStringLiteral("local JSON report")))
         return false;
 
     // The service's report is kept only when the service made one; the report
@@ -137,7 +135,7 @@ bool EvidenceFinalizationWorker::seal()
         return failEvent(QStringLiteral("evidence report files"));
     m_remoteReportKept = remoteFailure.isEmpty() && sealNonEmpty(m_job.reportPdf);
     if (m_remoteReportKept) {
-        if (!record(m_job.reportPdf, Enums::EvidenceType::Summary, sealTr("Evidence report saved (PDF)"),
+        if (!record(m_job.reportPdf, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (PDF)"),
                     m_job.sessionEvidenceType, QStringLiteral("PDF report")))
             return false;
     } else {
@@ -146,13 +144,14 @@ bool EvidenceFinalizationWorker::seal()
                              << m_job.evidenceId << reason;
         if (!recordEvent(
                 new Event(Enums::EventType::Exception,
-                          sealTr("Evidence report missing (PDF): the report service could not make it: %1").arg(reason),
+                          QStringLiteral("Evidence report missing (PDF): the report service could not make it: %1")
+                              .arg(reason),
                           m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
                           m_job.titleRight, m_job.sessionEvidenceType),
                 QStringLiteral("missing PDF report")))
             return false;
     }
-    if (!record(m_job.reportJson, Enums::EvidenceType::Summary, sealTr("Evidence report saved (JSON)"),
+    if (!record(m_job.reportJson, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (JSON)"),
                 m_job.sessionEvidenceType, QStringLiteral("JSON report")))
         return false;
 
@@ -162,7 +161,7 @@ bool EvidenceFinalizationWorker::seal()
     if (!isNonEmptyArtifact(summary, QStringLiteral("evidence archive summary")))
         return failEvent(QStringLiteral("evidence archive summary"));
     m_summaryPath = summary;
-    return record(summary, Enums::EvidenceType::Summary, sealTr("Evidence archive summary saved (JSON)"),
+    return record(summary, Enums::EvidenceType::Summary, QStringLiteral("Evidence archive summary saved (JSON)"),
                   m_job.sessionEvidenceType, QStringLiteral("evidence archive summary"));
 }
 
@@ -184,7 +183,7 @@ bool EvidenceFinalizationWorker::package()
 
     QElapsedTimer watch;
     watch.start();
-    busy(sealTr("Compressing"));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Compressing"));
     QStringList required{m_job.archivePath,    m_job.reportPdf,       m_job.reportJson,
                          m_job.localReportPdf, m_job.localReportJson, m_summaryPath};
     if (!m_remoteReportKept)
@@ -208,9 +207,9 @@ bool EvidenceFinalizationWorker::package()
                        [this](const QString& reply) {
                            auto* file = new EvidenceFile(reply, m_job.acquisitionFolder, Enums::EvidenceType::Summary,
                                                          m_job.evidenceId);
-                           auto* event = new Event(Enums::EventType::System, sealTr("Evidence timestamped"), m_job.url,
-                                                   m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
-                                                   m_job.titleRight, file, m_job.sessionEvidenceType);
+                           auto* event = new Event(Enums::EventType::System, QStringLiteral("Evidence timestamped"),
+                                                   m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight,
+                                                   m_job.title, m_job.titleRight, file, m_job.sessionEvidenceType);
                            EventModel* model = m_job.evidence->controller()->evidenceEventModel();
                            Event* shown = model ? model->CreateNew(event) : nullptr;
                            if (!model)
@@ -246,7 +245,8 @@ bool EvidenceFinalizationWorker::package()
         logEvidenceTiming(packageRecord);
         return fail(QStringLiteral("Final evidence package compression failed; component files were preserved: %1")
                         .arg(m_job.finalArchivePath),
-                    sealTr("Final package compression failed. Component files were preserved."));
+                    QCoreApplication::translate("AcquisitionEvidence",
+                                                "Final package compression failed. Component files were preserved."));
     }
     Bit7zWrapper verifier;
     const bool verified = sealNonEmpty(m_job.finalArchivePath) && verifier.testArchive(m_job.archivePath, QString()) &&
@@ -255,9 +255,10 @@ bool EvidenceFinalizationWorker::package()
         logEvidenceTiming(packageRecord);
         return fail(QStringLiteral("Evidence package validation failed; original evidence files were preserved: %1")
                         .arg(m_job.evidenceFolder),
-                    sealTr("Package validation failed. Original evidence was preserved."));
+                    QCoreApplication::translate("AcquisitionEvidence",
+                                                "Package validation failed. Original evidence was preserved."));
     }
-    if (!record(m_job.finalArchivePath, Enums::EvidenceType::Archive, sealTr("Evidence package saved"),
+    if (!record(m_job.finalArchivePath, Enums::EvidenceType::Archive, QStringLiteral("Evidence package saved"),
                 m_job.sessionEvidenceType, QStringLiteral("evidence package"))) {
         logEvidenceTiming(packageRecord);
         return false;

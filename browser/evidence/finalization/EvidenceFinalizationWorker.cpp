@@ -35,11 +35,6 @@
 
 namespace {
 
-QString finalizeTr(const char* text)
-{
-    return QCoreApplication::translate("AcquisitionEvidence", text);
-}
-
 constexpr int RobotsTimeoutMs = 1000;
 
 // The robots file or sitemap of the site's own origin; empty for a URL that
@@ -75,7 +70,8 @@ bool EvidenceFinalizationWorker::failEvent(const QString& label)
     return fail(QStringLiteral("Evidence finalization stopped because the %1 event could not be persisted. Existing "
                                "evidence artifacts were preserved.")
                     .arg(label),
-                finalizeTr("Database write failed. Existing evidence artifacts were preserved."));
+                QCoreApplication::translate("AcquisitionEvidence",
+                                            "Database write failed. Existing evidence artifacts were preserved."));
 }
 
 bool EvidenceFinalizationWorker::recordEvent(Event* event, const QString& label)
@@ -116,17 +112,19 @@ void EvidenceFinalizationWorker::run()
         fail(QStringLiteral("Evidence finalization stopped by an exception: %1. Existing evidence artifacts were "
                             "preserved.")
                  .arg(QString::fromUtf8(failure.what())),
-             finalizeTr("Database write failed. Existing evidence artifacts were preserved."));
+             QCoreApplication::translate("AcquisitionEvidence",
+                                         "Database write failed. Existing evidence artifacts were preserved."));
     } catch (...) {
         fail(QStringLiteral("Evidence finalization stopped by an unknown exception. Existing evidence artifacts were "
                             "preserved."),
-             finalizeTr("Database write failed. Existing evidence artifacts were preserved."));
+             QCoreApplication::translate("AcquisitionEvidence",
+                                         "Database write failed. Existing evidence artifacts were preserved."));
     }
 }
 
 bool EvidenceFinalizationWorker::collect()
 {
-    busy(finalizeTr("Final\nSteps..."));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Final\nSteps..."));
     const char* typeName = QMetaEnum::fromType<Enums::EvidenceType>().valueToKey(int(m_job.evidenceType));
     qDebug() << "finalize on " << (typeName ? typeName : "");
     const int type = int(m_job.evidenceType);
@@ -152,18 +150,18 @@ bool EvidenceFinalizationWorker::collect()
              type == int(Enums::EvidenceType::AutoScrollPageSourcePageshot)) &&
             m_job.endedNormally) {
             qDebug() << "finalize takeMSHTML";
-            busy(finalizeTr("MSHTML..."));
+            busy(QCoreApplication::translate("AcquisitionEvidence", "MSHTML..."));
             m_job.evidence->runOnKalventThread([controller] {
                 if (Forensics* engine = controller->evidenceForensics())
                     engine->takeMSHTML(engine->_autoScrollWebView, Enums::MSHTMLRequestTypes::End);
             });
         }
-        busy(finalizeTr("Dump\nImages..."));
+        busy(QCoreApplication::translate("AcquisitionEvidence", "Dump\nImages..."));
         if (!m_job.captureChanged && !saveImageResources())
             return false;
         mark("Dump Images Time ");
         if (!m_job.captureChanged && m_job.dumpVideo) {
-            busy(finalizeTr("Dump\nVideo/..."));
+            busy(QCoreApplication::translate("AcquisitionEvidence", "Dump\nVideo/..."));
             bool videos = false;
             if (!m_job.evidence->runOnKalventThread([&] { videos = controller->processEvidenceVideos(); }) || !videos)
                 return failEvent(QStringLiteral("downloaded video"));
@@ -182,7 +180,7 @@ bool EvidenceFinalizationWorker::collect()
         const QString originIdentity = origin.isEmpty() ? domain : origin;
 
         if (m_job.fetchWhois) {
-            busy(finalizeTr("WHOIS..."));
+            busy(QCoreApplication::translate("AcquisitionEvidence", "WHOIS..."));
             qDebug() << "do whois";
             const QString token = m_job.token;
             const auto fetch = [domain, token] {
@@ -193,28 +191,28 @@ bool EvidenceFinalizationWorker::collect()
             };
             if (!saveDomainArtifact(QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
                                     fetch) ||
-                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, finalizeTr("WhoIs saved"),
+                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, QStringLiteral("WhoIs saved"),
                         Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS")))
                 return false;
             mark("WhoIs Time ");
         }
-        busy(finalizeTr("Robots..."));
+        busy(QCoreApplication::translate("AcquisitionEvidence", "Robots..."));
         qDebug() << "takin robots";
         if (!saveDomainArtifact(QStringLiteral("robots"), originIdentity, QStringLiteral("Robots.txt"),
                                 m_job.robotsPath, [origin] { return fetchOriginFile(origin, "/robots.txt"); }) ||
-            !record(m_job.robotsPath, Enums::EvidenceType::Robots, finalizeTr("Robots saved"),
+            !record(m_job.robotsPath, Enums::EvidenceType::Robots, QStringLiteral("Robots saved"),
                     Enums::EvidenceType::Robots, QStringLiteral("robots")))
             return false;
-        busy(finalizeTr("Sitemap..."));
+        busy(QCoreApplication::translate("AcquisitionEvidence", "Sitemap..."));
         if (!saveDomainArtifact(QStringLiteral("sitemap"), originIdentity, QStringLiteral("SiteMap.txt"),
                                 m_job.sitemapPath, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }) ||
-            !record(m_job.sitemapPath, Enums::EvidenceType::Sitemap, finalizeTr("SiteMap saved"),
+            !record(m_job.sitemapPath, Enums::EvidenceType::Sitemap, QStringLiteral("SiteMap saved"),
                     Enums::EvidenceType::Sitemap, QStringLiteral("sitemap")))
             return false;
         mark("Robots/Sitemap Time ");
 
         if (m_job.rightRepeatFollows) {
-            busy(finalizeTr("Downloading\nDual..."));
+            busy(QCoreApplication::translate("AcquisitionEvidence", "Downloading\nDual..."));
             qDebug() << "pageshot on dual repeat on right";
             return true;
         }
@@ -222,7 +220,7 @@ bool EvidenceFinalizationWorker::collect()
             if (Forensics* engine = controller->evidenceForensics())
                 engine->CurrentSide = Enums::SideTypes::NoSide;
         });
-        busy(finalizeTr("Splitting\nto PDF..."));
+        busy(QCoreApplication::translate("AcquisitionEvidence", "Splitting\nto PDF..."));
         if (!m_job.evidence->splitPageshots(m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight,
                                             m_job.title, m_job.titleRight))
             return failEvent(QStringLiteral("pageshot PDF summary"));
@@ -269,9 +267,9 @@ bool EvidenceFinalizationWorker::saveImageResources()
         if (!DownloadedFileNaming::enrichSummary(summary, source, stamp, &error))
             qWarning() << "Image resource naming metadata was not saved; preserving the payload and existing summary:"
                        << summary << error;
-        auto* event = new Event(Enums::EventType::System, finalizeTr("Image Resource Saved"), m_job.url, m_job.urlRight,
-                                m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight, file,
-                                Enums::EvidenceType::FileDownloadAsPartOfEvidence);
+        auto* event = new Event(Enums::EventType::System, QStringLiteral("Image Resource Saved"), m_job.url,
+                                m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight,
+                                file, Enums::EvidenceType::FileDownloadAsPartOfEvidence);
         if (!recordEvent(event, QStringLiteral("image resource")))
             return false;
     }
@@ -290,11 +288,14 @@ bool EvidenceFinalizationWorker::saveDomainArtifact(const QString& label, const 
                                       identity, result.cachePath);
         return true;
     }
-    m_job.userMessage = finalizeTr("Domain information could not be saved: %1").arg(result.error);
+    m_job.userMessage = QCoreApplication::translate("AcquisitionEvidence", "Domain information could not be saved: %1")
+                            .arg(result.error);
     return fail(QStringLiteral("Evidence finalization stopped because the %1 domain artifact could not be saved: %2. "
                                "Existing evidence artifacts were preserved.")
                     .arg(label, result.error),
-                finalizeTr("Domain information could not be saved. Existing evidence artifacts were preserved."));
+                QCoreApplication::translate(
+                    "AcquisitionEvidence",
+                    "Domain information could not be saved. Existing evidence artifacts were preserved."));
 }
 
 bool EvidenceFinalizationWorker::archiveSocialMetadata()
@@ -333,7 +334,7 @@ bool EvidenceFinalizationWorker::archiveSocialMetadata()
             qInfo().noquote() << line;
     }
     for (const QString& path : std::as_const(written)) {
-        if (!record(path, Enums::EvidenceType::Summary, finalizeTr("Social post metadata saved"),
+        if (!record(path, Enums::EvidenceType::Summary, QStringLiteral("Social post metadata saved"),
                     Enums::EvidenceType::Summary, QStringLiteral("social post metadata")))
             return false;
     }

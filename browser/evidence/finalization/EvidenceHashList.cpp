@@ -185,14 +185,14 @@ bool AcquisitionEvidence::splitPageshots(const QString& url, const QString& urlR
             delete file;
             return false;
         }
-        auto* event = new Event(Enums::EventType::System, tr("%1 saved").arg(name), url, urlRight, userAgent,
-                                userAgentRight, title, titleRight, file, Enums::EvidenceType::Summary);
+        auto* event = new Event(Enums::EventType::System, QStringLiteral("%1 saved").arg(name), url, urlRight,
+                                userAgent, userAgentRight, title, titleRight, file, Enums::EvidenceType::Summary);
         Event* shown = model->CreateNew(event);
         if (!shown || !addToChainOfCustody(shown, false))
             return false;
         auto* summaryFile = new EvidenceFile(summary, acquisitionFolder, Enums::EvidenceType::Summary, evidenceId);
         auto* summaryEvent =
-            new Event(Enums::EventType::System, name + QLatin1Char(' ') + tr("summary saved (JSON)"), url, urlRight,
+            new Event(Enums::EventType::System, QStringLiteral("%1 summary saved (JSON)").arg(name), url, urlRight,
                       userAgent, userAgentRight, title, titleRight, summaryFile, sessionType);
         Event* summaryShown = model->CreateNew(summaryEvent);
         if (!summaryShown || !addToChainOfCustody(summaryShown, false))

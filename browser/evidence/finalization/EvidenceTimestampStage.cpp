@@ -29,11 +29,6 @@ bool stampIsNonEmptyFile(const QString& path)
     return info.isFile() && info.size() >= 1;
 }
 
-QString stampTr(const char* text)
-{
-    return QCoreApplication::translate("AcquisitionEvidence", text);
-}
-
 QJsonObject stampRecord(const QString& evidenceId, const QString& feature, const QString& phase,
                         const QString& measurement)
 {
@@ -117,10 +112,12 @@ BlockchainRunResult EvidenceTimestampStage::runBlockchain(qint64 stageStart) con
         const bool allowed = !m_in.bulk && m_in.evidenceType != Enums::EvidenceType::Mail;
         const QString disabled =
             m_in.evidenceType == Enums::EvidenceType::Mail
-                ? stampTr("Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition "
-                          "Timestamp.")
-                : stampTr("Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition "
-                          "Timestamp.");
+                ? QStringLiteral(
+                      "Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition "
+                      "Timestamp.")
+                : QStringLiteral(
+                      "Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition "
+                      "Timestamp.");
         HashInfo hashes;
         hashes.load(QFileInfo(m_in.summaryPath));
         if (m_in.telemetry)
@@ -153,7 +150,7 @@ QStringList EvidenceTimestampStage::run(const std::function<void(const QString&)
     QElapsedTimer stageTimer;
     if (m_in.enabled) {
         stageTimer.start();
-        busy(stampTr("Timestamp..."));
+        busy(QCoreApplication::translate("AcquisitionEvidence", "Timestamp..."));
     }
     QElapsedTimer step;
     step.start();

@@ -70,7 +70,7 @@ RowLayout {
     }
     Value {
         objectName: "publicAddressValue"
-        text: kalvent.proxy ? kalvent.proxy.publicIP : ""
+        text: kalvent.proxy ? qsTranslate("Proxy", kalvent.proxy.publicIP) : ""
     }
     Label {
         id: durationLabel

@@ -119,7 +119,7 @@ QtObject {
         const rightView = splitView()
         const leftUrl = viewUrl(leftView)
         const rightUrl = rightView ? viewUrl(rightView) : null
-        kalvent.userAction(qsTr("User pressed Page Auto-scroll"), leftView, rightView)
+        kalvent.userAction("User pressed Page Auto-scroll", leftView, rightView)
         ensureAllowed(leftView, rightView, function (allowed) {
             if (!allowed) {
                 captureOptions.inAction = false
@@ -244,7 +244,7 @@ QtObject {
         }
         window.elementAutoscrollAttempt = attempt
         captureOptions.inAction = true
-        kalvent.userAction(qsTr("User pressed Frame Auto-scroll"), browser.currentTab() || null, splitView())
+        kalvent.userAction("User pressed Frame Auto-scroll", browser.currentTab() || null, splitView())
         captureOptions.askForEvidenceComment(function () {
             doElementScroll(false, attempt)
         }, attempt)

@@ -96,6 +96,10 @@ GroupBox {
         objectName: "eventTableContainer"
         anchors.fill: parent
         anchors.margins: 5
+        // The table keeps its columns from left to right in every language,
+        // its scroll bar in the margin kept for it on the right.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
 
         HorizontalHeaderView {
             id: horizontalHeader

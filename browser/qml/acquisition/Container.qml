@@ -216,7 +216,7 @@ Item {
 
     function changeURL(destination, isSplit) {
         const current = browser.currentTab()
-        kalvent.userAction(qsTr("User pressed Go To URL"), current, secondView())
+        kalvent.userAction("User pressed Go To URL", current, secondView())
         const dialog = openDialog("qrc:/Go.qml", {currentUrl: destination ? PageAddress.shown(destination.url) : ""})
         if (!dialog)
             return
@@ -236,7 +236,7 @@ Item {
     }
 
     function changeUserAgent(split) {
-        kalvent.userAction(qsTr("User pressed Change UA"), browser.currentTab(), secondView())
+        kalvent.userAction("User pressed Change UA", browser.currentTab(), secondView())
         const dialog = openDialog("qrc:/UA.qml", {
                                       title: qsTr("Change User Agent"),
                                       placeHolder: qsTr("type in Your User Agent"),
@@ -539,12 +539,12 @@ Item {
         centerX: container.widthMargin + 105
 
         onBack: {
-            kalvent.userAction(qsTr("User pressed Back"), browser.currentTab(), window.secondView())
+            kalvent.userAction("User pressed Back", browser.currentTab(), window.secondView())
             if (browser.currentTab())
                 browser.currentTab().goBack()
         }
         onForward: {
-            kalvent.userAction(qsTr("User pressed Forward"), browser.currentTab(), window.secondView())
+            kalvent.userAction("User pressed Forward", browser.currentTab(), window.secondView())
             if (browser.currentTab())
                 browser.currentTab().goForward()
         }
@@ -559,7 +559,7 @@ Item {
         centerY: 0
 
         onOk: function (title) {
-            kalvent.userAction(qsTr("User pressed Support") + " " + title, browser.currentTab(), window.secondView())
+            kalvent.userAction("User pressed Support " + title, browser.currentTab(), window.secondView())
             window.openDialog("qrc:/Support.qml", {title: title})
         }
     }
@@ -767,7 +767,7 @@ Item {
                             toolTipText: qsTr("Stop Acquisition")
                             enabled: !kalvent.isBusy && !window.mainFormBlocked
                             onClicked: {
-                                kalvent.userAction(qsTr("User pressed Stop Acquisition"), browser.currentTab(),
+                                kalvent.userAction("User pressed Stop Acquisition", browser.currentTab(),
                                                    window.secondView())
                                 kalvent.endSession(0)
                             }

@@ -34,7 +34,7 @@ QtObject {
         if (kalvent.isBusy || captureOptions.inAction)
             return
         captureOptions.inAction = true
-        kalvent.userAction(qsTr("User pressed Web Crawler"), browser.currentTab() || null, secondView())
+        kalvent.userAction("User pressed Web Crawler", browser.currentTab() || null, secondView())
         const component = Qt.createComponent("qrc:/CrawlerOptions.qml")
         const dialog = component.status === Component.Ready ? component.createObject(window) : null
         if (!dialog) {

@@ -141,7 +141,7 @@ Item {
         closeAcquisitionInformation()
         closeArchiveComparison()
         view.webArchiveShown = true
-        kalvent.userAction(qsTranslate("Container", "User opened Web Archive"), currentTab(), null)
+        kalvent.userAction("User opened Web Archive", currentTab(), null)
         webArchivePanel.showCurrentPage(currentAddress(), true)
         focusWhenVisible(webArchivePanel)
     }
@@ -168,7 +168,7 @@ Item {
         view.tlsCertificateTimelineShown = false
         closeWebArchive()
         view.acquisitionInformationShown = true
-        kalvent.userAction(qsTranslate("Container", "User opened Acquisition Information"), currentTab(), null)
+        kalvent.userAction("User opened Acquisition Information", currentTab(), null)
         acquisitionInformationPanel.refresh()
         focusWhenVisible(acquisitionInformationPanel)
     }
@@ -187,8 +187,8 @@ Item {
     }
 
     function snapshotDescription(provider, originalUrl, captureTimestampUtc, replayUrl) {
-        return qsTranslate("Container", "Provider") + ": " + provider + " | " + qsTranslate("Container", "Original URL") + ": " + originalUrl + " | "
-                + qsTranslate("Container", "Capture UTC") + ": " + captureTimestampUtc + " | " + qsTranslate("Container", "Replay URL") + ": " + replayUrl
+        return "Provider: " + provider + " | Original URL: " + originalUrl + " | Capture UTC: " + captureTimestampUtc
+                + " | Replay URL: " + replayUrl
     }
 
     function compareArchivedSnapshot(provider, originalUrl, captureTimestampUtc, replayUrl) {
@@ -203,7 +203,7 @@ Item {
         view.webArchiveCollapsed = true
         view.webArchiveCompareRequestId += 1
         const request = view.webArchiveCompareRequestId
-        const text = qsTranslate("Container", "User compared the current page with an archived snapshot | %1")
+        const text = "User compared the current page with an archived snapshot | %1"
                        .arg(snapshotDescription(provider, originalUrl, captureTimestampUtc, replayUrl))
         // The replay's web view is on the main profile before its first request.
         Qt.callLater(function () {
@@ -250,16 +250,16 @@ Item {
         const tab = currentTab()
         if (!tab || !replayUrl)
             return
-        kalvent.userAction(qsTranslate("Container", "User opened an archived snapshot | %1")
+        kalvent.userAction("User opened an archived snapshot | %1"
                            .arg(snapshotDescription(provider, originalUrl, captureTimestampUtc, replayUrl)), tab, null)
         kalvent.navigationChanged(replayUrl, false, provider + " | " + captureTimestampUtc, true)
         tab.url = replayUrl
     }
 
     function recordSearch(provider, url, fromDate, toDate) {
-        kalvent.userAction(qsTranslate("Container", "User searched %1 | %2").arg(provider).arg(
-                               qsTranslate("Container", "Provider") + ": " + provider + " | " + qsTranslate("Container", "Original URL") + ": " + url + " | "
-                               + qsTranslate("Container", "From UTC") + ": " + fromDate + " | " + qsTranslate("Container", "To UTC") + ": " + toDate),
+        kalvent.userAction("User searched %1 | %2".arg(provider).arg(
+                               "Provider: " + provider + " | Original URL: " + url + " | From UTC: " + fromDate
+                               + " | To UTC: " + toDate),
                            currentTab(), null)
     }
 

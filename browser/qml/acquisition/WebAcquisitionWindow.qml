@@ -11,6 +11,10 @@ ApplicationWindow {
     id: hostWindow
     objectName: "webAcquisitionWindow"
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     property string route: ""
     property string errorMessage: ""
     property bool canCancel: true

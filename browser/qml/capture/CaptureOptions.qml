@@ -284,7 +284,7 @@ MeasuredRailMenu {
     function downloadVideo() {
         const left = currentView()
         const right = secondView()
-        kalvent.userAction(qsTr("User pressed download video") + " ", left, right)
+        kalvent.userAction("User pressed download video ", left, right)
         kalvent.downloadVideo(grid, left, right ? right : 0)
     }
 
@@ -301,7 +301,7 @@ MeasuredRailMenu {
         }
         if (video.checked)
             return
-        kalvent.userAction(qsTr("User pressed check video") + " ", currentView(), secondView())
+        kalvent.userAction("User pressed check video ", currentView(), secondView())
         video.checked = true
         video.check(kalvent.cookieExporter, String(currentTabItem.url))
     }

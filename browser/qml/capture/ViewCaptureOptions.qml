@@ -107,7 +107,7 @@ CaptureOptions {
                 return
             }
             const right = window.secondaryCaptureView()
-            kalvent.userAction(qsTr("User pressed Screenshot"), browser.currentTab(), right)
+            kalvent.userAction("User pressed Screenshot", browser.currentTab(), right)
             kalvent.screenshot(grid, browser.currentTab(), right ? right : 0, -1)
         })
     }
@@ -136,7 +136,7 @@ CaptureOptions {
             }
             const current = browser.currentTab()
             const right = window.secondaryCaptureView()
-            kalvent.userAction(qsTr("User pressed Manual Screenshot"), current, right)
+            kalvent.userAction("User pressed Manual Screenshot", current, right)
             rectangleSelector.selectionTargets = !config.isWeb ? [] : right ? [current, right] : [current]
             rectangleSelector.visible = true
         })

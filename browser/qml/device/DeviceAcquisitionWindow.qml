@@ -13,6 +13,10 @@ import QtQuick.Window
 Window {
     id: window
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     // The capture area of the window kind, placed in the middle row; the
     // target of Manual Region.
     property Item captureArea: null
@@ -304,7 +308,7 @@ Window {
                             size: window.sideActionIconSize
                             enabled: !kalvent.isBusy
                             onClicked: {
-                                kalvent.userAction(qsTr("User pressed Stop Acquisition"), null, null)
+                                kalvent.userAction("User pressed Stop Acquisition", null, null)
                                 kalvent.endSession(0)
                             }
                         }

@@ -126,7 +126,7 @@ Rectangle {
                 toolTipText: qsTr("Search")
                 enabled: !kalvent.isBusy
                 onClicked: {
-                    kalvent.userAction(qsTr("User pressed Search") + " " + mailCaptureArea.endDateText + " - "
+                    kalvent.userAction("User pressed Search " + mailCaptureArea.endDateText + " - "
                                        + mailCaptureArea.startDateText, null, null)
                     mailCaptureArea.mail.search(mailCaptureArea.mailWindow)
                 }

@@ -14,8 +14,8 @@ AcquisitionProgressPanel {
     stopText: !!mail && mail.stopRequested ? (mail.cancelMode ? qsTr("CANCELING...") : qsTr("STOPPING..."))
                                            : (!!mail && mail.cancelMode ? qsTr("CANCEL") : qsTr("STOP"))
     onStopRequested: {
-        kalvent.userAction(mail.cancelMode ? qsTr("Mail loading canceled by the user")
-                                           : qsTr("Mail download interrupted by the user"), 0, 0)
+        kalvent.userAction(mail.cancelMode ? "Mail loading canceled by the user"
+                                           : "Mail download interrupted by the user", 0, 0)
         mail.requestStop()
     }
 }

@@ -7,7 +7,7 @@ AcquisitionProgressPanel {
 
     readonly property var crawler: kalvent.crawler
 
-    title: crawler.isClicker ? qsTr("Crawling...") : qsTr("Crawling ") + crawler.current + "/" + crawler.total
+    title: crawler.isClicker ? qsTr("Crawling...") : qsTr("Crawling %1/%2").arg(crawler.current).arg(crawler.total)
     detailText: crawler.currentUrl
     loaderSource: kalvent.loader
     acquisitionInformationModel: kalvent.acquisitionInformationModel
@@ -20,7 +20,7 @@ AcquisitionProgressPanel {
     onStopRequested: {
         if (crawler.isCanceled)
             return
-        kalvent.userAction(qsTr("Crawler interrupted by the user"), null, null)
+        kalvent.userAction("Crawler interrupted by the user", null, null)
         crawler.isCanceled = true
     }
 }

@@ -19,7 +19,7 @@ AcquisitionProgressPanel {
         const parts = []
         if (!kalvent.debug) {
             if (engine.doScreenshots || (!engine.doSource && !engine.doExpand))
-                parts.push(qsTr("Content height:") + " " + engine.pageShotContentLength + " " + qsTr("pixels"))
+                parts.push(qsTr("Content height: %1 pixels").arg(engine.pageShotContentLength))
             if (engine.doSource)
                 parts.push(qsTr("Source Length:") + " " + engine.pageShotSourceLength)
         }
@@ -33,8 +33,7 @@ AcquisitionProgressPanel {
         if (engine.doExpand)
             parts.push(qsTr("Expanding comments"))
         if (engine.contentLoadingSpinners > 0)
-            parts.push(qsTr("Waiting for content to load:") + " " + engine.contentLoadingSpinners + " "
-                       + qsTr("active spinners"))
+            parts.push(qsTr("Waiting for content to load: %1 active spinners").arg(engine.contentLoadingSpinners))
         return parts.join("   |   ")
     }
     loaderSource: kalvent.loader
@@ -50,7 +49,7 @@ AcquisitionProgressPanel {
         if (stopping)
             return
         stopping = true
-        kalvent.userAction(qsTr("Autoscroll interrupted by the user"), null, null)
+        kalvent.userAction("Autoscroll interrupted by the user", null, null)
         kalvent.forensics.pageShotCancelled = true
     }
 }

@@ -15,6 +15,10 @@ Window {
     id: window
     objectName: "evidenceReview"
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     readonly property color reviewBackground: "#06111F"
     readonly property color reviewPanel: "#10213A"
     readonly property color reviewSurface: "#071426"

@@ -20,6 +20,7 @@
 #include "core/records/Storage.h"
 #include "shared/uiaudit/UiActionAudit.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/support/PseudoTranslation.h"
 #include "tests/support/SqliteProgram.h"
 
 #include "WebEngineTestSupport.h"
@@ -75,6 +76,7 @@ class TestKalvent : public QObject
 private slots:
     void initTestCase()
     {
+        PseudoTranslation::installWhenAsked();
         QVERIFY(KalventTest::prepareHome(
             m_home.path(), "{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}}}"));
 
@@ -92,7 +94,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view()->url() == QUrl(QStringLiteral("about:blank")) && !view()->isLoading(), 30000);
     }
 
-    void cleanupTestCase() { m_controller.reset(); }
+    // Under a pseudo translation nothing that the session wrote holds a translated text.
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        if (PseudoTranslation::asked())
+            QCOMPARE(PseudoTranslation::markedFiles(m_home.filePath(QStringLiteral("data"))), QStringList());
+    }
 
     void propertyWritesSignal_data()
     {
@@ -564,9 +572,10 @@ private slots:
                  QStringLiteral("0"));
         QTRY_COMPARE(notices.count(), 1);
         QCOMPARE(notices.first().first().toString(),
-                 QStringLiteral("The page renderer crashed. Evidence finalization failed. Existing files were "
-                                "retained, but the evidence package may be incomplete. Review the evidence before "
-                                "reloading the affected page."));
+                 QCoreApplication::translate("RendererCrashNotice",
+                                             "The page renderer crashed. Evidence finalization failed. Existing files "
+                                             "were retained, but the evidence package may be incomplete. Review the "
+                                             "evidence before reloading the affected page."));
         m_controller->setEvidenceComment(QString());
         m_controller->setCanNavigate(true);
         m_session->setEvidenceId(QString());
@@ -633,7 +642,8 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.first().first().toString(),
-                 QStringLiteral("The page renderer crashed. Reload the affected page to continue."));
+                 QCoreApplication::translate("RendererCrashNotice",
+                                             "The page renderer crashed. Reload the affected page to continue."));
         QCOMPARE(m_controller->rendererCrashOutcome(), 0);
     }
 };

@@ -20,6 +20,7 @@
 #include "core/reports/Report.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 #include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/support/PseudoTranslation.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -271,6 +272,7 @@ class TestEvidenceFinalization : public QObject
 private slots:
     void initTestCase()
     {
+        PseudoTranslation::installWhenAsked();
         QVERIFY(m_folder.isValid());
         // The browser reads the session's options only beside its configuration file.
         FileSystemUtil::AppDataDir = m_folder.path();
@@ -295,6 +297,15 @@ private slots:
         SystemVars::GetInstance()->evidenceReportEndpoint =
             m_standin.url(QStringLiteral("reports/evidence")).toString();
         QVERIFY(m_site.start(m_folder.path()));
+    }
+
+    // Under a pseudo translation nothing that the sealing wrote holds a translated
+    // text: the acquisition databases, summaries and report data are the same in
+    // every language (the PDF reports are drawn in it).
+    void cleanupTestCase()
+    {
+        if (PseudoTranslation::asked())
+            QCOMPARE(PseudoTranslation::markedFiles(m_folder.path()), QStringList());
     }
 
     // A screenshot of a loopback page is sealed into its archive, four reports,

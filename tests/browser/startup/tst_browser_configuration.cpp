@@ -6,6 +6,7 @@
 #include "browser/startup/Configuration.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
+#include "core/records/SystemVars.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -16,37 +17,37 @@
 
 namespace {
 
-const QList<QByteArray> SessionVariables = {"VELMO_RESOLUTION",
-                                            "VELMO_CONTENT_LANGUAGE",
-                                            "VELMO_DOAUTOTEST",
-                                            "VELMO_DOONLINEREPORT",
-                                            "VELMO_TORENABLED",
-                                            "VELMO_DOWHOIS",
-                                            "VELMO_DOVIDEO",
-                                            "VELMO_DONETWORK",
-                                            "VELMO_SCREEN",
-                                            "VELMO_SCREEN_CAPTURE_MODE",
-                                            "VELMO_MOBILE",
-                                            "VELMO_MAIL_SERVER",
-                                            "VELMO_MAIL_PORT",
-                                            "VELMO_MAIL_TYPE",
-                                            "VELMO_MAIL_PASSWORD",
-                                            "VELMO_MAIL_USER",
-                                            "VELMO_DO_SYSINFO",
-                                            "VELMO_DO_CERTIFICATES",
-                                            "VELMO_DO_RR",
-                                            "VELMO_DO_APPLICATION_NETWORK_HAR",
-                                            "VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP",
-                                            "VELMO_DO_CHROMIUM_NETLOG",
-                                            "VELMO_COOKIE_CONSENT_ACTION",
-                                            "VELMO_DO_DEEP_COOKIES_COLLECTION",
-                                            "VELMO_AUTOMATE",
-                                            "VELMO_BATCH_URL",
-                                            "VELMO_SECURE_DOWNLOAD",
-                                            "VELMO_SECURE_DOWNLOAD_PASSWORD",
-                                            "VELMO_ISREVIEW",
-                                            "VELMO_DUMP_IMAGES",
-                                            "VELMO_DUMP_VIDEO"};
+const QList<QByteArray> ConfigurationVariables = {"VELMO_RESOLUTION",
+                                                  "VELMO_CONTENT_LANGUAGE",
+                                                  "VELMO_DOAUTOTEST",
+                                                  "VELMO_DOONLINEREPORT",
+                                                  "VELMO_TORENABLED",
+                                                  "VELMO_DOWHOIS",
+                                                  "VELMO_DOVIDEO",
+                                                  "VELMO_DONETWORK",
+                                                  "VELMO_SCREEN",
+                                                  "VELMO_SCREEN_CAPTURE_MODE",
+                                                  "VELMO_MOBILE",
+                                                  "VELMO_MAIL_SERVER",
+                                                  "VELMO_MAIL_PORT",
+                                                  "VELMO_MAIL_TYPE",
+                                                  "VELMO_MAIL_PASSWORD",
+                                                  "VELMO_MAIL_USER",
+                                                  "VELMO_DO_SYSINFO",
+                                                  "VELMO_DO_CERTIFICATES",
+                                                  "VELMO_DO_RR",
+                                                  "VELMO_DO_APPLICATION_NETWORK_HAR",
+                                                  "VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP",
+                                                  "VELMO_DO_CHROMIUM_NETLOG",
+                                                  "VELMO_COOKIE_CONSENT_ACTION",
+                                                  "VELMO_DO_DEEP_COOKIES_COLLECTION",
+                                                  "VELMO_AUTOMATE",
+                                                  "VELMO_BATCH_URL",
+                                                  "VELMO_SECURE_DOWNLOAD",
+                                                  "VELMO_SECURE_DOWNLOAD_PASSWORD",
+                                                  "VELMO_ISREVIEW",
+                                                  "VELMO_DUMP_IMAGES",
+                                                  "VELMO_DUMP_VIDEO"};
 
 // The session as start-up reads it from this process's environment.
 SessionEnvironment session()
@@ -97,7 +98,7 @@ class TestBrowserConfiguration : public QObject
 private slots:
     void init()
     {
-        for (const QByteArray& name : SessionVariables)
+        for (const QByteArray& name : ConfigurationVariables)
             qunsetenv(name.constData());
         FileSystemUtil::AppDataDir = m_home.path();
         FileSystemUtil::UserDataDir = m_home.path();
@@ -272,6 +273,32 @@ private slots:
         QCOMPARE(config.cookieConsentAction(), 0);
         QCOMPARE(config.InitialPage(), QStringLiteral("https://auto.test/"));
         QCOMPARE(config.autoTestUrls(), QVariantList{QStringLiteral("https://auto.test/")});
+    }
+
+    // The interface language is the case manager's ("config.json"); an automation
+    // document changes it only when it names one.
+    void automationDocumentLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("none") << QByteArray("{\"autoAcquisition\":false}") << QStringLiteral("de");
+        QTest::newRow("empty") << QByteArray("{\"language\":\"\"}") << QStringLiteral("de");
+        QTest::newRow("named") << QByteArray("{\"language\":\"it\"}") << QStringLiteral("it");
+    }
+
+    void automationDocumentLanguage()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, language);
+        writeFile("{\"configuration\":{\"general\":{\"language\":\"de\"}}}");
+        QFile file(m_home.filePath(QStringLiteral("automation.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(document);
+        file.close();
+        qputenv("VELMO_AUTOMATE", file.fileName().toUtf8());
+        Configuration config(session());
+        QVERIFY(config.automated());
+        QCOMPARE(SystemVars::GetInstance()->language, language);
     }
 
     void saveRewritesOnlyTheSwitch()

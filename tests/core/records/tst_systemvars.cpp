@@ -1,6 +1,9 @@
-// Start-up configuration document, language, logo and environment of SystemVars.
+// Start-up configuration document, language, logo and environment of SystemVars;
+// the translators and the layout direction of the interface language.
 
+#include "core/library/Catalogues.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SystemVars.h"
 #include "tests/support/StandinServer.h"
 
@@ -239,6 +242,43 @@ private slots:
         QCOMPARE(m_vars->locale.language(), QLocale::German); // compared case-sensitively
         m_vars->setLocale("zh");
         QCOMPARE(m_vars->locale.language(), QLocale::Chinese);
+    }
+
+    // The library's catalogues are in its resources for every language; one that
+    // is not there is named, and nothing is installed for it.
+    void interfaceTranslators_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("qtCatalogue");
+        QTest::newRow("German") << "de" << QStringList() << int(Qt::LeftToRight) << true;
+        QTest::newRow("Arabic") << "ar" << QStringList() << int(Qt::RightToLeft) << true;
+        // Qt's catalogue is zh_CN: the language's default territory finds it.
+        QTest::newRow("Chinese") << "zh" << QStringList() << int(Qt::LeftToRight) << true;
+        // The system has no Qt catalogue in Hindi: Qt's texts stay in English.
+        QTest::newRow("Hindi") << "hi" << QStringList() << int(Qt::LeftToRight) << false;
+        QTest::newRow("English") << "en" << QStringList() << int(Qt::LeftToRight) << false;
+        QTest::newRow("unknown") << "xx" << QStringList{"lib_xx"} << int(Qt::LeftToRight) << false;
+        QTest::newRow("none") << "" << QStringList{"lib_"} << int(Qt::LeftToRight) << false;
+    }
+
+    void interfaceTranslators()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, missing);
+        QFETCH(int, direction);
+        QFETCH(bool, qtCatalogue);
+        {
+            const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+            QCOMPARE(translators.missing(), missing);
+            QCOMPARE(translators.hasQtCatalogue(), qtCatalogue);
+            QCOMPARE(int(InterfaceTranslators::layoutDirection(language)), direction);
+            if (qtCatalogue)
+                QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+        }
+        // Removed with the object: the texts are English again.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void readIcon_data()

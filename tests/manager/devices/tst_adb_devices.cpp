@@ -6,6 +6,7 @@
 #include "shared/mirroring/AdbProcess.h"
 #include "shared/mirroring/MirrorEnvironment.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,16 +143,15 @@ private slots:
     {
         answer("SER1\tdevice\n", 1);
         DeviceManager manager;
-        QSignalSpy changed(&manager, &DeviceManager::devicesChanged);
-        QTest::ignoreMessage(QtWarningMsg, "[DeviceManager] ADB command error.");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[DeviceManager\\] ADB command error\\.")));
         g_adbErrors = 0;
         g_previousHandler = qInstallMessageHandler(countAdbErrors);
         manager.getDevices();
-        // Until the failure is handled: it changes nothing.
+        // The failure lists no device from the output and says what failed.
         QTRY_COMPARE_WITH_TIMEOUT(g_adbErrors, 1, 10000);
         qInstallMessageHandler(g_previousHandler);
-        QCOMPARE(changed.count(), 0);
         QVERIFY(manager.devices().isEmpty());
+        QCOMPARE(manager.listError(), QStringLiteral("adb could not list the devices."));
     }
 
     void relativeAdbPathIsNotUsed()

@@ -13,6 +13,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/sealing/Telemetry.h"
 #include "core/security/Password.h"
 #include "manager/controls/ButtonHoverGuard.h"
@@ -229,7 +230,7 @@ class TestBrowserLaunch : public QObject
         set(SV::AcquisitionId, acquisition->uid());
         set(SV::AcquisitionType, acquisition->typeAsString());
         set(SV::AcquisitionName, acquisition->name());
-        set(SV::AcquisitionStartedAt, acquisition->startedAtString());
+        set(SV::AcquisitionStartedAt, TimeStamp::ForGridRecord(acquisition->startedAt()));
         set(SV::Screen, QStringLiteral("0"));
         set(SV::DoWhois, flag(acquisition->doWhois()));
         set(SV::DoVideo, flag(acquisition->doVideoRecording()));
