@@ -25,7 +25,7 @@ for bench in "${benches[@]}"; do
     # Hosts the web engine as the browser program does: started as the browser is.
     bench-capture | bench-har) (export_browser_memory_tunable "$here" && exec "$bench") ;;
     # Opens the review window with its web views, as the browser program does.
-    bench-reviewtraffic | bench-timeline-view)
+    bench-reviewtraffic | bench-timeline-view | bench-interface-stalls)
       (export_browser_memory_tunable "$here" && disable_engine_sandbox_for_root "$here" && exec "$bench") ;;
     *) "$bench" ;;
   esac

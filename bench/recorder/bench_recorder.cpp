@@ -1,9 +1,11 @@
 // Records 30 s of a 1920 x 1080 X screen showing a moving pattern with the
 // recorder program (a screen target, driven over its channel as the browser
-// drives it) and, in the same run, with ffmpeg's x11grab at 24.4 frames per
-// second and the recorder's bit rate. Prints both frame counts, the recorder's
-// peak resident memory and, last, the ratio of the recorder's processor time to
-// ffmpeg's. Needs DISPLAY (scripts/run-benchmarks.sh gives it one).
+// drives it) on the canvas the browser gives an acquisition window on that
+// screen, 1980 x 1114, and, in the same run, with ffmpeg's x11grab at 24.4
+// frames per second and the recorder's bit rate. Prints both frame counts, the
+// recorder's peak resident memory and, last, the ratio of the recorder's
+// processor time to ffmpeg's. Needs DISPLAY (scripts/run-benchmarks.sh gives it
+// one).
 
 #include "core/process/ChildProcessStart.h"
 #include "core/process/SecretHandover.h"
@@ -34,8 +36,10 @@ namespace {
 constexpr int Seconds = 30;
 constexpr int Width = 1920;
 constexpr int Height = 1080;
-// The recorder's bit rate for this canvas: 6 bits a pixel.
-constexpr qint64 BitRate = qint64(6) * Width * Height;
+constexpr int CanvasWidth = 1980;
+constexpr int CanvasHeight = 1114;
+// The recorder's bit rate for its canvas: 6 bits a pixel.
+constexpr qint64 BitRate = qint64(6) * CanvasWidth * CanvasHeight;
 constexpr int WaitMs = 60000;
 
 struct Usage
@@ -119,8 +123,8 @@ bool recordWithRecorder(const QString& folder, quint64 monitor, QString& output)
     recorder.setProcessEnvironment(environment);
     recorder.start(QStringLiteral(QUORVEX_PROGRAM_FOLDER "/quorvex-recorder"),
                    {folder, QStringLiteral("x11"), folder + QStringLiteral("/A-1-Video%03d.mp4"), QStringLiteral("0"),
-                    QStringLiteral("0"), QStringLiteral("0"), QString::number(Width), QString::number(Height),
-                    QStringLiteral("1"), QString()});
+                    QStringLiteral("0"), QStringLiteral("0"), QString::number(CanvasWidth),
+                    QString::number(CanvasHeight), QStringLiteral("1"), QString()});
     handover.close();
     if (!recorder.waitForStarted(WaitMs) || !server.waitForNewConnection(WaitMs))
         return fail("the recorder did not connect");
@@ -217,6 +221,7 @@ int main(int argc, char* argv[])
     std::printf("ffmpeg frames: %d\n", ffmpegFrames);
     std::printf("recorder frames of ffmpeg's: %.1f %%\n",
                 ffmpegFrames > 0 ? 100.0 * recorderFrames / ffmpegFrames : 0.0);
+    std::printf("recorder canvas: %d x %d\n", CanvasWidth, CanvasHeight);
     std::printf("recorder peak resident memory: %ld KiB\n", afterRecorder.peakKiB);
     std::printf("recorder cpu: %.2f s\n", recorderCpu);
     std::printf("ffmpeg cpu: %.2f s\n", ffmpegCpu);

@@ -4,7 +4,8 @@
 // about one second. Prints the interface thread's longest stall (lateness of a
 // 1 ms timer) at the full range and once fewer than 1,000 events are in view;
 // then the view's layout of the full range against the model's eventsInRange
-// for the same window called from QML, in the same run. The last line is
+// for the same window called from QML, in the same run: the layout, made on the
+// model's worker, timed from its request to its ticks. The last line is
 // "ratio: N.NN".
 
 #include "bench/support/InterfaceStall.h"
@@ -71,6 +72,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no timeline of %d events\n", Events);
         return 1;
     }
+    // The floor: the idle event loop's longest stall on this machine.
+    InterfaceStall idle;
+    idle.start();
+    QTest::qWait(2000);
+    idle.stop();
+    std::printf("idle event loop for 2 s (floor): longest stall %lld ms\n", idle.longestMs());
+
     // The tab opened and the full range laid out.
     QSignalSpy layouts(timeline, SIGNAL(tickMarksChanged()));
 
@@ -128,10 +136,17 @@ int main(int argc, char* argv[])
     ReviewFixtures::call(timeline, "fitAll");
     layouts.clear();
     layouts.wait(60000);
+    // A layout runs on the model's worker: timed from the request to its ticks.
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < Repeats; ++i)
+    for (int i = 0; i < Repeats; ++i) {
+        layouts.clear();
         ReviewFixtures::call(timeline, "rebuildView");
+        if (!layouts.wait(60000)) {
+            std::fprintf(stderr, "the full range was not laid out again\n");
+            return 1;
+        }
+    }
     const double layoutMs = timer.nsecsElapsed() / 1e6 / Repeats;
     QQmlExpression query(qmlContext(timeline), timeline,
                          QStringLiteral("timelineModel.eventsInRange(Math.floor(visibleStartMs),"

@@ -1,6 +1,10 @@
 #include "browser/review/AcquisitionTimelineModel.h"
 
+#include "browser/review/AcquisitionTimelineReader.h"
 #include "browser/review/AcquisitionTimelineText.h"
+
+#include <QThreadPool>
+#include <QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
@@ -92,7 +96,10 @@ bool timelineSourceSet(const AcquisitionTimelineModel::SourceState& state)
 
 } // namespace
 
-AcquisitionTimelineModel::AcquisitionTimelineModel(QObject* parent) : QAbstractListModel(parent) {}
+AcquisitionTimelineModel::AcquisitionTimelineModel(QObject* parent) : QAbstractListModel(parent)
+{
+    m_workers.setMaxThreadCount(2);
+}
 
 AcquisitionTimelineModel::~AcquisitionTimelineModel()
 {
@@ -162,7 +169,7 @@ QHash<int, QByteArray> AcquisitionTimelineModel::roleNames() const
             {CocEventIdRole, "cocEventId"}};
 }
 
-QVariantMap AcquisitionTimelineModel::summaryMap(const SummaryRow& row) const
+QVariantMap AcquisitionTimelineModel::summaryMap(const SummaryRow& row)
 {
     return {{QStringLiteral("stableId"), row.stableId},
             {QStringLiteral("source"), row.source},
@@ -189,6 +196,8 @@ QVariantMap AcquisitionTimelineModel::get(int row) const
 
 std::optional<int> AcquisitionTimelineModel::findRow(const QString& stableId) const
 {
+    if (!m_stableIdIndex && m_stableIdIndexBuild.isValid())
+        m_stableIdIndex = m_stableIdIndexBuild.takeResult();
     if (!m_stableIdIndex)
         return std::nullopt;
     const auto found = m_stableIdIndex->constFind(stableId);
@@ -222,24 +231,29 @@ QVariantList AcquisitionTimelineModel::eventsInRange(qint64 startUtcMs, qint64 e
 
 void AcquisitionTimelineModel::rebuildStableIdIndex()
 {
-    QHash<QString, int> index;
-    index.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i)
-        index.insert(m_rows.at(i).stableId, i);
-    m_stableIdIndex = std::move(index);
+    // The worker reads its own share of the rows, which later changes of the
+    // model's list leave untouched.
+    m_stableIdIndex.reset();
+    m_stableIdIndexBuild = QtConcurrent::run(&m_workers, [rows = m_rows] {
+        QHash<QString, int> index;
+        index.reserve(rows.size());
+        for (int i = 0; i < rows.size(); ++i)
+            index.insert(rows.at(i).stableId, i);
+        return index;
+    });
 }
 
 bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString& cookieDbPath,
                                     const QString& certificateDbPath)
 {
     close();
+    ++m_generation;
     m_evidenceState.path = AcquisitionTimelineText::absolutePath(evidenceDbPath);
     m_cookieState.path = AcquisitionTimelineText::absolutePath(cookieDbPath);
     m_certificateState.path = AcquisitionTimelineText::absolutePath(certificateDbPath);
     m_videoState.path = m_evidenceState.path;
 
     std::vector<QList<SummaryRow>> sources;
-    QList<SummaryRow> scratch;
     QString error;
     const auto failEvidence = [this](const QString& message) {
         m_error = message;
@@ -250,15 +264,40 @@ bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString
         return false;
     };
     if (!openSqliteReadOnly(m_evidenceState.path, QStringLiteral("AcquisitionTimeline-Evidence"), m_evidenceDatabase,
-                            m_evidenceConnectionName, error) ||
-        !validateEvidenceDatabase(error) || !loadEvidenceRows(scratch, error))
+                            m_evidenceConnectionName, error))
         return failEvidence(error);
-    m_evidenceState.available = true;
-    m_evidenceState.count = int(scratch.size());
-    sources.push_back(std::exchange(scratch, {}));
+    QString cookieError;
+    QString certificateError;
+    const bool cookieOpened = openSqliteReadOnly(m_cookieState.path, QStringLiteral("AcquisitionTimeline-Cookie"),
+                                                 m_cookieDatabase, m_cookieConnectionName, cookieError);
+    const bool certificateOpened =
+        openSqliteReadOnly(m_certificateState.path, QStringLiteral("AcquisitionTimeline-Certificate"),
+                           m_certificateDatabase, m_certificateConnectionName, certificateError);
 
-    scratch.clear();
-    error.clear();
+    // Each file is checked and read on a connection and a thread of its own.
+    using namespace AcquisitionTimelineReader;
+    QThreadPool readers;
+    readers.setMaxThreadCount(2);
+    QFuture<SourceRead> cookieRead;
+    QFuture<SourceRead> certificateRead;
+    if (cookieOpened)
+        cookieRead = QtConcurrent::run(&readers, readCookies, m_cookieState.path);
+    if (certificateOpened)
+        certificateRead = QtConcurrent::run(&readers, readCertificates, m_certificateState.path);
+    SourceRead evidence = readEvidence(
+        m_evidenceState.path, [this](const QString& filePath, const QString& evidenceId, const QString& fallback) {
+            return artifactDisplayName(filePath, evidenceId, fallback);
+        });
+    SourceRead cookies = cookieOpened ? cookieRead.takeResult() : SourceRead{{}, cookieError};
+    SourceRead certificates = certificateOpened ? certificateRead.takeResult() : SourceRead{{}, certificateError};
+    if (!evidence.error.isEmpty())
+        return failEvidence(evidence.error);
+    m_evidenceState.available = true;
+    m_evidenceState.count = int(evidence.count());
+    for (QList<SummaryRow>& part : evidence.parts)
+        sources.push_back(std::move(part));
+
+    QList<SummaryRow> scratch;
     if (loadVideoRows(scratch, error)) {
         m_videoState.count = int(scratch.size());
         m_videoState.available = !scratch.isEmpty();
@@ -267,31 +306,20 @@ bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString
         m_videoState.error = error;
     }
 
-    const auto loadOptional = [&sources](bool opened, bool loaded, QList<SummaryRow>& sourceRows,
-                                         const QString& message, SourceState& state, QSqlDatabase& database) {
-        if (opened && loaded) {
+    const auto takeOptional = [&sources](bool opened, SourceRead& read, SourceState& state, QSqlDatabase& database) {
+        if (opened && read.error.isEmpty()) {
             state.available = true;
-            state.count = int(sourceRows.size());
-            sources.push_back(std::exchange(sourceRows, {}));
+            state.count = int(read.count());
+            for (QList<SummaryRow>& part : read.parts)
+                sources.push_back(std::move(part));
             return;
         }
-        state.error = message;
+        state.error = read.error;
         if (opened && database.isValid())
             database.close();
     };
-    scratch.clear();
-    error.clear();
-    bool opened = openSqliteReadOnly(m_cookieState.path, QStringLiteral("AcquisitionTimeline-Cookie"), m_cookieDatabase,
-                                     m_cookieConnectionName, error);
-    bool loaded = opened && validateCookieDatabase(error) && loadCookieRows(scratch, error);
-    loadOptional(opened, loaded, scratch, error, m_cookieState, m_cookieDatabase);
-
-    scratch.clear();
-    error.clear();
-    opened = openSqliteReadOnly(m_certificateState.path, QStringLiteral("AcquisitionTimeline-Certificate"),
-                                m_certificateDatabase, m_certificateConnectionName, error);
-    loaded = opened && validateCertificateDatabase(error) && loadCertificateRows(scratch, error);
-    loadOptional(opened, loaded, scratch, error, m_certificateState, m_certificateDatabase);
+    takeOptional(cookieOpened, cookies, m_cookieState, m_cookieDatabase);
+    takeOptional(certificateOpened, certificates, m_certificateState, m_certificateDatabase);
 
     QList<SummaryRow> rows = timelineMerged(sources);
     sources.clear();
@@ -391,11 +419,15 @@ void AcquisitionTimelineModel::close()
     const bool hadCoverage = timelineSourceSet(m_evidenceState) || timelineSourceSet(m_cookieState) ||
                              timelineSourceSet(m_certificateState) || timelineSourceSet(m_videoState);
     closeConnections();
+    ++m_generation;
     if (hadRows) {
         beginResetModel();
         m_rows.clear();
         endResetModel();
     }
+    if (m_stableIdIndexBuild.isValid())
+        m_stableIdIndexBuild.waitForFinished();
+    m_stableIdIndexBuild = {};
     m_stableIdIndex.reset();
     resetState();
     if (wasAvailable)

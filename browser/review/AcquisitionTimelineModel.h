@@ -1,22 +1,27 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QThreadPool>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
 
 // The timeline of an acquisition under review: the evidence and the desktop
 // recording's start and end from the acquisition database, the cookie changes
 // and the TLS certificate observations from the two timeline files, merged and
-// ordered by time, each row under a stable id. Every file is read through a
-// read-only, query-only connection of the model's own, on the thread that
-// opens it. The evidence source is required; the others fail alone.
+// ordered by time, each row under a stable id. At `open` each file is checked
+// and its rows read on a worker thread of its own (AcquisitionTimelineReader);
+// the details are read through a read-only, query-only connection of the
+// model's own, on the thread that opens it. The evidence source is required;
+// the others fail alone.
 class AcquisitionTimelineModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -107,6 +112,16 @@ public:
     Q_INVOKABLE QVariantMap artifactVideo(const QString& stableId) const;
     // The stretch of the desktop recording around the event.
     Q_INVOKABLE QVariantMap videoClip(const QString& stableId, qint64 clipDurationMs = 5000) const;
+    // The markers of the events of the named sources between the two times on an
+    // axis of that width, laid out on the model's worker and answered by
+    // layoutReady under the number returned. A marker lists the rows of its
+    // events, which clusterEvents turns into their summaries while the model
+    // still holds the rows it was laid out from.
+    Q_INVOKABLE int requestLayout(double visibleStartMs, double visibleEndMs, double axisWidth,
+                                  const QStringList& sources);
+    Q_INVOKABLE QVariantList clusterEvents(const QVariantMap& cluster) const;
+    // The row of an event, -1 when there is none.
+    Q_INVOKABLE int rowOf(const QString& stableId) const;
 
     static constexpr qint64 PreviewByteLimit = 33554432;
     static constexpr qint64 PreviewTextLimit = 1048576;
@@ -138,34 +153,31 @@ signals:
     void rangeChanged();
     void countChanged();
     void sourceCoverageChanged();
+    void layoutReady(int request, const QVariantList& clusters, int eventsInView);
+
+public:
+    // The fourteen fields of a row that QML sees.
+    static QVariantMap summaryMap(const SummaryRow& row);
 
 private:
-    QVariantMap summaryMap(const SummaryRow& row) const;
+    static QVariantList layoutClusters(const QList<SummaryRow>& rows, quint64 generation, double visibleStartMs,
+                                       double visibleEndMs, double axisWidth, const std::array<bool, 4>& sources,
+                                       int& eventsInView);
     std::optional<int> findRow(const QString& stableId) const;
     void rebuildStableIdIndex();
     void closeConnections();
     void resetState();
     void applyRange(qint64 recordedStart, qint64 recordedEnd);
 
-    // Opening and validation of the three files.
+    // The read-only, query-only connections of the three files, for the details.
     bool openSqliteReadOnly(const QString& path, const QString& baseName, QSqlDatabase& database,
                             QString& connectionName, QString& error);
-    bool validateEvidenceDatabase(QString& error) const;
-    bool validateCookieDatabase(QString& error) const;
-    bool validateCertificateDatabase(QString& error) const;
     static bool tableColumns(const QSqlDatabase& database, const QString& table, QSet<QString>& columns,
                              QString& error);
-    static bool requireColumns(const QSqlDatabase& database, const QString& table, const QStringList& required,
-                               QString& error);
-    static bool validateArtifactIdentity(const QSqlDatabase& database, const QString& path,
-                                         const QString& expectedFormat, QString& error);
     void readAcquisitionBounds(qint64& start, qint64& end) const;
 
     // The row sources and the recording context.
-    bool loadEvidenceRows(QList<SummaryRow>& rows, QString& error) const;
     bool loadVideoRows(QList<SummaryRow>& rows, QString& error) const;
-    bool loadCookieRows(QList<SummaryRow>& rows, QString& error) const;
-    bool loadCertificateRows(QList<SummaryRow>& rows, QString& error) const;
     void discoverVideoContext();
     QString artifactDisplayName(const QString& filePath, const QString& evidenceId, const QString& fallback) const;
 
@@ -175,7 +187,9 @@ private:
     QVariantMap videoDetail(const SummaryRow& row) const;
 
     QList<SummaryRow> m_rows;
-    std::optional<QHash<QString, int>> m_stableIdIndex;
+    // Built on a worker once the rows are in place; taken at the first look-up.
+    mutable QFuture<QHash<QString, int>> m_stableIdIndexBuild;
+    mutable std::optional<QHash<QString, int>> m_stableIdIndex;
     QSqlDatabase m_evidenceDatabase;
     QSqlDatabase m_cookieDatabase;
     QSqlDatabase m_certificateDatabase;
@@ -196,4 +210,13 @@ private:
     qint64 m_acquisitionStartUtcMs = 0;
     qint64 m_acquisitionEndUtcMs = 0;
     bool m_available = false;
+    // Counts the openings and closings: a marker laid out before is stale.
+    quint64 m_generation = 0;
+    int m_layoutRequest = 0;
+    // The model's own workers, so that no other work delays its index.
+    QThreadPool m_workers;
 };
+
+// Its members are implicitly shared texts and numbers: moved as bytes while a
+// list of a million rows grows.
+Q_DECLARE_TYPEINFO(AcquisitionTimelineModel::SummaryRow, Q_RELOCATABLE_TYPE);

@@ -1,5 +1,5 @@
-// The three files of the acquisition timeline: their read-only opening and
-// checks, the row sources and the desktop recording context.
+// The three files of the acquisition timeline: their read-only connections for
+// the details, the recording events and bounds and the desktop recording context.
 
 #include "browser/review/AcquisitionTimelineModel.h"
 
@@ -20,8 +20,6 @@ using namespace AcquisitionTimelineText;
 
 namespace {
 
-const QString timelineSeparator = QStringLiteral(" \u00B7 ");
-
 std::optional<qint64> timelineInteger(const QVariant& value)
 {
     bool converted = false;
@@ -29,113 +27,6 @@ std::optional<qint64> timelineInteger(const QVariant& value)
     if (!converted)
         return std::nullopt;
     return number;
-}
-
-QString timelineEvidenceIcon(const QString& storedType)
-{
-    const QString type = storedType.trimmed().toUpper();
-    if (type.contains(QStringLiteral("SCREENSHOT")) || type.contains(QStringLiteral("PAGESHOT")) ||
-        type == QStringLiteral("REGIONSHOT"))
-        return QStringLiteral("screenshot");
-    if (type.contains(QStringLiteral("PAGESOURCE")))
-        return QStringLiteral("page-source");
-    if (type == QStringLiteral("FILEDOWNLOAD") || type == QStringLiteral("FILEDOWNLOADASPARTOFEVIDENCE"))
-        return QStringLiteral("download");
-    if (type == QStringLiteral("VIDEO"))
-        return QStringLiteral("video");
-    if (type == QStringLiteral("MAIL"))
-        return QStringLiteral("mail");
-    if (type == QStringLiteral("WHOIS") || type == QStringLiteral("ROBOTS") || type == QStringLiteral("SITEMAP"))
-        return QStringLiteral("web-evidence");
-    return QStringLiteral("evidence");
-}
-
-QString timelineJoined(const QStringList& parts)
-{
-    QStringList kept;
-    for (const QString& part : parts) {
-        if (!part.isEmpty())
-            kept.append(part);
-    }
-    return kept.join(timelineSeparator);
-}
-
-// Takes the identity and UTC time of one cookie or certificate record into
-// `row`; false with `error` set when either is invalid or the identity repeats.
-// The value, or the equal text of the row before, so that repeated texts of a
-// large timeline share one string.
-QString timelineShared(QString& previous, const QString& value)
-{
-    if (value != previous)
-        previous = value;
-    return previous;
-}
-
-// The sequences of one run already read: while they rise, only listed; the set
-// is built at the first one that does not.
-struct TimelineRunSequences
-{
-    QList<qint64> rising;
-    QSet<qint64> set;
-    bool ordered = true;
-
-    // False when the run already had the sequence.
-    bool insert(qint64 sequence)
-    {
-        if (ordered && (rising.isEmpty() || sequence > rising.last())) {
-            rising.append(sequence);
-            return true;
-        }
-        if (ordered) {
-            ordered = false;
-            set = QSet<qint64>(rising.cbegin(), rising.cend());
-            rising = {};
-        }
-        const qsizetype before = set.size();
-        set.insert(sequence);
-        return set.size() != before;
-    }
-};
-
-// The identities of a timeline already read, by run; a file has few runs, so the
-// last run is kept at hand, and its identifier is shared by its rows.
-struct TimelineIdentities
-{
-    QHash<QString, TimelineRunSequences> runs;
-    QString lastRun;
-    TimelineRunSequences* last = nullptr;
-
-    bool insert(QString& runId, qint64 sequence)
-    {
-        if (!last || runId != lastRun) {
-            last = &runs[runId];
-            lastRun = runId;
-        } else {
-            runId = lastRun;
-        }
-        return last->insert(sequence);
-    }
-};
-
-bool timelineRecordIdentity(const QSqlQuery& query, const QString& idPrefix, const QString& timelineName,
-                            const QString& path, TimelineIdentities& seen, AcquisitionTimelineModel::SummaryRow& row,
-                            QString& error)
-{
-    QString runId = query.value(0).toString();
-    const std::optional<qint64> sequence = timelineInteger(query.value(1));
-    if (runId.isEmpty() || !sequence ||
-        !parseObservedUtc(query.value(2).toString(), row.timestampUtcMs, row.timestampUtc)) {
-        error = QStringLiteral("%1 '%2' contains an invalid identity or UTC timestamp").arg(timelineName, path);
-        return false;
-    }
-    row.stableId = idPrefix + QLatin1Char(':') + runId + QLatin1Char(':') + QString::number(*sequence);
-    if (!seen.insert(runId, *sequence)) {
-        error = QStringLiteral("%1 '%2' contains duplicate identity '%3'").arg(timelineName, path, row.stableId);
-        return false;
-    }
-    row.runId = runId;
-    row.sequence = *sequence;
-    return true;
 }
 
 } // namespace
@@ -173,19 +64,6 @@ bool AcquisitionTimelineModel::openSqliteReadOnly(const QString& path, const QSt
         error = QStringLiteral("SQLite database '%1' did not enter query-only mode").arg(path);
         return false;
     }
-    QSqlQuery quick(database);
-    if (!quick.exec(QStringLiteral("PRAGMA quick_check"))) {
-        error = QStringLiteral("Cannot validate SQLite database '%1': %2").arg(path, databaseError(quick));
-        return false;
-    }
-    QStringList results;
-    while (quick.next())
-        results.append(quick.value(0).toString());
-    if (results != QStringList{QStringLiteral("ok")}) {
-        error =
-            QStringLiteral("SQLite database '%1' failed quick_check: %2").arg(path, results.join(QStringLiteral("; ")));
-        return false;
-    }
     return true;
 }
 
@@ -213,102 +91,6 @@ bool AcquisitionTimelineModel::tableColumns(const QSqlDatabase& database, const 
     return true;
 }
 
-bool AcquisitionTimelineModel::requireColumns(const QSqlDatabase& database, const QString& table,
-                                              const QStringList& required, QString& error)
-{
-    QSet<QString> columns;
-    if (!tableColumns(database, table, columns, error))
-        return false;
-    QStringList missing;
-    for (const QString& column : required) {
-        if (!columns.contains(column))
-            missing.append(column);
-    }
-    if (missing.isEmpty())
-        return true;
-    std::sort(missing.begin(), missing.end());
-    error = QStringLiteral("Table '%1' lacks required columns: %2").arg(table, missing.join(QStringLiteral(", ")));
-    return false;
-}
-
-bool AcquisitionTimelineModel::validateEvidenceDatabase(QString& error) const
-{
-    return requireColumns(m_evidenceDatabase, QStringLiteral("Evidence"),
-                          {QStringLiteral("ID"), QStringLiteral("Event_ID"), QStringLiteral("Evidence_ID"),
-                           QStringLiteral("TimeStamp_UTC"), QStringLiteral("Type"), QStringLiteral("Description"),
-                           QStringLiteral("FileName"), QStringLiteral("FilePath"), QStringLiteral("URL")},
-                          error) &&
-           requireColumns(m_evidenceDatabase, QStringLiteral("ChainOfCustody"),
-                          {QStringLiteral("ID"), QStringLiteral("Event_Description")}, error);
-}
-
-bool AcquisitionTimelineModel::validateCookieDatabase(QString& error) const
-{
-    return validateArtifactIdentity(m_cookieDatabase, m_cookieState.path,
-                                    QStringLiteral("quorvex-cookie-timeline-sqlite"), error) &&
-           requireColumns(m_cookieDatabase, QStringLiteral("timeline_records"),
-                          {QStringLiteral("run_id"), QStringLiteral("sequence"), QStringLiteral("record_type"),
-                           QStringLiteral("observed_at_utc"), QStringLiteral("profile_id"),
-                           QStringLiteral("event_type"), QStringLiteral("chromium_change_cause"),
-                           QStringLiteral("cookie_name"), QStringLiteral("cookie_domain"),
-                           QStringLiteral("cookie_path"), QStringLiteral("evidence_json")},
-                          error);
-}
-
-bool AcquisitionTimelineModel::validateCertificateDatabase(QString& error) const
-{
-    return validateArtifactIdentity(m_certificateDatabase, m_certificateState.path,
-                                    QStringLiteral("quorvex-tls-certificate-timeline-sqlite"), error) &&
-           requireColumns(m_certificateDatabase, QStringLiteral("timeline_records"),
-                          {QStringLiteral("run_id"), QStringLiteral("sequence"), QStringLiteral("record_type"),
-                           QStringLiteral("observed_at_utc"), QStringLiteral("profile_id"),
-                           QStringLiteral("event_type"), QStringLiteral("url"), QStringLiteral("host"),
-                           QStringLiteral("port"), QStringLiteral("tls_protocol"), QStringLiteral("leaf_subject"),
-                           QStringLiteral("leaf_issuer"), QStringLiteral("leaf_sha256"),
-                           QStringLiteral("certificate_has_error"), QStringLiteral("record_json")},
-                          error);
-}
-
-bool AcquisitionTimelineModel::validateArtifactIdentity(const QSqlDatabase& database, const QString& path,
-                                                        const QString& expectedFormat, QString& error)
-{
-    QSqlQuery version(database);
-    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
-        error = QStringLiteral("Cannot read SQLite schema version from '%1': %2").arg(path, databaseError(version));
-        return false;
-    }
-    const qint64 number = version.value(0).toLongLong();
-    if (number != 1) {
-        error = QStringLiteral("SQLite artifact '%1' has unsupported schema version %2").arg(path).arg(number);
-        return false;
-    }
-    QSet<QString> columns;
-    if (!tableColumns(database, QStringLiteral("artifact_metadata"), columns, error))
-        return false;
-    if (!columns.contains(QStringLiteral("metadata_key")) || !columns.contains(QStringLiteral("metadata_value"))) {
-        error = QStringLiteral("SQLite artifact '%1' has an invalid metadata table").arg(path);
-        return false;
-    }
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT metadata_key, metadata_value FROM artifact_metadata"))) {
-        error = QStringLiteral("Cannot read artifact metadata from '%1': %2").arg(path, databaseError(query));
-        return false;
-    }
-    QHash<QString, QString> metadata;
-    while (query.next())
-        metadata.insert(query.value(0).toString(), query.value(1).toString());
-    if (query.lastError().isValid()) {
-        error = QStringLiteral("Cannot finish reading artifact metadata from '%1': %2").arg(path, databaseError(query));
-        return false;
-    }
-    if (metadata.value(QStringLiteral("artifact_format")) != expectedFormat ||
-        metadata.value(QStringLiteral("schema_version")) != QStringLiteral("1")) {
-        error = QStringLiteral("SQLite artifact '%1' has invalid artifact identity metadata").arg(path);
-        return false;
-    }
-    return true;
-}
-
 void AcquisitionTimelineModel::readAcquisitionBounds(qint64& start, qint64& end) const
 {
     start = 0;
@@ -330,66 +112,6 @@ void AcquisitionTimelineModel::readAcquisitionBounds(qint64& start, qint64& end)
         end = *closure;
     if (start != 0 && end != 0 && end < start)
         std::swap(start, end);
-}
-
-bool AcquisitionTimelineModel::loadEvidenceRows(QList<SummaryRow>& rows, QString& error) const
-{
-    const QString path = m_evidenceState.path;
-    QStringList placeholders;
-    for (qsizetype i = 0; i < EvidenceTypes.size(); ++i)
-        placeholders.append(QStringLiteral("?"));
-    QSqlQuery query(m_evidenceDatabase);
-    query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT e.ID, COALESCE(e.Event_ID,0), e.TimeStamp_UTC, COALESCE(e.Type,''),\n"
-                                      "COALESCE(e.Description,''), COALESCE(e.FileName,''),\n"
-                                      "COALESCE(e.FilePath,''), COALESCE(e.URL,''),\n"
-                                      "COALESCE(c.Event_Description,''), COALESCE(e.Evidence_ID,'')\n"
-                                      "FROM Evidence e\n"
-                                      "LEFT JOIN ChainOfCustody c ON c.ID=e.Event_ID\n"
-                                      "WHERE UPPER(COALESCE(e.Type,'')) IN (%1)")
-                           .arg(placeholders.join(QLatin1Char(','))))) {
-        error = QStringLiteral("Cannot prepare evidence timeline query for '%1': %2").arg(path, databaseError(query));
-        return false;
-    }
-    for (const QString& type : EvidenceTypes)
-        query.addBindValue(type);
-    if (!query.exec()) {
-        error = QStringLiteral("Cannot read evidence timeline from '%1': %2").arg(path, databaseError(query));
-        return false;
-    }
-    while (query.next()) {
-        const std::optional<qint64> id = timelineInteger(query.value(0));
-        const std::optional<qint64> time = timelineInteger(query.value(2));
-        if (!id || *id < 1 || !time) {
-            error = QStringLiteral("Evidence timeline in '%1' contains an invalid ID or UTC timestamp").arg(path);
-            return false;
-        }
-        SummaryRow row;
-        row.stableId = QStringLiteral("evidence:%1").arg(*id);
-        row.source = QStringLiteral("evidence");
-        row.kind = SourceKind::Evidence;
-        row.timestampUtcMs = *time;
-        row.timestampUtc = timestampText(*time);
-        row.subtype = query.value(3).toString();
-        const QString description = query.value(4).toString();
-        const QString fileName = query.value(5).toString();
-        const QString filePath = query.value(6).toString();
-        const QString url = query.value(7).toString();
-        const QString eventDescription = query.value(8).toString();
-        row.title = !description.isEmpty() ? description : !eventDescription.isEmpty() ? eventDescription : row.subtype;
-        const QString fallback = !fileName.isEmpty() ? fileName : !filePath.isEmpty() ? filePath : url;
-        row.secondary = artifactDisplayName(filePath, query.value(9).toString(), fallback);
-        row.domainOrHost = hostFromUrl(url);
-        row.iconKey = timelineEvidenceIcon(row.subtype);
-        row.evidenceRowId = *id;
-        row.cocEventId = timelineInteger(query.value(1)).value_or(0);
-        rows.append(std::move(row));
-    }
-    if (query.lastError().isValid()) {
-        error = QStringLiteral("Cannot finish reading evidence timeline from '%1': %2").arg(path, databaseError(query));
-        return false;
-    }
-    return true;
 }
 
 bool AcquisitionTimelineModel::loadVideoRows(QList<SummaryRow>& rows, QString& error) const
@@ -459,91 +181,6 @@ bool AcquisitionTimelineModel::loadVideoRows(QList<SummaryRow>& rows, QString& e
     }
     if (query.lastError().isValid()) {
         error = QStringLiteral("Cannot finish reading video lifecycle events from '%1': %2")
-                    .arg(path, databaseError(query));
-        return false;
-    }
-    return true;
-}
-
-bool AcquisitionTimelineModel::loadCookieRows(QList<SummaryRow>& rows, QString& error) const
-{
-    const QString path = m_cookieState.path;
-    QSqlQuery query(m_cookieDatabase);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT run_id, sequence, observed_at_utc, COALESCE(event_type,''),\n"
-                                   "COALESCE(cookie_name,''), COALESCE(cookie_domain,''),\n"
-                                   "COALESCE(cookie_path,''), COALESCE(profile_id,''),\n"
-                                   "COALESCE(chromium_change_cause,'')\n"
-                                   "FROM timeline_records\n"
-                                   "WHERE record_type='SEMANTIC_COOKIE_EVENT'"))) {
-        error = QStringLiteral("Cannot read cookie timeline from '%1': %2").arg(path, databaseError(query));
-        return false;
-    }
-    TimelineIdentities seen;
-    QString subtype;
-    QString profile;
-    while (query.next()) {
-        SummaryRow row;
-        if (!timelineRecordIdentity(query, QStringLiteral("cookie"), QStringLiteral("Cookie timeline"), path, seen, row,
-                                    error))
-            return false;
-        row.source = QStringLiteral("cookie");
-        row.kind = SourceKind::Cookie;
-        row.subtype = timelineShared(subtype, query.value(3).toString());
-        const QString name = query.value(4).toString();
-        row.title = name.isEmpty() ? QStringLiteral("Cookie") : name;
-        row.domainOrHost = query.value(5).toString();
-        row.secondary = timelineJoined({row.domainOrHost, query.value(6).toString(), query.value(8).toString()});
-        row.profile = timelineShared(profile, query.value(7).toString());
-        row.iconKey = QStringLiteral("cookie");
-        rows.append(std::move(row));
-    }
-    if (query.lastError().isValid()) {
-        error = QStringLiteral("Cannot finish reading cookie timeline from '%1': %2").arg(path, databaseError(query));
-        return false;
-    }
-    return true;
-}
-
-bool AcquisitionTimelineModel::loadCertificateRows(QList<SummaryRow>& rows, QString& error) const
-{
-    const QString path = m_certificateState.path;
-    QSqlQuery query(m_certificateDatabase);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT run_id, sequence, observed_at_utc, COALESCE(event_type,''),\n"
-                                   "COALESCE(profile_id,''), COALESCE(url,''), COALESCE(host,''),\n"
-                                   "COALESCE(port,-1), COALESCE(tls_protocol,''),\n"
-                                   "COALESCE(leaf_subject,''), COALESCE(leaf_issuer,''),\n"
-                                   "COALESCE(leaf_sha256,''), COALESCE(certificate_has_error,0)\n"
-                                   "FROM timeline_records\n"
-                                   "WHERE record_type='TLS_CERTIFICATE_OBSERVATION'"))) {
-        error = QStringLiteral("Cannot read TLS certificate timeline from '%1': %2").arg(path, databaseError(query));
-        return false;
-    }
-    TimelineIdentities seen;
-    QString subtype;
-    QString profile;
-    while (query.next()) {
-        SummaryRow row;
-        if (!timelineRecordIdentity(query, QStringLiteral("certificate"), QStringLiteral("TLS certificate timeline"),
-                                    path, seen, row, error))
-            return false;
-        row.source = QStringLiteral("certificate");
-        row.kind = SourceKind::Certificate;
-        row.subtype = timelineShared(subtype, query.value(3).toString());
-        row.profile = timelineShared(profile, query.value(4).toString());
-        const QString host = query.value(6).toString();
-        row.domainOrHost = host.isEmpty() ? hostFromUrl(query.value(5).toString()) : host;
-        row.title = row.domainOrHost.isEmpty() ? QStringLiteral("TLS certificate") : row.domainOrHost;
-        const int port = query.value(7).toInt();
-        row.secondary = timelineJoined(
-            {port >= 0 ? QString::number(port) : QString(), query.value(8).toString(), query.value(9).toString()});
-        row.iconKey =
-            query.value(12).toLongLong() != 0 ? QStringLiteral("certificate-error") : QStringLiteral("certificate");
-        rows.append(std::move(row));
-    }
-    if (query.lastError().isValid()) {
-        error = QStringLiteral("Cannot finish reading TLS certificate timeline from '%1': %2")
                     .arg(path, databaseError(query));
         return false;
     }

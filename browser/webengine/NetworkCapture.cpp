@@ -32,13 +32,17 @@ NetworkCapture::NetworkCapture(DevToolsTarget* target, const QString& profileSto
         target, [this] { return capturing(); }, this);
 }
 
+QJsonObject NetworkCapture::networkEnableParams()
+{
+    return {{QStringLiteral("maxTotalBufferSize"), 1024 * 1024 * 1024},
+            {QStringLiteral("maxResourceBufferSize"), 512 * 1024 * 1024},
+            {QStringLiteral("maxPostDataSize"), 64 * 1024 * 1024}};
+}
+
 void NetworkCapture::start()
 {
     QPointer<NetworkCapture> self(this);
-    // Enlarged buffers: the engine keeps whole bodies until getResponseBody.
-    const QJsonObject networkParams{{QStringLiteral("maxTotalBufferSize"), 1024 * 1024 * 1024},
-                                    {QStringLiteral("maxResourceBufferSize"), 512 * 1024 * 1024},
-                                    {QStringLiteral("maxPostDataSize"), 64 * 1024 * 1024}};
+    const QJsonObject networkParams = networkEnableParams();
     m_target->send(QStringLiteral("Page.enable"));
     m_target->send(QStringLiteral("Page.getFrameTree"), {}, [self](const QJsonObject& result, const QString&) {
         if (self)

@@ -50,6 +50,9 @@ public:
     // follows once the engine has confirmed them, so that no request of a later
     // navigation is missed.
     void start();
+    // The parameters of Network.enable: buffers large enough that the engine
+    // keeps whole bodies until getResponseBody.
+    static QJsonObject networkEnableParams();
     // What the engine has told of each request is reported; bodies still to
     // come end as stopped; nothing is reported afterwards.
     void stop();

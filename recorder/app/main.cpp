@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -105,10 +106,23 @@ void logMultimediaPlugin()
     }
 }
 
+// Every frame passes through pictures of a few megabytes (the X image, the
+// captured picture, conversions). By default each of them is a fresh mapping
+// whose pages the kernel zeroes and faults in again, about a quarter of the
+// recorder's processor time at full HD; kept in the heap they are reused.
+void keepFramePicturesInHeap()
+{
+    // glibc's largest threshold on 64-bit systems.
+    constexpr int MapThreshold = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, MapThreshold);
+    mallopt(M_TRIM_THRESHOLD, 2 * MapThreshold);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    keepFramePicturesInHeap();
     const bool terminationCaught = catchTermination();
     // Capture threads, the click listener and Qt each hold X connections.
     RecorderX11::initializeThreads();

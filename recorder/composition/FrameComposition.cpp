@@ -1,6 +1,7 @@
 // Composition of every encoded frame: the captured picture fitted into the
-// black canvas, the pointer arrow where it was at capture time, and every click
-// of the last two seconds as a fading red disc.
+// black canvas and the pointer arrow where it was at capture time, composed as
+// the frame enters the queue; every click of the last two seconds as a fading
+// red disc, painted as it leaves the queue.
 
 #include "recorder/session/GstRecorder.h"
 
@@ -38,9 +39,18 @@ const QPainterPath& pointerArrow()
     return arrow;
 }
 
-bool insideImage(double x, double y, const QImage& image)
+bool insideImage(double x, double y, const QSize& image)
 {
     return x >= 0 && x <= image.width() && y >= 0 && y <= image.height();
+}
+
+// Where a picture of `image` size is drawn on the canvas: scaled to fit with
+// its aspect ratio kept, centred.
+QRect fittedRect(const QSize& image, int canvasWidth, int canvasHeight)
+{
+    const QSize fitted = image.scaled(canvasWidth, canvasHeight, Qt::KeepAspectRatio);
+    return QRect((canvasWidth - fitted.width()) / 2, (canvasHeight - fitted.height()) / 2, fitted.width(),
+                 fitted.height());
 }
 
 bool unitInterval(double value)
@@ -94,21 +104,19 @@ void GstRecorder::addClick(double globalX, double globalY, double normalizedX, d
              << raw << "overlay delay ms" << 0 << "display recording ms" << key;
 }
 
-QImage GstRecorder::composeFrame(const RecorderCapturedFrame& frame, qint64 recordingMs)
+const QImage& GstRecorder::composeCanvas(const RecorderCapturedFrame& frame)
 {
-    if (frame.repeated && !lastComposedFrame.isNull())
-        return lastComposedFrame;
-    QImage canvas(canvasWidth, canvasHeight, RecorderImageFormat);
-    if (canvas.isNull())
-        return canvas;
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
+    if (compositionCanvas.size() != QSize(canvasWidth, canvasHeight) ||
+        compositionCanvas.format() != RecorderImageFormat)
+        compositionCanvas = QImage(canvasWidth, canvasHeight, RecorderImageFormat);
+    if (compositionCanvas.isNull())
+        return compositionCanvas;
+    compositionCanvas.fill(Qt::black);
+    QPainter painter(&compositionCanvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage& image = frame.image;
-    const QSize fittedSize = image.size().scaled(canvasWidth, canvasHeight, Qt::KeepAspectRatio);
-    const QRect fitted((canvasWidth - fittedSize.width()) / 2, (canvasHeight - fittedSize.height()) / 2,
-                       fittedSize.width(), fittedSize.height());
+    const QRect fitted = fittedRect(image.size(), canvasWidth, canvasHeight);
     const bool hasImage = image.width() > 0 && image.height() > 0;
     if (hasImage)
         painter.drawImage(fitted, image);
@@ -119,7 +127,7 @@ QImage GstRecorder::composeFrame(const RecorderCapturedFrame& frame, qint64 reco
     if (frame.cursorValid && recorderUsableRect(source) && hasImage) {
         const double x = image.width() / sourceWidth * (frame.cursorPosition.x() - source.left());
         const double y = image.height() / sourceHeight * (frame.cursorPosition.y() - source.top());
-        if (insideImage(x, y, image)) {
+        if (insideImage(x, y, image.size())) {
             const QPointF at = mapImagePointToCanvas(QPointF(x, y), fitted, image.size());
             painter.save();
             painter.translate(at);
@@ -135,7 +143,12 @@ QImage GstRecorder::composeFrame(const RecorderCapturedFrame& frame, qint64 reco
             painter.restore();
         }
     }
+    return compositionCanvas;
+}
 
+QList<MarkerDisc> GstRecorder::markerDiscs(const QueuedFrame& queued)
+{
+    const qint64 recordingMs = queued.recordingMs;
     std::map<qint64, MouseClick> clicks;
     {
         QMutexLocker lock(&clickLock);
@@ -147,40 +160,54 @@ QImage GstRecorder::composeFrame(const RecorderCapturedFrame& frame, qint64 reco
         }
         clicks = clickMap;
     }
-    if (hasImage) {
-        painter.setPen(Qt::NoPen);
-        for (const auto& [key, click] : clicks) {
-            const qint64 age = recordingMs - key;
-            if (age < 0 || age > MarkerLifetimeMs)
+    QList<MarkerDisc> discs;
+    const QSize image = queued.imageSize;
+    if (image.width() <= 0 || image.height() <= 0)
+        return discs;
+    const QRect fitted = fittedRect(image, canvasWidth, canvasHeight);
+    const QRect& source = queued.sourceRect;
+    const double sourceWidth = source.right() - source.left() + 1;
+    const double sourceHeight = source.bottom() - source.top() + 1;
+    for (const auto& [key, click] : clicks) {
+        const qint64 age = recordingMs - key;
+        if (age < 0 || age > MarkerLifetimeMs)
+            continue;
+        double x = 0;
+        double y = 0;
+        if (click.hasNormalized && unitInterval(click.normalizedPosition.x()) &&
+            unitInterval(click.normalizedPosition.y())) {
+            x = click.normalizedPosition.x() * image.width();
+            y = click.normalizedPosition.y() * image.height();
+        } else {
+            if (sourceWidth <= 0 || sourceHeight <= 0)
                 continue;
-            double x = 0;
-            double y = 0;
-            if (click.hasNormalized && unitInterval(click.normalizedPosition.x()) &&
-                unitInterval(click.normalizedPosition.y())) {
-                x = click.normalizedPosition.x() * image.width();
-                y = click.normalizedPosition.y() * image.height();
-            } else {
-                if (sourceWidth <= 0 || sourceHeight <= 0)
-                    continue;
-                x = (click.globalPosition.x() - source.left()) * image.width() / sourceWidth;
-                y = (click.globalPosition.y() - source.top()) * image.height() / sourceHeight;
-            }
-            if (!insideImage(x, y, image))
-                continue;
-            const QPointF centre = mapImagePointToCanvas(QPointF(x, y), fitted, image.size());
-            const double fraction = double(age) / MarkerLifetimeMs;
-            const double radius = std::max(MarkerMinimumRadius, (1.0 - fraction) * MarkerMaximumRadius);
-            int alpha = int(std::lround((1.0 - fraction) * MarkerMaximumAlpha));
-            if (alpha <= MarkerMinimumAlpha)
-                alpha = MarkerMinimumAlpha;
-            QColor colour = MarkerColour;
-            colour.setAlpha(alpha);
-            painter.setBrush(colour);
-            painter.drawEllipse(centre, radius, radius);
+            x = (click.globalPosition.x() - source.left()) * image.width() / sourceWidth;
+            y = (click.globalPosition.y() - source.top()) * image.height() / sourceHeight;
         }
+        if (!insideImage(x, y, image))
+            continue;
+        const double fraction = double(age) / MarkerLifetimeMs;
+        int alpha = int(std::lround((1.0 - fraction) * MarkerMaximumAlpha));
+        if (alpha <= MarkerMinimumAlpha)
+            alpha = MarkerMinimumAlpha;
+        QColor colour = MarkerColour;
+        colour.setAlpha(alpha);
+        discs.append({mapImagePointToCanvas(QPointF(x, y), fitted, image),
+                      std::max(MarkerMinimumRadius, (1.0 - fraction) * MarkerMaximumRadius), colour});
     }
-    painter.end();
+    return discs;
+}
+
+CanvasPicture GstRecorder::composeFrame(QueuedFrame& queued)
+{
+    if (queued.repeated && !lastComposedFrame.isNull())
+        return lastComposedFrame.reference();
+    CanvasPicture picture = queuePacker.unpack(queued.canvas, queuePictures.get());
+    queued.canvas = {};
+    const QList<MarkerDisc> discs = markerDiscs(queued);
+    if (picture.isNull() || !picture.paintDiscs(discs))
+        return {};
     if (!target.mode.isEmpty())
-        lastComposedFrame = canvas;
-    return canvas;
+        lastComposedFrame = picture.reference();
+    return picture;
 }

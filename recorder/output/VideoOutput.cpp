@@ -246,6 +246,8 @@ bool GstRecorder::openOutput()
             return false;
         }
     }
+    queuePixelFormat = CanvasPicture::queueFormat(videoCodecContext->pix_fmt);
+    queuePictures = std::make_unique<CanvasPicture::Pool>(canvasWidth, canvasHeight, queuePixelFormat);
     qDebug() << "FFmpeg recorder using video encoder" << videoEncoderName << "output" << outputPath << "container"
              << outputContext->oformat->name << "pixel format" << av_get_pix_fmt_name(videoCodecContext->pix_fmt)
              << "B frames" << videoCodecContext->has_b_frames << "continuous video packet durations"
@@ -254,7 +256,7 @@ bool GstRecorder::openOutput()
     return true;
 }
 
-bool GstRecorder::encodeImage(const QImage& image, qint64 ptsMs)
+bool GstRecorder::encodePicture(const CanvasPicture& picture, qint64 ptsMs)
 {
     if (!outputContext || !videoCodecContext || !videoFrame)
         return false;
@@ -264,39 +266,43 @@ bool GstRecorder::encodeImage(const QImage& image, qint64 ptsMs)
         QMutexLocker lock(&timeline.mutex);
         beyondStop = !timeline.started || ptsMs >= timeline.elapsedMsLocked();
     }
-    if (image.isNull() || ptsMs < 0 || ptsMs <= lastSubmittedPtsMs || beyondStop) {
+    if (picture.isNull() || ptsMs < 0 || ptsMs <= lastSubmittedPtsMs || beyondStop) {
         qWarning() << "Rejecting invalid recorder video frame"
-                   << "pts ms" << ptsMs << "previous pts ms" << lastSubmittedPtsMs << "null image" << image.isNull();
+                   << "pts ms" << ptsMs << "previous pts ms" << lastSubmittedPtsMs << "null image" << picture.isNull();
         return false;
     }
-    // Opaque 32-bit pictures are B, G, R, A in memory: FFmpeg's bgra.
-    const QImage picture = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
-                               ? image
-                               : image.convertToFormat(QImage::Format_ARGB32);
     if (picture.width() != canvasWidth || picture.height() != canvasHeight) {
-        qWarning() << "Skipping frame with unexpected size" << picture.size();
+        qWarning() << "Skipping frame with unexpected size" << QSize(picture.width(), picture.height());
         return false;
     }
-    int result = av_frame_make_writable(videoFrame);
-    if (result < 0) {
-        qCritical().noquote() << "FFmpeg frame is not writable:" << avErrorString(result);
-        return false;
-    }
-    if (videoCodecContext->pix_fmt == AV_PIX_FMT_BGRA) {
-        for (int y = 0; y < canvasHeight; ++y)
-            memcpy(videoFrame->data[0] + qsizetype(y) * videoFrame->linesize[0], picture.constScanLine(y),
-                   size_t(4) * size_t(canvasWidth));
+    // A picture in the encoder's format goes to it as it is (another reference
+    // to its pixels); a bgra one is converted into the reused frame.
+    AVFrame* sent = nullptr;
+    if (picture.format() == videoCodecContext->pix_fmt) {
+        sent = av_frame_clone(picture.frame());
+        if (!sent) {
+            qCritical() << "Unable to allocate FFmpeg video frame.";
+            return false;
+        }
     } else {
-        if (!pixelConverter) {
+        int result = av_frame_make_writable(videoFrame);
+        if (result < 0) {
+            qCritical().noquote() << "FFmpeg frame is not writable:" << avErrorString(result);
+            return false;
+        }
+        if (!pixelConverter || picture.format() != AV_PIX_FMT_BGRA) {
             qCritical() << "FFmpeg pixel conversion context is unavailable.";
             return false;
         }
-        const uint8_t* sourceData[1] = {picture.constBits()};
-        const int sourceStride[1] = {int(picture.bytesPerLine())};
-        sws_scale(pixelConverter, sourceData, sourceStride, 0, canvasHeight, videoFrame->data, videoFrame->linesize);
+        const AVFrame* source = picture.frame();
+        sws_scale(pixelConverter, source->data, source->linesize, 0, canvasHeight, videoFrame->data,
+                  videoFrame->linesize);
+        sent = videoFrame;
     }
-    videoFrame->pts = ptsMs;
-    result = avcodec_send_frame(videoCodecContext, videoFrame);
+    sent->pts = ptsMs;
+    const int result = avcodec_send_frame(videoCodecContext, sent);
+    if (sent != videoFrame)
+        av_frame_free(&sent);
     if (result < 0) {
         qCritical().noquote() << "Unable to send FFmpeg video frame:" << avErrorString(result) << "encoder"
                               << videoEncoderName << "pts ms" << ptsMs << "previous submitted pts ms"
@@ -443,6 +449,7 @@ bool GstRecorder::closeOutput()
         }
     }
     av_frame_free(&videoFrame);
+    queuePictures.reset();
     avcodec_free_context(&videoCodecContext);
     av_packet_free(&heldVideoPacket);
     avformat_free_context(outputContext);

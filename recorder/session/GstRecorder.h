@@ -1,6 +1,8 @@
 #pragma once
 
 #include "recorder/capture/RecorderCapturedFrame.h"
+#include "recorder/composition/CanvasPacker.h"
+#include "recorder/composition/CanvasPicture.h"
 #include "recorder/session/BasicRecorderTimeline.h"
 #include "shared/recorderchannel/RecorderChannelProtocol.h"
 #include "shared/screencapture/ScreenCapture.h"
@@ -12,9 +14,12 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointF>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -77,11 +82,18 @@ public slots:
     void proceessData();
 
 private:
+    // A frame waiting for its click markers: the canvas composed without them,
+    // in the queue's pixel format and packed, and what placing the markers
+    // needs.
     struct QueuedFrame
     {
-        RecorderCapturedFrame frame;
+        PackedCanvas canvas;
+        QSize imageSize;
+        QRect sourceRect;
+        bool repeated = false;
         qint64 recordingMs = 0;
     };
+    using FrameQueue = std::deque<QueuedFrame>;
 
     // Channel (session/GstRecorderChannel.cpp).
     void handleCommand(const RecorderIpc::Command& command);
@@ -91,18 +103,23 @@ private:
     // Worker (session/RecordingLoop.cpp).
     void runWorker();
     void runRecordingLoop();
-    bool flushQueue(QList<QueuedFrame>& queue, qint64 cutoffMs, bool final);
+    void queueFrame(FrameQueue& queue, const RecorderCapturedFrame& frame, qint64 recordingMs);
+    bool flushQueue(FrameQueue& queue, qint64 cutoffMs, bool final);
     void serveSnapshot(const RecorderCapturedFrame& frame);
-    void finalizeRecording(QList<QueuedFrame>& queue);
+    void finalizeRecording(FrameQueue& queue);
     void pumpSound();
 
     // Frames (capture/FrameAcquisition.cpp, composition/FrameComposition.cpp).
     RecorderCapturedFrame captureWindowFrame() const;
-    QImage composeFrame(const RecorderCapturedFrame& frame, qint64 recordingMs);
+    // The canvas with the picture and the pointer arrow; the markers follow
+    // when the frame leaves the queue (composeFrame).
+    const QImage& composeCanvas(const RecorderCapturedFrame& frame);
+    QList<MarkerDisc> markerDiscs(const QueuedFrame& queued);
+    CanvasPicture composeFrame(QueuedFrame& queued);
 
     // Video and container (output/VideoOutput.cpp).
     bool openOutput();
-    bool encodeImage(const QImage& image, qint64 ptsMs);
+    bool encodePicture(const CanvasPicture& picture, qint64 ptsMs);
     bool receiveVideoPackets(bool draining);
     bool drainEncoder();
     bool writeVideoPacket(AVPacket* packet);
@@ -132,7 +149,8 @@ private:
     mutable bool holdLastTargetFrame = false;
     mutable RecorderCapturedFrame lastTargetFrame;
 
-    QImage lastComposedFrame;
+    CanvasPicture lastComposedFrame;
+    QImage compositionCanvas;
 
     QMutex snapshotLock;
     QByteArray pendingSnapshotId;
@@ -178,6 +196,10 @@ private:
     AVStream* videoStream = nullptr;
     AVFrame* videoFrame = nullptr;
     SwsContext* pixelConverter = nullptr;
+    // The frame queue's pixel format (CanvasPicture::queueFormat).
+    int queuePixelFormat = -1;
+    std::unique_ptr<CanvasPicture::Pool> queuePictures;
+    CanvasPacker queuePacker;
     QString videoEncoderName;
     bool headerWritten = false;
     qint64 lastSubmittedPtsMs = -1;

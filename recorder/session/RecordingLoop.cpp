@@ -23,7 +23,6 @@ constexpr int WarmupFrames = 3;
 constexpr qint64 QtCaptureSettleMs = 1000;
 constexpr qint64 ReadyDelayMs = 500;
 constexpr qint64 QueueDelayMs = 3000;
-constexpr int QueueReserve = 81;
 
 } // namespace
 
@@ -61,8 +60,7 @@ void GstRecorder::runRecordingLoop()
     QElapsedTimer firstFrameTimer;
     QElapsedTimer readyTimer;
     bool timelineStarted = false;
-    QList<QueuedFrame> queue;
-    queue.reserve(QueueReserve);
+    FrameQueue queue;
     const auto advance = [&] {
         const qint64 elapsed = pacing.elapsed();
         due += CaptureIntervalMs;
@@ -145,7 +143,7 @@ void GstRecorder::runRecordingLoop()
         }
         if (recordingMs >= 0) {
             serveSnapshot(frame);
-            queue.append({std::move(frame), recordingMs});
+            queueFrame(queue, frame, recordingMs);
             flushQueue(queue, recordingMs - QueueDelayMs, false);
         }
         pumpSound();
@@ -172,18 +170,34 @@ void GstRecorder::serveSnapshot(const RecorderCapturedFrame& frame)
     sendSnapshotResult(id, written);
 }
 
-bool GstRecorder::flushQueue(QList<QueuedFrame>& queue, qint64 cutoffMs, bool final)
+// The frame waits as its canvas in the queue's pixel format (yuv420p: 1.5
+// bytes a pixel against the captured picture's 4), packed, not as the
+// captured picture.
+void GstRecorder::queueFrame(FrameQueue& queue, const RecorderCapturedFrame& frame, qint64 recordingMs)
+{
+    QueuedFrame queued;
+    queued.canvas = queuePacker.pack(
+        CanvasPicture::fromImage(composeCanvas(frame), queuePixelFormat, pixelConverter, queuePictures.get()));
+    queued.imageSize = frame.image.size();
+    queued.sourceRect = frame.sourceRect;
+    queued.repeated = frame.repeated;
+    queued.recordingMs = recordingMs;
+    queue.push_back(std::move(queued));
+}
+
+bool GstRecorder::flushQueue(FrameQueue& queue, qint64 cutoffMs, bool final)
 {
     bool all = true;
-    while (!queue.isEmpty()) {
-        if (!final && (timeline.stopped.load() || queue.first().recordingMs > cutoffMs))
+    while (!queue.empty()) {
+        if (!final && (timeline.stopped.load() || queue.front().recordingMs > cutoffMs))
             break;
-        const QueuedFrame queued = queue.takeFirst();
-        const QImage composed = composeFrame(queued.frame, queued.recordingMs);
+        QueuedFrame queued = std::move(queue.front());
+        queue.pop_front();
+        const CanvasPicture composed = composeFrame(queued);
         if (composed.isNull()) {
             ++videoErrors;
             all = false;
-        } else if (encodeImage(composed, queued.recordingMs)) {
+        } else if (encodePicture(composed, queued.recordingMs)) {
             ++encodedFrames;
         } else {
             ++videoErrors;
@@ -193,7 +207,7 @@ bool GstRecorder::flushQueue(QList<QueuedFrame>& queue, qint64 cutoffMs, bool fi
     return all;
 }
 
-void GstRecorder::finalizeRecording(QList<QueuedFrame>& queue)
+void GstRecorder::finalizeRecording(FrameQueue& queue)
 {
     QElapsedTimer finalization;
     finalization.start();

@@ -117,6 +117,22 @@ QByteArray runWithInput(const QString& program, const QStringList& arguments, co
     return process.readAllStandardOutput();
 }
 
+void pressReturnOnWindowOf(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(pid)});
+    if (!search.waitForFinished(20000))
+        return;
+    const QList<QByteArray> windows = search.readAllStandardOutput().trimmed().split('\n');
+    if (windows.isEmpty() || windows.last().isEmpty())
+        return;
+    const QString window = QString::fromLatin1(windows.last());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+}
+
 void stopProcess(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)

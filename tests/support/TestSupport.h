@@ -52,6 +52,10 @@ bool startWithSecrets(QProcess& process, QProcessEnvironment environment, const 
 // Ends a helper program: asks it to end, and kills it when it has not within 5 s.
 void stopProcess(QProcess& process);
 
+// Presses Return on the last visible window of the process (a prompt's default
+// button), once that window shows; nothing when none shows within 20 s.
+void pressReturnOnWindowOf(qint64 pid);
+
 // The ids of the running children of this process whose command (the name in
 // /proc/<pid>/stat) is the given one.
 QList<int> childProcesses(const QByteArray& command);

@@ -28,6 +28,8 @@ Item {
     property var displayClusters: []
     property var tickMarks: []
     property int eventsInView: 0
+    // The layout asked of the model and not yet answered; 0 for none.
+    property int layoutRequest: 0
     readonly property real tickLabelWidth: Math.ceil(tickLabelMetrics.advanceWidth) + 8
 
     readonly property int titleFontSize: 15
@@ -54,6 +56,7 @@ Item {
     property string expandedAnchorStableId: ""
 
     property string selectedStableId: ""
+    property int selectedRow: -1
     property var selectedSummary: ({})
     property var selectedDetail: ({})
     property string selectedDetailText: ""
@@ -240,53 +243,62 @@ Item {
         return Logic.timeToPixel(time, visibleStartMs, visibleSpanMs, axisWidth)
     }
 
+    // Whether the cluster holds the event; a cluster lists its events' rows.
     function clusterContains(cluster, stableId) {
-        if (!cluster || !cluster.events || stableId === "")
+        if (!cluster || !cluster.rows || stableId === "" || !timelineModel)
             return false
-        for (let i = 0; i < cluster.events.length; ++i) {
-            if (eventStableId(cluster.events[i]) === stableId)
-                return true
-        }
-        return false
+        const row = stableId === selectedStableId ? selectedRow : timelineModel.rowOf(stableId)
+        return row >= 0 && cluster.rows.indexOf(row) >= 0
+    }
+
+    // The summaries of the cluster's events, asked for when they are shown.
+    function clusterEvents(cluster) {
+        if (!cluster || !timelineModel || typeof timelineModel.clusterEvents !== "function")
+            return []
+        return timelineModel.clusterEvents(cluster) || []
+    }
+
+    function enabledSources() {
+        const sources = []
+        if (showCookies)
+            sources.push("cookie")
+        if (showCertificates)
+            sources.push("certificate")
+        if (showEvidence)
+            sources.push("evidence")
+        if (showVideoEvents)
+            sources.push("video")
+        return sources
     }
 
     function scheduleRebuild() {
         if (expandedClusterId !== "")
             closeCluster()
+        // A layout still under way is of a window or sources now gone.
+        layoutRequest = 0
         rebuildTimer.restart()
     }
 
+    // Asks the model for the markers of the window; they are laid out on its
+    // worker and published by publishLayout, the ticks with them.
     function rebuildView() {
         closeCluster()
-        if (!timelineModel || !modelAvailable || axisWidth <= 1) {
+        layoutRequest = 0
+        if (!timelineModel || !modelAvailable || axisWidth <= 1 || typeof timelineModel.requestLayout !== "function") {
             displayClusters = []
             tickMarks = []
             eventsInView = 0
             return
         }
-        let events = []
-        try {
-            events = timelineModel.eventsInRange(Math.floor(visibleStartMs), Math.ceil(visibleEndMs)) || []
-        } catch (error) {
-            events = []
-        }
-        const entries = []
-        for (let i = 0; i < events.length; ++i) {
-            const event = events[i]
-            if (!eventEnabled(event))
-                continue
-            const time = eventTime(event)
-            if (time < visibleStartMs || time > visibleEndMs)
-                continue
-            entries.push({
-                             "time": time,
-                             "id": eventStableId(event),
-                             "event": event
-                         })
-        }
-        Logic.sortEntries(entries)
-        eventsInView = entries.length
-        displayClusters = Logic.buildClusters(entries, timeToPixel)
+        layoutRequest = timelineModel.requestLayout(visibleStartMs, visibleEndMs, axisWidth, enabledSources())
+    }
+
+    function publishLayout(request, clusters, count) {
+        if (request === 0 || request !== layoutRequest)
+            return
+        layoutRequest = 0
+        eventsInView = count
+        displayClusters = clusters
         const includeDate = visibleSpanMs > 86400000
         tickMarks = Logic.buildTicks(visibleStartMs, visibleEndMs, axisWidth, tickLabelWidth, timeToPixel,
                                      function (time) {
@@ -358,6 +370,7 @@ Item {
             }
         }
         detailsPane.releaseDetailsEditor()
+        selectedRow = timelineModel.rowOf ? timelineModel.rowOf(stableId) : -1
         selectedStableId = stableId
         selectedSummary = summary
         selectedDetail = detail
@@ -377,6 +390,7 @@ Item {
         detailsPane.releasePreviewEditor()
         releaseArtifactVideoPreview()
         selectedStableId = ""
+        selectedRow = -1
         selectedSummary = {}
         selectedDetail = {}
         selectedDetailText = ""
@@ -386,15 +400,15 @@ Item {
     }
 
     function openCluster(cluster) {
-        if (!cluster || !cluster.events || cluster.events.length === 0)
+        if (!cluster || !(cluster.count > 0))
             return
-        if (cluster.events.length === 1) {
-            selectEvent(cluster.events[0])
+        if (cluster.count === 1) {
+            selectEvent(cluster.firstEvent)
             expandedClusterId = ""
             expandedAnchorStableId = ""
             return
         }
-        expandedAnchorStableId = eventStableId(cluster.events[0])
+        expandedAnchorStableId = eventStableId(cluster.firstEvent)
         expandedClusterId = safeText(cluster.clusterId)
     }
 
@@ -603,6 +617,9 @@ Item {
         function onSourceCoverageChanged() {
             timeline.modelRevision += 1
             timeline.scheduleRebuild()
+        }
+        function onLayoutReady(request, clusters, count) {
+            timeline.publishLayout(request, clusters, count)
         }
     }
 

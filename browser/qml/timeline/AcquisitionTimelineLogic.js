@@ -1,12 +1,11 @@
 .pragma library
 
 // The arithmetic of the acquisition timeline: the visible window over the
-// acquisition range and its zoom, the grouping of events into markers, the tick
-// marks and the UTC and duration texts. Stateless; times are milliseconds since
+// acquisition range and its zoom, the tick marks and the UTC and duration texts
+// (the model lays out the markers). Stateless; times are milliseconds since
 // the epoch (UTC) held as real numbers, positions pixels from the axis's left
 // edge.
 
-const ClusterDistancePx = 52
 const MaximumTicks = 100
 
 // The tick steps in milliseconds, ascending.
@@ -108,91 +107,6 @@ function formatUtc(time, includeDate, visibleSpan, unknownText) {
     if (visibleSpan <= 60000)
         return clock + " UTC"
     return clock.substring(0, clock.indexOf(".")) + " UTC"
-}
-
-function wholeMs(value) {
-    return Number(value).toFixed(0)
-}
-
-function clusterId(cluster) {
-    const events = cluster.events
-    return [wholeMs(cluster.startTime), wholeMs(cluster.endTime), stableIdOf(events[0]),
-            stableIdOf(events[events.length - 1]), String(events.length)].join(":")
-}
-
-function stableIdOf(event) {
-    if (!event || event.stableId === undefined || event.stableId === null)
-        return ""
-    return String(event.stableId)
-}
-
-// Events (each with its time under "time" and its summary under "event"),
-// sorted by time then stable id, grouped by equal time and merged while a group
-// lies less than 52 px after the last group of the cluster before it.
-function buildClusters(entries, pixelOf) {
-    const clusters = []
-    let group = null
-    const groups = []
-    for (let i = 0; i < entries.length; ++i) {
-        const entry = entries[i]
-        if (group && group.startTime === entry.time) {
-            group.events.push(entry.event)
-            continue
-        }
-        const pixel = pixelOf(entry.time)
-        group = {
-            "startTime": entry.time,
-            "endTime": entry.time,
-            "events": [entry.event],
-            "firstPixel": pixel,
-            "lastPixel": pixel
-        }
-        groups.push(group)
-    }
-    let latest = null
-    for (let g = 0; g < groups.length; ++g) {
-        const next = groups[g]
-        if (latest && next.firstPixel - latest.lastPixel < ClusterDistancePx) {
-            latest.endTime = next.endTime
-            latest.lastPixel = next.lastPixel
-            for (let e = 0; e < next.events.length; ++e)
-                latest.events.push(next.events[e])
-            latest.pixelX = (latest.firstPixel + latest.lastPixel) / 2
-            latest.exactTimestamp = latest.startTime === latest.endTime
-            continue
-        }
-        latest = {
-            "startTime": next.startTime,
-            "endTime": next.endTime,
-            "events": next.events.slice(),
-            "firstPixel": next.firstPixel,
-            "lastPixel": next.lastPixel,
-            "pixelX": next.firstPixel,
-            "exactTimestamp": true
-        }
-        clusters.push(latest)
-    }
-    for (let c = 0; c < clusters.length; ++c)
-        clusters[c].clusterId = clusterId(clusters[c])
-    return clusters
-}
-
-function compareEntries(a, b) {
-    if (a.time !== b.time)
-        return a.time - b.time
-    return a.id.localeCompare(b.id)
-}
-
-// By time, then stable id; the model's rows mostly come in that order, so an
-// ordered list is only checked.
-function sortEntries(entries) {
-    for (let i = 1; i < entries.length; ++i) {
-        if (compareEntries(entries[i - 1], entries[i]) > 0) {
-            entries.sort(compareEntries)
-            break
-        }
-    }
-    return entries
 }
 
 function tickTarget(axisWidth, labelWidth) {

@@ -36,16 +36,17 @@ Rectangle {
                                                          : view.selectedPreviewError
 
     function movePreviewViewportToStart() {
-        previewTextFlick.cancelFlick()
-        if (previewEditor)
-            previewEditor.deselect()
-        moveFlickToOrigin()
-        previewTextFlick.returnToBounds()
+        if (!previewEditor)
+            return
+        previewEditor.cancelFlick()
+        previewEditor.deselect()
+        previewEditor.positionViewAtBeginning()
+        previewEditor.returnToBounds()
     }
 
     function moveFlickToOrigin() {
-        previewTextFlick.contentX = previewTextFlick.originX
-        previewTextFlick.contentY = previewTextFlick.originY
+        if (previewEditor)
+            previewEditor.positionViewAtBeginning()
     }
 
     function releasePreviewEditor() {
@@ -60,8 +61,6 @@ Rectangle {
                     || !view.selectedPreviewAvailable)
                 return
             previewEditorLoader.active = true
-            if (previewEditor)
-                previewEditor.cursorPosition = 0
             movePreviewViewportToStart()
             Qt.callLater(function () {
                 if (generation === view.previewRequestGeneration)
@@ -217,57 +216,24 @@ Rectangle {
                                                       "Evidence video playback; no verification hash was available")
             }
 
-            Flickable {
-                id: previewTextFlick
-                objectName: "previewTextFlick"
+            // Made anew for every answer; lays out only the lines in view.
+            Loader {
+                id: previewEditorLoader
+                objectName: "previewEditorLoader"
                 anchors.fill: parent
                 anchors.rightMargin: 12
                 visible: artifactPreviewPane.textShown
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                contentWidth: artifactPreviewPane.previewEditor ? artifactPreviewPane.previewEditor.width : width
-                contentHeight: artifactPreviewPane.previewEditor
-                               ? Math.max(height, artifactPreviewPane.previewEditor.height) : height
-
-                Loader {
-                    id: previewEditorLoader
-                    objectName: "previewEditorLoader"
-                    active: false
-                    width: previewTextFlick.width
-                    sourceComponent: TextEdit {
-                        id: previewEditor
-                        objectName: "previewEditor"
-                        width: previewTextFlick.width
-                        height: Math.max(previewTextFlick.height, contentHeight + topPadding + bottomPadding)
-                        text: artifactPreviewPane.view.selectedPreviewText
-                        readOnly: true
-                        selectByMouse: true
-                        persistentSelection: true
-                        activeFocusOnTab: true
-                        textFormat: TextEdit.PlainText
-                        wrapMode: TextEdit.WrapAnywhere
-                        verticalAlignment: TextEdit.AlignTop
-                        color: "#D8E5F7"
-                        selectedTextColor: "#EAF2FF"
-                        selectionColor: "#4A90E2"
-                        font.family: "Consolas"
-                        font.pixelSize: 12
-                        leftPadding: 10
-                        rightPadding: 10
-                        topPadding: 9
-                        bottomPadding: 9
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: qsTranslate("AcquisitionTimeline", "Plain text preview of %1").arg(
-                                             artifactPreviewPane.view.selectedPreviewFileName)
-                        Accessible.description: artifactPreviewPane.view.selectedPreviewTruncated
-                                                ? qsTranslate("AcquisitionTimeline",
-                                                              "The displayed artifact text is truncated")
-                                                : qsTranslate("AcquisitionTimeline", "Complete artifact text")
-
-                        ReadOnlyCopyMenu {
-                            target: previewEditor
-                        }
-                    }
+                active: false
+                sourceComponent: PlainTextPreview {
+                    objectName: "previewEditor"
+                    text: artifactPreviewPane.view.selectedPreviewText
+                    wrap: true
+                    accessibleName: qsTranslate("AcquisitionTimeline", "Plain text preview of %1").arg(
+                                        artifactPreviewPane.view.selectedPreviewFileName)
+                    accessibleDescription: artifactPreviewPane.view.selectedPreviewTruncated
+                                           ? qsTranslate("AcquisitionTimeline",
+                                                         "The displayed artifact text is truncated")
+                                           : qsTranslate("AcquisitionTimeline", "Complete artifact text")
                 }
             }
             ReviewFlickScrollBar {
@@ -276,8 +242,8 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 width: 12
-                target: previewTextFlick
-                visible: previewTextFlick.visible && previewTextFlick.contentHeight > previewTextFlick.height + 1
+                target: artifactPreviewPane.previewEditor
+                visible: previewEditorLoader.visible && target !== null && target.contentHeight > target.height + 1
             }
             Text {
                 objectName: "emptyTextArtifact"

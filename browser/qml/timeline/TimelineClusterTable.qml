@@ -43,7 +43,7 @@ Basic.Popup {
     }
 
     parent: Overlay.overlay
-    visible: view.visible && marker.clusterOpen && events.length > 1
+    visible: view.visible && marker.clusterOpen && marker.eventCount > 1
     onVisibleChanged: {
         if (visible)
             everShown = true
@@ -59,7 +59,7 @@ Basic.Popup {
     readonly property real spanLeft: parent ? Math.max(0, view.mapToItem(parent, 0, 0).x) : 0
     readonly property real spanRight: parent ? Math.min(parent.width, view.mapToItem(parent, view.width, 0).x) : 0
     width: parent ? Math.max(0, Math.min(Math.max(view.axisWidth * 0.55, 540), 800, spanRight - spanLeft - 16)) : 540
-    height: Math.min(380, events.length * 52 + 64)
+    height: Math.min(380, marker.eventCount * 52 + 64)
     x: {
         if (!parent)
             return 0
@@ -103,7 +103,7 @@ Basic.Popup {
                 anchors.leftMargin: 10
                 anchors.rightMargin: 10
                 verticalAlignment: Text.AlignVCenter
-                text: qsTranslate("AcquisitionTimeline", "%1 events · %2").arg(groupTablePanel.events.length)
+                text: qsTranslate("AcquisitionTimeline", "%1 events · %2").arg(marker.eventCount)
                 .arg(groupTablePanel.view.clusterTimeText(groupTablePanel.marker.cluster))
                 color: "#D8E5F7"
                 font.pixelSize: groupTablePanel.view.bodyFontSize

@@ -13,11 +13,14 @@ Item {
     required property Item axisItem
 
     readonly property var cluster: modelData
-    readonly property var events: cluster && cluster.events ? cluster.events : []
-    readonly property bool single: events.length === 1
+    readonly property int eventCount: cluster && cluster.count > 0 ? cluster.count : 0
+    // The summaries of the events, fetched once the table first shows: a cluster
+    // of the full range can hold every event of the acquisition.
+    readonly property var events: groupTablePanel.everShown ? view.clusterEvents(cluster) : []
+    readonly property bool single: eventCount === 1
     readonly property bool clusterOpen: view.expandedClusterId !== "" && view.expandedClusterId === cluster.clusterId
     readonly property bool selectedCluster: view.clusterContains(cluster, view.selectedStableId)
-    readonly property var firstEvent: events.length > 0 ? events[0] : ({})
+    readonly property var firstEvent: cluster && cluster.firstEvent ? cluster.firstEvent : ({})
     readonly property alias clusterButton: clusterButton
     readonly property alias table: groupTablePanel
 
@@ -39,7 +42,7 @@ Item {
                          ? markerDelegate.view.sourceLabel(markerDelegate.firstEvent.source) + ", "
                            + markerDelegate.view.safeText(markerDelegate.firstEvent.title) + ", "
                            + markerDelegate.view.clusterTimeText(markerDelegate.cluster)
-                         : qsTranslate("AcquisitionTimeline", "%1 events, %2").arg(markerDelegate.events.length)
+                         : qsTranslate("AcquisitionTimeline", "%1 events, %2").arg(markerDelegate.eventCount)
                            .arg(markerDelegate.view.clusterTimeText(markerDelegate.cluster))
         Accessible.description: markerDelegate.single
                                 ? qsTranslate("AcquisitionTimeline", "Activate to inspect complete event details")
@@ -86,7 +89,7 @@ Item {
                   ? markerDelegate.view.safeText(markerDelegate.firstEvent.title) + "\n"
                     + markerDelegate.view.clusterTimeText(markerDelegate.cluster)
                   : qsTranslate("AcquisitionTimeline", "%1 events\n%2\nActivate to show event table")
-                    .arg(markerDelegate.events.length).arg(markerDelegate.view.clusterTimeText(markerDelegate.cluster))
+                    .arg(markerDelegate.eventCount).arg(markerDelegate.view.clusterTimeText(markerDelegate.cluster))
         }
     }
 
@@ -106,7 +109,7 @@ Item {
         Text {
             id: badgeText
             anchors.centerIn: parent
-            text: String(markerDelegate.events.length)
+            text: String(markerDelegate.eventCount)
             color: "#071426"
             font.pixelSize: markerDelegate.view.secondaryFontSize
             font.bold: true

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace TimelineFixtures;
 
 namespace {
@@ -395,6 +397,177 @@ private slots:
                  0);
         QVERIFY(model.evidenceAvailable());
         QCOMPARE(model.count(), 7);
+    }
+
+    // A large timeline file is read in parts side by side; the result and the
+    // first fault in the file's order are those of one reading. The rows are one
+    // millisecond apart, sequence = rowid, each changed by `changes`.
+    void largeTimelineReadInParts_data()
+    {
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole") << QString() << QString();
+        QTest::newRow("duplicate in a later part") << "UPDATE timeline_records SET sequence = 7 WHERE rowid = 500000;"
+                                                   << "Cookie timeline '%1' contains duplicate identity 'cookie:run:7'";
+        QTest::newRow("duplicate before a later fault")
+            << "UPDATE timeline_records SET sequence = 7 WHERE rowid = 400000;"
+               "UPDATE timeline_records SET observed_at_utc = 'later' WHERE rowid = 499000;"
+            << "Cookie timeline '%1' contains duplicate identity 'cookie:run:7'";
+        QTest::newRow("fault in the first part first")
+            << "UPDATE timeline_records SET observed_at_utc = 'soon' WHERE rowid = 9;"
+               "UPDATE timeline_records SET sequence = 3 WHERE rowid = 450000;"
+            << "Cookie timeline '%1' contains an invalid identity or UTC timestamp";
+    }
+
+    void largeTimelineReadInParts()
+    {
+        QFETCH(QString, changes);
+        QFETCH(QString, message);
+        constexpr int Rows = 500000;
+        // Written once, copied for each case.
+        const QString whole = fixturePath(QStringLiteral("large.sqlite"));
+        if (!QFileInfo::exists(whole))
+            QVERIFY(make(whole, cookieSchema() +
+                                    QStringLiteral("BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n"
+                                                   " WHERE i<%1) INSERT INTO timeline_records (rowid, run_id,"
+                                                   " sequence, schema_version, record_type, observed_at_utc,"
+                                                   " profile_id, event_type, cookie_name, cookie_domain, cookie_path)"
+                                                   " SELECT i, 'run', i, 1, 'SEMANTIC_COOKIE_EVENT',"
+                                                   " strftime('%Y-%m-%dT%H:%M:%S', 1797501600 + i/1000, 'unixepoch')"
+                                                   " || printf('.%03dZ', i % 1000), 'main', 'ADDED', 'c' || i,"
+                                                   " 'site.test', '/' FROM n; COMMIT;")
+                                        .arg(Rows)));
+        QString path = whole;
+        if (!changes.isEmpty()) {
+            path = fixturePath(QStringLiteral("large-%1.sqlite").arg(QString::number(qHash(changes))));
+            QVERIFY(QFile::copy(whole, path));
+            QVERIFY(make(path, changes));
+        }
+        AcquisitionTimelineModel model;
+        QVERIFY(model.open(m_database, path, m_certificates));
+        if (!message.isEmpty()) {
+            QCOMPARE(model.cookieError(), message.arg(QFileInfo(path).absoluteFilePath()));
+            QVERIFY(!model.cookieAvailable());
+            QCOMPARE(model.count(), 7);
+            return;
+        }
+        QCOMPARE(model.cookieError(), QString());
+        QCOMPARE(model.count(), Rows + 7);
+        QStringList ids;
+        qint64 previous = std::numeric_limits<qint64>::min();
+        for (int row = 0; row < model.count(); ++row) {
+            const QModelIndex index = model.index(row);
+            const qint64 time = model.data(index, AcquisitionTimelineModel::TimestampUtcMsRole).toLongLong();
+            QVERIFY(time >= previous);
+            previous = time;
+            if (model.data(index, AcquisitionTimelineModel::SourceRole).toString() == QLatin1String("cookie"))
+                ids.append(model.data(index, AcquisitionTimelineModel::StableIdRole).toString());
+        }
+        QCOMPARE(ids.size(), Rows);
+        QCOMPARE(ids.first(), QStringLiteral("cookie:run:1"));
+        QCOMPARE(ids.at(Rows / 2), QStringLiteral("cookie:run:%1").arg(Rows / 2 + 1));
+        QCOMPARE(ids.last(), QStringLiteral("cookie:run:%1").arg(Rows));
+        // Found through the index built after the opening.
+        QCOMPARE(model.detail(QStringLiteral("cookie:run:%1").arg(Rows)).value("title").toString(),
+                 QStringLiteral("c%1").arg(Rows));
+    }
+
+    // The markers of a window of 1000 ms on a 1000 px axis, laid out on the
+    // model's worker: events of one time share a marker, a marker takes in each
+    // next group less than 52 px after its last one; its rows give the events.
+    void layoutClusters_data()
+    {
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::addColumn<QList<double>>("centres");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("chain of 40 px steps") << QList<int>{0, 40, 80, 120} << QList<double>{60} << QList<int>{4};
+        QTest::newRow("51 px apart") << QList<int>{100, 151} << QList<double>{125.5} << QList<int>{2};
+        QTest::newRow("52 px apart") << QList<int>{100, 152} << QList<double>{100, 152} << QList<int>{1, 1};
+        QTest::newRow("one time") << QList<int>{10, 10, 10} << QList<double>{10} << QList<int>{3};
+        QTest::newRow("outside the window") << QList<int>{-1, 1001} << QList<double>{} << QList<int>{};
+    }
+
+    void layoutClusters()
+    {
+        QFETCH(QList<int>, offsets);
+        QFETCH(QList<double>, centres);
+        QFETCH(QList<int>, sizes);
+        QString sql = acquisitionSchema();
+        for (int i = 0; i < offsets.size(); ++i)
+            sql += QStringLiteral("INSERT INTO Evidence VALUES (%1, 0, 'E-%1', %2, 'Mail', '', '', '', '');")
+                       .arg(i + 1)
+                       .arg(Moment + offsets.at(i));
+        const QString path = fixturePath(QStringLiteral("layout-%1-DB.sqlite").arg(qHash(sql)));
+        QVERIFY(make(path, sql));
+        AcquisitionTimelineModel model;
+        QVERIFY(model.open(path, QString(), QString()));
+        QSignalSpy ready(&model, &AcquisitionTimelineModel::layoutReady);
+        const int request = model.requestLayout(double(Moment), double(Moment + 1000), 1000,
+                                                {QStringLiteral("evidence"), QStringLiteral("cookie")});
+        QVERIFY(ready.wait(10000));
+        QCOMPARE(ready.first().at(0).toInt(), request);
+        const QVariantList clusters = ready.first().at(1).toList();
+        QList<double> laidCentres;
+        QList<int> laidSizes;
+        int events = 0;
+        for (const QVariant& value : clusters) {
+            const QVariantMap cluster = value.toMap();
+            laidCentres.append(cluster.value("pixelX").toDouble());
+            laidSizes.append(cluster.value("count").toInt());
+            const QVariantList summaries = model.clusterEvents(cluster);
+            QCOMPARE(summaries.size(), cluster.value("count").toInt());
+            QCOMPARE(cluster.value("firstEvent").toMap(), summaries.first().toMap());
+            QCOMPARE(cluster.value("clusterId").toString(),
+                     QStringLiteral("%1:%2:%3:%4:%5")
+                         .arg(cluster.value("startTime").toLongLong())
+                         .arg(cluster.value("endTime").toLongLong())
+                         .arg(summaries.first().toMap().value("stableId").toString(),
+                              summaries.last().toMap().value("stableId").toString())
+                         .arg(summaries.size()));
+            QCOMPARE(cluster.value("exactTimestamp").toBool(),
+                     cluster.value("startTime").toLongLong() == cluster.value("endTime").toLongLong());
+            events += summaries.size();
+        }
+        QCOMPARE(laidCentres, centres);
+        QCOMPARE(laidSizes, sizes);
+        QCOMPARE(ready.first().at(2).toInt(), events);
+        // Hidden sources lay out nothing; a reopened model refuses the old rows.
+        ready.clear();
+        model.requestLayout(double(Moment), double(Moment + 1000), 1000, {QStringLiteral("cookie")});
+        QVERIFY(ready.wait(10000));
+        QVERIFY(ready.first().at(1).toList().isEmpty());
+        QVERIFY(model.open(path, QString(), QString()));
+        for (const QVariant& value : clusters)
+            QVERIFY(model.clusterEvents(value.toMap()).isEmpty());
+    }
+
+    // Events of one time are in the locale's order of their stable ids.
+    void layoutOrdersTiesByStableId()
+    {
+        QString sql = acquisitionSchema();
+        for (const int id : {10, 9, 100})
+            sql += QStringLiteral("INSERT INTO Evidence VALUES (%1, 0, 'E', %2, 'Mail', '', '', '', '');")
+                       .arg(id)
+                       .arg(Moment + 5);
+        const QString path = fixturePath(QStringLiteral("ties-DB.sqlite"));
+        QVERIFY(make(path, sql));
+        AcquisitionTimelineModel model;
+        QVERIFY(model.open(path, QString(), QString()));
+        QSignalSpy ready(&model, &AcquisitionTimelineModel::layoutReady);
+        model.requestLayout(double(Moment), double(Moment + 1000), 1000, {QStringLiteral("evidence")});
+        QVERIFY(ready.wait(10000));
+        const QVariantList clusters = ready.first().at(1).toList();
+        QCOMPARE(clusters.size(), 1);
+        QStringList ids;
+        for (const QVariant& event : model.clusterEvents(clusters.first().toMap()))
+            ids.append(event.toMap().value("stableId").toString());
+        QStringList expected{QStringLiteral("evidence:10"), QStringLiteral("evidence:100"),
+                             QStringLiteral("evidence:9")};
+        std::sort(expected.begin(), expected.end(),
+                  [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+        QCOMPARE(ids, expected);
+        QCOMPARE(clusters.first().toMap().value("clusterId").toString(),
+                 QStringLiteral("%1:%1:%2:%3:3").arg(Moment + 5).arg(expected.first(), expected.last()));
     }
 
     // Without a sound acquisition database there is no timeline at all.

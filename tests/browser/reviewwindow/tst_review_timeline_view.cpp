@@ -351,7 +351,7 @@ void TestReviewTimelineView::sameMillisecondShareOneMarker()
         QQuickItem* marker = markerWith(QStringLiteral("evidence:5"));
         QVERIFY(marker);
         const QVariantMap cluster = marker->property("cluster").toMap();
-        QCOMPARE(cluster.value(QStringLiteral("events")).toList().size(), 3);
+        QCOMPARE(cluster.value(QStringLiteral("count")).toInt(), 3);
         QVERIFY(cluster.value(QStringLiteral("exactTimestamp")).toBool());
         QQuickItem* badge = item(QStringLiteral("countBadge"), marker);
         QVERIFY(badge && badge->isVisible());
@@ -373,7 +373,7 @@ void TestReviewTimelineView::collisionDistance()
     const QVariantList laid = clusters();
     QCOMPARE(laid.size(), 3);
     const QVariantMap merged = laid.at(0).toMap();
-    QCOMPARE(merged.value(QStringLiteral("events")).toList().size(), 2);
+    QCOMPARE(merged.value(QStringLiteral("count")).toInt(), 2);
     QCOMPARE(merged.value(QStringLiteral("pixelX")).toDouble(), 225.5);
     QVERIFY(!merged.value(QStringLiteral("exactTimestamp")).toBool());
     QCOMPARE(merged.value(QStringLiteral("clusterId")).toString(),
@@ -448,7 +448,8 @@ void TestReviewTimelineView::clusterTableByPointerAndKeys()
     QTRY_COMPARE(list->property("currentIndex").toInt(), 2);
     QVERIFY(XInput::pressKey(QStringLiteral("Up")));
     QTRY_COMPARE(list->property("currentIndex").toInt(), 1);
-    const QVariantList events = marker->property("cluster").toMap().value(QStringLiteral("events")).toList();
+    // The table's rows, fetched from the model when it first showed.
+    const QVariantList events = marker->property("events").toList();
     const QString picked = events.at(1).toMap().value(QStringLiteral("stableId")).toString();
     QVERIFY(XInput::pressKey(QStringLiteral("Return")));
     QTRY_COMPARE(state("selectedStableId").toString(), picked);
@@ -662,7 +663,7 @@ void TestReviewTimelineView::sourceToggles()
     QTRY_VERIFY(!markerWith(QStringLiteral("evidence:5")));
     QQuickItem* marker = markerWith(QStringLiteral("cookie:run:1"));
     QVERIFY(marker);
-    QCOMPARE(marker->property("events").toList().size(), 2);
+    QCOMPARE(marker->property("eventCount").toInt(), 2);
     QVERIFY(!markerWith(QStringLiteral("evidence:5")));
     QCOMPARE(state("eventsInView").toInt(), 2);
     screenshot(QStringLiteral("timeline-evidence-hidden"));

@@ -31,7 +31,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -449,8 +451,19 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(page, "newCase"));
         QQuickItem* form = nullptr;
         QTRY_VERIFY((form = item("caseSaveButton")) != nullptr);
-        // The bulk option without addresses is refused with a message.
         QQuickItem* batch = item("caseBatch");
+        // A longer language's labels go on to the next line: the options and the
+        // address list stay within the form (1000 wide, padding 18, centred).
+        batch->setProperty("text", QString(70, QLatin1Char('W')));
+        const qreal formRight = std::round((window()->width() - 1000) / 2.0) + 1000 - 18;
+        QTRY_VERIFY(batch->width() > 600);
+        for (const char* name : {"caseDumpVideo", "caseBatchUrls"}) {
+            QQuickItem* option = item(QLatin1String(name));
+            QVERIFY(QQuickTest::qWaitForPolish(option->parentItem()));
+            QVERIFY2(option->mapToScene(QPointF(option->width(), 0)).x() <= formRight + 0.5, name);
+        }
+        batch->setProperty("text", QStringLiteral("Bulk Pageshot Acquisition"));
+        // The bulk option without addresses is refused with a message.
         QVERIFY(click(batch));
         QTRY_VERIFY(batch->property("checked").toBool());
         QVERIFY(click(item("caseSaveButton")));

@@ -143,7 +143,8 @@ private slots:
     {
         answer("SER1\tdevice\n", 1);
         DeviceManager manager;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[DeviceManager\\] ADB command error\\.")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[DeviceManager\\] ADB command error\\.")));
         g_adbErrors = 0;
         g_previousHandler = qInstallMessageHandler(countAdbErrors);
         manager.getDevices();

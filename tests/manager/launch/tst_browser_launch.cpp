@@ -189,23 +189,6 @@ class TestBrowserLaunch : public QObject
         return read ? environment : QProcessEnvironment();
     }
 
-    // Return on the retry prompt of the browser with this process id.
-    static void pressRetry(qint64 pid)
-    {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(pid)});
-        if (!search.waitForFinished(20000))
-            return;
-        const QList<QByteArray> windows = search.readAllStandardOutput().trimmed().split('\n');
-        if (windows.isEmpty() || windows.last().isEmpty())
-            return;
-        const QString window = QString::fromLatin1(windows.last());
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    }
-
     void endBrowser()
     {
         if (browser()->state() != QProcess::NotRunning)
@@ -584,7 +567,7 @@ private slots:
                 standardError += browser()->readAllStandardError();
                 if (standardError.count("services unavailable:") > retries && retries < 3) {
                     ++retries;
-                    pressRetry(browser()->processId());
+                    TestSupport::pressReturnOnWindowOf(browser()->processId());
                 }
                 return m_host->readyAccepted();
             },

@@ -98,23 +98,6 @@ QByteArray recordingErrors(const QString& file)
     return output.isNull() ? QByteArray("ffmpeg failed") : errors;
 }
 
-// Return on the retry prompt of the browser with this process id.
-void pressRetry(qint64 pid)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--pid"), QString::number(pid)});
-    if (!search.waitForFinished(20000))
-        return;
-    const QList<QByteArray> windows = search.readAllStandardOutput().trimmed().split('\n');
-    if (windows.isEmpty() || windows.last().isEmpty())
-        return;
-    const QString window = QString::fromLatin1(windows.last());
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-}
-
 } // namespace
 
 class TestBrowserSessionEnd : public QObject
@@ -302,7 +285,7 @@ private slots:
                 standardError += browser()->readAllStandardError();
                 if (standardError.count("services unavailable:") > retries && retries < 3) {
                     ++retries;
-                    pressRetry(browserPid);
+                    TestSupport::pressReturnOnWindowOf(browserPid);
                 }
                 // The device connected to the browser and got its stream going.
                 const bool mirrored = !mobile || m_adb.recordsSent();

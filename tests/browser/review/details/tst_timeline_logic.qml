@@ -112,42 +112,8 @@ TestCase {
         compare(Logic.timeToPixel(500, 0, 100, 1000), 1000)
     }
 
-    function entries(pixels) {
-        return pixels.map(function (pixel, i) {
-            return { "time": pixel, "id": "e" + i, "event": { "stableId": "e" + i } }
-        })
-    }
-
     function identity(value) {
         return value
-    }
-
-    function test_clusters_data() {
-        return [{ "tag": "chain of 40 px steps", "pixels": [0, 40, 80, 120], "centres": [60], "sizes": [4] },
-                { "tag": "51 px apart", "pixels": [100, 151], "centres": [125.5], "sizes": [2] },
-                { "tag": "52 px apart", "pixels": [100, 152], "centres": [100, 152], "sizes": [1, 1] },
-                { "tag": "one time", "pixels": [10, 10, 10], "centres": [10], "sizes": [3] },
-                { "tag": "nothing", "pixels": [], "centres": [], "sizes": [] }]
-    }
-
-    function test_clusters(data) {
-        const clusters = Logic.buildClusters(entries(data.pixels), identity)
-        compare(clusters.map(function (c) { return c.pixelX }), data.centres)
-        compare(clusters.map(function (c) { return c.events.length }), data.sizes)
-    }
-
-    function test_clusterIdentity() {
-        const sorted = Logic.sortEntries([{ "time": 5, "id": "b:1", "event": { "stableId": "b:1" } },
-                                          { "time": 5, "id": "a:2", "event": { "stableId": "a:2" } },
-                                          { "time": 1, "id": "", "event": {} }])
-        compare(sorted.map(function (e) { return e.id }), ["", "a:2", "b:1"])
-        const clusters = Logic.buildClusters(sorted.slice(1), identity)
-        compare(clusters.length, 1)
-        verify(clusters[0].exactTimestamp)
-        compare(clusters[0].clusterId, "5:5:a:2:b:1:2")
-        const far = Logic.buildClusters([{ "time": 1797501600000.25, "event": { "stableId": "x" } }],
-                                        function () { return 0 })
-        compare(far[0].clusterId, "1797501600000:1797501600000:x:x:1")
     }
 
     function test_ticks() {
