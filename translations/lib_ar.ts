@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>الإجراء</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>لم يُحدَّد إجراء</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>لا توجد خيارات لهذا الإجراء</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>مساعد القواعد</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>إغلاق مساعد القواعد</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>مسودات القواعد الصالحة: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>إضافة قاعدة</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>إضافة قواعد</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>صِف قاعدة...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>فشلت المسودة المُنشأة في التحقق: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>شروط متقدمة</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>لا توجد شروط</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>قيم مفصولة بفواصل</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>نمط تعبير نمطي</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>قيمة</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>بلا قيمة</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>القواعد</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>قاعدة</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>تكرار</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>تصغير النافذة</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>إغلاق مدير القواعد</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>مساعد القواعد</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>ملف قواعد جديد</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>تحميل ملف قواعد</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>القواعد المضافة إلى الملف الحالي: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>حفظ ملف القواعد</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>حفظ باسم</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>تراجع</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>إعادة</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>قص</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>لصق</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>تصغير النافذة</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>إغلاق مدير القواعد</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>مساعد القواعد</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>ملف قواعد جديد</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>تحميل ملف قواعد</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>القواعد</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>قاعدة</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>إضافة</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>تكرار</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>الشروط</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>شروط متقدمة</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>لا توجد شروط</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>قيم مفصولة بفواصل</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>نمط تعبير نمطي</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>رقم</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>قيمة</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>بلا قيمة</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>لا توجد شروط: تطابق هذه القاعدة كل حدث في النطاق والنطاق الشبكي وعنوان URL المحددة.</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>لأسفل</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>الإجراء</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>خصائص الإجراء</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>لم يُحدَّد إجراء</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>لا توجد خيارات لهذا الإجراء</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>فشل الحفظ</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>المجلد</translation>
+        <source>Save rules file</source>
+        <translation>حفظ ملف القواعد</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>إغلاق مساعد القواعد</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>مسودات القواعد الصالحة: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>إضافة قاعدة</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>إضافة قواعد</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>صِف قاعدة...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>Keine Aktion ausgewählt</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Keine Optionen für diese Aktion</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Regelassistent</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Regelassistent schließen</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Gültige Regelentwürfe: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Regeln hinzufügen</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Beschreiben Sie eine Regel...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>Der erzeugte Entwurf hat die Validierung nicht bestanden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Erweiterte Bedingungen</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Keine Bedingungen</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>kommagetrennte Werte</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>Regex-Muster</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Regelverwaltung schließen</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Regelassistent</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Neue Regeldatei</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Regeldatei laden</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>Zur aktuellen Datei hinzugefügte Regeln: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>Regeldatei speichern</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>Fenster minimieren</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>Regelverwaltung schließen</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>Regelassistent</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>Neue Regeldatei</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>Regeldatei laden</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Regeln</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>Regel</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>Bedingungen</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>Erweiterte Bedingungen</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>Keine Bedingungen</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>kommagetrennte Werte</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>Regex-Muster</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>Zahl</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>kein Wert</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>Keine Bedingungen: Diese Regel trifft auf jedes Ereignis im ausgewählten Geltungsbereich, in der Domain und der URL zu.</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>Nach unten</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>Aktion</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>Aktionseigenschaften</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>Keine Aktion ausgewählt</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>Keine Optionen für diese Aktion</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
+        <source>Save rules file</source>
+        <translation>Regeldatei speichern</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>Regelassistent schließen</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>Gültige Regelentwürfe: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>Regel hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>Regeln hinzufügen</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>Beschreiben Sie eine Regel...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Senden</translation>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>Ninguna acción seleccionada</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>No hay opciones para esta acción</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Asistente de reglas</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Cerrar el asistente de reglas</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Borradores de reglas válidos: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Agregar regla</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Agregar reglas</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Describa una regla...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>El borrador generado no superó la validación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Condiciones avanzadas</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Sin condiciones</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valores separados por comas</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>patrón de expresión regular</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>sin valor</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>Minimizar ventana</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Cerrar el gestor de reglas</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Asistente de reglas</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Nuevo archivo de reglas</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Cargar archivo de reglas</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>Reglas agregadas al archivo actual: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>Guardar archivo de reglas</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>Minimizar ventana</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>Cerrar el gestor de reglas</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>Asistente de reglas</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>Nuevo archivo de reglas</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>Cargar archivo de reglas</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Reglas</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>regla</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>Condiciones</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>Condiciones avanzadas</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>Sin condiciones</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>valores separados por comas</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>patrón de expresión regular</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>número</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valor</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>sin valor</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>Sin condiciones: esta regla coincide con todos los eventos del ámbito, el dominio y la URL seleccionados.</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>Abajo</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>Acción</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>Propiedades de la acción</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>Ninguna acción seleccionada</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>No hay opciones para esta acción</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>Error al guardar</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
+        <source>Save rules file</source>
+        <translation>Guardar archivo de reglas</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>Cerrar el asistente de reglas</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>Borradores de reglas válidos: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>Agregar regla</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>Agregar reglas</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>Describa una regla...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>

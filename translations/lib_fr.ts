@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>Aucune action sélectionnée</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Aucune option pour cette action</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistant de règles</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Fermer l’assistant de règles</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Brouillons de règles valides&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Ajouter la règle</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Ajouter les règles</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Décrivez une règle...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>Le brouillon généré n’a pas réussi la validation&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Conditions avancées</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Aucune condition</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>motif d’expression régulière</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>aucune valeur</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>règle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>Réduire la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Fermer le gestionnaire de règles</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistant de règles</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Nouveau fichier de règles</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Charger un fichier de règles</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>Règles ajoutées au fichier actuel&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>Enregistrer le fichier de règles</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>Réduire la fenêtre</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>Fermer le gestionnaire de règles</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>Assistant de règles</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>Nouveau fichier de règles</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>Charger un fichier de règles</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Règles</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>règle</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>Conditions</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>Conditions avancées</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>Aucune condition</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>valeurs séparées par des virgules</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>motif d’expression régulière</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>nombre</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valeur</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>aucune valeur</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>Aucune condition&#xa0;: cette règle s’applique à chaque événement de la portée, du domaine et de l’URL sélectionnés.</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>Bas</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>Propriétés de l’action</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>Aucune action sélectionnée</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>Aucune option pour cette action</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>Échec de l’enregistrement</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
+        <source>Save rules file</source>
+        <translation>Enregistrer le fichier de règles</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>Fermer l’assistant de règles</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>Brouillons de règles valides&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>Ajouter la règle</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>Ajouter les règles</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>Décrivez une règle...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Envoyer</translation>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>फिर से करें</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>कट करें</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>पेस्ट करें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>क्रिया</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>कोई क्रिया नहीं चुनी गई</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>इस क्रिया के लिए कोई विकल्प नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>नियम सहायक</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>नियम सहायक बंद करें</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>मान्य नियम ड्राफ़्ट: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>नियम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>नियम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>कोई नियम बताएँ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>बनाया गया ड्राफ़्ट सत्यापन में विफल रहा: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>उन्नत शर्तें</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>कोई शर्त नहीं</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>अल्पविराम-पृथक मान</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>रेगेक्स पैटर्न</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>संख्या</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>मान</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>कोई मान नहीं</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>नियम</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>नियम</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>प्रतिलिपि बनाएँ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>विंडो छोटी करें</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>नियम मैनेजर बंद करें</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>नियम सहायक</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>नई नियम फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>नियम फ़ाइल लोड करें</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>वर्तमान फ़ाइल में जोड़े गए नियम: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>नियम फ़ाइल सहेजें</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>इस रूप में सहेजें</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>पूर्ववत करें</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>फिर से करें</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>कट करें</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>कॉपी करें</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>पेस्ट करें</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>हटाएँ</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>सभी चुनें</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>विंडो छोटी करें</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>नियम मैनेजर बंद करें</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>नियम सहायक</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>नई नियम फ़ाइल</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>नियम फ़ाइल लोड करें</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>नियम</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>नियम</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>जोड़ें</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>प्रतिलिपि बनाएँ</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>शर्तें</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>उन्नत शर्तें</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>कोई शर्त नहीं</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>अल्पविराम-पृथक मान</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>रेगेक्स पैटर्न</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>संख्या</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>मान</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>कोई मान नहीं</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>कोई शर्त नहीं: यह नियम चुने गए दायरे, डोमेन और URL की हर घटना से मेल खाता है।</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>नीचे</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>क्रिया</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>क्रिया के गुण</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>कोई क्रिया नहीं चुनी गई</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>इस क्रिया के लिए कोई विकल्प नहीं</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>सहेजना विफल</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>फ़ोल्डर</translation>
+        <source>Save rules file</source>
+        <translation>नियम फ़ाइल सहेजें</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>रीफ़्रेश करें</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>नियम सहायक बंद करें</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>मान्य नियम ड्राफ़्ट: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>नियम जोड़ें</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>नियम जोड़ें</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>कोई नियम बताएँ...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>भेजें</translation>
+        <source>Save As</source>
+        <translation>इस रूप में सहेजें</translation>
     </message>
 </context>
 <context>

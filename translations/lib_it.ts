@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>Nessuna azione selezionata</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Nessuna opzione per questa azione</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistente regole</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Chiudi l&apos;assistente regole</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Bozze di regole valide: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Aggiungi regola</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Aggiungi regole</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Descrivi una regola...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>La bozza generata non ha superato la convalida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Condizioni avanzate</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Nessuna condizione</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valori separati da virgole</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>modello di espressione regolare</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valore</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>nessun valore</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regola</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Chiudi la gestione regole</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistente regole</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Nuovo file di regole</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Carica file di regole</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>Regole aggiunte al file corrente: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>Salva file di regole</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ripeti</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>Riduci a icona</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>Chiudi la gestione regole</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>Assistente regole</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>Nuovo file di regole</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>Carica file di regole</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Regole</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>regola</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplica</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>Condizioni</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>Condizioni avanzate</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>Nessuna condizione</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>valori separati da virgole</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>modello di espressione regolare</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>numero</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valore</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>nessun valore</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>Nessuna condizione: questa regola corrisponde a ogni evento nell&apos;ambito, nel dominio e nell&apos;URL selezionati.</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>Giù</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>Azione</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>Proprietà dell&apos;azione</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>Nessuna azione selezionata</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>Nessuna opzione per questa azione</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>Cartella</translation>
+        <source>Save rules file</source>
+        <translation>Salva file di regole</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>Chiudi l&apos;assistente regole</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>Bozze di regole valide: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>Aggiungi regola</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>Aggiungi regole</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>Descrivi una regola...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Invia</translation>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>Anuliuoti</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Perdaryti</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Iškirpti</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopijuoti</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Įklijuoti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ištrinti</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Žymėti viską</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>Veiksmas</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>Veiksmas nepasirinktas</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Šis veiksmas neturi parinkčių</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Taisyklių asistentas</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Aplankas</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atnaujinti</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Uždaryti taisyklių asistentą</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Tinkami taisyklių juodraščiai: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Pridėti taisyklę</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Pridėti taisykles</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Aprašykite taisyklę...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Siųsti</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>Sugeneruotas juodraštis neišlaikė patikros: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Išplėstinės sąlygos</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Sąlygų nėra</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>kableliais atskirtos reikšmės</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>reguliariojo reiškinio šablonas</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>skaičius</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>reikšmė</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>reikšmės nėra</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>Taisyklės</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>taisyklė</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridėti</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dubliuoti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Pašalinti</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>Sumažinti langą</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Uždaryti taisyklių tvarkyklę</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Taisyklių asistentas</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Naujas taisyklių failas</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Įkelti taisyklių failą</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>Į dabartinį failą pridėta taisyklių: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>Išsaugoti taisyklių failą</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Išsaugoti kaip</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Anuliuoti</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Perdaryti</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Iškirpti</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopijuoti</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Įklijuoti</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ištrinti</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Žymėti viską</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>Sumažinti langą</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>Uždaryti taisyklių tvarkyklę</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>Taisyklių asistentas</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>Naujas taisyklių failas</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>Įkelti taisyklių failą</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Taisyklės</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>taisyklė</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Pridėti</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Dubliuoti</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>Sąlygos</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>Išplėstinės sąlygos</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>Sąlygų nėra</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>kableliais atskirtos reikšmės</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>reguliariojo reiškinio šablonas</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>skaičius</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>reikšmė</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>reikšmės nėra</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>Sąlygų nėra: ši taisyklė atitinka kiekvieną įvykį pasirinktoje aprėptyje, domene ir URL.</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>Žemyn</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>Veiksmas</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>Veiksmo savybės</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>Veiksmas nepasirinktas</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>Šis veiksmas neturi parinkčių</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>Išsaugoti nepavyko</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>Aplankas</translation>
+        <source>Save rules file</source>
+        <translation>Išsaugoti taisyklių failą</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Atnaujinti</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>Uždaryti taisyklių asistentą</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>Tinkami taisyklių juodraščiai: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>Pridėti taisyklę</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>Pridėti taisykles</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>Aprašykite taisyklę...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Siųsti</translation>
+        <source>Save As</source>
+        <translation>Išsaugoti kaip</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>Nenhuma ação selecionada</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Sem opções para esta ação</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistente de regras</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Fechar o assistente de regras</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Rascunhos de regras válidos: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Adicionar regra</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Adicionar regras</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Descreva uma regra...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>O rascunho gerado falhou a validação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Condições avançadas</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Sem condições</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valores separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>padrão regex</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>sem valor</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regra</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>Minimizar janela</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Fechar o gestor de regras</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Assistente de regras</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Novo ficheiro de regras</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Carregar ficheiro de regras</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>Regras adicionadas ao ficheiro atual: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>Guardar ficheiro de regras</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Anular</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Refazer</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>Minimizar janela</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>Fechar o gestor de regras</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>Assistente de regras</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>Novo ficheiro de regras</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>Carregar ficheiro de regras</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Regras</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>regra</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>Condições</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>Condições avançadas</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>Sem condições</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>valores separados por vírgulas</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>padrão regex</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>número</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valor</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>sem valor</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>Sem condições: esta regra corresponde a todos os eventos no âmbito, domínio e URL selecionados.</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>Para baixo</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>Ação</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>Propriedades da ação</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>Nenhuma ação selecionada</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>Sem opções para esta ação</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>Falha ao guardar</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>Pasta</translation>
+        <source>Save rules file</source>
+        <translation>Guardar ficheiro de regras</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>Fechar o assistente de regras</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>Rascunhos de regras válidos: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>Adicionar regra</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>Adicionar regras</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>Descreva uma regra...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>

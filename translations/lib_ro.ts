@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>Anulează acțiunea</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refă</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Decupează</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiază</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Lipește</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>Acțiune</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>Nicio acțiune selectată</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>Nu există opțiuni pentru această acțiune</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Asistent de reguli</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>Închide asistentul de reguli</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>Schițe de reguli valide: %1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Adaugă regula</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>Adaugă regulile</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>Descrieți o regulă...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Trimite</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>Schița generată nu a trecut validarea: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>Condiții avansate</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Fără condiții</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>valori separate prin virgulă</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>model regex</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>număr</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valoare</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>nicio valoare</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>Reguli</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>regulă</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplică</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>Minimizează fereastra</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>Închide managerul de reguli</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>Asistent de reguli</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>Fișier de reguli nou</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>Încarcă un fișier de reguli</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>Reguli adăugate în fișierul curent: %1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>Salvează fișierul de reguli</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salvează ca</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Anulează acțiunea</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Refă</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Decupează</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiază</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Lipește</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Șterge</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selectează tot</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>Minimizează fereastra</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>Închide managerul de reguli</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>Asistent de reguli</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>Fișier de reguli nou</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>Încarcă un fișier de reguli</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>Reguli</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>regulă</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Adaugă</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplică</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>Condiții</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>Condiții avansate</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>Fără condiții</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>valori separate prin virgulă</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>model regex</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>număr</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valoare</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>nicio valoare</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>Fără condiții: această regulă se potrivește cu orice eveniment din domeniul de aplicare, domeniul web și URL-ul selectate.</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>În jos</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>Acțiune</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>Proprietățile acțiunii</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>Nicio acțiune selectată</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>Nu există opțiuni pentru această acțiune</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>Salvarea a eșuat</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
+        <source>Save rules file</source>
+        <translation>Salvează fișierul de reguli</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Reîmprospătează</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>Închide asistentul de reguli</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>Schițe de reguli valide: %1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>Adaugă regula</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>Adaugă regulile</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>Descrieți o regulă...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Trimite</translation>
+        <source>Save As</source>
+        <translation>Salvează ca</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,37 @@
     </message>
 </context>
 <context>
+    <name>JsonArea</name>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>Proxy</name>
     <message>
         <source>Not connected</source>
@@ -1012,6 +1043,67 @@
     </message>
 </context>
 <context>
+    <name>RuleActionList</name>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>RuleActionOptions</name>
+    <message>
+        <source>No action selected</source>
+        <translation>未选择操作</translation>
+    </message>
+    <message>
+        <source>No options for this action</source>
+        <translation>此操作没有选项</translation>
+    </message>
+</context>
+<context>
+    <name>RuleAssistantDialog</name>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>规则助手</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Close Rule Assistant</source>
+        <translation>关闭规则助手</translation>
+    </message>
+    <message>
+        <source>Valid rule drafts: %1</source>
+        <translation>有效的规则草稿：%1</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>添加规则</translation>
+    </message>
+    <message>
+        <source>Add rules</source>
+        <translation>添加多条规则</translation>
+    </message>
+    <message>
+        <source>Describe a rule...</source>
+        <translation>描述一条规则...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
     <name>RuleAssistantLogic</name>
     <message>
         <source>I could not understand that as a supported ZOLT rule. No changes were made. Try, for example:</source>
@@ -1084,6 +1176,37 @@
     <message>
         <source>The generated draft failed validation: %1</source>
         <translation>生成的草稿未通过验证：%1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleConditionList</name>
+    <message>
+        <source>Advanced conditions</source>
+        <translation>高级条件</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>无条件</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>以逗号分隔的值</translation>
+    </message>
+    <message>
+        <source>regex pattern</source>
+        <translation>正则表达式模式</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>无值</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1421,29 @@
     </message>
 </context>
 <context>
+    <name>RuleListPanel</name>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerBackend</name>
     <message>
         <source>ZOLT Rule Manager - %1</source>
@@ -1429,6 +1575,29 @@
     </message>
 </context>
 <context>
+    <name>RuleManagerHeader</name>
+    <message>
+        <source>Minimize window</source>
+        <translation>最小化窗口</translation>
+    </message>
+    <message>
+        <source>Close Rule Manager</source>
+        <translation>关闭规则管理器</translation>
+    </message>
+    <message>
+        <source>Rule Assistant</source>
+        <translation>规则助手</translation>
+    </message>
+    <message>
+        <source>New rules file</source>
+        <translation>新建规则文件</translation>
+    </message>
+    <message>
+        <source>Load rules file</source>
+        <translation>加载规则文件</translation>
+    </message>
+</context>
+<context>
     <name>RuleManagerView</name>
     <message>
         <source>Describe the rule you want to create. I will prepare a validated draft for you to review.</source>
@@ -1523,76 +1692,12 @@
         <translation>已添加到当前文件的规则：%1</translation>
     </message>
     <message>
-        <source>Save rules file</source>
-        <translation>保存规则文件</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>重做</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Minimize window</source>
-        <translation>最小化窗口</translation>
-    </message>
-    <message>
-        <source>Close Rule Manager</source>
-        <translation>关闭规则管理器</translation>
-    </message>
-    <message>
-        <source>Rule Assistant</source>
-        <translation>规则助手</translation>
-    </message>
-    <message>
-        <source>New rules file</source>
-        <translation>新建规则文件</translation>
-    </message>
-    <message>
         <source>Load rules file</source>
         <translation>加载规则文件</translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation>规则</translation>
-    </message>
-    <message>
-        <source>rule</source>
-        <translation>规则</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>添加</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>复制</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1643,34 +1748,6 @@
         <translation>条件</translation>
     </message>
     <message>
-        <source>Advanced conditions</source>
-        <translation>高级条件</translation>
-    </message>
-    <message>
-        <source>No conditions</source>
-        <translation>无条件</translation>
-    </message>
-    <message>
-        <source>comma-separated values</source>
-        <translation>以逗号分隔的值</translation>
-    </message>
-    <message>
-        <source>regex pattern</source>
-        <translation>正则表达式模式</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>数字</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>值</translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation>无值</translation>
-    </message>
-    <message>
         <source>No conditions: this rule matches every event in the selected scope, domain, and URL.</source>
         <translation>无条件：此规则匹配所选范围、域名和 URL 中的每个事件。</translation>
     </message>
@@ -1687,20 +1764,8 @@
         <translation>向下</translation>
     </message>
     <message>
-        <source>Action</source>
-        <translation>操作</translation>
-    </message>
-    <message>
         <source>Action Properties</source>
         <translation>操作属性</translation>
-    </message>
-    <message>
-        <source>No action selected</source>
-        <translation>未选择操作</translation>
-    </message>
-    <message>
-        <source>No options for this action</source>
-        <translation>此操作没有选项</translation>
     </message>
     <message>
         <source>Rules Preview</source>
@@ -1766,37 +1831,16 @@
         <source>Save failed</source>
         <translation>保存失败</translation>
     </message>
+</context>
+<context>
+    <name>SaveSplitButton</name>
     <message>
-        <source>Folder</source>
-        <translation>文件夹</translation>
+        <source>Save rules file</source>
+        <translation>保存规则文件</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Close Rule Assistant</source>
-        <translation>关闭规则助手</translation>
-    </message>
-    <message>
-        <source>Valid rule drafts: %1</source>
-        <translation>有效的规则草稿：%1</translation>
-    </message>
-    <message>
-        <source>Add rule</source>
-        <translation>添加规则</translation>
-    </message>
-    <message>
-        <source>Add rules</source>
-        <translation>添加多条规则</translation>
-    </message>
-    <message>
-        <source>Describe a rule...</source>
-        <translation>描述一条规则...</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>发送</translation>
+        <source>Save As</source>
+        <translation>另存为</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,34 @@ function objectOrEmpty(value) {
     return CertificateDetails.objectOrEmpty(value)
 }
 
+// Adds the rows of a report in order: ["heading", title], ["field", label,
+// value], ["boolean", label, value], ["block", label, value] (a block is
+// followed by an empty line), ["text", line] and [""] for an empty line.
+function addRows(lines, rows) {
+    for (let i = 0; i < rows.length; ++i) {
+        const row = rows[i]
+        switch (row[0]) {
+        case "heading":
+            addHeading(lines, row[1])
+            break
+        case "field":
+            addField(lines, row[1], row[2])
+            break
+        case "boolean":
+            addBoolean(lines, row[1], row[2])
+            break
+        case "block":
+            addBlock(lines, row[1], row[2])
+            break
+        case "text":
+            lines.push(row[1])
+            break
+        default:
+            lines.push("")
+        }
+    }
+}
+
 function buildCookieDetails(detail) {
     const d = objectOrEmpty(detail)
     const record = objectOrEmpty(d.record)
@@ -104,79 +132,73 @@ function buildCookieDetails(detail) {
     const previous = isObject(record.previousCookie) ? record.previousCookie : undefined
     const partition = objectOrEmpty(cookie.partitionKey)
     const lines = []
-
-    addHeading(lines, "EVENT IDENTITY")
-    addField(lines, "Stable ID", d.stableId)
-    addField(lines, "Run ID", d.runId)
-    addField(lines, "Sequence", d.sequence)
-    addField(lines, "Event type", d.subtype)
-    addField(lines, "Profile", d.profile)
-    addField(lines, "Observed UTC", d.timestampUtc)
-    addField(lines, "Chromium change cause", first(record, ["chromiumChangeCause", "changeCause"]))
-    addField(lines, "Metadata fidelity", cookie.metadataFidelity)
-    lines.push("")
-
-    addHeading(lines, "COOKIE IDENTITY AND PAYLOAD")
-    addBlock(lines, "Name (full)", cookie.name)
-    addBlock(lines, "Current value (full)", cookie.value)
-    addBlock(lines, "Previous value (full)", member(previous, "value"))
-    addField(lines, "Domain", cookie.domain)
-    addField(lines, "Path", cookie.path)
-    addField(lines, "Path bytes (Base64)", cookie.pathBase64)
-    addBlock(lines, "Equivalence key (Base64)", cookie.equivalenceKeyBase64)
-    addBlock(lines, "Strict unique key (Base64)", cookie.strictUniqueKeyBase64)
-
-    addHeading(lines, "COOKIE ATTRIBUTES")
-    addBoolean(lines, "Session cookie", cookie.sessionCookie)
-    addBoolean(lines, "Persistent", cookie.persistent)
-    addBoolean(lines, "Secure attribute", cookie.secureAttribute)
-    addBoolean(lines, "Effective secure", cookie.effectiveSecure)
-    addBoolean(lines, "HttpOnly", cookie.httpOnly)
-    addField(lines, "SameSite", cookie.sameSite)
-    addField(lines, "Priority", cookie.priority)
-    addBoolean(lines, "Domain cookie", cookie.domainCookie)
-    addBoolean(lines, "Host cookie", cookie.hostCookie)
-    lines.push("")
-
-    addHeading(lines, "TIMESTAMPS")
-    addField(lines, "Created UTC", cookie.creationUtc)
-    addField(lines, "Created microseconds since Unix epoch", cookie.creationTimeMicrosecondsSinceUnixEpoch)
-    addField(lines, "Expires UTC", cookie.expiresUtc)
-    addField(lines, "Expires microseconds since Unix epoch", cookie.expirationTimeMicrosecondsSinceUnixEpoch)
-    addField(lines, "Last access UTC", cookie.lastAccessUtc)
-    addField(lines, "Last access microseconds since Unix epoch", cookie.lastAccessTimeMicrosecondsSinceUnixEpoch)
-    addField(lines, "Last update UTC", cookie.lastUpdateUtc)
-    addField(lines, "Last update microseconds since Unix epoch", cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch)
-    lines.push("")
-
-    addHeading(lines, "SOURCE")
-    addField(lines, "Source scheme", cookie.sourceScheme)
-    addField(lines, "Source port", cookie.sourcePort)
-    addField(lines, "Source type", cookie.sourceType)
-    lines.push("")
-
-    addHeading(lines, "PARTITION KEY")
-    addBoolean(lines, "Partitioned", cookie.partitioned)
-    addField(lines, "Derived partition key",
-             partition.topLevelSite ? partition.topLevelSite : partition.siteDebugString)
-    addField(lines, "Top-level site", partition.topLevelSite)
-    addField(lines, "Site debug string", partition.siteDebugString)
-    addBoolean(lines, "Site opaque", partition.siteOpaque)
-    addBoolean(lines, "Has cross-site ancestor", partition.hasCrossSiteAncestor)
-    addBoolean(lines, "Has nonce", partition.hasNonce)
-    addField(lines, "Nonce", partition.nonce)
-    addBoolean(lines, "From script", partition.fromScript)
-    addBoolean(lines, "Serializable", partition.serializable)
-    addBoolean(lines, "Forbids unpartitioned access", partition.forbidsUnpartitionedCookieAccess)
-    lines.push("")
-
-    addHeading(lines, "RECORDER DETAILS")
-    addField(lines, "Derivation", record.derivation)
-    addField(lines, "Source signal layer", record.sourceSignalLayer)
-    addBlock(lines, "Details", stringify(record.details))
-
-    addHeading(lines, "EVIDENCE RECORD JSON (FORMATTED)")
-    lines.push(formattedRecord(detail))
+    addRows(lines, [
+        ["heading", "EVENT IDENTITY"],
+        ["field", "Stable ID", d.stableId],
+        ["field", "Run ID", d.runId],
+        ["field", "Sequence", d.sequence],
+        ["field", "Event type", d.subtype],
+        ["field", "Profile", d.profile],
+        ["field", "Observed UTC", d.timestampUtc],
+        ["field", "Chromium change cause", first(record, ["chromiumChangeCause", "changeCause"])],
+        ["field", "Metadata fidelity", cookie.metadataFidelity],
+        [""],
+        ["heading", "COOKIE IDENTITY AND PAYLOAD"],
+        ["block", "Name (full)", cookie.name],
+        ["block", "Current value (full)", cookie.value],
+        ["block", "Previous value (full)", member(previous, "value")],
+        ["field", "Domain", cookie.domain],
+        ["field", "Path", cookie.path],
+        ["field", "Path bytes (Base64)", cookie.pathBase64],
+        ["block", "Equivalence key (Base64)", cookie.equivalenceKeyBase64],
+        ["block", "Strict unique key (Base64)", cookie.strictUniqueKeyBase64],
+        ["heading", "COOKIE ATTRIBUTES"],
+        ["boolean", "Session cookie", cookie.sessionCookie],
+        ["boolean", "Persistent", cookie.persistent],
+        ["boolean", "Secure attribute", cookie.secureAttribute],
+        ["boolean", "Effective secure", cookie.effectiveSecure],
+        ["boolean", "HttpOnly", cookie.httpOnly],
+        ["field", "SameSite", cookie.sameSite],
+        ["field", "Priority", cookie.priority],
+        ["boolean", "Domain cookie", cookie.domainCookie],
+        ["boolean", "Host cookie", cookie.hostCookie],
+        [""],
+        ["heading", "TIMESTAMPS"],
+        ["field", "Created UTC", cookie.creationUtc],
+        ["field", "Created microseconds since Unix epoch", cookie.creationTimeMicrosecondsSinceUnixEpoch],
+        ["field", "Expires UTC", cookie.expiresUtc],
+        ["field", "Expires microseconds since Unix epoch", cookie.expirationTimeMicrosecondsSinceUnixEpoch],
+        ["field", "Last access UTC", cookie.lastAccessUtc],
+        ["field", "Last access microseconds since Unix epoch", cookie.lastAccessTimeMicrosecondsSinceUnixEpoch],
+        ["field", "Last update UTC", cookie.lastUpdateUtc],
+        ["field", "Last update microseconds since Unix epoch", cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch],
+        [""],
+        ["heading", "SOURCE"],
+        ["field", "Source scheme", cookie.sourceScheme],
+        ["field", "Source port", cookie.sourcePort],
+        ["field", "Source type", cookie.sourceType],
+        [""],
+        ["heading", "PARTITION KEY"],
+        ["boolean", "Partitioned", cookie.partitioned],
+        ["field", "Derived partition key",
+         partition.topLevelSite ? partition.topLevelSite : partition.siteDebugString],
+        ["field", "Top-level site", partition.topLevelSite],
+        ["field", "Site debug string", partition.siteDebugString],
+        ["boolean", "Site opaque", partition.siteOpaque],
+        ["boolean", "Has cross-site ancestor", partition.hasCrossSiteAncestor],
+        ["boolean", "Has nonce", partition.hasNonce],
+        ["field", "Nonce", partition.nonce],
+        ["boolean", "From script", partition.fromScript],
+        ["boolean", "Serializable", partition.serializable],
+        ["boolean", "Forbids unpartitioned access", partition.forbidsUnpartitionedCookieAccess],
+        [""],
+        ["heading", "RECORDER DETAILS"],
+        ["field", "Derivation", record.derivation],
+        ["field", "Source signal layer", record.sourceSignalLayer],
+        ["block", "Details", stringify(record.details)],
+        ["heading", "EVIDENCE RECORD JSON (FORMATTED)"],
+        ["text", formattedRecord(detail)]
+    ])
     return reportText(lines)
 }
 
@@ -188,41 +210,38 @@ function buildEvidenceDetails(detail) {
         return first(detail, detailKeys, first(record, recordKeys))
     }
     const lines = []
-
-    addHeading(lines, "EVIDENCE IDENTITY")
-    addField(lines, "Stable ID", member(detail, "stableId"))
-    addField(lines, "Evidence row ID", lookup(["evidenceRowId"], ["id", "ID"]))
-    addField(lines, "Evidence ID", lookup(["evidenceId"], ["evidenceId", "Evidence_ID"]))
-    addField(lines, "Chain-of-custody event ID", lookup(["cocEventId"], ["eventId", "Event_ID"]))
-    addField(lines, "Evidence type", hasDetail ? detail.subtype : first(record, ["type", "Type"]))
-    addField(lines, "Observed UTC", member(detail, "timestampUtc"))
-    addField(lines, "Parent type", lookup(["parentType"], ["parentType", "ParentType"]))
-    lines.push("")
-
-    addHeading(lines, "EVIDENCE ARTIFACT")
-    addBlock(lines, "Description", lookup(["description"], ["description", "Description"]))
-    addField(lines, "File name", lookup(["displayName", "fileName"], ["fileName", "FileName"]))
-    addField(lines, "File path", lookup(["filePath"], ["filePath", "FilePath"]))
-    addField(lines, "URL", lookup(["url"], ["url", "URL"]))
-    addField(lines, "URL 2", lookup(["url2"], ["url2", "URL2"]))
-    addField(lines, "Page title", lookup(["pageTitle"], ["pageTitle", "PageTitle"]))
-    addField(lines, "Page title 2", lookup(["pageTitle2"], ["pageTitle2", "PageTitle2"]))
-    addField(lines, "User agent", lookup(["ua"], ["ua", "UA"]))
-    addField(lines, "User agent 2", lookup(["ua2"], ["ua2", "UA2"]))
-    lines.push("")
-
-    addHeading(lines, "INTEGRITY")
-    addField(lines, "MD5", lookup(["md5"], ["md5", "MD5"]))
-    addField(lines, "SHA2-256", lookup(["sha2_256", "sha2_256Hash"], ["sha2256", "sha2_256", "SHA2_256"]))
-    addField(lines, "SHA3-256", lookup(["sha3_256", "sha3_256Hash"], ["sha3256", "sha3_256", "SHA3_256"]))
-    lines.push("")
-
-    addHeading(lines, "CHAIN OF CUSTODY")
-    lines.push(Object.keys(custody).length === 0 ? "<unavailable>" : stringify(custody))
-    lines.push("")
-
-    addHeading(lines, "DATABASE RECORD (FORMATTED)")
-    lines.push(formattedRecord(detail))
+    addRows(lines, [
+        ["heading", "EVIDENCE IDENTITY"],
+        ["field", "Stable ID", member(detail, "stableId")],
+        ["field", "Evidence row ID", lookup(["evidenceRowId"], ["id", "ID"])],
+        ["field", "Evidence ID", lookup(["evidenceId"], ["evidenceId", "Evidence_ID"])],
+        ["field", "Chain-of-custody event ID", lookup(["cocEventId"], ["eventId", "Event_ID"])],
+        ["field", "Evidence type", hasDetail ? detail.subtype : first(record, ["type", "Type"])],
+        ["field", "Observed UTC", member(detail, "timestampUtc")],
+        ["field", "Parent type", lookup(["parentType"], ["parentType", "ParentType"])],
+        [""],
+        ["heading", "EVIDENCE ARTIFACT"],
+        ["block", "Description", lookup(["description"], ["description", "Description"])],
+        ["field", "File name", lookup(["displayName", "fileName"], ["fileName", "FileName"])],
+        ["field", "File path", lookup(["filePath"], ["filePath", "FilePath"])],
+        ["field", "URL", lookup(["url"], ["url", "URL"])],
+        ["field", "URL 2", lookup(["url2"], ["url2", "URL2"])],
+        ["field", "Page title", lookup(["pageTitle"], ["pageTitle", "PageTitle"])],
+        ["field", "Page title 2", lookup(["pageTitle2"], ["pageTitle2", "PageTitle2"])],
+        ["field", "User agent", lookup(["ua"], ["ua", "UA"])],
+        ["field", "User agent 2", lookup(["ua2"], ["ua2", "UA2"])],
+        [""],
+        ["heading", "INTEGRITY"],
+        ["field", "MD5", lookup(["md5"], ["md5", "MD5"])],
+        ["field", "SHA2-256", lookup(["sha2_256", "sha2_256Hash"], ["sha2256", "sha2_256", "SHA2_256"])],
+        ["field", "SHA3-256", lookup(["sha3_256", "sha3_256Hash"], ["sha3256", "sha3_256", "SHA3_256"])],
+        [""],
+        ["heading", "CHAIN OF CUSTODY"],
+        ["text", Object.keys(custody).length === 0 ? "<unavailable>" : stringify(custody)],
+        [""],
+        ["heading", "DATABASE RECORD (FORMATTED)"],
+        ["text", formattedRecord(detail)]
+    ])
     return reportText(lines)
 }
 
@@ -248,16 +267,18 @@ function buildVideoDetails(detail) {
 function buildGenericDetails(detail) {
     const d = objectOrEmpty(detail)
     const lines = []
-    addHeading(lines, "TIMELINE EVENT")
-    addField(lines, "Stable ID", d.stableId)
-    addField(lines, "Source", d.source)
-    addField(lines, "Type", d.subtype)
-    addField(lines, "Observed UTC", d.timestampUtc)
-    addField(lines, "Title", d.title)
-    addField(lines, "Details", d.secondary)
-    lines.push("")
-    addHeading(lines, "SOURCE RECORD")
-    lines.push(formattedRecord(detail))
+    addRows(lines, [
+        ["heading", "TIMELINE EVENT"],
+        ["field", "Stable ID", d.stableId],
+        ["field", "Source", d.source],
+        ["field", "Type", d.subtype],
+        ["field", "Observed UTC", d.timestampUtc],
+        ["field", "Title", d.title],
+        ["field", "Details", d.secondary],
+        [""],
+        ["heading", "SOURCE RECORD"],
+        ["text", formattedRecord(detail)]
+    ])
     return reportText(lines)
 }
 

@@ -1,11 +1,10 @@
 #include "browser/review/CookieReviewModel.h"
 
 #include "browser/review/ReviewSqlite.h"
+#include "core/util/PropertyUpdate.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -39,11 +38,7 @@ CookieReviewModel::~CookieReviewModel() = default;
 
 bool CookieReviewModel::openDatabase(const QString& databasePath)
 {
-    closeConnection();
-    clearRows();
-    setAvailable(false);
-    setTotalCount(0);
-    setFilteredTotalCount(0);
+    resetContent();
     setDomains({});
     m_domainFilter.clear();
     setErrorString(QString());
@@ -71,19 +66,9 @@ bool CookieReviewModel::openDatabase(const QString& databasePath)
 
 bool CookieReviewModel::validateDatabase()
 {
-    QString error;
-    switch (ReviewSqlite::enableQueryOnly(m_database, &error)) {
-    case ReviewSqlite::QueryOnly::SetFailed:
-        m_stepError =
-            tr("Cannot enable query-only mode for cookie review database '%1': %2").arg(m_databasePath, error);
-        return false;
-    case ReviewSqlite::QueryOnly::NotConfirmed:
-        m_stepError = tr("Cookie review database '%1' did not enter query-only mode").arg(m_databasePath);
-        return false;
-    case ReviewSqlite::QueryOnly::Enabled:
-        break;
-    }
-    return validateQuickCheck() && validateSchemaVersion() && validateSchemaColumns() && validateMetadata();
+    return enterQueryOnly(tr("Cannot enable query-only mode for cookie review database '%1': %2"),
+                          tr("Cookie review database '%1' did not enter query-only mode")) &&
+           validateQuickCheck() && validateSchemaVersion() && validateSchemaColumns() && validateMetadata();
 }
 
 bool CookieReviewModel::validateQuickCheck()
@@ -171,84 +156,35 @@ bool CookieReviewModel::validateMetadata()
 
 bool CookieReviewModel::readTotalCount()
 {
-    QString error;
-    const std::optional<qint64> total = ReviewSqlite::count(
-        m_database, QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + cookieReviewEvents, &error);
-    if (!total) {
-        m_stepError = tr("Cannot count cookie events in '%1': %2").arg(m_databasePath, error);
-        return false;
-    }
-    if (*total < 0) {
-        m_stepError = tr("Cookie event count in '%1' is outside the supported range").arg(m_databasePath);
-        return false;
-    }
-    setTotalCount(int(*total));
-    return true;
+    return ReviewPagedModel::readTotalCount(
+        QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + cookieReviewEvents,
+        tr("Cannot count cookie events in '%1': %2"), tr("Cookie event count in '%1' is outside the supported range"));
 }
 
 bool CookieReviewModel::readFilteredTotalCount()
 {
-    QSqlQuery query(m_database);
-    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + filterWhereClause())) {
-        m_stepError = tr("Cannot prepare filtered cookie event count for '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(query));
-        return false;
-    }
-    bindFilters(query);
-    if (!query.exec() || !query.next()) {
-        m_stepError =
-            tr("Cannot count filtered cookie events in '%1': %2").arg(m_databasePath, ReviewSqlite::errorText(query));
-        return false;
-    }
-    bool converted = false;
-    const qint64 total = query.value(0).toLongLong(&converted);
-    if (!converted || total < 0 || total > 2147483647) {
-        m_stepError = tr("Filtered cookie event count in '%1' is outside the supported range").arg(m_databasePath);
-        return false;
-    }
-    setFilteredTotalCount(int(total));
-    return true;
+    return readFilteredCount(tr("Cannot prepare filtered cookie event count for '%1': %2"),
+                             tr("Cannot count filtered cookie events in '%1': %2"),
+                             tr("Filtered cookie event count in '%1' is outside the supported range"));
 }
 
 bool CookieReviewModel::readDomains()
 {
-    QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT MIN(cookie_domain) AS domain FROM timeline_records WHERE ") +
-                    cookieReviewEvents +
-                    QStringLiteral(" AND cookie_domain IS NOT NULL AND cookie_domain <> '' "
-                                   "GROUP BY cookie_domain COLLATE NOCASE "
-                                   "ORDER BY domain COLLATE NOCASE ASC, domain COLLATE BINARY ASC"))) {
-        m_stepError =
-            tr("Cannot read cookie domains from '%1': %2").arg(m_databasePath, ReviewSqlite::errorText(query));
+    const std::optional<QStringList> domains = readColumnList(
+        QStringLiteral("SELECT MIN(cookie_domain) AS domain FROM timeline_records WHERE ") + cookieReviewEvents +
+            QStringLiteral(" AND cookie_domain IS NOT NULL AND cookie_domain <> '' "
+                           "GROUP BY cookie_domain COLLATE NOCASE "
+                           "ORDER BY domain COLLATE NOCASE ASC, domain COLLATE BINARY ASC"),
+        tr("Cannot read cookie domains from '%1': %2"), tr("Cannot finish reading cookie domains from '%1': %2"));
+    if (!domains)
         return false;
-    }
-    QStringList domains;
-    while (query.next())
-        domains.append(query.value(0).toString());
-    if (query.lastError().isValid()) {
-        m_stepError = tr("Cannot finish reading cookie domains from '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(query));
-        return false;
-    }
-    setDomains(domains);
+    setDomains(*domains);
     return true;
-}
-
-bool CookieReviewModel::failOpen(const QString& message)
-{
-    closeConnection();
-    setAvailable(false);
-    setErrorString(message);
-    return false;
 }
 
 void CookieReviewModel::closeDatabase()
 {
-    closeConnection();
-    clearRows();
-    setAvailable(false);
-    setTotalCount(0);
-    setFilteredTotalCount(0);
+    resetContent();
     setDomains({});
     m_domainFilter.clear();
     setErrorString(QString());
@@ -256,16 +192,10 @@ void CookieReviewModel::closeDatabase()
 
 void CookieReviewModel::setErrorString(const QString& value)
 {
-    if (m_error != value) {
-        m_error = value;
-        emit errorStringChanged();
-    }
+    updateProperty(this, m_error, value, &CookieReviewModel::errorStringChanged);
 }
 
 void CookieReviewModel::setDomains(const QStringList& value)
 {
-    if (m_domains != value) {
-        m_domains = value;
-        emit domainsChanged();
-    }
+    updateProperty(this, m_domains, value, &CookieReviewModel::domainsChanged);
 }

@@ -2,24 +2,20 @@
 
 #include "browser/review/ReviewPagedModel.h"
 
-#include <QString>
-#include <QStringList>
-#include <QVariantMap>
-
 // The cookie timeline of a reviewed web acquisition, opened read-only and
 // query-only, and refused unless it passes its integrity, version, schema and
 // metadata checks. Interface thread; nothing is thrown, failures are
-// `errorString`.
+// `errorString`. Reading, paging and details are ReviewPagedModel's, shared with
+// the TLS review; declared here is what the cookie view names on its own: the
+// error and domain properties, the roles and the row.
 class CookieReviewModel : public ReviewPagedModel
 {
     Q_OBJECT
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QStringList domains READ domains NOTIFY domainsChanged)
 
 public:
     static constexpr const char* CookieArtifactFormat = "quorvex-cookie-timeline-sqlite";
-    static constexpr int PageSize = 250;
 
     struct SummaryRow
     {
@@ -52,27 +48,24 @@ public:
     CookieReviewModel(const QString& sqlitePath, QObject* parent);
     ~CookieReviewModel() override;
 
-    Q_INVOKABLE bool openDatabase(const QString& databasePath);
-    // The summary and the full evidence record of one loaded row.
-    Q_INVOKABLE QVariantMap get(int row);
+    bool openDatabase(const QString& databasePath) override;
+    QVariantMap get(int row) override;
     Q_INVOKABLE void setFilters(const QString& searchText, const QString& eventType, const QString& profileId);
     Q_INVOKABLE void setFilters(const QString& searchText, const QString& eventType, const QString& profileId,
                                 const QString& domain);
-    Q_INVOKABLE void closeDatabase();
+    void closeDatabase() override;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     QHash<int, QByteArray> roleNames() const override;
 
     QString errorString() const { return m_error; }
-    int count() const { return int(m_rows.size()); }
+    int count() const override { return int(m_rows.size()); }
     QStringList domains() const { return m_domains; }
 
 signals:
     void errorStringChanged();
-    void countChanged();
     void domainsChanged();
 
 private:
@@ -85,13 +78,11 @@ private:
     bool validateSchemaColumns();
     bool validateMetadata();
     bool prepareSummaryQuery() override;
-    QString filterWhereClause() const;
+    QString filterWhereClause() const override;
     void bindFilters(QSqlQuery& query) const override;
-    QVariantMap summaryMap(const SummaryRow& row) const;
+    QVariantMap summaryMap(int row) const;
     void clearRows() override;
-    void failRead(const QString& message) override;
-    void clearError() override;
-    bool failOpen(const QString& message);
+    void setErrorText(const QString& message) override { setErrorString(message); }
     void setErrorString(const QString& value);
     void setDomains(const QStringList& value);
 

@@ -5,17 +5,10 @@
 
 #include "browser/review/ReviewSqlite.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
-
-int CookieReviewModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
 
 QHash<int, QByteArray> CookieReviewModel::roleNames() const
 {
@@ -118,6 +111,8 @@ bool CookieReviewModel::canFetchMore(const QModelIndex& parent) const
     return !parent.isValid() && m_available && !m_reloading && m_filteredTotalCount > m_rows.size();
 }
 
+// The TLS review pages through the same cursor, but a cookie page that ends
+// early is told apart from one that comes short, with messages of its own.
 void CookieReviewModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || !m_available || m_reloading || !m_database.isOpen() ||
@@ -146,10 +141,7 @@ void CookieReviewModel::fetchMore(const QModelIndex& parent)
                            .arg(m_filteredTotalCount));
         return;
     }
-    beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + page.size() - 1));
-    m_rows.append(page);
-    endInsertRows();
-    emit countChanged();
+    appendRows(m_rows, page);
     if (page.size() < pageSize && m_rows.size() < m_filteredTotalCount)
         failRead(!cursorError.isEmpty()
                      ? tr("Cannot continue reading cookie summaries from '%1': %2").arg(m_databasePath, cursorError)
@@ -181,34 +173,22 @@ void CookieReviewModel::setFilters(const QString& searchText, const QString& eve
     reloadFilteredRows();
 }
 
-QVariantMap CookieReviewModel::summaryMap(const SummaryRow& row) const
+// The roles' values, and the name and path under their short keys as well.
+QVariantMap CookieReviewModel::summaryMap(int row) const
 {
-    return {{QStringLiteral("runId"), row.runId},
-            {QStringLiteral("sequence"), row.sequence},
-            {QStringLiteral("sequenceText"), QString::number(row.sequence)},
-            {QStringLiteral("observedAtUtc"), row.observedAtUtc},
-            {QStringLiteral("domain"), row.domain},
-            {QStringLiteral("name"), row.name},
-            {QStringLiteral("cookieName"), row.name},
-            {QStringLiteral("eventType"), row.eventType},
-            {QStringLiteral("profileId"), row.profileId},
-            {QStringLiteral("changeCause"), row.changeCause},
-            {QStringLiteral("path"), row.path},
-            {QStringLiteral("cookiePath"), row.path}};
+    QVariantMap map = roleValues(row);
+    map.insert(QStringLiteral("name"), m_rows.at(row).name);
+    map.insert(QStringLiteral("path"), m_rows.at(row).path);
+    return map;
 }
 
 QVariantMap CookieReviewModel::get(int row)
 {
-    const auto fail = [this](QVariantMap map, const QString& message) {
-        map.insert(QStringLiteral("detailAvailable"), false);
-        map.insert(QStringLiteral("detailError"), message);
-        setErrorString(message);
-        return map;
-    };
+    const auto fail = [this](QVariantMap map, const QString& message) { return failDetail(map, message); };
     if (row < 0 || row >= m_rows.size())
         return fail({}, tr("Cookie review row %1 is outside the loaded range").arg(row));
     const SummaryRow& summary = m_rows.at(row);
-    QVariantMap map = summaryMap(summary);
+    QVariantMap map = summaryMap(row);
     if (!m_available || !m_database.isOpen()) {
         map.insert(QStringLiteral("detailAvailable"), false);
         map.insert(QStringLiteral("detailError"),
@@ -238,45 +218,20 @@ QVariantMap CookieReviewModel::get(int row)
                              .arg(summary.runId)
                              .arg(summary.sequence)
                              .arg(m_databasePath));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(raw.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+    const QString invalid =
+        insertRecordDetail(map, raw, {"evidenceJson", "evidenceRecordJson"},
+                           {"prettyEvidenceJson", "evidenceRecordJsonPretty", "formattedEvidenceJson"},
+                           QStringLiteral("root is not an object"));
+    if (!invalid.isEmpty())
         return fail(map, tr("Cookie event run '%1' sequence %2 has invalid evidence JSON in '%3': %4")
                              .arg(summary.runId)
                              .arg(summary.sequence)
-                             .arg(m_databasePath, parseError.error != QJsonParseError::NoError
-                                                      ? parseError.errorString()
-                                                      : QStringLiteral("root is not an object")));
-    const QString pretty = QString::fromUtf8(document.toJson(QJsonDocument::Indented));
-    map.insert(QStringLiteral("detailAvailable"), true);
-    map.insert(QStringLiteral("detailError"), QString());
-    map.insert(QStringLiteral("evidenceJson"), raw);
-    map.insert(QStringLiteral("evidenceRecordJson"), raw);
-    map.insert(QStringLiteral("prettyEvidenceJson"), pretty);
-    map.insert(QStringLiteral("evidenceRecordJsonPretty"), pretty);
-    map.insert(QStringLiteral("formattedEvidenceJson"), pretty);
-    map.insert(QStringLiteral("record"), document.object().toVariantMap());
+                             .arg(m_databasePath, invalid));
     setErrorString(QString());
     return map;
 }
 
 void CookieReviewModel::clearRows()
 {
-    if (m_rows.isEmpty())
-        return;
-    beginResetModel();
-    m_rows.clear();
-    endResetModel();
-    emit countChanged();
-}
-
-void CookieReviewModel::clearError()
-{
-    setErrorString(QString());
-}
-
-void CookieReviewModel::failRead(const QString& message)
-{
-    setAvailable(false);
-    setErrorString(message);
+    clearRowList(m_rows);
 }

@@ -1,6 +1,7 @@
 #include "browser/review/TlsCertificateReviewModel.h"
 
 #include "browser/review/ReviewSqlite.h"
+#include "core/util/PropertyUpdate.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -59,11 +60,7 @@ TlsCertificateReviewModel::~TlsCertificateReviewModel() = default;
 
 bool TlsCertificateReviewModel::openDatabase(const QString& databasePath)
 {
-    closeConnection();
-    clearRows();
-    setAvailable(false);
-    setTotalCount(0);
-    setFilteredTotalCount(0);
+    resetContent();
     setHosts({});
     setError(QString());
     setDatabasePath(QFileInfo(databasePath).absoluteFilePath());
@@ -86,18 +83,10 @@ bool TlsCertificateReviewModel::openDatabase(const QString& databasePath)
 
 bool TlsCertificateReviewModel::validateDatabase()
 {
+    if (!enterQueryOnly(tr("Cannot enable query-only mode for TLS certificate database '%1': %2"),
+                        tr("TLS certificate database '%1' did not enter query-only mode")))
+        return false;
     QString error;
-    switch (ReviewSqlite::enableQueryOnly(m_database, &error)) {
-    case ReviewSqlite::QueryOnly::SetFailed:
-        m_stepError =
-            tr("Cannot enable query-only mode for TLS certificate database '%1': %2").arg(m_databasePath, error);
-        return false;
-    case ReviewSqlite::QueryOnly::NotConfirmed:
-        m_stepError = tr("TLS certificate database '%1' did not enter query-only mode").arg(m_databasePath);
-        return false;
-    case ReviewSqlite::QueryOnly::Enabled:
-        break;
-    }
     const std::optional<QStringList> check = ReviewSqlite::quickCheck(m_database, &error);
     if (!check || check->size() != 1 || check->first() != QStringLiteral("ok")) {
         m_stepError = tr("TLS certificate database '%1' failed quick_check: %2").arg(m_databasePath, error);
@@ -149,99 +138,46 @@ bool TlsCertificateReviewModel::validateDatabase()
 
 bool TlsCertificateReviewModel::readTotalCount()
 {
-    QString error;
-    const std::optional<qint64> total = ReviewSqlite::count(
-        m_database, QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + tlsReviewObservations, &error);
-    if (!total) {
-        m_stepError = tr("Cannot count TLS certificate observations in '%1': %2").arg(m_databasePath, error);
-        return false;
-    }
-    if (*total < 0) {
-        m_stepError =
-            tr("TLS certificate observation count in '%1' is outside the supported range").arg(m_databasePath);
-        return false;
-    }
-    setTotalCount(int(*total));
-    return true;
+    return ReviewPagedModel::readTotalCount(
+        QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + tlsReviewObservations,
+        tr("Cannot count TLS certificate observations in '%1': %2"),
+        tr("TLS certificate observation count in '%1' is outside the supported range"));
 }
 
 bool TlsCertificateReviewModel::readFilteredTotalCount()
 {
-    QSqlQuery query(m_database);
-    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + filterWhereClause())) {
-        m_stepError = tr("Cannot prepare filtered TLS certificate count for '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(query));
-        return false;
-    }
-    bindFilters(query);
-    if (!query.exec() || !query.next()) {
-        m_stepError = tr("Cannot count filtered TLS certificate observations in '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(query));
-        return false;
-    }
-    bool converted = false;
-    const qint64 total = query.value(0).toLongLong(&converted);
-    if (!converted || total < 0 || total > 2147483647) {
-        m_stepError = tr("Filtered TLS certificate count in '%1' is outside the supported range").arg(m_databasePath);
-        return false;
-    }
-    setFilteredTotalCount(int(total));
-    return true;
+    return readFilteredCount(tr("Cannot prepare filtered TLS certificate count for '%1': %2"),
+                             tr("Cannot count filtered TLS certificate observations in '%1': %2"),
+                             tr("Filtered TLS certificate count in '%1' is outside the supported range"));
 }
 
 bool TlsCertificateReviewModel::readHosts()
 {
-    QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT MIN(host) AS host FROM timeline_records WHERE ") + tlsReviewObservations +
-                    QStringLiteral(" AND host IS NOT NULL AND host <> '' GROUP BY host COLLATE NOCASE "
-                                   "ORDER BY host COLLATE NOCASE ASC, host COLLATE BINARY ASC"))) {
-        m_stepError =
-            tr("Cannot read TLS certificate hosts from '%1': %2").arg(m_databasePath, ReviewSqlite::errorText(query));
+    const std::optional<QStringList> hosts =
+        readColumnList(QStringLiteral("SELECT MIN(host) AS host FROM timeline_records WHERE ") + tlsReviewObservations +
+                           QStringLiteral(" AND host IS NOT NULL AND host <> '' GROUP BY host COLLATE NOCASE "
+                                          "ORDER BY host COLLATE NOCASE ASC, host COLLATE BINARY ASC"),
+                       tr("Cannot read TLS certificate hosts from '%1': %2"),
+                       tr("Cannot finish reading TLS certificate hosts from '%1': %2"));
+    if (!hosts)
         return false;
-    }
-    QStringList hosts;
-    while (query.next())
-        hosts.append(query.value(0).toString());
-    if (query.lastError().isValid()) {
-        m_stepError = tr("Cannot finish reading TLS certificate hosts from '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(query));
-        return false;
-    }
-    setHosts(hosts);
+    setHosts(*hosts);
     return true;
-}
-
-bool TlsCertificateReviewModel::failOpen(const QString& message)
-{
-    closeConnection();
-    setAvailable(false);
-    setError(message);
-    return false;
 }
 
 void TlsCertificateReviewModel::closeDatabase()
 {
-    closeConnection();
-    clearRows();
-    setAvailable(false);
-    setTotalCount(0);
-    setFilteredTotalCount(0);
+    resetContent();
     setHosts({});
     setError(QString());
 }
 
 void TlsCertificateReviewModel::setError(const QString& value)
 {
-    if (m_error != value) {
-        m_error = value;
-        emit errorChanged();
-    }
+    updateProperty(this, m_error, value, &TlsCertificateReviewModel::errorChanged);
 }
 
 void TlsCertificateReviewModel::setHosts(const QStringList& value)
 {
-    if (m_hosts != value) {
-        m_hosts = value;
-        emit hostsChanged();
-    }
+    updateProperty(this, m_hosts, value, &TlsCertificateReviewModel::hostsChanged);
 }

@@ -2,23 +2,20 @@
 
 #include "browser/review/ReviewPagedModel.h"
 
-#include <QString>
-#include <QStringList>
-#include <QVariantMap>
-
 // The TLS certificate timeline of a reviewed web acquisition, opened read-only
 // and query-only, and refused unless it passes its integrity, version, metadata
 // and schema checks. Interface thread; nothing is thrown, failures are `error`.
+// Reading, paging and details are ReviewPagedModel's, shared with the cookie
+// review; declared here is what the certificate view names on its own: the
+// error and host properties, the roles and the row.
 class TlsCertificateReviewModel : public ReviewPagedModel
 {
     Q_OBJECT
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QStringList hosts READ hosts NOTIFY hostsChanged)
 
 public:
     static constexpr const char* ArtifactFormat = "quorvex-tls-certificate-timeline-sqlite";
-    static constexpr int PageSize = 250;
 
     struct SummaryRow
     {
@@ -66,26 +63,23 @@ public:
     TlsCertificateReviewModel(const QString& sqlitePath, QObject* parent);
     ~TlsCertificateReviewModel() override;
 
-    Q_INVOKABLE bool openDatabase(const QString& databasePath);
-    // The summary and the full record of one loaded row.
-    Q_INVOKABLE QVariantMap get(int row);
+    bool openDatabase(const QString& databasePath) override;
+    QVariantMap get(int row) override;
     Q_INVOKABLE void setFilters(const QString& searchText, const QString& eventType, const QString& profileId,
                                 const QString& host);
-    Q_INVOKABLE void closeDatabase();
+    void closeDatabase() override;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
     QString error() const { return m_error; }
-    int count() const { return int(m_rows.size()); }
+    int count() const override { return int(m_rows.size()); }
     QStringList hosts() const { return m_hosts; }
 
 signals:
     void errorChanged();
-    void countChanged();
     void hostsChanged();
 
 private:
@@ -94,13 +88,11 @@ private:
     bool readFilteredTotalCount() override;
     bool readHosts();
     bool prepareSummaryQuery() override;
-    QString filterWhereClause() const;
+    QString filterWhereClause() const override;
     void bindFilters(QSqlQuery& query) const override;
-    QVariantMap summaryMap(const SummaryRow& row) const;
+    QVariantMap summaryMap(int row) const;
     void clearRows() override;
-    void failRead(const QString& message) override;
-    void clearError() override;
-    bool failOpen(const QString& message);
+    void setErrorText(const QString& message) override { setError(message); }
     void setError(const QString& value);
     void setHosts(const QStringList& value);
 

@@ -6,8 +6,6 @@
 #include "browser/review/ReviewSqlite.h"
 #include "browser/timelines/TlsCertificateRowData.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,11 +16,6 @@ namespace {
 const char* const tlsRowsRecordQuery = "SELECT record_json FROM timeline_records WHERE run_id=? AND sequence=?";
 
 } // namespace
-
-int TlsCertificateReviewModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
 
 QHash<int, QByteArray> TlsCertificateReviewModel::roleNames() const
 {
@@ -116,6 +109,8 @@ bool TlsCertificateReviewModel::canFetchMore(const QModelIndex& parent) const
     return !parent.isValid() && !m_reloading && m_available && m_summaryQuery && m_filteredTotalCount > m_rows.size();
 }
 
+// Unlike the cookie review, a cursor error fails the page before any row of it
+// is shown, and a count that no longer matches is reported as such.
 void TlsCertificateReviewModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || !canFetchMore(parent))
@@ -150,10 +145,7 @@ void TlsCertificateReviewModel::fetchMore(const QModelIndex& parent)
         return;
     }
     if (!batch.isEmpty()) {
-        beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + batch.size() - 1));
-        m_rows.append(batch);
-        endInsertRows();
-        emit countChanged();
+        appendRows(m_rows, batch);
     } else if (m_filteredTotalCount != m_rows.size()) {
         failRead(tr("TLS certificate summary count changed while reading '%1'").arg(m_databasePath));
     }
@@ -175,39 +167,21 @@ void TlsCertificateReviewModel::setFilters(const QString& searchText, const QStr
     reloadFilteredRows();
 }
 
-QVariantMap TlsCertificateReviewModel::summaryMap(const SummaryRow& row) const
+// The roles' values but the record (read on its own in `get`), and the run.
+QVariantMap TlsCertificateReviewModel::summaryMap(int row) const
 {
-    return {{QStringLiteral("runId"), row.runId},
-            {QStringLiteral("sequence"), row.sequence},
-            {QStringLiteral("eventType"), row.eventType},
-            {QStringLiteral("profileId"), row.profileId},
-            {QStringLiteral("observedAtUtc"), row.observedAtUtc},
-            {QStringLiteral("url"), row.url},
-            {QStringLiteral("host"), row.host},
-            {QStringLiteral("port"), row.port},
-            {QStringLiteral("tlsProtocol"), row.tlsProtocol},
-            {QStringLiteral("leafSubject"), row.leafSubject},
-            {QStringLiteral("leafIssuer"), row.leafIssuer},
-            {QStringLiteral("leafSha256"), row.leafSha256},
-            {QStringLiteral("validFromUtc"), row.validFromUtc},
-            {QStringLiteral("validToUtc"), row.validToUtc},
-            {QStringLiteral("chainLength"), row.chainLength},
-            {QStringLiteral("certificateStatus"), row.certificateStatus},
-            {QStringLiteral("certificateHasError"), row.certificateHasError}};
+    QVariantMap map = roleValues(row, {EvidenceRecordJsonRole});
+    map.insert(QStringLiteral("runId"), m_rows.at(row).runId);
+    return map;
 }
 
 QVariantMap TlsCertificateReviewModel::get(int row)
 {
-    const auto fail = [this](QVariantMap map, const QString& message) {
-        map.insert(QStringLiteral("detailAvailable"), false);
-        map.insert(QStringLiteral("detailError"), message);
-        setError(message);
-        return map;
-    };
+    const auto fail = [this](QVariantMap map, const QString& message) { return failDetail(map, message); };
     if (row < 0 || row >= m_rows.size())
         return fail({}, tr("TLS certificate review row %1 is outside the loaded range").arg(row));
     const SummaryRow& summary = m_rows.at(row);
-    QVariantMap map = summaryMap(summary);
+    QVariantMap map = summaryMap(row);
     if (!m_available || !m_database.isOpen())
         return fail(map, tr("TLS certificate evidence database is unavailable"));
     QSqlQuery query(m_database);
@@ -227,43 +201,16 @@ QVariantMap TlsCertificateReviewModel::get(int row)
     const QString raw = query.value(0).toString();
     if (query.next())
         return fail(map, tr("TLS certificate record identity is not unique in '%1'").arg(m_databasePath));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(raw.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return fail(map, tr("TLS certificate record contains invalid JSON in '%1': %2")
-                             .arg(m_databasePath, parseError.error != QJsonParseError::NoError
-                                                      ? parseError.errorString()
-                                                      : tr("root is not an object")));
-    const QString pretty = QString::fromUtf8(document.toJson(QJsonDocument::Indented));
-    map.insert(QStringLiteral("detailAvailable"), true);
-    map.insert(QStringLiteral("detailError"), QString());
-    map.insert(QStringLiteral("recordJson"), raw);
-    map.insert(QStringLiteral("evidenceRecordJson"), raw);
-    map.insert(QStringLiteral("formattedRecordJson"), pretty);
-    map.insert(QStringLiteral("evidenceRecordJsonPretty"), pretty);
-    map.insert(QStringLiteral("formattedEvidenceJson"), pretty);
-    map.insert(QStringLiteral("record"), document.object().toVariantMap());
+    const QString invalid = insertRecordDetail(
+        map, raw, {"recordJson", "evidenceRecordJson"},
+        {"formattedRecordJson", "evidenceRecordJsonPretty", "formattedEvidenceJson"}, tr("root is not an object"));
+    if (!invalid.isEmpty())
+        return fail(map, tr("TLS certificate record contains invalid JSON in '%1': %2").arg(m_databasePath, invalid));
     setError(QString());
     return map;
 }
 
 void TlsCertificateReviewModel::clearRows()
 {
-    if (m_rows.isEmpty())
-        return;
-    beginResetModel();
-    m_rows.clear();
-    endResetModel();
-    emit countChanged();
-}
-
-void TlsCertificateReviewModel::clearError()
-{
-    setError(QString());
-}
-
-void TlsCertificateReviewModel::failRead(const QString& message)
-{
-    setAvailable(false);
-    setError(message);
+    clearRowList(m_rows);
 }

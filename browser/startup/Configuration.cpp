@@ -7,6 +7,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/PropertyUpdate.h"
 
 #include <QDir>
 #include <QFile>
@@ -306,43 +307,27 @@ QString Configuration::formatDisplayTime(const QDateTime& dateTime) const
 
 void Configuration::setAsk4Comment(bool value)
 {
-    if (m_ask4Comment == value)
-        return;
-    m_ask4Comment = value;
-    save();
-    emit ask4CommentChanged();
+    updateProperty(this, m_ask4Comment, value, &Configuration::ask4CommentChanged, &Configuration::save);
 }
 
 void Configuration::setDefaultAgent(const QString& value)
 {
-    if (m_defaultAgent == value)
-        return;
-    m_defaultAgent = value;
-    emit defaultAgentChanged();
+    updateProperty(this, m_defaultAgent, value, &Configuration::defaultAgentChanged);
 }
 
 void Configuration::setSplitAgent(const QString& value)
 {
-    if (m_splitAgent == value)
-        return;
-    m_splitAgent = value;
-    emit splitAgentChanged();
+    updateProperty(this, m_splitAgent, value, &Configuration::splitAgentChanged);
 }
 
 void Configuration::setLastDefaultAgent(const QString& value)
 {
-    if (m_lastDefaultAgent == value)
-        return;
-    m_lastDefaultAgent = value;
-    emit lastDefaultAgentChanged();
+    updateProperty(this, m_lastDefaultAgent, value, &Configuration::lastDefaultAgentChanged);
 }
 
 void Configuration::setLastSplitAgent(const QString& value)
 {
-    if (m_lastSplitAgent == value)
-        return;
-    m_lastSplitAgent = value;
-    emit lastSplitAgentChanged();
+    updateProperty(this, m_lastSplitAgent, value, &Configuration::lastSplitAgentChanged);
 }
 
 void Configuration::setMail(const QString& type, const QString& server, int port, const QString& user,

@@ -151,9 +151,18 @@ const QString& cookieInsertStatement()
 }
 
 // The five pragmas that follow the journal mode, in order.
-const char* const cookieFollowingPragmas[] = {"PRAGMA synchronous=FULL", "PRAGMA locking_mode=NORMAL",
-                                              "PRAGMA foreign_keys=ON", "PRAGMA busy_timeout=5000",
-                                              "PRAGMA temp_store=MEMORY"};
+const QStringList cookieFollowingPragmas{
+    QStringLiteral("PRAGMA synchronous=FULL"), QStringLiteral("PRAGMA locking_mode=NORMAL"),
+    QStringLiteral("PRAGMA foreign_keys=ON"), QStringLiteral("PRAGMA busy_timeout=5000"),
+    QStringLiteral("PRAGMA temp_store=MEMORY")};
+
+const EvidenceSqlite::SchemaTexts cookieSchemaTexts{
+    QStringLiteral("Cannot enable DELETE journal mode for cookie SQLite '%1': %2"),
+    QStringLiteral("Cannot read cookie SQLite schema version '%1': %2"),
+    QStringLiteral("Cookie SQLite schema '%1' has unsupported future version %2"),
+    QStringLiteral("Cannot begin cookie SQLite schema transaction '%1': %2"),
+    QStringLiteral("Cannot prepare cookie SQLite metadata '%1': %2"),
+    QStringLiteral("Cannot write cookie SQLite metadata '%1': %2")};
 
 } // namespace
 
@@ -235,68 +244,22 @@ bool CookieEvidenceWriter::ensureSqliteOpen()
         return fail(QStringLiteral("Cannot open cookie SQLite evidence '%1': %2").arg(m_outputPath, error));
     }
 
-    if (QString error; !EvidenceSqlite::enableDeleteJournal(m_database, error)) {
+    const std::pair<const char*, const char*> metadata[] = {{"artifact_format", ArtifactFormat},
+                                                            {"schema_version", SchemaVersion}};
+    if (!EvidenceSqlite::prepareSchema(
+            m_database, m_outputPath, cookieSchemaTexts, cookieFollowingPragmas, UserVersion, cookieSchemaStatements(),
+            {{QString::fromLatin1(metadata[0].first), QString::fromLatin1(metadata[0].second)},
+             {QString::fromLatin1(metadata[1].first), QString::fromLatin1(metadata[1].second)}},
+            [this](const QString& statement) { return executeSql(statement); },
+            [this](const QString& message) { fail(message); })) {
         closeSqlite();
-        return fail(
-            QStringLiteral("Cannot enable DELETE journal mode for cookie SQLite '%1': %2").arg(m_outputPath, error));
-    }
-    for (const char* pragma : cookieFollowingPragmas) {
-        if (!executeSql(QLatin1String(pragma))) {
-            closeSqlite();
-            return false;
-        }
-    }
-
-    QString versionError;
-    const std::optional<int> version = EvidenceSqlite::userVersion(m_database, versionError);
-    if (!version) {
-        closeSqlite();
-        return fail(
-            QStringLiteral("Cannot read cookie SQLite schema version '%1': %2").arg(m_outputPath, versionError));
-    }
-    if (*version > UserVersion) {
-        closeSqlite();
-        return fail(QStringLiteral("Cookie SQLite schema '%1' has unsupported future version %2")
-                        .arg(m_outputPath, QString::number(*version)));
-    }
-
-    if (!m_database.transaction()) {
-        const QString error = m_database.lastError().text();
-        closeSqlite();
-        return fail(QStringLiteral("Cannot begin cookie SQLite schema transaction '%1': %2").arg(m_outputPath, error));
+        return false;
     }
     auto abandon = [this] {
         m_database.rollback();
         closeSqlite();
         return false;
     };
-    for (const QString& statement : cookieSchemaStatements()) {
-        if (!executeSql(statement))
-            return abandon();
-    }
-
-    const std::pair<const char*, const char*> metadata[] = {{"artifact_format", ArtifactFormat},
-                                                            {"schema_version", SchemaVersion}};
-    {
-        QSqlQuery insert(m_database);
-        if (!insert.prepare(QStringLiteral(
-                "INSERT OR IGNORE INTO artifact_metadata(metadata_key, metadata_value) VALUES (?, ?)"))) {
-            fail(QStringLiteral("Cannot prepare cookie SQLite metadata '%1': %2")
-                     .arg(m_outputPath, insert.lastError().text()));
-            insert = QSqlQuery();
-            return abandon();
-        }
-        for (const auto& [key, value] : metadata) {
-            insert.bindValue(0, QString::fromLatin1(key));
-            insert.bindValue(1, QString::fromLatin1(value));
-            if (!insert.exec()) {
-                fail(QStringLiteral("Cannot write cookie SQLite metadata '%1': %2")
-                         .arg(m_outputPath, insert.lastError().text()));
-                insert = QSqlQuery();
-                return abandon();
-            }
-        }
-    }
     {
         QSqlQuery check(m_database);
         if (!check.prepare(QStringLiteral("SELECT metadata_value FROM artifact_metadata WHERE metadata_key = ?"))) {
@@ -499,12 +462,7 @@ void CookieEvidenceWriter::finalizeSqlite()
         }
     }
     closeSqlite();
-    QStringList sidecars;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const QFileInfo sidecar(m_outputPath + QLatin1String(suffix));
-        if (sidecar.exists())
-            sidecars.append(sidecar.fileName());
-    }
+    const QStringList sidecars = EvidenceSqlite::leftSidecars(m_outputPath);
     if (!sidecars.isEmpty())
         fail(QStringLiteral("Cookie SQLite finalization left unhashed sidecar files beside '%1': %2")
                  .arg(m_outputPath, sidecars.join(QStringLiteral(", "))));

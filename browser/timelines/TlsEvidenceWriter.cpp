@@ -176,9 +176,19 @@ const QStringList& tlsSchemaStatements()
     return statements;
 }
 
-const char* const tlsFollowingPragmas[] = {"PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON",
-                                           "PRAGMA locking_mode=NORMAL", "PRAGMA busy_timeout=5000",
-                                           "PRAGMA temp_store=MEMORY"};
+// The cookie writer sets the same pragmas, with locking_mode before foreign_keys.
+const QStringList tlsFollowingPragmas{
+    QStringLiteral("PRAGMA synchronous=FULL"), QStringLiteral("PRAGMA foreign_keys=ON"),
+    QStringLiteral("PRAGMA locking_mode=NORMAL"), QStringLiteral("PRAGMA busy_timeout=5000"),
+    QStringLiteral("PRAGMA temp_store=MEMORY")};
+
+const EvidenceSqlite::SchemaTexts tlsSchemaTexts{
+    QStringLiteral("Cannot enable DELETE journal mode for TLS SQLite '%1': %2"),
+    QStringLiteral("Cannot read TLS SQLite schema version '%1': %2"),
+    QStringLiteral("TLS SQLite '%1' has unsupported future schema version %2"),
+    QStringLiteral("Cannot begin TLS SQLite schema transaction '%1': %2"),
+    QStringLiteral("Cannot prepare TLS SQLite metadata '%1': %2"),
+    QStringLiteral("Cannot write TLS SQLite metadata '%1': %2")};
 
 // The value bound for one column; `recordText` is the record's (or the
 // certificate's) compact JSON text.
@@ -298,71 +308,20 @@ bool TlsEvidenceWriter::ensureSqliteOpen()
         closeSqlite();
         return failSqlite(QStringLiteral("Cannot open TLS SQLite '%1': %2").arg(m_filePath, error));
     }
-    if (QString error; !EvidenceSqlite::enableDeleteJournal(m_database, error)) {
+    if (!EvidenceSqlite::prepareSchema(
+            m_database, m_filePath, tlsSchemaTexts, tlsFollowingPragmas, 1, tlsSchemaStatements(),
+            {{QStringLiteral("artifact_format"), QString::fromLatin1(ArtifactFormat)},
+             {QStringLiteral("schema_version"), QStringLiteral("1")}},
+            [this](const QString& statement) { return executeSql(statement); },
+            [this](const QString& message) { failSqlite(message); })) {
         closeSqlite();
-        return failSqlite(
-            QStringLiteral("Cannot enable DELETE journal mode for TLS SQLite '%1': %2").arg(m_filePath, error));
+        return false;
     }
-    for (const char* pragma : tlsFollowingPragmas) {
-        if (!executeSql(QLatin1String(pragma))) {
-            closeSqlite();
-            return false;
-        }
-    }
-    QString versionError;
-    const std::optional<int> version = EvidenceSqlite::userVersion(m_database, versionError);
-    if (!version) {
-        closeSqlite();
-        return failSqlite(
-            QStringLiteral("Cannot read TLS SQLite schema version '%1': %2").arg(m_filePath, versionError));
-    }
-    if (*version > 1) {
-        closeSqlite();
-        return failSqlite(QStringLiteral("TLS SQLite '%1' has unsupported future schema version %2")
-                              .arg(m_filePath, QString::number(*version)));
-    }
-    if (!m_database.transaction()) {
-        const QString error = m_database.lastError().text();
-        closeSqlite();
-        return failSqlite(QStringLiteral("Cannot begin TLS SQLite schema transaction '%1': %2").arg(m_filePath, error));
-    }
-    auto abandon = [this] {
+    if (!executeSql(QStringLiteral("PRAGMA user_version=1"))) {
         m_database.rollback();
         closeSqlite();
         return false;
-    };
-    for (const QString& statement : tlsSchemaStatements()) {
-        if (!executeSql(statement))
-            return abandon();
     }
-    {
-        QSqlQuery insert(m_database);
-        if (!insert.prepare(QStringLiteral(
-                "INSERT OR IGNORE INTO artifact_metadata(metadata_key, metadata_value) VALUES (?, ?)"))) {
-            const QString error = insert.lastError().text();
-            insert = QSqlQuery();
-            m_database.rollback();
-            failSqlite(QStringLiteral("Cannot prepare TLS SQLite metadata '%1': %2").arg(m_filePath, error));
-            closeSqlite();
-            return false;
-        }
-        const std::pair<const char*, const char*> rows[] = {{"artifact_format", ArtifactFormat},
-                                                            {"schema_version", "1"}};
-        for (const auto& [key, value] : rows) {
-            insert.bindValue(0, QString::fromLatin1(key));
-            insert.bindValue(1, QString::fromLatin1(value));
-            if (!insert.exec()) {
-                const QString error = insert.lastError().text();
-                insert = QSqlQuery();
-                m_database.rollback();
-                failSqlite(QStringLiteral("Cannot write TLS SQLite metadata '%1': %2").arg(m_filePath, error));
-                closeSqlite();
-                return false;
-            }
-        }
-    }
-    if (!executeSql(QStringLiteral("PRAGMA user_version=1")))
-        return abandon();
     if (!m_database.commit()) {
         const QString error = m_database.lastError().text();
         m_database.rollback();
@@ -514,12 +473,7 @@ void TlsEvidenceWriter::finalizeSqlite()
         }
     }
     closeSqlite();
-    QStringList left;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const QFileInfo sidecar(m_filePath + QLatin1String(suffix));
-        if (sidecar.exists())
-            left.append(sidecar.fileName());
-    }
+    const QStringList left = EvidenceSqlite::leftSidecars(m_filePath);
     if (!left.isEmpty())
         failSqlite(QStringLiteral("TLS SQLite finalization left sidecars beside '%1': %2")
                        .arg(m_filePath, left.join(QStringLiteral(", "))));

@@ -5,6 +5,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/PropertyUpdate.h"
 #include "manager/settings/ConfigurationFile.h"
 #include "manager/settings/ConfigurationKeys.h"
 #include "manager/settings/DisplayTimeZoneOptions.h"
@@ -88,29 +89,17 @@ void Configuration::setIsFullScreen(bool value)
 
 void Configuration::setYTDLPPath(const QString& value)
 {
-    if (m_ytdlpPath == value)
-        return;
-    m_ytdlpPath = value;
-    save();
-    emit ytdlpPathChanged();
+    updateProperty(this, m_ytdlpPath, value, &Configuration::ytdlpPathChanged, &Configuration::save);
 }
 
 void Configuration::setDataFolder(const QString& value)
 {
-    if (m_dataFolder == value)
-        return;
-    m_dataFolder = value;
-    save();
-    emit dataFolderChanged();
+    updateProperty(this, m_dataFolder, value, &Configuration::dataFolderChanged, &Configuration::save);
 }
 
 void Configuration::setDefaultAgent(const QString& value)
 {
-    if (m_defaultAgent == value)
-        return;
-    m_defaultAgent = value;
-    save();
-    emit defaultAgentChanged();
+    updateProperty(this, m_defaultAgent, value, &Configuration::defaultAgentChanged, &Configuration::save);
 }
 
 void Configuration::setDohServers(const QString& value)
@@ -124,45 +113,28 @@ void Configuration::setDohServers(const QString& value)
 
 void Configuration::setDohType(int value)
 {
-    if (m_dohType == value)
-        return;
-    m_dohType = value;
-    emit dohTypeChanged();
+    updateProperty(this, m_dohType, value, &Configuration::dohTypeChanged);
 }
 
 void Configuration::setAgents(const QVariantList& value)
 {
-    if (m_agents == value)
-        return;
-    m_agents = value;
-    emit agentsChanged();
+    updateProperty(this, m_agents, value, &Configuration::agentsChanged);
 }
 
 void Configuration::setAsk4Comment(bool value)
 {
-    if (m_ask4Comment == value)
-        return;
-    m_ask4Comment = value;
-    save();
-    emit ask4CommentChanged();
+    updateProperty(this, m_ask4Comment, value, &Configuration::ask4CommentChanged, &Configuration::save);
 }
 
 void Configuration::setLogEnabled(bool value)
 {
-    if (m_logEnabled == value)
-        return;
-    m_logEnabled = value;
-    save();
-    emit logEnabledChanged();
+    updateProperty(this, m_logEnabled, value, &Configuration::logEnabledChanged, &Configuration::save);
 }
 
 void Configuration::setCustomReportLogoEnabled(bool value)
 {
-    if (m_customReportLogoEnabled == value)
-        return;
-    m_customReportLogoEnabled = value;
-    save();
-    emit customReportLogoEnabledChanged();
+    updateProperty(this, m_customReportLogoEnabled, value, &Configuration::customReportLogoEnabledChanged,
+                   &Configuration::save);
 }
 
 void Configuration::setCustomReportLogo(QString path)
@@ -180,20 +152,13 @@ void Configuration::setCustomReportLogo(QString path)
 
 void Configuration::setCustomReportTitle(const QString& value)
 {
-    if (m_customReportTitle == value)
-        return;
-    m_customReportTitle = value;
-    save();
-    emit customReportTitleChanged();
+    updateProperty(this, m_customReportTitle, value, &Configuration::customReportTitleChanged, &Configuration::save);
 }
 
 void Configuration::setCustomReportSubtitle(const QString& value)
 {
-    if (m_customReportSubtitle == value)
-        return;
-    m_customReportSubtitle = value;
-    save();
-    emit customReportSubtitleChanged();
+    updateProperty(this, m_customReportSubtitle, value, &Configuration::customReportSubtitleChanged,
+                   &Configuration::save);
 }
 
 void Configuration::setLanguage(const QString& value)

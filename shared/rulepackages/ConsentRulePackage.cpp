@@ -75,34 +75,24 @@ struct ConsentKind
     using Result = ConsentRulePackage::Result;
     static constexpr qint64 MaxArchiveBytes = ConsentRulePackage::MaxArchiveBytes;
 
-    static std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
-    {
-        return ConsentRulePackage::parseIndex(bytes, error);
-    }
-    static Result validate(const QByteArray& index, const QByteArray& archive, const QString& library)
-    {
-        return ConsentRulePackage::validate(index, archive, library);
-    }
+    static constexpr auto parseIndex = &ConsentRulePackage::parseIndex;
+    static constexpr auto validate = &ConsentRulePackage::validate;
     // A cached archive of the same name with other bytes is replaced.
     static bool validPresentArchive(const QByteArray&, const QByteArray&, const QString&) { return false; }
-    static const RulePackageFolderWords& words()
-    {
-        static const RulePackageFolderWords values{
-            QStringLiteral("Unsafe or absent consent package directory"),
-            QStringLiteral("No valid external cookie-consent package; restore the consent seed or update online"),
-            QStringLiteral("Refusing absent consent cache update"),
-            QStringLiteral("Refusing incomplete consent cache update"),
-            QStringLiteral("Cannot create safe consent cache"),
-            QStringLiteral("Unsafe consent cache lock"),
-            QStringLiteral("Consent cache is busy; retry on next startup"),
-            QStringLiteral("A newer consent package is already available; no downgrade"),
-            QStringLiteral("Same-version consent hash conflict; no replacement"),
-            QString(),
-            QStringLiteral("Cannot write consent cache archive; previous index retained"),
-            QStringLiteral("Cannot activate consent cache index; previous index retained"),
-        };
-        return values;
-    }
+    static inline const RulePackageFolderWords words{
+        QStringLiteral("Unsafe or absent consent package directory"),
+        QStringLiteral("No valid external cookie-consent package; restore the consent seed or update online"),
+        QStringLiteral("Refusing absent consent cache update"),
+        QStringLiteral("Refusing incomplete consent cache update"),
+        QStringLiteral("Cannot create safe consent cache"),
+        QStringLiteral("Unsafe consent cache lock"),
+        QStringLiteral("Consent cache is busy; retry on next startup"),
+        QStringLiteral("A newer consent package is already available; no downgrade"),
+        QStringLiteral("Same-version consent hash conflict; no replacement"),
+        QString(),
+        QStringLiteral("Cannot write consent cache archive; previous index retained"),
+        QStringLiteral("Cannot activate consent cache index; previous index retained"),
+    };
 };
 
 using ConsentFolders = RulePackageFolders<ConsentKind>;
@@ -113,26 +103,16 @@ namespace ConsentRulePackage {
 
 std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
 {
-    const auto refuse = [error]() -> std::optional<Index> {
-        if (error)
-            *error = QStringLiteral("Invalid or unsupported cookie-consent index");
-        return std::nullopt;
+    const auto refuse = [error] {
+        return refuseRulePackageIndex<Index>(error, QStringLiteral("Invalid or unsupported cookie-consent index"));
     };
-    if (bytes.isEmpty() || bytes.size() > RulePackageIndexLimit)
-        return refuse();
-    const std::optional<QJsonObject> object = Support::object(bytes, RulePackageIndexLimit);
+    const std::optional<QJsonObject> object = rulePackageIndexObject(bytes);
     if (!object || !consentIdentity(*object) || !object->value(QLatin1String("archive")).isObject())
         return refuse();
     const QJsonObject archive = object->value(QLatin1String("archive")).toObject();
-    Index index;
-    index.version = object->value(QLatin1String("version")).toString();
-    index.filename = archive.value(QLatin1String("filename")).toString();
-    index.sha256 = archive.value(QLatin1String("sha256")).toString();
-    const QJsonValue size = archive.value(QLatin1String("size"));
-    // Converted only once it is known to fit.
-    index.size = Support::sizeValue(size, MaxArchiveBytes) ? qint64(size.toDouble()) : 0;
-    if (index.filename != QStringLiteral("cookie-consent-") + index.version + QStringLiteral(".zip") ||
-        !Support::hex(index.sha256, 64) || !Support::sizeValue(size, MaxArchiveBytes) || index.size == 0)
+    const Index index = Support::indexFields(*object, archive, MaxArchiveBytes);
+    if (!Support::indexArchiveValid(index, archive.value(QLatin1String("size")), QStringLiteral("cookie-consent-"),
+                                    MaxArchiveBytes))
         return refuse();
     return index;
 }
@@ -143,10 +123,9 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
     const std::optional<Index> index = parseIndex(indexBytes, &reason);
     if (!index)
         return consentRefused(reason);
-    if (archiveBytes.size() != index->size || archiveBytes.size() > MaxArchiveBytes ||
-        Support::hash(archiveBytes) != index->sha256)
-        return consentRefused(QStringLiteral("Cookie-consent archive size/hash mismatch"));
-    const auto files = Support::readArchive(archiveBytes, library, consentPolicy(), &reason);
+    const auto files =
+        Support::readIndexedArchive(*index, archiveBytes, library, consentPolicy(),
+                                    QStringLiteral("Cookie-consent archive size/hash mismatch"), &reason);
     if (!files)
         return consentRefused(reason);
 
@@ -212,10 +191,7 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
     snapshot->rules = rules;
     snapshot->overrides = *overrides;
     snapshot->commit = commit;
-    snapshot->version = index->version;
-    snapshot->sha256 = index->sha256;
-    snapshot->indexBytes = indexBytes;
-    snapshot->archiveBytes = archiveBytes;
+    Support::fillSnapshot(*snapshot, *index, indexBytes, archiveBytes);
     return Result{snapshot, QString()};
 }
 

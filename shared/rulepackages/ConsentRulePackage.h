@@ -39,6 +39,8 @@ std::optional<Index> parseIndex(const QByteArray& bytes, QString* error = nullpt
 // The check of one package held in memory: index, archive size and digest,
 // archive entries and the manifest's list of them.
 Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, const QString& library);
+// The entry points of this kind; the folder and cache steps behind them are
+// RulePackageFolders', shared with the social-metadata package.
 Result loadDirectory(const QString& folder, const QString& library);
 // The better of the cache and the seed package.
 Result loadBest(const Directories& directories);

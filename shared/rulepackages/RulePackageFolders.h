@@ -16,7 +16,7 @@
 //       static constexpr qint64 MaxArchiveBytes;
 //       static std::optional<Index> parseIndex(const QByteArray&, QString*);
 //       static Result validate(const QByteArray& index, const QByteArray& archive, const QString& library);
-//       static const RulePackageFolderWords& words();
+//       static const RulePackageFolderWords words;
 //   };
 struct RulePackageFolderWords
 {
@@ -38,6 +38,22 @@ struct RulePackageFolderWords
 inline const QString RulePackageIndexFileName = QStringLiteral("latest.json");
 inline const QString RulePackageLockFileName = QStringLiteral(".update.lock");
 inline constexpr qint64 RulePackageIndexLimit = 65536;
+
+// Nothing, with `message` in *error when it is asked for.
+template <typename Index> std::optional<Index> refuseRulePackageIndex(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return std::nullopt;
+}
+
+// The JSON object of an index "latest.json" of 1 to RulePackageIndexLimit bytes.
+inline std::optional<QJsonObject> rulePackageIndexObject(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > RulePackageIndexLimit)
+        return std::nullopt;
+    return RulePackageSupport::object(bytes, RulePackageIndexLimit);
+}
 inline const QString RulePackageSeedSelectedNote = QStringLiteral("Cache unavailable/invalid; external seed selected");
 inline const QString RulePackageSameVersionNote =
     QStringLiteral("Same-version cache/seed hash conflict; valid immutable cache retained");
@@ -52,7 +68,7 @@ public:
     static Result loadDirectory(const QString& folder, const QString& library)
     {
         if (folder.isEmpty() || !RulePackageSupport::safeDirectory(folder))
-            return refused(Kind::words().absentDirectory);
+            return refused(Kind::words.absentDirectory);
         const QDir directory(folder);
         const QByteArray indexBytes =
             RulePackageSupport::readBounded(directory.filePath(RulePackageIndexFileName), RulePackageIndexLimit);
@@ -87,12 +103,12 @@ public:
             return cache;
         if (seed.snapshot)
             return Result{seed.snapshot, folders.cache.isEmpty() ? QString() : RulePackageSeedSelectedNote};
-        return refused(Kind::words().noPackage);
+        return refused(Kind::words.noPackage);
     }
 
     static bool install(const std::shared_ptr<const Snapshot>& snapshot, const Directories& folders, QString* error)
     {
-        const RulePackageFolderWords& words = Kind::words();
+        const RulePackageFolderWords& words = Kind::words;
         const auto refuse = [error](const QString& message) {
             if (error)
                 *error = message;

@@ -224,4 +224,43 @@ bool hex(const QString& text, int length)
     return true;
 }
 
+RulePackageIndex indexFields(const QJsonObject& index, const QJsonObject& archive, qint64 maximum)
+{
+    RulePackageIndex fields;
+    fields.version = index.value(QLatin1String("version")).toString();
+    fields.filename = archive.value(QLatin1String("filename")).toString();
+    fields.sha256 = archive.value(QLatin1String("sha256")).toString();
+    const QJsonValue size = archive.value(QLatin1String("size"));
+    // Converted only once it is known to fit.
+    fields.size = sizeValue(size, maximum) ? qint64(size.toDouble()) : 0;
+    return fields;
+}
+
+bool indexArchiveValid(const RulePackageIndex& index, const QJsonValue& size, const QString& prefix, qint64 maximum)
+{
+    return index.filename == prefix + index.version + QStringLiteral(".zip") && hex(index.sha256, 64) &&
+           sizeValue(size, maximum) && index.size != 0;
+}
+
+std::optional<QMap<QString, QByteArray>> readIndexedArchive(const RulePackageIndex& index, const QByteArray& archive,
+                                                            const QString& library, const ZipPolicy& policy,
+                                                            const QString& mismatch, QString* error)
+{
+    if (archive.size() != index.size || archive.size() > policy.maxArchiveBytes || hash(archive) != index.sha256) {
+        if (error)
+            *error = mismatch;
+        return std::nullopt;
+    }
+    return readArchive(archive, library, policy, error);
+}
+
+void fillSnapshot(RulePackageSnapshot& snapshot, const RulePackageIndex& index, const QByteArray& indexBytes,
+                  const QByteArray& archiveBytes)
+{
+    snapshot.version = index.version;
+    snapshot.sha256 = index.sha256;
+    snapshot.indexBytes = indexBytes;
+    snapshot.archiveBytes = archiveBytes;
+}
+
 } // namespace RulePackageSupport

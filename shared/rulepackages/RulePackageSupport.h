@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/rulepackages/RulePackageRecords.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -82,5 +84,21 @@ bool hex(const QString& text, int length);
 // libarchive; library (the 7-Zip runtime) is kept for the callers' records.
 std::optional<QMap<QString, QByteArray>> readArchive(const QByteArray& archive, const QString& library,
                                                      const ZipPolicy& policy, QString* error);
+
+// The index's version and the name, digest and size of the archive it names;
+// the size is 0 unless it is a whole number from 0 to maximum.
+RulePackageIndex indexFields(const QJsonObject& index, const QJsonObject& archive, qint64 maximum);
+// The archive is named "<prefix><version>.zip", its digest is 64 lower-case
+// hexadecimal characters and its size is from 1 to maximum.
+bool indexArchiveValid(const RulePackageIndex& index, const QJsonValue& size, const QString& prefix, qint64 maximum);
+// The entries of the archive that the index names, once its size and digest
+// match the index and it passes the policy; nothing, and the reason in
+// *error (`mismatch` for a size or digest that differs), otherwise.
+std::optional<QMap<QString, QByteArray>> readIndexedArchive(const RulePackageIndex& index, const QByteArray& archive,
+                                                            const QString& library, const ZipPolicy& policy,
+                                                            const QString& mismatch, QString* error);
+// The snapshot's fields that every kind fills from its index and bytes.
+void fillSnapshot(RulePackageSnapshot& snapshot, const RulePackageIndex& index, const QByteArray& indexBytes,
+                  const QByteArray& archiveBytes);
 
 } // namespace RulePackageSupport

@@ -86,14 +86,8 @@ struct SocialKind
     using Result = SocialMetadataPackage::Result;
     static constexpr qint64 MaxArchiveBytes = SocialMetadataPackage::MaxArchiveBytes;
 
-    static std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
-    {
-        return SocialMetadataPackage::parseIndex(bytes, error);
-    }
-    static Result validate(const QByteArray& index, const QByteArray& archive, const QString& library)
-    {
-        return SocialMetadataPackage::validate(index, archive, library);
-    }
+    static constexpr auto parseIndex = &SocialMetadataPackage::parseIndex;
+    static constexpr auto validate = &SocialMetadataPackage::validate;
     // Whether the archive already cached under the package's name is itself a
     // complete package of that name (then it is never replaced).
     static bool validPresentArchive(const QByteArray& indexBytes, const QByteArray& present, const QString& library)
@@ -105,25 +99,20 @@ struct SocialKind
         index.insert(QStringLiteral("archive"), archive);
         return bool(validate(QJsonDocument(index).toJson(QJsonDocument::Compact), present, library).snapshot);
     }
-    static const RulePackageFolderWords& words()
-    {
-        static const RulePackageFolderWords values{
-            QStringLiteral("Unsafe or absent social metadata package directory"),
-            QStringLiteral(
-                "No valid external social-metadata package; restore the social metadata seed or update online"),
-            QStringLiteral("Refusing absent social metadata cache update"),
-            QStringLiteral("Refusing incomplete social metadata cache update"),
-            QStringLiteral("Cannot create safe social metadata cache"),
-            QStringLiteral("Unsafe social metadata cache lock"),
-            QStringLiteral("Social metadata cache is busy; retry on next startup"),
-            QStringLiteral("A newer social metadata package is already available; no downgrade"),
-            QStringLiteral("Same-version social metadata hash conflict; no replacement"),
-            QStringLiteral("Same-version social metadata archive hash conflict; no replacement"),
-            QStringLiteral("Cannot write social metadata cache archive; previous index retained"),
-            QStringLiteral("Cannot activate social metadata cache index; previous index retained"),
-        };
-        return values;
-    }
+    static inline const RulePackageFolderWords words{
+        QStringLiteral("Unsafe or absent social metadata package directory"),
+        QStringLiteral("No valid external social-metadata package; restore the social metadata seed or update online"),
+        QStringLiteral("Refusing absent social metadata cache update"),
+        QStringLiteral("Refusing incomplete social metadata cache update"),
+        QStringLiteral("Cannot create safe social metadata cache"),
+        QStringLiteral("Unsafe social metadata cache lock"),
+        QStringLiteral("Social metadata cache is busy; retry on next startup"),
+        QStringLiteral("A newer social metadata package is already available; no downgrade"),
+        QStringLiteral("Same-version social metadata hash conflict; no replacement"),
+        QStringLiteral("Same-version social metadata archive hash conflict; no replacement"),
+        QStringLiteral("Cannot write social metadata cache archive; previous index retained"),
+        QStringLiteral("Cannot activate social metadata cache index; previous index retained"),
+    };
 };
 
 using SocialFolders = RulePackageFolders<SocialKind>;
@@ -134,14 +123,10 @@ namespace SocialMetadataPackage {
 
 std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
 {
-    const auto refuse = [error]() -> std::optional<Index> {
-        if (error)
-            *error = QStringLiteral("Invalid or unsupported social-metadata index");
-        return std::nullopt;
+    const auto refuse = [error] {
+        return refuseRulePackageIndex<Index>(error, QStringLiteral("Invalid or unsupported social-metadata index"));
     };
-    if (bytes.isEmpty() || bytes.size() > RulePackageIndexLimit)
-        return refuse();
-    const std::optional<QJsonObject> object = Support::object(bytes, SocialJsonLimit);
+    const std::optional<QJsonObject> object = rulePackageIndexObject(bytes);
     if (!object || !socialIdentity(*object) ||
         !socialKeys(*object,
                     {QStringLiteral("format"), QStringLiteral("schemaVersion"), QStringLiteral("rulesApiVersion"),
@@ -150,16 +135,12 @@ std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
         return refuse();
     const QJsonObject archive = object->value(QLatin1String("archive")).toObject();
     Index index;
-    index.version = object->value(QLatin1String("version")).toString();
-    index.filename = archive.value(QLatin1String("filename")).toString();
-    index.sha256 = archive.value(QLatin1String("sha256")).toString();
-    const QJsonValue size = archive.value(QLatin1String("size"));
-    // Converted only once it is known to fit.
-    index.size = Support::sizeValue(size, MaxArchiveBytes) ? qint64(size.toDouble()) : 0;
+    static_cast<RulePackageIndex&>(index) = Support::indexFields(*object, archive, MaxArchiveBytes);
     index.rulesApiVersion = socialApiLevel(object->value(QLatin1String("rulesApiVersion")));
+    // Unlike the consent index, no member beyond the named ones is allowed.
     if (!socialKeys(archive, {QStringLiteral("filename"), QStringLiteral("size"), QStringLiteral("sha256")}) ||
-        index.filename != QStringLiteral("social-metadata-") + index.version + QStringLiteral(".zip") ||
-        !Support::hex(index.sha256, 64) || !Support::sizeValue(size, MaxArchiveBytes) || index.size == 0)
+        !Support::indexArchiveValid(index, archive.value(QLatin1String("size")), QStringLiteral("social-metadata-"),
+                                    MaxArchiveBytes))
         return refuse();
     return index;
 }
@@ -170,10 +151,9 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
     const std::optional<Index> index = parseIndex(indexBytes, &reason);
     if (!index)
         return socialRefused(reason);
-    if (archiveBytes.size() != index->size || archiveBytes.size() > MaxArchiveBytes ||
-        Support::hash(archiveBytes) != index->sha256)
-        return socialRefused(QStringLiteral("Social-metadata archive size/hash mismatch"));
-    const auto files = Support::readArchive(archiveBytes, library, socialPolicy(), &reason);
+    const auto files =
+        Support::readIndexedArchive(*index, archiveBytes, library, socialPolicy(),
+                                    QStringLiteral("Social-metadata archive size/hash mismatch"), &reason);
     if (!files)
         return socialRefused(reason);
     if (files->size() != 2 || !files->contains(SocialRulesName) || !files->contains(SocialManifestName))
@@ -211,10 +191,7 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
         return socialRefused(rulesMismatch);
 
     auto snapshot = std::make_shared<Snapshot>();
-    snapshot->version = index->version;
-    snapshot->sha256 = index->sha256;
-    snapshot->indexBytes = indexBytes;
-    snapshot->archiveBytes = archiveBytes;
+    Support::fillSnapshot(*snapshot, *index, indexBytes, archiveBytes);
     snapshot->rules = parsed;
     snapshot->rulesBytes = rulesBytes;
     return Result{snapshot, QString()};

@@ -823,6 +823,31 @@ private slots:
         QVERIFY(model.get(0).value("detailAvailable").toBool());
         QVERIFY(model.errorString().isEmpty());
         QCOMPARE(model.get(-1).size(), 2);
+        // The detail's keys, which the review view and the timeline read.
+        const QVariantMap detail = model.get(0);
+        QCOMPARE(detail.keys(), (QStringList{"changeCause",
+                                             "cookieName",
+                                             "cookiePath",
+                                             "detailAvailable",
+                                             "detailError",
+                                             "domain",
+                                             "eventType",
+                                             "evidenceJson",
+                                             "evidenceRecordJson",
+                                             "evidenceRecordJsonPretty",
+                                             "formattedEvidenceJson",
+                                             "name",
+                                             "observedAtUtc",
+                                             "path",
+                                             "prettyEvidenceJson",
+                                             "profileId",
+                                             "record",
+                                             "runId",
+                                             "sequence",
+                                             "sequenceText"}));
+        QCOMPARE(detail.value("sequence").typeId(), QMetaType::LongLong);
+        QCOMPARE(detail.value("name"), detail.value("cookieName"));
+        QCOMPARE(detail.value("sequenceText").toString(), detail.value("sequence").toString());
     }
 
     // Observations come newest first in pages of 250, under bound filters, and
@@ -880,6 +905,35 @@ private slots:
         QCOMPARE(model.get(model.count()).size(), 2);
         QVERIFY(model.get(0).value("detailAvailable").toBool());
         QVERIFY(model.error().isEmpty());
+        const QVariantMap detail = model.get(0);
+        QCOMPARE(detail.keys(), (QStringList{"certificateHasError",
+                                             "certificateStatus",
+                                             "chainLength",
+                                             "detailAvailable",
+                                             "detailError",
+                                             "eventType",
+                                             "evidenceRecordJson",
+                                             "evidenceRecordJsonPretty",
+                                             "formattedEvidenceJson",
+                                             "formattedRecordJson",
+                                             "host",
+                                             "leafIssuer",
+                                             "leafSha256",
+                                             "leafSubject",
+                                             "observedAtUtc",
+                                             "port",
+                                             "profileId",
+                                             "record",
+                                             "recordJson",
+                                             "runId",
+                                             "sequence",
+                                             "tlsProtocol",
+                                             "url",
+                                             "validFromUtc",
+                                             "validToUtc"}));
+        QCOMPARE(detail.value("port").typeId(), QMetaType::Int);
+        QCOMPARE(detail.value("runId").toString(), QStringLiteral("a"));
+        QCOMPARE(detail.value("recordJson"), detail.value("evidenceRecordJson"));
     }
 };
 

@@ -34,7 +34,7 @@ Window {
         width: host.width
         height: 50
         visible: !host.embedded
-        RuleManagerView.TitleResizeArea { targetWindow: host }
+        TitleResizeArea { targetWindow: host }
     }
     Item {
         x: 0
@@ -42,6 +42,6 @@ Window {
         width: host.width
         height: host.height - 50
         visible: !host.embedded
-        RuleManagerView.ContentResizeArea { targetWindow: host }
+        ContentResizeArea { targetWindow: host }
     }
 }
