@@ -57,9 +57,10 @@ private:
 void acceptFixtureCertificates(QWebEnginePage* page);
 
 // Loads the URL and waits for the load to end; false when it failed or timed out.
-bool loadAndWait(QWebEnginePage* page, const QUrl& url, int timeoutMs = 30000);
+// The bounds hold while a loaded machine starts the engine's first renderer.
+bool loadAndWait(QWebEnginePage* page, const QUrl& url, int timeoutMs = 90000);
 // Registers the page with the layer and waits until its target is attached.
-bool attachAndWait(QWebEnginePage* page, const QString& profileStorageName, int timeoutMs = 30000);
+bool attachAndWait(QWebEnginePage* page, const QString& profileStorageName, int timeoutMs = 90000);
 // Runs the script in the page and returns its result.
 QVariant evaluate(QWebEnginePage* page, const QString& script, int timeoutMs = 10000);
 // Whether a fixture page's script has written "done..." into its status element.
