@@ -15,6 +15,7 @@
 #include "shared/mailaccount/MailWire.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -92,6 +93,25 @@ void checkUntouched(const QList<QByteArray>& sent, bool imap)
     }
 }
 
+// Fetches the listed mail from the download session's bytes; the commands it
+// sent when a mail was taken, nothing when the session or the download failed.
+std::optional<QList<QByteArray>> fetchOne(const MailClient::MailId& id, bool imap, const QByteArray& download,
+                                          qsizetype piece)
+{
+    QList<QByteArray> fetchSent;
+    MailClient client(account(imap));
+    if (!openOn(client, download, piece, &fetchSent))
+        return std::nullopt;
+    QByteArray mail;
+    QString reason;
+    if (!client.fetchListed(id, &mail, &reason)) {
+        FUZZ_CHECK(!reason.isEmpty(), "a download refused without a reason");
+        return std::nullopt;
+    }
+    FUZZ_CHECK(!mail.isEmpty(), "an empty mail taken");
+    return fetchSent;
+}
+
 void downloadImap(const QByteArray& listing, const QByteArray& download, qsizetype piece)
 {
     QList<QByteArray> sent;
@@ -116,17 +136,10 @@ void downloadImap(const QByteArray& listing, const QByteArray& download, qsizety
     }
     for (const MailClient::MailId& id : std::as_const(ids)) {
         FUZZ_CHECK(id.uid != 0, "a listed UID of 0");
-        QList<QByteArray> fetchSent;
-        MailClient client(account(true));
-        if (!openOn(client, download, piece, &fetchSent))
+        const std::optional<QList<QByteArray>> taken = fetchOne(id, true, download, piece);
+        if (!taken)
             continue;
-        QByteArray mail;
-        QString reason;
-        if (!client.fetchListed(id, &mail, &reason)) {
-            FUZZ_CHECK(!reason.isEmpty(), "a download refused without a reason");
-            continue;
-        }
-        FUZZ_CHECK(!mail.isEmpty(), "an empty mail taken");
+        const QList<QByteArray>& fetchSent = *taken;
         QByteArray name;
         QByteArray fetch;
         int examines = 0;
@@ -165,17 +178,10 @@ void downloadPop3(const QByteArray& listing, const QByteArray& download, qsizety
     for (int k = 0; k < listed.size() && k < MaxMails; ++k) {
         const MailClient::MailId id{{}, 0, 0, listed.at(k).id};
         FUZZ_CHECK(!id.uidl.isEmpty(), "an empty UIDL listed");
-        QList<QByteArray> fetchSent;
-        MailClient client(account(false));
-        if (!openOn(client, download, piece, &fetchSent))
+        const std::optional<QList<QByteArray>> taken = fetchOne(id, false, download, piece);
+        if (!taken)
             continue;
-        QByteArray mail;
-        QString reason;
-        if (!client.fetchListed(id, &mail, &reason)) {
-            FUZZ_CHECK(!reason.isEmpty(), "a download refused without a reason");
-            continue;
-        }
-        FUZZ_CHECK(!mail.isEmpty(), "an empty mail taken");
+        const QList<QByteArray>& fetchSent = *taken;
         QByteArray top;
         for (const QByteArray& command : std::as_const(fetchSent)) {
             if (command.startsWith("TOP "))

@@ -337,17 +337,7 @@ private slots:
                  QStringLiteral("0"));
     }
 
-    void deviceBreakingTheControlProtocol_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("flood");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown message type")
-            << QStringLiteral("01 00000000") << 0 << QStringLiteral("unknown message type 1");
-        QTest::newRow("a length of 2 GiB")
-            << QStringLiteral("00 7FFFFFFA") << 256 * 1024 * 1024
-            << QStringLiteral("a message of 2147483647 bytes announced, above the largest of 262144");
-    }
+    void deviceBreakingTheControlProtocol_data() { MirrorTest::addControlFaultRows(256 * 1024 * 1024); }
 
     // A device that sends what is no control message has its mirroring ended
     // within seconds of it and named in the chain of custody with the reason;

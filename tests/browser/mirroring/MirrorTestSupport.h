@@ -18,12 +18,29 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <QtEndian>
 
 #include <cstring>
 
 namespace MirrorTest {
+
+// The rows of a device that breaks the control protocol: the bytes it sends
+// on the control channel, how much it floods after them, and the reason the
+// session names. A length of 2 GiB is followed by FLOOD bytes that, waited
+// for, would all be held and copied at every read.
+inline void addControlFaultRows(int flood)
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("flood");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown message type")
+        << QStringLiteral("01 00000000") << 0 << QStringLiteral("unknown message type 1");
+    QTest::newRow("a length of 2 GiB") << QStringLiteral("00 7FFFFFFA") << flood
+                                       << QStringLiteral(
+                                              "a message of 2147483647 bytes announced, above the largest of 262144");
+}
 
 inline QString standinScript()
 {

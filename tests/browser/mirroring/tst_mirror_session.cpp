@@ -371,19 +371,7 @@ private slots:
         QCOMPARE(MirrorTest::probe(recording).packets, m_stream.mediaRecords);
     }
 
-    void deviceBreakingTheControlProtocol_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("flood");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown message type")
-            << QStringLiteral("01 00000000") << 0 << QStringLiteral("unknown message type 1");
-        // Waited for, the 64 MiB sent after it would all be held, and copied at
-        // every read.
-        QTest::newRow("a length of 2 GiB")
-            << QStringLiteral("00 7FFFFFFA") << 64 * 1024 * 1024
-            << QStringLiteral("a message of 2147483647 bytes announced, above the largest of 262144");
-    }
+    void deviceBreakingTheControlProtocol_data() { MirrorTest::addControlFaultRows(64 * 1024 * 1024); }
 
     // A device that sends what is no message of the protocol has its session
     // ended within seconds, its owner told why, the clipboard it sent before
