@@ -12,6 +12,8 @@
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QScopeGuard>
 
@@ -113,7 +115,10 @@ class TestCaptureProgram : public QObject
         return button.red() > 0xE0 && button.green() > 0xB0 && button.blue() < 0x40;
     }
 
-    // Ends the renderers with SIGKILL and waits for the crash notice, which OK closes.
+    // Ends the renderers with SIGKILL and waits for the crash notice, which OK
+    // closes. Each view reports its renderer's end on its own, so on a slow
+    // machine a later view's notice can open after the first OK: OK is pressed
+    // until the notices have stopped coming.
     void crashRenderersAndDismiss(BrowserHarness& browser, const QString& window, const QString& screenshot)
     {
         const QList<qint64> pids = rendererProcesses(browser.process.processId());
@@ -126,8 +131,30 @@ class TestCaptureProgram : public QObject
         QVERIFY(shown);
         if (!screenshot.isEmpty())
             saveScreenshot(window, screenshot);
-        clickAt(window, CrashNoticeOkButton);
-        QVERIFY(QTest::qWaitFor([&] { return !crashNoticeShown(window); }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const qint64 pid : pids)
+                    if (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+                        return false;
+                return true;
+            },
+            30000));
+        const auto notices = [&] { return browser.log().count("Renderer crash notice outcome"); };
+        QElapsedTimer quiet;
+        qsizetype seen = -1;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (crashNoticeShown(window)) {
+                    clickAt(window, CrashNoticeOkButton);
+                    (void)QTest::qWaitFor([&] { return !crashNoticeShown(window); }, 5000);
+                }
+                if (notices() != seen || crashNoticeShown(window)) {
+                    seen = notices();
+                    quiet.start();
+                }
+                return quiet.elapsed() > 3000;
+            },
+            60000));
     }
 
 private slots:
