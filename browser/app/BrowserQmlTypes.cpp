@@ -1,6 +1,7 @@
 #include "browser/app/BrowserQmlTypes.h"
 
 #include "browser/recording/WindowBandMask.h"
+#include "browser/review/AcquisitionTimelineClusterModel.h"
 #include "browser/review/ReviewPageGate.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/tools/Video.h"
@@ -25,6 +26,7 @@ void BrowserQmlTypes::registerTypes()
         return;
     registered = true;
     Video::registerQmlType();
+    AcquisitionTimelineClusterModel::registerQmlType();
     ReviewPageGate::registerQmlType();
     WindowBandMask::registerQmlType();
     qmlRegisterSingletonType<SocialDomains>("Quorvex.Browser.Social", 1, 0, "SocialDomains",

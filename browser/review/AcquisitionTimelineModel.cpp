@@ -153,6 +153,11 @@ QVariant AcquisitionTimelineModel::data(const QModelIndex& index, int role) cons
 
 QHash<int, QByteArray> AcquisitionTimelineModel::roleNames() const
 {
+    return summaryRoleNames();
+}
+
+QHash<int, QByteArray> AcquisitionTimelineModel::summaryRoleNames()
+{
     return {{StableIdRole, "stableId"},
             {SourceRole, "source"},
             {TimestampUtcMsRole, "timestampUtcMs"},

@@ -96,6 +96,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // The names of the fourteen roles, the same as the fields of summaryMap.
+    static QHash<int, QByteArray> summaryRoleNames();
 
     Q_INVOKABLE bool open(const QString& evidenceDbPath, const QString& cookieDbPath, const QString& certificateDbPath);
     Q_INVOKABLE void close();
@@ -138,6 +140,9 @@ public:
     qint64 acquisitionStartUtcMs() const { return m_acquisitionStartUtcMs; }
     qint64 acquisitionEndUtcMs() const { return m_acquisitionEndUtcMs; }
     int count() const { return int(m_rows.size()); }
+    // Grows at each opening and closing: a marker laid out under another
+    // generation names rows that are gone.
+    quint64 generation() const { return m_generation; }
     QVariantMap sourceCoverage() const;
 
     // The desktop recording of the acquisition, when its timing could be placed.

@@ -251,13 +251,6 @@ Item {
         return row >= 0 && cluster.rows.indexOf(row) >= 0
     }
 
-    // The summaries of the cluster's events, asked for when they are shown.
-    function clusterEvents(cluster) {
-        if (!cluster || !timelineModel || typeof timelineModel.clusterEvents !== "function")
-            return []
-        return timelineModel.clusterEvents(cluster) || []
-    }
-
     function enabledSources() {
         const sources = []
         if (showCookies)

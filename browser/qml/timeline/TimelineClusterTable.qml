@@ -12,10 +12,12 @@ Basic.Popup {
     required property Item marker
     required property Item view
 
+    // The marker's events as a list model: a row's fields are read when its
+    // row item is made.
     readonly property var events: marker.events
     property bool keyboardMode: false
-    // The rows are made once the table first shows: a cluster of the full
-    // range can hold every event of the acquisition.
+    // The marker takes its rows once the table first shows: a cluster of the
+    // full range can hold every event of the acquisition.
     property bool everShown: false
     readonly property point anchorInOverlay: parent ? marker.mapToItem(parent, marker.width / 2, marker.height + 8)
                                                     : Qt.point(0, 0)
@@ -174,14 +176,14 @@ Basic.Popup {
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true
             reuseItems: true
-            model: groupTablePanel.everShown ? groupTablePanel.events : []
+            model: groupTablePanel.events
             Accessible.name: qsTranslate("AcquisitionTimeline", "Events in timeline cluster")
             Accessible.role: Accessible.List
 
             function activateCurrentEvent() {
-                if (currentIndex < 0 || currentIndex >= groupTablePanel.events.length)
+                if (currentIndex < 0 || currentIndex >= count)
                     return
-                groupTablePanel.choose(groupTablePanel.events[currentIndex])
+                groupTablePanel.choose(groupTablePanel.events.get(currentIndex))
             }
 
             Keys.onUpPressed: event => {
@@ -209,6 +211,7 @@ Basic.Popup {
                                   }
 
             ScrollBar.vertical: Basic.ScrollBar {
+                objectName: "groupTableScrollBar"
                 width: groupTablePanel.scrollBarWidth
                 policy: ScrollBar.AsNeeded
                 contentItem: Rectangle {
@@ -223,12 +226,18 @@ Basic.Popup {
                 id: row
                 objectName: "groupTableRow"
 
-                required property var modelData
                 required property int index
-                readonly property var event: modelData
+                required property string stableId
+                required property string source
+                required property string subtype
+                required property string title
+                required property string secondary
+                required property string domainOrHost
+                required property string profile
+                required property string iconKey
+                required property string timestampUtc
                 readonly property var v: groupTablePanel.view
-                readonly property bool selectedRow: v.selectedStableId !== ""
-                                                    && v.selectedStableId === v.eventStableId(event)
+                readonly property bool selectedRow: v.selectedStableId !== "" && v.selectedStableId === stableId
 
                 width: ListView.view.width
                 height: 52
@@ -239,10 +248,9 @@ Basic.Popup {
                 hoverEnabled: true
                 focusPolicy: Qt.NoFocus
                 Accessible.role: Accessible.Button
-                Accessible.name: [v.sourceLabel(event.source), v.safeText(event.subtype), v.safeText(event.title),
-                    v.safeText(event.secondary), v.safeText(event.domainOrHost), v.safeText(event.profile),
-                    v.safeText(event.timestampUtc)].join(", ")
-                onClicked: groupTablePanel.choose(event)
+                Accessible.name: [v.sourceLabel(source), v.safeText(subtype), v.safeText(title), v.safeText(secondary),
+                    v.safeText(domainOrHost), v.safeText(profile), v.safeText(timestampUtc)].join(", ")
+                onClicked: groupTablePanel.choose(groupTablePanel.events.get(index))
 
                 background: Rectangle {
                     color: row.selectedRow ? "#213F68" : row.down ? "#284A79"
@@ -254,7 +262,7 @@ Basic.Popup {
                         visible: row.selectedRow
                         width: 3
                         height: parent.height
-                        color: row.v.sourceColor(row.event.source)
+                        color: row.v.sourceColor(row.source)
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
@@ -272,39 +280,39 @@ Basic.Popup {
                         Layout.minimumWidth: groupTablePanel.iconColumnWidth
                         Layout.maximumWidth: groupTablePanel.iconColumnWidth
                         Layout.preferredHeight: 30
-                        eventSource: row.v.safeText(row.event.source)
-                        iconKey: row.v.safeText(row.event.iconKey)
+                        eventSource: row.v.safeText(row.source)
+                        iconKey: row.v.safeText(row.iconKey)
                     }
                     TwoLines {
                         Layout.preferredWidth: groupTablePanel.typeColumnWidth
                         Layout.minimumWidth: groupTablePanel.typeColumnWidth
                         Layout.maximumWidth: groupTablePanel.typeColumnWidth
-                        first: row.v.sourceLabel(row.event.source)
+                        first: row.v.sourceLabel(row.source)
                         firstBold: true
-                        second: row.v.safeText(row.event.subtype)
+                        second: row.v.safeText(row.subtype)
                     }
                     TwoLines {
                         objectName: "eventCell"
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         Layout.preferredWidth: 0
-                        first: row.v.safeText(row.event.title, row.v.safeText(row.event.subtype))
-                        second: row.v.safeText(row.event.secondary, row.v.safeText(row.event.domainOrHost))
+                        first: row.v.safeText(row.title, row.v.safeText(row.subtype))
+                        second: row.v.safeText(row.secondary, row.v.safeText(row.domainOrHost))
                     }
                     TwoLines {
                         visible: groupTablePanel.showContextColumn
                         Layout.preferredWidth: groupTablePanel.contextColumnWidth
                         Layout.minimumWidth: groupTablePanel.contextColumnWidth
                         Layout.maximumWidth: groupTablePanel.contextColumnWidth
-                        first: row.v.safeText(row.event.domainOrHost, "—")
-                        second: row.v.safeText(row.event.profile)
+                        first: row.v.safeText(row.domainOrHost, "—")
+                        second: row.v.safeText(row.profile)
                     }
                     Text {
                         Layout.preferredWidth: groupTablePanel.timestampColumnWidth
                         Layout.minimumWidth: groupTablePanel.timestampColumnWidth
                         Layout.maximumWidth: groupTablePanel.timestampColumnWidth
                         Layout.fillHeight: true
-                        text: row.v.safeText(row.event.timestampUtc)
+                        text: row.v.safeText(row.timestampUtc)
                         font.family: "Consolas"
                         font.pixelSize: row.v.bodyFontSize
                         color: "#8AA0BF"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic as Basic
+import Quorvex.Review
 
 // One marker of the time axis: a single event, or a cluster of events with its
 // count badge and its event table.
@@ -14,9 +15,10 @@ Item {
 
     readonly property var cluster: modelData
     readonly property int eventCount: cluster && cluster.count > 0 ? cluster.count : 0
-    // The summaries of the events, fetched once the table first shows: a cluster
-    // of the full range can hold every event of the acquisition.
-    readonly property var events: groupTablePanel.everShown ? view.clusterEvents(cluster) : []
+    // The events as the rows of the table, each read from the model as the
+    // table shows it: a cluster of the full range can hold every event of the
+    // acquisition.
+    readonly property alias events: clusterEvents
     readonly property bool single: eventCount === 1
     readonly property bool clusterOpen: view.expandedClusterId !== "" && view.expandedClusterId === cluster.clusterId
     readonly property bool selectedCluster: view.clusterContains(cluster, view.selectedStableId)
@@ -114,6 +116,13 @@ Item {
             font.pixelSize: markerDelegate.view.secondaryFontSize
             font.bold: true
         }
+    }
+
+    AcquisitionTimelineClusterModel {
+        id: clusterEvents
+        timeline: markerDelegate.view.timelineModel
+        // Set once the table first shows.
+        cluster: groupTablePanel.everShown ? markerDelegate.cluster : ({})
     }
 
     TimelineClusterTable {

@@ -5,11 +5,13 @@
 
 #include "TimelineFixtures.h"
 
+#include "browser/review/AcquisitionTimelineClusterModel.h"
 #include "browser/review/AcquisitionTimelineModel.h"
 #include "browser/review/CookieReviewModel.h"
 #include "browser/review/TlsCertificateReviewModel.h"
 #include "core/records/Hash.h"
 
+#include <QAbstractItemModelTester>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <limits>
+#include <memory>
 
 using namespace TimelineFixtures;
 
@@ -568,6 +571,99 @@ private slots:
         QCOMPARE(ids, expected);
         QCOMPARE(clusters.first().toMap().value("clusterId").toString(),
                  QStringLiteral("%1:%1:%2:%3:3").arg(Moment + 5).arg(expected.first(), expected.last()));
+    }
+
+    // A cluster's table model: its rows, read role by role, are the cluster's
+    // events in their order; rows the timeline does not hold are left out, and
+    // nothing is left once the timeline opens again, closes or goes.
+    void clusterTableModel()
+    {
+        auto model = std::make_unique<AcquisitionTimelineModel>();
+        QVERIFY(model->open(m_database, m_cookies, m_certificates));
+        QSignalSpy ready(model.get(), &AcquisitionTimelineModel::layoutReady);
+        // Moment to Moment + 5 s on a 200 px axis: the second events merge.
+        model->requestLayout(double(Moment - 1000), double(Moment + 59000), 200,
+                             {QStringLiteral("evidence"), QStringLiteral("cookie"), QStringLiteral("certificate"),
+                              QStringLiteral("video")});
+        QVERIFY(ready.wait(10000));
+        const QVariantList clusters = ready.first().at(1).toList();
+        QVERIFY(!clusters.isEmpty());
+        QVariantMap largest;
+        for (const QVariant& value : clusters) {
+            if (value.toMap().value("count").toInt() > largest.value("count").toInt())
+                largest = value.toMap();
+        }
+        QVERIFY(largest.value("count").toInt() >= 6);
+
+        AcquisitionTimelineClusterModel table;
+        QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QHash<int, QByteArray> roles = table.roleNames();
+        QCOMPARE(roles, model->roleNames());
+        QSignalSpy counted(&table, &AcquisitionTimelineClusterModel::countChanged);
+        table.setCluster(largest);
+        QCOMPARE(table.count(), 0); // no timeline yet
+        table.setTimeline(model.get());
+        QCOMPARE(counted.count(), 1);
+        for (const QVariant& value : clusters) {
+            table.setCluster(value.toMap());
+            const QVariantList events = model->clusterEvents(value.toMap());
+            QCOMPARE(table.rowCount(), events.size());
+            for (int row = 0; row < events.size(); ++row) {
+                const QVariantMap event = events.at(row).toMap();
+                QCOMPARE(table.get(row), event);
+                const QModelIndex index = table.index(row);
+                for (auto role = roles.cbegin(); role != roles.cend(); ++role)
+                    QCOMPARE(table.data(index, role.key()), event.value(QString::fromLatin1(role.value())));
+            }
+        }
+        QVERIFY(table.get(-1).isEmpty());
+        QVERIFY(table.get(table.count()).isEmpty());
+        QVERIFY(!table.data(table.index(table.count()), AcquisitionTimelineModel::StableIdRole).isValid());
+
+        // Listed rows outside the timeline or not numbers are left out.
+        QVariantMap forged = largest;
+        const QVariantList listed = largest.value("rows").toList();
+        forged.insert("rows", QVariantList{-1, listed.first(), model->count(), QStringLiteral("x"), listed.last()});
+        table.setCluster(forged);
+        QCOMPARE(table.count(), 2);
+        QCOMPARE(table.get(1), model->get(listed.last().toInt()));
+
+        // Opened again: the cluster's rows are gone, and so is a later cluster
+        // of the earlier opening.
+        table.setCluster(largest);
+        QVERIFY(table.count() > 0);
+        QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
+        QVERIFY(model->open(m_database, m_cookies, m_certificates));
+        QVERIFY(reset.count() >= 1);
+        QCOMPARE(table.count(), 0);
+        table.setCluster(largest);
+        QCOMPARE(table.count(), 0);
+        QVERIFY(table.get(0).isEmpty());
+
+        // Closed, and gone.
+        ready.clear();
+        model->requestLayout(double(Moment - 1000), double(Moment + 59000), 200, {QStringLiteral("evidence")});
+        QVERIFY(ready.wait(10000));
+        table.setCluster(ready.first().at(1).toList().first().toMap());
+        QVERIFY(table.count() > 0);
+        model->close();
+        QCOMPARE(table.count(), 0);
+        QVERIFY(model->open(m_database, m_cookies, m_certificates));
+        ready.clear();
+        model->requestLayout(double(Moment - 1000), double(Moment + 59000), 200, {QStringLiteral("evidence")});
+        QVERIFY(ready.wait(10000));
+        table.setCluster(ready.first().at(1).toList().first().toMap());
+        QVERIFY(table.count() > 0);
+        model.reset();
+        QCOMPARE(table.count(), 0);
+        QVERIFY(!table.timeline());
+        QVERIFY(table.get(0).isEmpty());
+
+        // Any other object is no timeline.
+        QObject other;
+        table.setTimeline(&other);
+        QVERIFY(!table.timeline());
+        QCOMPARE(table.count(), 0);
     }
 
     // Without a sound acquisition database there is no timeline at all.

@@ -10,6 +10,7 @@
 #include "ReviewFixtures.h"
 #include "ReviewSession.h"
 
+#include "browser/review/AcquisitionTimelineClusterModel.h"
 #include "browser/review/AcquisitionTimelineModel.h"
 #include "core/records/FileSystemUtil.h"
 #include "tests/browser/review/TimelineFixtures.h"
@@ -448,9 +449,12 @@ void TestReviewTimelineView::clusterTableByPointerAndKeys()
     QTRY_COMPARE(list->property("currentIndex").toInt(), 2);
     QVERIFY(XInput::pressKey(QStringLiteral("Up")));
     QTRY_COMPARE(list->property("currentIndex").toInt(), 1);
-    // The table's rows, fetched from the model when it first showed.
-    const QVariantList events = marker->property("events").toList();
-    const QString picked = events.at(1).toMap().value(QStringLiteral("stableId")).toString();
+    // The table's rows, read from the model as the table shows them.
+    auto* events = qobject_cast<AcquisitionTimelineClusterModel*>(marker->property("events").value<QObject*>());
+    QVERIFY(events);
+    QCOMPARE(events->count(), 3);
+    const QString picked = events->get(1).value(QStringLiteral("stableId")).toString();
+    QVERIFY(!picked.isEmpty());
     QVERIFY(XInput::pressKey(QStringLiteral("Return")));
     QTRY_COMPARE(state("selectedStableId").toString(), picked);
     QTRY_VERIFY(!table->property("visible").toBool());
@@ -525,7 +529,7 @@ void TestReviewTimelineView::copyAllGivesTheReport()
             QStringLiteral("groupTableRow"), rows);
     QQuickItem* cookieRow = nullptr;
     for (QQuickItem* row : rows) {
-        if (row->property("event").toMap().value(QStringLiteral("source")) == QLatin1String("cookie"))
+        if (row->property("source") == QLatin1String("cookie"))
             cookieRow = row;
     }
     QVERIFY(cookieRow);

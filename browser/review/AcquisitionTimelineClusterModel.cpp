@@ -1,0 +1,108 @@
+#include "browser/review/AcquisitionTimelineClusterModel.h"
+
+#include "browser/review/AcquisitionTimelineModel.h"
+
+#include <QQmlEngine>
+
+AcquisitionTimelineClusterModel::AcquisitionTimelineClusterModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void AcquisitionTimelineClusterModel::registerQmlType()
+{
+    qmlRegisterType<AcquisitionTimelineClusterModel>("Quorvex.Review", 1, 0, "AcquisitionTimelineClusterModel");
+}
+
+int AcquisitionTimelineClusterModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+bool AcquisitionTimelineClusterModel::holds(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_timeline && m_timeline->generation() == m_generation;
+}
+
+QVariant AcquisitionTimelineClusterModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.parent().isValid() || !holds(index.row()))
+        return {};
+    return m_timeline->data(m_timeline->index(m_rows.at(index.row())), role);
+}
+
+QHash<int, QByteArray> AcquisitionTimelineClusterModel::roleNames() const
+{
+    return AcquisitionTimelineModel::summaryRoleNames();
+}
+
+QVariantMap AcquisitionTimelineClusterModel::get(int row) const
+{
+    return holds(row) ? m_timeline->get(m_rows.at(row)) : QVariantMap();
+}
+
+QObject* AcquisitionTimelineClusterModel::timeline() const
+{
+    return m_timeline.data();
+}
+
+void AcquisitionTimelineClusterModel::setTimeline(QObject* timeline)
+{
+    auto* model = qobject_cast<AcquisitionTimelineModel*>(timeline);
+    if (model == m_timeline)
+        return;
+    if (m_timeline)
+        disconnect(m_timeline, nullptr, this, nullptr);
+    m_timeline = model;
+    if (model) {
+        // No view reads a row while the timeline changes its rows.
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &AcquisitionTimelineClusterModel::clear);
+        connect(model, &QAbstractItemModel::modelReset, this, &AcquisitionTimelineClusterModel::reload);
+        // The rows go with their model.
+        connect(model, &QObject::destroyed, this, &AcquisitionTimelineClusterModel::reload);
+    }
+    reload();
+    emit timelineChanged();
+}
+
+void AcquisitionTimelineClusterModel::setCluster(const QVariantMap& cluster)
+{
+    m_cluster = cluster;
+    reload();
+    emit clusterChanged();
+}
+
+QList<int> AcquisitionTimelineClusterModel::currentRows() const
+{
+    QList<int> rows;
+    if (!m_timeline || quint64(m_cluster.value(QStringLiteral("generation")).toDouble()) != m_timeline->generation())
+        return rows;
+    const QVariantList listed = m_cluster.value(QStringLiteral("rows")).toList();
+    const int size = m_timeline->rowCount();
+    rows.reserve(listed.size());
+    for (const QVariant& value : listed) {
+        bool ok = false;
+        const int row = value.toInt(&ok);
+        if (ok && row >= 0 && row < size)
+            rows.append(row);
+    }
+    return rows;
+}
+
+void AcquisitionTimelineClusterModel::reload()
+{
+    const int before = count();
+    beginResetModel();
+    m_rows = currentRows();
+    m_generation = m_timeline ? m_timeline->generation() : 0;
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+}
+
+void AcquisitionTimelineClusterModel::clear()
+{
+    if (m_rows.isEmpty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+    emit countChanged();
+}
