@@ -2,7 +2,9 @@
 // timeline model, over an acquisition of 20,000 evidence events one millisecond
 // apart: the tab opening at the full range, then ten wheel steps zooming in to
 // about one second. Prints the interface thread's longest stall (lateness of a
-// 1 ms timer) at the full range and once fewer than 1,000 events are in view;
+// 1 ms timer) at the full range and once fewer than 1,000 events are in view,
+// and at each step of the full range's cluster table: opened by a click,
+// scrolled by the wheel, the keys and its scroll bar, a row chosen by a click;
 // then the view's layout of the full range against the model's eventsInRange
 // for the same window called from QML, in the same run: the layout, made on the
 // model's worker, timed from its request to its ticks. The last line is
@@ -44,6 +46,143 @@ QString evidenceRows()
         .arg(FirstStampMs)
         .arg(FirstStampMs + Events);
 }
+
+// The longest stall of each step of a cluster table, driven as a person would.
+class ClusterTableStalls
+{
+public:
+    ClusterTableStalls(QQuickWindow* window, QQuickItem* axis) : m_window(window), m_axis(axis) {}
+
+    bool run(int events, QQuickItem* timeline)
+    {
+        auto* marker = qobject_cast<QQuickItem*>(XInput::findNamed(m_axis, QStringLiteral("markerDelegate")));
+        if (!marker || marker->property("eventCount").toInt() != events)
+            return fail("the full range is not one cluster of every event");
+        auto* button = qobject_cast<QQuickItem*>(XInput::findNamed(marker, QStringLiteral("clusterButton")));
+        QObject* table = XInput::findNamed(marker, QStringLiteral("groupTablePanel"));
+        auto* list = qobject_cast<QQuickItem*>(XInput::findNamed(table, QStringLiteral("groupTableList")));
+        if (!button || !list)
+            return fail("the cluster has no table");
+
+        // Each step's stall, the longest of its kind printed once the kind is done.
+        qint64 longest = 0;
+        qint64 longestOfKind = 0;
+        const auto step = [&](const char* name, auto act, auto done) {
+            InterfaceStall stall;
+            stall.start();
+            act();
+            stall.note();
+            const bool reached = QTest::qWaitFor(done, 60000) && frameShown();
+            stall.stop();
+            if (!reached)
+                return fail(name);
+            longestOfKind = std::max(longestOfKind, stall.longestMs());
+            longest = std::max(longest, stall.longestMs());
+            return true;
+        };
+        const auto kindDone = [&](const char* kind) {
+            std::printf("cluster table, %s: longest stall %lld ms\n", kind, longestOfKind);
+            longestOfKind = 0;
+        };
+
+        if (!step(
+                "opening", [&] { QTest::mouseClick(m_window, Qt::LeftButton, {}, centre(button)); },
+                [&] {
+                    return table->property("visible").toBool() && list->property("count").toInt() == events &&
+                           list->hasActiveFocus();
+                }))
+            return false;
+        kindDone("opened by a click");
+
+        const QPoint inList = centre(list);
+        for (int i = 0; i < 10; ++i) {
+            const double before = list->property("contentY").toDouble();
+            if (!step(
+                    "wheel step", [&] { wheel(inList); },
+                    [&] { return list->property("contentY").toDouble() > before; }))
+                return false;
+        }
+        kindDone("10 wheel steps");
+        // Down past the rows in view, from the first row.
+        for (int target = 1; target <= 12; ++target) {
+            if (!step(
+                    "key Down", [&] { QTest::keyClick(m_window, Qt::Key_Down); },
+                    [&] { return list->property("currentIndex").toInt() == target; }))
+                return false;
+        }
+        kindDone("Down 12 times");
+
+        auto* bar = qobject_cast<QQuickItem*>(XInput::findNamed(list, QStringLiteral("groupTableScrollBar")));
+        if (!bar)
+            return fail("the table has no scroll bar");
+        // The handle dragged from where it is to the middle and to the end.
+        const auto handleAt = [&] {
+            const double position = bar->property("position").toDouble();
+            const double size = bar->property("size").toDouble();
+            auto* handle = qvariant_cast<QQuickItem*>(bar->property("contentItem"));
+            const double y = handle ? handle->y() + handle->height() / 2 : (position + size / 2) * bar->height();
+            return bar->mapToScene(QPointF(bar->width() / 2, y)).toPoint();
+        };
+        QPoint grip = handleAt();
+        QTest::mousePress(m_window, Qt::LeftButton, {}, grip);
+        for (const double fraction : {0.25, 0.5, 0.75, 1.0}) {
+            const QPoint to = bar->mapToScene(QPointF(bar->width() / 2, bar->height() * fraction)).toPoint();
+            const double before = list->property("contentY").toDouble();
+            if (!step(
+                    "scroll bar drag", [&] { QTest::mouseMove(m_window, to); },
+                    [&] {
+                        return list->property("contentY").toDouble() > before &&
+                               (fraction < 1 || list->property("atYEnd").toBool());
+                    }))
+                return false;
+            grip = to;
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, grip);
+        kindDone("scroll bar dragged to the end");
+        if (list->property("currentIndex").toInt() < 0)
+            return fail("no current row");
+
+        const QString before = timeline->property("selectedStableId").toString();
+        if (!step(
+                "choosing a row", [&] { QTest::mouseClick(m_window, Qt::LeftButton, {}, inList); },
+                [&] {
+                    return !table->property("visible").toBool() &&
+                           timeline->property("selectedStableId").toString() != before &&
+                           !timeline->property("selectedStableId").toString().isEmpty();
+                }))
+            return false;
+        kindDone("a row chosen by a click");
+        std::printf("cluster table of %d events: longest stall %lld ms\n", events, longest);
+        return true;
+    }
+
+private:
+    static bool fail(const char* step)
+    {
+        std::fprintf(stderr, "the cluster table did not get past: %s\n", step);
+        return false;
+    }
+    QPoint centre(QQuickItem* item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    void wheel(QPoint at) const
+    {
+        QWheelEvent event(at, m_window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_window, &event);
+    }
+    // The next frame drawn, so that the stall includes the rows' making.
+    bool frameShown() const
+    {
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        return swapped.wait(10000);
+    }
+
+    QQuickWindow* m_window;
+    QQuickItem* m_axis;
+};
 
 } // namespace
 
@@ -131,6 +270,18 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("below 1000 events in view: longest stall %lld ms\n", smallStall);
+
+    // The one cluster of the full range: its table opened by a click, scrolled
+    // by the wheel, the keys and the scroll bar, and a row chosen by a click.
+    layouts.clear();
+    ReviewFixtures::call(timeline, "fitAll");
+    if (!layouts.wait(60000)) {
+        std::fprintf(stderr, "the full range was not laid out again\n");
+        return 1;
+    }
+    ClusterTableStalls table(window, axis);
+    if (!table.run(Events, timeline))
+        return 1;
 
     // The layout of the full range against the query it makes, from QML.
     ReviewFixtures::call(timeline, "fitAll");
