@@ -184,14 +184,10 @@ ListView {
     function showLayout() {
         if (shownLayout === layout)
             return
+        widestPiece = 0
         shownLayout = layout
         contentX = originX
         positionViewAtBeginning()
-    }
-
-    onTextChanged: {
-        widestPiece = 0
-        deselect()
         Qt.callLater(() => {
                          for (let i = 0; i < contentItem.children.length; ++i) {
                              const piece = contentItem.children[i]
@@ -200,6 +196,8 @@ ListView {
                          }
                      })
     }
+
+    onTextChanged: deselect()
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -337,6 +335,7 @@ ListView {
             aligned = tabColumns.length > 0
             PlainTextPieces.alignTabColumns(textDocument, tabColumns, metrics.advanceWidth("0"),
                                             preview.tabGap, tabColumn, tabOffset)
+            noteWidth()
         }
 
         function showSelection() {
@@ -348,8 +347,11 @@ ListView {
                 piece.deselect()
         }
 
+        // Only pieces with tab stops can be wider than their characters; their
+        // natural width, not the laid-out one, which right-to-left text fills.
         function noteWidth() {
-            preview.noteWidth(contentWidth + leftPadding + rightPadding)
+            if (aligned && !preview.wrap)
+                preview.noteWidth(implicitWidth)
         }
 
         width: preview.contentWidth
@@ -380,7 +382,7 @@ ListView {
         onTabColumnsChanged: alignTabs()
         onSelectionFromChanged: showSelection()
         onSelectionToChanged: showSelection()
-        onContentWidthChanged: noteWidth()
+        onImplicitWidthChanged: noteWidth()
         Component.onCompleted: {
             alignTabs()
             showSelection()

@@ -236,6 +236,19 @@ private slots:
         QCOMPARE(found, fields);
     }
 
+    // Right-to-left lines with tab columns stay within the width they show in:
+    // their laid-out width, which fills the piece, does not widen the view.
+    void rightToLeftStaysInView()
+    {
+        QVERIFY(show(QString::fromUtf8("مرحبا بالعالم\tعمود ثان\nשלום עולם\tטור שני"), {13}));
+        QTest::qWait(50);
+        QCOMPARE(m_preview->property("contentWidth").toReal(), m_preview->width());
+        QQuickItem* item = piece(0);
+        QRectF first;
+        QMetaObject::invokeMethod(item, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+        QVERIFY(first.x() > m_preview->width() / 2 && first.x() <= m_preview->width());
+    }
+
     // A drag from the first piece into the last selects everything between,
     // and the copy keys and the copy menu take all of it.
     void selectionAcrossPieces()
