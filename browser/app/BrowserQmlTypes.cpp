@@ -1,5 +1,6 @@
 #include "browser/app/BrowserQmlTypes.h"
 
+#include "browser/app/PlainTextPieces.h"
 #include "browser/recording/WindowBandMask.h"
 #include "browser/review/AcquisitionTimelineClusterModel.h"
 #include "browser/review/ReviewPageGate.h"
@@ -29,6 +30,7 @@ void BrowserQmlTypes::registerTypes()
     AcquisitionTimelineClusterModel::registerQmlType();
     ReviewPageGate::registerQmlType();
     WindowBandMask::registerQmlType();
+    PlainTextPieces::registerQmlType();
     qmlRegisterSingletonType<SocialDomains>("Quorvex.Browser.Social", 1, 0, "SocialDomains",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new SocialDomains; });
 }

@@ -21,8 +21,9 @@ public:
 namespace BrowserQmlTypes {
 
 // The QML names of the views' own types: "ForensicsVideo" (module
-// "Velmo.Forensics.Video" 1.0) and the singleton "SocialDomains" (module
-// "Quorvex.Browser.Social" 1.0). Runs when the application object is created
+// "Velmo.Forensics.Video" 1.0), the singletons "SocialDomains" (module
+// "Quorvex.Browser.Social" 1.0) and "PlainTextPieces" (module
+// "Quorvex.Browser.Text" 1.0). Runs when the application object is created
 // (and again does nothing), so that every user of the library has them before
 // its first engine.
 void registerTypes();

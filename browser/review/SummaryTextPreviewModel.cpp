@@ -4,13 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QQuickTextDocument>
 #include <QStringDecoder>
-#include <QTextBlock>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextOption>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -157,29 +151,6 @@ QList<int> SummaryTextPreviewModel::tabColumnWidths(const QString& text)
         }
     }
     return widths;
-}
-
-void SummaryTextPreviewModel::alignTabColumns(QObject* document, const QVariantList& columns, qreal characterWidth,
-                                              qreal gap)
-{
-    auto* quickDocument = qobject_cast<QQuickTextDocument*>(document);
-    QTextDocument* text = quickDocument ? quickDocument->textDocument() : nullptr;
-    if (!text)
-        return;
-    QList<QTextOption::Tab> tabs;
-    qreal position = 0;
-    for (const QVariant& column : columns) {
-        position += qMax(0, column.toInt()) * characterWidth + gap;
-        tabs.append(QTextOption::Tab(position, QTextOption::LeftTab));
-    }
-    // The layout takes a block's tab stops from its format.
-    if (text->firstBlock().blockFormat().tabPositions() == tabs)
-        return;
-    QTextCursor cursor(text);
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat format;
-    format.setTabPositions(tabs);
-    cursor.mergeBlockFormat(format);
 }
 
 QVariantList SummaryTextPreviewModel::tabColumns() const

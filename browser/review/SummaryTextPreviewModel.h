@@ -61,11 +61,6 @@ public:
     // characters, over the lines that hold a tab (at most MaximumTabColumns).
     static QList<int> tabColumnWidths(const QString& text);
     static constexpr int MaximumTabColumns = 64;
-    // Sets the document's tab stops so that each column starts after the
-    // widest field of the one before it and the gap: the text keeps its tabs.
-    // The document is a text edit's QQuickTextDocument.
-    Q_INVOKABLE static void alignTabColumns(QObject* document, const QVariantList& columns, qreal characterWidth,
-                                            qreal gap);
 
     QString text() const { return m_text; }
     QString error() const { return m_error; }

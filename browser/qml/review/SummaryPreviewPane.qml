@@ -130,53 +130,21 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Flickable {
+            // Lays out only the pieces in view: a file of one long line stays
+            // smooth. Tab-separated columns line up: each starts after the
+            // widest field of the one before it.
+            PlainTextPreview {
                 id: textFlick
-                objectName: "summaryTextFlickable"
+                objectName: "summaryNativeText"
                 anchors.fill: parent
                 anchors.rightMargin: 12
                 anchors.bottomMargin: 12
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                flickableDirection: Flickable.HorizontalAndVerticalFlick
-                contentWidth: Math.max(width, previewText.contentWidth + 20)
-                contentHeight: Math.max(height, previewText.contentHeight + 20)
-
-                TextEdit {
-                    id: previewText
-                    objectName: "summaryNativeText"
-                    width: Math.max(textFlick.width, contentWidth + 20)
-                    height: Math.max(textFlick.height, contentHeight + 20)
-                    readOnly: true
-                    textFormat: TextEdit.PlainText
-                    wrapMode: TextEdit.NoWrap
-                    padding: 10
-                    font.family: "Consolas"
-                    font.pixelSize: 12
-                    color: "#D8E5F7"
-                    selectedTextColor: "#EAF2FF"
-                    selectionColor: "#4A90E2"
-                    selectByMouse: true
-                    persistentSelection: true
-                    text: pane.active && !pane.selectionPending && pane.textModel ? pane.textModel.text : ""
-                    onTextChanged: {
-                        textFlick.contentX = 0
-                        textFlick.contentY = 0
-                        // Tab-separated columns line up: each starts after the
-                        // widest field of the one before it.
-                        if (pane.textModel)
-                            pane.textModel.alignTabColumns(textDocument, text !== "" ? pane.textModel.tabColumns : [],
-                                                           columnMetrics.advanceWidth("0"), 16)
-                    }
-
-                    FontMetrics {
-                        id: columnMetrics
-                        font: previewText.font
-                    }
-
-                    ReadOnlyCopyMenu {
-                        target: previewText
-                    }
+                wrap: false
+                text: pane.active && !pane.selectionPending && pane.textModel ? pane.textModel.text : ""
+                tabColumns: text !== "" && pane.textModel ? pane.textModel.tabColumns : []
+                onTextChanged: {
+                    contentX = originX
+                    positionViewAtBeginning()
                 }
             }
 

@@ -230,6 +230,9 @@ private slots:
         QTest::newRow("hash list") << "Path\tSize\tHash\n/a/long/path\t12\tabc\n/b\t123456\tdef\n" << QList<int>{12, 6};
         QTest::newRow("ragged lines, CR LF") << "a\tbb\r\nccc\tdddd\tx\r\n" << QList<int>{3, 4};
         QTest::newRow("empty fields") << "\t\tz\nab\t\n" << QList<int>{2, 0};
+        QTest::newRow("one long line with tabs")
+            << "Path\tSize\n" + QString(700000, 'a') + '\t' + QString(300000, 'b') + "\tc"
+            << QList<int>{700000, 300000};
     }
 
     void tabColumns()

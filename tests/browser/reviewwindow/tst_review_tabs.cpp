@@ -401,10 +401,14 @@ void TestReviewTabs::summaryPreviewsTheLastChoice()
     QTRY_COMPARE_WITH_TIMEOUT(model->property("text").toString(), QString::fromUtf8(list), 10000);
     QQuickItem* edit = item(QStringLiteral("summaryNativeText"));
     QCOMPARE(edit->property("text").toString(), QString::fromUtf8(list));
-    auto* quickDocument = edit->property("textDocument").value<QQuickTextDocument*>();
+    // The preview's one piece: the list without its last line break.
+    QQuickItem* piece = nullptr;
+    QTRY_VERIFY((QMetaObject::invokeMethod(edit, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, piece), Q_ARG(int, 0)),
+                 piece && piece->property("text").toString() == QString::fromUtf8(list.chopped(1))));
+    auto* quickDocument = piece->property("textDocument").value<QQuickTextDocument*>();
     QVERIFY(quickDocument && quickDocument->textDocument());
     QTextDocument* document = quickDocument->textDocument();
-    QTRY_COMPARE(document->lastBlock().previous().blockFormat().tabPositions().size(), 2);
+    QTRY_COMPARE(document->lastBlock().blockFormat().tabPositions().size(), 2);
     const auto fieldX = [document](int line, int field) {
         const QTextBlock block = document->findBlockByNumber(line);
         int at = 0;

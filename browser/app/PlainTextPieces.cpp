@@ -1,0 +1,71 @@
+#include "browser/app/PlainTextPieces.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+QList<QTextOption::Tab> PlainTextPieces::tabStops(const QList<int>& columns, qreal characterWidth, qreal gap,
+                                                  int startColumn, int startOffset)
+{
+    QList<QTextOption::Tab> stops;
+    qreal position = 0;
+    qreal shift = qMax(0, startOffset) * characterWidth;
+    for (qsizetype column = 0; column < columns.size(); ++column) {
+        if (column == startColumn)
+            shift += position;
+        position += qMax(0, columns.at(column)) * characterWidth + gap;
+        if (column >= startColumn && position - shift > 0)
+            stops.append(QTextOption::Tab(position - shift, QTextOption::LeftTab));
+    }
+    return stops;
+}
+
+void PlainTextPieces::alignTabColumns(QObject* document, const QVariantList& columns, qreal characterWidth, qreal gap,
+                                      int startColumn, int startOffset)
+{
+    auto* quickDocument = qobject_cast<QQuickTextDocument*>(document);
+    QTextDocument* text = quickDocument ? quickDocument->textDocument() : nullptr;
+    if (!text)
+        return;
+    QList<int> widths;
+    widths.reserve(columns.size());
+    for (const QVariant& column : columns)
+        widths.append(column.toInt());
+    const QList<QTextOption::Tab> first = tabStops(widths, characterWidth, gap, startColumn, startOffset);
+    const QList<QTextOption::Tab> rest = tabStops(widths, characterWidth, gap);
+    const QTextBlock second = text->firstBlock().next();
+    // The layout takes a block's tab stops from its format.
+    if (text->firstBlock().blockFormat().tabPositions() == first &&
+        (!second.isValid() ||
+         (second.blockFormat().tabPositions() == rest && text->lastBlock().blockFormat().tabPositions() == rest)))
+        return;
+    QTextCursor cursor(text);
+    cursor.beginEditBlock();
+    QTextBlockFormat format;
+    format.setTabPositions(first);
+    cursor.mergeBlockFormat(format);
+    if (second.isValid()) {
+        cursor.setPosition(second.position());
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        format.setTabPositions(rest);
+        cursor.mergeBlockFormat(format);
+    }
+    cursor.endEditBlock();
+}
+
+void PlainTextPieces::copyText(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
+void PlainTextPieces::registerQmlType()
+{
+    qmlRegisterSingletonType<PlainTextPieces>("Quorvex.Browser.Text", 1, 0, "PlainTextPieces",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new PlainTextPieces; });
+}
