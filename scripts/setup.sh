@@ -25,7 +25,7 @@ packages=(
   firebird-dev firebird3.0-server-core firebird3.0-utils
   liblucene++-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev liblz4-dev
-  libx11-dev libxcomposite-dev libxi-dev libxfixes-dev libxcb1-dev libxcb-randr0-dev
+  libx11-dev libxext-dev libxcomposite-dev libxi-dev libxfixes-dev libxcb1-dev libxcb-randr0-dev
   libboost1.81-dev libboost-json1.81-dev libboost-system1.81-dev
   libspdlog-dev libfmt-dev nlohmann-json3-dev libwebsocketpp-dev libasio-dev rapidjson-dev
   # outside programs and test peers

@@ -5,12 +5,15 @@
 // minimised).
 
 #include "recorder/capture/QtWindowCaptureBackend.h"
+#include "recorder/capture/X11SharedImage.h"
 #include "recorder/capture/X11WindowCapture.h"
 #include "recorder/session/GstRecorder.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QMutexLocker>
+
+#include <memory>
 
 #include "recorder/capture/X11Native.h"
 
@@ -19,14 +22,17 @@ namespace {
 constexpr qint64 QtCaptureFallbackMs = 3000;
 
 // The root-window grab's display connection of one thread, opened at its first
-// use (never retried) and closed when the thread ends.
+// use (never retried) and closed when the thread ends, with its shared-memory
+// grabber.
 struct MonitorConnection
 {
     bool opened = false;
     Display* display = nullptr;
+    std::unique_ptr<X11SharedImage> shared;
 
     ~MonitorConnection()
     {
+        shared.reset();
         if (display)
             XCloseDisplay(display);
     }
@@ -38,10 +44,17 @@ QImage captureX11Monitor(const QRect& rect)
     if (!connection.opened) {
         connection.opened = true;
         connection.display = XOpenDisplay(nullptr);
+        if (connection.display)
+            connection.shared = std::make_unique<X11SharedImage>(connection.display);
     }
     Display* display = connection.display;
     if (!display || !recorderUsableRect(rect))
         return {};
+    if (connection.shared->usable()) {
+        QImage picture = connection.shared->grabRoot(rect);
+        if (connection.shared->usable())
+            return picture;
+    }
     RecorderX11::ScopedX11ErrorTrap trap(display);
     XImage* image = XGetImage(display, DefaultRootWindow(display), rect.left(), rect.top(),
                               unsigned(rect.right() - rect.left() + 1), unsigned(rect.bottom() - rect.top() + 1),

@@ -1,6 +1,7 @@
 #include "recorder/capture/X11WindowCapture.h"
 
 #include "recorder/capture/RecorderCapturedFrame.h"
+#include "recorder/capture/X11SharedImage.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -237,6 +238,7 @@ X11WindowCapture::~X11WindowCapture()
         XCompositeUnredirectWindow(m_display, m_window, CompositeRedirectAutomatic);
         trap.sync();
     }
+    m_shared.reset();
     XCloseDisplay(m_display);
 }
 
@@ -354,7 +356,13 @@ QImage X11WindowCapture::captureRootRegion(const QRect& rect)
     const int h = std::min(attributes.height, rect.bottom() + 1) - y;
     if (w <= 0 || h <= 0)
         return {};
-    const QImage picture = captureDrawable(root, w, h, x, y, nullptr);
+    if (!m_shared)
+        m_shared = std::make_unique<X11SharedImage>(m_display);
+    QImage picture;
+    if (m_shared->usable())
+        picture = m_shared->grabRoot(QRect(x, y, w, h));
+    if (!m_shared->usable())
+        picture = captureDrawable(root, w, h, x, y, nullptr);
     if (picture.isNull())
         return {};
     if (w == rect.width() && h == rect.height())

@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QtGlobal>
 
+#include <memory>
+
+class X11SharedImage;
 struct _XDisplay;
 
 namespace RecorderX11 {
@@ -70,4 +73,5 @@ private:
     QList<RootWindowCapture> m_stickyOcclusions;
     QImage m_lastImage;
     QRect m_lastRect;
+    std::unique_ptr<X11SharedImage> m_shared;
 };

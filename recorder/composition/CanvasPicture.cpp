@@ -20,9 +20,9 @@ extern "C" {
 namespace {
 
 constexpr int FrameAlignment = 32;
-// Margin around each disc's bounding box: antialiasing reaches a pixel
-// beyond the radius.
-constexpr double DiscMargin = 2.0;
+// Margin around what is painted over a picture: antialiasing reaches a pixel
+// beyond it.
+constexpr double PaintMargin = 2.0;
 
 // ITU-R BT.601 in limited range, as FFmpeg's converter turns bgra into
 // yuv420p: the linear part of each component for R, G, B in 0..255.
@@ -37,6 +37,57 @@ constexpr double RedG = -0.418688 * 224.0 / 255.0;
 constexpr double RedB = -0.081312 * 224.0 / 255.0;
 constexpr double LumaBlack = 16.0;
 constexpr double ChromaZero = 128.0;
+
+constexpr uint8_t LumaBlackByte = 16;
+constexpr uint8_t ChromaZeroByte = 128;
+
+// Black around the picture placed on a yuv420p canvas. After the scaling:
+// the scaler writes a few bytes past the end of the rows it fills.
+void fillAround(AVFrame* frame, const QRect& placed)
+{
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        const int planeWidth = -((-frame->width) >> shift);
+        const int planeHeight = -((-frame->height) >> shift);
+        const int left = placed.left() >> shift;
+        const int right = left + (-((-placed.width()) >> shift));
+        const int top = placed.top() >> shift;
+        const int bottom = top + (-((-placed.height()) >> shift));
+        const uint8_t black = plane == 0 ? LumaBlackByte : ChromaZeroByte;
+        for (int y = 0; y < planeHeight; ++y) {
+            uint8_t* row = frame->data[plane] + qsizetype(y) * frame->linesize[plane];
+            if (y < top || y >= bottom) {
+                std::memset(row, black, size_t(planeWidth));
+                continue;
+            }
+            std::memset(row, black, size_t(left));
+            if (right < planeWidth)
+                std::memset(row + right, black, size_t(planeWidth - right));
+        }
+    }
+}
+
+// A borrowed frame's buffer frees nothing: the image owns the pixels.
+void keepPixels(void*, uint8_t*) {}
+
+// A 32-bit ARGB image's own pixels as a bgra frame, not a copy: the converter
+// copies a frame without a buffer first.
+AVFrame* borrowedFrame(const QImage& image)
+{
+    AVFrame* frame = av_frame_alloc();
+    if (!frame)
+        return nullptr;
+    frame->format = AV_PIX_FMT_BGRA;
+    frame->width = image.width();
+    frame->height = image.height();
+    frame->data[0] = const_cast<uint8_t*>(image.constBits());
+    frame->linesize[0] = int(image.bytesPerLine());
+    frame->buf[0] =
+        av_buffer_create(frame->data[0], size_t(image.sizeInBytes()), keepPixels, nullptr, AV_BUFFER_FLAG_READONLY);
+    if (!frame->buf[0])
+        av_frame_free(&frame);
+    return frame;
+}
 
 uint8_t toByte(double value)
 {
@@ -123,10 +174,51 @@ CanvasPicture CanvasPicture::fromImage(const QImage& canvas, int format, SwsCont
                         size_t(4) * size_t(canvas.width()));
         return picture;
     }
-    const uint8_t* sourceData[1] = {canvas.constBits()};
-    const int sourceStride[1] = {int(canvas.bytesPerLine())};
-    if (sws_scale(converter, sourceData, sourceStride, 0, canvas.height(), frame->data, frame->linesize) <= 0)
+    AVFrame* source = borrowedFrame(canvas);
+    const bool converted = source && sws_scale_frame(converter, frame, source) >= 0;
+    av_frame_free(&source);
+    if (!converted)
         return {};
+    return picture;
+}
+
+bool CanvasPicture::placesScaled(const QRect& placed, int width, int height)
+{
+    return !placed.isEmpty() && QRect(0, 0, width, height).contains(placed) && placed.left() % 2 == 0 &&
+           placed.top() % 2 == 0;
+}
+
+CanvasPicture CanvasPicture::fromScaledImage(const QImage& image, const QRect& placed, int width, int height,
+                                             SwsContext* scaler, Pool* pool)
+{
+    if (image.isNull() || image.format() != QImage::Format_ARGB32 || !scaler || !placesScaled(placed, width, height))
+        return {};
+    CanvasPicture picture = allocate(width, height, AV_PIX_FMT_YUV420P, pool);
+    if (picture.isNull())
+        return {};
+    AVFrame* frame = picture.m_frame;
+    // The placed rectangle of the canvas's planes as the scaler's target.
+    AVFrame* target = av_frame_alloc();
+    AVFrame* source = borrowedFrame(image);
+    bool scaled = false;
+    if (target && source) {
+        target->format = AV_PIX_FMT_YUV420P;
+        target->width = placed.width();
+        target->height = placed.height();
+        target->buf[0] = av_buffer_ref(frame->buf[0]);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shift = plane == 0 ? 0 : 1;
+            target->linesize[plane] = frame->linesize[plane];
+            target->data[plane] = frame->data[plane] + qsizetype(placed.top() >> shift) * frame->linesize[plane] +
+                                  (placed.left() >> shift);
+        }
+        scaled = target->buf[0] && sws_scale_frame(scaler, target, source) >= 0;
+    }
+    av_frame_free(&target);
+    av_frame_free(&source);
+    if (!scaled)
+        return {};
+    fillAround(frame, placed);
     return picture;
 }
 
@@ -171,9 +263,10 @@ bool CanvasPicture::paintDiscs(const QList<MarkerDisc>& discs)
         return false;
     if (discs.isEmpty())
         return true;
-    if (av_frame_make_writable(m_frame) < 0)
-        return false;
-    const auto paint = [&discs](QPainter& painter) {
+    QRectF reach;
+    for (const MarkerDisc& disc : discs)
+        reach |= QRectF(disc.centre.x() - disc.radius, disc.centre.y() - disc.radius, 2 * disc.radius, 2 * disc.radius);
+    return paintOver(reach, [&discs](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setPen(Qt::NoPen);
@@ -181,7 +274,15 @@ bool CanvasPicture::paintDiscs(const QList<MarkerDisc>& discs)
             painter.setBrush(disc.colour);
             painter.drawEllipse(disc.centre, disc.radius, disc.radius);
         }
-    };
+    });
+}
+
+bool CanvasPicture::paintOver(const QRectF& reach, const std::function<void(QPainter&)>& paint)
+{
+    if (!m_frame)
+        return false;
+    if (av_frame_make_writable(m_frame) < 0)
+        return false;
     if (m_frame->format == AV_PIX_FMT_BGRA) {
         QImage view(m_frame->data[0], m_frame->width, m_frame->height, m_frame->linesize[0], QImage::Format_ARGB32);
         QPainter painter(&view);
@@ -189,12 +290,7 @@ bool CanvasPicture::paintDiscs(const QList<MarkerDisc>& discs)
         return true;
     }
     const QRect canvas(0, 0, m_frame->width, m_frame->height);
-    QRect box;
-    for (const MarkerDisc& disc : discs) {
-        const double reach = disc.radius + DiscMargin;
-        box |= QRectF(disc.centre.x() - reach, disc.centre.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
-    }
-    box &= canvas;
+    const QRect box = reach.adjusted(-PaintMargin, -PaintMargin, PaintMargin, PaintMargin).toAlignedRect() & canvas;
     if (box.isEmpty())
         return true;
     // Whole 2 x 2 chroma blocks.

@@ -4,6 +4,11 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
 
 struct AVBufferPool;
 struct AVFrame;
@@ -56,10 +61,20 @@ public:
     static int queueFormat(int encoderFormat);
 
     // The canvas (32-bit ARGB, opaque) in `format`, through `converter` (bgra
-    // to `format` at the canvas size) unless `format` is bgra. Null when it
-    // could not be allocated or converted. Its buffer comes from `pool` when
-    // that fits the canvas.
+    // to `format` at the canvas size, on the converter's threads) unless
+    // `format` is bgra. Null when it could not be allocated or converted. Its
+    // buffer comes from `pool` when that fits the canvas.
     static CanvasPicture fromImage(const QImage& canvas, int format, SwsContext* converter, Pool* pool = nullptr);
+    // Whether fromScaledImage can place a picture at `placed`: inside a canvas
+    // of `width` x `height`, at an even left and top, so that its chroma
+    // samples are the canvas's own.
+    static bool placesScaled(const QRect& placed, int width, int height);
+    // The yuv420p canvas of `width` x `height`, black, with the opaque
+    // 32-bit ARGB `image` scaled into `placed` (placesScaled) in one pass by
+    // `scaler` (bgra at the image's size to yuv420p at the placed size, on
+    // the scaler's threads). Null when it could not be allocated or scaled.
+    static CanvasPicture fromScaledImage(const QImage& image, const QRect& placed, int width, int height,
+                                         SwsContext* scaler, Pool* pool = nullptr);
     // An uninitialised picture, from `pool` when that fits.
     static CanvasPicture allocate(int width, int height, int format, Pool* pool = nullptr);
 
@@ -71,12 +86,15 @@ public:
     // Another reference to the same pixels.
     CanvasPicture reference() const;
 
-    // Paints the discs in order over the picture. On bgra the pixels are those
-    // QPainter paints on the canvas image; on yuv420p the discs are painted on
-    // a transparent patch and blended into the planes in the same colour space
-    // the converter uses, so the pixels outside the discs stay as converted.
-    // False when the pixels could not be made writable.
+    // Paints the discs in order over the picture (paintOver).
     bool paintDiscs(const QList<MarkerDisc>& discs);
+    // Paints what `paint` draws, all of it inside `reach` (canvas
+    // coordinates), over the picture. On bgra the pixels are those QPainter
+    // paints on the canvas image; on yuv420p it is painted on a transparent
+    // patch and blended into the planes in the same colour space the
+    // converter uses, so the pixels outside stay as they were. False when the
+    // pixels could not be made writable.
+    bool paintOver(const QRectF& reach, const std::function<void(QPainter&)>& paint);
 
 private:
     friend class CanvasPacker;

@@ -3,6 +3,7 @@
 // the frame enters the queue; every click of the last two seconds as a fading
 // red disc, painted as it leaves the queue.
 
+#include "recorder/output/FfmpegSupport.h"
 #include "recorder/session/GstRecorder.h"
 
 #include <QDateTime>
@@ -12,6 +13,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+#include <libswscale/swscale.h>
+}
 
 namespace {
 
@@ -51,6 +58,83 @@ QRect fittedRect(const QSize& image, int canvasWidth, int canvasHeight)
     const QSize fitted = image.scaled(canvasWidth, canvasHeight, Qt::KeepAspectRatio);
     return QRect((canvasWidth - fitted.width()) / 2, (canvasHeight - fitted.height()) / 2, fitted.width(),
                  fitted.height());
+}
+
+bool opaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32)
+        return false;
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        quint32 all = 0xFF000000U;
+        for (int x = 0; x < width; ++x)
+            all &= row[x];
+        if (all != 0xFF000000U)
+            return false;
+    }
+    return true;
+}
+
+// An opaque 32-bit ARGB picture seen as RGB32: the same bytes, which QPainter
+// scales on its fast path; drawing ARGB32 onto ARGB32 converts every span to
+// premultiplied and back.
+QImage opaqueView(const QImage& image)
+{
+    return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+}
+
+// The arrow at `at` on the canvas, grown by `scale`; `reach` is where it may
+// paint.
+struct PointerPlacement
+{
+    QPointF at;
+    QSizeF scale;
+
+    QRectF reach() const
+    {
+        // The outline's bounds, widened by half the 3 px stroke.
+        const QRectF bounds = pointerArrow().boundingRect().adjusted(-1.5, -1.5, 1.5, 1.5);
+        return QRectF(at.x() + bounds.left() * scale.width(), at.y() + bounds.top() * scale.height(),
+                      bounds.width() * scale.width(), bounds.height() * scale.height());
+    }
+};
+
+void paintPointer(QPainter& painter, const PointerPlacement& pointer)
+{
+    painter.save();
+    painter.translate(pointer.at);
+    painter.scale(pointer.scale.width(), pointer.scale.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(pointerArrow());
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(pointerArrow());
+    painter.restore();
+}
+
+// Where the pointer of the frame goes on the canvas; none when it is not
+// known or lies outside the picture.
+std::optional<PointerPlacement> pointerPlacement(const RecorderCapturedFrame& frame, const QRect& fitted)
+{
+    const QImage& image = frame.image;
+    const QRect& source = frame.sourceRect;
+    if (!frame.cursorValid || !recorderUsableRect(source) || image.width() <= 0 || image.height() <= 0)
+        return std::nullopt;
+    const double sourceWidth = source.right() - source.left() + 1;
+    const double sourceHeight = source.bottom() - source.top() + 1;
+    const double x = image.width() / sourceWidth * (frame.cursorPosition.x() - source.left());
+    const double y = image.height() / sourceHeight * (frame.cursorPosition.y() - source.top());
+    if (!insideImage(x, y, image.size()))
+        return std::nullopt;
+    return PointerPlacement{mapImagePointToCanvas(QPointF(x, y), fitted, image.size()),
+                            QSizeF(std::max(1.0, double(fitted.width()) / image.width()),
+                                   std::max(1.0, double(fitted.height()) / image.height()))};
 }
 
 bool unitInterval(double value)
@@ -104,46 +188,50 @@ void GstRecorder::addClick(double globalX, double globalY, double normalizedX, d
              << raw << "overlay delay ms" << 0 << "display recording ms" << key;
 }
 
-const QImage& GstRecorder::composeCanvas(const RecorderCapturedFrame& frame)
+// An opaque picture on a yuv420p queue goes into the canvas in one scaling
+// pass of its own (which also converts it) and the arrow is blended over it;
+// any other is drawn by QPainter on the canvas image, which is then converted.
+CanvasPicture GstRecorder::composeCanvas(const RecorderCapturedFrame& frame)
 {
+    const QImage& image = frame.image;
+    const QRect fitted = fittedRect(image.size(), canvasWidth, canvasHeight);
+    const std::optional<PointerPlacement> pointer = pointerPlacement(frame, fitted);
+    if (queuePixelFormat == AV_PIX_FMT_YUV420P && CanvasPicture::placesScaled(fitted, canvasWidth, canvasHeight) &&
+        image.format() == QImage::Format_ARGB32 && opaque(image)) {
+        if (!pictureScaler || pictureScalerFrom != image.size() || pictureScalerTo != fitted.size()) {
+            sws_freeContext(pictureScaler);
+            pictureScaler = createPixelConverter(image.width(), image.height(), AV_PIX_FMT_BGRA, fitted.width(),
+                                                 fitted.height(), AV_PIX_FMT_YUV420P, recorderWorkThreads());
+            pictureScalerFrom = image.size();
+            pictureScalerTo = fitted.size();
+        }
+        CanvasPicture picture = CanvasPicture::fromScaledImage(image, fitted, canvasWidth, canvasHeight, pictureScaler,
+                                                               queuePictures.get());
+        if (!picture.isNull() && pointer &&
+            !picture.paintOver(pointer->reach(), [&pointer](QPainter& painter) { paintPointer(painter, *pointer); }))
+            return {};
+        return picture;
+    }
     if (compositionCanvas.size() != QSize(canvasWidth, canvasHeight) ||
         compositionCanvas.format() != RecorderImageFormat)
         compositionCanvas = QImage(canvasWidth, canvasHeight, RecorderImageFormat);
     if (compositionCanvas.isNull())
-        return compositionCanvas;
-    compositionCanvas.fill(Qt::black);
-    QPainter painter(&compositionCanvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage& image = frame.image;
-    const QRect fitted = fittedRect(image.size(), canvasWidth, canvasHeight);
-    const bool hasImage = image.width() > 0 && image.height() > 0;
-    if (hasImage)
-        painter.drawImage(fitted, image);
-
-    const QRect& source = frame.sourceRect;
-    const double sourceWidth = source.right() - source.left() + 1;
-    const double sourceHeight = source.bottom() - source.top() + 1;
-    if (frame.cursorValid && recorderUsableRect(source) && hasImage) {
-        const double x = image.width() / sourceWidth * (frame.cursorPosition.x() - source.left());
-        const double y = image.height() / sourceHeight * (frame.cursorPosition.y() - source.top());
-        if (insideImage(x, y, image.size())) {
-            const QPointF at = mapImagePointToCanvas(QPointF(x, y), fitted, image.size());
-            painter.save();
-            painter.translate(at);
-            painter.scale(std::max(1.0, double(fitted.width()) / image.width()),
-                          std::max(1.0, double(fitted.height()) / image.height()));
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setBrush(Qt::white);
-            painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(pointerArrow());
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(pointerArrow());
-            painter.restore();
-        }
+        return {};
+    {
+        // The canvas is black and opaque, and stays so: it is painted as
+        // RGB32, with the same bytes as ARGB32.
+        QImage canvas(compositionCanvas.bits(), canvasWidth, canvasHeight, compositionCanvas.bytesPerLine(),
+                      QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (image.width() > 0 && image.height() > 0)
+            painter.drawImage(fitted, opaque(image) ? opaqueView(image) : image);
+        if (pointer)
+            paintPointer(painter, *pointer);
     }
-    return compositionCanvas;
+    return CanvasPicture::fromImage(compositionCanvas, queuePixelFormat, pixelConverter, queuePictures.get());
 }
 
 QList<MarkerDisc> GstRecorder::markerDiscs(const QueuedFrame& queued)

@@ -1,13 +1,17 @@
 #include "recorder/output/FfmpegSupport.h"
 
 #include <QDebug>
+#include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
 }
 
 QString avErrorString(int code)
@@ -15,6 +19,30 @@ QString avErrorString(int code)
     char text[64] = {};
     av_strerror(code, text, sizeof(text) - 1);
     return QString::fromLocal8Bit(text);
+}
+
+SwsContext* createPixelConverter(int fromWidth, int fromHeight, int fromFormat, int toWidth, int toHeight, int toFormat,
+                                 int threads)
+{
+    SwsContext* converter = sws_alloc_context();
+    if (!converter)
+        return nullptr;
+    const std::pair<const char*, int64_t> options[] = {
+        {"srcw", fromWidth}, {"srch", fromHeight},     {"src_format", fromFormat},  {"dstw", toWidth},
+        {"dsth", toHeight},  {"dst_format", toFormat}, {"sws_flags", SWS_BILINEAR}, {"threads", std::max(1, threads)}};
+    bool set = true;
+    for (const auto& [name, value] : options)
+        set = set && av_opt_set_int(converter, name, value, 0) >= 0;
+    if (!set || sws_init_context(converter, nullptr, nullptr) < 0) {
+        sws_freeContext(converter);
+        return nullptr;
+    }
+    return converter;
+}
+
+int recorderWorkThreads()
+{
+    return std::max(1, QThread::idealThreadCount() - 1);
 }
 
 AddedStream addStreamWithParameters(AVFormatContext* container, const AVCodecContext* encoder)

@@ -9,6 +9,7 @@ struct AVCodecContext;
 struct AVPacket;
 struct AVFormatContext;
 struct AVStream;
+struct SwsContext;
 
 // FFmpeg's description of an error code, for the recorder's log lines.
 QString avErrorString(int code);
@@ -31,3 +32,13 @@ AddedStream addStreamWithParameters(AVFormatContext* container, const AVCodecCon
 // receiving or writing failed.
 bool receiveEncodedPackets(AVCodecContext* encoder, AVStream* stream, int64_t defaultDuration, QtMsgType level,
                            const char* errorText, const std::function<bool(AVPacket*)>& write);
+
+// A bilinear converter of pictures from one FFmpeg pixel format and size to
+// another that runs on `threads` threads when a frame goes through
+// sws_scale_frame (sws_scale stays on one). Null when FFmpeg refuses it.
+SwsContext* createPixelConverter(int fromWidth, int fromHeight, int fromFormat, int toWidth, int toHeight, int toFormat,
+                                 int threads);
+
+// The threads for the recorder's encoder and converter: the processor's, less
+// the one that captures, at least one.
+int recorderWorkThreads();

@@ -11,7 +11,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -132,7 +131,7 @@ bool GstRecorder::openOutput()
         }
         const qint64 bitRate = videoBitRate(canvasWidth, canvasHeight);
         setVideoContext(context, codec->id, canvasWidth, canvasHeight, format);
-        context->thread_count = std::max(1, QThread::idealThreadCount() - 1);
+        context->thread_count = recorderWorkThreads();
         context->bit_rate = bitRate;
         context->rc_max_rate = 2 * bitRate;
         context->rc_buffer_size = int(std::min<qint64>(4 * bitRate, std::numeric_limits<int>::max()));
@@ -239,8 +238,8 @@ bool GstRecorder::openOutput()
         return false;
     }
     if (videoCodecContext->pix_fmt != AV_PIX_FMT_BGRA) {
-        pixelConverter = sws_getContext(canvasWidth, canvasHeight, AV_PIX_FMT_BGRA, canvasWidth, canvasHeight,
-                                        videoCodecContext->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        pixelConverter = createPixelConverter(canvasWidth, canvasHeight, AV_PIX_FMT_BGRA, canvasWidth, canvasHeight,
+                                              videoCodecContext->pix_fmt, recorderWorkThreads());
         if (!pixelConverter) {
             qCritical() << "Unable to create FFmpeg pixel conversion context.";
             return false;
@@ -431,6 +430,8 @@ bool GstRecorder::closeOutput()
     stopAudioCapture();
     sws_freeContext(pixelConverter);
     pixelConverter = nullptr;
+    sws_freeContext(pictureScaler);
+    pictureScaler = nullptr;
     bool ok = true;
     if (outputContext) {
         if (headerWritten) {

@@ -111,9 +111,10 @@ private:
 
     // Frames (capture/FrameAcquisition.cpp, composition/FrameComposition.cpp).
     RecorderCapturedFrame captureWindowFrame() const;
-    // The canvas with the picture and the pointer arrow; the markers follow
-    // when the frame leaves the queue (composeFrame).
-    const QImage& composeCanvas(const RecorderCapturedFrame& frame);
+    // The canvas with the picture and the pointer arrow, in the queue's pixel
+    // format; the markers follow when the frame leaves the queue
+    // (composeFrame).
+    CanvasPicture composeCanvas(const RecorderCapturedFrame& frame);
     QList<MarkerDisc> markerDiscs(const QueuedFrame& queued);
     CanvasPicture composeFrame(QueuedFrame& queued);
 
@@ -196,6 +197,11 @@ private:
     AVStream* videoStream = nullptr;
     AVFrame* videoFrame = nullptr;
     SwsContext* pixelConverter = nullptr;
+    // Scales and converts an opaque picture into the yuv420p canvas in one
+    // pass; made for the last picture and placed sizes.
+    SwsContext* pictureScaler = nullptr;
+    QSize pictureScalerFrom;
+    QSize pictureScalerTo;
     // The frame queue's pixel format (CanvasPicture::queueFormat).
     int queuePixelFormat = -1;
     std::unique_ptr<CanvasPicture::Pool> queuePictures;

@@ -176,8 +176,7 @@ void GstRecorder::serveSnapshot(const RecorderCapturedFrame& frame)
 void GstRecorder::queueFrame(FrameQueue& queue, const RecorderCapturedFrame& frame, qint64 recordingMs)
 {
     QueuedFrame queued;
-    queued.canvas = queuePacker.pack(
-        CanvasPicture::fromImage(composeCanvas(frame), queuePixelFormat, pixelConverter, queuePictures.get()));
+    queued.canvas = queuePacker.pack(composeCanvas(frame));
     queued.imageSize = frame.image.size();
     queued.sourceRect = frame.sourceRect;
     queued.repeated = frame.repeated;

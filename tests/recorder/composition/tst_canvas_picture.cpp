@@ -2,10 +2,12 @@
 // picture are exactly what QPainter paints on the canvas image; painted on a
 // yuv420p picture they match the canvas painted first and converted after,
 // within rounding on the discs, and leave every pixel away from them as the
-// converter made it.
+// converter made it. A picture scaled into its place on a yuv420p canvas is
+// what a plain scaler makes of it, with black around it.
 
 #include "recorder/composition/CanvasPacker.h"
 #include "recorder/composition/CanvasPicture.h"
+#include "recorder/output/FfmpegSupport.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -218,6 +220,117 @@ private slots:
         QVERIFY(!black.isNull());
         QVERIFY(black.size() < qsizetype(width) * height / 20);
         QVERIFY(packer.pack(CanvasPicture()).isNull());
+    }
+
+    // The session's converter runs on several threads: the planes are those
+    // of a converter on one.
+    void threadedConversionIsTheSingleThreadOne()
+    {
+        const QImage canvas = patternCanvas();
+        Converter single;
+        SwsContext* threaded =
+            createPixelConverter(Width, Height, AV_PIX_FMT_BGRA, Width, Height, AV_PIX_FMT_YUV420P, 4);
+        QVERIFY(threaded);
+        const CanvasPicture expected = CanvasPicture::fromImage(canvas, AV_PIX_FMT_YUV420P, single.context);
+        const CanvasPicture converted = CanvasPicture::fromImage(canvas, AV_PIX_FMT_YUV420P, threaded);
+        sws_freeContext(threaded);
+        QVERIFY(!expected.isNull() && !converted.isNull());
+        QVERIFY(samePixels(converted.frame(), expected.frame()));
+    }
+
+    // A picture scaled into its place on the canvas in one pass: inside the
+    // place exactly what a one-thread scaler makes of it at that size (so no
+    // plane, row or chroma offset is off), black around it.
+    void scaledIntoPlace_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<QRect>("placed");
+        QTest::addColumn<int>("threads");
+        QTest::newRow("whole canvas, enlarged") << QSize(150, 88) << QRect(0, 0, Width, Height) << 4;
+        QTest::newRow("whole canvas, same size") << QSize(Width, Height) << QRect(0, 0, Width, Height) << 1;
+        QTest::newRow("pillar-box") << QSize(100, 96) << QRect(30, 0, 100, Height) << 4;
+        QTest::newRow("letter-box, reduced") << QSize(320, 152) << QRect(0, 10, Width, 76) << 3;
+    }
+
+    void scaledIntoPlace()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(QRect, placed);
+        QFETCH(int, threads);
+        const QImage image = patternCanvas(pictureSize.width(), pictureSize.height());
+        SwsContext* scaler = createPixelConverter(image.width(), image.height(), AV_PIX_FMT_BGRA, placed.width(),
+                                                  placed.height(), AV_PIX_FMT_YUV420P, threads);
+        QVERIFY(scaler);
+        CanvasPicture::Pool pool(Width, Height, AV_PIX_FMT_YUV420P);
+        const CanvasPicture picture = CanvasPicture::fromScaledImage(image, placed, Width, Height, scaler, &pool);
+        sws_freeContext(scaler);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.width(), Width);
+        QCOMPARE(picture.height(), Height);
+
+        SwsContext* single =
+            sws_getContext(image.width(), image.height(), AV_PIX_FMT_BGRA, placed.width(), placed.height(),
+                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        const CanvasPicture alone = [&] {
+            CanvasPicture scaled = CanvasPicture::allocate(placed.width(), placed.height(), AV_PIX_FMT_YUV420P);
+            const uint8_t* data[1] = {image.constBits()};
+            const int stride[1] = {int(image.bytesPerLine())};
+            AVFrame* frame = const_cast<AVFrame*>(scaled.frame());
+            sws_scale(single, data, stride, 0, image.height(), frame->data, frame->linesize);
+            return scaled;
+        }();
+        sws_freeContext(single);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shift = plane == 0 ? 0 : 1;
+            const QRect place(placed.left() >> shift, placed.top() >> shift, placed.width() >> shift,
+                              placed.height() >> shift);
+            const int black = plane == 0 ? 16 : 128;
+            for (int y = 0; y < Height >> shift; ++y) {
+                const uint8_t* row = picture.frame()->data[plane] + qsizetype(y) * picture.frame()->linesize[plane];
+                for (int x = 0; x < Width >> shift; ++x) {
+                    const int expected =
+                        place.contains(x, y)
+                            ? alone.frame()->data[plane][qsizetype(y - place.top()) * alone.frame()->linesize[plane] +
+                                                         x - place.left()]
+                            : black;
+                    if (row[x] != expected)
+                        QFAIL(qPrintable(QStringLiteral("plane %1 at %2, %3: %4 against %5")
+                                             .arg(plane)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(row[x])
+                                             .arg(expected)));
+                }
+            }
+        }
+    }
+
+    // Only a place inside the canvas at an even left and top shares the
+    // canvas's chroma samples; any other is refused.
+    void placesScaledOnlyOnChromaSamples_data()
+    {
+        QTest::addColumn<QRect>("placed");
+        QTest::addColumn<bool>("places");
+        QTest::newRow("whole canvas") << QRect(0, 0, Width, Height) << true;
+        QTest::newRow("even left and top, odd size") << QRect(2, 4, 101, 51) << true;
+        QTest::newRow("odd left") << QRect(1, 0, 100, Height) << false;
+        QTest::newRow("odd top") << QRect(0, 3, Width, 50) << false;
+        QTest::newRow("beyond the right edge") << QRect(2, 0, Width, Height) << false;
+        QTest::newRow("above the canvas") << QRect(0, -2, Width, 50) << false;
+        QTest::newRow("empty") << QRect(0, 0, 0, 0) << false;
+    }
+
+    void placesScaledOnlyOnChromaSamples()
+    {
+        QFETCH(QRect, placed);
+        QFETCH(bool, places);
+        QCOMPARE(CanvasPicture::placesScaled(placed, Width, Height), places);
+        if (places)
+            return;
+        const QImage image = patternCanvas(50, 50);
+        SwsContext* scaler = createPixelConverter(50, 50, AV_PIX_FMT_BGRA, 50, 50, AV_PIX_FMT_YUV420P, 1);
+        QVERIFY(CanvasPicture::fromScaledImage(image, placed, Width, Height, scaler).isNull());
+        sws_freeContext(scaler);
     }
 
     void refusesWhatItCannotHold_data()
