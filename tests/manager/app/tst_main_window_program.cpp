@@ -316,6 +316,9 @@ private slots:
         QVERIFY(!main.isEmpty());
         QVERIFY(!requestPaths(log).contains(QStringLiteral("/support/")));
         m_display.click(main, SupportButton);
+        // The support view asks for the page; on a loaded machine the view's
+        // engine can take a minute or more to start.
+        QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/support/")), 150000);
         // The page ran in the support view: its probe follows the load.
         QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=support&fit=0")), 60000);
         QCOMPARE(requestPaths(log).count(QStringLiteral("/support/")), 1);
