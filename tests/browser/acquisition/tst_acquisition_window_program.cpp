@@ -312,12 +312,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loads(typed) == 1, 30000);
         saveScreenshot(window, QStringLiteral("typed-address"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            count(QStringLiteral("Event_Description = 'Page source saved' AND id > %1").arg(firstTyped)) == 1, 30000);
+            count(QStringLiteral("Event_Description = 'Page source saved' AND id > %1 AND URL = '%2'")
+                      .arg(firstTyped, typed)) == 1,
+            30000);
+        // The earlier pages' sources may still be saved meanwhile on a loaded
+        // machine: the typed page's own events are compared.
         const QStringList order =
             sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE id > %1 AND "
-                                         "Event_Description IN ('User pressed Go To URL', 'User navigated to "
-                                         "page', 'Page load succeeded', 'Page source saved') ORDER BY id;")
-                              .arg(firstTyped))
+                                         "(Event_Description = 'User pressed Go To URL' OR (URL = '%2' AND "
+                                         "Event_Description IN ('User navigated to page', 'Page load succeeded', "
+                                         "'Page source saved'))) ORDER BY id;")
+                              .arg(firstTyped, typed))
                 .split(QLatin1Char('\n'));
         QCOMPARE(order, QStringList({QStringLiteral("User pressed Go To URL"), QStringLiteral("User navigated to page"),
                                      QStringLiteral("Page load succeeded"), QStringLiteral("Page source saved")}));
