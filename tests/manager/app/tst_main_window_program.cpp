@@ -318,7 +318,17 @@ private slots:
         m_display.click(main, SupportButton);
         // The support view asks for the page; on a loaded machine the view's
         // engine can take a minute or more to start.
-        QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/support/")), 150000);
+        const bool requested =
+            QTest::qWaitFor([&] { return requestPaths(log).contains(QStringLiteral("/support/")); }, 150000);
+        if (!requested) {
+            m_display.saveScreenshot(main, TestSupport::binDir() + QStringLiteral("/../test-output/main-window"),
+                                     QStringLiteral("support-not-requested"));
+            QStringList processes;
+            for (const qint64 pid : ManagerRunSupport::processTree(run.process.processId()))
+                processes << ManagerRunSupport::commandLine(pid).join(QLatin1Char(' ')).left(160);
+            qWarning().noquote() << "processes:" << processes.join(QLatin1Char('\n'));
+        }
+        QVERIFY(requested);
         // The page ran in the support view: its probe follows the load.
         QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=support&fit=0")), 60000);
         QCOMPARE(requestPaths(log).count(QStringLiteral("/support/")), 1);
