@@ -69,28 +69,11 @@ void AcquisitionTimelineClusterModel::setCluster(const QVariantMap& cluster)
     emit clusterChanged();
 }
 
-QList<int> AcquisitionTimelineClusterModel::currentRows() const
-{
-    QList<int> rows;
-    if (!m_timeline || quint64(m_cluster.value(QStringLiteral("generation")).toDouble()) != m_timeline->generation())
-        return rows;
-    const QVariantList listed = m_cluster.value(QStringLiteral("rows")).toList();
-    const int size = m_timeline->rowCount();
-    rows.reserve(listed.size());
-    for (const QVariant& value : listed) {
-        bool ok = false;
-        const int row = value.toInt(&ok);
-        if (ok && row >= 0 && row < size)
-            rows.append(row);
-    }
-    return rows;
-}
-
 void AcquisitionTimelineClusterModel::reload()
 {
     const int before = count();
     beginResetModel();
-    m_rows = currentRows();
+    m_rows = m_timeline ? m_timeline->clusterRows(m_cluster) : QList<int>();
     m_generation = m_timeline ? m_timeline->generation() : 0;
     endResetModel();
     if (count() != before)

@@ -45,8 +45,6 @@ signals:
     void countChanged();
 
 private:
-    // The cluster's rows that the timeline holds now, in the cluster's order.
-    QList<int> currentRows() const;
     void reload();
     void clear();
     bool holds(int row) const;

@@ -151,20 +151,20 @@ int AcquisitionTimelineModel::requestLayout(double visibleStartMs, double visibl
     return request;
 }
 
-QVariantList AcquisitionTimelineModel::clusterEvents(const QVariantMap& cluster) const
+QList<int> AcquisitionTimelineModel::clusterRows(const QVariantMap& cluster) const
 {
-    QVariantList events;
+    QList<int> rows;
     if (quint64(cluster.value(QStringLiteral("generation")).toDouble()) != m_generation)
-        return events;
-    const QVariantList rows = cluster.value(QStringLiteral("rows")).toList();
-    events.reserve(rows.size());
-    for (const QVariant& value : rows) {
+        return rows;
+    const QVariantList listed = cluster.value(QStringLiteral("rows")).toList();
+    rows.reserve(listed.size());
+    for (const QVariant& value : listed) {
         bool ok = false;
         const int row = value.toInt(&ok);
         if (ok && row >= 0 && row < m_rows.size())
-            events.append(summaryMap(m_rows.at(row)));
+            rows.append(row);
     }
-    return events;
+    return rows;
 }
 
 int AcquisitionTimelineModel::rowOf(const QString& stableId) const

@@ -117,11 +117,13 @@ public:
     // The markers of the events of the named sources between the two times on an
     // axis of that width, laid out on the model's worker and answered by
     // layoutReady under the number returned. A marker lists the rows of its
-    // events, which clusterEvents turns into their summaries while the model
-    // still holds the rows it was laid out from.
+    // events, which clusterRows gives back while the model still holds the
+    // rows it was laid out from.
     Q_INVOKABLE int requestLayout(double visibleStartMs, double visibleEndMs, double axisWidth,
                                   const QStringList& sources);
-    Q_INVOKABLE QVariantList clusterEvents(const QVariantMap& cluster) const;
+    // The rows of a marker's events that the model holds now, in the marker's
+    // order; none when the marker was laid out from an earlier generation.
+    QList<int> clusterRows(const QVariantMap& cluster) const;
     // The row of an event, -1 when there is none.
     Q_INVOKABLE int rowOf(const QString& stableId) const;
 

@@ -47,23 +47,9 @@ QImage captureX11Monitor(const QRect& rect)
         if (connection.display)
             connection.shared = std::make_unique<X11SharedImage>(connection.display);
     }
-    Display* display = connection.display;
-    if (!display || !recorderUsableRect(rect))
+    if (!connection.display || !recorderUsableRect(rect))
         return {};
-    if (connection.shared->usable()) {
-        QImage picture = connection.shared->grabRoot(rect);
-        if (connection.shared->usable())
-            return picture;
-    }
-    RecorderX11::ScopedX11ErrorTrap trap(display);
-    XImage* image = XGetImage(display, DefaultRootWindow(display), rect.left(), rect.top(),
-                              unsigned(rect.right() - rect.left() + 1), unsigned(rect.bottom() - rect.top() + 1),
-                              AllPlanes, ZPixmap);
-    const bool failed = trap.sync();
-    QImage picture = failed ? QImage() : imageFromXImage(image, nullptr);
-    if (image)
-        XDestroyImage(image);
-    return picture;
+    return connection.shared->grabRoot(rect);
 }
 
 qint64 wallClockMs()

@@ -1,6 +1,7 @@
 // The root window's pixels through a shared-memory segment: created for the
 // grabbed size, attached under an error trap and marked for removal at once,
-// so that the system frees it when this process detaches or ends.
+// so that the system frees it when this process detaches or ends. Without one,
+// a plain image request.
 
 #include "recorder/capture/X11SharedImage.h"
 
@@ -83,17 +84,25 @@ bool X11SharedImage::prepare(int width, int height)
 
 QImage X11SharedImage::grabRoot(const QRect& rect)
 {
-    if (!m_usable)
-        return {};
-    if (!prepare(rect.right() - rect.left() + 1, rect.bottom() - rect.top() + 1)) {
+    const int width = rect.right() - rect.left() + 1;
+    const int height = rect.bottom() - rect.top() + 1;
+    if (m_usable && !prepare(width, height)) {
         m_usable = false;
         m_segment.reset();
-        return {};
     }
     ScopedX11ErrorTrap trap(m_display);
-    const bool grabbed =
-        XShmGetImage(m_display, DefaultRootWindow(m_display), m_segment->image, rect.left(), rect.top(), AllPlanes);
-    if (trap.sync() || !grabbed)
-        return {};
-    return imageFromXImage(m_segment->image, nullptr);
+    if (m_usable) {
+        const bool grabbed =
+            XShmGetImage(m_display, DefaultRootWindow(m_display), m_segment->image, rect.left(), rect.top(), AllPlanes);
+        if (trap.sync() || !grabbed)
+            return {};
+        return imageFromXImage(m_segment->image, nullptr);
+    }
+    XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), rect.left(), rect.top(), unsigned(width),
+                              unsigned(height), AllPlanes, ZPixmap);
+    const bool failed = trap.sync();
+    QImage picture = failed || !image ? QImage() : imageFromXImage(image, nullptr);
+    if (image)
+        XDestroyImage(image);
+    return picture;
 }

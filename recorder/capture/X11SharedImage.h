@@ -11,8 +11,8 @@ struct _XDisplay;
 // the pixels straight into a segment this process maps, where a plain image
 // request sends them over the connection and Xlib copies them once more. One
 // segment per connection, kept while the grabbed size stays; used by one
-// thread. Without the extension (a remote server, no shared memory) it is not
-// usable and the caller grabs by image request.
+// thread. Without the extension (a remote server, no shared memory), or once a
+// segment has failed, it grabs by image request.
 class X11SharedImage
 {
 public:
@@ -25,8 +25,7 @@ public:
     bool usable() const { return m_usable; }
     // The picture of `rect` (root coordinates, edges inclusive) of the root
     // window of the default screen, as imageFromXImage makes it; null on an X
-    // error. A segment that cannot be made or attached leaves the grabber
-    // unusable and returns null.
+    // error.
     QImage grabRoot(const QRect& rect);
 
 private:

@@ -358,11 +358,7 @@ QImage X11WindowCapture::captureRootRegion(const QRect& rect)
         return {};
     if (!m_shared)
         m_shared = std::make_unique<X11SharedImage>(m_display);
-    QImage picture;
-    if (m_shared->usable())
-        picture = m_shared->grabRoot(QRect(x, y, w, h));
-    if (!m_shared->usable())
-        picture = captureDrawable(root, w, h, x, y, nullptr);
+    const QImage picture = m_shared->grabRoot(QRect(x, y, w, h));
     if (picture.isNull())
         return {};
     if (w == rect.width() && h == rect.height())

@@ -67,6 +67,15 @@ QStringList listing(const QString& folder)
     return entries;
 }
 
+// The summaries of a marker's events, in the marker's order.
+QVariantList clusterEvents(const AcquisitionTimelineModel& model, const QVariantMap& cluster)
+{
+    QVariantList events;
+    for (const int row : model.clusterRows(cluster))
+        events.append(model.get(row));
+    return events;
+}
+
 } // namespace
 
 class TestTimelineReviewModels : public QObject
@@ -517,7 +526,7 @@ private slots:
             const QVariantMap cluster = value.toMap();
             laidCentres.append(cluster.value("pixelX").toDouble());
             laidSizes.append(cluster.value("count").toInt());
-            const QVariantList summaries = model.clusterEvents(cluster);
+            const QVariantList summaries = clusterEvents(model, cluster);
             QCOMPARE(summaries.size(), cluster.value("count").toInt());
             QCOMPARE(cluster.value("firstEvent").toMap(), summaries.first().toMap());
             QCOMPARE(cluster.value("clusterId").toString(),
@@ -541,7 +550,7 @@ private slots:
         QVERIFY(ready.first().at(1).toList().isEmpty());
         QVERIFY(model.open(path, QString(), QString()));
         for (const QVariant& value : clusters)
-            QVERIFY(model.clusterEvents(value.toMap()).isEmpty());
+            QVERIFY(clusterEvents(model, value.toMap()).isEmpty());
     }
 
     // Events of one time are in the locale's order of their stable ids.
@@ -562,7 +571,7 @@ private slots:
         const QVariantList clusters = ready.first().at(1).toList();
         QCOMPARE(clusters.size(), 1);
         QStringList ids;
-        for (const QVariant& event : model.clusterEvents(clusters.first().toMap()))
+        for (const QVariant& event : clusterEvents(model, clusters.first().toMap()))
             ids.append(event.toMap().value("stableId").toString());
         QStringList expected{QStringLiteral("evidence:10"), QStringLiteral("evidence:100"),
                              QStringLiteral("evidence:9")};
@@ -606,7 +615,7 @@ private slots:
         QCOMPARE(counted.count(), 1);
         for (const QVariant& value : clusters) {
             table.setCluster(value.toMap());
-            const QVariantList events = model->clusterEvents(value.toMap());
+            const QVariantList events = clusterEvents(*model, value.toMap());
             QCOMPARE(table.rowCount(), events.size());
             for (int row = 0; row < events.size(); ++row) {
                 const QVariantMap event = events.at(row).toMap();
