@@ -321,8 +321,9 @@ private slots:
         const bool requested =
             QTest::qWaitFor([&] { return requestPaths(log).contains(QStringLiteral("/support/")); }, 150000);
         if (!requested) {
-            m_display.saveScreenshot(main, TestSupport::binDir() + QStringLiteral("/../test-output/main-window"),
-                                     QStringLiteral("support-not-requested"));
+            const QString output = TestSupport::binDir() + QStringLiteral("/../test-output/main-window");
+            QDir().mkpath(output);
+            m_display.saveScreenshot(main, output, QStringLiteral("support-not-requested"));
             QStringList processes;
             for (const qint64 pid : ManagerRunSupport::processTree(run.process.processId()))
                 processes << ManagerRunSupport::commandLine(pid).join(QLatin1Char(' ')).left(160);
