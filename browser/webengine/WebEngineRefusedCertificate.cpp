@@ -1,5 +1,6 @@
 #include "browser/webengine/WebEngineRefusedCertificate.h"
 
+#include "browser/webengine/WebEngineLoadingTls.h"
 #include "forensics/capture/WebEngineView.h"
 
 #include <QSslCertificate>
@@ -8,11 +9,7 @@
 
 #include <utility>
 
-namespace {
-
-const QString NetErrorKey = QStringLiteral("netErrorCode");
-
-} // namespace
+namespace LoadingTls = WebEngineLoadingTls;
 
 WebEngineRefusedCertificate::WebEngineRefusedCertificate(QQuickWebEngineView* view) : QObject(view)
 {
@@ -34,7 +31,7 @@ QVariantMap WebEngineRefusedCertificate::take(const QWebEngineLoadingInfo& info)
         return {};
     const bool stopped = info.status() == QWebEngineLoadingInfo::LoadStoppedStatus;
     const bool failedOnIt = info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                            info.errorCode() == pending.value(NetErrorKey).toInt();
+                            info.errorCode() == pending.value(QLatin1String(LoadingTls::NetErrorCode)).toInt();
     return stopped || failedOnIt ? pending : QVariantMap();
 }
 
@@ -45,12 +42,12 @@ QVariantMap WebEngineRefusedCertificate::tlsInfo(const QWebEngineCertificateErro
     for (const QSslCertificate& certificate : chain)
         received.append(certificate.toDer());
     return {
-        {QStringLiteral("schemaVersion"), 1},
-        {QStringLiteral("url"), error.url().toString()},
-        {NetErrorKey, int(error.type())},
-        {QStringLiteral("certificateHasError"), true},
-        {QStringLiteral("fatalCertificateError"), !error.isOverridable()},
-        {QStringLiteral("receivedChainDer"), received},
-        {QStringLiteral("verifiedChainDer"), QVariantList()},
+        {QLatin1String(LoadingTls::SchemaVersion), 1},
+        {QLatin1String(LoadingTls::Url), error.url().toString()},
+        {QLatin1String(LoadingTls::NetErrorCode), int(error.type())},
+        {QLatin1String(LoadingTls::CertificateHasError), true},
+        {QLatin1String(LoadingTls::FatalCertificateError), !error.isOverridable()},
+        {QLatin1String(LoadingTls::ReceivedChainDer), received},
+        {QLatin1String(LoadingTls::VerifiedChainDer), QVariantList()},
     };
 }
