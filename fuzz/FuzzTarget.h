@@ -143,6 +143,7 @@ int fuzzRulePackageJson(const uint8_t* data, size_t size);
 int fuzzHarHeaders(const uint8_t* data, size_t size);
 int fuzzUpdateAnswer(const uint8_t* data, size_t size);
 int fuzzReadyLine(const uint8_t* data, size_t size);
+int fuzzTsharkStartLines(const uint8_t* data, size_t size);
 int fuzzSecretHandover(const uint8_t* data, size_t size);
 int fuzzWorkspaceDump(const uint8_t* data, size_t size);
 int fuzzEngineSettings(const uint8_t* data, size_t size);

@@ -1,5 +1,7 @@
 #include "manager/launch/NetworkDump.h"
 
+#include "manager/launch/TsharkStartLines.h"
+
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
@@ -100,20 +102,15 @@ void NetworkDump::collectErrorOutput(bool failure)
         qCritical().noquote() << text;
     else
         qInfo().noquote() << "tshark:" << text.trimmed();
-    m_errorLine += bytes;
-    for (qsizetype end = m_errorLine.indexOf('\n'); end >= 0; end = m_errorLine.indexOf('\n')) {
-        const bool started = m_errorLine.left(end).trimmed().endsWith(CaptureStartedMessage);
-        m_errorLine.remove(0, end + 1);
-        if (!started || (m_start != Start::Waiting && m_start != Start::Late))
-            continue;
-        qInfo().noquote() << "tshark captures," << m_sinceStart.elapsed() << "ms after it was started";
-        if (m_start == Start::Late)
-            appendNote(QStringLiteral("PCAP Warning: tshark reported at %1 that it captures; the network traffic dump "
-                                      "holds no traffic from before that time.\n")
-                           .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
-        settle(Start::Capturing);
-        emit tsharkStarted();
-    }
+    if (!TsharkStartLines::take(m_errorLine, bytes) || (m_start != Start::Waiting && m_start != Start::Late))
+        return;
+    qInfo().noquote() << "tshark captures," << m_sinceStart.elapsed() << "ms after it was started";
+    if (m_start == Start::Late)
+        appendNote(QStringLiteral("PCAP Warning: tshark reported at %1 that it captures; the network traffic dump "
+                                  "holds no traffic from before that time.\n")
+                       .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
+    settle(Start::Capturing);
+    emit tsharkStarted();
 }
 
 void NetworkDump::settle(Start start)

@@ -19,9 +19,8 @@ class Storage;
 // appends a note with tshark's error output to the acquisition's errors file.
 //
 // A started tshark does not capture yet: it says so with its message "Capture
-// started." once dumpcap has opened the interface and the capture file (its
-// earlier "Capturing on ..." line comes before that). The start settles when that
-// message comes, when tshark ends or cannot start first, or when
+// started." (TsharkStartLines). The start settles when that message comes, when
+// tshark ends or cannot start first, or when
 // CaptureStartTimeoutMs pass first; then the errors file holds a note that the
 // capture may lack the session's first requests.
 class NetworkDump : public QObject
@@ -37,8 +36,6 @@ public:
     // Longest wait for tshark to report that it captures. The browser takes the
     // start-up answer only within 10 s of its READY line.
     static constexpr int CaptureStartTimeoutMs = 6000;
-    // What tshark writes on its standard error once it captures.
-    static constexpr const char* CaptureStartedMessage = "Capture started.";
 
     enum class Start {
         Off,       // "network.tshark" is off: nothing to wait for

@@ -36,6 +36,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
         {QStringLiteral("fuzz-ready-line"), fuzzReadyLine},
+        {QStringLiteral("fuzz-tshark-start-lines"), fuzzTsharkStartLines},
         {QStringLiteral("fuzz-secret-handover"), fuzzSecretHandover},
         {QStringLiteral("fuzz-workspace-dump"), fuzzWorkspaceDump},
         {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
