@@ -1,11 +1,10 @@
 #include "manager/launch/NetworkDump.h"
 
-#include "manager/launch/TsharkStartLines.h"
-
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "manager/launch/TsharkStartLines.h"
 #include "manager/settings/Configuration.h"
 
 #include <QDateTime>
