@@ -1,6 +1,7 @@
 #include "browser/controller/BrowserStartupTrace.h"
 
 #include "browser/logging/BrowserLogCategories.h"
+#include "browser/webengine/WebEngineLoadingTls.h"
 #include "core/logging/MessageLog.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
@@ -129,16 +130,20 @@ void traceLoadingChanged(const QSharedPointer<BrowserStartupTrace>& trace, QQuic
     fields.insert(QStringLiteral("tls_info_available"), !load.tls.isEmpty());
     if (!load.tls.isEmpty()) {
         const QVariantMap& tls = load.tls;
-        fields.insert(QStringLiteral("tls_navigation_id"), tls.value(QStringLiteral("navigationId"), 0).toLongLong());
+        fields.insert(QStringLiteral("tls_navigation_id"),
+                      tls.value(QLatin1String(WebEngineLoadingTls::NavigationId), 0).toLongLong());
         fields.insert(QStringLiteral("tls_net_error"),
-                      tls.value(QStringLiteral("netErrorCode"), load.errorCode).toInt());
-        fields.insert(QStringLiteral("committed"), tls.value(QStringLiteral("committed"), false).toBool());
-        fields.insert(QStringLiteral("response_cached"), tls.value(QStringLiteral("responseCached"), false).toBool());
+                      tls.value(QLatin1String(WebEngineLoadingTls::NetErrorCode), load.errorCode).toInt());
+        fields.insert(QStringLiteral("committed"),
+                      tls.value(QLatin1String(WebEngineLoadingTls::Committed), false).toBool());
+        fields.insert(QStringLiteral("response_cached"),
+                      tls.value(QLatin1String(WebEngineLoadingTls::ResponseCached), false).toBool());
         fields.insert(QStringLiteral("remote_endpoint"),
-                      tls.value(QStringLiteral("remoteEndpoint")).toString().left(128));
+                      tls.value(QLatin1String(WebEngineLoadingTls::RemoteEndpoint)).toString().left(128));
         fields.insert(QStringLiteral("connection_info"),
-                      tls.value(QStringLiteral("connectionInfo")).toString().left(128));
-        fields.insert(QStringLiteral("tls_version"), tls.value(QStringLiteral("tlsVersion")).toString().left(32));
+                      tls.value(QLatin1String(WebEngineLoadingTls::ConnectionInfo)).toString().left(128));
+        fields.insert(QStringLiteral("tls_version"),
+                      tls.value(QLatin1String(WebEngineLoadingTls::TlsVersion)).toString().left(32));
     }
     writeBrowserStartup(trace, view, QStringLiteral("loading-changed"), fields);
 }

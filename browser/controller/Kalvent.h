@@ -66,6 +66,7 @@ class QQuickWebEngineProfile;
 class QQuickWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 class QQuickWebEngineView;
+class WebEngineRefusedCertificate;
 class SessionInfo;
 class Storage;
 class Telemetry;
@@ -512,7 +513,11 @@ private:
                                QQuickItem* item, bool isSplit);
     void applyProfileUserAgentPolicy(QQuickWebEngineProfile* profile, bool isSplit, const QString& engineAgent,
                                      const QStringList& fullAgentHosts, const QMap<QString, QString>& webAppAgents);
-    void observeTls(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info);
+    // `refused` holds the certificate the engine refused during the load, if any.
+    void observeTls(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info,
+                    WebEngineRefusedCertificate* refused);
+    void recordTlsObservation(const QVariantMap& tls, bool isSplit, const QUrl& url, const QString& status,
+                              int errorCode, bool errorPage);
     void mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
                                const std::shared_ptr<std::atomic_bool>& videoCancelled, const QString& target,
                                const QPointer<QQuickWebEngineDownloadRequest>& request, bool isSplit);

@@ -13,6 +13,7 @@
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineProfileExtension.h"
+#include "browser/webengine/WebEngineRefusedCertificate.h"
 #include "core/records/Event.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -80,10 +81,11 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
     if (m_tlsCertificateTimeline && !webView->property(TlsConnectedProperty).toBool()) {
         webView->setProperty(TlsConnectedProperty, true);
         const QPointer<QQuickWebEngineView> guarded(webView);
+        const QPointer<WebEngineRefusedCertificate> refused(new WebEngineRefusedCertificate(webView));
         connect(webView, &QQuickWebEngineView::loadingChanged, this,
-                [this, guarded, isSplit](const QWebEngineLoadingInfo& info) {
+                [this, guarded, refused, isSplit](const QWebEngineLoadingInfo& info) {
                     if (guarded)
-                        observeTls(guarded, isSplit, info);
+                        observeTls(guarded, isSplit, info, refused);
                 });
     }
     if (m_cookieConsent)
@@ -121,28 +123,45 @@ QQuickWebEngineProfile* Kalvent::webProfile(bool split) const
     return split ? m_splitProfile.data() : m_mainProfile.data();
 }
 
-void Kalvent::observeTls(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info)
+void Kalvent::observeTls(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info,
+                         WebEngineRefusedCertificate* refused)
 {
     if (!m_tlsCertificateTimeline || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
         return;
     const QUrl url = info.url();
-    // The layer knows the TLS state of main-document loads over HTTPS only.
-    if (url.scheme() != QLatin1String("https"))
-        return;
     const QString status = profileLoadStatus(info.status());
     const int errorCode = info.errorCode();
     const bool errorPage = info.isErrorPage();
+    // A load that ended at a refused certificate never had a response: the
+    // certificate error is all the engine tells of its TLS.
+    if (refused) {
+        const QVariantMap tls = refused->take(info);
+        if (!tls.isEmpty()) {
+            recordTlsObservation(tls, isSplit, url, status, errorCode, errorPage);
+            return;
+        }
+    }
+    // The layer knows the TLS state of main-document loads over HTTPS only.
+    if (url.scheme() != QLatin1String("https"))
+        return;
     const QPointer<Kalvent> self(this);
     WebEngineLayer::instance()->whenTlsInfo(
         view, url, TlsInfoWaitMs, [self, isSplit, url, status, errorCode, errorPage](const QVariantMap& tls) {
-            if (!self || !self->m_tlsCertificateTimeline || tls.isEmpty())
-                return;
-            const TlsCertificateObservation observation =
-                TlsCertificateObservation::fromTlsInfo(tls, isSplit, url, status, errorCode, errorPage);
-            if (!self->m_tlsCertificateTimeline->recordObservation(observation))
-                qWarning().noquote() << "TLS certificate timeline observation rejected:"
-                                     << self->m_tlsCertificateTimeline->lastError();
+            if (self && !tls.isEmpty())
+                self->recordTlsObservation(tls, isSplit, url, status, errorCode, errorPage);
         });
+}
+
+void Kalvent::recordTlsObservation(const QVariantMap& tls, bool isSplit, const QUrl& url, const QString& status,
+                                   int errorCode, bool errorPage)
+{
+    if (!m_tlsCertificateTimeline)
+        return;
+    const TlsCertificateObservation observation =
+        TlsCertificateObservation::fromTlsInfo(tls, isSplit, url, status, errorCode, errorPage);
+    if (!m_tlsCertificateTimeline->recordObservation(observation))
+        qWarning().noquote() << "TLS certificate timeline observation rejected:"
+                             << m_tlsCertificateTimeline->lastError();
 }
 
 QQuickWebEngineProfile* Kalvent::createProfile(const QVariant& view, const QVariant& window, bool isSplit)

@@ -1,6 +1,10 @@
 #include "browser/timelines/TlsCertificateObservation.h"
 
+#include "browser/webengine/WebEngineLoadingTls.h"
+
 namespace {
+
+namespace LoadingTls = WebEngineLoadingTls;
 
 QList<QSslCertificate> tlsObservationChain(const QVariant& value)
 {
@@ -25,51 +29,55 @@ TlsCertificateObservation TlsCertificateObservation::fromTlsInfo(const QVariantM
 
     TlsCertificateObservation o;
     o.profileId = splitView ? QStringLiteral("split") : QStringLiteral("main");
-    const QUrl reported(value("url").toString());
-    o.url = reported.isValid() && !value("url").toString().isEmpty() ? reported : loadUrl;
+    const QUrl reported(value(LoadingTls::Url).toString());
+    o.url = reported.isValid() && !value(LoadingTls::Url).toString().isEmpty() ? reported : loadUrl;
     o.terminalStatus = terminalStatus;
     o.observedAt = QDateTime::currentDateTimeUtc();
-    o.verifiedChain = tlsObservationChain(value("verifiedChainDer"));
-    o.receivedChain = tlsObservationChain(value("receivedChainDer"));
-    o.sourceTlsInfoSchemaVersion = value("schemaVersion").toInt();
-    o.certificateStatus = value("certStatus").toUInt();
-    o.certificateHasError = tls.contains(QStringLiteral("certificateHasError")) ? value("certificateHasError").toBool()
-                                                                                : o.certificateStatus != 0;
-    o.tlsProtocol = value("tlsVersion").toString();
-    o.cipherSuite = value("cipherSuiteId").toInt();
-    o.keyExchange = value("keyExchange").toString();
-    o.cipher = value("cipher").toString();
-    o.messageAuthentication = value("mac").toString();
-    o.aead = value("aead").toBool();
-    o.tls13 = valueOr("tls13", "tls13CipherSuite").toBool();
-    o.issuedByKnownRoot = value("issuedByKnownRoot").toBool();
-    o.pkpBypassed = value("pkpBypassed").toBool();
-    o.clientCertificateSent = value("clientCertificateSent").toBool();
-    o.encryptedClientHello = value("encryptedClientHello").toBool();
-    o.handshakeType = value("handshakeType").toString();
-    o.keyExchangeGroup = value("keyExchangeGroup").toString();
-    o.peerSignatureAlgorithm = value("peerSignatureAlgorithm").toString();
-    o.navigationId = value("navigationId").toLongLong();
-    o.netErrorCode = tls.contains(QStringLiteral("netErrorCode")) ? value("netErrorCode").toInt() : loadErrorCode;
-    o.connectionInfoRaw = value("connectionInfoRaw").toInt();
-    o.connectionStatus = value("connectionStatus").toInt();
-    o.committed = value("committed").toBool();
-    o.errorPage = tls.contains(QStringLiteral("errorPage")) ? value("errorPage").toBool() : loadIsErrorPage;
-    o.responseCached = value("responseCached").toBool();
-    o.fatalCertificateError = value("fatalCertificateError").toBool();
-    o.remoteEndpoint = value("remoteEndpoint").toString();
-    o.connectionInfo = value("connectionInfo").toString();
-    o.publicKeyHashes = value("publicKeyHashes").toStringList();
-    const QVariantList hashes = value("publicKeyHashesSha256").toList();
+    o.verifiedChain = tlsObservationChain(value(LoadingTls::VerifiedChainDer));
+    o.receivedChain = tlsObservationChain(value(LoadingTls::ReceivedChainDer));
+    o.sourceTlsInfoSchemaVersion = value(LoadingTls::SchemaVersion).toInt();
+    o.certificateStatus = value(LoadingTls::CertStatus).toUInt();
+    o.certificateHasError = tls.contains(QLatin1String(LoadingTls::CertificateHasError))
+                                ? value(LoadingTls::CertificateHasError).toBool()
+                                : o.certificateStatus != 0;
+    o.tlsProtocol = value(LoadingTls::TlsVersion).toString();
+    o.cipherSuite = value(LoadingTls::CipherSuiteId).toInt();
+    o.keyExchange = value(LoadingTls::KeyExchange).toString();
+    o.cipher = value(LoadingTls::Cipher).toString();
+    o.messageAuthentication = value(LoadingTls::Mac).toString();
+    o.aead = value(LoadingTls::Aead).toBool();
+    o.tls13 = valueOr(LoadingTls::Tls13, LoadingTls::Tls13CipherSuite).toBool();
+    o.issuedByKnownRoot = value(LoadingTls::IssuedByKnownRoot).toBool();
+    o.pkpBypassed = value(LoadingTls::PkpBypassed).toBool();
+    o.clientCertificateSent = value(LoadingTls::ClientCertificateSent).toBool();
+    o.encryptedClientHello = value(LoadingTls::EncryptedClientHello).toBool();
+    o.handshakeType = value(LoadingTls::HandshakeType).toString();
+    o.keyExchangeGroup = value(LoadingTls::KeyExchangeGroup).toString();
+    o.peerSignatureAlgorithm = value(LoadingTls::PeerSignatureAlgorithm).toString();
+    o.navigationId = value(LoadingTls::NavigationId).toLongLong();
+    o.netErrorCode =
+        tls.contains(QLatin1String(LoadingTls::NetErrorCode)) ? value(LoadingTls::NetErrorCode).toInt() : loadErrorCode;
+    o.connectionInfoRaw = value(LoadingTls::ConnectionInfoRaw).toInt();
+    o.connectionStatus = value(LoadingTls::ConnectionStatus).toInt();
+    o.committed = value(LoadingTls::Committed).toBool();
+    o.errorPage =
+        tls.contains(QLatin1String(LoadingTls::ErrorPage)) ? value(LoadingTls::ErrorPage).toBool() : loadIsErrorPage;
+    o.responseCached = value(LoadingTls::ResponseCached).toBool();
+    o.fatalCertificateError = value(LoadingTls::FatalCertificateError).toBool();
+    o.remoteEndpoint = value(LoadingTls::RemoteEndpoint).toString();
+    o.connectionInfo = value(LoadingTls::ConnectionInfo).toString();
+    o.publicKeyHashes = value(LoadingTls::PublicKeyHashes).toStringList();
+    const QVariantList hashes = value(LoadingTls::PublicKeyHashesSha256).toList();
     for (const QVariant& hash : hashes)
         o.publicKeyHashesSha256.append(hash.toByteArray());
-    o.tlsVersionId = value("tlsVersionId").toInt();
-    o.handshakeTypeRaw = value("handshakeTypeRaw").toInt();
-    o.signedCertificateTimestamps = value("signedCertificateTimestamps").toList();
-    o.ctPolicyCompliance = value("ctPolicyCompliance").toInt();
-    o.ocspResponseStatus = value("ocspResponseStatus").toInt();
-    o.ocspRevocationStatus = value("ocspRevocationStatus").toInt();
-    o.keyExchangeGroupRaw = valueOr("keyExchangeGroupRaw", "keyExchangeGroup").toInt();
-    o.peerSignatureAlgorithmRaw = valueOr("peerSignatureAlgorithmRaw", "peerSignatureAlgorithm").toInt();
+    o.tlsVersionId = value(LoadingTls::TlsVersionId).toInt();
+    o.handshakeTypeRaw = value(LoadingTls::HandshakeTypeRaw).toInt();
+    o.signedCertificateTimestamps = value(LoadingTls::SignedCertificateTimestamps).toList();
+    o.ctPolicyCompliance = value(LoadingTls::CtPolicyCompliance).toInt();
+    o.ocspResponseStatus = value(LoadingTls::OcspResponseStatus).toInt();
+    o.ocspRevocationStatus = value(LoadingTls::OcspRevocationStatus).toInt();
+    o.keyExchangeGroupRaw = valueOr(LoadingTls::KeyExchangeGroupRaw, LoadingTls::KeyExchangeGroup).toInt();
+    o.peerSignatureAlgorithmRaw =
+        valueOr(LoadingTls::PeerSignatureAlgorithmRaw, LoadingTls::PeerSignatureAlgorithm).toInt();
     return o;
 }

@@ -66,7 +66,7 @@ public:
 signals:
     void ready();
     // The TLS information of a main-frame document load (keys of
-    // WebEngineLoadingTls).
+    // WebEngineLoadingTls.h).
     void documentTls(const QUrl& url, const QVariantMap& tlsInfo);
     // A main-frame document request started: earlier TLS information of the
     // page no longer describes its current load.

@@ -1,6 +1,7 @@
 // Request, response, body and TLS capture of a real page over HTTPS.
 
 #include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineLoadingTls.h"
 #include "tests/support/WebEngineTestSupport.h"
 
 #include <QCryptographicHash>
@@ -227,18 +228,20 @@ void TestWebEngineCapture::documentTlsHoldsTheChain()
     QTRY_VERIFY_WITH_TIMEOUT(!m_tls.isEmpty(), 10000);
     const QVariantMap tls = WebEngineLayer::instance()->tlsInfo(m_page, m_site.url(QStringLiteral("/page.html")));
     QVERIFY(!tls.isEmpty());
-    QVERIFY2(tls.value("tlsVersion").toString().startsWith(QLatin1String("TLS 1.")),
-             qPrintable(tls.value("tlsVersion").toString()));
-    QVERIFY(!tls.value("cipher").toString().isEmpty());
-    QCOMPARE(tls.value("subjectName").toString(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(tls.value("issuer").toString(), QStringLiteral("Quorvex Test CA"));
-    QVERIFY(tls.value("sanList").toStringList().contains(QStringLiteral("127.0.0.1")));
-    const QDateTime validTo = tls.value("validTo").toDateTime();
+    QVERIFY2(tls.value(QLatin1String(WebEngineLoadingTls::TlsVersion)).toString().startsWith(QLatin1String("TLS 1.")),
+             qPrintable(tls.value(QLatin1String(WebEngineLoadingTls::TlsVersion)).toString()));
+    QVERIFY(!tls.value(QLatin1String(WebEngineLoadingTls::Cipher)).toString().isEmpty());
+    QCOMPARE(tls.value(QLatin1String(WebEngineLoadingTls::SubjectName)).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(tls.value(QLatin1String(WebEngineLoadingTls::Issuer)).toString(), QStringLiteral("Quorvex Test CA"));
+    QVERIFY(
+        tls.value(QLatin1String(WebEngineLoadingTls::SanList)).toStringList().contains(QStringLiteral("127.0.0.1")));
+    const QDateTime validTo = tls.value(QLatin1String(WebEngineLoadingTls::ValidTo)).toDateTime();
     QVERIFY(validTo > QDateTime::currentDateTimeUtc().addDays(29));
-    QVERIFY(tls.value("validFrom").toDateTime() <= QDateTime::currentDateTimeUtc());
-    QVERIFY(tls.value("certificateHasError").toBool()); // signed by a CA the engine does not trust
+    QVERIFY(tls.value(QLatin1String(WebEngineLoadingTls::ValidFrom)).toDateTime() <= QDateTime::currentDateTimeUtc());
+    QVERIFY(tls.value(QLatin1String(WebEngineLoadingTls::CertificateHasError))
+                .toBool()); // signed by a CA the engine does not trust
 
-    const QVariantList chain = tls.value("verifiedChainDer").toList();
+    const QVariantList chain = tls.value(QLatin1String(WebEngineLoadingTls::VerifiedChainDer)).toList();
     QCOMPARE(chain.size(), 2);
     const QStringList files{m_site.serverCertificate(), m_site.caCertificate()};
     for (int i = 0; i < 2; ++i) {

@@ -2,6 +2,7 @@
 // found through the marker address, its traffic and TLS are captured.
 
 #include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineLoadingTls.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
 
@@ -57,7 +58,7 @@ void TestWebEngineView::viewsAreMappedToTheirOwnTargets()
         called = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(called, 25000);
-    QCOMPARE(tls.value(QStringLiteral("subjectName")).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(tls.value(QLatin1String(WebEngineLoadingTls::SubjectName)).toString(), QStringLiteral("127.0.0.1"));
     QVERIFY(layer->tlsInfo(second, url).isEmpty());
     const Request request = m_interceptor->request(QStringLiteral("/plain.html"));
     QCOMPARE(request.profileStorageName, QStringLiteral("view-main"));
