@@ -2,7 +2,8 @@
 // of them; every message of every language is translated, with the number of
 // plural forms of its language; a translation keeps the placeholders and the
 // markup of its source; and no language keeps more than a few percent of its
-// messages in English, names and technical words aside. The English catalogue
+// messages in English, names and technical words aside; in a right-to-left
+// language every label begins with a right-to-left letter. The English catalogue
 // holds the messages with plural forms only (lupdate -pluralonly): every other
 // text shows its source.
 
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -164,10 +166,20 @@ const QRegularExpression& placeholderPattern()
     return pattern;
 }
 
+QString richTextTags()
+{
+    return QStringLiteral("a|address|b|big|blockquote|body|br|center|cite|code|dd|dfn|div|dl|dt|em|font|h[1-6]|head|"
+                          "hr|html|i|img|kbd|li|meta|nobr|ol|p|pre|qt|s|samp|small|span|strong|sub|sup|table|tbody|"
+                          "td|tfoot|th|thead|title|tr|tt|u|ul|var");
+}
+
 const QRegularExpression& markupPattern()
 {
+    // The tags of Qt's rich text and the entities; a text in angle brackets such
+    // as "<empty>" is no markup and is translated.
     static const QRegularExpression pattern(
-        QStringLiteral("</?[A-Za-z][^<>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);"));
+        QStringLiteral("</?(?:%1)\\b[^<>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);").arg(richTextTags()),
+        QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -395,6 +407,42 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 translations differ from their source:%2")
                                                     .arg(problems.size())
                                                     .arg(listed(problems, problems.size()))));
+    }
+
+    void rightToLeftLabelsReadRightToLeft_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : allFiles()) {
+            if (QLocale(languageOf(file)).textDirection() == Qt::RightToLeft)
+                QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+        }
+    }
+
+    // In a right-to-left language a label (a text that ends in a colon) begins
+    // with a right-to-left letter: a text is laid out in the direction of its
+    // first letter, so "IP:" would stand with its colon away from its value and
+    // read as if the value came first.
+    void rightToLeftLabelsReadRightToLeft()
+    {
+        QFETCH(QString, file);
+        const Catalogue read = readAll(file);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QStringList leftToRight;
+        for (const Message& message : read.messages) {
+            if (!message.source.trimmed().endsWith(QLatin1Char(':')))
+                continue;
+            for (const QString& translation : message.translations) {
+                const auto strong = std::find_if(translation.cbegin(), translation.cend(), [](QChar c) {
+                    return c.direction() == QChar::DirL || c.direction() == QChar::DirR
+                           || c.direction() == QChar::DirAL;
+                });
+                if (strong != translation.cend() && strong->direction() == QChar::DirL)
+                    leftToRight.append(message.name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
+            }
+        }
+        QVERIFY2(leftToRight.isEmpty(), qPrintable(QStringLiteral("%1 labels begin with a left-to-right letter:%2")
+                                                       .arg(leftToRight.size())
+                                                       .arg(listed(leftToRight, leftToRight.size()))));
     }
 
     void languagesTranslated_data()

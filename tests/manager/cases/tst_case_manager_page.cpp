@@ -2,7 +2,8 @@
 // folder made by sqlite3: a click on a case row reaches the controller as the
 // cascade of selections, the commands follow the state of the selected case, a
 // double-click on an acquisition opens it once, the case form creates and edits
-// cases, and the detail panels show package sizes and comment errors.
+// cases, and the detail panels show package sizes and comment errors, right to
+// left with their labels whole.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -359,6 +360,73 @@ private slots:
         // At the window's least width the details keep their 350 pixels.
         if (size.width() <= window()->minimumWidth())
             QCOMPARE(pane->width(), 350.0);
+    }
+
+    // Right to left the acquisition details keep the start of every label (its
+    // right end) as far inside the view as left to right, also when the window
+    // changes size after the acquisition was selected: no first letters are cut.
+    void mirroredLabelsStartInsideTheView_data()
+    {
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("then");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("1920 x 1080 to 1250 x 700") << QSize(1920, 1080) << QSize(1250, 700);
+        QTest::newRow("1250 x 700 to 1920 x 1080") << QSize(1250, 700) << QSize(1920, 1080);
+        // Both narrower than a long user agent: the view changes width, its content does not.
+        QTest::newRow("1300 x 700 to 1250 x 700") << QSize(1300, 700) << QSize(1250, 700);
+    }
+
+    void mirroredLabelsStartInsideTheView()
+    {
+        QFETCH(QSize, first);
+        QFETCH(QSize, then);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        const ManagerTestHost::WindowSize sized(window(), first);
+        QVERIFY(sized.resized());
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedAcquisition());
+        Acquisition* acquisition = m_host->selectedAcquisition();
+        acquisition->setType(0);
+        const QString agent = acquisition->userAgent();
+        const auto restore = qScopeGuard([acquisition, agent] { acquisition->setUserAgent(agent); });
+        acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
+                                                 "(KHTML, like Gecko) Chrome/142.0.0.0 Safari/537.36"));
+        QQuickItem* flick = item("acquisitionDetailFlick");
+        QQuickItem* identity = item("acquisitionIdentity");
+        QVERIFY(flick && identity);
+
+        // The distance from the view's edge to where each label's text starts.
+        const auto starts = [&](bool mirrored) {
+            QList<qreal> found;
+            const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+            for (QQuickItem* label : identity->childItems()) {
+                if (!label->isVisible() || !label->property("font").value<QFont>().bold())
+                    continue;
+                if (label->property("truncated").toBool())
+                    return QList<qreal>{-1};
+                const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+                found.append(mirrored ? shown.right() - box.right() : box.left() - shown.left());
+            }
+            return found;
+        };
+        const auto settle = [&](const QSize& size) {
+            window()->resize(size);
+            return QTest::qWaitFor([&] { return window()->size() == size; }, 5000)
+                   && QQuickTest::qWaitForPolish(window());
+        };
+
+        QVERIFY(settle(then));
+        const QList<qreal> leftToRightStarts = starts(false);
+        QVERIFY(leftToRightStarts.size() >= 9);
+        QVERIFY2(leftToRightStarts.first() >= 10, qPrintable(QString::number(leftToRightStarts.first())));
+        QVERIFY(settle(first));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QVERIFY(settle(then));
+        QTRY_COMPARE(starts(true), leftToRightStarts);
     }
 
     // The mails count line follows the mails of the selected acquisition.
