@@ -22,7 +22,11 @@ Pane {
 
     signal waylandInfoRequested
 
-    topPadding: 20
+    // The frame begins below the title's upper half, so that the list that
+    // holds the options, which clips, shows the whole title; the paddings count
+    // from the frame.
+    topInset: 6
+    topPadding: topInset + 20
     leftPadding: 12
     rightPadding: 12
     bottomPadding: 12
@@ -32,6 +36,7 @@ Pane {
         border.width: 1
         border.color: "#315783"
         Rectangle {
+            objectName: "acquisitionOptionsTitle"
             x: 12
             y: -6
             height: 20
