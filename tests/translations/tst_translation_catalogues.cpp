@@ -2,10 +2,11 @@
 // of them; every message of every language is translated, with the number of
 // plural forms of its language; a translation keeps the placeholders and the
 // markup of its source; and no language keeps more than a few percent of its
-// messages in English, names and technical words aside; in a right-to-left
-// language every label begins with a right-to-left letter. The English catalogue
-// holds the messages with plural forms only (lupdate -pluralonly): every other
-// text shows its source.
+// messages in English, names and technical words aside; each language names an
+// acquisition, a case, evidence and the chain of custody with one word each
+// (translations/glossary.txt); in a right-to-left language every label begins
+// with a right-to-left letter. The English catalogue holds the messages with
+// plural forms only (lupdate -pluralonly): every other text shows its source.
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,48 @@ QSet<QString> untranslatedWords()
             words.insert(line);
     }
     return words;
+}
+
+// The words of translations/glossary.txt: per English word, the stems of each
+// language and the messages ("context | source") that use the word otherwise.
+struct Term
+{
+    QString word;
+    QHash<QString, QStringList> stems;
+    QSet<QString> exceptions; // "language|context|source", language "*" for all
+};
+
+QList<Term> glossary()
+{
+    QList<Term> terms;
+    QFile file(sourceDir() + QStringLiteral("/translations/glossary.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return terms;
+    QList<QStringList> exceptions;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.first() == QLatin1String("except")) {
+            if (fields.size() >= 5)
+                exceptions.append({fields.at(1), fields.at(2), fields.at(3), fields.mid(4).join(QLatin1Char(' '))});
+            continue;
+        }
+        Term term;
+        term.word = fields.takeFirst();
+        for (const QString& field : fields)
+            term.stems.insert(field.section(QLatin1Char('='), 0, 0),
+                              field.section(QLatin1Char('='), 1).split(QLatin1Char('|')));
+        terms.append(term);
+    }
+    for (const QStringList& exception : exceptions) {
+        for (Term& term : terms) {
+            if (term.word == exception.at(0))
+                term.exceptions.insert(exception.mid(1).join(QLatin1Char('|')));
+        }
+    }
+    return terms;
 }
 
 // The language of a catalogue file: the code after the last "_".
@@ -443,6 +486,48 @@ private slots:
         QVERIFY2(leftToRight.isEmpty(), qPrintable(QStringLiteral("%1 labels begin with a left-to-right letter:%2")
                                                        .arg(leftToRight.size())
                                                        .arg(listed(leftToRight, leftToRight.size()))));
+    }
+
+    void termsTranslatedAlike_data() { languagesTranslated_data(); }
+
+    // One word for one thing: in each language every message that names an
+    // acquisition, a case, evidence or the chain of custody names it with the
+    // word that the glossary gives for the language.
+    void termsTranslatedAlike()
+    {
+        QFETCH(QString, language);
+        const QList<Term> terms = glossary();
+        QVERIFY(terms.size() >= 4);
+        QStringList otherwise;
+        for (const Term& term : terms) {
+            QVERIFY2(term.stems.contains(language), qPrintable(term.word));
+            const QRegularExpression named(QStringLiteral("\\b%1s?\\b").arg(term.word),
+                                           QRegularExpression::CaseInsensitiveOption);
+            for (const QString& file : allFiles()) {
+                if (languageOf(file) != language)
+                    continue;
+                for (const Message& message : readAll(file).messages) {
+                    if (!named.match(message.source).hasMatch()
+                        || term.exceptions.contains(language + QLatin1Char('|') + message.context + QLatin1Char('|')
+                                                    + message.source)
+                        || term.exceptions.contains(QStringLiteral("*|") + message.context + QLatin1Char('|')
+                                                    + message.source))
+                        continue;
+                    for (const QString& translation : message.translations) {
+                        const QStringList& stems = term.stems.value(language);
+                        const bool holds = std::any_of(stems.cbegin(), stems.cend(), [&translation](const QString& stem) {
+                            return translation.contains(stem, Qt::CaseInsensitive);
+                        });
+                        if (!holds)
+                            otherwise.append(term.word + QStringLiteral(": ") + message.name() + QStringLiteral(" (")
+                                             + translation + QLatin1Char(')'));
+                    }
+                }
+            }
+        }
+        QVERIFY2(otherwise.isEmpty(), qPrintable(QStringLiteral("%1 messages name a thing otherwise than the glossary:%2")
+                                                     .arg(otherwise.size())
+                                                     .arg(listed(otherwise, otherwise.size()))));
     }
 
     void languagesTranslated_data()
