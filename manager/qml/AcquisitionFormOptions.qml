@@ -37,7 +37,8 @@ Pane {
         border.color: "#315783"
         Rectangle {
             objectName: "acquisitionOptionsTitle"
-            x: 12
+            // The title stands at the frame's start: its left, right to left its right.
+            x: LayoutMirroring.enabled ? parent.width - width - 12 : 12
             y: -6
             height: 20
             width: optionsTitle.implicitWidth + 12
