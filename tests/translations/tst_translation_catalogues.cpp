@@ -476,8 +476,8 @@ private slots:
                 continue;
             for (const QString& translation : message.translations) {
                 const auto strong = std::find_if(translation.cbegin(), translation.cend(), [](QChar c) {
-                    return c.direction() == QChar::DirL || c.direction() == QChar::DirR
-                           || c.direction() == QChar::DirAL;
+                    return c.direction() == QChar::DirL || c.direction() == QChar::DirR ||
+                           c.direction() == QChar::DirAL;
                 });
                 if (strong != translation.cend() && strong->direction() == QChar::DirL)
                     leftToRight.append(message.name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
@@ -507,27 +507,29 @@ private slots:
                 if (languageOf(file) != language)
                     continue;
                 for (const Message& message : readAll(file).messages) {
-                    if (!named.match(message.source).hasMatch()
-                        || term.exceptions.contains(language + QLatin1Char('|') + message.context + QLatin1Char('|')
-                                                    + message.source)
-                        || term.exceptions.contains(QStringLiteral("*|") + message.context + QLatin1Char('|')
-                                                    + message.source))
+                    if (!named.match(message.source).hasMatch() ||
+                        term.exceptions.contains(language + QLatin1Char('|') + message.context + QLatin1Char('|') +
+                                                 message.source) ||
+                        term.exceptions.contains(QStringLiteral("*|") + message.context + QLatin1Char('|') +
+                                                 message.source))
                         continue;
                     for (const QString& translation : message.translations) {
                         const QStringList& stems = term.stems.value(language);
-                        const bool holds = std::any_of(stems.cbegin(), stems.cend(), [&translation](const QString& stem) {
-                            return translation.contains(stem, Qt::CaseInsensitive);
-                        });
+                        const bool holds =
+                            std::any_of(stems.cbegin(), stems.cend(), [&translation](const QString& stem) {
+                                return translation.contains(stem, Qt::CaseInsensitive);
+                            });
                         if (!holds)
-                            otherwise.append(term.word + QStringLiteral(": ") + message.name() + QStringLiteral(" (")
-                                             + translation + QLatin1Char(')'));
+                            otherwise.append(term.word + QStringLiteral(": ") + message.name() + QStringLiteral(" (") +
+                                             translation + QLatin1Char(')'));
                     }
                 }
             }
         }
-        QVERIFY2(otherwise.isEmpty(), qPrintable(QStringLiteral("%1 messages name a thing otherwise than the glossary:%2")
-                                                     .arg(otherwise.size())
-                                                     .arg(listed(otherwise, otherwise.size()))));
+        QVERIFY2(otherwise.isEmpty(),
+                 qPrintable(QStringLiteral("%1 messages name a thing otherwise than the glossary:%2")
+                                .arg(otherwise.size())
+                                .arg(listed(otherwise, otherwise.size()))));
     }
 
     void languagesTranslated_data()

@@ -32,10 +32,12 @@ public:
     {
         if (qstrcmp(context, "EventModel") != 0)
             return {};
-        static const QHash<QByteArray, QString> titles{
-            {"TimeStamp", QStringLiteral("الطابع الزمني")}, {"FileHash", QStringLiteral("تجزئة الملف")},
-            {"Type", QStringLiteral("النوع")},              {"Description", QStringLiteral("الوصف")},
-            {"FileName", QStringLiteral("اسم الملف")},      {"URL", QStringLiteral("URL")}};
+        static const QHash<QByteArray, QString> titles{{"TimeStamp", QStringLiteral("الطابع الزمني")},
+                                                       {"FileHash", QStringLiteral("تجزئة الملف")},
+                                                       {"Type", QStringLiteral("النوع")},
+                                                       {"Description", QStringLiteral("الوصف")},
+                                                       {"FileName", QStringLiteral("اسم الملف")},
+                                                       {"URL", QStringLiteral("URL")}};
         return titles.value(QByteArray(source));
     }
     bool isEmpty() const override { return false; }

@@ -414,8 +414,8 @@ private slots:
         };
         const auto settle = [&](const QSize& size) {
             window()->resize(size);
-            return QTest::qWaitFor([&] { return window()->size() == size; }, 5000)
-                   && QQuickTest::qWaitForPolish(window());
+            return QTest::qWaitFor([&] { return window()->size() == size; }, 5000) &&
+                   QQuickTest::qWaitForPolish(window());
         };
 
         QVERIFY(settle(then));
