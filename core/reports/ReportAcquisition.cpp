@@ -381,7 +381,8 @@ void Report::writeVideoRecording()
     const QString folder = m_storage->AcquisitionDirecotry();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
-    QDirIterator files(folder, {QStringLiteral("*Video*.mp4")}, QDir::Files | QDir::Hidden,
+    // Links are left out as the archive leaves them out: a row names only a packed file.
+    QDirIterator files(folder, {QStringLiteral("*Video*.mp4")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                        QDirIterator::Subdirectories);
     int count = 0;
     while (files.hasNext()) {

@@ -4,6 +4,8 @@
 
 #include "ReportTestSupport.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/SystemVars.h"
 #include "core/reports/ReportWrapping.h"
 #include "tests/support/SqliteProgram.h"
 
@@ -352,6 +354,76 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("1-1\\s+file-1\\.pdf"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("1-2\\s+file-2\\.pdf"))));
         QVERIFY(text.indexOf(QLatin1String("URL: https://files.test/1")) < text.indexOf(QLatin1String("1-2")));
+    }
+
+    void fileRowsNameOnlyPackedFiles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("files");
+        QTest::newRow("web, nothing written") << 0 << "none";
+        QTest::newRow("screen, nothing written") << 3 << "none";
+        QTest::newRow("web, every file written") << 0 << "written";
+        QTest::newRow("web, links to files elsewhere") << 0 << "linked";
+    }
+
+    // The rows that name a file of the acquisition (video log, recordings, capture,
+    // TLS key log) name it only when the archive holds it: written there, not linked.
+    void fileRowsNameOnlyPackedFiles()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, files);
+        Acquired fixture(type);
+        QVERIFY(fixture.openDatabase());
+        fixture.acquisition.setDoVideoRecording(true);
+        fixture.acquisition.setDoNetworkTraffic(type == 0);
+        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("1.0"), QStringLiteral("2024-05-01"));
+        session->setCaseId(fixture.session.caseId());
+        session->setAcquisitionId(fixture.session.acquisitionId());
+        auto storage = QSharedPointer<Storage>::create(session.data(), fixture.dir.path(), false);
+        const QString id = fixture.acquisition.uid();
+        const QString log = storage->VideoLogPath();
+        const QString recording = fixture.path(id + QStringLiteral("-Video001.mp4"));
+        const QString capture = storage->ArtifactsNetworkTSharkPCAPNGFile();
+        const QString keyLog = storage->ArtifactsBrowserSSLLog();
+        const QStringList named{log, recording, capture, keyLog};
+        for (const QString& path : named) {
+            const QString elsewhere = fixture.dir.filePath(QStringLiteral("elsewhere/") + QFileInfo(path).fileName());
+            if (files == QLatin1String("written")) {
+                QVERIFY(writeFile(path, "bytes of " + QFileInfo(path).fileName().toUtf8()));
+            } else if (files == QLatin1String("linked")) {
+                QVERIFY(writeFile(elsewhere, "outside"));
+                QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+                QVERIFY(QFile::link(elsewhere, path));
+            }
+        }
+        QVERIFY(AcquisitionMetaOperations::AddVideoDuration(fixture.acquisition.Database.data(), session, 1500));
+        QCOMPARE(AcquisitionMetaOperations::CollectMeta(fixture.acquisition.Database.data(), session, storage,
+                                                        &fixture.acquisition, capture, QString(), QString()),
+                 1);
+        QVERIFY(fixture.acquisition.Meta.contains(QStringLiteral("VideoLog")));
+        QVERIFY(fixture.report());
+
+        const QString text = allText(fixture.reportPath());
+        const bool shown = files == QLatin1String("written");
+        const auto row = [&text](const QString& label, const QString& value) {
+            return text.contains(
+                QRegularExpression(QStringLiteral("^\\s*%1\\s*%2\\s*$")
+                                       .arg(QRegularExpression::escape(label), QRegularExpression::escape(value)),
+                                   QRegularExpression::MultilineOption));
+        };
+        QVERIFY2(row(QStringLiteral("Video Logs:"), shown ? QFileInfo(log).fileName() : QString()), qPrintable(text));
+        QCOMPARE(text.contains(QFileInfo(recording).fileName()), shown);
+        QCOMPARE(text.contains(QLatin1String("-Video.log")), shown);
+        if (type != 0)
+            return;
+        QVERIFY(row(QStringLiteral("PCAP Filename"), shown ? QFileInfo(capture).fileName() : QString()));
+        QVERIFY(row(QStringLiteral("SSL/TLS Keys File:"), shown ? QFileInfo(keyLog).fileName() : QString()));
+        QCOMPARE(text.contains(QLatin1String(".pcapng"), Qt::CaseInsensitive), shown);
+        if (!shown) {
+            QVERIFY(row(QStringLiteral("PCAP SHA2_256 Hash:"), QString()));
+            QVERIFY(row(QStringLiteral("SSL/TLS Folder:"), QString()));
+            QVERIFY(row(QStringLiteral("SSL/TLS SHA2_256 Hash:"), QString()));
+        }
     }
 
     // A report that cannot be written answers false and leaves nothing at its path;
