@@ -320,17 +320,23 @@ function(quorvex_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
-  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
-  file(MAKE_DIRECTORY ${home})
   if(name IN_LIST QUORVEX_BUSY_TESTS)
     set_tests_properties(${name} PROPERTIES PROCESSORS 2)
   endif()
   if(name IN_LIST QUORVEX_LONG_TESTS)
     set_tests_properties(${name} PROPERTIES COST 1000)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "${platform};HOME=${home};PATH=${QUORVEX_TEST_PATH};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;PULSE_SERVER=unix:${home}/no-sound-server;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
+  quorvex_test_environment(environment ${name} "${platform}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment};${T_ENVIRONMENT}")
+endfunction()
+
+# The environment of the CTest entry `name` (see quorvex_add_test), whose
+# platform plugin `platform` names ("QT_QPA_PLATFORM=..."); makes its home folder.
+function(quorvex_test_environment out name platform)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home})
+  set(${out} "${platform};HOME=${home};PATH=${QUORVEX_TEST_PATH};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;PULSE_SERVER=unix:${home}/no-sound-server;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE}"
+      PARENT_SCOPE)
 endfunction()
 
 # Another CTest entry that runs the executable of an earlier quorvex_add_test

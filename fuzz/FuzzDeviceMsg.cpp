@@ -5,8 +5,9 @@
 // that messages up to the largest can be reached. The channel keeps making
 // progress within a memory bound: after every read, either the channel was
 // refused, or what stays waiting is less than the largest message; a length
-// above the largest is refused as soon as its header is there; and every
-// message handed on lies within the bytes it took.
+// above the largest is refused as soon as its header is there, an unknown
+// type as soon as its byte is; and every message handed on lies within the
+// bytes it took.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -41,8 +42,9 @@ QUORVEX_FUZZ_TARGET(fuzzDeviceMsg)
         if (!batch.refusal.isEmpty())
             return 0; // the session ends here
         FUZZ_CHECK(rest < DeviceMsg::MaxSize, "waiting on more than the largest message");
+        const uchar* head = reinterpret_cast<const uchar*>(pending.constData() + batch.used);
+        FUZZ_CHECK(rest == 0 || head[0] == DeviceMsg::DMT_GET_CLIPBOARD, "a message of an unknown type waited for");
         if (rest >= DeviceMsg::HeaderSize) {
-            const uchar* head = reinterpret_cast<const uchar*>(pending.constData() + batch.used);
             const quint32 announced =
                 (quint32(head[1]) << 24) | (quint32(head[2]) << 16) | (quint32(head[3]) << 8) | quint32(head[4]);
             FUZZ_CHECK(head[0] == 0 && announced <= quint32(DeviceMsg::MaxSize - DeviceMsg::HeaderSize),

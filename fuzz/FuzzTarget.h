@@ -1,8 +1,9 @@
 #pragma once
 
-// One fuzz target: a function of the bytes. In the fuzz build (clang,
-// "make fuzz") it is also libFuzzer's entry; the ordinary tests link the same
-// function and replay the inputs that once made it fail.
+// One fuzz target: a function of the bytes, and libFuzzer's entry that calls
+// it. The fuzz build ("make fuzz", clang) links the entry with libFuzzer; the
+// ordinary build links it with FuzzReplay.cpp, which replays the seeds and the
+// inputs that once made the target fail.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <cstdlib>
 #include <iterator>
 
-#ifdef QUORVEX_FUZZ_ENTRY
 #define QUORVEX_FUZZ_TARGET(name)                                                                                      \
     int name(const uint8_t* data, size_t size);                                                                        \
     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)                                            \
@@ -26,9 +26,6 @@
         return name(data, size);                                                                                       \
     }                                                                                                                  \
     int name(const uint8_t* data, size_t size)
-#else
-#define QUORVEX_FUZZ_TARGET(name) int name(const uint8_t* data, size_t size)
-#endif
 
 // A property that must hold for every input; a failure is a finding.
 #define FUZZ_CHECK(condition, what)                                                                                    \
@@ -109,10 +106,10 @@ template <typename Tables> auto tableOf(const Tables& tables, char tag) -> declt
 }
 
 // Targets whose code logs every refusal keep the fuzzer fast by dropping the
-// log in the fuzz build; the replay test keeps it.
+// log in the fuzz build; the ordinary build's replay keeps it.
 inline void quietLog()
 {
-#ifdef QUORVEX_FUZZ_ENTRY
+#ifdef QUORVEX_LIBFUZZER
     static const bool installed = [] {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         return true;
@@ -122,80 +119,3 @@ inline void quietLog()
 }
 
 } // namespace Fuzz
-
-// The targets, for the replay test.
-int fuzzDevToolsFrames(const uint8_t* data, size_t size);
-int fuzzMailWire(const uint8_t* data, size_t size);
-int fuzzDevToolsBodyReply(const uint8_t* data, size_t size);
-int fuzzDevToolsRouting(const uint8_t* data, size_t size);
-int fuzzStartupReply(const uint8_t* data, size_t size);
-int fuzzRecorderChannel(const uint8_t* data, size_t size);
-int fuzzZipArchive(const uint8_t* data, size_t size);
-int fuzzSummary(const uint8_t* data, size_t size);
-int fuzzHashList(const uint8_t* data, size_t size);
-int fuzzEvidenceRead(const uint8_t* data, size_t size);
-int fuzzTlsCertificate(const uint8_t* data, size_t size);
-int fuzzDownloadSummary(const uint8_t* data, size_t size);
-int fuzzDomainSettings(const uint8_t* data, size_t size);
-int fuzzRulePackageIndex(const uint8_t* data, size_t size);
-int fuzzRulePackageArchive(const uint8_t* data, size_t size);
-int fuzzRulePackageJson(const uint8_t* data, size_t size);
-int fuzzHarHeaders(const uint8_t* data, size_t size);
-int fuzzUpdateAnswer(const uint8_t* data, size_t size);
-int fuzzReadyLine(const uint8_t* data, size_t size);
-int fuzzSecretHandover(const uint8_t* data, size_t size);
-int fuzzWorkspaceDump(const uint8_t* data, size_t size);
-int fuzzEngineSettings(const uint8_t* data, size_t size);
-int fuzzToolChecksum(const uint8_t* data, size_t size);
-int fuzzExecutableHeader(const uint8_t* data, size_t size);
-int fuzzHarReader(const uint8_t* data, size_t size);
-int fuzzIntegrityManifest(const uint8_t* data, size_t size);
-int fuzzWebArchiveCdx(const uint8_t* data, size_t size);
-int fuzzWebArchiveTextSearch(const uint8_t* data, size_t size);
-int fuzzTextSecurity(const uint8_t* data, size_t size);
-int fuzzRulesFile(const uint8_t* data, size_t size);
-int fuzzJsonLogic(const uint8_t* data, size_t size);
-int fuzzFtsIni(const uint8_t* data, size_t size);
-int fuzzSocialRules(const uint8_t* data, size_t size);
-int fuzzSocialSnapshot(const uint8_t* data, size_t size);
-int fuzzSevenZipListing(const uint8_t* data, size_t size);
-int fuzzDeviceMsg(const uint8_t* data, size_t size);
-int fuzzStreamRecords(const uint8_t* data, size_t size);
-int fuzzDeviceInfoHeader(const uint8_t* data, size_t size);
-int fuzzKeyMap(const uint8_t* data, size_t size);
-int fuzzBodyMatcher(const uint8_t* data, size_t size);
-int fuzzBodyTransformer(const uint8_t* data, size_t size);
-int fuzzBlockRules(const uint8_t* data, size_t size);
-int fuzzMailReplies(const uint8_t* data, size_t size);
-int fuzzMailDownload(const uint8_t* data, size_t size);
-int fuzzIpLookup(const uint8_t* data, size_t size);
-int fuzzBlockchainReceipt(const uint8_t* data, size_t size);
-int fuzzDownloadFileName(const uint8_t* data, size_t size);
-int fuzzVideoProgress(const uint8_t* data, size_t size);
-int fuzzYtDlpRelease(const uint8_t* data, size_t size);
-int fuzzDevToolsTargets(const uint8_t* data, size_t size);
-int fuzzHarRawResponse(const uint8_t* data, size_t size);
-int fuzzI2pControl(const uint8_t* data, size_t size);
-int fuzzIntegrityRun(const uint8_t* data, size_t size);
-int fuzzPageAnswers(const uint8_t* data, size_t size);
-int fuzzCrawlLinks(const uint8_t* data, size_t size);
-int fuzzCaseFileRecords(const uint8_t* data, size_t size);
-int fuzzCaseImportDatabases(const uint8_t* data, size_t size);
-int fuzzCaseImport(const uint8_t* data, size_t size);
-int fuzzAcquisitionRecords(const uint8_t* data, size_t size);
-int fuzzYtDlpOutput(const uint8_t* data, size_t size);
-int fuzzYtDlpNames(const uint8_t* data, size_t size);
-int fuzzYtDlpSideFiles(const uint8_t* data, size_t size);
-int fuzzSoundToolOutput(const uint8_t* data, size_t size);
-int fuzzTimelineReview(const uint8_t* data, size_t size);
-int fuzzSocialTicket(const uint8_t* data, size_t size);
-int fuzzScrapper(const uint8_t* data, size_t size);
-int fuzzReviewTimeline(const uint8_t* data, size_t size);
-int fuzzTrafficTables(const uint8_t* data, size_t size);
-int fuzzSocketIoFrames(const uint8_t* data, size_t size);
-int fuzzExifToolOutput(const uint8_t* data, size_t size);
-int fuzzSpecialPages(const uint8_t* data, size_t size);
-int fuzzFtsSettingsSection(const uint8_t* data, size_t size);
-int fuzzBase64Words(const uint8_t* data, size_t size);
-int fuzzSummaryTabColumns(const uint8_t* data, size_t size);
-int fuzzClosureJournal(const uint8_t* data, size_t size);

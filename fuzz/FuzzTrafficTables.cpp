@@ -116,7 +116,7 @@ struct TrafficTablesFixture
 
 } // namespace
 
-#ifdef QUORVEX_FUZZ_ENTRY
+#ifdef QUORVEX_LIBFUZZER
 // LeakSanitizer cannot walk the embedded engine's threads (its tracer faults),
 // and the engine keeps its caches for the process's life: the address and
 // undefined-behaviour checks stay, the leak check is off for this target.

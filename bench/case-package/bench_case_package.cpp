@@ -360,9 +360,16 @@ int main(int argc, char* argv[])
                         Hash::FileChecksum(report, QCryptographicHash::Md5) == md5Of("Report information");
              };
              const CaseImport::Outcome outcome = CaseImport::restore(plan, BenchPassword, check, {});
-             if (!outcome.success || !outcome.integrityOk)
+             // The package is sealed without a time-stamp authority: the import names
+             // the case's missing time stamps, and nothing else.
+             const QString unstamped = QStringLiteral("RFC 3161 time stamp missing: ") + BenchCaseId +
+                                       QStringLiteral("-summary.json.tsq\nRFC 3161 time stamp missing: ") +
+                                       BenchCaseId + QStringLiteral("-summary.json.tsr");
+             const bool expected = outcome.success && !outcome.integrityOk && outcome.error.endsWith(unstamped) &&
+                                   outcome.error.count(QLatin1Char('\n')) == 2;
+             if (!expected)
                  std::fprintf(stderr, "import: %s\n", qPrintable(outcome.error));
-             return outcome.success && outcome.integrityOk;
+             return expected;
          },
          [&] {
              const bool imported =

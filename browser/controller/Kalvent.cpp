@@ -118,6 +118,10 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
         m_forensics->capturePreparation = [this](QQuickItem* item, std::function<void(bool)> completion) {
             prepareAutoscrollBaseline(item, std::move(completion));
         };
+        m_forensics->viewerDocumentArchive = [this](QQuickWebEngineView* view,
+                                                    const WebViewExtension::ViewerDocument& document) {
+            storeViewerDocument(view, document);
+        };
         if (m_interceptor)
             m_interceptor->setDatabase(m_database);
         m_scrapper = new Scrapper(this);

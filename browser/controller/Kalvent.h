@@ -516,6 +516,16 @@ private:
     void mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
                                const std::shared_ptr<std::atomic_bool>& videoCancelled, const QString& target,
                                const QPointer<QQuickWebEngineDownloadRequest>& request, bool isSplit);
+    // The evidence path of the awaited page archive: the page source's path,
+    // "-", the kind, "-Final" for an archive of the evidence's end, then the
+    // file type ("-MHTML.mhtml", "-Document-Final.pdf").
+    QString pageArchivePath(const QString& kind, const QString& fileType) const;
+    // A stored page archive into the evidence, with its summary; a failure
+    // cancels the capture.
+    void recordPageArchive(const QString& target, const QString& url, bool isSplit, const QString& description);
+    // The awaited archive of a view that shows its document in the engine's
+    // viewer: the bytes the server sent, written as they are.
+    void storeViewerDocument(QQuickWebEngineView* view, const WebViewExtension::ViewerDocument& document);
     void resumeCrawlAfterSkippedDownload(const QString& url);
     void exportSecureDownload(const QString& archive, const QString& originalName, const QString& password);
 

@@ -1,5 +1,6 @@
 // Downloads of a page: admission, the files a waiting capture downloads into
-// its evidence, and the page archive (MHTML) that a capture asks for.
+// its evidence, and the page archive that a capture asks for (the page's MHTML,
+// or the served bytes of a document shown in the engine's viewer).
 
 #include "browser/controller/Kalvent.h"
 
@@ -19,6 +20,7 @@
 
 #include <QFileInfo>
 #include <QMetaEnum>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUuid>
 
@@ -217,21 +219,38 @@ void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
         emit m_forensics->mhtmlSourceSaved();
         return;
     }
+    if (state == QWebEngineDownloadRequest::DownloadCompleted)
+        recordPageArchive(target, request ? request->url().toString() : QString(), isSplit,
+                          QStringLiteral("Page source saved as MHTML"));
+    else
+        recordPageArchive(QString(), QString(), isSplit, QString());
+    emit m_forensics->mhtmlSourceSaved();
+}
+
+QString Kalvent::pageArchivePath(const QString& kind, const QString& fileType) const
+{
+    const bool start = m_forensics && m_forensics->mshtmlRequestType == Enums::MSHTMLRequestTypes::Start;
+    return m_storage->EvidencePath(0, Enums::EvidenceType::PageSource, QString(),
+                                   m_forensics ? m_forensics->CurrentSide : Enums::SideTypes::NoSide, false,
+                                   Enums::AppTypes(SystemVars::GetInstance()->appType)) +
+           QLatin1Char('-') + kind + (start ? QString() : QStringLiteral("-Final")) + QLatin1Char('.') + fileType;
+}
+
+void Kalvent::recordPageArchive(const QString& target, const QString& url, bool isSplit, const QString& description)
+{
     bool recorded = false;
-    if (state == QWebEngineDownloadRequest::DownloadCompleted &&
-        isNonEmptyArtifact(target, QStringLiteral("MHTML page source"))) {
-        const QString url = request ? request->url().toString() : QString();
+    if (!target.isEmpty() && isNonEmptyArtifact(target, QStringLiteral("page archive"))) {
         const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
         const QString title = isSplit ? m_forensics->pageTitleRight() : m_forensics->pageTitleLeft();
         auto* file = new EvidenceFile(target, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::PageSource,
                                       m_session->evidenceId(), this);
-        auto* event = new Event(Enums::EventType::System, QStringLiteral("Page source saved as MHTML"), url, QString(),
-                                agent, QString(), title, QString(), file, m_session->evidenceType());
+        auto* event = new Event(Enums::EventType::System, description, url, QString(), agent, QString(), title,
+                                QString(), file, m_session->evidenceType());
         const QString domain = event->domain;
         if (recordEvent(event, false)) {
             const QString summary = file->fileInfo()->saveSummaryJson(target, QString(), m_session.get(), true, url,
                                                                       domain, QString(), QString(), false);
-            if (!summary.isEmpty() && isNonEmptyArtifact(summary, QStringLiteral("MHTML page source summary"))) {
+            if (!summary.isEmpty() && isNonEmptyArtifact(summary, QStringLiteral("page archive summary"))) {
                 auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(),
                                                      Enums::EvidenceType::Summary, m_session->evidenceId(), this);
                 recorded = recordEvent(new Event(Enums::EventType::System,
@@ -242,11 +261,32 @@ void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
         }
     }
     if (!recorded) {
-        qCritical() << "MHTML source or summary was not persisted";
+        qCritical() << "Page archive or its summary was not persisted" << target;
         m_forensics->setPageShotCancelled(true);
         m_forensics->setEndStatus(Forensics::UserCancellation);
         returnToIdle();
         closePageShotProgressIfAvailable(*m_engine);
     }
-    emit m_forensics->mhtmlSourceSaved();
+}
+
+void Kalvent::storeViewerDocument(QQuickWebEngineView* view, const WebViewExtension::ViewerDocument& document)
+{
+    if (!m_forensics || m_forensics->mshtmlRequestType == Enums::MSHTMLRequestTypes::Stub)
+        return;
+    if (!document.error.isEmpty() || document.body.isEmpty()) {
+        qWarning() << "Optional page archive of the document shown in the viewer unavailable; continuing evidence "
+                      "capture"
+                   << document.url << "reason"
+                   << (document.error.isEmpty() ? QStringLiteral("the server sent no bytes") : document.error);
+        return;
+    }
+    const QString target = pageArchivePath(QStringLiteral("Document"), QStringLiteral("pdf"));
+    const bool isSplit = view && m_splitProfile && view->profile() == m_splitProfile;
+    QSaveFile file(target);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(document.body) == document.body.size() && file.commit();
+    if (!written)
+        qCritical() << "The served document of the viewer could not be written" << target << file.errorString();
+    recordPageArchive(written ? target : QString(), document.url.toString(), isSplit,
+                      QStringLiteral("Page source saved as the served document"));
 }

@@ -16,7 +16,6 @@
 #include "core/records/Event.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
-#include "core/records/SystemVars.h"
 
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
@@ -263,11 +262,7 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
     if (savePage && m_forensics && m_forensics->mshtmlRequestType != Enums::MSHTMLRequestTypes::None) {
         m_forensics->mhtmlDownloadSeen = true;
         qDebug() << "evidence downloadRequested _forensics->CurrentSide" << int(m_forensics->CurrentSide);
-        const QString target =
-            m_storage->EvidencePath(0, Enums::EvidenceType::PageSource, QString(), m_forensics->CurrentSide, false,
-                                    Enums::AppTypes(SystemVars::GetInstance()->appType)) +
-            (m_forensics->mshtmlRequestType == Enums::MSHTMLRequestTypes::Start ? QStringLiteral("-MHTML.mhtml")
-                                                                                : QStringLiteral("-MHTML-Final.mhtml"));
+        const QString target = pageArchivePath(QStringLiteral("MHTML"), QStringLiteral("mhtml"));
         m_forensics->mshtmlRequestType = Enums::MSHTMLRequestTypes::None;
         const QFileInfo targetInfo(target);
         request->setDownloadFileName(targetInfo.fileName());

@@ -30,6 +30,11 @@ NetworkCapture::NetworkCapture(DevToolsTarget* target, const QString& profileSto
     connect(target, &DevToolsTarget::event, this, &NetworkCapture::onEvent);
     m_viewerBodies = new ViewerDocumentBodies(
         target, [this] { return capturing(); }, this);
+    connect(m_viewerBodies, &ViewerDocumentBodies::documentRead, this,
+            [this](const QString& frameId, const QUrl& url, const QByteArray& body, const QString& error) {
+                if (m_mainFrameId.isEmpty() || frameId == m_mainFrameId)
+                    emit viewerDocument(url, body, error);
+            });
 }
 
 QJsonObject NetworkCapture::networkEnableParams()

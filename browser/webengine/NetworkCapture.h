@@ -75,6 +75,10 @@ signals:
     void setCookieLines(const QUrl& url, const QStringList& lines);
     // A response body could not be read back from the engine.
     void bodyUnavailable(const QUrl& url, const QString& error);
+    // The main frame's document is shown by a viewer (a PDF): the body the
+    // server sent, or the reason it was not read. Comes before the response
+    // reaches the viewer.
+    void viewerDocument(const QUrl& url, const QByteArray& body, const QString& error);
 
 private:
     struct Hop

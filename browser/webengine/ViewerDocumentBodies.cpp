@@ -87,24 +87,26 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
     bool sized = false;
     const qint64 declared = headerOf(headers, QLatin1String("Content-Length")).trimmed().toLongLong(&sized);
     if (sized && declared > kLargestBodyBytes) {
-        keep(networkId, {{},
-                         QStringLiteral("it declares %1 bytes, more than the %2 read from a viewer's document")
-                             .arg(declared)
-                             .arg(kLargestBodyBytes)});
+        keep(networkId, params,
+             {{},
+              QStringLiteral("it declares %1 bytes, more than the %2 read from a viewer's document")
+                  .arg(declared)
+                  .arg(kLargestBodyBytes)});
         release(fetchId);
         return;
     }
     QPointer<ViewerDocumentBodies> self(this);
-    m_target->sendForBody(QStringLiteral("Fetch.getResponseBody"), {{QStringLiteral("requestId"), fetchId}},
-                          [self, fetchId, networkId](const QJsonObject&, QByteArray body, const QString& error) {
-                              if (!self)
-                                  return;
-                              // Kept before the response goes on, so that it is
-                              // there when the page's request ends.
-                              if (!self->m_stopped)
-                                  self->keep(networkId, {error.isEmpty() ? std::move(body) : QByteArray(), error});
-                              self->release(fetchId);
-                          });
+    m_target->sendForBody(
+        QStringLiteral("Fetch.getResponseBody"), {{QStringLiteral("requestId"), fetchId}},
+        [self, fetchId, networkId, params](const QJsonObject&, QByteArray body, const QString& error) {
+            if (!self)
+                return;
+            // Kept before the response goes on, so that it is
+            // there when the page's request ends.
+            if (!self->m_stopped)
+                self->keep(networkId, params, {error.isEmpty() ? std::move(body) : QByteArray(), error});
+            self->release(fetchId);
+        });
 }
 
 bool ViewerDocumentBodies::take(const QString& networkId, QByteArray* body, QString* error)
@@ -125,10 +127,13 @@ void ViewerDocumentBodies::release(const QString& fetchId)
         m_target->send(QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), fetchId}});
 }
 
-void ViewerDocumentBodies::keep(const QString& networkId, Read read)
+void ViewerDocumentBodies::keep(const QString& networkId, const QJsonObject& params, Read read)
 {
     if (!read.error.isEmpty())
         read.error = QStringLiteral("the served document could not be read: %1").arg(read.error);
+    emit documentRead(params.value(QStringLiteral("frameId")).toString(),
+                      QUrl(params.value(QStringLiteral("request")).toObject().value(QStringLiteral("url")).toString()),
+                      read.body, read.error);
     if (!m_read.contains(networkId))
         m_readOrder.append(networkId);
     m_read.insert(networkId, std::move(read));

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -41,6 +42,11 @@ public:
     // name/value list) to a viewer.
     static bool shownByViewer(const QJsonArray& responseHeaders);
 
+signals:
+    // A viewer's document of the frame was read: its served body, or the
+    // reason it could not be read (the body is then empty).
+    void documentRead(const QString& frameId, const QUrl& url, const QByteArray& body, const QString& error);
+
 private:
     struct Read
     {
@@ -48,7 +54,8 @@ private:
         QString error;
     };
     void release(const QString& fetchId);
-    void keep(const QString& networkId, Read read);
+    // Keeps the read for the network request and tells of it.
+    void keep(const QString& networkId, const QJsonObject& params, Read read);
 
     QPointer<DevToolsTarget> m_target;
     std::function<bool()> m_wanted;

@@ -87,6 +87,7 @@ signals:
     void attachFailed(quint64 pageKey, const QString& error);
     void documentTls(quint64 pageKey, const QUrl& url, const QVariantMap& tlsInfo);
     void documentStarted(quint64 pageKey, const QUrl& url);
+    void viewerDocument(quint64 pageKey, const QUrl& url, const QByteArray& body, const QString& error);
     void captureLost(quint64 pageKey);
 
 private:
@@ -145,6 +146,10 @@ private:
                 [this, pageKey](const QUrl& url, const QVariantMap& tls) { emit documentTls(pageKey, url, tls); });
         connect(capture, &NetworkCapture::documentStarted, this,
                 [this, pageKey](const QUrl& url) { emit documentStarted(pageKey, url); });
+        connect(capture, &NetworkCapture::viewerDocument, this,
+                [this, pageKey](const QUrl& url, const QByteArray& body, const QString& error) {
+                    emit viewerDocument(pageKey, url, body, error);
+                });
         connect(capture, &NetworkCapture::setCookieLines, this, [this, profile](const QUrl&, const QStringList& lines) {
             QMutexLocker locker(&m_layer->m_mutex);
             QSet<QByteArray>& names = m_layer->m_setCookieNames[profile];
@@ -303,12 +308,22 @@ WebEngineLayer::WebEngineLayer(QObject* parent) : QObject(parent), m_ids(std::ma
             auto it = m_pages.find(key);
             if (it == m_pages.end())
                 return;
-            it->tls.remove(url.adjusted(QUrl::RemoveFragment));
+            const QUrl document = url.adjusted(QUrl::RemoveFragment);
+            it->tls.remove(document);
+            if (it->viewerDocument && it->viewerDocument->url == document)
+                it->viewerDocument.reset();
             page = it->object;
         }
         if (page)
             emit documentStarted(page, url);
     });
+    connect(m_session, &DevToolsSession::viewerDocument, this,
+            [this](quint64 key, const QUrl& url, const QByteArray& body, const QString& error) {
+                QMutexLocker locker(&m_mutex);
+                auto it = m_pages.find(key);
+                if (it != m_pages.end())
+                    it->viewerDocument = ViewerDocument{url.adjusted(QUrl::RemoveFragment), body, error};
+            });
     m_thread.start();
 }
 
@@ -431,6 +446,17 @@ void WebEngineLayer::whenTlsInfo(QObject* page, const QUrl& url, int timeoutMs,
                     finish(tls);
             });
     QTimer::singleShot(timeoutMs, waiter, [finish] { finish({}); });
+}
+
+bool WebEngineLayer::viewerDocument(QObject* page, const QUrl& url, ViewerDocument* document) const
+{
+    const quint64 key = keyOf(page);
+    QMutexLocker locker(&m_mutex);
+    const auto it = m_pages.constFind(key);
+    if (it == m_pages.cend() || !it->viewerDocument || it->viewerDocument->url != url.adjusted(QUrl::RemoveFragment))
+        return false;
+    *document = *it->viewerDocument;
+    return true;
 }
 
 void WebEngineLayer::getAllCookies(const QString& profileStorageName, CookieListCallback callback)

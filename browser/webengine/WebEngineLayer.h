@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/webengine/NetworkCapture.h"
+#include "forensics/library/WebViewExtension.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DevToolsSession;
 class WebEngineUrlRequestInterceptor;
@@ -63,6 +65,14 @@ public:
     // (interface) thread, with an empty map when none arrived within the time.
     void whenTlsInfo(QObject* page, const QUrl& url, int timeoutMs, std::function<void(const QVariantMap&)> callback);
 
+    // A document that the page's main frame shows in the engine's viewer (a
+    // PDF) rather than as a page, as the server sent it.
+    using ViewerDocument = WebViewExtension::ViewerDocument;
+    // The page's last viewer document when it is the one at `url` (the address
+    // the page shows), else false. Each page keeps only its last one, until a
+    // new load of the same address starts or the page goes.
+    bool viewerDocument(QObject* page, const QUrl& url, ViewerDocument* document) const;
+
     // All cookies of a profile, as DevTools objects, through one of its attached
     // pages. The callback comes once, on the layer's thread.
     using CookieListCallback = std::function<void(const QJsonArray& cookies, bool success)>;
@@ -101,6 +111,7 @@ private:
         QString profileStorageName;
         bool attached = false;
         QHash<QUrl, QVariantMap> tls;
+        std::optional<ViewerDocument> viewerDocument;
     };
 
     QThread m_thread;

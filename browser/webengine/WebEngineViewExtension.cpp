@@ -72,3 +72,9 @@ void WebEngineViewExtension::cancelHtmlSnapshot(quint64 request)
     if (WebEngineLayer* layer = WebEngineLayer::existing())
         layer->cancelHtmlSnapshot(request);
 }
+
+bool WebEngineViewExtension::viewerDocument(QQuickWebEngineView* view, ViewerDocument* document)
+{
+    WebEngineLayer* layer = WebEngineLayer::existing();
+    return layer && view && layer->viewerDocument(view, view->url(), document);
+}

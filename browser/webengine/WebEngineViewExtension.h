@@ -23,6 +23,9 @@ public:
 
     quint64 fetchHtmlSnapshot(QQuickWebEngineView* view, HtmlSnapshotCallback callback) override;
     void cancelHtmlSnapshot(quint64 request) override;
+    // The layer's record of the view's current document, when the view's
+    // main frame shows it in a viewer.
+    bool viewerDocument(QQuickWebEngineView* view, ViewerDocument* document) override;
 
 private:
     // Per open request: set once it was answered or withdrawn.

@@ -226,9 +226,9 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
             qCritical().noquote() << label << "error"
                                   << "zip" << logName(archivePath) << "destination" << logName(destination) << "entry"
                                   << logName(entry.path) << logName(failure) << logName(reader.errorString());
-            extractFailed(error, kind,
-                          kind == ArchiveReadError::TooLarge ? logName(failure + QStringLiteral(": ") + entry.path)
-                                                             : logName(failure));
+            // Damage and excess name the entry that shows them.
+            const bool named = kind == ArchiveReadError::TooLarge || kind == ArchiveReadError::Damaged;
+            extractFailed(error, kind, logName(named ? failure + QStringLiteral(": ") + entry.path : failure));
             output.rollback();
             return false;
         }

@@ -58,8 +58,8 @@ public:
     RecoverableRun(const QString& root, const QString& archivePath, ArchiveRecoveryReport& report,
                    const Bit7zWrapper::ProgressCallback& callback, const Bit7zWrapper::ExclusionFilter& filter)
         : root(root), archivePath(archivePath),
-          archiveComparable(Bit7zWrapper::normalizedArchiveSource(QFileInfo(archivePath).absoluteFilePath())),
-          report(report), callback(callback), filter(filter)
+          archiveComparable(QDir::cleanPath(QFileInfo(archivePath).absoluteFilePath())), report(report),
+          callback(callback), filter(filter)
     {}
 
     bool progress(quint64 value)
@@ -121,7 +121,8 @@ public:
             // Only the top-level report is meant; it was taken over before.
             if (entryName == ArchiveRecoveryReport::FileName)
                 continue;
-            if (Bit7zWrapper::normalizedArchiveSource(child) == archiveComparable)
+            // Compared as Linux names the paths: a backslash in a source's name is no separator.
+            if (QDir::cleanPath(child) == archiveComparable)
                 continue;
             if (filter && filter(entryName))
                 continue;

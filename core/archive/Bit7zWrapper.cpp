@@ -254,17 +254,6 @@ Bit7zWrapper::Bit7zWrapper(const QString& label, QObject* parent) : QObject(pare
 
 Bit7zWrapper::~Bit7zWrapper() = default;
 
-QString Bit7zWrapper::normalizedArchiveSource(const QString& path)
-{
-    QString text = path;
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (text.startsWith(QLatin1String("//?/UNC/"), Qt::CaseInsensitive))
-        return QStringLiteral("//") + QDir::cleanPath(text.mid(8));
-    if (text.startsWith(QLatin1String("//?/")))
-        text = text.mid(4);
-    return QDir::cleanPath(text);
-}
-
 bool Bit7zWrapper::compressFiles(const QString& archivePath, const QStringList& files, const QString& password,
                                  const ProgressCallback& progress)
 {

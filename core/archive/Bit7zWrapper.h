@@ -140,9 +140,6 @@ public:
     bool extractAll(const QString& archivePath, const QString& destination, const QString& password,
                     const ProgressCallback& bytesWritten, ArchiveReadError* error);
 
-    // The comparable form of a source path (separators, long-path prefixes, cleaning).
-    static QString normalizedArchiveSource(const QString& path);
-
     // Why the last extractFiles, extractFile or extractDirectory failed; kind None
     // after one that succeeded.
     ArchiveReadError lastError() const { return lastFailure; }

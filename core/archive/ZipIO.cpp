@@ -23,7 +23,8 @@ constexpr qsizetype BufferSize = 1 << 20;
 QString archiveError(archive* handle)
 {
     const char* text = handle ? archive_error_string(handle) : nullptr;
-    QString message = text ? QString::fromUtf8(text) : QStringLiteral("unknown archive error");
+    // Some of its texts end with a line break.
+    QString message = text ? QString::fromUtf8(text).trimmed() : QStringLiteral("unknown archive error");
     const int code = handle ? archive_errno(handle) : 0;
     if (code > 0)
         message += QStringLiteral(" (") + QString::fromLocal8Bit(strerror(code)) + QLatin1Char(')');
@@ -39,11 +40,13 @@ ZipFailure classifyZipFailure(archive* handle)
     if (message.contains(QLatin1String("passphrase"), Qt::CaseInsensitive) ||
         message.contains(QLatin1String("decryption"), Qt::CaseInsensitive))
         return ZipFailure::WrongPassword;
-    // An entry that inflates beyond its declared size, as a bomb does.
+    // An entry that inflates beyond its declared size, as a bomb does; one that
+    // ends before it declares a size it does not hold, which is damage.
     static const QRegularExpression wrongSize(QStringLiteral("wrong size \\(read (\\d+), expected (\\d+)\\)"));
     const QRegularExpressionMatch size = wrongSize.match(message);
-    if (size.hasMatch() && size.captured(1).toULongLong() > size.captured(2).toULongLong())
-        return ZipFailure::Oversized;
+    if (size.hasMatch())
+        return size.captured(1).toULongLong() > size.captured(2).toULongLong() ? ZipFailure::Oversized
+                                                                               : ZipFailure::Damaged;
     // libarchive reports an unrecognised or invalid format as EILSEQ on Linux.
     if (handle && archive_errno(handle) == EILSEQ)
         return ZipFailure::Damaged;

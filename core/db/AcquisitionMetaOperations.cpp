@@ -102,6 +102,20 @@ QString captureToolVersion(const QString& program)
     return parts.isEmpty() ? version : parts.first();
 }
 
+// A file the acquisition archive holds: a regular file, not a link (links are
+// never packed).
+bool isPackedFile(const QFileInfo& file)
+{
+    return file.isFile() && !file.isSymLink();
+}
+
+// The name of a file the archive holds, or an empty text: the meta never names a
+// file that the evidence lacks.
+QString packedFileName(const QFileInfo& file)
+{
+    return isPackedFile(file) ? file.fileName() : QString();
+}
+
 QString sha256Of(const QString& path)
 {
     HashInfo hash;
@@ -286,7 +300,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
 
     if (acquisition->doVideoRecording()) {
         meta[table.VideoFolder] = QFileInfo(storage->MultiVideoPath()).absolutePath().remove(userFolder);
-        meta[table.VideoLog] = QFileInfo(storage->VideoLogPath()).fileName();
+        meta[table.VideoLog] = packedFileName(QFileInfo(storage->VideoLogPath()));
         const quint32 duration = borrowed.handle() ? table.GetVideoDuration(acquisition->uid(), *borrowed.handle()) : 0;
         meta[table.VideoDuration] = QString::number(duration);
     } else {
@@ -305,16 +319,19 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
     meta[table.ProxyIP] = proxyText;
 
     if (acquisition->doNetworkTraffic()) {
+        // A capture or key log that the archive does not hold is named nowhere.
         const QFileInfo capture(captureFile);
-        meta[table.PCAPFilename] = capture.fileName();
-        meta[table.PCAPFilesize] = QString::number(capture.exists() ? capture.size() : 0);
-        meta[table.PCAPSha2_256] = sha256Of(captureFile);
+        const bool captured = isPackedFile(capture);
+        meta[table.PCAPFilename] = packedFileName(capture);
+        meta[table.PCAPFilesize] = QString::number(captured ? capture.size() : 0);
+        meta[table.PCAPSha2_256] = captured ? sha256Of(captureFile) : QString();
         meta[table.TsharkVersion] = captureToolVersion(captureTool);
         meta[table.TsharkExeSha2_256] = sha256Of(captureTool);
         const QFileInfo keyLog(storage->ArtifactsBrowserSSLLog());
-        meta[table.SSLKeysFile] = keyLog.fileName();
-        meta[table.SSLKeysFileFolder] = keyLog.absolutePath().remove(userFolder);
-        meta[table.SSLKeysFileSha2_256] = sha256Of(keyLog.absoluteFilePath());
+        const bool keyLogged = isPackedFile(keyLog);
+        meta[table.SSLKeysFile] = packedFileName(keyLog);
+        meta[table.SSLKeysFileFolder] = keyLogged ? keyLog.absolutePath().remove(userFolder) : QString();
+        meta[table.SSLKeysFileSha2_256] = keyLogged ? sha256Of(keyLog.absoluteFilePath()) : QString();
     } else {
         meta[table.PCAPFilename] = QStringLiteral("Network traffic was disabled");
     }
@@ -325,7 +342,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
     meta[table.ApplicationNetworkHarSha2_256] = QString();
     if (acquisition->doApplicationNetworkHar()) {
         const QFileInfo har(storage->ArtifactsNetworkApplicationHarFile());
-        if (har.exists() && har.isFile() && har.isReadable()) {
+        if (isPackedFile(har) && har.isReadable()) {
             const QString digest = sha256Of(har.absoluteFilePath());
             if (!digest.isEmpty()) {
                 meta[table.ApplicationNetworkHarFilename] = har.fileName();
@@ -351,7 +368,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
     meta[table.ChromiumNetLogSha2_256] = QString();
     if (acquisition->doChromiumNetLog()) {
         const QFileInfo netLog(storage->ArtifactsBrowserNetLog());
-        if (netLog.isFile() && netLog.isReadable() && netLog.size() > 0) {
+        if (isPackedFile(netLog) && netLog.isReadable() && netLog.size() > 0) {
             const QString digest = sha256Of(netLog.absoluteFilePath());
             if (!digest.isEmpty()) {
                 meta[table.ChromiumNetLogFilename] = netLog.fileName();

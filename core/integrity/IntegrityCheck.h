@@ -120,7 +120,8 @@ VELMO_LIB_EXPORT Result run(const Request& request, const CancelFlag& cancel,
                             const std::function<void(const AcquisitionProgress&)>& onAcquisition,
                             const std::function<void(const Record&)>& onRecord);
 
-// Checks a folder against its tab-separated hash list.
+// Checks a folder against its tab-separated hash list. The names of a list headed
+// "Full Path & Filename" are read with the escapes that AcquisitionHashList writes.
 VELMO_LIB_EXPORT void verifyHashList(const QString& root, const QString& hashListName, bool reportUnrecorded,
                                      bool prefixed, Record& record, const CancelFlag& cancel,
                                      const FileProgressCallback& onFileProgress,

@@ -3,6 +3,7 @@
 
 #include "core/integrity/IntegrityCheck.h"
 #include "core/records/FileDigests.h"
+#include "core/sealing/AcquisitionHashList.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -77,6 +78,18 @@ bool compareReadLine(QFile& file, QString* line)
         bytes.chop(1);
     *line = QString::fromUtf8(bytes);
     return true;
+}
+
+// The name that a line lists. The acquisition and case lists (headed "Full Path &
+// Filename") escape their names as their writer does, so a backslash there starts
+// an escape; a field not of that form, and every field of another list, stand as
+// they are.
+QString compareListedName(const QString& field, bool escaped)
+{
+    QString name;
+    if (escaped && AcquisitionHashList::readListedName(field, &name))
+        return name;
+    return field;
 }
 
 } // namespace
@@ -233,9 +246,9 @@ void verifyHashList(const QString& root, const QString& hashListName, bool repor
     compareReadLine(list, &headerLine);
     const QStringList header = headerLine.split(QLatin1Char('\t'));
     const int sizeColumn = int(header.indexOf(QStringLiteral("File Size Bytes")));
-    bool headerOk =
-        sizeColumn >= 0 && header.count(QStringLiteral("File Size Bytes")) == 1 &&
-        (header.first() == QLatin1String("Full Path & Filename") || header.first() == QLatin1String("Path & Filename"));
+    const bool escapedNames = header.first() == QLatin1String("Full Path & Filename");
+    bool headerOk = sizeColumn >= 0 && header.count(QStringLiteral("File Size Bytes")) == 1 &&
+                    (escapedNames || header.first() == QLatin1String("Path & Filename"));
     QMap<QString, int> digestColumns;
     for (const QString& key : {Sha2Key, Sha3Key, Md5Key}) {
         const QString name = compareHeaderKey(key);
@@ -261,7 +274,8 @@ void verifyHashList(const QString& root, const QString& hashListName, bool repor
             record.add(Status::Incomplete, QStringLiteral("invalid-manifest"), hashListName);
             continue;
         }
-        QString path = Steps::normalized(columns.first());
+        // Then laid out as the extraction lays out the entry of that name.
+        QString path = Steps::normalized(compareListedName(columns.first(), escapedNames));
         if (path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//")))
             path.remove(0, 1);
         bool flat = false;

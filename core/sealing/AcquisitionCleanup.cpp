@@ -127,9 +127,8 @@ void removeEmptyDirectoriesSafely(const QString& root, const QString& relativeFo
 
 bool isTemporaryDomainCachePath(const QString& relativePath)
 {
-    QString path = relativePath;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    path = QDir::cleanPath(path);
+    // Only "/" separates; a backslash belongs to the name that holds it.
+    const QString path = QDir::cleanPath(relativePath);
     return path == TemporaryDomainCache || path.startsWith(TemporaryDomainCache + QLatin1Char('/'));
 }
 

@@ -21,7 +21,9 @@ VELMO_LIB_EXPORT void collectRegularFilesSafely(const QString& root, const QStri
 // their own sub-folders are handled; never the start folder, never a link.
 VELMO_LIB_EXPORT void removeEmptyDirectoriesSafely(const QString& root, const QString& relativeFolder,
                                                    const RelativePathPredicate& preserve);
-// True for "temp/domain" and everything below it (after normalising the path).
+// True for "temp/domain" and everything below it, the path read as Linux reads it:
+// segments separated by "/" ("." and empty segments dropped, ".." resolved); a
+// backslash is part of a name.
 VELMO_LIB_EXPORT bool isTemporaryDomainCachePath(const QString& relativePath);
 
 // Removal of the archived source files of a sealed acquisition.

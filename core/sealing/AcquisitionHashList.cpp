@@ -54,36 +54,6 @@ bool isLineSeparator(char16_t c)
     return c == 0x2028 || c == 0x2029 || c == 0x0085;
 }
 
-bool unescapeName(const QString& field, QString* name)
-{
-    name->clear();
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const QChar c = field.at(i);
-        if (c != QLatin1Char('\\')) {
-            *name += c;
-            continue;
-        }
-        const QChar kind = i + 1 < field.size() ? field.at(i + 1) : QChar();
-        if (kind == QLatin1Char('\\') || kind == QLatin1Char('t') || kind == QLatin1Char('n') ||
-            kind == QLatin1Char('r')) {
-            *name += kind == QLatin1Char('\\')  ? QChar(u'\\')
-                     : kind == QLatin1Char('t') ? QChar(u'\t')
-                     : kind == QLatin1Char('n') ? QChar(u'\n')
-                                                : QChar(u'\r');
-            ++i;
-            continue;
-        }
-        const int digits = kind == QLatin1Char('x') ? 2 : kind == QLatin1Char('u') ? 4 : 0;
-        bool ok = false;
-        const uint code = field.mid(i + 2, digits).toUInt(&ok, 16);
-        if (digits == 0 || !ok || field.mid(i + 2, digits).size() != digits)
-            return false;
-        *name += QChar(char16_t(code));
-        i += 1 + digits;
-    }
-    return true;
-}
-
 } // namespace
 
 QString AcquisitionHashList::listedName(const QString& absolutePath, const QString& folderPath)
@@ -119,6 +89,36 @@ QString AcquisitionHashList::listedName(const QString& absolutePath, const QStri
     return escaped;
 }
 
+bool AcquisitionHashList::readListedName(const QString& field, QString* name)
+{
+    name->clear();
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (c != QLatin1Char('\\')) {
+            *name += c;
+            continue;
+        }
+        const QChar kind = i + 1 < field.size() ? field.at(i + 1) : QChar();
+        if (kind == QLatin1Char('\\') || kind == QLatin1Char('t') || kind == QLatin1Char('n') ||
+            kind == QLatin1Char('r')) {
+            *name += kind == QLatin1Char('\\')  ? QChar(u'\\')
+                     : kind == QLatin1Char('t') ? QChar(u'\t')
+                     : kind == QLatin1Char('n') ? QChar(u'\n')
+                                                : QChar(u'\r');
+            ++i;
+            continue;
+        }
+        const int digits = kind == QLatin1Char('x') ? 2 : kind == QLatin1Char('u') ? 4 : 0;
+        bool ok = false;
+        const uint code = field.mid(i + 2, digits).toUInt(&ok, 16);
+        if (digits == 0 || !ok || field.mid(i + 2, digits).size() != digits)
+            return false;
+        *name += QChar(char16_t(code));
+        i += 1 + digits;
+    }
+    return true;
+}
+
 bool AcquisitionHashList::parse(const QByteArray& text, QList<Line>* lines)
 {
     lines->clear();
@@ -136,7 +136,7 @@ bool AcquisitionHashList::parse(const QByteArray& text, QList<Line>* lines)
         bool sized = false;
         line.size = fields.at(3).toLongLong(&sized);
         line.sha256 = fields.at(5);
-        if (!unescapeName(fields.at(0), &line.name) || !line.name.startsWith(QLatin1Char('/')) || !sized ||
+        if (!readListedName(fields.at(0), &line.name) || !line.name.startsWith(QLatin1Char('/')) || !sized ||
             line.size < 0 || (!line.sha256.isEmpty() && !hex64.match(line.sha256).hasMatch()))
             return false;
         lines->append(line);

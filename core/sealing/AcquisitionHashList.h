@@ -39,6 +39,9 @@ public:
     // start, and backslashes, control characters and Unicode line and paragraph
     // separators escaped, so that no name can break a line or a field.
     static QString listedName(const QString& absolutePath, const QString& folderPath);
+    // The name that listedName wrote into a field, its escapes undone; false when a
+    // backslash of the field starts none of them.
+    static bool readListedName(const QString& field, QString* name);
 
     // One line of a list read back.
     struct Line

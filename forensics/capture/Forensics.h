@@ -4,6 +4,7 @@
 #include "forensics/capture/CapturePauses.h"
 #include "forensics/capture/DivScrollInfo.h"
 #include "forensics/capture/WebEngineView.h"
+#include "forensics/library/WebViewExtension.h"
 #include "velmo_forensics_export.h"
 
 #include <QImage>
@@ -83,6 +84,10 @@ public:
     // The controller's preparation of a page or element capture: the item to
     // prepare and the continuation that says whether the capture may start.
     using CapturePreparation = std::function<void(QQuickItem*, std::function<void(bool)>)>;
+    // The controller's store of the awaited archive of a view that shows its
+    // document in the engine's viewer: the document as served stands for the
+    // page's MHTML. The archive's wait ends when it returns.
+    using ViewerDocumentArchive = std::function<void(QQuickWebEngineView*, const WebViewExtension::ViewerDocument&)>;
 
     // `configDir`: the browser's configuration folder (of its "config.json"),
     // without a trailing separator.
@@ -102,6 +107,7 @@ public:
     QPointer<QQuickWebEngineView> _webViewLeft;
     QPointer<QQuickWebEngineView> _webViewRight;
     CapturePreparation capturePreparation;
+    ViewerDocumentArchive viewerDocumentArchive;
 
     // --- Properties. ---
     QStringList webApps() const;

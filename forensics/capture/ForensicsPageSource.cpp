@@ -236,6 +236,19 @@ void Forensics::saveWebPage(QQuickWebEngineView* view)
     }
     if (!view)
         return;
+    // The engine saves a document that its viewer shows (a PDF) by downloading
+    // the address again, a request outside the recorded traffic: its archive is
+    // the document as the server sent it when it was shown.
+    WebViewExtension::ViewerDocument document;
+    WebViewExtension* extension = WebViewExtension::installed();
+    if (extension && extension->viewerDocument(view, &document)) {
+        qInfo() << "The archive of a document shown in the viewer is the served document" << document.url;
+        mhtmlDownloadSeen = true;
+        if (viewerDocumentArchive && mshtmlRequestType != Enums::MSHTMLRequestTypes::None)
+            viewerDocumentArchive(view, document);
+        emit mhtmlSourceSaved();
+        return;
+    }
     // Qt 6.4's Quick view cannot save to a path of its own: the archive always
     // comes as the profile's save-page download.
     const QString path = property("kalventMhtmlPath").toString();

@@ -10,6 +10,13 @@ WebViewExtension::~WebViewExtension()
         installedWebViewExtension = nullptr;
 }
 
+bool WebViewExtension::viewerDocument(QQuickWebEngineView* view, ViewerDocument* document)
+{
+    Q_UNUSED(view)
+    Q_UNUSED(document)
+    return false;
+}
+
 void WebViewExtension::install(WebViewExtension* extension)
 {
     installedWebViewExtension = extension;

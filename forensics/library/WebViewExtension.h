@@ -2,7 +2,9 @@
 
 #include "velmo_forensics_export.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -25,6 +27,20 @@ public:
     // request number for `cancelHtmlSnapshot`.
     virtual quint64 fetchHtmlSnapshot(QQuickWebEngineView* view, HtmlSnapshotCallback callback) = 0;
     virtual void cancelHtmlSnapshot(quint64 request) = 0;
+
+    // A document that the view shows in the engine's viewer (a PDF) rather
+    // than as a page: the bytes the server sent for it, or why they were not
+    // read (the body is then empty).
+    struct ViewerDocument
+    {
+        QUrl url;
+        QByteArray body;
+        QString error;
+    };
+    // Whether the view's current document is one; interface thread. The
+    // engine's own save of such a page downloads its address anew, outside the
+    // recorded traffic. Without an implementation no document is one.
+    virtual bool viewerDocument(QQuickWebEngineView* view, ViewerDocument* document);
 
     // The process's extension (not owned; null removes it). Interface thread only.
     static void install(WebViewExtension* extension);

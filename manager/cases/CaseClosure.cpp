@@ -131,9 +131,9 @@ void countPayload(const Case* closedCase, CaseZipComment::Metadata* metadata)
         metadata->evidenceCount = evidence;
 }
 
-bool excludedFromInnerArchive(QString relativePath)
+bool excludedFromInnerArchive(const QString& relativePath)
 {
-    relativePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Only "/" separates: a backslash belongs to the name that holds it.
     if (AcquisitionDomainCache::isCaseArchiveDomainCachePath(relativePath, QStringLiteral("A-")))
         return true;
     const QString evidences = Storage::evidencesDir;

@@ -92,7 +92,7 @@ qint64 requiredMegabytes(qint64 caseFolderBytes);
 // Acquisition and evidence counts of the comment from the case's loaded records.
 void countPayload(const Case* closedCase, CaseZipComment::Metadata* metadata);
 // True for an entry (relative to the case folder) left out of the inner archive.
-bool excludedFromInnerArchive(QString relativePath);
+bool excludedFromInnerArchive(const QString& relativePath);
 
 // The cloud workspace's end page with the session, token and environment as
 // percent-encoded query values. It holds the token: never log it.

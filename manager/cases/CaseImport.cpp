@@ -85,9 +85,21 @@ bool importPublish(const QString& from, const QString& to)
     return true;
 }
 
+// The reason of a failed extraction for the user, as the log names it (names
+// escaped); empty when only the password is at fault.
+QString importFailureReason(const ArchiveReadError& failure, const QString& archive)
+{
+    if (failure.kind == ArchiveReadError::WrongPassword)
+        return QString();
+    return failure.message.isEmpty()
+               ? QStringLiteral("%1 could not be extracted").arg(logName(QFileInfo(archive).fileName()))
+               : failure.message;
+}
+
 // The entries of an archive as listed, vetted for unsafe paths, links and
 // letter-case twins; false (logged) when it cannot be listed or one is refused,
-// the reason of a refusal in *refusal when given.
+// the reason in *refusal when given (a listing needs no password: what stops it
+// is in the archive).
 bool importVetted(Bit7zWrapper& wrapper, const QString& archive, const QString& password, QList<ArchiveItem>* items,
                   QString* refusal = nullptr)
 {
@@ -95,6 +107,9 @@ bool importVetted(Bit7zWrapper& wrapper, const QString& archive, const QString& 
     ArchiveReadError error;
     if (!wrapper.listItems(archive, password, items, &encrypted, &error)) {
         qCritical().noquote() << "Case import could not list" << logName(archive) << logName(error.message);
+        if (refusal && error.kind != ArchiveReadError::WrongPassword)
+            *refusal = QStringLiteral("%1 cannot be read: %2")
+                           .arg(logName(QFileInfo(archive).fileName()), logName(error.message));
         return false;
     }
     QString why;
@@ -154,36 +169,52 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
             allowed = false;
         }
         QList<quint32> taken;
-        int count = 0;
+        QStringList missing = plan.required;
         for (const auto& [path, index] :
              allowed ? wrapper.getFileList(plan.packagePath) : QList<QPair<QString, quint32>>()) {
             if (plan.required.contains(path)) {
                 taken.append(index);
-                ++count;
+                missing.removeOne(path);
             } else if (plan.optional.contains(path)) {
                 taken.append(index);
             }
         }
         qDebug().noquote() << "extr" << taken;
-        if (allowed && count == plan.required.size() && !taken.isEmpty()) {
+        // The names are read without the password: a package without its required
+        // entries is no question of it.
+        if (allowed && !missing.isEmpty()) {
+            QStringList names;
+            for (const QString& name : std::as_const(missing))
+                names.append(logName(name));
+            refused = QStringLiteral("the package lacks %1").arg(names.join(QStringLiteral(", ")));
+            qCritical().noquote() << "Case package refused" << refused;
+            allowed = false;
+        }
+        if (allowed && !taken.isEmpty()) {
             result = wrapper.extractFiles(plan.packagePath, taken, plan.workFolder, password, [percent](quint64 value) {
                 if (percent)
                     percent(int(value));
                 return true;
             });
-            // Links, paths out of the folder and entries larger than they declare
-            // or than the disk holds are refused by the extraction itself.
-            const ArchiveReadError failure = wrapper.lastError();
-            if (!result && (failure.kind == ArchiveReadError::UnsafePath || failure.kind == ArchiveReadError::TooLarge))
-                refused = failure.message;
+            // Only a missing or wrong password asks for the password again: links,
+            // paths out of the folder, entries that hold more or less than they
+            // declare or more than the disk holds, and damage are refused.
+            if (!result)
+                refused = importFailureReason(wrapper.lastError(), plan.packagePath);
         }
-        for (const QString& name : plan.required)
-            result = result && importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name);
+        for (const QString& name : plan.required) {
+            if (result && !importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name)) {
+                refused = QStringLiteral("an empty entry: %1").arg(logName(name));
+                result = false;
+            }
+        }
     } catch (const std::exception& error) {
         qCritical().noquote() << "Import extraction error:" << logName(QString::fromLocal8Bit(error.what()));
+        refused = QStringLiteral("the package could not be read");
         result = false;
     } catch (...) {
         qCritical().noquote() << "Import extraction error";
+        refused = QStringLiteral("the package could not be read");
         result = false;
     }
     if (!result)
@@ -221,6 +252,11 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         outcome.errorTitle = title;
         return outcome;
     };
+    // Refused for what the package holds: the reason goes to the user.
+    const auto refuse = [&](const QString& why) {
+        outcome.refusal = why;
+        return fail(invalid);
+    };
     try {
         qDebug() << "continue import 1";
         if (checkHash &&
@@ -254,12 +290,15 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             return fail(filesError, tr("Case Files Import Error"));
         }
         QList<ArchiveItem> innerItems;
-        if (!importVetted(wrapper, plan.caseArchive, QString(), &innerItems))
-            return fail(invalid);
-        const QString dbName = QFileInfo(stagedDb).fileName();
         QString why;
-        if (!QDir().mkpath(staged) ||
-            !wrapper.extractFile(plan.caseArchive, dbName, staged, QString(), [percent](quint64 value) {
+        if (!importVetted(wrapper, plan.caseArchive, QString(), &innerItems, &why))
+            return refuse(why);
+        const QString dbName = QFileInfo(stagedDb).fileName();
+        if (!QDir().mkpath(staged)) {
+            qCritical().noquote() << "Case import could not make the case folder" << logName(staged);
+            return fail(invalid);
+        }
+        if (!wrapper.extractFile(plan.caseArchive, dbName, staged, QString(), [percent](quint64 value) {
                 qDebug() << "Extracting" << value;
                 if (percent)
                     percent(int(value));
@@ -267,11 +306,11 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             })) {
             qCritical().noquote() << "Case import stopped because the case database could not be extracted"
                                   << logName(dbName);
-            return fail(invalid);
+            return refuse(importFailureReason(wrapper.lastError(), plan.caseArchive));
         }
         if (!CaseImportChecks::caseDatabaseOwnOnly(stagedDb, plan.caseId, &why)) {
             qCritical().noquote() << "Case import refused" << logName(plan.caseId) << why;
-            return fail(invalid);
+            return refuse(why);
         }
         if (!CaseFileArchive::restoreCaseFiles(&wrapper, plan.caseArchive, staged, &filesError)) {
             qCritical().noquote() << "Case attachment import failed" << logName(plan.caseArchive)
@@ -298,7 +337,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             // An acquisition's id names its folder: only an id in its form, at the root.
             if (path != name || !TimeStamp::IsIdentifier(Acquisition::Prefix, acquisitionId)) {
                 qCritical().noquote() << "Case import refused an acquisition entry" << logName(path);
-                return fail(invalid);
+                return refuse(QStringLiteral("an acquisition entry without an acquisition id or not at the root: %1")
+                                  .arg(logName(path)));
             }
             qDebug().noquote() << "analyzing caseEntry" << logName(path) << "extract " << logName(name);
             indices.append(index);
@@ -309,13 +349,22 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             if (!wrapper.extractFiles(plan.caseArchive, indices, staged, QString(), {})) {
                 qCritical().noquote() << "Case import stopped because required case entries could not be extracted"
                                       << logName(staged);
-                return fail(invalid);
+                return refuse(importFailureReason(wrapper.lastError(), plan.caseArchive));
             }
         }
-        // The acquisitions' time stamps at the root of the case archive, which its
-        // hash list names, and each acquisition's evidence time stamps.
-        const QString stamps = plan.workFolder + QStringLiteral("/timestamps");
+        // The case's own time stamp first: nothing else proves a package from
+        // another machine, whose digests may all have been rewritten to match.
+        // Then the acquisitions' time stamps at the root of the case archive,
+        // which its hash list names, and each acquisition's evidence time stamps.
         QStringList stampProblems;
+        for (const QString& suffix : {QStringLiteral(".tsq"), QStringLiteral(".tsr")}) {
+            const QString name = summaryName + suffix;
+            if (!importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name)) {
+                qCritical().noquote() << "Case import: the case's time stamp is missing" << logName(name);
+                stampProblems.append(tr("RFC 3161 time stamp missing: %1").arg(name));
+            }
+        }
+        const QString stamps = plan.workFolder + QStringLiteral("/timestamps");
         QStringList found;
         CaseImportTimestamps::verifyArchive(wrapper, plan.caseArchive, Acquisition::Prefix, true, stamps, &found,
                                             &stampProblems);
@@ -325,10 +374,11 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             named = CaseImportTimestamps::hashListReplies(stamps + QLatin1Char('/') + hashListName);
         CaseImportTimestamps::requireNamed(named, found, &stampProblems);
         for (const QFileInfo& entry : std::as_const(noted)) {
-            if (!processImport(&wrapper, staged, entry, stamps, &stampProblems)) {
+            QString nested;
+            if (!processImport(&wrapper, staged, entry, stamps, &stampProblems, &nested)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << logName(entry.fileName());
-                return fail(invalid);
+                return nested.isEmpty() ? fail(invalid) : refuse(nested);
             }
         }
         if (!stampProblems.isEmpty()) {
@@ -348,9 +398,13 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                                   << logName(stateError);
             return fail(invalid);
         }
-        // What this package holds, for the later checks of the imported case.
-        if (!CaseSealRecord::write(stagedDb, CaseSealRecord::describe(plan.packagePath, plan.caseArchive),
-                                   &stateError)) {
+        // What this package holds, for the later checks of the imported case; they
+        // require the case's time stamp, whether or not the package brought it.
+        CaseSealRecord::Seal seal = CaseSealRecord::describe(plan.packagePath, plan.caseArchive);
+        const QString caseReply = summaryName + QStringLiteral(".tsr");
+        if (!seal.replies.contains(caseReply))
+            seal.replies.append(caseReply);
+        if (!CaseSealRecord::write(stagedDb, seal, &stateError)) {
             qCritical().noquote() << "Imported case seal could not be recorded" << plan.caseId << stateError;
             return fail(invalid);
         }
@@ -392,8 +446,14 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
 }
 
 bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
-                               const QString& checkFolder, QStringList* stampProblems)
+                               const QString& checkFolder, QStringList* stampProblems, QString* refusal)
 {
+    QString why;
+    const auto refuse = [&](const QString& reason) {
+        if (refusal)
+            *refusal = reason;
+        return false;
+    };
     const QString reason = QStringLiteral("bool KalventController::processImport(Bit7zWrapper*, const QFileInfo&)");
     const QString name = entry.fileName();
     if (!name.endsWith(QLatin1String("-archive.zip")))
@@ -409,8 +469,8 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
     const QString package = caseFolder + QLatin1Char('/') + name;
 
     QList<ArchiveItem> items;
-    if (!importVetted(*wrapper, package, QString(), &items))
-        return false;
+    if (!importVetted(*wrapper, package, QString(), &items, &why))
+        return refuse(why);
     QList<quint32> taken;
     QStringList evidencePackages;
     for (const auto& [path, index] : wrapper->getFileList(package)) {
@@ -423,22 +483,29 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
             evidencePackages.append(evidenceFolder + QLatin1Char('/') + QFileInfo(path).fileName());
         }
     }
-    if (taken.isEmpty() || !QDir().mkpath(acquisitionFolder) ||
-        !wrapper->extractFiles(package, taken, acquisitionFolder, QString(), {}))
+    if (taken.isEmpty())
+        return refuse(
+            QStringLiteral("an acquisition package without its database and evidence: %1").arg(logName(name)));
+    if (!QDir().mkpath(acquisitionFolder))
         return false;
-    QString why;
+    if (!wrapper->extractFiles(package, taken, acquisitionFolder, QString(), {}))
+        return refuse(importFailureReason(wrapper->lastError(), package));
     const QString database = acquisitionFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
     if (QFileInfo(database).isFile() && !CaseImportChecks::acquisitionDatabaseOwnOnly(database, acquisitionId, &why)) {
         qCritical().noquote() << "Case import refused the acquisition" << logName(acquisitionId) << why;
-        return false;
+        return refuse(why);
     }
     for (const QString& evidence : std::as_const(evidencePackages)) {
+        const QString empty =
+            QStringLiteral("an empty evidence package: %1").arg(logName(QFileInfo(evidence).fileName()));
         QList<ArchiveItem> evidenceItems;
-        if (!importNonEmptyFile(evidence) || !importVetted(*wrapper, evidence, QString(), &evidenceItems))
-            return false;
+        if (!importNonEmptyFile(evidence))
+            return refuse(empty);
+        if (!importVetted(*wrapper, evidence, QString(), &evidenceItems, &why))
+            return refuse(why);
         const auto listing = wrapper->getFileList(evidence);
         if (listing.isEmpty())
-            return false;
+            return refuse(empty);
         QList<quint32> metadata;
         for (const auto& [path, index] : listing) {
             const QString file = QFileInfo(path).fileName();
@@ -449,7 +516,7 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         if (!metadata.isEmpty()) {
             qDebug().noquote() << "Extracting optional evidence metadata to" << logName(evidenceFolder) << metadata;
             if (!wrapper->extractFiles(evidence, metadata, evidenceFolder, QString(), {}))
-                return false;
+                return refuse(importFailureReason(wrapper->lastError(), evidence));
         }
     }
     if (stampProblems && !checkFolder.isEmpty()) {

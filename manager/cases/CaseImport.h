@@ -39,6 +39,10 @@ public:
         bool integrityOk = true;
         QString errorTitle; // empty: keep the current title
         QString error;
+        // Why the package was refused: what it holds (names, links, ids, sizes,
+        // damage) or why an archive of it could not be read, as the log names it;
+        // empty for every other failure (the user folder, the case state).
+        QString refusal;
     };
 
     using Percent = std::function<void(int)>;
@@ -54,10 +58,10 @@ public:
     // exists and is empty). False, with the working folder removed, for a package
     // that cannot be read with the password, lacks an entry, holds an unsafe entry,
     // two entries that differ only in letter case, or a root entry named for
-    // another case (whether or not it exists). A package refused for what it
-    // holds (those entries, links, paths out of the folder, entries larger than
-    // they declare or than the disk holds) gets the reason in *refusal; it is
-    // empty for every other failure.
+    // another case (whether or not it exists). Every failure but a missing or
+    // wrong password gets its reason in *refusal (the entries above, links, paths
+    // out of the folder, entries that hold more or less than they declare or more
+    // than the disk holds, damage); it is empty only when the password is at fault.
     static bool extractPackage(const Plan& plan, const QString& password, const Percent& percent,
                                QString* refusal = nullptr);
 
@@ -66,14 +70,18 @@ public:
     // its form), then moved into the user folder with the case's summary,
     // blockchain receipt and the package copy, none of which may exist there.
     // The working folder is removed on every exit, and what a failed stage two
-    // put into the user folder is taken back.
+    // put into the user folder is taken back. A package without the time stamp of
+    // its summary is imported with the integrity warning naming the missing files,
+    // and its case records require that stamp of every later integrity check.
     static Outcome restore(const Plan& plan, const QString& password, const HashCheck& checkHash,
                            const Percent& percent);
 
     // The database and the evidence metadata of one acquisition package extracted
     // into the case folder, its ids checked; the packages themselves are removed.
     // With a check folder, the evidence time stamps are verified there first;
-    // what does not hold goes to *stampProblems, each naming its file.
+    // what does not hold goes to *stampProblems, each naming its file. A package
+    // refused for what it holds gets the reason in *refusal.
     static bool processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
-                              const QString& checkFolder = QString(), QStringList* stampProblems = nullptr);
+                              const QString& checkFolder = QString(), QStringList* stampProblems = nullptr,
+                              QString* refusal = nullptr);
 };

@@ -7,7 +7,9 @@
 // What a closed case's package held when the closure sealed it or the import took
 // it in, kept in the case's own database (its table "CaseSeal", beside the row of
 // the case): the package file's size and digests and the RFC 3161 replies that it
-// and its inner archive hold. The integrity check compares the package with it and
+// and its inner archive hold; an imported case's record names the reply of its
+// summary whether or not the package held it, as nothing else proves a package
+// from another machine. The integrity check compares the package with it and
 // requires every reply it names. A case without the table has no such record.
 namespace CaseSealRecord {
 

@@ -135,14 +135,16 @@ bool KalventController::importCase(const QString& password)
         return CaseImport::extractPackage(plan, password, percent, refusal.get());
     });
     callView("closeSpinner");
+    const auto refuse = [this](const QString& reason) {
+        qCritical().noquote() << "Case package refused" << logName(m_importFilePath) << reason;
+        setImportError(tr("The case package was refused and nothing of it was imported: %1").arg(reason));
+        auditAction(QStringLiteral("importCase"), QStringLiteral("failed"));
+        return false;
+    };
     if (!extracted) {
-        // A package refused for what it holds is no question of its password.
-        if (!refusal->isEmpty()) {
-            qCritical().noquote() << "Case package refused" << logName(m_importFilePath) << *refusal;
-            setImportError(tr("The case package was refused and nothing of it was imported: %1").arg(*refusal));
-            auditAction(QStringLiteral("importCase"), QStringLiteral("failed"));
-            return false;
-        }
+        // Only a missing or wrong password asks for the password.
+        if (!refusal->isEmpty())
+            return refuse(*refusal);
         if (!password.isEmpty()) {
             qCritical() << "Invalid Case Archive password incorrect";
             setImportError(tr("Invalid Case Archive"));
@@ -163,6 +165,8 @@ bool KalventController::importCase(const QString& password)
     const CaseImport::Outcome outcome = importExportAwait<CaseImport::Outcome>(
         [plan, password, check, percent] { return CaseImport::restore(plan, password, check, percent); });
     callView("closeSpinner");
+    if (!outcome.success && !outcome.refusal.isEmpty())
+        return refuse(outcome.refusal);
     if (!outcome.errorTitle.isEmpty())
         setImportErrorTitle(outcome.errorTitle);
     setImportError(outcome.error);

@@ -375,6 +375,10 @@ private:
     void readStartupLine(QLocalSocket* socket, const QSharedPointer<QByteArray>& buffer,
                          const QSharedPointer<bool>& handled, const QPointer<QLocalServer>& server, quint64 generation);
     void acceptReadyLine(QLocalSocket* socket, const QByteArray& line, quint64 generation);
+    // Sends "CONTINUE\n" to an accepted READY line once the network dump has
+    // stopped waiting for tshark to capture.
+    void answerReadyLine(const QPointer<QLocalSocket>& connection, const QPointer<Acquisition>& acquisition,
+                         quint64 generation);
     bool screenAcquisitionPending() const { return !m_pendingScreenAcquisition.isNull(); }
     // Starts the automated run of the automation file or cloud workspace.
     void startAutomation();

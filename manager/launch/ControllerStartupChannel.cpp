@@ -193,16 +193,39 @@ void KalventController::acceptReadyLine(QLocalSocket* socket, const QByteArray& 
     if (acquisition->doNetworkTraffic())
         m_networkDump =
             QSharedPointer<NetworkDump>::create(m_storage.data(), m_configuration, m_session.data(), acquisition);
-    m_startupCompleting = wasCompleting;
+    const auto answer = [this, connection, guardedAcquisition, generation, wasCompleting] {
+        m_startupCompleting = wasCompleting;
+        answerReadyLine(connection, guardedAcquisition, generation);
+    };
+    NetworkDump* dump = acquisition->doNetworkTraffic() ? m_networkDump.data() : nullptr;
+    if (!dump || !dump->waitingForCapture()) {
+        answer();
+        return;
+    }
+    // The browser's first request must find tshark capturing. Queued: the dump
+    // is never released inside its own notification.
+    auto answered = QSharedPointer<bool>::create(false);
+    const auto settled = [answer, answered] {
+        if (*answered)
+            return;
+        *answered = true;
+        answer();
+    };
+    connect(dump, &NetworkDump::startSettled, this, settled, Qt::QueuedConnection);
+    connect(dump, &QObject::destroyed, this, settled, Qt::QueuedConnection);
+}
 
+void KalventController::answerReadyLine(const QPointer<QLocalSocket>& connection,
+                                        const QPointer<Acquisition>& acquisition, quint64 generation)
+{
     if (m_browserFinishedDuringStartup) {
         m_browserFinishedDuringStartup = false;
         BrowserFinished(m_deferredExitCode, QProcess::ExitStatus(m_deferredExitStatus));
         updateCaseFilesContext();
         return;
     }
-    if (generation != m_startupGeneration || !connection || !guardedAcquisition ||
-        guardedAcquisition != m_launchedAcquisition || m_browserProcess.state() != QProcess::Running)
+    if (generation != m_startupGeneration || !connection || !acquisition || acquisition != m_launchedAcquisition ||
+        m_browserProcess.state() != QProcess::Running)
         return;
     if (m_telemetry)
         m_telemetry->send(Enums::TelemetryActionTypes::NewAcquisition,

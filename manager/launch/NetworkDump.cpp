@@ -4,8 +4,10 @@
 #include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "manager/launch/TsharkStartLines.h"
 #include "manager/settings/Configuration.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -39,17 +41,29 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         qCritical().noquote() << "Network capture process failed; error=" +
                                      QLatin1String(QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error))
                               << m_process.errorString();
-        collectErrorOutput();
+        collectErrorOutput(true);
+        if (error != QProcess::FailedToStart)
+            return;
+        m_errorText += QStringLiteral("The tshark program could not be started: %1").arg(m_process.errorString());
+        settle(Start::Failed);
     });
     connect(&m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus exitStatus) {
         qInfo() << "tsharkProcess finished";
         qInfo().noquote() << "exitCode: " + QString::number(exitCode) + " exitStatus: " +
                                  QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
         qInfo().noquote() << QString::fromLocal8Bit(m_process.readAllStandardOutput());
-        collectErrorOutput();
+        collectErrorOutput(true);
+        if ((m_start == Start::Waiting || m_start == Start::Late) && !m_stopping) {
+            qCritical().noquote() << "tshark ended before it reported that it captures:" << m_errorText;
+            settle(Start::Failed);
+        }
     });
-    connect(&m_process, &QProcess::started, this,
-            [this] { QTimer::singleShot(1000, this, &NetworkDump::tsharkStarted); });
+    connect(&m_process, &QProcess::readyReadStandardError, this, [this] { collectErrorOutput(false); });
+    m_startTimeout.setSingleShot(true);
+    // Never before the promised bound, for the note says so.
+    m_startTimeout.setTimerType(Qt::PreciseTimer);
+    m_startTimeout.setInterval(CaptureStartTimeoutMs);
+    connect(&m_startTimeout, &QTimer::timeout, this, &NetworkDump::captureStartTimedOut);
 
     // The capture holds all traffic of the host: readable by its owner only.
     QFile capture(m_captureFile);
@@ -66,19 +80,67 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         // Never looked up through the current folder or the search path.
         m_errorText += QStringLiteral("The tshark program must be set by its absolute path: %1").arg(program);
         qCritical().noquote() << "Network capture program is not an absolute path:" << program;
+        m_start = Start::Failed;
         return;
     }
     ChildProcessEnvironment::apply(m_process);
+    m_start = Start::Waiting;
+    m_sinceStart.start();
+    m_startTimeout.start();
     m_process.start(program, list, QIODevice::ReadWrite);
 }
 
-void NetworkDump::collectErrorOutput()
+void NetworkDump::collectErrorOutput(bool failure)
 {
-    const QString text = QString::fromLocal8Bit(m_process.readAllStandardError());
-    if (text.isEmpty())
+    const QByteArray bytes = m_process.readAllStandardError();
+    if (bytes.isEmpty())
         return;
+    const QString text = m_errorDecoder.decode(bytes);
     m_errorText += text;
-    qCritical().noquote() << text;
+    if (failure)
+        qCritical().noquote() << text;
+    else
+        qInfo().noquote() << "tshark:" << text.trimmed();
+    if (!TsharkStartLines::take(m_errorLine, bytes) || (m_start != Start::Waiting && m_start != Start::Late))
+        return;
+    qInfo().noquote() << "tshark captures," << m_sinceStart.elapsed() << "ms after it was started";
+    if (m_start == Start::Late)
+        appendNote(QStringLiteral("PCAP Warning: tshark reported at %1 that it captures; the network traffic dump "
+                                  "holds no traffic from before that time.\n")
+                       .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
+    settle(Start::Capturing);
+    emit tsharkStarted();
+}
+
+void NetworkDump::settle(Start start)
+{
+    const bool first = m_start == Start::Waiting;
+    m_start = start;
+    m_startTimeout.stop();
+    // Nothing is told from the destructor.
+    if (first && !m_stopping)
+        emit startSettled();
+}
+
+void NetworkDump::captureStartTimedOut()
+{
+    if (m_start != Start::Waiting)
+        return;
+    qWarning().noquote() << "tshark did not report within" << CaptureStartTimeoutMs
+                         << "ms that it captures; the browser session starts without waiting longer";
+    appendNote(QStringLiteral("PCAP Warning: tshark did not report within %1 ms that it captures; the browser session "
+                              "started at %2 without waiting longer, so the network traffic dump may lack the first "
+                              "requests of the session.\n")
+                   .arg(CaptureStartTimeoutMs)
+                   .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
+    settle(Start::Late);
+}
+
+void NetworkDump::appendNote(const QString& note) const
+{
+    QFile errors(m_errorsFile);
+    if (!errors.open(QIODevice::WriteOnly | QIODevice::Append) || errors.write(note.toUtf8()) < 0)
+        qCritical().noquote() << "Cannot write the network capture note:" << errors.fileName() << errors.errorString();
 }
 
 NetworkDump::~NetworkDump()
@@ -86,6 +148,8 @@ NetworkDump::~NetworkDump()
     qInfo() << "stopping NetworkDump";
     if (!m_enabled)
         return;
+    m_stopping = true;
+    m_startTimeout.stop();
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         if (!m_process.waitForFinished(StopTimeoutMs)) {
@@ -94,17 +158,10 @@ NetworkDump::~NetworkDump()
             m_process.waitForFinished(StopTimeoutMs);
         }
     }
-    collectErrorOutput();
+    collectErrorOutput(true);
     if (QFileInfo(m_captureFile).size() != 0)
         return;
-    QFile errors(m_errorsFile);
-    if (!errors.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qCritical().noquote() << "Cannot write the network capture error note:" << errors.fileName();
-        return;
-    }
-    errors.write(
-        (QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump was not done during "
-                        "the acquisition") +
-         QStringLiteral("  ") + m_errorText)
-            .toUtf8());
+    appendNote(QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump was not done "
+                              "during the acquisition") +
+               QStringLiteral("  ") + m_errorText);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringDecoder>
+#include <QTimer>
 
 class Acquisition;
 class Configuration;
@@ -13,6 +17,12 @@ class Storage;
 // acquisition's PCAPNG file from construction to destruction. When "network.tshark"
 // is off it does nothing. When the capture file stays empty, the destructor
 // appends a note with tshark's error output to the acquisition's errors file.
+//
+// A started tshark does not capture yet: it says so with its message "Capture
+// started." (TsharkStartLines). The start settles when that message comes, when
+// tshark ends or cannot start first, or when
+// CaptureStartTimeoutMs pass first; then the errors file holds a note that the
+// capture may lack the session's first requests.
 class NetworkDump : public QObject
 {
     Q_OBJECT
@@ -23,6 +33,18 @@ public:
     static constexpr const char* CommandProperty = "_networkCaptureCommand";
     // Longest wait for tshark to end after the termination request; then it is killed.
     static constexpr int StopTimeoutMs = 10000;
+    // Longest wait for tshark to report that it captures. The browser takes the
+    // start-up answer only within 10 s of its READY line.
+    static constexpr int CaptureStartTimeoutMs = 6000;
+
+    enum class Start {
+        Off,       // "network.tshark" is off: nothing to wait for
+        Waiting,   // tshark runs but has not reported that it captures
+        Capturing, // tshark reported that it captures
+        Failed,    // tshark ended or could not start before it captured
+        Late,      // the bound passed first; the errors file says so
+    };
+    Q_ENUM(Start)
 
     NetworkDump(Storage* storage, Configuration* configuration, SessionInfo* session, Acquisition* acquisition,
                 QObject* parent = nullptr);
@@ -32,13 +54,24 @@ public:
     QString logFile() const { return m_logFile; }
     // Whether the capture program runs: false once it ended or could not start.
     bool capturing() const { return m_process.state() != QProcess::NotRunning; }
+    Start start() const { return m_start; }
+    bool waitingForCapture() const { return m_start == Start::Waiting; }
     static QStringList arguments(const QString& logFile, const QString& captureFile);
 
 signals:
+    // tshark reported that it captures.
     void tsharkStarted();
+    // The start left Waiting; emitted once. The constructor may have left it
+    // already (a program that cannot start): see waitingForCapture().
+    void startSettled();
 
 private:
-    void collectErrorOutput();
+    // Reads what tshark wrote on its standard error into the error text, logged
+    // at critical level when it is a failure's, and looks for the start message.
+    void collectErrorOutput(bool failure);
+    void settle(Start start);
+    void captureStartTimedOut();
+    void appendNote(const QString& note) const;
 
     Storage* m_storage = nullptr;
     bool m_enabled = false;
@@ -46,5 +79,11 @@ private:
     QString m_captureFile;
     QString m_logFile;
     QString m_errorText;
+    QStringDecoder m_errorDecoder{QStringDecoder::System};
+    QByteArray m_errorLine;
+    Start m_start = Start::Off;
+    bool m_stopping = false;
+    QElapsedTimer m_sinceStart;
+    QTimer m_startTimeout;
     QProcess m_process;
 };

@@ -9,18 +9,21 @@ DeviceMsg::DeviceMsg(QObject* parent) : QObject(parent) {}
 
 qint32 DeviceMsg::deserialize(QByteArray& bytes)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QBuffer::ReadOnly);
-    if (bytes.size() < HeaderSize)
+    if (bytes.isEmpty())
         return 0;
-    char typeByte = 0;
-    buffer.getChar(&typeByte);
-    const int type = static_cast<signed char>(typeByte);
+    // The type byte alone tells an unknown message: it is refused before the
+    // rest of its header comes.
+    const int type = static_cast<signed char>(bytes.at(0));
     if (type != DMT_GET_CLIPBOARD) {
         qWarning("Unsupported device msg type: %d", type);
         m_refusal = QStringLiteral("unknown message type %1").arg(type);
         return -1;
     }
+    if (bytes.size() < HeaderSize)
+        return 0;
+    QBuffer buffer(&bytes);
+    buffer.open(QBuffer::ReadOnly);
+    buffer.seek(1);
     const quint32 length = BufferUtil::read32(buffer);
     const qint64 total = HeaderSize + qint64(length);
     if (total > MaxSize) {

@@ -24,8 +24,8 @@ public:
     explicit DeviceMsg(QObject* parent = nullptr);
 
     // Parses one message from the start of the bytes: the bytes it used, 0 while
-    // the message is incomplete, -1 when it cannot be parsed (an unknown type or
-    // a length above MaxSize); refusal() then says why.
+    // the message is incomplete, -1 when it cannot be parsed (an unknown type,
+    // from its first byte on, or a length above MaxSize); refusal() then says why.
     qint32 deserialize(QByteArray& bytes);
     int type() const { return m_type; }
     void getClipboardMsgData(QString& text) const;

@@ -158,6 +158,10 @@ private slots:
         QTest::newRow("text with NUL") << hex("00 00000003 61 00 62") << 8 << QStringLiteral("a");
         QTest::newRow("unknown type") << hex("01 00000000") << -1 << QString();
         QTest::newRow("negative type") << hex("FF 00000000") << -1 << QString();
+        // Nothing of the rest of its header makes an unknown type valid.
+        QTest::newRow("unknown type, its first byte alone") << hex("01") << -1 << QString();
+        QTest::newRow("unknown type, its first three bytes") << hex("02 0000") << -1 << QString();
+        QTest::newRow("nothing") << QByteArray() << 0 << QString();
         // The device must not make the host read past its buffer, nor wait
         // for more than the largest message.
         QTest::newRow("length 0xFFFFFFFF") << hex("00 FFFFFFFF 6162") << -1 << QString();
@@ -201,6 +205,8 @@ private slots:
             << largest + hex("00") << QStringList{QString(262139, QLatin1Char('x'))} << DeviceMsg::MaxSize << QString();
         QTest::newRow("one, then an unknown type")
             << ab + hex("01 00000000") + ab << QStringList{"ab"} << 7 << QStringLiteral("unknown message type 1");
+        QTest::newRow("one, then the first byte of an unknown type")
+            << ab + hex("7F") << QStringList{"ab"} << 7 << QStringLiteral("unknown message type 127");
         QTest::newRow("a length of 2 GiB") << hex("00 7FFFFFFA 6162") << QStringList() << 0
                                            << QStringLiteral("a message of 2147483647 bytes announced, above the "
                                                              "largest of 262144");

@@ -3,6 +3,7 @@
 #include "browser/webengine/WebEngineLayer.h"
 #include "tests/support/WebEngineTestSupport.h"
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -288,13 +289,21 @@ void TestWebEngineCapture::htmlSnapshotIsTheLiveDocument()
 }
 
 // A PDF is shown by the engine's viewer, which reads a small page of its own as
-// the document's body; the served file reached only the cache.
+// the document's body; the served file reached only the cache. The layer keeps
+// the served bytes as the page's viewer document, for its address only.
 void TestWebEngineCapture::viewerDocumentBodyIsTheServedFile()
 {
     // As the acquisition window's web view has it.
     m_page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     m_page->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
-    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/report.pdf"))));
+    const QUrl document = m_site.url(QStringLiteral("/report.pdf"));
+    QVERIFY(loadAndWait(m_page, document));
+    WebEngineLayer::ViewerDocument shown;
+    QVERIFY(WebEngineLayer::instance()->viewerDocument(m_page, document, &shown));
+    QCOMPARE(shown.error, QString());
+    QCOMPARE(QCryptographicHash::hash(shown.body, QCryptographicHash::Sha256).toHex(),
+             sha256sum(m_site.contentFile(QStringLiteral("report.pdf"))));
+    QVERIFY(!WebEngineLayer::instance()->viewerDocument(m_page, m_site.url(QStringLiteral("/other.pdf")), &shown));
     QTRY_VERIFY_WITH_TIMEOUT(m_interceptor->hasFinishedResponseBody(QStringLiteral("/report.pdf")), 20000);
     const Body body = m_interceptor->responseBody(QStringLiteral("/report.pdf"));
     QCOMPARE(body.finishCount, 1);

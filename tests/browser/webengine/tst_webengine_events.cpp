@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace WebEngineTest;
@@ -425,25 +426,37 @@ void TestWebEngineEvents::lateRequestExtraInfoStaysWithItsRedirectHop()
 }
 
 // A PDF's served bytes that cannot be read (too large for one message, or the
-// read fails) leave the body incomplete with the reason, never the viewer's page.
+// read fails) leave the body incomplete with the reason, never the viewer's page;
+// the main frame's document is announced as the viewer's, with the reason.
 void TestWebEngineEvents::viewerDocumentNotReadEndsWithItsReason_data()
 {
     QTest::addColumn<QString>("contentLength");
+    QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("reason");
     QTest::newRow("larger than a message") << "629145600"
+                                           << "F"
                                            << "it declares 629145600 bytes";
     QTest::newRow("read fails") << "604"
+                                << "F"
                                 << "DevTools connection is not open";
+    QTest::newRow("in a child frame") << "604"
+                                      << "G"
+                                      << "DevTools connection is not open";
 }
 
 void TestWebEngineEvents::viewerDocumentNotReadEndsWithItsReason()
 {
     QFETCH(QString, contentLength);
+    QFETCH(QString, frame);
     QFETCH(QString, reason);
+    QSignalSpy announced(m_capture, &NetworkCapture::viewerDocument);
+    send("Page.frameNavigated", object("{\"frame\":{\"id\":\"F\",\"url\":\"https://a.test/\"}}"));
     QJsonObject started = navigation("12", "https://a.test/report.pdf");
     send("Network.requestWillBeSent", started);
     QJsonObject paused = object("{\"requestId\":\"interception-1\",\"networkId\":\"12\",\"responseStatusCode\":200,"
+                                "\"request\":{\"url\":\"https://a.test/report.pdf\"},"
                                 "\"responseHeaders\":[{\"name\":\"Content-Type\",\"value\":\"application/pdf\"}]}");
+    paused.insert("frameId", frame);
     QJsonArray headers = paused.value("responseHeaders").toArray();
     headers.append(QJsonObject{{"name", "Content-Length"}, {"value", contentLength}});
     paused.insert("responseHeaders", headers);
@@ -456,6 +469,14 @@ void TestWebEngineEvents::viewerDocumentNotReadEndsWithItsReason()
     QVERIFY2(body.errorText.startsWith(QLatin1String("the served document could not be read: ")),
              qPrintable(body.errorText));
     QVERIFY2(body.errorText.contains(reason), qPrintable(body.errorText));
+    if (frame != QLatin1String("F")) {
+        QCOMPARE(announced.size(), 0);
+        return;
+    }
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.first().at(0).toUrl(), QUrl(QStringLiteral("https://a.test/report.pdf")));
+    QCOMPARE(announced.first().at(1).toByteArray(), QByteArray());
+    QCOMPARE(announced.first().at(2).toString(), body.errorText);
 }
 
 QTEST_GUILESS_MAIN(TestWebEngineEvents)

@@ -230,29 +230,6 @@ private slots:
         // A folder that does not exist: failure, nothing written.
         QVERIFY(!wrapper.zipByteArray(data, QString(), dir.filePath("no/such/report.pdf")));
     }
-
-    void normalizedArchiveSource_data()
-    {
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("UNC long path") << R"(\\?\UNC\server\share\dir\f.zip)"
-                                       << "//server/share/dir/f.zip";
-        QTest::newRow("UNC prefix in lower case") << "//?/unc/server/share"
-                                                  << "//server/share";
-        QTest::newRow("long path prefix") << R"(\\?\C:\data\x)"
-                                          << "C:/data/x";
-        QTest::newRow("backslashes without prefix") << R"(a\b\..\c)"
-                                                    << "a/c";
-        QTest::newRow("plain path only cleaned") << "/a//b/./c/../d/"
-                                                 << "/a/b/d";
-    }
-
-    void normalizedArchiveSource()
-    {
-        QFETCH(QString, input);
-        QFETCH(QString, expected);
-        QCOMPARE(Bit7zWrapper::normalizedArchiveSource(input), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestArchiveCompress)

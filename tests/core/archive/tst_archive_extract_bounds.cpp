@@ -156,7 +156,8 @@ private slots:
     }
 
     // Whatever stops an extraction half-way, what it wrote is removed again and
-    // what was there before stays.
+    // what was there before stays; damage and excess are told as such, naming
+    // the entry that shows them.
     void failureRemovesItsPartialOutput_data()
     {
         QTest::addColumn<QList<Entry>>("entries");
@@ -168,6 +169,9 @@ private slots:
             << ArchiveReadError::Damaged;
         QTest::newRow("an entry holds more than it declares")
             << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big, 1000}} << false << ArchiveReadError::TooLarge;
+        QTest::newRow("an entry holds less than it declares")
+            << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big, 3 * big.size()}} << false
+            << ArchiveReadError::Damaged;
         QTest::newRow("cancelled after the last byte")
             << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big}} << true << ArchiveReadError::Cancelled;
     }
@@ -187,6 +191,9 @@ private slots:
         const QString fresh = dir.filePath("fresh/out");
         QVERIFY(!wrapper.extractDirectory(archive, fresh, QString(), progress));
         QCOMPARE(wrapper.lastError().kind, kind);
+        if (kind != ArchiveReadError::Cancelled)
+            QVERIFY2(wrapper.lastError().message.endsWith(QLatin1String(": a/b/second.bin")),
+                     qPrintable(wrapper.lastError().message));
         QVERIFY(!QFileInfo::exists(dir.filePath("fresh")));
 
         // Into a folder with content: that content stays, nothing is added.

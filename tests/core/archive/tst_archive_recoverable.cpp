@@ -109,6 +109,25 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath("src/" + ReportName)));
     }
 
+    // A backslash is part of a source's name: "..\\out.zip" in the folder is a file
+    // to pack, not the archive written beside the folder.
+    void backslashNameIsNotTheArchive()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("src/a.txt"), "a"));
+        QVERIFY(writeFile(dir.filePath("src/..\\out.zip"), "not the archive"));
+        ArchiveRecoveryReport report;
+        Bit7zWrapper wrapper;
+        QVERIFY(wrapper.compressDirectoryRecoverable(dir.filePath("src"), dir.filePath("out.zip"), &report, QString(),
+                                                     {}, {}));
+        QStringList names = zipNames(dir.filePath("out.zip"));
+        names.sort();
+        QCOMPARE(names, QStringList({"..\\out.zip", "a.txt"}));
+        QCOMPARE(run(sevenZip(), {"e", "-so", dir.filePath("out.zip"), "..\\out.zip"}).output,
+                 QByteArray("not the archive"));
+        QVERIFY(report.issues.isEmpty());
+    }
+
     void earlierReportIsEmbedded()
     {
         QTemporaryDir dir;

@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(row(path, QStringLiteral("count(*)")), QStringLiteral("1"));
         QCOMPARE(row(path, QStringLiteral("AcquisitionID, AppVersion, AppName, Operator, CreationTime, ClosureTime, "
                                           "VideoDuration, VideoLog, PublicIP, Country, ProxyIP")),
-                 QStringLiteral("%1|6.4.1|Quorvex|Anna Rossi|1704449700000|1704450000000|42|%1-Video.log|"
+                 // No video log was written: none is named.
+                 QStringLiteral("%1|6.4.1|Quorvex|Anna Rossi|1704449700000|1704450000000|42||"
                                 "203.0.113.7|IT|127.0.0.1:9050")
                      .arg(AcquisitionId));
         QCOMPARE(row(path, QStringLiteral("PCAPFilename, PCAPFilesize, PCAPSha2_256, TsharkExeSha2_256")),

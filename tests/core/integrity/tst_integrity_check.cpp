@@ -79,6 +79,8 @@ private slots:
     void recordKeepsFirstIssuesAndWorstStatus();
     void hashListFindings_data();
     void hashListFindings();
+    void listedNamesAreReadAsTheirWriterWroteThem_data();
+    void listedNamesAreReadAsTheirWriterWroteThem();
     void prefixedListFindsFlatEntriesThroughTheIndex();
     void fileChangedOrCancelledWhileHashed();
     void unsafeArchivesAreRefusedBeforeWriting_data();
@@ -238,6 +240,59 @@ void TestIntegrityCheck::hashListFindings()
     QCOMPARE(codesOf(record), codes);
     QCOMPARE(int(record.status), status);
     QCOMPARE(record.checkedFiles, qint64(checked));
+}
+
+void TestIntegrityCheck::listedNamesAreReadAsTheirWriterWroteThem_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("recorded");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("status");
+    const QByteArray odd("odd\n");
+    QString evidenceHeader = listHeader;
+    evidenceHeader.replace(QStringLiteral("Full Path & Filename"), QStringLiteral("Path & Filename"));
+    // The acquisition and case lists escape their names; the file lies where the
+    // extraction lays out the entry of that name.
+    QTest::newRow("escaped backslash") << listHeader << R"(/temp\\domain)"
+                                       << "temp/domain" << odd << QStringList{} << 0;
+    QTest::newRow("escaped line separator")
+        << listHeader << R"(/line\u2028break.txt)" << QStringLiteral("line%1break.txt").arg(QChar(0x2028)) << odd
+        << QStringList{} << 0;
+    QTest::newRow("escaped delete") << listHeader << R"(/del\x7f.txt)" << QStringLiteral("del%1.txt").arg(QChar(0x7f))
+                                    << odd << QStringList{} << 0;
+    // A field that no escape explains, and an evidence list's names, are read with
+    // backslashes as separators.
+    QTest::newRow("list from elsewhere") << listHeader << R"(/Evidences\E-1\page.png)"
+                                         << "Evidences/E-1/page.png" << odd << QStringList{} << 0;
+    QTest::newRow("evidence list") << evidenceHeader << R"(sub\test.png)"
+                                   << "sub/test.png" << odd << QStringList{} << 0;
+    QTest::newRow("escaped name, content altered")
+        << listHeader << R"(/temp\\domain)"
+        << "temp/domain" << QByteArray("odD\n") << QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"} << 2;
+    QTest::newRow("escaped name, renamed")
+        << listHeader << R"(/temp\\domaim)"
+        << "temp/domain" << odd << QStringList{"missing-file", "unrecorded-file"} << 2;
+}
+
+void TestIntegrityCheck::listedNamesAreReadAsTheirWriterWroteThem()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, listed);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, recorded);
+    QFETCH(QStringList, codes);
+    QFETCH(int, status);
+    QTemporaryDir root;
+    QVERIFY(writeFile(root.filePath(file), "odd\n"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("A-1-hashlist.txt")),
+                      (header + QLatin1Char('\n') + listLine(listed, recorded) + QLatin1Char('\n')).toUtf8()));
+    Record record;
+    verifyHashList(root.path(), QStringLiteral("A-1-hashlist.txt"), true, false, record, newFlag(), {}, {});
+    QCOMPARE(codesOf(record), codes);
+    QCOMPARE(int(record.status), status);
+    QCOMPARE(record.checkedFiles, qint64(codes.contains(QStringLiteral("missing-file")) ? 0 : 1));
 }
 
 void TestIntegrityCheck::prefixedListFindsFlatEntriesThroughTheIndex()

@@ -4,8 +4,12 @@
 
 #include "ReportTestSupport.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/SystemVars.h"
+#include "core/reports/ReportWrapping.h"
 #include "tests/support/SqliteProgram.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -54,6 +58,22 @@ bool insertDownload(const Acquired& fixture, const QString& uid, const QString& 
                            .arg(uid, fileName, sha256),
                        &ok);
     return ok;
+}
+
+// The page of the report that holds the text, or an empty text.
+QString pageWith(const QStringList& pages, const QString& text)
+{
+    for (const QString& page : pages) {
+        if (page.contains(text))
+            return page;
+    }
+    return QString();
+}
+
+// The words of a value that a line may end after: what lies between spaces, slashes and semicolons.
+QStringList valueWords(const QString& value)
+{
+    return value.split(QRegularExpression(QStringLiteral("[ /;]+")), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -178,6 +198,85 @@ private slots:
         QVERIFY(!pages.at(1).contains(QLatin1String("User Agent:")));
     }
 
+    void breakText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widest");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("fits") << "Gecko/20100101"
+                              << "Gecko/20100101 Firefox"
+                              << "Gecko/20100101";
+        QTest::newRow("after a space") << "like Gecko Firefox"
+                                       << "like Gecko"
+                                       << "like Gecko \nFirefox";
+        QTest::newRow("after a slash") << "Gecko/20100101 Firefox/145.0"
+                                       << "Gecko/20100101 Firefox/"
+                                       << "Gecko/20100101 Firefox/\n145.0";
+        QTest::newRow("after a semicolon") << "(Windows NT 10.0;Win64;x64)"
+                                           << "(Windows NT 10.0;Win64;"
+                                           << "(Windows NT 10.0;Win64;\nx64)";
+        QTest::newRow("line feeds stay") << "one\ntwo three"
+                                         << "one two three"
+                                         << "one\ntwo three";
+        QTest::newRow("a run wider than a line is cut") << "id 0123456789abcdef 9876543210"
+                                                        << "0123456789"
+                                                        << "id \n0123456789\nabcdef \n9876543210";
+        QTest::newRow("narrower than a character") << "abc"
+                                                   << ""
+                                                   << "a\nb\nc";
+    }
+
+    // Lines break after spaces, slashes and semicolons; only a run wider than a
+    // whole line breaks inside, and the text itself stays as it was.
+    void breakText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, widest);
+        QFETCH(QString, lines);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        const QFontMetricsF metrics(font);
+        const double width = metrics.horizontalAdvance(widest) + 1;
+        const QString broken = reportBreakText(metrics, width, text);
+        QCOMPARE(broken, lines);
+        // Nothing but line feeds is added.
+        QCOMPARE(QString(broken).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
+    }
+
+    // A user agent longer than its row wraps between its words, in the options
+    // row and in the evidence list, as pdftotext reads it back.
+    void userAgentWrapsBetweenWords()
+    {
+        const QString agent =
+            QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:145.0) Gecko/20100101 Firefox/145.0 "
+                           "EvidenceCollector/2.2.1 (forensic acquisition; language de-DE; build 20260114) "
+                           "Accessibility/3.0 Profile/Investigator");
+        Acquired fixture(0);
+        fixture.acquisition.setUserAgent(agent);
+        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/1"))
+            ->setUA(agent);
+        QVERIFY(fixture.report());
+        const QStringList pages = pageTexts(fixture.reportPath());
+        const QString options = pageWith(pages, QStringLiteral("User Agent:"));
+        const QString list = pageWith(pages, QStringLiteral("UA: Mozilla/5.0"));
+        QVERIFY(!options.isEmpty());
+        QVERIFY(!list.isEmpty());
+        for (const QString& page : {options, list}) {
+            const QStringList lines = page.split(QLatin1Char('\n'));
+            const auto lineOf = [&lines](const QString& word) {
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (lines.at(i).contains(word))
+                        return i;
+                }
+                return -1;
+            };
+            for (const QString& word : valueWords(agent))
+                QVERIFY2(lineOf(word) >= 0, qPrintable(word + QLatin1String(" is cut in:\n") + page));
+            // The value does wrap.
+            QVERIFY2(lineOf(QStringLiteral("Mozilla/5.0")) < lineOf(QStringLiteral("Investigator")), qPrintable(page));
+        }
+    }
+
     // Video evidence blocks: the title from the loose summary, from the archived
     // summary when the loose one has none, the row for missing downloads, and a
     // block too tall for its page that continues under its own title.
@@ -255,6 +354,76 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("1-1\\s+file-1\\.pdf"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("1-2\\s+file-2\\.pdf"))));
         QVERIFY(text.indexOf(QLatin1String("URL: https://files.test/1")) < text.indexOf(QLatin1String("1-2")));
+    }
+
+    void fileRowsNameOnlyPackedFiles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("files");
+        QTest::newRow("web, nothing written") << 0 << "none";
+        QTest::newRow("screen, nothing written") << 3 << "none";
+        QTest::newRow("web, every file written") << 0 << "written";
+        QTest::newRow("web, links to files elsewhere") << 0 << "linked";
+    }
+
+    // The rows that name a file of the acquisition (video log, recordings, capture,
+    // TLS key log) name it only when the archive holds it: written there, not linked.
+    void fileRowsNameOnlyPackedFiles()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, files);
+        Acquired fixture(type);
+        QVERIFY(fixture.openDatabase());
+        fixture.acquisition.setDoVideoRecording(true);
+        fixture.acquisition.setDoNetworkTraffic(type == 0);
+        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("1.0"), QStringLiteral("2024-05-01"));
+        session->setCaseId(fixture.session.caseId());
+        session->setAcquisitionId(fixture.session.acquisitionId());
+        auto storage = QSharedPointer<Storage>::create(session.data(), fixture.dir.path(), false);
+        const QString id = fixture.acquisition.uid();
+        const QString log = storage->VideoLogPath();
+        const QString recording = fixture.path(id + QStringLiteral("-Video001.mp4"));
+        const QString capture = storage->ArtifactsNetworkTSharkPCAPNGFile();
+        const QString keyLog = storage->ArtifactsBrowserSSLLog();
+        const QStringList named{log, recording, capture, keyLog};
+        for (const QString& path : named) {
+            const QString elsewhere = fixture.dir.filePath(QStringLiteral("elsewhere/") + QFileInfo(path).fileName());
+            if (files == QLatin1String("written")) {
+                QVERIFY(writeFile(path, "bytes of " + QFileInfo(path).fileName().toUtf8()));
+            } else if (files == QLatin1String("linked")) {
+                QVERIFY(writeFile(elsewhere, "outside"));
+                QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+                QVERIFY(QFile::link(elsewhere, path));
+            }
+        }
+        QVERIFY(AcquisitionMetaOperations::AddVideoDuration(fixture.acquisition.Database.data(), session, 1500));
+        QCOMPARE(AcquisitionMetaOperations::CollectMeta(fixture.acquisition.Database.data(), session, storage,
+                                                        &fixture.acquisition, capture, QString(), QString()),
+                 1);
+        QVERIFY(fixture.acquisition.Meta.contains(QStringLiteral("VideoLog")));
+        QVERIFY(fixture.report());
+
+        const QString text = allText(fixture.reportPath());
+        const bool shown = files == QLatin1String("written");
+        const auto row = [&text](const QString& label, const QString& value) {
+            return text.contains(
+                QRegularExpression(QStringLiteral("^\\s*%1\\s*%2\\s*$")
+                                       .arg(QRegularExpression::escape(label), QRegularExpression::escape(value)),
+                                   QRegularExpression::MultilineOption));
+        };
+        QVERIFY2(row(QStringLiteral("Video Logs:"), shown ? QFileInfo(log).fileName() : QString()), qPrintable(text));
+        QCOMPARE(text.contains(QFileInfo(recording).fileName()), shown);
+        QCOMPARE(text.contains(QLatin1String("-Video.log")), shown);
+        if (type != 0)
+            return;
+        QVERIFY(row(QStringLiteral("PCAP Filename"), shown ? QFileInfo(capture).fileName() : QString()));
+        QVERIFY(row(QStringLiteral("SSL/TLS Keys File:"), shown ? QFileInfo(keyLog).fileName() : QString()));
+        QCOMPARE(text.contains(QLatin1String(".pcapng"), Qt::CaseInsensitive), shown);
+        if (!shown) {
+            QVERIFY(row(QStringLiteral("PCAP SHA2_256 Hash:"), QString()));
+            QVERIFY(row(QStringLiteral("SSL/TLS Folder:"), QString()));
+            QVERIFY(row(QStringLiteral("SSL/TLS SHA2_256 Hash:"), QString()));
+        }
     }
 
     // A report that cannot be written answers false and leaves nothing at its path;

@@ -5,12 +5,14 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
+#include "core/sealing/AcquisitionCleanup.h"
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/SealingState.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/records/DigestTools.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,6 +152,57 @@ private slots:
         if (copy == "missing")
             QVERIFY(!QFileInfo::exists(copyFolder));
         QVERIFY(fixture.temporaryNames().isEmpty());
+    }
+
+    void backslashNamesAreListedAndPacked_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("file temp\\domain") << "temp\\domain";
+        QTest::newRow("folder .\\temp holding domain") << ".\\temp/domain";
+    }
+
+    // A backslash is part of a Linux name: such files at the acquisition folder's
+    // root are hashed, packed (as 7zz and unzip read the archive) and, once sealed,
+    // removed like any other source; the real domain cache alone stays out.
+    void backslashNamesAreListedAndPacked()
+    {
+        QFETCH(QString, name);
+        Fixture fixture;
+        QVERIFY(writeFile(fixture.path(name), "named with a backslash"));
+        ArchiveRecoveryReport report;
+        report.root = fixture.folder;
+        const QString list = fixture.storage->AcquisitionTreeFile();
+        QVERIFY(AcquisitionHashList::TryCreateHashList(list, true, {}, &report));
+        ArchiveValidationToken token;
+        QVERIFY(AcquisitionArchive::CreateArchive(fixture.storage, {}, &token, QString(), &report));
+        QVERIFY2(report.issues.isEmpty(), qPrintable(token.packagingWarning));
+        QVERIFY(token.valid && token.packagingWarning.isEmpty());
+
+        QList<AcquisitionHashList::Line> lines;
+        QVERIFY(AcquisitionHashList::parse(readFile(list), &lines));
+        QStringList listed;
+        for (const AcquisitionHashList::Line& line : std::as_const(lines))
+            listed << line.name;
+        QVERIFY2(listed.contains("/" + name), qPrintable(listed.join(", ")));
+        QVERIFY(!listed.contains("/temp/domain/cache"));
+
+        const QString archive = fixture.storage->AcquisitionArchive();
+        const ArchiveTest::Run sevenZip = ArchiveTest::run(ArchiveTest::sevenZip(), {"l", "-slt", archive});
+        QCOMPARE(sevenZip.exitCode, 0);
+        const QStringList paths = QString::fromUtf8(sevenZip.output).split('\n').filter(QRegularExpression("^Path = "));
+        QVERIFY2(paths.contains("Path = " + name), qPrintable(paths.join(", ")));
+        QVERIFY(!paths.contains("Path = temp/domain/cache"));
+        const ArchiveTest::Run unzip = ArchiveTest::run("/usr/bin/unzip", {"-Z1", archive});
+        QCOMPARE(unzip.exitCode, 0);
+        const QStringList entries = QString::fromUtf8(unzip.output).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(entries.contains(name), qPrintable(entries.join(", ")));
+        QVERIFY(!entries.contains("temp/domain/cache"));
+        QCOMPARE(ArchiveTest::run(ArchiveTest::sevenZip(), {"e", "-so", archive, name}).output,
+                 QByteArray("named with a backslash"));
+
+        AcquisitionCleanup::eraseAcquisitionDir(fixture.storage);
+        QVERIFY(!QFileInfo::exists(fixture.path(name)));
+        QVERIFY(QFileInfo::exists(fixture.path("temp/domain/cache")));
     }
 
     // An archive left by an earlier sealing is never packed over: it is used when

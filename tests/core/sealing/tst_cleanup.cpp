@@ -92,7 +92,11 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::newRow("exact") << "temp/domain" << true;
         QTest::newRow("below, uncleaned") << "temp//domain/./x" << true;
-        QTest::newRow("backslashes") << "temp\\domain\\x" << true;
+        // A backslash belongs to a name, as Linux reads it.
+        QTest::newRow("backslash name") << "temp\\domain" << false;
+        QTest::newRow("backslashes below") << "temp\\domain\\x" << false;
+        QTest::newRow("folder .\\temp") << ".\\temp/domain" << false;
+        QTest::newRow("folder with a backslash step") << "x\\..\\temp/domain" << false;
         QTest::newRow("other case") << "Temp/domain" << false;
         QTest::newRow("longer name") << "temp/domainx" << false;
         QTest::newRow("parent step") << "temp/other/../domain/y" << true;

@@ -10,7 +10,9 @@ Variants add one hostile or broken detail: "foreign:NAME" a root entry NAME,
 second case row, "acqid:ID" and "evidenceid:ID" an acquisition database whose
 acquisition or evidence id is ID, "acqentry:NAME" an acquisition package
 stored in the case archive as NAME, "acqname:NAME" an entry NAME in the
-acquisition package, "bomb" a case archive that holds more than it declares.
+acquisition package, "bomb" a case archive that holds more than it declares,
+"zip64bomb" a case archive whose ZIP64 sizes declare 10 GiB, "noreport" a
+package without its case report, "notzip" a package that is no ZIP archive.
 """
 import argparse
 import hashlib
@@ -57,6 +59,47 @@ def declare_size(data, name, size):
             struct.pack_into("<I", data, position + 24, size)
         lengths = struct.unpack_from("<HHH", data, position + 28)
         position += 46 + sum(lengths)
+    return bytes(data)
+
+
+def declare_zip64(entries, name, size):
+    """Deflated ZIP bytes of the entries, NAME's uncompressed size declared as SIZE
+    in the ZIP64 fields of both its headers."""
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+        for entry, data in entries:
+            if entry != name:
+                archive.writestr(entry, data)
+                continue
+            with archive.open(entry, "w", force_zip64=True) as handle:
+                handle.write(data)
+            # The central directory gets its ZIP64 field from the size it is given.
+            archive.getinfo(entry).file_size = size
+    data = bytearray(buffer.getvalue())
+    with zipfile.ZipFile(io.BytesIO(bytes(data))) as archive:
+        offset = archive.getinfo(name).header_offset
+
+    def patch(start, length):
+        at = start
+        while at + 4 <= start + length:
+            tag, field = struct.unpack_from("<HH", data, at)
+            if tag == 1:
+                struct.pack_into("<Q", data, at + 4, size)
+                return
+            at += 4 + field
+        raise SystemExit("no ZIP64 field for " + name)
+
+    # The local header's own sizes point to its ZIP64 field, as every Python
+    # version writes them.
+    struct.pack_into("<II", data, offset + 18, 0xFFFFFFFF, 0xFFFFFFFF)
+    name_length, extra_length = struct.unpack_from("<HH", data, offset + 26)
+    patch(offset + 30 + name_length, extra_length)
+    position = struct.unpack_from("<I", data, data.rfind(b"PK\x05\x06") + 16)[0]
+    while data[position:position + 4] == b"PK\x01\x02":
+        name_length, extra_length, comment_length = struct.unpack_from("<HHH", data, position + 28)
+        if data[position + 46:position + 46 + name_length] == name.encode():
+            patch(position + 46 + name_length, extra_length)
+        position += 46 + name_length + extra_length + comment_length
     return bytes(data)
 
 
@@ -178,6 +221,8 @@ def main():
     root = {case_id + "-archive.zip": inner, case_id + "-summary.json": json.dumps(summary).encode(),
             case_id + "-report.pdf": report, case_id + "-report.json": b'{"report": 1}',
             case_id + "-summary-json-timestamp.json": b'{"stamp": 1}'}
+    if variant == "noreport":
+        del root[case_id + "-report.pdf"]
     package = os.path.join(out, case_id + ".zip")
     hostile = []
     if variant == "dotdot":
@@ -188,7 +233,10 @@ def main():
         hostile.append((variant.split(":", 1)[1], b"replaced"))
     if variant == "roottwins":
         hostile.append((case_id + "-Summary.json", root[case_id + "-summary.json"]))
-    if variant == "zip64":
+    if variant == "notzip":
+        with open(package, "wb") as handle:
+            handle.write(b"no ZIP archive\n" * 100)
+    elif variant == "zip64":
         folder = os.path.join(work, "package")
         os.makedirs(folder)
         for name, data in root.items():
@@ -203,6 +251,9 @@ def main():
                 handle.write(data)
         subprocess.run(["7zz", "a", "-tzip", "-mx0", "-mem=AES256", "-p" + args.password, package, "."],
                        cwd=folder, check=True, stdout=subprocess.DEVNULL)
+    elif variant == "zip64bomb":
+        with open(package, "wb") as handle:
+            handle.write(declare_zip64(list(root.items()), case_id + "-archive.zip", 10 << 30))
     elif variant == "bomb":
         buffer = io.BytesIO()
         with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:

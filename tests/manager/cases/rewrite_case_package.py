@@ -17,6 +17,10 @@ unstamp  the case's RFC 3161 files (".tsq", ".tsr", ".tsq_text") leave the
       package and ACQUISITION's leave the case archive, whose hash list still
       names them; the case summaries are rewritten to match the case archive.
 unlist  as unstamp, and the case hash list no longer names ACQUISITION's files.
+report  one byte of ACQUISITION's report in the case archive (PATH there when
+      given, else ACQUISITION-report.pdf) changes and its line of the case hash
+      list is rewritten to match; the case's RFC 3161 files leave the package and
+      the case summaries are rewritten to match the case archive.
 """
 import hashlib
 import json
@@ -153,6 +157,16 @@ def main():
                     os.remove(os.path.join(outer, case_id + suffix))
             if mode == "unlist":
                 remove_list_lines(os.path.join(inner, case_id + "-hashlist.txt"), stamps)
+        elif mode == "report":
+            name = path or acquisition + "-report.pdf"
+            changed = os.path.join(inner, name)
+            data = bytearray(open(changed, "rb").read())
+            data[len(data) // 2] ^= 0x01
+            open(changed, "wb").write(bytes(data))
+            rewrite_list(os.path.join(inner, case_id + "-hashlist.txt"), inner, [name])
+            for suffix in STAMPS:
+                if os.path.exists(os.path.join(outer, case_id + suffix)):
+                    os.remove(os.path.join(outer, case_id + suffix))
         elif mode == "add":
             open(os.path.join(inner, acquisition, "added.txt"), "w").write("added after the closure\n")
         else:

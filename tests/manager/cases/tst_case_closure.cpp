@@ -597,7 +597,10 @@ private slots:
         QTest::newRow("evidence summary, other case") << "A-1/Evidences/E-1/E-1-SUMMARY.JSON" << true;
         QTest::newRow("evidence receipt") << "A-1/Evidences/E-1/E-1-summary-json-timestamp.json" << true;
         QTest::newRow("evidence query") << "A-1/Evidences/E-1/x.tsq" << true;
-        QTest::newRow("backslashes") << "A-1\\Evidences\\E-1\\x.tsr" << true;
+        // A backslash is part of a name: these are files of the acquisition folder, packed.
+        QTest::newRow("backslash names") << "A-1/Evidences\\E-1\\x.tsr" << false;
+        QTest::newRow("backslash cache name") << "A-1/temp\\domain" << false;
+        QTest::newRow("backslash folder over the cache") << "A-1\\temp/domain/x" << false;
         QTest::newRow("evidence folder at the root") << "Evidences/x-summary.json" << true;
         QTest::newRow("evidence picture") << "A-1/Evidences/E-1/page.png" << false;
         QTest::newRow("acquisition summary") << "A-1-summary.json" << false;

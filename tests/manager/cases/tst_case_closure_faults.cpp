@@ -473,9 +473,11 @@ private slots:
     }
 
     // The package that the closure made, imported on another machine: it imports
-    // as a closed case; rewritten consistently it is imported with the integrity
-    // warning (its summary's time stamp fails); with a root entry of another case
-    // it is refused and the other machine's user folder stays as it was.
+    // as a closed case and verifies; rewritten consistently it is imported with
+    // the integrity warning (its summary's time stamp fails, or is missing, and
+    // then its integrity check does not verify it either); with a root entry of
+    // another case it is refused and the other machine's user folder stays as it
+    // was.
     void closedPackageImportsElsewhere()
     {
         const QString source = freshData(QStringLiteral("import-source"));
@@ -508,6 +510,34 @@ private slots:
                                     QStringLiteral("SELECT Name, Size FROM CaseSeal WHERE Kind = 'package';")),
                  CaseId + QStringLiteral(".zip|") + QString::number(QFileInfo(package).size()));
         const QString stampsOf = AcquisitionIds.first() + QStringLiteral("-summary.json.tsr");
+        const QString caseStamp = CaseId + QStringLiteral("-summary.json.tsr");
+        const auto checkImported = [&] {
+            m_host->caseChanged(caseRow(m_host.controller.get(), CaseId));
+            return verifyWholeCase(CasePassword);
+        };
+        const QMap<QString, QStringList> imported = checkImported();
+        QCOMPARE(imported.keys(), (QStringList{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId}));
+        for (auto it = imported.cbegin(); it != imported.cend(); ++it)
+            QVERIFY2(it.value() == QStringList{QStringLiteral("verified")}, qPrintable(it.value().join(", ")));
+
+        // One byte of an acquisition's report changed, its case hash-list line and
+        // the case summaries rewritten to match, the case's time stamps left out:
+        // nothing proves the package, so neither the import nor its check vouch for it.
+        const QString reportSource = m_home.filePath(QStringLiteral("import-report"));
+        QVERIFY(toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), source, reportSource}) == 0);
+        QVERIFY(rewrite(reportSource, QStringLiteral("report"), AcquisitionIds.first()));
+        const QString reported = packages + QStringLiteral("/report/") + CaseId + QStringLiteral(".zip");
+        QVERIFY(QDir().mkpath(QFileInfo(reported).path()) && QFile::copy(packageOf(reportSource), reported));
+        QVERIFY(!importInto(QStringLiteral("import-report-target"), reported));
+        QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        for (const QString& missing : {CaseId + QStringLiteral("-summary.json.tsq"), caseStamp})
+            QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp missing: ") + missing),
+                     qPrintable(m_host->importError()));
+        QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);
+        const QStringList reportCheck = checkImported().value(CaseId);
+        QVERIFY2(!reportCheck.isEmpty() && reportCheck.first() != QLatin1String("verified") &&
+                     reportCheck.contains(QStringLiteral("missing-timestamp ") + caseStamp),
+                 qPrintable(reportCheck.join(", ")));
 
         // The acquisition's time stamps removed, the case archive and summaries
         // rewritten to match: the case hash list still names the reply.

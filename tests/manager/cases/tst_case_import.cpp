@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,12 @@ private:
     }
 };
 
+// A whole text as a pattern.
+QString exactly(const QString& text)
+{
+    return QRegularExpression::escape(text);
+}
+
 struct ImportFolders
 {
     QTemporaryDir root;
@@ -96,10 +103,13 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     const CaseImport::Plan plan = folders.plan();
     QCOMPARE(plan.caseId, caseId);
 
-    // Without or with a wrong password the first stage fails and leaves no working folder.
+    // Without or with a wrong password the first stage fails and leaves no
+    // working folder; only then is no reason given, so the password is asked for.
     for (const QString& password : {QString(), QStringLiteral("wrong")}) {
         QVERIFY(QDir().mkpath(plan.workFolder));
-        QVERIFY(!CaseImport::extractPackage(plan, password, {}));
+        QString refusal = QStringLiteral("none");
+        QVERIFY(!CaseImport::extractPackage(plan, password, {}, &refusal));
+        QCOMPARE(refusal, QString());
         QVERIFY2(!QFileInfo::exists(plan.workFolder), qPrintable(password));
     }
     QVERIFY(QDir().mkpath(plan.workFolder));
@@ -110,13 +120,22 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
 
     const CaseImport::Outcome outcome = CaseImport::restore(plan, QStringLiteral("pw"), {}, {});
     QVERIFY2(outcome.success, qPrintable(outcome.error));
-    QVERIFY(outcome.integrityOk);
-    QVERIFY(outcome.error.isEmpty());
+    // The package brings no time stamp of its summary, so nothing proves its
+    // digests: imported, with the warning naming the missing files, and the
+    // imported case requires that stamp of every later integrity check.
+    QVERIFY(!outcome.integrityOk);
+    QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    QCOMPARE(outcome.error, QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
+                                           "RFC 3161 time stamp missing: %1-summary.json.tsq\n"
+                                           "RFC 3161 time stamp missing: %1-summary.json.tsr")
+                                .arg(caseId));
 
     const QString caseFolder = folders.user + QLatin1Char('/') + caseId;
     const QString db = CaseFolderFixture::databasePath(folders.user, caseId);
     QCOMPARE(SqliteProgram::run(db, QStringLiteral("SELECT Status, ClosureDate FROM Cases;")),
              QStringLiteral("Closed|1766050000000"));
+    QCOMPARE(SqliteProgram::run(db, QStringLiteral("SELECT Name FROM CaseSeal WHERE Kind = 'timestamp';")),
+             caseId + QStringLiteral("-summary.json.tsr"));
     // The case files are the case's own, byte for byte.
     QCOMPARE(CasePackageFixture::snapshot(caseFolder + QStringLiteral("/files")),
              CasePackageFixture::snapshot(folders.packages + QStringLiteral("/source-files")));
@@ -207,52 +226,72 @@ void TestCaseImport::caseIdsThatNameNoSingleFolderAreRefused()
     QCOMPARE(CaseImport::caseIdOf(QStringLiteral("/home/u/C-1.zip.zip")), QStringLiteral("C-1"));
 }
 
-// A package refused at extraction says why (every name in the reason escaped);
-// one refused later says "Invalid Case Archive" or its case files' message.
+// A package refused for what it holds says why, at extraction or later (every
+// name in the reason escaped); the case files say it in their message, and a
+// user folder that blocks the import gives "Invalid Case Archive".
 void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
 {
     QTest::addColumn<QString>("variant");
     QTest::addColumn<bool>("refusedAtExtraction");
-    QTest::addColumn<QString>("error"); // the refusal at extraction, or the restore's error
-    QTest::newRow("parent entry in the package") << "dotdot" << true << "unsafe entry: ../escape.txt";
-    QTest::newRow("link entry in the package") << "link" << true << "unsafe entry: " + caseId + "-link";
+    QTest::addColumn<QString>("error"); // pattern of the refusal, else of the restore's error
+    QTest::newRow("parent entry in the package") << "dotdot" << true << exactly("unsafe entry: ../escape.txt");
+    QTest::newRow("link entry in the package") << "link" << true << exactly("unsafe entry: " + caseId + "-link");
     QTest::newRow("root entry named like another case's package")
-        << "foreign:C-OTHER.zip" << true << "an entry named for another case: C-OTHER.zip";
+        << "foreign:C-OTHER.zip" << true << exactly("an entry named for another case: C-OTHER.zip");
     QTest::newRow("root entry named like another case's folder")
-        << "foreign:C-OTHER/x" << true << "an entry named for another case: C-OTHER/x";
+        << "foreign:C-OTHER/x" << true << exactly("an entry named for another case: C-OTHER/x");
     QTest::newRow("root entry named like another case's archive")
-        << "foreign:C-OTHER-archive.zip" << true << "an entry named for another case: C-OTHER-archive.zip";
+        << "foreign:C-OTHER-archive.zip" << true << exactly("an entry named for another case: C-OTHER-archive.zip");
     QTest::newRow("root entry of a case that does not exist")
         << "foreign:C-20261218-100000009UTC.zip" << true
-        << "an entry named for another case: C-20261218-100000009UTC.zip";
+        << exactly("an entry named for another case: C-20261218-100000009UTC.zip");
     QTest::newRow("root entry in the case's own folder")
-        << ("foreign:" + caseId + "/x") << true << "an entry named for another case: " + caseId + "/x";
-    QTest::newRow("absolute root entry") << "foreign:/tmp/escape.txt" << true << "unsafe entry: /tmp/escape.txt";
+        << ("foreign:" + caseId + "/x") << true << exactly("an entry named for another case: " + caseId + "/x");
+    QTest::newRow("absolute root entry") << "foreign:/tmp/escape.txt" << true
+                                         << exactly("unsafe entry: /tmp/escape.txt");
     QTest::newRow("line break in a root entry")
-        << "foreign:line\nbreak.png" << true << "unsafe entry: line\\nbreak.png";
+        << "foreign:line\nbreak.png" << true << exactly("unsafe entry: line\\nbreak.png");
     QTest::newRow("letter-case twins at the package root")
-        << "roottwins" << true << "entries that differ only in letter case: " + caseId + "-Summary.json";
+        << "roottwins" << true << exactly("entries that differ only in letter case: " + caseId + "-Summary.json");
     QTest::newRow("case archive that holds more than it declares")
-        << "bomb" << true << "the entry holds more data than it declares: " + caseId + "-archive.zip";
+        << "bomb" << true << exactly("the entry holds more data than it declares: " + caseId + "-archive.zip");
+    // Where the disk holds the declared 10 GiB the entry is read and ends early;
+    // elsewhere the declaration alone is refused.
+    QTest::newRow("case archive whose ZIP64 sizes declare 10 GiB")
+        << "zip64bomb" << true
+        << ("ZIP uncompressed data is wrong size \\(read \\d+, expected 10737418240\\): " + exactly(caseId) +
+            "-archive\\.zip|not enough disk space: the archive holds 10737418240 bytes.*");
+    QTest::newRow("package without its case report")
+        << "noreport" << true << exactly("the package lacks " + caseId + "-report.pdf");
+    QTest::newRow("package that is no ZIP archive")
+        << "notzip" << true << (exactly(caseId + ".zip cannot be read: ") + ".+");
     QTest::newRow("line break in an acquisition package")
-        << "acqname:Evidences/line\nbreak.png" << false << "Invalid Case Archive";
-    QTest::newRow("second case row with a path id") << "caserow:../x" << false << "Invalid Case Archive";
+        << "acqname:Evidences/line\nbreak.png" << false << exactly("unsafe entry: Evidences/line\\nbreak.png");
+    QTest::newRow("second case row with a path id")
+        << "caserow:../x" << false << exactly("the case database holds other cases: ../x, " + caseId);
     QTest::newRow("acquisition id with a slash in its database")
-        << "acqid:A-20261218-100000001UTC/../x" << false << "Invalid Case Archive";
+        << "acqid:A-20261218-100000001UTC/../x" << false
+        << exactly("an acquisition record of another acquisition: A-20261218-100000001UTC/../x");
     QTest::newRow("evidence id with a path in the acquisition database")
-        << "evidenceid:../E-20261218-100000002UTC" << false << "Invalid Case Archive";
+        << "evidenceid:../E-20261218-100000002UTC" << false
+        << exactly("an evidence id not in its form: ../E-20261218-100000002UTC");
     QTest::newRow("acquisition package with an id not in its form")
-        << "acqentry:X-1-archive.zip" << false << "Invalid Case Archive";
+        << "acqentry:X-1-archive.zip" << false
+        << exactly("an acquisition entry without an acquisition id or not at the root: X-1-archive.zip");
     QTest::newRow("acquisition package below the root")
-        << "acqentry:nested/A-20261218-100000003UTC-archive.zip" << false << "Invalid Case Archive";
+        << "acqentry:nested/A-20261218-100000003UTC-archive.zip" << false
+        << exactly("an acquisition entry without an acquisition id or not at the root: "
+                   "nested/A-20261218-100000003UTC-archive.zip");
     QTest::newRow("letter-case twins in the case files")
-        << "twins" << false << "Duplicate case files archive entry: files/NOTES.txt.zip";
+        << "twins" << false << exactly("Duplicate case files archive entry: files/NOTES.txt.zip");
     QTest::newRow("link entry among the case files")
-        << "innerlink" << false << "Unsafe case files archive entry: files/notes.txt.lnk";
-    QTest::newRow("parent entry in the case archive") << "innerdotdot" << false << "Invalid Case Archive";
-    QTest::newRow("link entry in an acquisition package") << "nestedlink" << false << "Invalid Case Archive";
+        << "innerlink" << false << exactly("Unsafe case files archive entry: files/notes.txt.lnk");
+    QTest::newRow("parent entry in the case archive")
+        << "innerdotdot" << false << exactly("unsafe entry: ../" + caseId + "-escape.txt");
+    QTest::newRow("link entry in an acquisition package")
+        << "nestedlink" << false << exactly("unsafe entry: Evidences/escape");
     // A file where the package copy goes: what the import had put into the user folder is taken back.
-    QTest::newRow("package copy blocked") << "copyblocked" << false << "Invalid Case Archive";
+    QTest::newRow("package copy blocked") << "copyblocked" << false << exactly("Invalid Case Archive");
 }
 
 void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
@@ -282,11 +321,15 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
     QString refusal;
     const bool extracted = CaseImport::extractPackage(plan, QString(), {}, &refusal);
     QCOMPARE(extracted, !refusedAtExtraction);
-    QCOMPARE(refusal, refusedAtExtraction ? error : QString());
+    const auto matches = [&error](const QString& text) {
+        return QRegularExpression(QRegularExpression::anchoredPattern(error)).match(text).hasMatch();
+    };
+    QVERIFY2(refusedAtExtraction ? matches(refusal) : refusal.isEmpty(), qPrintable(refusal));
     if (extracted) {
         const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
         QVERIFY(!outcome.success);
-        QCOMPARE(outcome.error, error);
+        const QString shown = outcome.refusal.isEmpty() ? outcome.error : outcome.refusal;
+        QVERIFY2(matches(shown), qPrintable(shown));
     }
     // No name splits a log record or brings a control character into it.
     for (const QString& message : std::as_const(messages))

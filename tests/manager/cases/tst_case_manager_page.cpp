@@ -22,6 +22,7 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -32,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQuickTest/quicktest.h>
 
 #include <cmath>
@@ -572,6 +574,64 @@ private slots:
         QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, created->internalId()),
                                     "SELECT ExternalId, InternalName, ExternalName, Description FROM Cases;"),
                  QStringLiteral("EXT-1|inner name|outer name|described"));
+    }
+
+    void tablesStayWithinTheirRows_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("delta");
+        for (const QString& table :
+             {QStringLiteral("caseModelTable"), QStringLiteral("acquisitionTable"), QStringLiteral("evidenceTable")}) {
+            QTest::addRow("%s shift down", qPrintable(table)) << table << int(Qt::ShiftModifier) << QPoint(0, -120);
+            QTest::addRow("%s shift up", qPrintable(table)) << table << int(Qt::ShiftModifier) << QPoint(0, 120);
+            QTest::addRow("%s sideways", qPrintable(table)) << table << int(Qt::NoModifier) << QPoint(-120, 0);
+            QTest::addRow("%s down", qPrintable(table)) << table << int(Qt::NoModifier) << QPoint(0, -120);
+        }
+    }
+
+    // Whatever the wheel does over a table, on its rows or below them, the rows
+    // stay where the header is: no empty table under the header.
+    void tablesStayWithinTheirRows()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, delta);
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        QQuickItem* frame = item(table);
+        QQuickItem* body = findItem(frame, QStringLiteral("tableBody"));
+        QVERIFY(frame && body);
+        const auto report = [&]() {
+            return QStringLiteral("body %1,%2 of %3x%4 in %5x%6, frame %7,%8")
+                .arg(body->property("contentX").toReal())
+                .arg(body->property("contentY").toReal())
+                .arg(body->property("contentWidth").toReal())
+                .arg(body->property("contentHeight").toReal())
+                .arg(body->width())
+                .arg(body->height())
+                .arg(frame->property("contentX").toReal())
+                .arg(frame->property("contentY").toReal());
+        };
+        for (const QPointF& at : {QPointF(body->width() / 3, 12), QPointF(body->width() / 3, body->height() - 12)}) {
+            const QPointF point = body->mapToScene(at);
+            for (int turn = 0; turn < 4; ++turn) {
+                QWheelEvent wheel(point, window()->mapToGlobal(point), QPoint(), delta, Qt::NoButton,
+                                  Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+                wheel.setTimestamp(quint64(QDateTime::currentMSecsSinceEpoch()) + turn);
+                QGuiApplication::sendEvent(window(), &wheel);
+            }
+            QTRY_VERIFY(!body->property("moving").toBool() && !frame->property("moving").toBool());
+            // Every table of the fixture shows all its real rows: nothing to scroll.
+            QCOMPARE(body->property("contentY").toReal(), body->property("originY").toReal());
+            QCOMPARE(frame->property("contentY").toReal(), 0.0);
+            // The first row still lies right under the header.
+            QQuickItem* first = cellArea(frame, 0, 0);
+            QVERIFY2(first, qPrintable(report()));
+            QVERIFY2(first->mapToItem(body, QPointF(0, 0)).y() <= 1, qPrintable(report()));
+        }
     }
 
     // Last: the program ends, as an automated run does, while pop-ups are open;

@@ -26,6 +26,12 @@ namespace {
 const QString Imported = QStringLiteral("C-20261218-100000000UTC");
 const QString Listed = QStringLiteral("C-20261101-080000000UTC");
 
+// A whole text as a pattern.
+QString exactly(const QString& text)
+{
+    return QRegularExpression::escape(text);
+}
+
 } // namespace
 
 class TestControllerImport : public QObject
@@ -67,25 +73,32 @@ private slots:
         ManagerTestHost::closeMainLog();
     }
 
-    // Outer "..", absolute names, links, twins, line breaks and bombs are no
-    // question of a password: the view shows the refusal and its reason.
+    // Outer "..", absolute names, links, twins, line breaks, bombs, a missing
+    // entry and damage are no question of a password: the view shows the
+    // refusal and its reason, wherever the import finds it.
     void hostilePackageIsRefusedWithItsReason_data()
     {
         QTest::addColumn<QString>("variant");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("outer parent entry") << "dotdot"
-                                            << "unsafe entry: ../escape.txt";
-        QTest::newRow("absolute entry") << "foreign:/etc/escape.txt"
-                                        << "unsafe entry: /etc/escape.txt";
-        QTest::newRow("link") << "link"
-                              << "unsafe entry: " + Imported + "-link";
-        QTest::newRow("letter-case twins") << "roottwins"
-                                           << "entries that differ only in letter case: " + Imported + "-Summary.json";
-        QTest::newRow("line break") << "foreign:line\nbreak.png"
-                                    << "unsafe entry: line\\nbreak.png";
+        QTest::addColumn<QString>("reason"); // a pattern
+        QTest::newRow("outer parent entry") << "dotdot" << exactly("unsafe entry: ../escape.txt");
+        QTest::newRow("absolute entry") << "foreign:/etc/escape.txt" << exactly("unsafe entry: /etc/escape.txt");
+        QTest::newRow("link") << "link" << exactly("unsafe entry: " + Imported + "-link");
+        QTest::newRow("letter-case twins")
+            << "roottwins" << exactly("entries that differ only in letter case: " + Imported + "-Summary.json");
+        QTest::newRow("line break") << "foreign:line\nbreak.png" << exactly("unsafe entry: line\\nbreak.png");
         QTest::newRow("holds more than it declares")
-            << "bomb"
-            << "the entry holds more data than it declares: " + Imported + "-archive.zip";
+            << "bomb" << exactly("the entry holds more data than it declares: " + Imported + "-archive.zip");
+        // Where the disk holds the declared 10 GiB the entry is read and ends
+        // early; elsewhere the declaration alone is refused.
+        QTest::newRow("ZIP64 sizes declare 10 GiB")
+            << "zip64bomb"
+            << ("ZIP uncompressed data is wrong size \\(read \\d+, expected 10737418240\\): " + exactly(Imported) +
+                "-archive\\.zip|not enough disk space: the archive holds 10737418240 bytes.*");
+        QTest::newRow("no case report") << "noreport" << exactly("the package lacks " + Imported + "-report.pdf");
+        QTest::newRow("no ZIP archive") << "notzip" << (exactly(Imported + ".zip cannot be read: ") + ".+");
+        QTest::newRow("link in an acquisition package") << "nestedlink" << exactly("unsafe entry: Evidences/escape");
+        QTest::newRow("second case in the case database")
+            << "caserow:C-1" << exactly("the case database holds other cases: C-1, " + Imported);
     }
 
     void hostilePackageIsRefusedWithItsReason()
@@ -103,8 +116,14 @@ private slots:
         QVERIFY(!m_host->selectImportCase(QUrl::fromLocalFile(package).toString()));
         QVERIFY(!m_host->importNeedPassword());
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Import Error"));
-        QCOMPARE(m_host->importError(),
-                 QStringLiteral("The case package was refused and nothing of it was imported: ") + reason);
+        const QString shown = m_host->importError();
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(
+                                        exactly(QStringLiteral("The case package was refused and nothing of it was "
+                                                               "imported: ")) +
+                                        QStringLiteral("(?:%1)").arg(reason)))
+                     .match(shown)
+                     .hasMatch(),
+                 qPrintable(shown));
         QCOMPARE(CasePackageFixture::snapshot(data, {QStringLiteral("Temp")}), before);
         QVERIFY(!QFileInfo::exists(data + QStringLiteral("/Temp/") + Imported));
         QCOMPARE(caseState(Imported), QString());
@@ -139,10 +158,19 @@ private slots:
                 refused = m_host->verifyIntegrity(true, QString()) ? -1 : 1;
         });
         const qint64 from = ManagerTestHost::logSize();
-        QVERIFY(m_host->importCase(QStringLiteral("pw")));
+        // Imported, but the package has no time stamp of its summary: the view
+        // shows the integrity warning that names the missing files.
+        QVERIFY(!m_host->importCase(QStringLiteral("pw")));
         disconnect(m_host.controller.get(), &KalventController::statusChanged, this, nullptr);
         QVERIFY(!m_host->importNeedPassword());
-        QCOMPARE(m_host->importError(), QString());
+        QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        QCOMPARE(m_host->importError(),
+                 QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
+                                "RFC 3161 time stamp missing: %1-summary.json.tsq\n"
+                                "RFC 3161 time stamp missing: %1-summary.json.tsr")
+                     .arg(Imported));
+        QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))
+                    .contains(QStringLiteral("importCase completed_integrity_warning")));
         QCOMPARE(refused, 1);
         QVERIFY(ManagerTestHost::logText(from).contains(
             QLatin1String("Case import still running; request rejected verifyIntegrity")));

@@ -1,8 +1,15 @@
 // The integrity verifier over sealed cases made by independent tools: progress,
-// log lines, results, the result table and the stored integrity state.
+// log lines, results, the result table and the stored integrity state; and over a
+// case that the project's own sealing and closure packed.
 
 #include "tests/core/integrity/IntegrityFixture.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/sealing/AcquisitionArchive.h"
+#include "core/sealing/AcquisitionHashList.h"
+#include "manager/cases/CaseClosure.h"
 #include "manager/integrity/IntegrityResultModel.h"
 #include "manager/integrity/IntegrityVerifier.h"
 
@@ -53,6 +60,27 @@ QString shellKey(const QString& folder, const QString& id)
     return QString::fromLatin1(process.readAllStandardOutput().trimmed());
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+IntegrityCheck::Package packageOf(const QString& id, const QString& path)
+{
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const auto hex = [&bytes](QCryptographicHash::Algorithm algorithm) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex());
+    };
+    return {id,
+            bytes.size(),
+            {{IntegrityCheck::Md5Key, hex(QCryptographicHash::Md5)},
+             {IntegrityCheck::Sha2Key, hex(QCryptographicHash::Sha256)},
+             {IntegrityCheck::Sha3Key, hex(QCryptographicHash::Sha3_256)}}};
+}
+
 } // namespace
 
 class TestIntegrityVerifier : public QObject
@@ -69,6 +97,7 @@ private slots:
     void alteredPackageIsRecordedAndCancelledRunStops();
     void savingMergesAndLockedStateKeepsSessionResult();
     void destructionWaitsForTheRun();
+    void ownClosedCaseWithUnusualNamesVerifies();
 
 private:
     IntegrityCheck::Request request(bool wholeCase) const
@@ -358,6 +387,85 @@ void TestIntegrityVerifier::destructionWaitsForTheRun()
     // The run was cancelled and ended: its work folder is gone.
     QCOMPARE(IntegrityFixture::treeOf(work), QStringList());
     QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("integrity-status.json"))));
+}
+
+// Linux names that the hash lists escape: a backslash (such as temp\domain at
+// an acquisition's root beside the domain cache it is not), a line separator and
+// a delete character. Sealed by the sealing, packed by the case closure, the case
+// and its acquisition verify as the controller checks them.
+void TestIntegrityVerifier::ownClosedCaseWithUnusualNamesVerifies()
+{
+    QTemporaryDir data;
+    SessionInfo session{QStringLiteral("1.0"), QStringLiteral("2024-05-01")};
+    session.setCaseId(QStringLiteral("C-20240501-090000125UTC"));
+    session.setAcquisitionId(QStringLiteral("A-20240501-093000125UTC"));
+    Storage storage(&session, data.path(), false);
+    const QString folder = storage.AcquisitionDirecotry();
+    const QStringList unusual{QStringLiteral("temp\\domain"), QStringLiteral("line%1break.txt").arg(QChar(0x2028)),
+                              QStringLiteral("del%1.txt").arg(QChar(0x7f))};
+    QVERIFY(writeFile(folder + QStringLiteral("/page.html"), "<html>page</html>"));
+    QVERIFY(writeFile(folder + QStringLiteral("/temp/domain/cache"), "cache"));
+    for (const QString& name : unusual)
+        QVERIFY(writeFile(folder + QLatin1Char('/') + name, name.toUtf8()));
+    ArchiveRecoveryReport report;
+    report.root = folder;
+    ArchiveValidationToken token;
+    QVERIFY(AcquisitionHashList::TryCreateHashList(storage.AcquisitionTreeFile(), true, {}, &report));
+    QVERIFY(AcquisitionArchive::CreateArchive(&storage, {}, &token, QString(), &report));
+    QVERIFY(token.valid);
+
+    const QString caseFolder = storage.CaseDirecotry();
+    QVERIFY(writeFile(caseFolder + QStringLiteral("/notes\\draft.txt"), "draft"));
+    const QString temp = data.filePath(QStringLiteral("Temp"));
+    QVERIFY(QDir().mkpath(temp));
+    const CaseClosurePaths paths = CaseClosurePaths::of(QFileInfo(caseFolder).absolutePath(), temp, session.caseId());
+    QVERIFY(CaseClosure::makeStagingFolder(paths));
+    QVERIFY(CaseClosure::archiveCase(paths, {}));
+    QList<AcquisitionHashList::Line> lines;
+    QFile caseList(paths.hashList);
+    QVERIFY(caseList.open(QIODevice::ReadOnly) && AcquisitionHashList::parse(caseList.readAll(), &lines));
+    QStringList listed;
+    for (const AcquisitionHashList::Line& line : std::as_const(lines))
+        listed.append(line.name);
+    QVERIFY2(listed.contains(QStringLiteral("/notes\\draft.txt")) &&
+                 listed.contains(QLatin1Char('/') + session.acquisitionId() + QStringLiteral("/temp\\domain")),
+             qPrintable(listed.join(QStringLiteral(", "))));
+
+    // The case package as the closure seals it: the case archive and its summary.
+    const IntegrityCheck::Package inner = packageOf(session.caseId(), paths.innerArchive);
+    const QString summary = paths.stagingFolder + QLatin1Char('/') + session.caseId() + QStringLiteral("-summary.json");
+    const QJsonObject information{{"File Size (in bytes)", inner.size},
+                                  {"MD5 HASH", inner.hashes.value(IntegrityCheck::Md5Key)},
+                                  {"SHA2_256 HASH", inner.hashes.value(IntegrityCheck::Sha2Key)},
+                                  {"SHA3_256 HASH", inner.hashes.value(IntegrityCheck::Sha3Key)}};
+    QVERIFY(writeFile(summary, QJsonDocument(QJsonObject{{"File information", information}}).toJson()));
+    QVERIFY(IntegrityFixture::runTool(QStringLiteral("7zz"),
+                                      {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"),
+                                       QStringLiteral("-bso0"), paths.finalPackage, paths.innerArchive, summary},
+                                      QProcessEnvironment::systemEnvironment()));
+
+    IntegrityCheck::Request whole;
+    whole.caseId = session.caseId();
+    whole.caseDirectory = caseFolder;
+    whole.workRoot = temp;
+    whole.wholeCase = true;
+    whole.verifyCasePackage = true;
+    whole.verifyCaseHashList = true;
+    whole.casePackage = inner;
+    whole.acquisitions = {{session.acquisitionId(),
+                           token.size,
+                           {{IntegrityCheck::Md5Key, token.md5},
+                            {IntegrityCheck::Sha2Key, token.sha256},
+                            {IntegrityCheck::Sha3Key, token.sha3_256}}}};
+    IntegrityVerifier verifier(data.filePath(QStringLiteral("integrity-status.json")));
+    QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
+    QVERIFY(verifier.start(whole));
+    QVERIFY(finished.wait(240000));
+    QStringList details;
+    for (const QVariant& result : verifier.results())
+        details.append(result.toMap().value(QStringLiteral("details")).toString());
+    QVERIFY2(verifier.outcome() == QLatin1String("verified"), qPrintable(details.join(QLatin1Char('\n'))));
+    QCOMPARE(statesOf(verifier.tableResults()), (QStringList{"verified", "verified"}));
 }
 
 QTEST_GUILESS_MAIN(TestIntegrityVerifier)

@@ -1,7 +1,8 @@
 // The case manager's browser runs against a stub browser in the program folder:
 // the session environment of each kind of launch as the child sees it, the
 // refusal of a second launch, the start-up channel as a client playing the
-// browser sees it, screen acquisitions under X, and the review close channel.
+// browser sees it (its answer waiting for a stand-in tshark to capture), screen
+// acquisitions under X, and the review close channel.
 
 #include "manager/control/KalventController.h"
 
@@ -18,6 +19,7 @@
 #include "core/security/Password.h"
 #include "manager/controls/ButtonHoverGuard.h"
 #include "manager/devices/DeviceManager.h"
+#include "manager/launch/NetworkDump.h"
 #include "manager/settings/Configuration.h"
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
 #include "shared/screencapture/ScreenCapture.h"
@@ -197,6 +199,24 @@ class TestBrowserLaunch : public QObject
         // An ended review is cleaned up on a worker; the next launch waits for it.
         QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 60000);
         QCoreApplication::processEvents();
+    }
+
+    // The configured tshark for one test: a shell script with its arguments ($6
+    // is the capture file). Off again when the guard ends.
+    auto captureWith(const QByteArray& body)
+    {
+        const QString program = m_home.filePath(QStringLiteral("tshark-%1").arg(++m_launches));
+        QFile script(program);
+        if (script.open(QIODevice::WriteOnly))
+            script.write("#!/bin/sh\n" + body);
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_host.configuration->networkCaptureEnabled = true;
+        m_host.configuration->tsharkPath = program;
+        return qScopeGuard([this] {
+            m_host.configuration->networkCaptureEnabled = false;
+            m_host.configuration->tsharkPath.clear();
+        });
     }
 
     // Part of every launch's environment, from the acquisition as it is after the launch.
@@ -471,6 +491,89 @@ private slots:
         endBrowser();
         QCOMPARE(QNetworkProxy::applicationProxy(), before);
         configured->setEnabled(false);
+    }
+
+    // The browser sends its first request once it has the answer: the answer
+    // waits until tshark reports that it captures, or it has ended, or the
+    // bound has passed, always within the browser's 10 s.
+    void readyIsAnsweredOnceTsharkCaptures_data()
+    {
+        using Start = NetworkDump::Start;
+        QTest::addColumn<QByteArray>("standin");
+        QTest::addColumn<Start>("start");
+        const QByteArray capturing = "echo \"Capturing on 'any'\" >&2\n";
+        QTest::newRow("captures after a slow start")
+            << capturing + "sleep 2\nprintf captured > \"$6\"\n"
+                           "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\n"
+                           "exec sleep 600\n"
+            << Start::Capturing;
+        QTest::newRow("never reports that it captures") << capturing + "exec sleep 600\n" << Start::Late;
+        QTest::newRow("cannot capture") << capturing + "echo 'tshark: no permission' >&2\nexit 1\n" << Start::Failed;
+    }
+
+    void readyIsAnsweredOnceTsharkCaptures()
+    {
+        QFETCH(QByteArray, standin);
+        QFETCH(NetworkDump::Start, start);
+        const auto captureOff = captureWith(standin);
+        Acquisition* acquisition = newAcquisition(0);
+        QVERIFY(!launch(acquisition, false).isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        const LineResult answered = sendLine(m_host->startupServerName(),
+                                             {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.7"))}, 12000);
+        const qint64 answeredMs = clock.elapsed();
+        QCOMPARE(answered.answer, QByteArray("CONTINUE\n"));
+        QVERIFY2(answeredMs < 10000, qPrintable(QString::number(answeredMs)));
+        NetworkDump* dump = m_host->networkDump();
+        QVERIFY(dump);
+        QCOMPARE(dump->start(), start);
+        if (start == NetworkDump::Start::Capturing) {
+            // The stand-in writes the capture before it says that it captures.
+            QCOMPARE(TestSupport::readBytes(dump->captureFile()), QByteArray("captured"));
+        } else if (start == NetworkDump::Start::Late) {
+            QVERIFY2(answeredMs >= NetworkDump::CaptureStartTimeoutMs, qPrintable(QString::number(answeredMs)));
+            QVERIFY(TestSupport::readBytes(m_host->storage()->AcquisitionErrorsFile())
+                        .startsWith("PCAP Warning: tshark did not report within 6000 ms that it captures;"));
+        } else {
+            QVERIFY2(answeredMs < NetworkDump::CaptureStartTimeoutMs, qPrintable(QString::number(answeredMs)));
+        }
+    }
+
+    // A browser that ends while tshark starts gets no answer; its end is handled
+    // once the wait is over, and nothing of the capture is left running.
+    void browserEndingWhileTsharkStartsIsNotAnswered()
+    {
+        const auto captureOff = captureWith("echo $$ > \"$6.pid\"\nexec sleep 600\n");
+        QVERIFY(!launch(newAcquisition(0), false).isEmpty());
+        QLocalSocket socket;
+        socket.connectToServer(m_host->startupServerName());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.7")));
+        QVERIFY(socket.flush());
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->readyAccepted() && m_host->networkDump(), 10000);
+        const QString pidFile = m_host->networkDump()->captureFile() + QStringLiteral(".pid");
+        QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readBytes(pidFile).endsWith('\n'), 10000);
+        const QByteArray pid = TestSupport::readBytes(pidFile).trimmed();
+        browser()->kill();
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 10000);
+
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                answer += socket.readAll();
+                return socket.state() != QLocalSocket::ConnectedState;
+            }(),
+            20000);
+        answer += socket.readAll();
+        QCOMPARE(answer, QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->networkDump(), 20000);
+        QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)), pid.constData());
+        // The start-up is over: the next launch goes ahead.
+        Acquisition* next = newAcquisition(0);
+        next->setDoNetworkTraffic(false);
+        QVERIFY(!launch(next, false).isEmpty());
+        QCOMPARE(m_host->launchedAcquisition(), next);
     }
 
     void reviewCloseReachesTheBrowserOnce_data()

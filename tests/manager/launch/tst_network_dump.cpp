@@ -1,6 +1,8 @@
 // The system traffic capture of a browser run with the real tshark: the capture
-// file that capinfos reads, readable by its owner only; the error note when the
-// program fails; nothing at all when the capture is off.
+// file that capinfos reads, readable by its owner only, holding the first packet
+// sent once tshark reports that it captures; the start against stand-ins for
+// tshark that are slow, silent or failing, with the notes each leaves; the error
+// note when the program fails; nothing at all when the capture is off.
 
 #include "manager/launch/NetworkDump.h"
 
@@ -10,12 +12,17 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "manager/settings/Configuration.h"
+#include "tests/support/TestSupport.h"
 
+#include <QHostAddress>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
+#include <QUuid>
 
 #include <memory>
 
@@ -35,6 +42,18 @@ class TestNetworkDump : public QObject
         m_session->setAcquisitionId(QStringLiteral("A-20261201-1100%1000UTC").arg(++m_serial, 2, 10, QLatin1Char('0')));
         m_storage = std::make_unique<Storage>(m_session.data(), m_home.filePath(QStringLiteral("data")), false);
         QVERIFY(QDir().mkpath(m_storage->AcquisitionDirecotry()));
+    }
+
+    // An executable shell script in the home folder.
+    QString script(const QString& name, const QByteArray& body)
+    {
+        const QString path = m_home.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("#!/bin/sh\n" + body) < 0)
+            return QString();
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
     }
 
 private slots:
@@ -69,15 +88,13 @@ private slots:
                          (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                      QFile::Permissions());
             QSignalSpy started(&dump, &NetworkDump::tsharkStarted);
-            QVERIFY(started.wait(10000));
-            // Some traffic on the loopback interface while tshark listens.
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [&] {
-                    QProcess::execute(QStringLiteral("/bin/bash"),
-                                      {QStringLiteral("-c"), QStringLiteral("echo x > /dev/udp/127.0.0.1/9")});
-                    return QFileInfo(capture).size() > 0;
-                }(),
-                15000);
+            QVERIFY(started.wait(NetworkDump::CaptureStartTimeoutMs + 30000));
+            // One datagram on the loopback interface as soon as tshark reports
+            // that it captures: it is in the capture.
+            const QByteArray marker = "first-packet-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+            QUdpSocket socket;
+            QCOMPARE(socket.writeDatagram(marker, QHostAddress::LocalHost, 9), qint64(marker.size()));
+            QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readBytes(capture).contains(marker), 20000);
         }
         QVERIFY(QFileInfo(capture).size() > 0);
         QCOMPARE(QFileInfo(capture).permissions() &
@@ -123,6 +140,106 @@ private slots:
                                 "capture on that device.\n"));
     }
 
+    // Stand-ins for tshark, started with its arguments ($6 is the capture file):
+    // when the start settles, what it settled as, what it is at last, and the
+    // errors file after the dump (empty: no errors file).
+    void startSettlesOnce_data()
+    {
+        using Start = NetworkDump::Start;
+        QTest::addColumn<QByteArray>("standin");
+        QTest::addColumn<Start>("settledAs");
+        QTest::addColumn<Start>("finallyAs");
+        QTest::addColumn<QString>("notes");
+        const QByteArray capturing = "echo \"Capturing on 'any'\" >&2\n";
+        const QByteArray started = "printf captured > \"$6\"\n"
+                                   "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\n"
+                                   "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- File: \"'\"$6\"'\"' >&2\n"
+                                   "exec sleep 600\n";
+        const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z");
+        const QString late =
+            QStringLiteral("PCAP Warning: tshark did not report within 6000 ms that it captures; the browser session "
+                           "started at %1 without waiting longer, so the network traffic dump may lack the first "
+                           "requests of the session\\.\n")
+                .arg(time);
+        const QString error = QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump "
+                                             "was not done during the acquisition  ");
+        QTest::newRow("captures after a slow start")
+            << capturing + "sleep 2\n" + started << Start::Capturing << Start::Capturing << QString();
+        QTest::newRow("start message in two pieces")
+            << capturing + "printf ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture ' >&2\nsleep 1\n"
+                           "printf captured > \"$6\"\nprintf 'started.\\n' >&2\nexec sleep 600\n"
+            << Start::Capturing << Start::Capturing << QString();
+        QTest::newRow("never reports that it captures")
+            << capturing + "exec sleep 600\n"
+            << Start::Late << Start::Late << QStringLiteral("%1%2Capturing on 'any'\n").arg(late, error);
+        QTest::newRow("captures after the bound")
+            << capturing + "sleep 8\n" + started << Start::Late << Start::Capturing
+            << late + QStringLiteral("PCAP Warning: tshark reported at %1 that it captures; the network traffic dump "
+                                     "holds no traffic from before that time\\.\n")
+                          .arg(time);
+        QTest::newRow("cannot capture")
+            << capturing + "echo 'tshark: You do not have permission to capture on that device.' >&2\nexit 1\n"
+            << Start::Failed << Start::Failed
+            << error + QStringLiteral("Capturing on 'any'\ntshark: You do not have permission to capture on that "
+                                      "device\\.\n");
+        QTest::newRow("missing program") << QByteArray() << Start::Failed << Start::Failed
+                                         << error + QStringLiteral("The tshark program could not be started: .+");
+    }
+
+    void startSettlesOnce()
+    {
+        QFETCH(QByteArray, standin);
+        QFETCH(NetworkDump::Start, settledAs);
+        QFETCH(NetworkDump::Start, finallyAs);
+        QFETCH(QString, notes);
+        nextAcquisition();
+        m_configuration->networkCaptureEnabled = true;
+        m_configuration->tsharkPath = standin.isEmpty()
+                                          ? m_home.filePath(QStringLiteral("missing-tshark"))
+                                          : script(QStringLiteral("tshark-%1").arg(QTest::currentDataTag()), standin);
+        QVERIFY(!m_configuration->tsharkPath.isEmpty());
+        {
+            QElapsedTimer clock;
+            clock.start();
+            NetworkDump dump(m_storage.get(), m_configuration.get(), m_session.data(), nullptr);
+            QSignalSpy settled(&dump, &NetworkDump::startSettled);
+            QSignalSpy started(&dump, &NetworkDump::tsharkStarted);
+            QByteArray captureWhenSettled;
+            qint64 settledAfterMs = -1;
+            connect(&dump, &NetworkDump::startSettled, this, [&] {
+                captureWhenSettled = TestSupport::readBytes(dump.captureFile());
+                settledAfterMs = clock.elapsed();
+            });
+            const bool waited = dump.waitingForCapture();
+            if (waited)
+                QVERIFY(settled.wait(NetworkDump::CaptureStartTimeoutMs + 20000));
+            QCOMPARE(dump.start(), settledAs);
+            QVERIFY(!dump.waitingForCapture());
+            if (settledAs == NetworkDump::Start::Capturing) {
+                // Not before the stand-in said so, which it does after writing.
+                QCOMPARE(captureWhenSettled, QByteArray("captured"));
+                QVERIFY2(settledAfterMs < NetworkDump::CaptureStartTimeoutMs,
+                         qPrintable(QString::number(settledAfterMs)));
+            } else if (settledAs == NetworkDump::Start::Late) {
+                QVERIFY2(settledAfterMs >= NetworkDump::CaptureStartTimeoutMs,
+                         qPrintable(QString::number(settledAfterMs)));
+            }
+            if (finallyAs != settledAs)
+                QVERIFY(started.wait(20000));
+            QCOMPARE(dump.start(), finallyAs);
+            QCOMPARE(started.count(), finallyAs == NetworkDump::Start::Capturing ? 1 : 0);
+            QCOMPARE(settled.count(), waited ? 1 : 0);
+        }
+        const QString errors = m_storage->AcquisitionErrorsFile();
+        if (notes.isEmpty()) {
+            QVERIFY2(!QFileInfo::exists(errors), TestSupport::readBytes(errors).constData());
+            return;
+        }
+        const QString written = QString::fromUtf8(TestSupport::readBytes(errors));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(notes)).match(written).hasMatch(),
+                 qPrintable(written));
+    }
+
     void relativeProgramIsNotStarted()
     {
         nextAcquisition();
@@ -130,6 +247,7 @@ private slots:
         m_configuration->tsharkPath = QStringLiteral("tshark");
         {
             NetworkDump dump(m_storage.get(), m_configuration.get(), m_session.data(), nullptr);
+            QCOMPARE(dump.start(), NetworkDump::Start::Failed);
         }
         QFile errors(m_storage->AcquisitionErrorsFile());
         QVERIFY(errors.open(QIODevice::ReadOnly));
@@ -143,6 +261,8 @@ private slots:
         m_configuration->tsharkPath = QStringLiteral("/bin/false");
         {
             NetworkDump dump(m_storage.get(), m_configuration.get(), m_session.data(), nullptr);
+            QCOMPARE(dump.start(), NetworkDump::Start::Off);
+            QVERIFY(!dump.waitingForCapture());
         }
         QVERIFY(!QFileInfo::exists(m_storage->ArtifactsNetworkTSharkDirecotry()));
         QVERIFY(!QFileInfo::exists(m_storage->AcquisitionErrorsFile()));
