@@ -67,7 +67,12 @@ CATALOGUES = ("quorvex", "quorvex_browser", "lib", "forensics_lib")
 SOURCE_LANGUAGE = "en"
 
 PLACEHOLDER = re.compile(r"%L?(?:[1-9][0-9]?|n)")
-MARKUP = re.compile(r"</?[A-Za-z][^<>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
+# The tags of Qt's rich text and the entities; a text in angle brackets such as
+# "<empty>" is no markup and is translated.
+RICH_TEXT_TAGS = ("a|address|b|big|blockquote|body|br|center|cite|code|dd|dfn|div|dl|dt|em|font|h[1-6]|head|"
+                  "hr|html|i|img|kbd|li|meta|nobr|ol|p|pre|qt|s|samp|small|span|strong|sub|sup|table|tbody|"
+                  "td|tfoot|th|thead|title|tr|tt|u|ul|var")
+MARKUP = re.compile(r"</?(?:%s)\b[^<>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);" % RICH_TEXT_TAGS, re.IGNORECASE)
 
 
 def languages():

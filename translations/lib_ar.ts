@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>TOR:</source>
-        <translation>TOR:</translation>
+        <translation>شبكة TOR:</translation>
     </message>
     <message>
         <source>Secure With Fallback</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>DNS Over HTTPS:</source>
-        <translation>DNS عبر HTTPS:</translation>
+        <translation>بروتوكول DNS عبر HTTPS:</translation>
     </message>
     <message>
         <source>ACQUISITION NETWORK ENVIRONMENT:</source>
@@ -691,11 +691,11 @@
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL:</translation>
+        <translation>عنوان URL:</translation>
     </message>
     <message>
         <source>UA:</source>
-        <translation>UA:</translation>
+        <translation>وكيل المستخدم:</translation>
     </message>
     <message>
         <source>Title Left:</source>
@@ -703,11 +703,11 @@
     </message>
     <message>
         <source>URL Left:</source>
-        <translation>URL الأيسر:</translation>
+        <translation>عنوان URL الأيسر:</translation>
     </message>
     <message>
         <source>UA Left:</source>
-        <translation>UA الأيسر:</translation>
+        <translation>وكيل المستخدم الأيسر:</translation>
     </message>
     <message>
         <source>Title Right:</source>
@@ -715,11 +715,11 @@
     </message>
     <message>
         <source>URL Right:</source>
-        <translation>URL الأيمن:</translation>
+        <translation>عنوان URL الأيمن:</translation>
     </message>
     <message>
         <source>UA Right:</source>
-        <translation>UA الأيمن:</translation>
+        <translation>وكيل المستخدم الأيمن:</translation>
     </message>
     <message>
         <source>Evidence preview is unavailable.</source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>Video URL:</source>
-        <translation>URL الفيديو:</translation>
+        <translation>عنوان URL للفيديو:</translation>
     </message>
     <message>
         <source>Video file hash (SHA2_256):</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>TOR:</source>
-        <translation>TOR:</translation>
+        <translation>شبكة TOR:</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>DNS Over HTTPS:</source>
-        <translation>DNS عبر HTTPS:</translation>
+        <translation>بروتوكول DNS عبر HTTPS:</translation>
     </message>
     <message>
         <source>Mobile Device:</source>

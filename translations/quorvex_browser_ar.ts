@@ -114,7 +114,7 @@ to PDF...</source>
     </message>
     <message>
         <source>IP:</source>
-        <translation>IP:</translation>
+        <translation>عنوان IP:</translation>
     </message>
     <message>
         <source>DURATION:</source>
@@ -1084,11 +1084,11 @@ Shortcut: Ctrl+Alt+W</source>
     <name>CookieReview</name>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation>&lt;unavailable&gt;</translation>
+        <translation>&lt;غير متاح&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation>&lt;empty&gt;</translation>
+        <translation>&lt;فارغ&gt;</translation>
     </message>
     <message>
         <source>All events</source>
@@ -1474,11 +1474,11 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation>&lt;unavailable&gt;</translation>
+        <translation>&lt;غير متاح&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation>&lt;empty&gt;</translation>
+        <translation>&lt;فارغ&gt;</translation>
     </message>
     <message>
         <source>Complete cookie details copied to clipboard.</source>
@@ -1826,7 +1826,7 @@ the tool will go and collect one by one every product page.</source>
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL:</translation>
+        <translation>عنوان URL:</translation>
     </message>
     <message>
         <source>Comment:</source>

@@ -110,7 +110,7 @@ in PDF...</translation>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation>ERF.-ID:</translation>
+        <translation>SICH.-ID:</translation>
     </message>
     <message>
         <source>IP:</source>
@@ -808,7 +808,7 @@ Tastenkürzel: Ctrl+Alt+W</translation>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation>Erfassung beenden</translation>
+        <translation>Sicherung beenden</translation>
     </message>
     <message>
         <source>Expand Web Archive</source>
@@ -820,7 +820,7 @@ Tastenkürzel: Ctrl+Alt+W</translation>
     </message>
     <message>
         <source>Acquisition Info</source>
-        <translation>Erfassungsinfo</translation>
+        <translation>Sicherungsinfo</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1084,11 @@ Tastenkürzel: Ctrl+Alt+W</translation>
     <name>CookieReview</name>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation>&lt;unavailable&gt;</translation>
+        <translation>&lt;nicht verfügbar&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation>&lt;empty&gt;</translation>
+        <translation>&lt;leer&gt;</translation>
     </message>
     <message>
         <source>All events</source>
@@ -1474,11 +1474,11 @@ Tastenkürzel: Ctrl+Alt+W</translation>
     </message>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation>&lt;unavailable&gt;</translation>
+        <translation>&lt;nicht verfügbar&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation>&lt;empty&gt;</translation>
+        <translation>&lt;leer&gt;</translation>
     </message>
     <message>
         <source>Complete cookie details copied to clipboard.</source>

@@ -1084,11 +1084,11 @@ Atalho: Ctrl+Alt+W</translation>
     <name>CookieReview</name>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation>&lt;unavailable&gt;</translation>
+        <translation>&lt;indisponível&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation>&lt;empty&gt;</translation>
+        <translation>&lt;vazio&gt;</translation>
     </message>
     <message>
         <source>All events</source>
@@ -1474,11 +1474,11 @@ Atalho: Ctrl+Alt+W</translation>
     </message>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation>&lt;unavailable&gt;</translation>
+        <translation>&lt;indisponível&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation>&lt;empty&gt;</translation>
+        <translation>&lt;vazio&gt;</translation>
     </message>
     <message>
         <source>Complete cookie details copied to clipboard.</source>

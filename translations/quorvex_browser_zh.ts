@@ -1084,11 +1084,11 @@ Shortcut: Ctrl+Alt+W</source>
     <name>CookieReview</name>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation>&lt;unavailable&gt;</translation>
+        <translation>&lt;不可用&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation>&lt;empty&gt;</translation>
+        <translation>&lt;空&gt;</translation>
     </message>
     <message>
         <source>All events</source>
@@ -1474,11 +1474,11 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>&lt;unavailable&gt;</source>
-        <translation>&lt;unavailable&gt;</translation>
+        <translation>&lt;不可用&gt;</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>
-        <translation>&lt;empty&gt;</translation>
+        <translation>&lt;空&gt;</translation>
     </message>
     <message>
         <source>Complete cookie details copied to clipboard.</source>

@@ -1733,29 +1733,29 @@ importieren</translation>
     </message>
     <message>
         <source>ACQUISITIONS CONTAINED IN THE SELECTED CASE</source>
-        <translation>ERFASSUNGEN IM AUSGEWÄHLTEN FALL</translation>
+        <translation>SICHERUNGEN IM AUSGEWÄHLTEN FALL</translation>
     </message>
     <message>
         <source>New Web
 Acquisition</source>
         <translation>Neue Web-
-Erfassung</translation>
+Sicherung</translation>
     </message>
     <message>
         <source>Live Mobile
 Acquisition</source>
         <translation>Live-Mobil-
-Erfassung</translation>
+Sicherung</translation>
     </message>
     <message>
         <source>Screen Acquisition</source>
-        <translation>Bildschirmerfassung</translation>
+        <translation>Bildschirmsicherung</translation>
     </message>
     <message>
         <source>New Mail
 Acquisition</source>
         <translation>Neue Mail-
-Erfassung</translation>
+Sicherung</translation>
     </message>
     <message>
         <source>Verify integrity</source>
@@ -1767,7 +1767,7 @@ Erfassung</translation>
     </message>
     <message>
         <source>EVIDENCE CONTAINED IN THE SELECTED ACQUISITION</source>
-        <translation>BEWEISMITTEL DER AUSGEWÄHLTEN ERFASSUNG</translation>
+        <translation>BEWEISMITTEL DER AUSGEWÄHLTEN SICHERUNG</translation>
     </message>
     <message>
         <source>Email Evidences Collected:</source>
@@ -1779,7 +1779,7 @@ Erfassung</translation>
     </message>
     <message>
         <source>ACQUISITION DETAILS</source>
-        <translation>ERFASSUNGSDETAILS</translation>
+        <translation>SICHERUNGSDETAILS</translation>
     </message>
     <message>
         <source>EVIDENCE DETAILS</source>
@@ -1798,7 +1798,7 @@ Erfassung</translation>
     </message>
     <message>
         <source>No. Acq.</source>
-        <translation>Anz. Erf.</translation>
+        <translation>Anz. Sich.</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2738,7 +2738,7 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     </message>
     <message>
         <source>Acquisition Review Cleanup Failed</source>
-        <translation>Bereinigung der Sichtung fehlgeschlagen</translation>
+        <translation>Bereinigung der Sichtung der Sicherung fehlgeschlagen</translation>
     </message>
     <message>
         <source>CLEANUP ERROR</source>
@@ -2746,7 +2746,7 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     </message>
     <message>
         <source>Acquisition review files could not be cleaned up. Please close the application and try again.</source>
-        <translation>Die Dateien der Sichtung konnten nicht bereinigt werden. Bitte schließen Sie die Anwendung und versuchen Sie es erneut.</translation>
+        <translation>Die Dateien der Sichtung der Sicherung konnten nicht bereinigt werden. Bitte schließen Sie die Anwendung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Finishing Acquisition Review</source>
@@ -2754,7 +2754,7 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     </message>
     <message>
         <source>Acquisition review cleanup is still in progress. Please try again shortly.</source>
-        <translation>Die Bereinigung der Sichtung läuft noch. Bitte versuchen Sie es in Kürze erneut.</translation>
+        <translation>Die Bereinigung der Sichtung der Sicherung läuft noch. Bitte versuchen Sie es in Kürze erneut.</translation>
     </message>
     <message>
         <source>The package %1 was refused and nothing of it was unpacked: %2</source>

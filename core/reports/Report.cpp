@@ -3,6 +3,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/reports/ReportPainting.h"
+#include "core/reports/ReportWrapping.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -30,6 +31,14 @@ double reportTextHeight(const QPainter& painter, double width, int flags, const 
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
     return metrics.boundingRect(QRectF(0, 0, std::max(width, 1.0), 1e9), flags, text).height();
+}
+
+// Text drawn wrapping anywhere breaks at spaces, slashes and semicolons first.
+QString reportWrappedText(int flags, const QFont& font, QPaintDevice* device, double width, const QString& text)
+{
+    if (!(flags & Qt::TextWrapAnywhere) || text.isEmpty())
+        return text;
+    return reportBreakText(QFontMetricsF(font, device), width, text);
 }
 
 // A header text document: no margin, wrapped at words and inside long words.
@@ -273,12 +282,17 @@ void Report::WriteLine(const QString& label, const bool& boxed, const bool& twoC
     if (twoColumns)
         w = int(w / ratio);
     const int y = int(m_y - fh + m_lineGap);
+    const double labelWidth = w - 2 * m_cellPadding;
+    const double valueWidth = ratio > 1 ? w * (ratio - 1) - 2 * m_cellPadding : w - 2 * m_cellPadding;
+    const QString shownLabel =
+        reportWrappedText(flags, bold ? m_boldFont : m_painter->font(), m_painter->device(), labelWidth, label);
+    const QString shownValue =
+        reportWrappedText(flags, bold ? m_boldFont : m_painter->font(), m_painter->device(), valueWidth, value);
     double textHeight = 0;
     if (label.size() > value.size())
-        textHeight = reportTextHeight(*m_painter, w - 2 * m_cellPadding, flags, label);
+        textHeight = reportTextHeight(*m_painter, labelWidth, flags, shownLabel);
     else
-        textHeight = reportTextHeight(
-            *m_painter, ratio > 1 ? w * (ratio - 1) - 2 * m_cellPadding : w - 2 * m_cellPadding, flags, value);
+        textHeight = reportTextHeight(*m_painter, valueWidth, flags, shownValue);
     const double rowHeight = textHeight + m_lineGap;
     const QPen callerPen = m_painter->pen();
 
@@ -291,8 +305,8 @@ void Report::WriteLine(const QString& label, const bool& boxed, const bool& twoC
     }
     if (bold)
         m_painter->setFont(m_boldFont);
-    m_painter->drawText(QRectF(m_margin + m_cellPadding, y + m_lineGap / 2.0, w - 2 * m_cellPadding, rowHeight),
-                        Qt::TextWordWrap | (twoColumns && ratio > 1 ? Qt::AlignRight : 0), label);
+    m_painter->drawText(QRectF(m_margin + m_cellPadding, y + m_lineGap / 2.0, labelWidth, rowHeight),
+                        Qt::TextWordWrap | (twoColumns && ratio > 1 ? Qt::AlignRight : 0), shownLabel);
     m_painter->setFont(m_font);
 
     if (twoColumns) {
@@ -301,13 +315,12 @@ void Report::WriteLine(const QString& label, const bool& boxed, const bool& twoC
         if (ratio > 1)
             m_painter->drawRect(QRectF(m_margin + w, y, w * (ratio - 1), rowHeight));
         if (!value.isEmpty()) {
-            const double valueWidth = ratio > 1 ? (ratio - 1) * w - 2 * m_cellPadding : w - 2 * m_cellPadding;
             if (bold) {
                 m_painter->setPen(callerPen);
                 m_painter->setFont(m_boldFont);
             }
             m_painter->drawText(QRectF(m_margin + w + m_cellPadding, y + m_lineGap / 2.0, valueWidth, rowHeight), flags,
-                                value);
+                                shownValue);
             if (bold)
                 m_painter->setFont(m_font);
         }
@@ -353,9 +366,15 @@ void Report::writeRow(const QStringList& texts, const QList<double>& widths, boo
     const double y = m_y - fh + m_lineGap;
     if (size >= 0)
         ChageSize(size);
+    // The font the cells are drawn in: a size given resets the bold font to the plain one.
+    const QFont cellFont = bold && size < 0 ? m_boldFont : m_painter->font();
+    QStringList shown;
+    for (int i = 0; i < texts.size(); ++i)
+        shown.append(reportWrappedText(flags, cellFont, m_painter->device(), int(widths.at(i)) - 2 * m_cellPadding,
+                                       texts.at(i)));
     const int measured = reportMeasuredColumn(texts);
     const double rowHeight =
-        reportTextHeight(*m_painter, int(widths.at(measured)) - 2 * m_cellPadding, flags, texts.at(measured)) +
+        reportTextHeight(*m_painter, int(widths.at(measured)) - 2 * m_cellPadding, flags, shown.at(measured)) +
         m_lineGap;
 
     const QPen callerPen = m_painter->pen();
@@ -385,7 +404,7 @@ void Report::writeRow(const QStringList& texts, const QList<double>& widths, boo
     for (int i = 0; i < texts.size(); ++i) {
         m_painter->drawText(QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0 + shift,
                                    int(widths.at(i)) - 2 * m_cellPadding, rowHeight),
-                            flags, texts.at(i));
+                            flags, shown.at(i));
         x += int(widths.at(i));
     }
     m_y += rowHeight;

@@ -13,6 +13,7 @@
 #include "core/records/TimeStamp.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportPainting.h"
+#include "core/reports/ReportWrapping.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -189,8 +190,10 @@ void Report::writeOptionRow(const QString& label, const QString& value)
     const double column = (pageWidth() - 2 * m_margin) / 2.0 - 2 * m_cellPadding - 1;
     const QFontMetricsF metrics(m_painter->font(), m_painter->device());
     const QRectF room(0, 0, std::max(column, 1.0), 1e9);
-    const double tallest = std::max(metrics.boundingRect(room, Qt::TextWrapAnywhere, label).height(),
-                                    metrics.boundingRect(room, Qt::TextWrapAnywhere, value).height());
+    const auto height = [&](const QString& text) {
+        return metrics.boundingRect(room, Qt::TextWrapAnywhere, reportBreakText(metrics, room.width(), text)).height();
+    };
+    const double tallest = std::max(height(label), height(value));
     if (m_y + tallest + m_lineGap > pageHeight() - 2 * m_margin) {
         printPassHead(true);
         writeHeading(tr("ACQUISITION OPTIONS"));

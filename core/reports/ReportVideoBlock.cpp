@@ -1,5 +1,7 @@
 #include "core/reports/ReportVideoBlock.h"
 
+#include "core/reports/ReportWrapping.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -29,8 +31,10 @@ double VideoReportBlock::rowHeight(const VideoReportRow& row, double blockWidth,
     double height = metrics.height();
     for (int i = 0; i < row.cells.size(); ++i) {
         const double width = std::max(blockWidth * row.widths.value(i, 1.0) - 2 * VideoBlockCellInset, 1.0);
-        height = std::max(
-            height, metrics.boundingRect(QRectF(0, 0, width, 1e9), VideoBlockTextFlags, row.cells.at(i)).height());
+        height = std::max(height, metrics
+                                      .boundingRect(QRectF(0, 0, width, 1e9), VideoBlockTextFlags,
+                                                    reportBreakText(metrics, width, row.cells.at(i)))
+                                      .height());
     }
     return std::ceil(height) + VideoBlockRowGap;
 }
@@ -65,8 +69,10 @@ void VideoReportBlock::splitOversizedLines(double blockWidth, double heightLimit
             pieces.append(row);
             continue;
         }
+        const double lineWidth = std::max(blockWidth - 2 * VideoBlockCellInset, 1.0);
         QString text = row.cells.first();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text = reportBreakText(QFontMetricsF(font, device), lineWidth, text);
         QString layoutText = text;
         layoutText.replace(QLatin1Char('\n'), QChar(0x2028));
         QTextLayout layout(layoutText, font, device);
@@ -75,22 +81,29 @@ void VideoReportBlock::splitOversizedLines(double blockWidth, double heightLimit
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(std::max(blockWidth - 2 * VideoBlockCellInset, 1.0));
+            line.setLineWidth(lineWidth);
         layout.endLayout();
 
+        // A piece ends where a line does: the line feed there belongs to the cut.
+        const auto pieceText = [&text](qsizetype from, qsizetype to) {
+            QString piece = text.mid(from, to - from);
+            if (piece.endsWith(QLatin1Char('\n')))
+                piece.chop(1);
+            return piece;
+        };
         qsizetype start = 0;
         qsizetype previousEnd = 0;
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
             const qsizetype end = line.textStart() + line.textLength();
             if (start < previousEnd && pieceHeight(text.mid(start, end - start)) > heightLimit) {
-                pieces.append({{text.mid(start, previousEnd - start)}, {1.0}});
+                pieces.append({{pieceText(start, previousEnd)}, {1.0}});
                 start = previousEnd;
             }
             previousEnd = end;
         }
         if (start < text.size())
-            pieces.append({{text.mid(start)}, {1.0}});
+            pieces.append({{pieceText(start, text.size())}, {1.0}});
     }
     rows = pieces;
 }
@@ -101,6 +114,7 @@ void VideoReportBlock::draw(QPainter& painter, const QRectF& rectangle, double i
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
     double y = rectangle.top();
     for (const VideoReportRow& row : rows) {
         const double height = rowHeight(row, rectangle.width(), painter.device());
@@ -108,9 +122,10 @@ void VideoReportBlock::draw(QPainter& painter, const QRectF& rectangle, double i
         for (int i = 0; i < row.cells.size(); ++i) {
             const double width = row.widths.value(i, 1.0) * rectangle.width();
             painter.drawRect(QRectF(x, y, width, height));
-            painter.drawText(QRectF(x + VideoBlockCellInset, y + VideoBlockCellInsetVertical,
-                                    width - 2 * VideoBlockCellInset, height - 2 * VideoBlockCellInsetVertical),
-                             VideoBlockTextFlags, row.cells.at(i));
+            const QRectF cell(x + VideoBlockCellInset, y + VideoBlockCellInsetVertical, width - 2 * VideoBlockCellInset,
+                              height - 2 * VideoBlockCellInsetVertical);
+            painter.drawText(cell, VideoBlockTextFlags,
+                             reportBreakText(metrics, std::max(cell.width(), 1.0), row.cells.at(i)));
             x += width;
         }
         y += height;

@@ -403,6 +403,11 @@ Popup {
                             model: configuration.agents
                             currentIndex: 0
                             onCurrentTextChanged: configuration.defaultAgent = currentText
+                            Binding {
+                                target: agentBox.contentItem
+                                property: "elide"
+                                value: Text.ElideMiddle
+                            }
                             delegate: ItemDelegate {
                                 id: agentRow
                                 width: ListView.view ? ListView.view.width : agentBox.width
@@ -411,13 +416,14 @@ Popup {
                                 rightPadding: 12
                                 highlighted: agentBox.highlightedIndex === index
                                 hoverEnabled: true
+                                // Agents differ mostly at their ends: cut in the middle.
                                 contentItem: Text {
                                     text: modelData
                                     color: agentRow.highlighted ? "#F9C712" : "#D8E5F7"
                                     font.pixelSize: 12
                                     font.bold: agentRow.highlighted
                                     verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
+                                    elide: Text.ElideMiddle
                                 }
                                 background: Rectangle {
                                     anchors.fill: parent

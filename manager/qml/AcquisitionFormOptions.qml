@@ -22,7 +22,11 @@ Pane {
 
     signal waylandInfoRequested
 
-    topPadding: 20
+    // The frame begins below the title's upper half, so that the list that
+    // holds the options, which clips, shows the whole title; the paddings count
+    // from the frame.
+    topInset: 6
+    topPadding: topInset + 20
     leftPadding: 12
     rightPadding: 12
     bottomPadding: 12
@@ -32,7 +36,9 @@ Pane {
         border.width: 1
         border.color: "#315783"
         Rectangle {
-            x: 12
+            objectName: "acquisitionOptionsTitle"
+            // The title stands at the frame's start: its left, right to left its right.
+            x: LayoutMirroring.enabled ? parent.width - width - 12 : 12
             y: -6
             height: 20
             width: optionsTitle.implicitWidth + 12

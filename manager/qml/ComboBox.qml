@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
+import Quorvex.Ui 1.0
 
 T.ComboBox {
     id: control
@@ -104,13 +105,24 @@ T.ComboBox {
         padding: 1
 
         contentItem: ListView {
+            id: rows
             height: control.popup.height - 2
             implicitHeight: Math.max(contentHeight, 34)
             clip: true
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
 
-            ScrollIndicator.vertical: ScrollIndicator {}
+            // Shown while rows are hidden, so that every row can be reached with the mouse.
+            ScrollBar.vertical: ResultScrollBar {
+                objectName: "comboListScrollBar"
+                visible: size > 0 && size < 1
+            }
+
+            // The list also takes the wheel when it is open over a modal pop-up.
+            PopupWheelRelay {
+                target: rows
+                active: control.popup.visible
+            }
         }
 
         background: Rectangle {

@@ -17,11 +17,7 @@ Item {
         return value === undefined || value === null ? "" : String(value)
     }
     function resetScrollPosition() {
-        flick.cancelFlick()
-        // Right to left the labels stand at the content's right end: start there.
-        flick.contentX = flick.LayoutMirroring.enabled ? flick.originX + Math.max(0, flick.contentWidth - flick.width)
-                                                       : flick.originX
-        flick.contentY = 0
+        flick.resetScrollPosition()
     }
 
     Timer {
@@ -44,55 +40,15 @@ Item {
         Layout.fillWidth: true
         Layout.rightMargin: 15
     }
-    component DetailScrollBar: ScrollBar {
-        id: bar
-        padding: 1
-        minimumSize: 0.08
-        focusPolicy: Qt.NoFocus
-        contentItem: Rectangle {
-            implicitWidth: 8
-            implicitHeight: 8
-            radius: 4
-            color: bar.pressed || bar.hovered ? "#7FA2D0" : "#4F6F9A"
-            border.width: 1
-            border.color: bar.pressed || bar.hovered ? "#F9C712" : "#315783"
-        }
-        background: Rectangle {
-            radius: 5
-            color: "#071426"
-            border.width: 1
-            border.color: "#253B5A"
-        }
-    }
-
-    Flickable {
+    DetailFlickable {
         id: flick
         objectName: "evidenceDetailFlick"
         anchors.fill: parent
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        flickableDirection: Flickable.HorizontalAndVerticalFlick
         contentWidth: Math.max(width, details.implicitWidth + 32)
-        // Right to left the view keeps to the content's right end, where the labels stand.
-        onContentWidthChanged: {
-            if (LayoutMirroring.enabled)
-                contentX = originX + Math.max(0, contentWidth - width)
-        }
         contentHeight: Math.max(height, details.implicitHeight + 24)
 
-        ScrollBar.vertical: DetailScrollBar {
-            width: 10
-            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-            visible: flick.contentHeight > flick.height
-        }
-        ScrollBar.horizontal: DetailScrollBar {
-            height: 10
-            policy: flick.contentWidth > flick.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-            visible: flick.contentWidth > flick.width
-        }
-
         ColumnLayout {
-            x: 10
+            x: flick.startX(width, 10)
             y: 10
             width: flick.contentWidth - 12
             height: details.implicitHeight + 20

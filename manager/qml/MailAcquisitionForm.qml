@@ -356,7 +356,8 @@ Popup {
                     border.width: 1
                     border.color: "#315783"
                     Rectangle {
-                        x: 12
+                        // The title stands at the frame's start: its left, right to left its right.
+                        x: LayoutMirroring.enabled ? parent.width - width - 12 : 12
                         y: -6
                         height: 20
                         width: mailOptionsTitle.implicitWidth + 12

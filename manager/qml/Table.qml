@@ -220,6 +220,23 @@ Flickable {
 
         onWidthChanged: forceLayout()
 
+        // The body scrolls no further than its real rows and the filler row after
+        // them: filler rows alone never fill the view.
+        readonly property real rowsEnd: {
+            if (!table.hasModel || rows <= 0)
+                return 0
+            return contentHeight * Math.min(table.model.rowCountReal + 1, rows) / rows
+        }
+        readonly property real lastContentY: originY + Math.max(0, rowsEnd - height)
+        onContentYChanged: {
+            if (contentY > lastContentY)
+                contentY = lastContentY
+        }
+        onLastContentYChanged: {
+            if (contentY > lastContentY)
+                contentY = lastContentY
+        }
+
         Keys.onDownPressed: {
             if (table.hasModel && table.selectedRow !== -1 && table.selectedRow < table.model.rowCountReal - 1) {
                 table.selectedRow += 1
@@ -266,7 +283,13 @@ Flickable {
             height: body.contentHeight
             z: -1
             acceptedButtons: Qt.NoButton
+            // A turn with no vertical part (a sideways wheel, or Shift with the
+            // wheel) goes on to the table, which scrolls sideways.
             onWheel: function (wheel) {
+                if (wheel.angleDelta.y === 0) {
+                    wheel.accepted = false
+                    return
+                }
                 body.flick(0, wheel.angleDelta.y > 0 ? 500 : -500)
             }
         }

@@ -18,6 +18,7 @@
 #include "forensics/library/ForensicsLibrary.h"
 #include "manager/control/KalventController.h"
 #include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/PopupWheelRelay.h"
 #include "manager/settings/Configuration.h"
 #include "manager/settings/CookieConsentUpdater.h"
 #include "manager/settings/SocialMetadataUpdater.h"
@@ -198,6 +199,8 @@ int ManagerStartup::run(int argc, char* argv[])
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(systemVars->language));
 
     qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+
+    qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
 
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(

@@ -2,15 +2,18 @@
 // of them; every message of every language is translated, with the number of
 // plural forms of its language; a translation keeps the placeholders and the
 // markup of its source; and no language keeps more than a few percent of its
-// messages in English, names and technical words aside. The English catalogue
-// holds the messages with plural forms only (lupdate -pluralonly): every other
-// text shows its source.
+// messages in English, names and technical words aside; each language names an
+// acquisition, a case, evidence and the chain of custody with one word each
+// (translations/glossary.txt); in a right-to-left language every label begins
+// with a right-to-left letter. The English catalogue holds the messages with
+// plural forms only (lupdate -pluralonly): every other text shows its source.
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -151,6 +154,48 @@ QSet<QString> untranslatedWords()
     return words;
 }
 
+// The words of translations/glossary.txt: per English word, the stems of each
+// language and the messages ("context | source") that use the word otherwise.
+struct Term
+{
+    QString word;
+    QHash<QString, QStringList> stems;
+    QSet<QString> exceptions; // "language|context|source", language "*" for all
+};
+
+QList<Term> glossary()
+{
+    QList<Term> terms;
+    QFile file(sourceDir() + QStringLiteral("/translations/glossary.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return terms;
+    QList<QStringList> exceptions;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.first() == QLatin1String("except")) {
+            if (fields.size() >= 5)
+                exceptions.append({fields.at(1), fields.at(2), fields.at(3), fields.mid(4).join(QLatin1Char(' '))});
+            continue;
+        }
+        Term term;
+        term.word = fields.takeFirst();
+        for (const QString& field : fields)
+            term.stems.insert(field.section(QLatin1Char('='), 0, 0),
+                              field.section(QLatin1Char('='), 1).split(QLatin1Char('|')));
+        terms.append(term);
+    }
+    for (const QStringList& exception : exceptions) {
+        for (Term& term : terms) {
+            if (term.word == exception.at(0))
+                term.exceptions.insert(exception.mid(1).join(QLatin1Char('|')));
+        }
+    }
+    return terms;
+}
+
 // The language of a catalogue file: the code after the last "_".
 QString languageOf(const QString& path)
 {
@@ -164,10 +209,20 @@ const QRegularExpression& placeholderPattern()
     return pattern;
 }
 
+QString richTextTags()
+{
+    return QStringLiteral("a|address|b|big|blockquote|body|br|center|cite|code|dd|dfn|div|dl|dt|em|font|h[1-6]|head|"
+                          "hr|html|i|img|kbd|li|meta|nobr|ol|p|pre|qt|s|samp|small|span|strong|sub|sup|table|tbody|"
+                          "td|tfoot|th|thead|title|tr|tt|u|ul|var");
+}
+
 const QRegularExpression& markupPattern()
 {
+    // The tags of Qt's rich text and the entities; a text in angle brackets such
+    // as "<empty>" is no markup and is translated.
     static const QRegularExpression pattern(
-        QStringLiteral("</?[A-Za-z][^<>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);"));
+        QStringLiteral("</?(?:%1)\\b[^<>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);").arg(richTextTags()),
+        QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -395,6 +450,86 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 translations differ from their source:%2")
                                                     .arg(problems.size())
                                                     .arg(listed(problems, problems.size()))));
+    }
+
+    void rightToLeftLabelsReadRightToLeft_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : allFiles()) {
+            if (QLocale(languageOf(file)).textDirection() == Qt::RightToLeft)
+                QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+        }
+    }
+
+    // In a right-to-left language a label (a text that ends in a colon) begins
+    // with a right-to-left letter: a text is laid out in the direction of its
+    // first letter, so "IP:" would stand with its colon away from its value and
+    // read as if the value came first.
+    void rightToLeftLabelsReadRightToLeft()
+    {
+        QFETCH(QString, file);
+        const Catalogue read = readAll(file);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QStringList leftToRight;
+        for (const Message& message : read.messages) {
+            if (!message.source.trimmed().endsWith(QLatin1Char(':')))
+                continue;
+            for (const QString& translation : message.translations) {
+                const auto strong = std::find_if(translation.cbegin(), translation.cend(), [](QChar c) {
+                    return c.direction() == QChar::DirL || c.direction() == QChar::DirR ||
+                           c.direction() == QChar::DirAL;
+                });
+                if (strong != translation.cend() && strong->direction() == QChar::DirL)
+                    leftToRight.append(message.name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
+            }
+        }
+        QVERIFY2(leftToRight.isEmpty(), qPrintable(QStringLiteral("%1 labels begin with a left-to-right letter:%2")
+                                                       .arg(leftToRight.size())
+                                                       .arg(listed(leftToRight, leftToRight.size()))));
+    }
+
+    void termsTranslatedAlike_data() { languagesTranslated_data(); }
+
+    // One word for one thing: in each language every message that names an
+    // acquisition, a case, evidence or the chain of custody names it with the
+    // word that the glossary gives for the language.
+    void termsTranslatedAlike()
+    {
+        QFETCH(QString, language);
+        const QList<Term> terms = glossary();
+        QVERIFY(terms.size() >= 4);
+        QStringList otherwise;
+        for (const Term& term : terms) {
+            QVERIFY2(term.stems.contains(language), qPrintable(term.word));
+            const QRegularExpression named(QStringLiteral("\\b%1s?\\b").arg(term.word),
+                                           QRegularExpression::CaseInsensitiveOption);
+            for (const QString& file : allFiles()) {
+                if (languageOf(file) != language)
+                    continue;
+                for (const Message& message : readAll(file).messages) {
+                    if (!named.match(message.source).hasMatch() ||
+                        term.exceptions.contains(language + QLatin1Char('|') + message.context + QLatin1Char('|') +
+                                                 message.source) ||
+                        term.exceptions.contains(QStringLiteral("*|") + message.context + QLatin1Char('|') +
+                                                 message.source))
+                        continue;
+                    for (const QString& translation : message.translations) {
+                        const QStringList& stems = term.stems.value(language);
+                        const bool holds =
+                            std::any_of(stems.cbegin(), stems.cend(), [&translation](const QString& stem) {
+                                return translation.contains(stem, Qt::CaseInsensitive);
+                            });
+                        if (!holds)
+                            otherwise.append(term.word + QStringLiteral(": ") + message.name() + QStringLiteral(" (") +
+                                             translation + QLatin1Char(')'));
+                    }
+                }
+            }
+        }
+        QVERIFY2(otherwise.isEmpty(),
+                 qPrintable(QStringLiteral("%1 messages name a thing otherwise than the glossary:%2")
+                                .arg(otherwise.size())
+                                .arg(listed(otherwise, otherwise.size()))));
     }
 
     void languagesTranslated_data()

@@ -126,8 +126,11 @@ Control {
         Layout.minimumWidth: 0
         spacing: 3
 
+        // Caption and value stand at the card's start in both directions,
+        // whatever the script of the value.
         Text {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: parent.caption
             font.pixelSize: 10
             font.bold: true
@@ -138,6 +141,7 @@ Control {
         Text {
             objectName: "metricValue"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             Layout.preferredHeight: 26
             text: parent.value
             font.pixelSize: 21
@@ -210,6 +214,7 @@ Control {
                     Text {
                         objectName: "acquisitionIdText"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: panel.modelAcquisitionId
                         font.pixelSize: 10
                         color: panel.panelTheme.faintText
@@ -349,9 +354,12 @@ Control {
                             anchors.leftMargin: 12
                             anchors.rightMargin: 18
                             spacing: 10
+                            // The titles and the rows' texts stand at their
+                            // column's start in both directions.
                             Text {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 5
+                                horizontalAlignment: Text.AlignLeft
                                 text: qsTr("ID")
                                 font.pixelSize: 10
                                 font.bold: true
@@ -360,6 +368,7 @@ Control {
                             Text {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 3
+                                horizontalAlignment: Text.AlignLeft
                                 text: qsTr("TYPE")
                                 font.pixelSize: 10
                                 font.bold: true
@@ -447,6 +456,7 @@ Control {
                                     objectName: "evidenceIdText"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 5
+                                    horizontalAlignment: Text.AlignLeft
                                     text: evidenceRow.evidenceId
                                     font.pixelSize: 11
                                     font.bold: true
@@ -457,6 +467,7 @@ Control {
                                     objectName: "evidenceTypeText"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 3
+                                    horizontalAlignment: Text.AlignLeft
                                     text: evidenceRow.evidenceType
                                     font.pixelSize: 10
                                     color: panel.panelTheme.tertiaryText

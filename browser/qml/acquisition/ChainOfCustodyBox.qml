@@ -124,16 +124,33 @@ GroupBox {
                 border.width: controlChain.screenshotMode ? 0 : 1
                 border.color: "#315783"
 
+                // From the left in every language, as the cells below it; a
+                // title cut by its column's width shows whole in a tool tip.
                 KalventText {
+                    id: headerText
+                    objectName: "columnHeaderText"
                     anchors.left: parent.left
                     anchors.leftMargin: 5
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignLeft
                     text: headerCell.display !== undefined ? headerCell.display : ""
                     textFormat: Text.PlainText
                     font.pointSize: 9
                     font.bold: true
                     color: controlChain.screenshotMode ? "black" : "#EAF2FF"
+
+                    HoverHandler {
+                        id: headerHover
+                    }
+                    RRToolTip {
+                        objectName: "columnHeaderToolTip"
+                        text: headerText.text
+                        textFormat: Text.PlainText
+                        below: true
+                        screenshotMode: controlChain.screenshotMode
+                        visible: headerHover.hovered && headerText.truncated
+                    }
                 }
 
                 MouseArea {

@@ -35,11 +35,30 @@ GroupBox {
         height: title.implicitHeight
         color: box.screenshotMode ? "white" : "#10233C"
 
+        // A title a little longer than its frame is drawn smaller; a longer one
+        // is cut there and shows whole in a tool tip.
         Text {
             id: title
+            objectName: "notificationsTitle"
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 7
+            elide: Text.ElideRight
             text: qsTr("Notifications")
             color: box.screenshotMode ? "black" : "#D8E5F7"
+
+            HoverHandler {
+                id: titleHover
+            }
+            RRToolTip {
+                objectName: "notificationsTitleToolTip"
+                text: title.text
+                textFormat: Text.PlainText
+                below: true
+                screenshotMode: box.screenshotMode
+                visible: titleHover.hovered && title.truncated
+            }
         }
     }
 

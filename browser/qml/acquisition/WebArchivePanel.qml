@@ -298,8 +298,10 @@ Control {
 
         Layout.fillWidth: true
         Layout.preferredHeight: 36
-        leftPadding: 10
-        rightPadding: 40
+        // The room for the picker button at the field's end, right to left at
+        // its left, where the button then stands.
+        leftPadding: LayoutMirroring.enabled ? 40 : 10
+        rightPadding: LayoutMirroring.enabled ? 10 : 40
         topPadding: 0
         bottomPadding: 0
         font.pixelSize: 11

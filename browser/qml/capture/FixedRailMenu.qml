@@ -7,7 +7,9 @@ import QtQuick.Layouts
 // the box outside the corridor from the rail button (100 px deep, 30 px either
 // side of centerY), more than 25 px right of the box or more than 100 px above
 // or below centerY. Each row is {text, icon, name}; a left click on a row
-// calls choose with its index.
+// calls choose with its index. Right to left, where the rail stands at the
+// right, all of it is mirrored: centerX counts from the right edge and the box
+// opens left of that point.
 Item {
     id: menu
 
@@ -22,7 +24,15 @@ Item {
 
     signal chosen(int index)
 
-    function outside(x, y) {
+    readonly property bool mirrored: LayoutMirroring.enabled
+
+    // A pointer's x as measured from the rail's side.
+    function fromRail(x) {
+        return mirrored ? width - x : x
+    }
+
+    function outside(pointerX, y) {
+        const x = fromRail(pointerX)
         return x < centerX - 100 || (x < centerX && (y > centerY + 30 || y < centerY - 30))
                 || x > centerX + rectWidth + 25 || y > centerY + 2 * rectHeight || y < centerY - 2 * rectHeight
     }
@@ -52,7 +62,7 @@ Item {
 
     Rectangle {
         objectName: menu.panelName
-        x: menu.centerX
+        x: menu.mirrored ? menu.width - menu.centerX - width : menu.centerX
         y: menu.centerY - 1.5 * menu.rectHeight
         width: menu.rectWidth
         height: 3 * menu.rectHeight

@@ -6,7 +6,9 @@ import QtQuick.Controls
 // outside both the panel (widened 25 px to the right) and the trigger corridor
 // from the rail button, and a panel beside the anchor point, kept 8 px inside
 // the view, that scrolls when its rows are taller than the view. The rows go
-// into the panel's column.
+// into the panel's column. Right to left, where the rail stands at the right,
+// all of it is mirrored: centerX counts from the right edge and the panel opens
+// left of that point.
 Item {
     id: menu
 
@@ -33,12 +35,23 @@ Item {
     readonly property bool scrollable: menuViewport.contentHeight > menuPanel.height
     default property alias rows: menuColumn.data
 
-    function inKeepOpenArea(px, py) {
-        return px >= menuPanel.x && px <= menuPanel.x + menuPanel.width + 25 && py >= menuPanel.y
+    readonly property bool mirrored: LayoutMirroring.enabled
+    // The panel's x as measured from the rail's side.
+    readonly property real panelFromRail: Math.max(8, Math.min(centerX, width - menuPanel.width - 8))
+
+    // A pointer's x as measured from the rail's side.
+    function fromRail(x) {
+        return mirrored ? width - x : x
+    }
+
+    function inKeepOpenArea(pointerX, py) {
+        const px = fromRail(pointerX)
+        return px >= panelFromRail && px <= panelFromRail + menuPanel.width + 25 && py >= menuPanel.y
                 && py <= menuPanel.y + menuPanel.height
     }
 
-    function inCorridor(px, py) {
+    function inCorridor(pointerX, py) {
+        const px = fromRail(pointerX)
         return px >= centerX - corridorDepth && px <= centerX && Math.abs(py - centerY) <= corridorHalfHeight
     }
 
@@ -73,7 +86,7 @@ Item {
         width: Math.min(menu.preferredMenuWidth + (menu.scrollable ? menuScrollBar.width : 0),
                         Math.max(0, menu.width - 16))
         height: Math.min(menuColumn.implicitHeight, Math.max(0, menu.height - 16))
-        x: Math.max(8, Math.min(menu.centerX, menu.width - width - 8))
+        x: menu.mirrored ? menu.width - menu.panelFromRail - width : menu.panelFromRail
         y: Math.max(8, Math.min(menu.centerY - height / 2, menu.height - height - 8))
 
         // Moves over the panel never close the menu.

@@ -6,6 +6,8 @@ import QtQuick.Layouts
 // Region. It hides itself before it reports a choice, so it never shows in a
 // picture, and hides when the pointer leaves the corridor around it or the
 // dimmed area is clicked. Its two texts come from the window kind's menu.
+// Right to left, where the rail stands at the right, all of it is mirrored:
+// centerX counts from the right edge and the panel opens left of that point.
 Item {
     id: main
 
@@ -18,6 +20,7 @@ Item {
     property int panelRadius: 6
     readonly property int menuHeight: rowHeight * 2
     readonly property int menuY: Math.trunc(Math.max(8, Math.min(centerY - rowHeight, height - menuHeight - 8)))
+    readonly property bool mirrored: LayoutMirroring.enabled
     property string screenshotText: ""
     property string manualText: ""
 
@@ -101,7 +104,9 @@ Item {
             acceptedButtons: Qt.LeftButton
             onClicked: main.visible = false
             onPositionChanged: function (mouse) {
-                if (mouse.x < main.centerX - 110 || mouse.x > main.centerX + main.menuWidth + 24
+                // Measured from the rail's side.
+                const x = main.mirrored ? main.width - mouse.x : mouse.x
+                if (x < main.centerX - 110 || x > main.centerX + main.menuWidth + 24
                         || mouse.y < main.menuY - 24 || mouse.y > main.menuY + main.menuHeight + 24)
                     main.visible = false
             }
@@ -111,7 +116,7 @@ Item {
     Rectangle {
         id: panel
         objectName: "captureOptionsPanel"
-        x: main.centerX
+        x: main.mirrored ? main.width - main.centerX - width : main.centerX
         y: main.menuY
         width: main.menuWidth
         height: main.menuHeight

@@ -160,17 +160,21 @@ Item {
                 rotation: rowItem.expanded ? 90 : 0
             }
 
-            // Spans the rest of its column, so that scrolling sideways shows
-            // the whole of a long name.
+            // Spans the rest of its column as far as the view shows it, elided in
+            // the middle, so that names that differ only at their ends stay
+            // apart; scrolling sideways shows more of it, the tool tip all of it.
             Text {
                 id: label
                 objectName: "summaryFileLabel"
+                readonly property real shownEnd: Math.min(rowItem.width, treeView.contentX - treeView.originX
+                                                          + treeView.viewportWidth)
                 visible: rowItem.shown
                 x: Math.max(rowItem.padding, rowItem.padding + (rowItem.depth + 1) * rowItem.indent
                             - rowItem.compactDepth * rowItem.indent)
-                width: Math.max(0, rowItem.width - x - rowItem.padding)
+                width: Math.max(0, shownEnd - x - rowItem.padding)
                 height: rowItem.height
                 clip: true
+                elide: Text.ElideMiddle
                 textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
                 text: {
@@ -179,6 +183,17 @@ Item {
                 }
                 font.bold: rowItem.selected
                 color: rowItem.selected ? "#F9C712" : "#D8E5F7"
+
+                HoverHandler {
+                    id: labelHover
+                }
+                RRToolTip {
+                    objectName: "summaryFileToolTip"
+                    text: label.text
+                    textFormat: Text.PlainText
+                    maxTextWidth: 480
+                    visible: labelHover.hovered && label.truncated
+                }
             }
 
             TapHandler {

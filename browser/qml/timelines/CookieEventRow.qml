@@ -70,10 +70,13 @@ Item {
 
     Row {
         y: 7
+        // Times of one session differ at their ends: a cut one keeps its seconds.
         ElidedCell {
+            objectName: "cookieObservedCell"
             theme: cookieRow.theme
             width: cookieRow.owner.timeColumnWidth
             text: cookieRow.owner.displayTimestamp(cookieRow.observedAtUtc)
+            elide: Text.ElideLeft
         }
         Item {
             id: badgeCell

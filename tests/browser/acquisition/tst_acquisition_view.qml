@@ -6,7 +6,8 @@ import "qrc:/" as BrowserUi
 // The acquisition view against the recording controller and a stand-in host
 // window: its attachment, the A4 area, the first tab, the address and
 // user-agent flows, the controller's failure signals, the recorder wait, the
-// header in both palettes, the notifications, the Stop button and the guards.
+// header in both palettes, the notifications with a long title, the Stop
+// button and the guards.
 Item {
     id: root
     width: 1920
@@ -323,6 +324,23 @@ Item {
             verify(findChild(view, "acquisitionContent").enabled)
             verify(!findChild(view, "modalInputBlocker").visible)
             verify(findChild(view, "crawlerShortcut").enabled)
+        }
+
+        // The notification box's title stays inside its frame: whole in English,
+        // a longer language's title cut there and whole in a tool tip.
+        function test_longNotificationsTitleStaysInItsFrame() {
+            const view = makeView()
+            const title = findChild(view, "notificationsTitle")
+            const frame = title.parent
+            const tip = findChild(title, "notificationsTitleToolTip")
+            verify(!title.truncated)
+            verify(title.x >= 0 && title.x + title.width <= frame.width, "within its frame")
+            title.text = "Benachrichtigungen"
+            tryVerify(function () {
+                return title.truncated
+            })
+            verify(title.x >= 0 && title.x + title.width <= frame.width, "within its frame")
+            compare(tip.text, "Benachrichtigungen")
         }
 
         // Hidden, the split side has no room, no input and no shortcut but stays

@@ -19,8 +19,29 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtQuickTest/quicktest.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+// The Arabic column titles of the chain-of-custody model, as the program's
+// catalogue gives them, for the right-to-left cases of the table.
+class ArabicColumnTitles : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "EventModel") != 0)
+            return {};
+        static const QHash<QByteArray, QString> titles{{"TimeStamp", QStringLiteral("الطابع الزمني")},
+                                                       {"FileHash", QStringLiteral("تجزئة الملف")},
+                                                       {"Type", QStringLiteral("النوع")},
+                                                       {"Description", QStringLiteral("الوصف")},
+                                                       {"FileName", QStringLiteral("اسم الملف")},
+                                                       {"URL", QStringLiteral("URL")}};
+        return titles.value(QByteArray(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // The chain-of-custody model of the table's cases and the fixture site of the
 // tab cases.
@@ -50,6 +71,15 @@ public:
         emit modelChanged();
     }
 
+    // Column titles in Arabic (true) or in English; a fresh model reads them.
+    Q_INVOKABLE void arabicTitles(bool arabic)
+    {
+        if (arabic)
+            QCoreApplication::installTranslator(&m_arabic);
+        else
+            QCoreApplication::removeTranslator(&m_arabic);
+    }
+
     // An entry, newest first; with a hash, of an evidence file of that SHA-256.
     Q_INVOKABLE void add(const QString& description, const QString& url, const QString& sha256)
     {
@@ -71,6 +101,7 @@ signals:
 private:
     QTemporaryDir m_folder;
     LoopbackSite m_site;
+    ArabicColumnTitles m_arabic;
     std::unique_ptr<EventModel> m_model = std::make_unique<EventModel>();
 };
 

@@ -6,8 +6,9 @@ import "qrc:/" as BrowserUi
 // The capture flows of the acquisition view against the recording controller:
 // the evidence comment, the screenshot, page-shot and region actions, the
 // region selector's drawing, hit tests and memory, the options menu's rows,
-// corridors and switches, the capture menu's scan and video row on the fixture
-// site, the progress pop-ups and the renderer-crash notice.
+// corridors and switches, the menus right to left, the capture menu's scan and
+// video row on the fixture site, the progress pop-ups and the renderer-crash
+// notice.
 Item {
     id: root
     width: 1400
@@ -30,6 +31,31 @@ Item {
         id: viewComponent
         BrowserUi.Container {
             hostWindow: hostStandIn
+        }
+    }
+
+    Component {
+        id: mirroredViewComponent
+        BrowserUi.Container {
+            hostWindow: hostStandIn
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+
+    Component {
+        id: mirroredDeviceMenuComponent
+        Item {
+            width: 1400
+            height: 900
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            property alias menu: deviceMenu
+            BrowserUi.DeviceCaptureOptions {
+                id: deviceMenu
+                centerX: 105
+                centerY: 300
+            }
         }
     }
 
@@ -484,6 +510,59 @@ Item {
             mouseMove(menu, data.x, data.y)
             compare(menu.visible, data.open)
             menu.visible = false
+        }
+
+        // Right to left the rail stands at the right: each menu opens left of
+        // it, stays open along its corridor from the rail button and closes past
+        // its far side, all mirrored.
+        function test_mirroredMenusOpenBesideTheRail_data() {
+            return [{tag: "options", name: "appOptions", panel: "appOptionsPanel", corridor: 100},
+                    {tag: "capture", name: "captureOptions", panel: "captureMenuPanel", corridor: 120},
+                    {tag: "browser", name: "browserOptions", panel: "", corridor: 100}]
+        }
+
+        function test_mirroredMenusOpenBesideTheRail(data) {
+            config.InitialPage = "about:blank"
+            view = createTemporaryObject(mirroredViewComponent, root)
+            verify(view)
+            const menu = findChild(view, data.name)
+            menu.centerY = 400
+            const anchor = menu.width - menu.centerX
+            mouseMove(menu, anchor + 50, menu.centerY)
+            menu.visible = true
+            let left = anchor - menu.rectWidth
+            let right = anchor
+            if (data.panel !== "") {
+                const panel = laidOut(menu, data.panel)
+                left = panel.x
+                right = panel.x + panel.width
+                compare(right, anchor, "the panel ends at the mirrored anchor")
+            }
+            mouseMove(menu, anchor + data.corridor - 1, menu.centerY)
+            verify(menu.visible, "along the corridor from the rail")
+            mouseMove(menu, (left + right) / 2, menu.centerY)
+            verify(menu.visible, "over the panel")
+            mouseMove(menu, left - 25, menu.centerY)
+            verify(menu.visible, "25 px beyond its far side")
+            mouseMove(menu, left - 40, menu.centerY)
+            verify(!menu.visible, "further beyond its far side")
+        }
+
+        // The capture menu of the mail and mobile windows, right to left.
+        function test_mirroredDeviceMenuOpensBesideTheRail() {
+            const host = createTemporaryObject(mirroredDeviceMenuComponent, root)
+            const menu = host.menu
+            const anchor = menu.width - menu.centerX
+            mouseMove(menu, anchor + 50, menu.centerY)
+            menu.visible = true
+            const panel = findChild(menu, "captureOptionsPanel")
+            compare(panel.x + panel.width, anchor)
+            mouseMove(menu, anchor + 109, menu.centerY)
+            verify(menu.visible, "along the corridor from the rail")
+            mouseMove(menu, panel.x - 24, menu.centerY)
+            verify(menu.visible, "24 px beyond its far side")
+            mouseMove(menu, panel.x - 30, menu.centerY)
+            verify(!menu.visible, "further beyond its far side")
         }
 
         function test_supportRowEmitsItsTitle() {

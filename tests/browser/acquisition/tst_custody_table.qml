@@ -4,7 +4,8 @@ import "qrc:/" as BrowserUi
 
 // The chain-of-custody table over the program's own model: newest first, the
 // shortened hash with the full one as tool tip, the column width rule and its
-// resizing through the header, the wheel, and the screenshot colours.
+// resizing through the header, the titles right to left with their tool tips,
+// the wheel, and the screenshot colours.
 Item {
     id: root
     width: 1240
@@ -18,6 +19,16 @@ Item {
         }
     }
 
+    Component {
+        id: mirroredBoxComponent
+        BrowserUi.ChainOfCustodyBox {
+            width: 1210
+            height: 300
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+
     readonly property string hash: "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"
 
     TestCase {
@@ -26,6 +37,7 @@ Item {
 
         function init() {
             kalvent.isScreenshot = false
+            custody.arabicTitles(false)
             custody.reset()
         }
 
@@ -139,6 +151,41 @@ Item {
             tryVerify(function () {
                 return box.table.contentY > top + 20
             })
+        }
+
+        // Right to left, with Arabic titles, every column title stands 5 px from
+        // its cell's left like the rows under it, so that a title never runs into
+        // the next column's; a title cut by its column shows whole in a tool tip.
+        function test_mirroredTitlesFromTheLeftWithTheirToolTips() {
+            custody.arabicTitles(true)
+            custody.reset()
+            custody.add("entry", "", root.hash)
+            const box = createTemporaryObject(mirroredBoxComponent, root, {eventModel: custody.model})
+            const header = findChild(box, "horizontalHeader")
+            tryVerify(function () {
+                return header.itemAtCell(Qt.point(5, 0)) !== null
+            })
+            for (let column = 0; column < 6; ++column) {
+                const title = findChild(header.itemAtCell(Qt.point(column, 0)), "columnHeaderText")
+                const drawnLeft = title.effectiveHorizontalAlignment === Text.AlignLeft
+                        ? 0 : title.width - Math.min(title.contentWidth, title.width)
+                compare(title.x + drawnLeft, 5, title.text)
+            }
+            const fileName = findChild(header.itemAtCell(Qt.point(4, 0)), "columnHeaderText")
+            compare(fileName.text, "اسم الملف")
+            verify(!fileName.truncated)
+            mouseMove(fileName, 20, fileName.height / 2)
+            wait(50)
+            verify(!findChild(fileName, "columnHeaderToolTip").visible)
+            // The file hash's 70 px cut its title.
+            const fileHash = findChild(header.itemAtCell(Qt.point(1, 0)), "columnHeaderText")
+            verify(fileHash.truncated)
+            mouseMove(fileHash, 10, fileHash.height / 2)
+            const tip = findChild(fileHash, "columnHeaderToolTip")
+            tryCompare(tip, "visible", true)
+            compare(tip.text, "تجزئة الملف")
+            mouseMove(root, 600, 390)
+            tryCompare(tip, "visible", false)
         }
 
         function test_screenshotModeIsBlackOnWhite() {

@@ -51,6 +51,8 @@ const QString VideoEvidence = QStringLiteral("E-20261218-100005000UTC");
 const QString SecureEvidence = QStringLiteral("E-20261218-100006000UTC");
 const QString Stamp = QStringLiteral("20261218-100600123UTC");
 const QString ArchivePassword = QStringLiteral("open sesame");
+const QStringList TimeStampSuffixes{QStringLiteral(".tsq"), QStringLiteral(".tsq_text"), QStringLiteral(".tsr"),
+                                    QStringLiteral(".tsq_validate")};
 const QString MarkupName = QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1:9/name.png\">shot.png");
 const int LongBody = 200000;
 const QByteArray InvalidUtf8Body("\xff\xfe\xc3(\x80 not utf-8", 15);
@@ -164,6 +166,7 @@ private slots:
     void cleanupTestCase();
 
     void summaryTreeOpensToTheAcquisition();
+    void summaryNamesKeepTheirEnds();
     void summaryPreviewsTheLastChoice();
     void hostilePageReachesNothing();
     void rawExchanges();
@@ -202,6 +205,9 @@ void TestReviewTabs::makeAcquisition()
                       "From: a@example.test\r\nSubject: hostile\r\nContent-Type: text/html\r\n\r\n" + hostilePage()));
     QVERIFY(writeFile(evidences + MailEvidence + "/E1-Mail.html", hostilePage()));
     QVERIFY(writeFile(evidences + ShotEvidence + "/shot.png", png(64, 48)));
+    // Time-stamp files whose names differ only at their ends.
+    for (const QString& suffix : TimeStampSuffixes)
+        QVERIFY(writeFile(folder() + QLatin1Char('/') + AcquisitionId + "-summary.json" + suffix, "stamp"));
     for (const char* name : {"a.txt", "b.txt", "c.txt"})
         QVERIFY(writeFile(evidences + "Texts/" + name, QByteArray("text of ") + name));
     QVERIFY(QFile::link(m_outside.filePath(QStringLiteral("secret.txt")), evidences + "Texts/out-link.txt"));
@@ -370,6 +376,43 @@ void TestReviewTabs::summaryTreeOpensToTheAcquisition()
             QCOMPARE(label->x(), 50.0);
     }
     screenshot(QStringLiteral("summary-tree"));
+}
+
+// Names that differ only at their ends stay apart: each is cut in its middle
+// within the view, and a pointer resting on it shows it whole.
+void TestReviewTabs::summaryNamesKeepTheirEnds()
+{
+    QQuickItem* tree = item(QStringLiteral("summaryTree"));
+    QVERIFY(tree);
+    const qreal viewport = tree->property("viewportWidth").toReal();
+    for (const QString& suffix : TimeStampSuffixes) {
+        const QString name = AcquisitionId + "-summary.json" + suffix;
+        QQuickItem* label = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QList<QQuickItem*> labels;
+                collectNamed(tree, QStringLiteral("summaryFileLabel"), &labels);
+                for (QQuickItem* candidate : labels) {
+                    if (candidate->isVisible() && candidate->property("text").toString() == name)
+                        label = candidate;
+                }
+                return label != nullptr;
+            }(),
+            20000);
+        QVERIFY2(label->property("truncated").toBool(), qPrintable(name));
+        QCOMPARE(label->property("elide").toInt(), int(Qt::ElideMiddle));
+        const QPointF end = label->mapToItem(tree, QPointF(label->width(), 0));
+        QVERIFY2(end.x() <= viewport,
+                 qPrintable(QStringLiteral("%1 ends at %2 of %3").arg(name).arg(end.x()).arg(viewport)));
+        QObject* tip = label->findChild<QObject*>(QStringLiteral("summaryFileToolTip"));
+        QVERIFY(tip);
+        QVERIFY(!tip->property("visible").toBool());
+        QTest::mouseMove(m_window, label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QCOMPARE(tip->property("text").toString(), name);
+    }
+    screenshot(QStringLiteral("summary-tree-ends"));
+    QTest::mouseMove(m_window, QPoint(m_window->width() - 5, m_window->height() - 5));
 }
 
 // Files chosen within the pause: only the last is read. The capture shows its

@@ -5,7 +5,7 @@ import "qrc:/" as BrowserUi
 // The acquisition information panel: without a model, with the real model over
 // an acquisition made by the test (rows as sqlite3 lists them), and the
 // refreshes that chain-of-custody rows, the controller and the periodic timer
-// ask for; pictures in both palettes.
+// ask for; its cards right to left; pictures in both palettes.
 Item {
     id: root
     width: 560
@@ -16,6 +16,16 @@ Item {
         BrowserUi.AcquisitionInformationPanel {
             width: 560
             height: 760
+        }
+    }
+
+    Component {
+        id: mirroredPanelComponent
+        BrowserUi.AcquisitionInformationPanel {
+            width: 560
+            height: 760
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
         }
     }
 
@@ -83,6 +93,26 @@ Item {
             verify(findChild(panel, "emptyEvidenceText").visible)
             verify(!findChild(panel, "informationBusy").visible)
             panel.refresh()
+        }
+
+        // Right to left a card's value stands under its caption at the card's
+        // right, whatever the script of the value.
+        function test_mirroredValuesUnderTheirCaptions() {
+            const panel = createTemporaryObject(mirroredPanelComponent, root, {acquisitionInformationModel: countingModel})
+            verify(panel)
+            for (const name of ["totalSizeMetric", "diskSpaceMetric"]) {
+                const value = findChild(findChild(panel, name), "metricValue")
+                const caption = value.parent.children[0]
+                const drawnRight = function (text) {
+                    const right = text.effectiveHorizontalAlignment === Text.AlignRight
+                            ? text.width : Math.min(text.contentWidth, text.width)
+                    return text.mapToItem(panel, right, 0).x
+                }
+                tryVerify(function () {
+                    return value.text !== "" && value.contentWidth > 0
+                })
+                compare(drawnRight(value), drawnRight(caption), name)
+            }
         }
 
         function test_errorAndLoadingHideTheEmptyText() {

@@ -5,8 +5,9 @@ import "qrc:/" as BrowserUi
 
 // The web archive panel with the real search model against the two loopback
 // archives: the date rules, the checks typed with real keys, the requests each
-// archive receives, Escape, the calendar, and the results with LOAD MORE, OPEN
-// and COMPARE; a picture of the panel with results in both palettes.
+// archive receives, Escape, the calendar, the date fields right to left, and
+// the results with LOAD MORE, OPEN and COMPARE; a picture of the panel with
+// results in both palettes.
 Item {
     id: root
     width: 520
@@ -18,6 +19,17 @@ Item {
             width: 520
             height: 900
             archiveModel: webArchiveModel
+        }
+    }
+
+    Component {
+        id: mirroredPanelComponent
+        BrowserUi.WebArchivePanel {
+            width: 520
+            height: 900
+            archiveModel: webArchiveModel
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
         }
     }
 
@@ -219,6 +231,29 @@ Item {
             compare(preset.getDate(), today.getUTCDate())
             compare(preset.getHours(), 12)
             compare(panel.pickerDateText(new Date(NaN)), "")
+        }
+
+        // In both directions a date field's text keeps clear of its picker
+        // button, which stands at the field's end.
+        function test_datesClearOfTheirPickers_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_datesClearOfTheirPickers(data) {
+            const shown = data.mirrored ? createTemporaryObject(mirroredPanelComponent, root) : panel
+            for (const name of ["fromDate", "toDate"]) {
+                const date = findChild(shown, name + "Field")
+                const button = findChild(shown, name + "PickerButton")
+                verify(date.text.length === 10, date.text)
+                // Positions count from the text's area, inside the paddings.
+                const first = date.positionToRectangle(0).x + date.leftPadding
+                const last = date.positionToRectangle(date.text.length).x + date.leftPadding
+                const start = Math.min(first, last)
+                const end = Math.max(first, last)
+                const buttonLeft = button.mapToItem(date, 0, 0).x
+                verify(end <= buttonLeft || start >= buttonLeft + button.width,
+                       name + ": text " + start + "-" + end + ", button at " + buttonLeft)
+            }
         }
 
         function test_captureTexts_data() {

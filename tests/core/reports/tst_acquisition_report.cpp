@@ -6,8 +6,10 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/SystemVars.h"
+#include "core/reports/ReportWrapping.h"
 #include "tests/support/SqliteProgram.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -56,6 +58,22 @@ bool insertDownload(const Acquired& fixture, const QString& uid, const QString& 
                            .arg(uid, fileName, sha256),
                        &ok);
     return ok;
+}
+
+// The page of the report that holds the text, or an empty text.
+QString pageWith(const QStringList& pages, const QString& text)
+{
+    for (const QString& page : pages) {
+        if (page.contains(text))
+            return page;
+    }
+    return QString();
+}
+
+// The words of a value that a line may end after: what lies between spaces, slashes and semicolons.
+QStringList valueWords(const QString& value)
+{
+    return value.split(QRegularExpression(QStringLiteral("[ /;]+")), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -178,6 +196,85 @@ private slots:
         QVERIFY(pages.at(2).contains(QLatin1String("ACQUISITION OPTIONS")));
         QVERIFY(pages.at(2).contains(QLatin1String("User Agent:")));
         QVERIFY(!pages.at(1).contains(QLatin1String("User Agent:")));
+    }
+
+    void breakText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widest");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("fits") << "Gecko/20100101"
+                              << "Gecko/20100101 Firefox"
+                              << "Gecko/20100101";
+        QTest::newRow("after a space") << "like Gecko Firefox"
+                                       << "like Gecko"
+                                       << "like Gecko \nFirefox";
+        QTest::newRow("after a slash") << "Gecko/20100101 Firefox/145.0"
+                                       << "Gecko/20100101 Firefox/"
+                                       << "Gecko/20100101 Firefox/\n145.0";
+        QTest::newRow("after a semicolon") << "(Windows NT 10.0;Win64;x64)"
+                                           << "(Windows NT 10.0;Win64;"
+                                           << "(Windows NT 10.0;Win64;\nx64)";
+        QTest::newRow("line feeds stay") << "one\ntwo three"
+                                         << "one two three"
+                                         << "one\ntwo three";
+        QTest::newRow("a run wider than a line is cut") << "id 0123456789abcdef 9876543210"
+                                                        << "0123456789"
+                                                        << "id \n0123456789\nabcdef \n9876543210";
+        QTest::newRow("narrower than a character") << "abc"
+                                                   << ""
+                                                   << "a\nb\nc";
+    }
+
+    // Lines break after spaces, slashes and semicolons; only a run wider than a
+    // whole line breaks inside, and the text itself stays as it was.
+    void breakText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, widest);
+        QFETCH(QString, lines);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        const QFontMetricsF metrics(font);
+        const double width = metrics.horizontalAdvance(widest) + 1;
+        const QString broken = reportBreakText(metrics, width, text);
+        QCOMPARE(broken, lines);
+        // Nothing but line feeds is added.
+        QCOMPARE(QString(broken).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
+    }
+
+    // A user agent longer than its row wraps between its words, in the options
+    // row and in the evidence list, as pdftotext reads it back.
+    void userAgentWrapsBetweenWords()
+    {
+        const QString agent =
+            QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:145.0) Gecko/20100101 Firefox/145.0 "
+                           "EvidenceCollector/2.2.1 (forensic acquisition; language de-DE; build 20260114) "
+                           "Accessibility/3.0 Profile/Investigator");
+        Acquired fixture(0);
+        fixture.acquisition.setUserAgent(agent);
+        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/1"))
+            ->setUA(agent);
+        QVERIFY(fixture.report());
+        const QStringList pages = pageTexts(fixture.reportPath());
+        const QString options = pageWith(pages, QStringLiteral("User Agent:"));
+        const QString list = pageWith(pages, QStringLiteral("UA: Mozilla/5.0"));
+        QVERIFY(!options.isEmpty());
+        QVERIFY(!list.isEmpty());
+        for (const QString& page : {options, list}) {
+            const QStringList lines = page.split(QLatin1Char('\n'));
+            const auto lineOf = [&lines](const QString& word) {
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (lines.at(i).contains(word))
+                        return i;
+                }
+                return -1;
+            };
+            for (const QString& word : valueWords(agent))
+                QVERIFY2(lineOf(word) >= 0, qPrintable(word + QLatin1String(" is cut in:\n") + page));
+            // The value does wrap.
+            QVERIFY2(lineOf(QStringLiteral("Mozilla/5.0")) < lineOf(QStringLiteral("Investigator")), qPrintable(page));
+        }
     }
 
     // Video evidence blocks: the title from the loose summary, from the archived

@@ -10,6 +10,7 @@
 
 #include "manager/casefiles/CaseFilesModel.h"
 #include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/PopupWheelRelay.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -168,6 +169,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
         m_fixture = std::make_unique<PanelFixture>();
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture.get());
         engine->rootContext()->setContextProperty(QStringLiteral("controller"), m_fixture.get());

@@ -2,7 +2,8 @@
 // folder made by sqlite3: a click on a case row reaches the controller as the
 // cascade of selections, the commands follow the state of the selected case, a
 // double-click on an acquisition opens it once, the case form creates and edits
-// cases, and the detail panels show package sizes and comment errors.
+// cases, and the detail panels show package sizes and comment errors, right to
+// left with their labels whole.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -21,6 +22,7 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -31,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQuickTest/quicktest.h>
 
 #include <cmath>
@@ -361,6 +364,73 @@ private slots:
             QCOMPARE(pane->width(), 350.0);
     }
 
+    // Right to left the acquisition details keep the start of every label (its
+    // right end) as far inside the view as left to right, also when the window
+    // changes size after the acquisition was selected: no first letters are cut.
+    void mirroredLabelsStartInsideTheView_data()
+    {
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("then");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("1920 x 1080 to 1250 x 700") << QSize(1920, 1080) << QSize(1250, 700);
+        QTest::newRow("1250 x 700 to 1920 x 1080") << QSize(1250, 700) << QSize(1920, 1080);
+        // Both narrower than a long user agent: the view changes width, its content does not.
+        QTest::newRow("1300 x 700 to 1250 x 700") << QSize(1300, 700) << QSize(1250, 700);
+    }
+
+    void mirroredLabelsStartInsideTheView()
+    {
+        QFETCH(QSize, first);
+        QFETCH(QSize, then);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        const ManagerTestHost::WindowSize sized(window(), first);
+        QVERIFY(sized.resized());
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedAcquisition());
+        Acquisition* acquisition = m_host->selectedAcquisition();
+        acquisition->setType(0);
+        const QString agent = acquisition->userAgent();
+        const auto restore = qScopeGuard([acquisition, agent] { acquisition->setUserAgent(agent); });
+        acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
+                                                 "(KHTML, like Gecko) Chrome/142.0.0.0 Safari/537.36"));
+        QQuickItem* flick = item("acquisitionDetailFlick");
+        QQuickItem* identity = item("acquisitionIdentity");
+        QVERIFY(flick && identity);
+
+        // The distance from the view's edge to where each label's text starts.
+        const auto starts = [&](bool mirrored) {
+            QList<qreal> found;
+            const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+            for (QQuickItem* label : identity->childItems()) {
+                if (!label->isVisible() || !label->property("font").value<QFont>().bold())
+                    continue;
+                if (label->property("truncated").toBool())
+                    return QList<qreal>{-1};
+                const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+                found.append(mirrored ? shown.right() - box.right() : box.left() - shown.left());
+            }
+            return found;
+        };
+        const auto settle = [&](const QSize& size) {
+            window()->resize(size);
+            return QTest::qWaitFor([&] { return window()->size() == size; }, 5000) &&
+                   QQuickTest::qWaitForPolish(window());
+        };
+
+        QVERIFY(settle(then));
+        const QList<qreal> leftToRightStarts = starts(false);
+        QVERIFY(leftToRightStarts.size() >= 9);
+        QVERIFY2(leftToRightStarts.first() >= 10, qPrintable(QString::number(leftToRightStarts.first())));
+        QVERIFY(settle(first));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QVERIFY(settle(then));
+        QTRY_COMPARE(starts(true), leftToRightStarts);
+    }
+
     // The mails count line follows the mails of the selected acquisition.
     void mailsCountLine()
     {
@@ -504,6 +574,64 @@ private slots:
         QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, created->internalId()),
                                     "SELECT ExternalId, InternalName, ExternalName, Description FROM Cases;"),
                  QStringLiteral("EXT-1|inner name|outer name|described"));
+    }
+
+    void tablesStayWithinTheirRows_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("delta");
+        for (const QString& table :
+             {QStringLiteral("caseModelTable"), QStringLiteral("acquisitionTable"), QStringLiteral("evidenceTable")}) {
+            QTest::addRow("%s shift down", qPrintable(table)) << table << int(Qt::ShiftModifier) << QPoint(0, -120);
+            QTest::addRow("%s shift up", qPrintable(table)) << table << int(Qt::ShiftModifier) << QPoint(0, 120);
+            QTest::addRow("%s sideways", qPrintable(table)) << table << int(Qt::NoModifier) << QPoint(-120, 0);
+            QTest::addRow("%s down", qPrintable(table)) << table << int(Qt::NoModifier) << QPoint(0, -120);
+        }
+    }
+
+    // Whatever the wheel does over a table, on its rows or below them, the rows
+    // stay where the header is: no empty table under the header.
+    void tablesStayWithinTheirRows()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, delta);
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        QQuickItem* frame = item(table);
+        QQuickItem* body = findItem(frame, QStringLiteral("tableBody"));
+        QVERIFY(frame && body);
+        const auto report = [&]() {
+            return QStringLiteral("body %1,%2 of %3x%4 in %5x%6, frame %7,%8")
+                .arg(body->property("contentX").toReal())
+                .arg(body->property("contentY").toReal())
+                .arg(body->property("contentWidth").toReal())
+                .arg(body->property("contentHeight").toReal())
+                .arg(body->width())
+                .arg(body->height())
+                .arg(frame->property("contentX").toReal())
+                .arg(frame->property("contentY").toReal());
+        };
+        for (const QPointF& at : {QPointF(body->width() / 3, 12), QPointF(body->width() / 3, body->height() - 12)}) {
+            const QPointF point = body->mapToScene(at);
+            for (int turn = 0; turn < 4; ++turn) {
+                QWheelEvent wheel(point, window()->mapToGlobal(point), QPoint(), delta, Qt::NoButton,
+                                  Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+                wheel.setTimestamp(quint64(QDateTime::currentMSecsSinceEpoch()) + turn);
+                QGuiApplication::sendEvent(window(), &wheel);
+            }
+            QTRY_VERIFY(!body->property("moving").toBool() && !frame->property("moving").toBool());
+            // Every table of the fixture shows all its real rows: nothing to scroll.
+            QCOMPARE(body->property("contentY").toReal(), body->property("originY").toReal());
+            QCOMPARE(frame->property("contentY").toReal(), 0.0);
+            // The first row still lies right under the header.
+            QQuickItem* first = cellArea(frame, 0, 0);
+            QVERIFY2(first, qPrintable(report()));
+            QVERIFY2(first->mapToItem(body, QPointF(0, 0)).y() <= 1, qPrintable(report()));
+        }
     }
 
     // Last: the program ends, as an automated run does, while pop-ups are open;

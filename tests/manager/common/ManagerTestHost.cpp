@@ -11,6 +11,7 @@
 #include "core/sealing/Telemetry.h"
 #include "manager/control/KalventController.h"
 #include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/PopupWheelRelay.h"
 #include "manager/settings/Configuration.h"
 
 #include <QDir>
@@ -143,6 +144,7 @@ bool Controller::build(Splash splashWindow, const QString& telemetrySession)
     telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), session->version(), QString(),
                                             telemetrySession);
     qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+    qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
     engine = std::make_unique<QQmlApplicationEngine>();
     engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
     engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());

@@ -2,8 +2,8 @@
 // with the real controller: the secure-download rule of the start button, the
 // confirmation before a network capture, the batch name, the route written to
 // the configuration file and the exit address of a chosen saved proxy, the route
-// rules between Tor, I2P and the options, and the choices that reach the
-// configuration and the record.
+// rules between Tor, I2P and the options, the choices that reach the
+// configuration and the record, and the options list with its whole title.
 
 #include "tests/manager/forms/FormTestHost.h"
 
@@ -345,7 +345,8 @@ private slots:
     }
 
     // A wheel turn over the options list moves the list, never the form: the
-    // fields stay under the pointer that left them.
+    // fields stay under the pointer that left them; the list shows the options'
+    // title whole.
     void wheelOverTheOptionsMovesTheListOnly_data() { ManagerTestHost::addWindowSizeRows(); }
 
     void wheelOverTheOptionsMovesTheListOnly()
@@ -363,6 +364,11 @@ private slots:
         QTRY_COMPARE(m_form->property("height").toReal(),
                      qMin(m_form->property("implicitHeight").toReal(), qreal(size.height() - 48)));
         QTRY_VERIFY(list->height() > 0);
+        // The options' title lies wholly inside the list, which clips.
+        QQuickItem* title = item("acquisitionOptionsTitle");
+        QVERIFY(title);
+        QVERIFY(list->mapRectToScene(QRectF(0, 0, list->width(), list->height()))
+                    .contains(title->mapRectToScene(QRectF(0, 0, title->width(), title->height()))));
         const QPointF nameAt = name->mapToScene(QPointF(0, 0));
         const qreal listRoom = list->property("contentHeight").toReal() - list->height();
         // At this size the whole form fits: only the list has more than it shows.

@@ -4,6 +4,7 @@
 // (ImageMagick).
 
 #include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/PopupWheelRelay.h"
 #include "tests/support/OpenboxWait.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
@@ -43,6 +44,8 @@ private slots:
         QVERIFY(TestSupport::startOpenbox(m_windowManager));
 
         qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+
+        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->setInitialProperties({{QStringLiteral("solidIcon"), QUrl::fromLocalFile(TestSupport::fixture(
                                                                           QStringLiteral("manager-ui/solid")))}});

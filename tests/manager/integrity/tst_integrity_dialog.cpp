@@ -6,6 +6,7 @@
 #include "tests/core/integrity/IntegrityFixture.h"
 
 #include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/PopupWheelRelay.h"
 #include "manager/integrity/IntegrityVerifier.h"
 
 #include <QQmlContext>
@@ -67,6 +68,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
         m_controller = std::make_unique<DialogController>();
         engine->rootContext()->setContextProperty(QStringLiteral("testController"), m_controller.get());
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import "qrc:/" as KalventUi
 import "../../support/probe.js" as Probe
@@ -14,6 +15,23 @@ Rectangle {
         KalventUi.ComboBox {
             x: 20
             y: 20
+        }
+    }
+
+    // A modal dialog holding a combo box, as the settings window holds its own.
+    Component {
+        id: modalDialogComponent
+        Popup {
+            property alias combo: dialogCombo
+            width: 360
+            height: 420
+            modal: true
+            dim: false
+            closePolicy: Popup.NoAutoClose
+            KalventUi.ComboBox {
+                id: dialogCombo
+                y: 10
+            }
         }
     }
 
@@ -39,6 +57,14 @@ Rectangle {
     TestCase {
         name: "ComboBox"
         when: windowShown
+
+        function childNamed(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                if (item.children[i].objectName === name)
+                    return item.children[i]
+            }
+            return null
+        }
 
         function rows(count) {
             const list = []
@@ -81,6 +107,10 @@ Rectangle {
             compare(combo.popup.width, 180)
             const list = combo.popup.contentItem
             compare(list.height, data.height - 2)
+            // A scroll bar shows exactly while rows are hidden.
+            const bar = childNamed(list, "comboListScrollBar")
+            verify(bar)
+            compare(bar.visible, data.scrolls)
             // A wheel turn over the list moves it only when rows are hidden.
             mouseWheel(list, 40, 40, 0, -240)
             if (data.scrolls)
@@ -93,6 +123,37 @@ Rectangle {
             tryVerify(() => !combo.popup.visible)
             // The rows exist only while the list is shown.
             compare(list.model, null)
+        }
+
+        // Over a modal dialog the list still takes the wheel, down to its last
+        // row; a modal pop-up opened above the list takes it away again.
+        function test_wheel_over_a_modal_dialog() {
+            const dialog = createTemporaryObject(modalDialogComponent, root)
+            dialog.open()
+            tryVerify(() => dialog.opened)
+            const combo = dialog.combo
+            combo.model = rows(11)
+            combo.popup.open()
+            tryVerify(() => combo.popup.opened)
+            const list = combo.popup.contentItem
+            for (let turn = 0; turn < 6 && list.contentY < list.contentHeight - list.height; ++turn) {
+                mouseWheel(list, 40, 40, 0, -120)
+                tryVerify(() => !list.moving)
+            }
+            compare(list.contentY, list.contentHeight - list.height)
+            const lastRow = list.itemAtIndex(10)
+            verify(lastRow.mapToItem(list, 0, 0).y + lastRow.height <= list.height)
+
+            const above = createTemporaryObject(modalDialogComponent, root, {x: 200, y: 300, width: 100, height: 50})
+            above.open()
+            tryVerify(() => above.opened)
+            mouseWheel(list, 40, 40, 0, 240)
+            wait(300)
+            compare(list.contentY, list.contentHeight - list.height)
+            above.close()
+            combo.popup.close()
+            dialog.close()
+            tryVerify(() => !dialog.visible)
         }
 
         function test_row_texts_data() {

@@ -3,6 +3,7 @@
 // cases import that folder as KalventUi.
 
 #include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/PopupWheelRelay.h"
 #include "tests/support/ClipboardHelper.h"
 
 #include <QImage>
@@ -58,6 +59,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
         m_helper = std::make_unique<ControlsTestHelper>(m_folder.path());
         engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), m_helper.get());
     }

@@ -14,6 +14,7 @@
 #include "tests/manager/common/ManagerWebEngineTest.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -198,6 +200,52 @@ private slots:
         box->setProperty("currentIndex", running);
         QVERIFY(!note->property("visible").toBool());
         QCOMPARE(m_configuration->language(), m_configuration->startupLanguage());
+    }
+
+    // The open language list shows a scroll bar, and wheel turns over it bring
+    // its last language into view, where a click picks it.
+    void languageListScrollsByWheel()
+    {
+        auto* box = qobject_cast<QQuickItem*>(find("languageBox"));
+        QVERIFY(box);
+        click(box);
+        QObject* popup = qvariant_cast<QObject*>(box->property("popup"));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto* list = qvariant_cast<QQuickItem*>(popup->property("contentItem"));
+        QVERIFY(list);
+        const int last = list->property("count").toInt() - 1;
+        QCOMPARE(last, 10);
+        auto* scrollBar = list->findChild<QQuickItem*>(QStringLiteral("comboListScrollBar"));
+        QVERIFY(scrollBar);
+        QVERIFY(scrollBar->isVisible() && scrollBar->width() > 0 && scrollBar->opacity() > 0);
+
+        const auto lastRowShown = [&]() {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, last));
+            if (!row)
+                return false;
+            const QRectF shown = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+            return shown.top() >= 0 && shown.bottom() <= list->height() + 0.5;
+        };
+        QVERIFY(!lastRowShown());
+        const QPointF point = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        for (int turn = 0; turn < 6 && !lastRowShown(); ++turn) {
+            QWheelEvent wheel(point, quickWindow()->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // A flickable takes one turn per moment: each turn has a time of its own.
+            wheel.setTimestamp(quint64(QDateTime::currentMSecsSinceEpoch()) + turn);
+            QGuiApplication::sendEvent(quickWindow(), &wheel);
+            QTRY_VERIFY(!list->property("moving").toBool());
+        }
+        QVERIFY(lastRowShown());
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, last));
+        click(row);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(box->property("currentText").toString(), QStringLiteral("Chinese"));
+        QCOMPARE(m_configuration->language(), QStringLiteral("zh"));
+        m_configuration->setLanguage(m_configuration->startupLanguage());
     }
 
     // A typed data folder is applied when editing ends, not at each keystroke.

@@ -5,6 +5,7 @@
 
 #include "core/records/Case.h"
 #include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/PopupWheelRelay.h"
 #include "tests/support/StandinServer.h"
 
 #include <QDateTime>
@@ -294,6 +295,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
         qmlRegisterType<Case>("Kalvent.Case", 1, 0, "Case");
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("controller"), &m_controller);

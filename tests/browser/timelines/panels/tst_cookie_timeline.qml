@@ -20,6 +20,10 @@ Item {
         }
     }
 
+    TextMetrics {
+        id: metrics
+    }
+
     TestCase {
         id: testCase
         name: "CookieTimeline"
@@ -360,6 +364,28 @@ Item {
             }
             visit(panel)
             compare(found, fixed.length)
+        }
+
+        // A time cut by a narrow column keeps its seconds, the part in which the
+        // times of one session differ, and shows whole in its tool tip.
+        function test_cutTimesKeepTheirSeconds() {
+            panel.width = 700
+            verify(panel.compactLayout)
+            const cell = child(rowItem(0), "cookieObservedCell")
+            verify(cell)
+            tryVerify(() => cell.truncated)
+            const seconds = cell.text.substring(cell.text.lastIndexOf(":"))
+            metrics.font = cell.font
+            metrics.text = cell.text
+            metrics.elideWidth = cell.width - cell.leftPadding - cell.rightPadding
+            metrics.elide = cell.elide
+            verify(metrics.elidedText.endsWith(seconds), metrics.elidedText)
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            const tip = child(cell, "rrToolTip")
+            tryVerify(() => tip.opened)
+            compare(tip.text, cell.text)
+            mouseMove(root, 1, 1)
+            tryVerify(() => !tip.visible)
         }
 
         function test_layoutSwitch() {
