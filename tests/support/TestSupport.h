@@ -49,6 +49,12 @@ bool startWithSecrets(QProcess& process, QProcessEnvironment environment, const 
                       const QString& program, const QStringList& arguments,
                       QIODevice::OpenMode mode = QIODevice::ReadWrite);
 
+// Waits until a started process has ended: true at once when it already has
+// (QProcess::waitForFinished returns false for a process that ended while the
+// test waited on something else), false when it failed to start or is still
+// running after the time-out.
+bool waitForExit(QProcess& process, int timeoutMs);
+
 // Ends a helper program: asks it to end, and kills it when it has not within 5 s.
 void stopProcess(QProcess& process);
 
