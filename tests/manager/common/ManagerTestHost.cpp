@@ -27,7 +27,6 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTcpServer>
 #include <QTest>
 
 namespace ManagerTestHost {
@@ -303,9 +302,7 @@ QByteArray programOutput(const QString& program, const QStringList& arguments, i
 
 quint16 freePort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
+    return TestSupport::freePort();
 }
 
 bool fixtureHostMapped()
