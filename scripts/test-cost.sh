@@ -5,6 +5,7 @@
 # the ten longest tests on its last lines; exits 0 when the build and every test
 # passed, and non-zero when the build or a test failed.
 #   scripts/test-cost.sh [build-folder]   (default: a temporary folder)
+# When a test failed, its last line names the folder that keeps the tests' output.
 # TEST_COST_CORES names the cores (default "0,1").
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,4 +59,12 @@ echo "test wall seconds: $((tested - built)) (cpu seconds: $(cpu_seconds "$dir/t
 echo "whole wall seconds: $((tested - start))"
 # The list is a report: the exit code is the verdict of the build and the tests.
 bash scripts/longest-tests.sh "$results" || echo "test-cost: the longest tests could not be listed"
+# A failure on two busy cores is read afterwards: the tests' output and ctest's
+# own log outlive a temporary build folder.
+if [ "$status" -ne 0 ]; then
+  kept=$(mktemp -d /tmp/quorvex-test-cost-output.XXXXXX)
+  cp "$results" "$kept/"
+  cp "$dir"/Testing/Temporary/LastTest*.log "$dir"/Testing/Temporary/LastTestsFailed*.log "$kept/" 2>/dev/null || true
+  echo "test-cost: the failed tests' output is kept in $kept"
+fi
 exit "$status"

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +133,27 @@ void pressReturnOnWindowOf(qint64 pid)
     const QString window = QString::fromLatin1(windows.last());
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+quint16 freePort()
+{
+    // Debian's ephemeral range starts at 32768 (net.ipv4.ip_local_port_range).
+    constexpr quint32 First = 20000;
+    constexpr quint32 Count = 12000;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        QTcpServer probe;
+        const auto port = quint16(First + QRandomGenerator::global()->bounded(Count));
+        if (probe.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    return 0;
+}
+
+bool waitForExit(QProcess& process, int timeoutMs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return process.error() != QProcess::FailedToStart;
+    return process.waitForFinished(timeoutMs);
 }
 
 void stopProcess(QProcess& process)

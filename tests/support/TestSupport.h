@@ -49,6 +49,18 @@ bool startWithSecrets(QProcess& process, QProcessEnvironment environment, const 
                       const QString& program, const QStringList& arguments,
                       QIODevice::OpenMode mode = QIODevice::ReadWrite);
 
+// A loopback port that nothing listens on at the moment, for a program that a
+// test tells which port to listen on. It lies below the kernel's range of
+// ephemeral ports: another program's connection or port-0 listener, which the
+// kernel gives ports of that range, cannot take it before the program listens.
+quint16 freePort();
+
+// Waits until a started process has ended: true at once when it already has
+// (QProcess::waitForFinished returns false for a process that ended while the
+// test waited on something else), false when it failed to start or is still
+// running after the time-out.
+bool waitForExit(QProcess& process, int timeoutMs);
+
 // Ends a helper program: asks it to end, and kills it when it has not within 5 s.
 void stopProcess(QProcess& process);
 

@@ -15,7 +15,6 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTcpServer>
 
 namespace {
 
@@ -50,13 +49,6 @@ QString waitForWindowOf(qint64 pid, int timeoutMs)
     while ((window = visibleWindowOf(pid)).isEmpty() && clock.elapsed() < timeoutMs)
         QTest::qWait(100);
     return window;
-}
-
-quint16 freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
 }
 
 // Every file below the folder with its SHA-256, as find and sha256sum list it.
@@ -237,7 +229,7 @@ private slots:
             QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        const quint16 port = freePort();
+        const quint16 port = TestSupport::freePort();
         QProcess socks;
         socks.start(QStringLiteral("/usr/bin/microsocks"),
                     {QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port)});

@@ -18,17 +18,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
-}
 
 struct FrameCounter : mirror::DeviceObserver
 {
@@ -124,7 +117,7 @@ private slots:
     // are made.
     void reverseStart()
     {
-        const quint16 port = freePort();
+        const quint16 port = TestSupport::freePort();
         Server server;
         QSignalSpy started(&server, &Server::serverStarted);
         Server::ServerParams params = serverParams(port);
@@ -160,7 +153,7 @@ private slots:
     void forwardFallback()
     {
         configure({{QStringLiteral("reverse"), QStringLiteral("fail")}});
-        const quint16 port = freePort();
+        const quint16 port = TestSupport::freePort();
         Server server;
         QSignalSpy started(&server, &Server::serverStarted);
         Server::ServerParams params = serverParams(port);
@@ -195,7 +188,7 @@ private slots:
         Server server;
         QSignalSpy started(&server, &Server::serverStarted);
         QTest::ignoreMessage(QtCriticalMsg, "adb shell start server failed");
-        QVERIFY(server.start(serverParams(freePort())));
+        QVERIFY(server.start(serverParams(TestSupport::freePort())));
         QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 15000);
         QCOMPARE(started.first().at(0).toBool(), false);
         server.stop();
@@ -225,7 +218,7 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, value);
-        Server::ServerParams params = serverParams(freePort());
+        Server::ServerParams params = serverParams(TestSupport::freePort());
         if (field == QLatin1String("codecOptions"))
             params.codecOptions = value;
         else if (field == QLatin1String("codecName"))
@@ -270,7 +263,7 @@ private slots:
         QSignalSpy started(&server, &Server::serverStarted);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(server.start(serverParams(freePort())));
+        QVERIFY(server.start(serverParams(TestSupport::freePort())));
         // The header is awaited inside the event loop's turn: count, not wait.
         QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, waitMs);
         QCOMPARE(started.first().at(0).toBool(), false);
@@ -287,7 +280,7 @@ private slots:
         configure({{QStringLiteral("clipboard"), QStringLiteral("from device")}});
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         const QString recording = m_folder.filePath(QStringLiteral("session.mp4"));
-        mirror::DeviceParams params = deviceParams(QStringLiteral("SESSION1"), freePort());
+        mirror::DeviceParams params = deviceParams(QStringLiteral("SESSION1"), TestSupport::freePort());
         params.recordEnabled = true;
         params.recordFilePath = recording;
 
@@ -355,7 +348,7 @@ private slots:
     {
         configure({{QStringLiteral("device"), QStringLiteral("keep-open")}});
         const QString recording = m_folder.filePath(QStringLiteral("keep-open.mkv"));
-        mirror::DeviceParams params = deviceParams(QStringLiteral("KEEPOPEN"), freePort());
+        mirror::DeviceParams params = deviceParams(QStringLiteral("KEEPOPEN"), TestSupport::freePort());
         params.recordEnabled = true;
         params.recordFilePath = recording;
         mirror::DeviceManage& devices = registry();
@@ -393,7 +386,7 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("control channel refused: ") + reason));
         QVERIFY(resetMemoryPeak());
         const qint64 before = memoryKb("VmRSS");
-        QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("BREAKS"), freePort())));
+        QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("BREAKS"), TestSupport::freePort())));
         QVERIFY(connected.wait(15000));
         QCOMPARE(connected.first().at(0).toBool(), true);
         QElapsedTimer clock;
@@ -413,7 +406,7 @@ private slots:
     void recordingFailureReachesOwner()
     {
         const QString recording = m_folder.filePath(QStringLiteral("missing/session.mp4"));
-        mirror::DeviceParams params = deviceParams(QStringLiteral("NOFILE"), freePort());
+        mirror::DeviceParams params = deviceParams(QStringLiteral("NOFILE"), TestSupport::freePort());
         params.recordEnabled = true;
         params.recordFilePath = recording;
         mirror::DeviceManage& devices = registry();
@@ -456,16 +449,16 @@ private slots:
         QVERIFY(!devices.getDevice(QStringLiteral("PORTA")) && !devices.getDevice(QStringLiteral("PORTB")));
         QCOMPARE(devices.getFreePort(), quint16(27183));
 
-        QVERIFY(!devices.connectDevice(deviceParams(QStringLiteral("  "), freePort())));
+        QVERIFY(!devices.connectDevice(deviceParams(QStringLiteral("  "), TestSupport::freePort())));
         QSignalSpy disconnected(&devices, &mirror::IDeviceManage::deviceDisconnected);
-        QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("EARLY"), freePort())));
+        QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("EARLY"), TestSupport::freePort())));
         QVERIFY(devices.disconnectDevice(QStringLiteral("EARLY")));
         QVERIFY(!devices.getDevice(QStringLiteral("EARLY")));
         QCOMPARE(disconnected.count(), 0);
-        QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("EARLY"), freePort())));
+        QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("EARLY"), TestSupport::freePort())));
         QVERIFY(devices.disconnectDevice(QStringLiteral("EARLY")));
 
-        mirror::DeviceParams nothing = deviceParams(QStringLiteral("NOTHING"), freePort());
+        mirror::DeviceParams nothing = deviceParams(QStringLiteral("NOTHING"), TestSupport::freePort());
         nothing.displayEnabled = false;
         QTest::ignoreMessage(QtCriticalMsg, "not display must be recorded");
         QVERIFY(!devices.connectDevice(nothing));

@@ -197,7 +197,7 @@ public:
     // The exit code, or -1 when the program did not end in time.
     int waitForExit(int timeoutMs)
     {
-        if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
+        if (!TestSupport::waitForExit(process, timeoutMs))
             return -1;
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }

@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTcpServer>
 
 #include <signal.h>
 
@@ -66,13 +65,6 @@ bool ranItsProgram(qint64 pid, qint64 browser)
 {
     const QString image = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
     return !image.isEmpty() && image != QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(browser));
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 } // namespace
@@ -227,7 +219,7 @@ private slots:
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        const quint16 port = freePort();
+        const quint16 port = TestSupport::freePort();
         QProcess socks;
         if (socksRunning) {
             socks.setProcessChannelMode(QProcess::MergedChannels);

@@ -8,6 +8,7 @@
 #include "browser/startup/StartupAttempt.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,19 +20,11 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSslCertificate>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // One HTTP exchange through the relay, which runs on this thread: wait with the
 // event loop running.
@@ -315,8 +308,8 @@ private slots:
         if (!QFileInfo::exists(QStringLiteral("/usr/sbin/i2pd")))
             QSKIP("i2pd is not installed");
         QTemporaryDir directory;
-        const quint16 httpPort = freePort();
-        const quint16 controlPort = freePort();
+        const quint16 httpPort = TestSupport::freePort();
+        const quint16 controlPort = TestSupport::freePort();
         QString conf = I2pSession::configurationText(httpPort, QStringLiteral("http://exit.example.i2p"), controlPort,
                                                      QStringLiteral("pw-7c1e"));
         // A key that this older release does not know yet.

@@ -157,8 +157,11 @@ void TestWebEngineProfile::memoryDownload()
         QVERIFY(extension->memoryDownloadError(download).contains(QLatin1String("limit")));
     }
     // Nothing downloaded stays in the private folder, in the default download
-    // folder or anywhere else under the home folder.
-    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    // folder or anywhere else under the home folder. The engine removes the
+    // partial file of a cancelled download on a thread of its own, a moment
+    // after the download reports its end.
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
+                             20000);
     extension->discardMemoryDownloads();
     QVERIFY(!QFileInfo::exists(folder));
     QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,12 +32,7 @@ public:
     }
 
     // A loopback port that nothing listens on at the moment.
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        return probe.serverPort();
-    }
+    static quint16 freePort() { return TestSupport::freePort(); }
 
     bool startOnce(QString* error, quint16 port = 0)
     {

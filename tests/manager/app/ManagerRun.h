@@ -171,7 +171,7 @@ struct ManagerRun
 
     int waitForExit(int timeoutMs)
     {
-        if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
+        if (!TestSupport::waitForExit(process, timeoutMs))
             return -1000;
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1000;
     }

@@ -160,7 +160,7 @@ private slots:
             }
         });
         m_display.click(main, CloseTheCaseButton);
-        const bool ended = run.process.waitForFinished(60000);
+        const bool ended = TestSupport::waitForExit(run.process, 60000);
         stop = true;
         watcher.join();
         QVERIFY(ended && killed);
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(QDir(run.appData() + QStringLiteral("/Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
         run.process.terminate();
-        QVERIFY(run.process.waitForFinished(30000));
+        QVERIFY(TestSupport::waitForExit(run.process, 30000));
     }
 };
 

@@ -246,7 +246,7 @@ private slots:
 
         // The close itself is the start test's (tst_manager_start).
         run.process.terminate();
-        QVERIFY(run.process.waitForFinished(30000));
+        QVERIFY(TestSupport::waitForExit(run.process, 30000));
     }
 
     // A window that is not maximised keeps its size and state on the other

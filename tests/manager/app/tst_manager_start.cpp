@@ -89,7 +89,7 @@ private slots:
         second.start(TestSupport::binDir() + QStringLiteral("/quorvex"), {QStringLiteral("SKIP_HDD_CHECK")});
         QVERIFY(second.waitForStarted());
         QVERIFY(confirmBox(second.processId(), QStringLiteral("^Attention$")));
-        QVERIFY(second.waitForFinished(90000));
+        QVERIFY(TestSupport::waitForExit(second, 90000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(run.logFiles().size(), 1);
@@ -252,7 +252,7 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(program.state(), QProcess::Running);
         program.terminate();
-        QVERIFY(program.waitForFinished(10000));
+        QVERIFY(TestSupport::waitForExit(program, 10000));
     }
 };
 

@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -240,6 +241,35 @@ class TestOfflineProfile : public QObject
                  QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
+    // The window once it has answered an input that changes it: it drew
+    // something else than before the input, then held still. A loaded machine
+    // can take seconds to answer; a picture still from before the answer is not
+    // taken for it (the next click would land on the old window).
+    static bool answered(const QString& window, const std::function<void()>& input)
+    {
+        const QImage before = drawn(window);
+        if (before.isNull())
+            return false;
+        input();
+        const bool changed = TestSupport::pollUntil(
+            [&] {
+                const qint64 differing =
+                    TestSupport::differingPixels(TestSupport::windowImage(window), before, HeaderRows);
+                return differing < 0 || differing > 400;
+            },
+            60000, ManagerRunSupport::LookMs);
+        return changed && still(window);
+    }
+
+    // A click that opens or closes something: the pointer rests over the
+    // control first (its hover look drawn), then the window answers the click.
+    static bool clickAndAnswer(const QString& window, const QPoint& point)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                 QString::number(point.y())});
+        return answered(window, [&] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
+    }
+
 private slots:
     void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
 
@@ -273,22 +303,19 @@ private slots:
         QCOMPARE(agents.first().toString(), browser.value("defaultagent").toString());
 
         // A new case.
-        click(main, NewCaseButton);
-        QVERIFY(still(main));
-        click(main, CreateCaseButton);
+        QVERIFY(clickAndAnswer(main, NewCaseButton));
+        QVERIFY(clickAndAnswer(main, CreateCaseButton));
         QStringList databases;
         QTRY_VERIFY2_WITH_TIMEOUT(
             !(databases = TestSupport::filesBelow(run.appData(), QStringLiteral("C-*-DB.sqlite"))).isEmpty(),
-            run.diagnosis().constData(), 30000);
+            run.diagnosis().constData(), 60000);
 
         // The web acquisition form with its user agents listed.
-        click(main, NewWebAcquisitionButton);
         QVERIFY(still(main));
-        click(main, UserAgentBox);
-        QVERIFY(still(main));
+        QVERIFY(clickAndAnswer(main, NewWebAcquisitionButton));
+        QVERIFY(clickAndAnswer(main, UserAgentBox));
         QVERIFY(keep(main, QStringLiteral("offline-profile-2-user-agents")));
-        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        QVERIFY(still(main));
+        QVERIFY(answered(main, [] { xdotool({QStringLiteral("key"), QStringLiteral("Escape")}); }));
         click(main, StartAcquisitionButton);
 
         // The browser opens and loads a loopback page of the profile's stand-in.

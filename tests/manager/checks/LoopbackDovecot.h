@@ -15,7 +15,6 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,12 +25,7 @@ namespace LoopbackDovecotSupport {
 
 inline const QString MailPassword = QStringLiteral("mail-s3cret-Passw0rd");
 
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
+using TestSupport::freePort;
 
 } // namespace LoopbackDovecotSupport
 

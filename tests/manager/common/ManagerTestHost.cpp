@@ -28,7 +28,6 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTcpServer>
 #include <QTest>
 
 namespace ManagerTestHost {
@@ -305,9 +304,7 @@ QByteArray programOutput(const QString& program, const QStringList& arguments, i
 
 quint16 freePort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
+    return TestSupport::freePort();
 }
 
 bool fixtureHostMapped()

@@ -188,7 +188,7 @@ class TestAutomatedRun : public QObject
     {
         int code = -1;
         // The run ends with the closure of its case, which ends the program.
-        QVERIFY2(run.manager.waitForFinished(420000), "the automated run did not end by itself");
+        QVERIFY2(TestSupport::waitForExit(run.manager, 420000), "the automated run did not end by itself");
         QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.manager.exitCode(), 0);
         QCOMPARE(run.caseStatus(), QStringLiteral("Closed"));
@@ -364,7 +364,8 @@ class TestAutomatedRun : public QObject
         qInfo().noquote() << "screenshot of the failed closure:" << path;
 
         // It ends by itself, with the failure's exit code, once the message stood.
-        QVERIFY2(run.manager.waitForFinished(EndWaitMs + 60000), "the failed automated run did not end by itself");
+        QVERIFY2(TestSupport::waitForExit(run.manager, EndWaitMs + 60000),
+                 "the failed automated run did not end by itself");
         QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.manager.exitCode(), AutomationOptions::FailedRunExitCode);
         const QString log = run.log();

@@ -226,7 +226,7 @@ public:
     // -1 when it did not end within the time-out.
     int waitForExit(int timeoutMs)
     {
-        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
+        if (!TestSupport::waitForExit(m_process, timeoutMs))
             return -1;
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
