@@ -12,7 +12,17 @@ source "$here/scripts/engine-variables.sh"
 export_browser_memory_tunable "$here"
 disable_engine_sandbox_for_root "$here"
 profile="$build/offline-profile"
+domain="offline.quorvex.local"
 mkdir -p "$profile/home" "$profile/standin"
+# The case manager's first configuration names Debian's tshark, which
+# scripts/setup.sh installs, as its network capture program: the configuration
+# is where the case manager finds it (without one it offers to download
+# Wireshark). A configuration the profile already has is left as it is.
+config="$profile/home/$domain/config"
+if [ ! -e "$config/config.json" ] && [ -x /usr/bin/tshark ]; then
+  mkdir -p "$config"
+  echo '{"configuration":{"network.tshark":{"enabled":true,"unix":"/usr/bin/tshark"}}}' >"$config/config.json"
+fi
 rm -f "$profile/standin.port"
 
 # The content service's documents and rule packages, laid out afresh from ours.
@@ -45,7 +55,7 @@ echo "# time-stamp client configuration" >"$profile/ts/openssl.cfg"
 touch "$profile/services.json" && chmod 600 "$profile/services.json"
 cat >"$profile/services.json" <<JSON
 {
-  "defaultDomain": "offline.quorvex.local",
+  "defaultDomain": "$domain",
   "contentServer": "$base/%1/",
   "connectivityCheck": "$base/",
   "timeStampAuthority": "$base/tsa",

@@ -475,6 +475,8 @@ private:
     QPointer<QObject> m_pendingScreenPreviousParent;
     QSharedPointer<ScreenCapture::StartupArtifacts> m_startupArtifacts;
     QSharedPointer<NetworkDump> m_networkDump;
+    // The notes of the ended run's capture start, for its chain of custody.
+    QStringList m_captureStartNotes;
     // The application proxy before a run installed the configured proxy.
     std::optional<QNetworkProxy> m_proxyBeforeRun;
     int m_selectedCaseRow = -1;

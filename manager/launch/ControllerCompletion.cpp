@@ -8,6 +8,7 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/AcquisitionMetaKeys.h"
+#include "core/records/Event.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
@@ -38,6 +39,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtConcurrentRun>
+
+#include <utility>
 
 namespace {
 
@@ -74,6 +77,8 @@ void completionSaveSummary(const QString& path, const SessionInfo* session)
 void KalventController::cleanUpAfterAcq()
 {
     endTor();
+    if (m_networkDump)
+        m_captureStartNotes = m_networkDump->startNotes();
     m_networkDump.reset();
     endBrowserSession();
 }
@@ -208,6 +213,15 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     // The user agent stays the one the session was started with (set at launch).
     acquisition->openDb(databasePath, false);
     acquisition->Database->GetEvidences4Manager(acquisition, m_storage);
+    // A capture that started late is in the chain of custody too (its note is
+    // already in the errors file and the warnings).
+    for (const QString& note : std::exchange(m_captureStartNotes, {})) {
+        Event event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown);
+        // The source address of the browser's own records: the session's public IP.
+        if (!acquisition->Database->AddEvent(&event, m_session, acquisition->ip().section(QStringLiteral(" : "), -1)))
+            qCritical().noquote() << "The chain of custody could not record the capture's late start:"
+                                  << acquisition->Database->lastError();
+    }
 
     QStringList expectedPackages;
     for (const QList<QObject*>* list :

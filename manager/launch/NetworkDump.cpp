@@ -105,9 +105,9 @@ void NetworkDump::collectErrorOutput(bool failure)
         return;
     qInfo().noquote() << "tshark captures," << m_sinceStart.elapsed() << "ms after it was started";
     if (m_start == Start::Late)
-        appendNote(QStringLiteral("PCAP Warning: tshark reported at %1 that it captures; the network traffic dump "
-                                  "holds no traffic from before that time.\n")
-                       .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
+        addStartNote(QStringLiteral("PCAP Warning: tshark reported at %1 that it captures; the network traffic dump "
+                                    "holds no traffic from before that time.")
+                         .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
     settle(Start::Capturing);
     emit tsharkStarted();
 }
@@ -128,12 +128,18 @@ void NetworkDump::captureStartTimedOut()
         return;
     qWarning().noquote() << "tshark did not report within" << CaptureStartTimeoutMs
                          << "ms that it captures; the browser session starts without waiting longer";
-    appendNote(QStringLiteral("PCAP Warning: tshark did not report within %1 ms that it captures; the browser session "
-                              "started at %2 without waiting longer, so the network traffic dump may lack the first "
-                              "requests of the session.\n")
-                   .arg(CaptureStartTimeoutMs)
-                   .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
+    addStartNote(QStringLiteral("PCAP Warning: tshark did not report within %1 ms that it captures; the browser "
+                                "session started at %2 without waiting longer, so the network traffic dump may lack "
+                                "the first requests of the session.")
+                     .arg(CaptureStartTimeoutMs)
+                     .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
     settle(Start::Late);
+}
+
+void NetworkDump::addStartNote(const QString& note)
+{
+    m_startNotes.append(note);
+    appendNote(note + QLatin1Char('\n'));
 }
 
 void NetworkDump::appendNote(const QString& note) const

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QTimer>
 
 class Acquisition;
@@ -56,6 +57,9 @@ public:
     bool capturing() const { return m_process.state() != QProcess::NotRunning; }
     Start start() const { return m_start; }
     bool waitingForCapture() const { return m_start == Start::Waiting; }
+    // The notes of a late start, as the errors file holds them: for the chain
+    // of custody, which the browser owns while the session runs.
+    QStringList startNotes() const { return m_startNotes; }
     static QStringList arguments(const QString& logFile, const QString& captureFile);
 
 signals:
@@ -71,6 +75,7 @@ private:
     void collectErrorOutput(bool failure);
     void settle(Start start);
     void captureStartTimedOut();
+    void addStartNote(const QString& note);
     void appendNote(const QString& note) const;
 
     Storage* m_storage = nullptr;
@@ -79,6 +84,7 @@ private:
     QString m_captureFile;
     QString m_logFile;
     QString m_errorText;
+    QStringList m_startNotes;
     QStringDecoder m_errorDecoder{QStringDecoder::System};
     QByteArray m_errorLine;
     Start m_start = Start::Off;

@@ -6,7 +6,9 @@
 // processes keep it. The profile's content service serves every document, so
 // the main log has no failed configuration download and the user agents of the
 // acquisition form are several, the configured default first, which the page's
-// requests carry. Screenshots of each step are kept in the test's home folder.
+// requests carry. Its configuration names Debian's tshark, so the acquisition
+// records the network traffic once its notice is answered. Screenshots of each
+// step are kept in the test's home folder.
 
 #include "core/library/SessionVariables.h"
 #include "tests/manager/app/ManagerRun.h"
@@ -45,6 +47,8 @@ const QPoint CreateCaseButton(762, 560);
 const QPoint NewWebAcquisitionButton(700, 294);
 const QPoint UserAgentBox(533, 308);
 const QPoint StartAcquisitionButton(727, 633);
+// OK of the notice that the network traffic of the whole host is recorded.
+const QPoint NetworkTrafficNoticeOk(678, 478);
 const QPoint SupportButton(43, 520);
 // The go-to-address button of the browser's tab bar, from its full-screen
 // window's top left: its A4 area starts at x 199, with the 100 px rail, an 8 px
@@ -301,6 +305,15 @@ private slots:
         const QJsonArray agents = browser.value("agents").toArray();
         QVERIFY(agents.size() >= 3);
         QCOMPARE(agents.first().toString(), browser.value("defaultagent").toString());
+        // The network capture through Debian's tshark, kept by the case manager's own saving.
+        const QJsonObject tshark = QJsonDocument::fromJson(readBytes(run.appData() + "/config/config.json"))
+                                       .object()
+                                       .value("configuration")
+                                       .toObject()
+                                       .value("network.tshark")
+                                       .toObject();
+        QCOMPARE(tshark.value("unix").toString(), QStringLiteral("/usr/bin/tshark"));
+        QVERIFY(tshark.value("enabled").toBool());
 
         // A new case.
         QVERIFY(clickAndAnswer(main, NewCaseButton));
@@ -316,7 +329,9 @@ private slots:
         QVERIFY(clickAndAnswer(main, UserAgentBox));
         QVERIFY(keep(main, QStringLiteral("offline-profile-2-user-agents")));
         QVERIFY(answered(main, [] { xdotool({QStringLiteral("key"), QStringLiteral("Escape")}); }));
-        click(main, StartAcquisitionButton);
+        // The network traffic option is on: its notice is answered.
+        QVERIFY(clickAndAnswer(main, StartAcquisitionButton));
+        click(main, NetworkTrafficNoticeOk);
 
         // The browser opens and loads a loopback page of the profile's stand-in.
         QStringList browsers;

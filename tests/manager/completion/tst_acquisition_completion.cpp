@@ -390,6 +390,41 @@ private slots:
         QVERIFY2(report.contains("User Agent:") && report.contains(agent.toUtf8()), report.constData());
     }
 
+    // A capture that did not report its start in time: the run goes on, and the
+    // sealed chain of custody names the late start as the errors file does.
+    void lateCaptureStartIsInTheChainOfCustody()
+    {
+        const QString tshark = m_home.filePath(QStringLiteral("silent-tshark"));
+        QVERIFY(TestSupport::writeBytes(tshark, "#!/bin/sh\nexec sleep 600\n"));
+        QVERIFY(QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_host.configuration->networkCaptureEnabled = true;
+        m_host.configuration->tsharkPath = tshark;
+        const auto captureOff = qScopeGuard([this] {
+            m_host.configuration->networkCaptureEnabled = false;
+            m_host.configuration->tsharkPath.clear();
+        });
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        acquisition->setDoNetworkTraffic(true);
+        const QString uid = acquisition->uid();
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QVERIFY(!acquisition->corrupted());
+        const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+        QVERIFY(archiveEntries(archive).contains(uid + QStringLiteral(".errors.txt")));
+        const QString custody = SqliteProgram::run(
+            caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + uid + QStringLiteral("-DB.sqlite"),
+            QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM ChainOfCustody "
+                           "WHERE Event_Description LIKE 'PCAP Warning:%';"));
+        QVERIFY2(custody.startsWith(
+                     QStringLiteral("Exception PCAP Warning: tshark did not report within 6000 ms that it captures;")),
+                 qPrintable(custody));
+        QVERIFY2(!custody.contains(QLatin1Char('\n')), qPrintable(custody));
+        QTRY_VERIFY(shown("acquisitionWarnings"));
+        closeDialogs();
+    }
+
     void missingDatabaseIsListedAsCorrupted()
     {
         stubEnds("0", {}, false, true);
