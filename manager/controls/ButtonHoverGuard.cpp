@@ -5,31 +5,7 @@
 #include <QQuickWindow>
 #include <QSinglePointEvent>
 
-ButtonHoverGuard::ButtonHoverGuard(QObject* parent) : QObject(parent) {}
-
-ButtonHoverGuard::~ButtonHoverGuard()
-{
-    if (m_observedWindow)
-        m_observedWindow->removeEventFilter(this);
-}
-
-QQuickItem* ButtonHoverGuard::target() const
-{
-    return m_target.data();
-}
-
-void ButtonHoverGuard::setTarget(QQuickItem* target)
-{
-    if (target == m_target)
-        return;
-    if (m_target)
-        disconnect(m_target, nullptr, this, nullptr);
-    m_target = target;
-    if (target)
-        connect(target, &QQuickItem::windowChanged, this, [this] { updateObservation(); });
-    updateObservation();
-    emit targetChanged();
-}
+ButtonHoverGuard::ButtonHoverGuard(QObject* parent) : TargetWindowFilter(parent) {}
 
 void ButtonHoverGuard::setHovered(bool hovered)
 {
@@ -38,7 +14,7 @@ void ButtonHoverGuard::setHovered(bool hovered)
     m_hovered = hovered;
     if (!hovered && !m_leftWindow) {
         // An ordinary leave: the pointer is known to be off the button.
-        if (m_positionKnown && (!m_target || !targetContains(m_lastPosition))) {
+        if (m_positionKnown && (!target() || !targetContains(m_lastPosition))) {
             updateObservation();
             emit hoveredChanged();
             return;
@@ -74,7 +50,7 @@ void ButtonHoverGuard::setSuppressed(bool suppressed)
 
 bool ButtonHoverGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_observedWindow)
+    if (watched != observedWindow())
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
@@ -82,7 +58,7 @@ bool ButtonHoverGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::HoverMove:
         m_lastPosition = static_cast<const QSinglePointEvent*>(event)->position();
         m_positionKnown = true;
-        if (m_target && targetContains(m_lastPosition))
+        if (target() && targetContains(m_lastPosition))
             return false;
         break;
     case QEvent::Leave:
@@ -97,20 +73,15 @@ bool ButtonHoverGuard::eventFilter(QObject* watched, QEvent* event)
 
 void ButtonHoverGuard::updateObservation()
 {
-    QWindow* window = m_target ? m_target->window() : nullptr;
-    const bool needed = m_target && (m_hovered || m_suppressed);
-    if (needed && m_observedWindow == window)
+    QWindow* window = target() && (m_hovered || m_suppressed) ? target()->window() : nullptr;
+    if (window && window == observedWindow())
         return;
-    if (m_observedWindow)
-        m_observedWindow->removeEventFilter(this);
-    m_observedWindow = needed ? window : nullptr;
-    if (m_observedWindow)
-        m_observedWindow->installEventFilter(this);
+    observe(window);
     m_positionKnown = false;
     m_leftWindow = false;
 }
 
 bool ButtonHoverGuard::targetContains(const QPointF& windowPosition) const
 {
-    return m_target && m_target->contains(m_target->mapFromScene(windowPosition));
+    return target() && target()->contains(target()->mapFromScene(windowPosition));
 }

@@ -32,26 +32,7 @@ bool popupIsModal(const QQuickItem* popupItem)
 
 } // namespace
 
-PopupWheelRelay::PopupWheelRelay(QObject* parent) : QObject(parent) {}
-
-PopupWheelRelay::~PopupWheelRelay()
-{
-    if (m_observedWindow)
-        m_observedWindow->removeEventFilter(this);
-}
-
-void PopupWheelRelay::setTarget(QQuickItem* target)
-{
-    if (target == m_target)
-        return;
-    if (m_target)
-        disconnect(m_target, nullptr, this, nullptr);
-    m_target = target;
-    if (target)
-        connect(target, &QQuickItem::windowChanged, this, [this] { updateObservation(); });
-    updateObservation();
-    emit targetChanged();
-}
+PopupWheelRelay::PopupWheelRelay(QObject* parent) : TargetWindowFilter(parent) {}
 
 void PopupWheelRelay::setActive(bool active)
 {
@@ -64,20 +45,13 @@ void PopupWheelRelay::setActive(bool active)
 
 void PopupWheelRelay::updateObservation()
 {
-    QWindow* window = m_active && m_target ? m_target->window() : nullptr;
-    if (window == m_observedWindow)
-        return;
-    if (m_observedWindow)
-        m_observedWindow->removeEventFilter(this);
-    m_observedWindow = window;
     // Installed after the overlay's filter, so it sees the window's events first.
-    if (window)
-        window->installEventFilter(this);
+    observe(m_active && target() ? target()->window() : nullptr);
 }
 
 QQuickItem* PopupWheelRelay::targetPopupItem() const
 {
-    QQuickItem* item = m_target;
+    QQuickItem* item = target();
     while (item && !isPopupItem(item))
         item = item->parentItem();
     return item;
@@ -89,7 +63,7 @@ QQuickItem* PopupWheelRelay::targetPopupItem() const
 bool PopupWheelRelay::dropsWheel(QQuickItem* popupItem, const QPointF& scenePosition) const
 {
     QQuickItem* overlay = popupItem->parentItem();
-    if (!overlay || !m_target->contains(m_target->mapFromScene(scenePosition)))
+    if (!overlay || !target()->contains(target()->mapFromScene(scenePosition)))
         return false;
     bool above = true;
     for (QQuickItem* child : topDown(overlay)) {
@@ -111,7 +85,7 @@ bool PopupWheelRelay::dropsWheel(QQuickItem* popupItem, const QPointF& scenePosi
 
 bool PopupWheelRelay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Wheel || m_relaying || watched != m_observedWindow || !m_target)
+    if (event->type() != QEvent::Wheel || m_relaying || watched != observedWindow() || !target())
         return false;
     auto* window = qobject_cast<QQuickWindow*>(watched);
     QQuickItem* popupItem = targetPopupItem();

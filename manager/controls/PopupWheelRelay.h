@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QQuickItem>
+#include "manager/controls/TargetWindowFilter.h"
 
 class QWheelEvent;
-class QWindow;
 
 // Lets wheel turns reach a pop-up that is open over a modal pop-up. Qt 6.4's
 // overlay drops every wheel event whose item lies outside a modal pop-up, also
@@ -13,36 +10,29 @@ class QWindow;
 // modal dialog). While active, a wheel turn over the target, in the topmost
 // pop-up under the pointer, is delivered as the window delivers it when no
 // modal pop-up is open.
-class PopupWheelRelay : public QObject
+class PopupWheelRelay : public TargetWindowFilter
 {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* target READ target WRITE setTarget NOTIFY targetChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 
 public:
     explicit PopupWheelRelay(QObject* parent = nullptr);
-    ~PopupWheelRelay() override;
 
-    QQuickItem* target() const { return m_target.data(); }
-    void setTarget(QQuickItem* target);
     bool active() const { return m_active; }
     void setActive(bool active);
 
 signals:
-    void targetChanged();
     void activeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void updateObservation() override;
 
 private:
-    void updateObservation();
     // The pop-up item that holds the target, or none.
     QQuickItem* targetPopupItem() const;
     bool dropsWheel(QQuickItem* popupItem, const QPointF& scenePosition) const;
 
-    QPointer<QQuickItem> m_target;
-    QPointer<QWindow> m_observedWindow;
     bool m_active = false;
     bool m_relaying = false;
 };

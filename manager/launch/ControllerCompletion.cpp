@@ -21,6 +21,7 @@
 #include "core/services/ServiceSettings.h"
 #include "manager/control/FutureWait.h"
 #include "manager/control/SessionProcesses.h"
+#include "manager/launch/NetworkDump.h"
 #include "manager/settings/Configuration.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 

@@ -17,8 +17,7 @@
 #include "core/util/Util.h"
 #include "forensics/library/ForensicsLibrary.h"
 #include "manager/control/KalventController.h"
-#include "manager/controls/ButtonHoverGuard.h"
-#include "manager/controls/PopupWheelRelay.h"
+#include "manager/controls/ControlTypes.h"
 #include "manager/settings/Configuration.h"
 #include "manager/settings/CookieConsentUpdater.h"
 #include "manager/settings/SocialMetadataUpdater.h"
@@ -198,9 +197,7 @@ int ManagerStartup::run(int argc, char* argv[])
                                             QLatin1String(Catalogues::ForensicsLibrary)});
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(systemVars->language));
 
-    qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-
-    qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+    ControlTypes::registerTypes();
 
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(

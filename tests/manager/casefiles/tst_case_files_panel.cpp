@@ -9,8 +9,7 @@
 #include "tests/manager/common/ManagerWebEngineTest.h"
 
 #include "manager/casefiles/CaseFilesModel.h"
-#include "manager/controls/ButtonHoverGuard.h"
-#include "manager/controls/PopupWheelRelay.h"
+#include "manager/controls/ControlTypes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -168,8 +167,7 @@ class PanelSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+        ControlTypes::registerTypes();
         m_fixture = std::make_unique<PanelFixture>();
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture.get());
         engine->rootContext()->setContextProperty(QStringLiteral("controller"), m_fixture.get());

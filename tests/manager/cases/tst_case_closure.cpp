@@ -20,7 +20,6 @@
 #include "manager/cases/CaseClosure.h"
 #include "manager/cases/CasePackage.h"
 #include "manager/control/KalventController.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>

@@ -20,7 +20,6 @@
 #include "core/sealing/Telemetry.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/control/KalventController.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>

@@ -18,7 +18,6 @@
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/control/KalventController.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>

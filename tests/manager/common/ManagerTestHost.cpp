@@ -10,8 +10,7 @@
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/control/KalventController.h"
-#include "manager/controls/ButtonHoverGuard.h"
-#include "manager/controls/PopupWheelRelay.h"
+#include "manager/controls/ControlTypes.h"
 #include "manager/settings/Configuration.h"
 
 #include <QDir>
@@ -142,8 +141,7 @@ bool Controller::build(Splash splashWindow, const QString& telemetrySession)
         configuration = std::make_unique<Configuration>();
     telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), session->version(), QString(),
                                             telemetrySession);
-    qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-    qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+    ControlTypes::registerTypes();
     engine = std::make_unique<QQmlApplicationEngine>();
     engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
     engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());

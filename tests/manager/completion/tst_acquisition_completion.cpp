@@ -16,7 +16,6 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
 #include "tests/browser/review/TimelineFixtures.h"
 #include "tests/core/sealing/SealingTestSupport.h"

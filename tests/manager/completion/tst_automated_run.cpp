@@ -18,6 +18,7 @@
 #include "core/services/ServiceSettings.h"
 #include "manager/batch/AutomationOptions.h"
 #include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/support/PolledWait.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
@@ -349,13 +350,20 @@ class TestAutomatedRun : public QObject
         // What a person who comes to the screen sees, kept with the test's output,
         // once the window has drawn it (below its ticking clock).
         // The other runs' windows share the screen: this run's is raised first.
-        const QString window =
-            TestSupport::toolOutput(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(run.manager.processId()),
-                                     QStringLiteral("--name"), QStringLiteral("^QUORVEX")})
-                .section(QLatin1Char('\n'), 0, 0);
-        QVERIFY(!window.isEmpty());
+        // On a loaded machine the window manager may map it again a moment
+        // after the message was logged.
+        QString window;
+        QVERIFY(TestSupport::pollUntil(
+            [&] {
+                window = TestSupport::toolOutput(QStringLiteral("xdotool"),
+                                                 {QStringLiteral("search"), QStringLiteral("--all"),
+                                                  QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                  QString::number(run.manager.processId()), QStringLiteral("--name"),
+                                                  QStringLiteral("^QUORVEX")})
+                             .section(QLatin1Char('\n'), 0, 0);
+                return !window.isEmpty();
+            },
+            30000, 250));
         TestSupport::toolOutput(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), window});
         const QImage shot = TestSupport::stillWindowImage(window, 60);
         QVERIFY(!shot.isNull());

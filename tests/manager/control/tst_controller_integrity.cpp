@@ -16,7 +16,6 @@
 #include "core/sealing/Telemetry.h"
 #include "manager/cases/RecordTableModels.h"
 #include "manager/control/KalventController.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/integrity/IntegrityResultModel.h"
 #include "manager/settings/Configuration.h"
 

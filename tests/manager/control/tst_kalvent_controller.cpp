@@ -12,7 +12,6 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
 #include "shared/uiaudit/UiActionAudit.h"
 #include "tests/manager/common/ManagerTestHost.h"

@@ -9,8 +9,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
-#include "manager/controls/ButtonHoverGuard.h"
-#include "manager/controls/PopupWheelRelay.h"
+#include "manager/controls/ControlTypes.h"
 #include "manager/settings/Configuration.h"
 
 #include <QDesktopServices>
@@ -104,8 +103,7 @@ private slots:
         m_configuration = std::make_unique<Configuration>();
         m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
                                                   QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+        ControlTypes::registerTypes();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
         m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());

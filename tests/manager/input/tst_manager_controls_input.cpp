@@ -3,8 +3,7 @@
 // clipboard as another program reads it (xclip) and the colours on the screen
 // (ImageMagick).
 
-#include "manager/controls/ButtonHoverGuard.h"
-#include "manager/controls/PopupWheelRelay.h"
+#include "manager/controls/ControlTypes.h"
 #include "tests/support/OpenboxWait.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
@@ -43,9 +42,7 @@ private slots:
             QSKIP("needs an X server");
         QVERIFY(TestSupport::startOpenbox(m_windowManager));
 
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-
-        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+        ControlTypes::registerTypes();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->setInitialProperties({{QStringLiteral("solidIcon"), QUrl::fromLocalFile(TestSupport::fixture(
                                                                           QStringLiteral("manager-ui/solid")))}});

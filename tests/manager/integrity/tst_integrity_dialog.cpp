@@ -5,8 +5,7 @@
 
 #include "tests/core/integrity/IntegrityFixture.h"
 
-#include "manager/controls/ButtonHoverGuard.h"
-#include "manager/controls/PopupWheelRelay.h"
+#include "manager/controls/ControlTypes.h"
 #include "manager/integrity/IntegrityVerifier.h"
 
 #include <QQmlContext>
@@ -67,8 +66,7 @@ class DialogSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+        ControlTypes::registerTypes();
         m_controller = std::make_unique<DialogController>();
         engine->rootContext()->setContextProperty(QStringLiteral("testController"), m_controller.get());
     }

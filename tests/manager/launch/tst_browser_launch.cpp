@@ -17,7 +17,6 @@
 #include "core/records/TimeStamp.h"
 #include "core/sealing/Telemetry.h"
 #include "core/security/Password.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/devices/DeviceManager.h"
 #include "manager/launch/NetworkDump.h"
 #include "manager/settings/Configuration.h"

@@ -2,8 +2,7 @@
 // this one). The controls come from the program's resources at "qrc:/"; the
 // cases import that folder as KalventUi.
 
-#include "manager/controls/ButtonHoverGuard.h"
-#include "manager/controls/PopupWheelRelay.h"
+#include "manager/controls/ControlTypes.h"
 #include "tests/support/ClipboardHelper.h"
 
 #include <QImage>
@@ -58,8 +57,7 @@ class ControlsSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+        ControlTypes::registerTypes();
         m_helper = std::make_unique<ControlsTestHelper>(m_folder.path());
         engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), m_helper.get());
     }

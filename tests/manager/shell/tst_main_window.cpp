@@ -4,8 +4,7 @@
 // stand-ins that record every call the views make.
 
 #include "core/records/Case.h"
-#include "manager/controls/ButtonHoverGuard.h"
-#include "manager/controls/PopupWheelRelay.h"
+#include "manager/controls/ControlTypes.h"
 #include "tests/support/StandinServer.h"
 
 #include <QDateTime>
@@ -294,8 +293,7 @@ public:
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+        ControlTypes::registerTypes();
         qmlRegisterType<Case>("Kalvent.Case", 1, 0, "Case");
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("controller"), &m_controller);

@@ -1,0 +1,12 @@
+#include "manager/controls/ControlTypes.h"
+
+#include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/PopupWheelRelay.h"
+
+#include <QQmlEngine>
+
+void ControlTypes::registerTypes()
+{
+    qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+    qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+}
