@@ -124,6 +124,8 @@ Pane {
                 KalventUi.CheckBox {
                     id: trafficBox
                     objectName: "acquisitionNetworkTrafficCheck"
+                    // At the holder's start, as the other options stand: its right, right to left.
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Network Traffic")
                     enabled: controller.wiresharkExist

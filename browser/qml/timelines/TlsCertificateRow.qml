@@ -44,10 +44,13 @@ Item {
 
     Row {
         y: 7
+        // Times of one session differ at their ends: a cut one keeps its seconds.
         ElidedCell {
+            objectName: "certificateObservedCell"
             theme: certificateRow.theme
             width: certificateRow.owner.timeColumnWidth
             text: certificateRow.owner.displayTimestamp(certificateRow.observedAtUtc)
+            elide: Text.ElideLeft
         }
         ElidedCell {
             theme: certificateRow.theme

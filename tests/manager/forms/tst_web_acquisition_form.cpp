@@ -182,6 +182,28 @@ private slots:
         QTRY_VERIFY(!m_form || !m_form->property("visible").toBool());
     }
 
+    // Right to left every option stands at the list's right, as the others do
+    // at its left: the network traffic option's holder left its box at the left.
+    void mirroredOptionsStandAtTheStart()
+    {
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QGuiApplication::setLayoutDirection(direction);
+            openForm(false);
+            QQuickItem* traffic = item("acquisitionNetworkTrafficCheck");
+            QQuickItem* har = item("acquisitionHarCheck");
+            QVERIFY(traffic && har);
+            // The start edge of a box in the scene: its right, right to left.
+            const auto start = [direction](QQuickItem* box) {
+                const QRectF area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+                return direction == Qt::RightToLeft ? area.right() : area.left();
+            };
+            QTRY_COMPARE(start(traffic), start(har));
+            QMetaObject::invokeMethod(m_form, "close");
+            QTRY_VERIFY(!m_form);
+        }
+    }
+
     void batchStartPrefixesTheName()
     {
         openForm(true);

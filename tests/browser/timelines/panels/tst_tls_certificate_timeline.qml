@@ -25,6 +25,10 @@ Item {
         SignalSpy {}
     }
 
+    TextMetrics {
+        id: metrics
+    }
+
     TestCase {
         id: testCase
         name: "TlsCertificateTimeline"
@@ -209,6 +213,28 @@ Item {
             }
             visit(panel)
             compare(found, fixed.length)
+        }
+
+        // Beside the browser the observed time is cut: what is left of it keeps
+        // its seconds, and the tool tip shows it whole.
+        function test_cutTimesKeepTheirSeconds() {
+            panel.width = 700
+            verify(panel.compactLayout)
+            const cell = child(rowItem(0), "certificateObservedCell")
+            verify(cell)
+            tryVerify(() => cell.truncated)
+            const seconds = cell.text.substring(cell.text.lastIndexOf(":"))
+            metrics.font = cell.font
+            metrics.text = cell.text
+            metrics.elideWidth = cell.width - cell.leftPadding - cell.rightPadding
+            metrics.elide = cell.elide
+            verify(metrics.elidedText.endsWith(seconds), metrics.elidedText)
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            const tip = child(cell, "rrToolTip")
+            tryVerify(() => tip.opened)
+            compare(tip.text, cell.text)
+            mouseMove(root, 1, 1)
+            tryVerify(() => !tip.visible)
         }
 
         function test_layoutSwitch() {
