@@ -85,8 +85,10 @@ T.ComboBox {
         objectName: "kalventComboField"
 
         // The paddings Material 6.5 attaches to its text fields (horizontal 16,
-        // vertical 8), spelled out: 6.4 lacks those attached properties.
-        leftPadding: 16
+        // vertical 8), spelled out: 6.4 lacks those attached properties. The 16
+        // stand at the text's start: its right, right to left.
+        leftPadding: control.mirrored ? padding : 16
+        rightPadding: control.mirrored ? 16 : padding
         topPadding: 14
         bottomPadding: 8
         implicitHeight: 42
@@ -121,6 +123,9 @@ T.ComboBox {
 
                 property bool activeFrame: control.visualFocus || control.activeFocus || field.activeFocus
                                            || control.down || control.popup.visible
+                // The caption's gap in the top edge follows the caption.
+                property real gapFrom: caption.x
+                onGapFromChanged: requestPaint()
                 property color lineColor: activeFrame ? control.panelTheme.accent : control.panelTheme.fieldBorder
 
                 onActiveFrameChanged: requestPaint()
@@ -170,7 +175,8 @@ T.ComboBox {
         Text {
             id: caption
             objectName: "kalventComboCaption"
-            x: 18
+            // At the field's start, as its text: right to left at its right.
+            x: control.mirrored ? parent.width - implicitWidth - 18 : 18
             y: 0
             z: 2
             font.pixelSize: 11

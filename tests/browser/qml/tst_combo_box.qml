@@ -236,6 +236,16 @@ Rectangle {
             verify(combo.mirrored)
             compare(combo.indicator.x, combo.padding)
             compare(field(combo).x, combo.indicator.width + combo.spacing)
+            // The text and the caption keep their start inside the field: at its right.
+            compare(field(combo).rightPadding, 16)
+            const caption = findChild(combo, "kalventComboCaption")
+            compare(caption.x + caption.implicitWidth, field(combo).width - 18)
+            // The outline draws its edge at the left and leaves its gap at the
+            // caption (hidden from the grab, as in test_outline_gap).
+            caption.opacity = 0
+            tryVerify(() => edgeDrawn(combo, 24), 2000)
+            verify(!edgeDrawn(combo, field(combo).width - 18 - caption.implicitWidth / 2))
+            caption.opacity = 1
             combo.popup.open()
             tryVerify(() => combo.popup.opened)
             compare(combo.popup.x, 0)
