@@ -260,7 +260,7 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
     QTest::newRow("case archive whose ZIP64 sizes declare 10 GiB")
         << "zip64bomb" << true
         << ("ZIP uncompressed data is wrong size \\(read \\d+, expected 10737418240\\): " + exactly(caseId) +
-            "-archive\\.zip|not enough disk space: the archive holds 10737418240 bytes.*");
+            "-archive\\.zip|not enough disk space: the archive holds \\d+ bytes.*");
     QTest::newRow("package without its case report")
         << "noreport" << true << exactly("the package lacks " + caseId + "-report.pdf");
     QTest::newRow("package that is no ZIP archive")

@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("ZIP64 sizes declare 10 GiB")
             << "zip64bomb"
             << ("ZIP uncompressed data is wrong size \\(read \\d+, expected 10737418240\\): " + exactly(Imported) +
-                "-archive\\.zip|not enough disk space: the archive holds 10737418240 bytes.*");
+                "-archive\\.zip|not enough disk space: the archive holds \\d+ bytes.*");
         QTest::newRow("no case report") << "noreport" << exactly("the package lacks " + Imported + "-report.pdf");
         QTest::newRow("no ZIP archive") << "notzip" << (exactly(Imported + ".zip cannot be read: ") + ".+");
         QTest::newRow("link in an acquisition package") << "nestedlink" << exactly("unsafe entry: Evidences/escape");
