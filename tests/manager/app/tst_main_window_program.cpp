@@ -46,6 +46,9 @@ const QPoint TitleSpot(600, 25);
 const QPoint DebugSwitch(743, 283);
 const QPoint BesideTheDialog(1100, 600);
 const QRect DetailPanel(950, 500, 300, 100);
+// The title of the busy pop-up ("Processing") in the middle of the window: bright
+// while the pop-up shows, as dark as the table behind it once it has gone.
+const QRect BusyPopupTitle(503, 336, 80, 14);
 
 // The stand-in's request log: "<scheme> <method> <path>" lines.
 QStringList requestPaths(const QString& log)
@@ -149,6 +152,16 @@ class TestMainWindowProgram : public QObject
         // Drawn: its detail panel is no longer black.
         if (!TestSupport::pollUntil([&] { return m_display.brightness(main.first(), DetailPanel) > 10; }, 30000,
                                     ManagerRunSupport::LookMs))
+            return QString();
+        // The window first lists the cases under its modal busy pop-up, which
+        // takes every click meant for the window: it takes input once that is
+        // gone, on a loaded machine seconds after it is drawn.
+        if (!TestSupport::pollUntil(
+                [&] {
+                    const double title = m_display.brightness(main.first(), BusyPopupTitle);
+                    return title >= 0 && title < 50;
+                },
+                90000, ManagerRunSupport::LookMs))
             return QString();
         return main.first();
     }

@@ -15,6 +15,7 @@
 #include "tests/manager/cases/CasePackageFixture.h"
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/PolledWait.h"
 
 #include "core/integrity/IntegrityCheck.h"
 #include "core/logging/MessageLog.h"
@@ -30,6 +31,8 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -243,7 +246,28 @@ class TestCaseClosureFaults : public QObject
             return -2;
         }
         *output = child.readAll();
-        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        if (child.exitStatus() == QProcess::NormalExit)
+            return child.exitCode();
+        // A killed child leaves its 7zz behind, still writing in the data folder
+        // for a while; a closure beside it would meet its files and fail.
+        if (!TestSupport::pollUntil([&] { return processesNaming(data).isEmpty(); }, 120000, 100))
+            qWarning() << "still running after the child was killed:" << processesNaming(data);
+        return -1;
+    }
+
+    // The ids of the processes whose command line names the folder.
+    static QList<int> processesNaming(const QString& folder)
+    {
+        QList<int> found;
+        const QByteArray name = QFile::encodeName(folder);
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool number = false;
+            const int pid = entry.toInt(&number);
+            QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            if (number && commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(name))
+                found.append(pid);
+        }
+        return found;
     }
 
     // What must hold once an interrupted closure was resolved; empty when it all holds.
