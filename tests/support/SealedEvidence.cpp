@@ -2,6 +2,7 @@
 
 #include "core/archive/Bit7zWrapper.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -42,6 +43,15 @@ QString unpackFolder(const QString& evidenceRoot, const QString& evidenceId, con
         return failed(QStringLiteral("the package %1 holds no evidence archive").arg(package));
     if (!wrapper.extractAll(archive, folder, QString(), {}, &readError))
         return failed(QStringLiteral("cannot unpack the evidence archive of %1: %2").arg(package, readError.message));
+    return folder;
+}
+
+QString unpackOrWarn(const QString& evidenceRoot, const QString& evidenceId, const QString& destination)
+{
+    QString error;
+    const QString folder = unpackFolder(evidenceRoot, evidenceId, destination, &error);
+    if (folder.isEmpty())
+        qWarning().noquote() << error;
     return folder;
 }
 

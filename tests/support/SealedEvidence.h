@@ -17,4 +17,7 @@ QString packagePath(const QString& evidenceRoot, const QString& evidenceId);
 QString unpackFolder(const QString& evidenceRoot, const QString& evidenceId, const QString& destination,
                      QString* error = nullptr);
 
+// The same, with the reason of an empty answer in the test's log.
+QString unpackOrWarn(const QString& evidenceRoot, const QString& evidenceId, const QString& destination);
+
 } // namespace SealedEvidence

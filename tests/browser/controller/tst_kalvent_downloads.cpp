@@ -169,12 +169,8 @@ class TestKalventDownloads : public QObject
     // package cannot be read.
     QString sealedFolder(const QString& evidenceId) const
     {
-        QString error;
-        const QString folder = SealedEvidence::unpackFolder(m_storage->EvidenceRootDirectory(), evidenceId,
-                                                            m_home.filePath(QStringLiteral("sealed")), &error);
-        if (folder.isEmpty())
-            qWarning().noquote() << error;
-        return folder;
+        return SealedEvidence::unpackOrWarn(m_storage->EvidenceRootDirectory(), evidenceId,
+                                            m_home.filePath(QStringLiteral("sealed")));
     }
     // The first request of the fixture log whose path is `path`.
     QJsonObject request(const QString& path) const

@@ -104,12 +104,8 @@ class TestKalventViewerDocument : public QObject
     // The files of the sealed evidence's folder, unpacked into the test's home.
     QString sealedFolder(const QString& evidenceId) const
     {
-        QString error;
-        const QString folder = SealedEvidence::unpackFolder(m_storage->EvidenceRootDirectory(), evidenceId,
-                                                            m_home.filePath(QStringLiteral("sealed")), &error);
-        if (folder.isEmpty())
-            qWarning().noquote() << error;
-        return folder;
+        return SealedEvidence::unpackOrWarn(m_storage->EvidenceRootDirectory(), evidenceId,
+                                            m_home.filePath(QStringLiteral("sealed")));
     }
     static QStringList endings(const QString& folder, const QString& evidenceId)
     {

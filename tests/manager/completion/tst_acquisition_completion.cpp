@@ -142,6 +142,20 @@ class TestAcquisitionCompletion : public QObject
         return true;
     }
 
+    // Runs the acquisition's browser to its end; true once the case lists it.
+    bool runUntilListed(Acquisition* acquisition)
+    {
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        return waitForEnd() && QTest::qWaitFor(
+                                   [&] { return m_host->selectedCase()->acquisitions().contains(acquisition); }, 60000);
+    }
+
+    // The sealed archive of an acquisition in the case folder.
+    QString archiveOf(const QString& uid) const
+    {
+        return caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+    }
+
     // A stub run that ends with 0 and is packaged, its prompts closed; null when
     // it did not end so.
     Acquisition* packagedAcquisition()
@@ -339,12 +353,10 @@ private slots:
         stubEnds(exitCode, signal);
         Acquisition* acquisition = newAcquisition();
         const QString uid = acquisition->uid();
-        m_host->startBrowser(QVariant::fromValue(acquisition), false);
-        QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QVERIFY(runUntilListed(acquisition));
 
         QVERIFY(!acquisition->corrupted());
-        const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+        const QString archive = archiveOf(uid);
         Bit7zWrapper archives;
         QVERIFY(archives.testArchive(archive, QString()));
         const QStringList entries = archiveEntries(archive);
@@ -406,11 +418,9 @@ private slots:
         Acquisition* acquisition = newAcquisition();
         acquisition->setDoNetworkTraffic(true);
         const QString uid = acquisition->uid();
-        m_host->startBrowser(QVariant::fromValue(acquisition), false);
-        QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QVERIFY(runUntilListed(acquisition));
         QVERIFY(!acquisition->corrupted());
-        const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+        const QString archive = archiveOf(uid);
         QVERIFY(archiveEntries(archive).contains(uid + QStringLiteral(".errors.txt")));
         const QString custody = SqliteProgram::run(
             caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + uid + QStringLiteral("-DB.sqlite"),
@@ -504,9 +514,7 @@ private slots:
             touch(refusing, {});
         const auto answer = qScopeGuard([refusing] { QFile::remove(refusing); });
 
-        m_host->startBrowser(QVariant::fromValue(acquisition), false);
-        QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QVERIFY(runUntilListed(acquisition));
         QTRY_VERIFY_WITH_TIMEOUT(!shown("spinner"), 20000);
         QCOMPARE(acquisition->corrupted(), corrupted);
         QCOMPARE(acquisition->name().startsWith(QLatin1String("Corrupted Run ")), corrupted);
@@ -572,7 +580,7 @@ private slots:
         const QString text = shown("acquisitionWarnings")->property("warningText").toString();
         QVERIFY2(text.contains(QLatin1String("Temporary domain data could not be removed")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("acquisition-packaging-errors.json")), qPrintable(text));
-        const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+        const QString archive = archiveOf(uid);
         QVERIFY(archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json")));
 
         // Its review says it may be incomplete, and removes nothing at all.
@@ -921,7 +929,7 @@ private slots:
         Acquisition* acquisition = packagedAcquisition();
         QVERIFY(acquisition);
         const QString uid = acquisition->uid();
-        const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+        const QString archive = archiveOf(uid);
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"),
