@@ -146,8 +146,8 @@ class TestAcquisitionCompletion : public QObject
     bool runUntilListed(Acquisition* acquisition)
     {
         m_host->startBrowser(QVariant::fromValue(acquisition), false);
-        return waitForEnd() && QTest::qWaitFor(
-                                   [&] { return m_host->selectedCase()->acquisitions().contains(acquisition); }, 60000);
+        return waitForEnd() &&
+               QTest::qWaitFor([&] { return m_host->selectedCase()->acquisitions().contains(acquisition); }, 60000);
     }
 
     // The sealed archive of an acquisition in the case folder.
