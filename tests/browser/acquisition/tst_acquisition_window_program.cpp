@@ -13,6 +13,7 @@
 #include "tests/support/FixtureHost.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
+#include "tests/support/PolledWait.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -230,8 +231,8 @@ private slots:
         // task bar and pager; the test page is taken as a screenshot of the
         // window, then the first page opens, each once.
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/tab?n=1"))) == 1, 90000);
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = acquisitionWindow(m_display, browser.process.processId())).isEmpty(),
-                                 20000);
+        QVERIFY(TestSupport::pollUntil(
+            [&] { return !(window = acquisitionWindow(m_display, browser.process.processId())).isEmpty(); }, 20000));
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_PAGER"), 20000);
         const QByteArray state = m_display.windowState(window);
         QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR") && state.contains("_NET_WM_STATE_FULLSCREEN"),

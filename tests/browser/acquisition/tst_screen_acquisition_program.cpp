@@ -10,6 +10,7 @@
 #include "shared/screencapture/ScreenCapture.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/support/OwnDisplay.h"
+#include "tests/support/PolledWait.h"
 #include "tests/support/SqliteProgram.h"
 
 #include <QDirIterator>
@@ -282,7 +283,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = panel(browser)).isEmpty(), 30000);
+        QVERIFY(TestSupport::pollUntil([&] { return !(window = panel(browser)).isEmpty(); }, 30000));
         QTRY_COMPARE_WITH_TIMEOUT(m_display.geometry(window), PanelFrame, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.above(window), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"), 10000);
@@ -390,7 +391,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = panel(browser)).isEmpty(), 30000);
+        QVERIFY(TestSupport::pollUntil([&] { return !(window = panel(browser)).isEmpty(); }, 30000));
         QTRY_COMPARE_WITH_TIMEOUT(m_display.geometry(window), PanelFrame, 10000);
         // The controller reported the recording: the buttons work now.
         QTRY_COMPARE_WITH_TIMEOUT(

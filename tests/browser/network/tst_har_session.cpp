@@ -11,6 +11,7 @@
 
 #include "core/library/SessionVariables.h"
 #include "shared/screencapture/ScreenCapture.h"
+#include "tests/support/PolledWait.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QGuiApplication>
@@ -161,7 +162,8 @@ private slots:
         // which the browser logs.
         QTRY_VERIFY_WITH_TIMEOUT(browser.log().contains("network capture page done"), 30000);
         quint64 window = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((window = windowOfProcess(browser.process.processId())) != 0, 20000);
+        QVERIFY(TestSupport::pollUntil([&] { return (window = windowOfProcess(browser.process.processId())) != 0; },
+                                       20000));
         QCOMPARE(TestSupport::closeWindowUntilExit(window, browser.process, 60000), 0);
         const QByteArray log = browser.log();
         QVERIFY(log.contains("\"interceptor_configured\":true"));

@@ -5,6 +5,7 @@
 #include "BrowserHarness.h"
 
 #include "shared/screencapture/ScreenCapture.h"
+#include "tests/support/PolledWait.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QTcpServer>
@@ -72,7 +73,8 @@ private slots:
         browser.start();
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Acquisition startup services unavailable:"), 60000);
         quint64 window = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((window = windowOfProcess(browser.process.processId(), title)) != 0, 60000);
+        QVERIFY(TestSupport::pollUntil(
+            [&] { return (window = windowOfProcess(browser.process.processId(), title)) != 0; }, 60000));
         QCOMPARE(TestSupport::closeWindowUntilExit(window, browser.process), 78);
         QVERIFY(browser.logContains("Acquisition cancelled before startup."));
         QVERIFY(!browser.server.hasPendingConnections());

@@ -334,9 +334,13 @@ private slots:
         click(main, NetworkTrafficNoticeOk);
 
         // The browser opens and loads a loopback page of the profile's stand-in.
+        // Looked for once per turn, and the one found is kept: a window can leave
+        // the visible ones for a moment while the window manager maps it again.
         QStringList browsers;
-        QTRY_VERIFY2_WITH_TIMEOUT(!(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(),
-                                  run.diagnosis().constData(), 120000);
+        QVERIFY2(
+            TestSupport::pollUntil([&] { return !(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(); },
+                                   120000, ManagerRunSupport::LookMs),
+            run.diagnosis().constData());
         const QString page =
             QStringLiteral("http://127.0.0.1:%1/support/")
                 .arg(QString::fromLatin1(readBytes(run.profile() + QStringLiteral("/standin.port")).trimmed()));
