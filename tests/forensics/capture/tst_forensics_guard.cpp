@@ -189,9 +189,9 @@ void TestForensicsGuard::pageIdentity()
 
 void TestForensicsGuard::elementGeometry()
 {
-    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2000"))));
-
-    // The same address loaded again comes back at its old scroll position.
+    // An address of its own: the engine brings an address loaded again back to
+    // its old scroll position, at a moment of its own after the load.
+    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2000&geometry=1"))));
     m_harness.evaluate(QStringLiteral("window.scrollTo(0, 0); 1"));
     // Page mode has no geometry; element mode without a selected element does not start.
     QVERIFY(begin(false));
