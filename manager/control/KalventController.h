@@ -475,8 +475,13 @@ private:
     QPointer<QObject> m_pendingScreenPreviousParent;
     QSharedPointer<ScreenCapture::StartupArtifacts> m_startupArtifacts;
     QSharedPointer<NetworkDump> m_networkDump;
-    // The notes of the ended run's capture start, for its chain of custody.
-    QStringList m_captureStartNotes;
+    // The ended run's capture start, for its chain of custody: the notes of a
+    // late start, and the session's public address that its records carry.
+    struct CaptureStartRecord
+    {
+        QString publicAddress;
+        QStringList notes;
+    } m_captureStart;
     // The application proxy before a run installed the configured proxy.
     std::optional<QNetworkProxy> m_proxyBeforeRun;
     int m_selectedCaseRow = -1;

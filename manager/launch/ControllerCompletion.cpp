@@ -79,7 +79,7 @@ void KalventController::cleanUpAfterAcq()
 {
     endTor();
     if (m_networkDump)
-        m_captureStartNotes = m_networkDump->startNotes();
+        m_captureStart.notes = m_networkDump->startNotes();
     m_networkDump.reset();
     endBrowserSession();
 }
@@ -216,10 +216,10 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     acquisition->Database->GetEvidences4Manager(acquisition, m_storage);
     // A capture that started late is in the chain of custody too (its note is
     // already in the errors file and the warnings).
-    for (const QString& note : std::exchange(m_captureStartNotes, {})) {
+    const CaptureStartRecord captureStart = std::exchange(m_captureStart, {});
+    for (const QString& note : captureStart.notes) {
         Event event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown);
-        // The source address of the browser's own records: the session's public IP.
-        if (!acquisition->Database->AddEvent(&event, m_session, acquisition->ip().section(QStringLiteral(" : "), -1)))
+        if (!acquisition->Database->AddEvent(&event, m_session, captureStart.publicAddress))
             qCritical().noquote() << "The chain of custody could not record the capture's late start:"
                                   << acquisition->Database->lastError();
     }

@@ -190,7 +190,7 @@ void KalventController::acceptReadyLine(QLocalSocket* socket, const QByteArray& 
     const QPointer<Acquisition> guardedAcquisition = acquisition;
     const bool wasCompleting = m_startupCompleting;
     m_startupCompleting = true;
-    m_captureStartNotes.clear();
+    m_captureStart = {ip, {}};
     if (acquisition->doNetworkTraffic())
         m_networkDump =
             QSharedPointer<NetworkDump>::create(m_storage.data(), m_configuration, m_session.data(), acquisition);
