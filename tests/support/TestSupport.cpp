@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 
 #include <unistd.h>
 
@@ -204,20 +205,34 @@ bool startWithSecrets(QProcess& process, QProcessEnvironment environment, const 
     return true;
 }
 
-QList<int> processesOfHome(const QString& home)
+// The ids of the other processes whose /proc file (environ, cmdline) holds
+// what the test looks for.
+static QList<int> processesWhose(const char* file, const std::function<bool(const QByteArray&)>& holds)
 {
     QList<int> found;
-    const QByteArray entry = '\0' + QByteArrayLiteral("HOME=") + QFile::encodeName(home) + '\0';
     for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool number = false;
         const int pid = name.toInt(&number);
         if (!number || pid == ::getpid())
             continue;
-        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (environ.open(QIODevice::ReadOnly) && ('\0' + environ.readAll()).contains(entry))
+        QFile contents(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
+        if (contents.open(QIODevice::ReadOnly) && holds(contents.readAll()))
             found.append(pid);
     }
     return found;
+}
+
+QList<int> processesOfHome(const QString& home)
+{
+    const QByteArray entry = '\0' + QByteArrayLiteral("HOME=") + QFile::encodeName(home) + '\0';
+    return processesWhose("environ",
+                          [&](const QByteArray& environment) { return ('\0' + environment).contains(entry); });
+}
+
+QList<int> processesNaming(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return processesWhose("cmdline", [&](const QByteArray& commandLine) { return commandLine.contains(name); });
 }
 
 QMap<int, QString> openDescriptors(int pid)

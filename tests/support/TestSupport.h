@@ -77,6 +77,10 @@ QList<int> childProcesses(const QByteArray& command);
 // home (programEnvironment), also once its parent has ended.
 QList<int> processesOfHome(const QString& home);
 
+// The ids of the other running processes whose command line names the path
+// (or a path below it).
+QList<int> processesNaming(const QString& path);
+
 // The open descriptors of a process and what each names ("/path",
 // "socket:[inode]", "pipe:[inode]"); empty when they cannot be read.
 QMap<int, QString> openDescriptors(int pid);

@@ -15,6 +15,7 @@
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/SqliteProgram.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QDirIterator>
@@ -171,7 +172,7 @@ private slots:
     void closeBeforeTheRouteWorksEndsWith78()
     {
         BrowserHarness browser;
-        QVERIFY(prepare(browser, LoopbackProxy::freePort()));
+        QVERIFY(prepare(browser, TestSupport::freePort()));
         const QString window = waitForConnectionError(browser);
         QVERIFY2(!window.isEmpty(), browser.log().constData());
         QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 10000);
@@ -196,7 +197,7 @@ private slots:
             TestSupport::writeBytes(m_output + QStringLiteral("/routed-session-browser-log.txt"), browser.log());
         });
         LoopbackProxy proxy;
-        const quint16 proxyPort = LoopbackProxy::freePort();
+        const quint16 proxyPort = TestSupport::freePort();
         QVERIFY(prepare(browser, proxyPort));
         QString window = waitForConnectionError(browser);
         QVERIFY2(!window.isEmpty(), browser.log().constData());

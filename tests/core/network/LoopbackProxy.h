@@ -31,9 +31,6 @@ public:
         return false;
     }
 
-    // A loopback port that nothing listens on at the moment.
-    static quint16 freePort() { return TestSupport::freePort(); }
-
     bool startOnce(QString* error, quint16 port = 0)
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
@@ -41,7 +38,7 @@ public:
             *error = QStringLiteral("tinyproxy is not installed");
             return false;
         }
-        m_port = port ? port : freePort();
+        m_port = port ? port : TestSupport::freePort();
         const QString config = m_dir.filePath(QStringLiteral("tinyproxy.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) {

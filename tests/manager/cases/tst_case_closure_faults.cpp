@@ -16,6 +16,7 @@
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 #include "tests/support/PolledWait.h"
+#include "tests/support/TestSupport.h"
 
 #include "core/integrity/IntegrityCheck.h"
 #include "core/logging/MessageLog.h"
@@ -250,24 +251,9 @@ class TestCaseClosureFaults : public QObject
             return child.exitCode();
         // A killed child leaves its 7zz behind, still writing in the data folder
         // for a while; a closure beside it would meet its files and fail.
-        if (!TestSupport::pollUntil([&] { return processesNaming(data).isEmpty(); }, 120000, 100))
-            qWarning() << "still running after the child was killed:" << processesNaming(data);
+        if (!TestSupport::pollUntil([&] { return TestSupport::processesNaming(data).isEmpty(); }, 120000, 100))
+            qWarning() << "still running after the child was killed:" << TestSupport::processesNaming(data);
         return -1;
-    }
-
-    // The ids of the processes whose command line names the folder.
-    static QList<int> processesNaming(const QString& folder)
-    {
-        QList<int> found;
-        const QByteArray name = QFile::encodeName(folder);
-        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            bool number = false;
-            const int pid = entry.toInt(&number);
-            QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
-            if (number && commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(name))
-                found.append(pid);
-        }
-        return found;
     }
 
     // What must hold once an interrupted closure was resolved; empty when it all holds.

@@ -25,8 +25,6 @@ namespace LoopbackDovecotSupport {
 
 inline const QString MailPassword = QStringLiteral("mail-s3cret-Passw0rd");
 
-using TestSupport::freePort;
-
 } // namespace LoopbackDovecotSupport
 
 class LoopbackDovecot
@@ -71,8 +69,8 @@ public:
         users.open(QIODevice::WriteOnly);
         users.write(QStringLiteral("ada:{PLAIN}%1::::::\n").arg(LoopbackDovecotSupport::MailPassword).toUtf8());
         users.close();
-        m_imapPort = LoopbackDovecotSupport::freePort();
-        m_pop3Port = LoopbackDovecotSupport::freePort();
+        m_imapPort = TestSupport::freePort();
+        m_pop3Port = TestSupport::freePort();
         QFile config(m_dir.filePath(QStringLiteral("dovecot.conf")));
         config.open(QIODevice::WriteOnly);
         config.write(

@@ -12,6 +12,7 @@
 #include "shared/mailaccount/MailDialogue.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -177,9 +178,8 @@ private slots:
         QVERIFY(report.startsWith(QLatin1String("<SocketError>")));
         QVERIFY(!report.contains(MailPassword));
         // Closed port: refused at once.
-        const QString refused =
-            MailAccountCheck::run(QStringLiteral("127.0.0.1"), QStringLiteral("ada"), MailPassword,
-                                  QStringLiteral("POP3"), ManagerTestHost::freePort(), {}, 1000, 3000);
+        const QString refused = MailAccountCheck::run(QStringLiteral("127.0.0.1"), QStringLiteral("ada"), MailPassword,
+                                                      QStringLiteral("POP3"), TestSupport::freePort(), {}, 1000, 3000);
         QVERIFY(refused.startsWith(QLatin1String("<SocketError>")));
         // A line break in the password would end the command early.
         QVERIFY(MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"),

@@ -300,11 +300,6 @@ QByteArray programOutput(const QString& program, const QStringList& arguments, i
     return process.readAllStandardOutput();
 }
 
-quint16 freePort()
-{
-    return TestSupport::freePort();
-}
-
 bool fixtureHostMapped()
 {
     return !QHostInfo::fromName(FixtureHost).addresses().isEmpty();

@@ -139,9 +139,6 @@ private:
     QSize m_size;
 };
 
-// A loopback port that nothing listens on at the moment.
-quint16 freePort();
-
 // The host name that the test machine maps to 127.0.0.1, and whether it does:
 // a look-up service by that name is reached through a proxy on loopback, where
 // one by address would bypass it.

@@ -672,7 +672,7 @@ private slots:
 
         // A SOCKS proxy through microsocks.
         QProcess socks;
-        const quint16 socksPort = ManagerTestHost::freePort();
+        const quint16 socksPort = TestSupport::freePort();
         socks.start(QStringLiteral("microsocks"), {QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
                                                    QStringLiteral("-p"), QString::number(socksPort)});
         QVERIFY2(socks.waitForStarted(10000), "microsocks did not start");
