@@ -119,8 +119,9 @@ void Kalvent::endSession(int reason)
     const int waitMs = WebEngineLayer::closeBodyWaitMs();
     layer->whenBodiesRead(waitMs, this, [this, waitMs](bool allRead) {
         if (!allRead)
-            qWarning().noquote() << QStringLiteral("Response bodies were still being read from the engine after %1 "
-                                                   "ms; they are recorded as stopped")
+            qWarning().noquote() << QStringLiteral("The engine had not handed over every response body it received "
+                                                   "within %1 ms of the close; those still on their way are recorded "
+                                                   "as stopped")
                                         .arg(waitMs);
         closeSession();
     });

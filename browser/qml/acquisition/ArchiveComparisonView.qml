@@ -304,6 +304,7 @@ Item {
 
         Component.onCompleted: kalvent.initBrowser(view, comparison.profileControl ? comparison.profileControl
                                                                                    : comparison, false)
+
         AddressTrail {
             id: addressTrail
         }

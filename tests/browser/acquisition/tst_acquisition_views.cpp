@@ -58,7 +58,8 @@ public:
     {
         m_site.start(QStringLiteral("acquisition/acquisition-site.py"), {m_folder.filePath(QStringLiteral("log"))});
         QString error;
-        if (!m_untrusted.start(&error))
+        m_untrustedStarted = m_untrusted.start(&error);
+        if (!m_untrustedStarted)
             qWarning().noquote() << "The HTTPS fixture site did not start:" << error;
     }
 
@@ -69,8 +70,8 @@ public:
         return m_site.port() ? QStringLiteral("http://127.0.0.1:%1").arg(m_site.port()) : QString();
     }
 
-    // "https://127.0.0.1:<port>" of the HTTPS fixture site.
-    QString untrustedSite() const { return m_untrusted.url(QString()).toString(); }
+    // "https://127.0.0.1:<port>" of the HTTPS fixture site, empty when it did not start.
+    QString untrustedSite() const { return m_untrustedStarted ? m_untrusted.url(QString()).toString() : QString(); }
 
     // A fresh, empty model.
     Q_INVOKABLE void reset()
@@ -110,6 +111,7 @@ private:
     QTemporaryDir m_folder;
     LoopbackSite m_site;
     WebEngineTest::FixtureSite m_untrusted;
+    bool m_untrustedStarted = false;
     ArabicColumnTitles m_arabic;
     std::unique_ptr<EventModel> m_model = std::make_unique<EventModel>();
 };

@@ -6,7 +6,8 @@ import "qrc:/" as BrowserUi
 
 // A browser side with real web views on the fixture site, against the
 // recording controller: a tab's start once its view is ready, what it reports
-// for address changes and loads, its per-domain JavaScript, the refused web
+// for address changes and loads (a load refused for its certificate among
+// them, on the HTTPS fixture site), its per-domain JavaScript, the refused web
 // client, printing and console messages; the tab stack and tab bar (current
 // index after a close, strip geometry, arrows, shapes), the new-tab action and
 // the automatic test run. The root stands in for the acquisition view (its
