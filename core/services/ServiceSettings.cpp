@@ -67,6 +67,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
         return QStringLiteral("https://connectivity.%1/").arg(domain);
+    if (key == QLatin1String(ServiceSettings::CloseBodyWaitMs))
+        return QStringLiteral("5000");
     if (key == QLatin1String(ServiceSettings::CloudStatusService))
         return QStringLiteral("https://cloud.%1").arg(domain);
     if (key == QLatin1String(ServiceSettings::CloudStatusTimeoutMs))

@@ -68,6 +68,10 @@ public:
     // Milliseconds that one minute of the browser's acquisition time limit lasts,
     // a whole number from 1,000 to 60,000 (60,000 unless set: real minutes).
     static constexpr const char* AcquisitionTimeMinuteMs = "acquisitionTimeMinuteMs";
+    // Longest wait, in milliseconds, at the close of a web acquisition for the
+    // response bodies that the engine has received but not yet handed to the
+    // traffic recorder (5,000 unless set); bodies still loading are not waited for.
+    static constexpr const char* CloseBodyWaitMs = "closeBodyWaitMs";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
     // Longest wait, in milliseconds, for that endpoint's answer to a status report.
