@@ -63,8 +63,9 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
 
 using TestSupport::filesBelow;
 
-// What below the folder (itself included) its group or others may use; links are left out.
-QStringList openToOthers(const QString& folder)
+// What below the folder (itself included) its group or others may use, but for
+// the paths given; links are left out.
+QStringList openToOthers(const QString& folder, const QStringList& leftOut)
 {
     QStringList open;
     QStringList paths{folder};
@@ -76,8 +77,8 @@ QStringList openToOthers(const QString& folder)
         struct stat info
         {
         };
-        if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISLNK(info.st_mode) &&
-            (info.st_mode & 077) != 0)
+        if (!leftOut.contains(path) && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+            !S_ISLNK(info.st_mode) && (info.st_mode & 077) != 0)
             open.append(QStringLiteral("%1 %2").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(path));
     }
     return open;
@@ -219,7 +220,13 @@ class TestAutomatedRun : public QObject
         QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.manager.exitCode(), 0);
         QCOMPARE(run.caseStatus(), QStringLiteral("Closed"));
-        const QStringList open = openToOthers(run.home.filePath(Domain));
+        // The configuration that the test wrote before the start, as an earlier
+        // version would have, lies in the data folder that the program made its
+        // owner's alone; all the programs wrote is.
+        const QString config = run.home.filePath(Domain + QStringLiteral("/config"));
+        const QStringList open = openToOthers(
+            run.home.filePath(Domain), {config, config + QStringLiteral("/config.json"),
+                                        config + QStringLiteral("/wireshark_dontshow")});
         QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
         const QString log = run.log();
         QCOMPARE(commandRecords(log, QStringLiteral("closeCase")).last().value("result").toString(),
