@@ -224,9 +224,9 @@ class TestAutomatedRun : public QObject
         // version would have, lies in the data folder that the program made its
         // owner's alone; all the programs wrote is.
         const QString config = run.home.filePath(Domain + QStringLiteral("/config"));
-        const QStringList open = openToOthers(
-            run.home.filePath(Domain), {config, config + QStringLiteral("/config.json"),
-                                        config + QStringLiteral("/wireshark_dontshow")});
+        const QStringList open =
+            openToOthers(run.home.filePath(Domain), {config, config + QStringLiteral("/config.json"),
+                                                     config + QStringLiteral("/wireshark_dontshow")});
         QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
         const QString log = run.log();
         QCOMPARE(commandRecords(log, QStringLiteral("closeCase")).last().value("result").toString(),
