@@ -3,6 +3,8 @@
 # offline profile: its own home folder under the build tree, every service
 # address pointing at the stand-in on 127.0.0.1.
 set -euo pipefail
+# What the profile holds is the user's alone, as what the programs write is.
+umask 077
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 # The build folder is ours; any further words go to the case manager.

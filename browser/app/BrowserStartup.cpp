@@ -26,6 +26,7 @@
 #include "core/logging/MessageLog.h"
 #include "core/network/NetworkUtil.h"
 #include "core/objects/Proxy.h"
+#include "core/process/PrivateFiles.h"
 #include "core/process/SecretHandover.h"
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
@@ -474,6 +475,8 @@ int StartupSequence::runSession()
 
 int BrowserStartup::run(int argc, char* argv[])
 {
+    // What the session writes (evidence, profile, traffic) is the user's alone.
+    PrivateFiles::restrictProcess();
     if (CrashReporter::isMonitorInvocation(argc, argv)) {
         QCoreApplication monitor(argc, argv);
         return CrashReporter::runMonitor(argc, argv);

@@ -154,9 +154,12 @@ struct ManagerRun
             file.write(QJsonDocument(services).toJson());
         QProcessEnvironment result = TestSupport::programEnvironment(home.path());
         result.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), file.fileName());
-        // The single-instance lock lives in the temporary folder: one per test.
+        // The temporary files of this run only, and its single-instance lock in
+        // its own application data folder, not in the runner's runtime folder
+        // (a run may give one of its own in `extraEnvironment`).
         QDir().mkpath(home.filePath(QStringLiteral("tmp")));
         result.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        result.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         for (const QString& key : extraEnvironment.keys())
             result.insert(key, extraEnvironment.value(key));
         return result;

@@ -115,6 +115,9 @@ struct OfflineRun
         // What the script decides, not what the test runner set.
         environment.remove(QLatin1String(EngineVariables::DisableSandbox));
         environment.insert(QStringLiteral("TMPDIR"), folder.filePath(QStringLiteral("tmp")));
+        // The single-instance lock in the profile's own application data folder,
+        // not in the runner's runtime folder, which other tests' runs share.
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         QString program = QStringLiteral("/bin/bash");
         QStringList arguments{TestSupport::sourceDir() + QStringLiteral("/scripts/run-offline.sh"), build(),
                               QStringLiteral("SKIP_HDD_CHECK")};
