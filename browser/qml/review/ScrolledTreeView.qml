@@ -108,7 +108,20 @@ Item {
                          })
         }
         onWidthChanged: Qt.callLater(normalizeScroll)
-        onContentWidthChanged: Qt.callLater(normalizeScroll)
+        // Mirrored, the view keeps its distance from the rows' start, at their
+        // right end, while they widen or narrow.
+        property real offsetFromStart: 0
+        property bool keepingOffset: false
+        onContentXChanged: if (mirrored && !keepingOffset)
+                               offsetFromStart = originX + Math.max(0, contentWidth - width) - contentX
+        onContentWidthChanged: {
+            if (mirrored) {
+                keepingOffset = true
+                contentX = originX + Math.max(0, contentWidth - width) - offsetFromStart
+                keepingOffset = false
+            }
+            Qt.callLater(normalizeScroll)
+        }
         onContentHeightChanged: Qt.callLater(normalizeScroll)
         onViewportWidthChanged: root.refreshView()
 
