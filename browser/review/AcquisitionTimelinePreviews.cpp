@@ -6,7 +6,7 @@
 #include "browser/review/AcquisitionTimelineModel.h"
 
 #include "browser/review/AcquisitionTimelineText.h"
-#include "browser/review/EvidenceReviewModel.h"
+#include "browser/review/EvidenceFileKind.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/Sha256.h"
 
@@ -293,7 +293,7 @@ QVariantMap AcquisitionTimelineModel::preview(const QString& stableId) const
         // A downloaded file is shown as the evidence browser shows it, by its
         // name: as text, or as a PNG picture.
         const QString named = QFileInfo(fileName).suffix().isEmpty() ? filePath : fileName;
-        const QString kind = EvidenceReviewModel::fileKind(named);
+        const QString kind = evidenceFileKind(named);
         image = kind == QLatin1String("image") && named.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
         if (!image && kind != QLatin1String("text"))
             return map;

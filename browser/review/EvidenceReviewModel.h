@@ -64,9 +64,6 @@ public:
     QString lastError() const { return m_lastError; }
     QString acquisitionRoot() const { return m_acquisitionRoot; }
 
-    // How a file is previewed, from its name's suffix: "image", "video", "pdf",
-    // "mhtml", "text" or "unsupported".
-    static QString fileKind(const QString& path);
     // "Evidences/<id>" inside the root.
     static QString evidenceDirectory(const QString& root, const QString& evidenceId);
     // An id that can name a folder: ASCII letters, digits, '.', '_' and '-', no
