@@ -60,21 +60,7 @@ inline bool confirmBox(qint64 pid, const QString& title)
     return true;
 }
 
-// The process and every process below it.
-inline QList<qint64> processTree(qint64 root)
-{
-    QList<qint64> tree{root};
-    for (qsizetype next = 0; next < tree.size(); ++next) {
-        QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(tree.at(next)), QDir::Dirs | QDir::NoDotAndDotDot);
-        while (tasks.hasNext()) {
-            const QByteArray children = TestSupport::readBytes(tasks.next() + QStringLiteral("/children"));
-            for (const QByteArray& child : children.split(' '))
-                if (child.toLongLong() > 0 && !tree.contains(child.toLongLong()))
-                    tree.append(child.toLongLong());
-        }
-    }
-    return tree;
-}
+using TestSupport::processTree;
 
 inline QStringList commandLine(qint64 pid)
 {
