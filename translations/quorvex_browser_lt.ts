@@ -3298,6 +3298,17 @@ laiškai</translation>
     </message>
 </context>
 <context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;nepasiekiama&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;tuščia&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateReview</name>
     <message>
         <source>CERTIFICATE REVIEW MODEL UNAVAILABLE</source>

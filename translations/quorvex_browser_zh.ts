@@ -3298,6 +3298,17 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;不可用&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;空&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateReview</name>
     <message>
         <source>CERTIFICATE REVIEW MODEL UNAVAILABLE</source>

@@ -221,13 +221,26 @@ private slots:
         QTest::newRow("a run wider than a line is cut") << "id 0123456789abcdef 9876543210"
                                                         << "0123456789"
                                                         << "id \n0123456789\nabcdef \n9876543210";
+        QTest::newRow("a run breaks where its words meet") << "AutoScrollPageSourcePageshot"
+                                                           << "AutoScrollPageSource"
+                                                           << "AutoScrollPageSource\nPageshot";
+        QTest::newRow("words of a run share a line") << "Type: DivAutoScrollPageSourcePageshot"
+                                                     << "DivAutoScroll"
+                                                     << "Type: \nDivAutoScroll\nPageSource\nPageshot";
+        QTest::newRow("a word wider than a line is cut") << "DocumentScreenshotsandmore"
+                                                         << "Screenshots"
+                                                         << "Document\nScreenshots\nandmore";
+        QTest::newRow("capitals in a row stay together") << "HTTPSTrafficDump"
+                                                         << "HTTPSTraffic"
+                                                         << "HTTPSTraffic\nDump";
         QTest::newRow("narrower than a character") << "abc"
                                                    << ""
                                                    << "a\nb\nc";
     }
 
     // Lines break after spaces, slashes and semicolons; only a run wider than a
-    // whole line breaks inside, and the text itself stays as it was.
+    // whole line breaks inside, where its words meet before inside a word, and
+    // the text itself stays as it was.
     void breakText()
     {
         QFETCH(QString, text);
