@@ -28,8 +28,7 @@ void CaptureProblemNotices::followStore(const std::shared_ptr<RequestResponseBod
         return;
     m_storeConnection = connect(
         store.get(), &RequestResponseBodyStore::writingStopped, this,
-        [this](const QString& reason) { storeStopped(QDateTime::currentDateTimeUtc(), reason); },
-        Qt::QueuedConnection);
+        [this](const QString& reason) { storeStopped(QDateTime::currentDateTimeUtc(), reason); }, Qt::QueuedConnection);
 }
 
 void CaptureProblemNotices::captureFailed(const AcquisitionStartupProtocol::CaptureFailure& failure)

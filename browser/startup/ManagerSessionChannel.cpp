@@ -32,8 +32,7 @@ void ManagerSessionChannel::read()
         if (AcquisitionStartupProtocol::parseCaptureFailedMessage(line, &failure))
             emit captureFailed(failure);
         else
-            qWarning() << "Ignoring an unknown line of the case manager's session channel of" << line.size()
-                       << "bytes";
+            qWarning() << "Ignoring an unknown line of the case manager's session channel of" << line.size() << "bytes";
     }
     if (m_pending.size() >= AcquisitionStartupProtocol::MaximumNoticeLineBytes) {
         qWarning() << "The case manager's session channel sent a line longer than"

@@ -61,12 +61,10 @@ private slots:
         auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
         session->setAcquisitionId(QLatin1String(AcquisitionId));
         QStringList recorded;
-        CaptureProblemNotices notices(
-            database, session,
-            [&recorded](Event* event) {
-                recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
-                delete event;
-            });
+        CaptureProblemNotices notices(database, session, [&recorded](Event* event) {
+            recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
+            delete event;
+        });
         notices.followStore(store);
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
 
@@ -80,9 +78,9 @@ private slots:
         notices.storeStopped(QDateTime::currentDateTimeUtc(), QStringLiteral("again"));
         QCOMPARE(messages.count(), 1);
         QCOMPARE(recorded.size(), 1);
-        const QRegularExpression note(QStringLiteral(
-            "^%1 Traffic store stopped writing at (\\S+): not enough disk space\\. Request and response bodies from "
-            "then on are not stored\\.$")
+        const QRegularExpression note(QStringLiteral("^%1 Traffic store stopped writing at (\\S+): not enough disk "
+                                                     "space\\. Request and response bodies from "
+                                                     "then on are not stored\\.$")
                                           .arg(int(Enums::EventType::Exception)));
         const QRegularExpressionMatch match = note.match(recorded.first());
         QVERIFY2(match.hasMatch(), qPrintable(recorded.first()));
