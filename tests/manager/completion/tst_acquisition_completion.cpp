@@ -151,6 +151,26 @@ class TestAcquisitionCompletion : public QObject
                QTest::qWaitFor([&] { return m_host->selectedCase()->acquisitions().contains(acquisition); }, 60000);
     }
 
+    // Runs an acquisition with the network traffic option, captured by a
+    // stand-in for tshark of that shell script; null unless the case lists it.
+    Acquisition* runWithTshark(const QString& name, const QByteArray& script)
+    {
+        const QString tshark = m_home.filePath(name);
+        if (!TestSupport::writeBytes(tshark, "#!/bin/sh\n" + script) ||
+            !QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return nullptr;
+        m_host.configuration->networkCaptureEnabled = true;
+        m_host.configuration->tsharkPath = tshark;
+        const auto captureOff = qScopeGuard([this] {
+            m_host.configuration->networkCaptureEnabled = false;
+            m_host.configuration->tsharkPath.clear();
+        });
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        acquisition->setDoNetworkTraffic(true);
+        return runUntilListed(acquisition) ? acquisition : nullptr;
+    }
+
     // The sealed archive of an acquisition in the case folder.
     QString archiveOf(const QString& uid) const
     {
@@ -406,20 +426,9 @@ private slots:
     // sealed chain of custody names the late start as the errors file does.
     void lateCaptureStartIsInTheChainOfCustody()
     {
-        const QString tshark = m_home.filePath(QStringLiteral("silent-tshark"));
-        QVERIFY(TestSupport::writeBytes(tshark, "#!/bin/sh\nexec sleep 600\n"));
-        QVERIFY(QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        m_host.configuration->networkCaptureEnabled = true;
-        m_host.configuration->tsharkPath = tshark;
-        const auto captureOff = qScopeGuard([this] {
-            m_host.configuration->networkCaptureEnabled = false;
-            m_host.configuration->tsharkPath.clear();
-        });
-        stubEnds("0");
-        Acquisition* acquisition = newAcquisition();
-        acquisition->setDoNetworkTraffic(true);
+        Acquisition* acquisition = runWithTshark(QStringLiteral("silent-tshark"), "exec sleep 600\n");
+        QVERIFY(acquisition);
         const QString uid = acquisition->uid();
-        QVERIFY(runUntilListed(acquisition));
         QVERIFY(!acquisition->corrupted());
         const QString archive = archiveOf(uid);
         QVERIFY(archiveEntries(archive).contains(uid + QStringLiteral(".errors.txt")));
@@ -468,23 +477,12 @@ private slots:
         QFETCH(bool, captured);
         QFETCH(QString, reason);
         QFETCH(QString, reported);
-        const QString tshark = m_home.filePath(QStringLiteral("failing-tshark-%1").arg(m_serial + 1));
-        QVERIFY(TestSupport::writeBytes(tshark, "#!/bin/sh\n" + standin));
-        QVERIFY(QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString notices = m_home.filePath(QStringLiteral("notices-%1").arg(m_serial + 1));
         qputenv("QUORVEX_TEST_STUB_NOTICES", notices.toUtf8());
-        m_host.configuration->networkCaptureEnabled = true;
-        m_host.configuration->tsharkPath = tshark;
-        const auto captureOff = qScopeGuard([this] {
-            qunsetenv("QUORVEX_TEST_STUB_NOTICES");
-            m_host.configuration->networkCaptureEnabled = false;
-            m_host.configuration->tsharkPath.clear();
-        });
-        stubEnds("0");
-        Acquisition* acquisition = newAcquisition();
-        acquisition->setDoNetworkTraffic(true);
+        const auto noticesOff = qScopeGuard([] { qunsetenv("QUORVEX_TEST_STUB_NOTICES"); });
+        Acquisition* acquisition = runWithTshark(QStringLiteral("failing-tshark-%1").arg(m_serial + 1), standin);
+        QVERIFY(acquisition);
         const QString uid = acquisition->uid();
-        QVERIFY(runUntilListed(acquisition));
 
         AcquisitionStartupProtocol::CaptureFailure told;
         const QByteArray line = TestSupport::readBytes(notices);
