@@ -46,14 +46,14 @@ Item {
             return flag(acquisition.doNetworkTraffic)
         return (acquisition.captureEndedEarly ? qsTr("True; the capture ended early, at %1: %2")
                                               : qsTr("True; the capture failed at %1 and holds nothing: %2"))
-               .arg(acquisition.captureFailureTime, acquisition.captureFailureReason)
+               .arg(acquisition.captureFailureTime).arg(acquisition.captureFailureReason)
     }
     function trafficStoreText(acquisition) {
         if (acquisition.trafficStoreStopTime === "")
             return flag(acquisition.doApplicationNetworkHar)
         return qsTr("%1; request and response bodies were not stored from %2: %3")
-               .arg(flag(acquisition.doApplicationNetworkHar), acquisition.trafficStoreStopTime,
-                    acquisition.trafficStoreStopReason)
+               .arg(flag(acquisition.doApplicationNetworkHar)).arg(acquisition.trafficStoreStopTime)
+               .arg(acquisition.trafficStoreStopReason)
     }
     function dnsModeName(mode) {
         return mode === 0 ? qsTr("System") : mode === 1 ? qsTr("Secure With Fallback") : qsTr("Secure Only")

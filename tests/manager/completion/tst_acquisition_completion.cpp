@@ -505,8 +505,15 @@ private slots:
         QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT PCAPFailureTime || ' ' || PCAPFailureReason "
                                                              "FROM AcquisitionMeta;")),
                  QString::number(told.time.toMSecsSinceEpoch()) + QLatin1Char(' ') + reason);
-        QCOMPARE(acquisition->captureFailureReason(), reason);
-        QCOMPARE(acquisition->captureEndedEarly(), captured);
+        // The details of the listed acquisition say so beside the option.
+        QTRY_COMPARE(m_host->selectedAcquisition(), acquisition);
+        QObject* detail =
+            m_host->mainWindowObject()->findChild<QObject*>(QStringLiteral("acquisitionNetworkTrafficValue"));
+        QVERIFY(detail);
+        QTRY_VERIFY2(detail->property("text").toString().contains(reason),
+                     qPrintable(detail->property("text").toString()));
+        QVERIFY(detail->property("text").toString().contains(captured ? QLatin1String("ended early")
+                                                                      : QLatin1String("holds nothing")));
         const QString report = QString::fromUtf8(TestSupport::runWithInput(
                                                      QStringLiteral("pdftotext"),
                                                      {caseFolder() + QLatin1Char('/') + uid + "-report.pdf", "-"}, {}))
