@@ -236,6 +236,8 @@ Item {
                         objectName: "acquisitionNetworkTrafficValue"
                         visible: panel.web
                         Layout.fillWidth: true
+                        // A failure's reason wraps instead of widening the panel.
+                        Layout.maximumWidth: 400
                         elide: Text.ElideNone
                         wrapMode: Text.Wrap
                         text: panel.web ? panel.captureText(panel.acquisition) : ""
@@ -245,6 +247,8 @@ Item {
                         objectName: "acquisitionHarValue"
                         visible: panel.web
                         Layout.fillWidth: true
+                        // A failure's reason wraps instead of widening the panel.
+                        Layout.maximumWidth: 400
                         elide: Text.ElideNone
                         wrapMode: Text.Wrap
                         text: panel.web ? panel.trafficStoreText(panel.acquisition) : ""
