@@ -231,7 +231,7 @@ Item {
                     Layout.fillWidth: true
                     Label { text: qsTr("Video Recording:") }
                     KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
-                    Label { visible: panel.web; text: qsTr("System Network Traffic Dump (PCAP):") }
+                    Label { visible: panel.web; Layout.alignment: Qt.AlignTop; text: qsTr("System Network Traffic Dump (PCAP):") }
                     KalventText {
                         objectName: "acquisitionNetworkTrafficValue"
                         visible: panel.web
@@ -242,7 +242,7 @@ Item {
                         wrapMode: Text.Wrap
                         text: panel.web ? panel.captureText(panel.acquisition) : ""
                     }
-                    Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
+                    Label { visible: panel.web; Layout.alignment: Qt.AlignTop; text: qsTr("Application Network Traffic Dump (HAR):") }
                     KalventText {
                         objectName: "acquisitionHarValue"
                         visible: panel.web
