@@ -94,7 +94,11 @@ void reportSqueezedText(QPainter& painter, const QRectF& area, double free, cons
 
 QFont reportFontWithoutLigatures(QFont font)
 {
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    // Any letter spacing turns the discretionary ligatures off while the text is
+    // still shaped: skipping shaping would draw Arabic unjoined and out of order.
+    // A 64th of a pixel is the least step a font keeps.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     return font;
 }
 

@@ -41,6 +41,7 @@ VELMO_LIB_EXPORT void paintReportHeader(QPainter& painter, const QRectF& area, c
 VELMO_LIB_EXPORT void paintEvidenceFooter(QPainter& painter, const QRectF& area, const QString& footerText, int page,
                                           int pageTotal);
 
-// Qt 6.4 has no switches for the OpenType features "liga" and "clig": fonts skip
-// shaping instead, so that hashes and file names are drawn character by character.
+// Qt 6.4 has no switches for the OpenType features "liga" and "clig": a font with
+// letter spacing leaves them out, so that hashes and file names are drawn character
+// by character, while right-to-left scripts are still shaped and ordered.
 VELMO_LIB_EXPORT QFont reportFontWithoutLigatures(QFont font);

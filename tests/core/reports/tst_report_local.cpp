@@ -209,6 +209,30 @@ private slots:
                                      "Evidence ID: E-1", "Page 1 of 1", "A-20240501-093000125UTC"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
     }
+
+    // The report's font draws Latin letters one by one (no "fi" ligature in a
+    // hash or name) and still joins Arabic letters, in their order.
+    void fontKeepsLettersAndJoinsArabic()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("font.pdf"));
+        QPdfWriter writer(path);
+        QPainter painter(&writer);
+        painter.setFont(reportFontWithoutLigatures(QFont(QStringLiteral("DejaVu Sans"), 14)));
+        painter.drawText(QRectF(100, 100, 8000, 1000), QStringLiteral("office 3fa0ffi"));
+        painter.drawText(QRectF(100, 1200, 8000, 1000), QStringLiteral("\u0633\u0644\u0633\u0644\u0629"));
+        QVERIFY(painter.end());
+        const QString text = ReportTest::pageText(path, 1);
+        QVERIFY2(text.contains(QLatin1String("office 3fa0ffi")), qPrintable(text));
+        // Joined letters read back as their contextual forms (Arabic Presentation Forms-B);
+        // unshaped ones as the plain letters.
+        QString contextual;
+        for (const QChar c : text) {
+            if (c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFF)
+                contextual += c;
+        }
+        QCOMPARE(contextual, QStringLiteral("\uFEB3\uFEE0\uFEB4\uFEE0\uFE94"));
+    }
 };
 
 QTEST_MAIN(TestReportLocal)
