@@ -3850,6 +3850,22 @@ Mail</source>
         <source>Copy all TLS certificate details</source>
         <translation>نسخ جميع تفاصيل شهادة TLS</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>قيد البدء</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>قيد التسجيل</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>خطأ</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

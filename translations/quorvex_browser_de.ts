@@ -3850,6 +3850,22 @@ heruntergeladen</translation>
         <source>Copy all TLS certificate details</source>
         <translation>Alle TLS-Zertifikatsdetails kopieren</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>startet</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>zeichnet auf</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

@@ -3850,6 +3850,22 @@ correo</translation>
         <source>Copy all TLS certificate details</source>
         <translation>Copiar todos los detalles del certificado TLS</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>iniciando</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>grabando</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>finalizado</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

@@ -3850,6 +3850,22 @@ des e-mails</translation>
         <source>Copy all TLS certificate details</source>
         <translation>Copier tous les détails du certificat TLS</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>démarrage</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>enregistrement</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>finalisé</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

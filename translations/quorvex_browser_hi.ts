@@ -3850,6 +3850,22 @@ Mail</source>
         <source>Copy all TLS certificate details</source>
         <translation>TLS प्रमाणपत्र का सारा विवरण कॉपी करें</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>शुरू हो रहा है</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>रिकॉर्डिंग</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>पूर्ण</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>त्रुटि</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

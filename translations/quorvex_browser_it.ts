@@ -3850,6 +3850,22 @@ messaggi</translation>
         <source>Copy all TLS certificate details</source>
         <translation>Copia tutti i dettagli del certificato TLS</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>avvio</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>registrazione</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>finalizzato</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

@@ -3850,6 +3850,22 @@ laiškai</translation>
         <source>Copy all TLS certificate details</source>
         <translation>Kopijuoti visą TLS sertifikato informaciją</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>paleidžiama</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>įrašoma</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>užbaigta</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>klaida</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

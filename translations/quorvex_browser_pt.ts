@@ -3850,6 +3850,22 @@ o correio</translation>
         <source>Copy all TLS certificate details</source>
         <translation>Copiar todos os detalhes do certificado TLS</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>a iniciar</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>a gravar</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>finalizado</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

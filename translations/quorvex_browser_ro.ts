@@ -3850,6 +3850,22 @@ e-mailurile</translation>
         <source>Copy all TLS certificate details</source>
         <translation>Copiază toate detaliile certificatului TLS</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>pornire</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>înregistrare</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>finalizat</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>eroare</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

@@ -3850,6 +3850,22 @@ Mail</source>
         <source>Copy all TLS certificate details</source>
         <translation>复制所有 TLS 证书详情</translation>
     </message>
+    <message>
+        <source>starting</source>
+        <translation>正在启动</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>正在记录</translation>
+    </message>
+    <message>
+        <source>finalized</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>UA</name>

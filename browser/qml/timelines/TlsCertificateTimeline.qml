@@ -36,7 +36,7 @@ Control {
     readonly property string eventFilterValue: filterValue(eventFilter)
     readonly property string profileFilterValue: filterValue(profileFilter)
     readonly property string recorderError: modelText("lastError", "")
-    readonly property string recorderStatus: modelText("status", "")
+    readonly property string recorderStatus: recorderStatusText(modelText("status", ""))
     readonly property string countersText: qsTr("%1 captured · %2 first observed · %3 reobserved · %4 changed")
                                            .arg(modelText("totalObservationCount", 0))
                                            .arg(modelText("firstObservedCount", 0))
@@ -149,6 +149,17 @@ Control {
     // status (a refused certificate's load FAILED, where the engine reports a
     // certificate status of 0), followed by the certificate status when the
     // engine reports one.
+    // The recorder's state word, in the interface's language.
+    function recorderStatusText(status) {
+        switch (status) {
+        case "initializing": return qsTr("starting")
+        case "recording": return qsTr("recording")
+        case "finalized": return qsTr("finalized")
+        case "error": return qsTr("error")
+        default: return status
+        }
+    }
+
     function statusText(terminalStatus, certificateStatus) {
         const load = safeText(terminalStatus)
         const certificate = safeText(certificateStatus)
