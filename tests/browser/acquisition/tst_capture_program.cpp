@@ -34,9 +34,9 @@ const QPoint CrashNoticeOkButton(1121, 562);
 const QPoint ReloadButton(385, 40);
 // The Cancel button of the video download pop-up over the chain-of-custody box,
 // and two points of its fill left and right of its label.
-const QPoint VideoCancelButton(1646, 1017);
-const QPoint VideoCancelFillLeft(1605, 1005);
-const QPoint VideoCancelFillRight(1690, 1005);
+const QPoint VideoCancelButton(1646, 1021);
+const QPoint VideoCancelFillLeft(1605, 1012);
+const QPoint VideoCancelFillRight(1690, 1012);
 const QColor VideoCancelFill(0x14, 0x24, 0x3A);
 // The frame's margin left of the rail: dark blue, white while a capture runs.
 const QPoint FrameMargin(100, 600);
