@@ -59,6 +59,7 @@ Pane {
         spacing: 12
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 3
             Text {
                 text: qsTr("Core options:")
@@ -179,6 +180,9 @@ Pane {
 
         ColumnLayout {
             objectName: "acquisitionEvidenceOptions"
+            // As wide as the frame's inside: the fields fill it, whatever their
+            // texts would ask for in a longer language.
+            Layout.fillWidth: true
             spacing: 3
             Text {
                 text: qsTr("Evidence options:")
@@ -280,6 +284,7 @@ Pane {
         }
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 3
             Text {
                 text: qsTr("Domain & System Artifacts collection:")
@@ -353,6 +358,7 @@ Pane {
         }
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 3
             Text {
                 text: qsTr("Browser & Web Artifacts")

@@ -21,6 +21,7 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -428,6 +429,86 @@ private slots:
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         QVERIFY(settle(then));
         QTRY_COMPARE(starts(true), leftToRightStarts);
+    }
+
+    // At the details' least width a long value is elided inside the view, its
+    // whole text in its tool tip and copied whole from its Copy menu, in both
+    // directions: right to left, a left-to-right value no longer loses its
+    // start at the view's edge. An empty value reads as the placeholder.
+    void longValuesAreElidedWhole_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void longValuesAreElidedWhole()
+    {
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const ManagerTestHost::WindowSize sized(window(), window()->minimumSize());
+        QVERIFY(sized.resized());
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedAcquisition());
+        Acquisition* acquisition = m_host->selectedAcquisition();
+        acquisition->setType(0);
+        const QString agent = acquisition->userAgent();
+        const QString comment = acquisition->comment();
+        const auto restore = qScopeGuard([acquisition, agent, comment] {
+            acquisition->setUserAgent(agent);
+            acquisition->setComment(comment);
+            acquisition->setArchive(nullptr);
+        });
+        acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like "
+                                                 "Gecko) Chrome/142.0.0.0 Safari/537.36"));
+        acquisition->setComment(QString());
+        const QString path = m_home.filePath(QStringLiteral("20261229-090524037UTC-A-20261103-081000000UTC-archive.zip"));
+        QVERIFY(ManagerTestHost::writeFile(path, "sealed"));
+        acquisition->setArchive(new FileInfo(QFileInfo(path), acquisition));
+        QTRY_COMPARE(item("acquisitionPackageHash")->property("text").toString().size(), 64);
+
+        QQuickItem* flick = item("acquisitionDetailFlick");
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+        for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash", "acquisitionUserAgentValue"}) {
+            QQuickItem* value = item(QLatin1String(name));
+            QVERIFY2(value && value->isVisible(), name);
+            const QString whole = value->property("text").toString();
+            QTRY_VERIFY2(value->property("truncated").toBool(), name);
+            QCOMPARE(value->property("toolTipText").toString(), whole);
+            const QRectF box = value->mapRectToScene(QRectF(0, 0, value->width(), value->height()));
+            QVERIFY2(box.left() >= shown.left() - 0.5 && box.right() <= shown.right() + 0.5, name);
+            auto* text = value->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
+            QVERIFY(text);
+            QVERIFY2(text->property("contentWidth").toReal() <= value->width() + 0.5, name);
+
+            // The Copy menu of a right press selects and copies the whole value.
+            QGuiApplication::clipboard()->clear();
+            const QPoint centre = box.center().toPoint();
+            QTest::mousePress(window(), Qt::RightButton, Qt::NoModifier, centre);
+            QTest::mouseRelease(window(), Qt::RightButton, Qt::NoModifier, centre);
+            QObject* menu = nullptr;
+            QTRY_VERIFY((menu = shownPopup(QStringLiteral("readOnlyCopyMenu"))) != nullptr);
+            QCOMPARE(value->property("selectedText").toString(), whole);
+            QQuickItem* copy = findItem(menu, QStringLiteral("readOnlyCopyAction"));
+            QVERIFY(copy);
+            QVERIFY(click(copy));
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), whole);
+            QTRY_VERIFY(!shownPopup(QStringLiteral("readOnlyCopyMenu")));
+        }
+
+        // No description and no time stamp of the package: said, not blank.
+        for (const char* name : {"acquisitionDescription", "blockchainNoTransactions"}) {
+            QQuickItem* value = item(QLatin1String(name));
+            QVERIFY2(value && value->isVisible(), name);
+            auto* text = value->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
+            QVERIFY(text);
+            QCOMPARE(text->property("text").toString(), QStringLiteral("<empty>"));
+        }
     }
 
     // The mails count line follows the mails of the selected acquisition.
