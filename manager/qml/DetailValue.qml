@@ -88,9 +88,16 @@ Item {
 
     HoverHandler {
         id: hover
+        // The tip's own hover watch does not see the pointer over the whole
+        // text's input: entering the value undoes an earlier dismissal here.
+        onHoveredChanged: {
+            if (hovered)
+                tip.dismissedUntilNextHover = false
+        }
     }
 
     KalventUi.RRToolTip {
+        id: tip
         below: true
         maxTextWidth: 560
         textFormat: Text.PlainText

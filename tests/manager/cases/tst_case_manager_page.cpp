@@ -501,9 +501,18 @@ private slots:
             QTRY_VERIFY(!shownPopup(QStringLiteral("readOnlyCopyMenu")));
         }
 
+        // Entered again, the elided hash shows its tool tip with the whole hash.
+        QQuickItem* hash = item("acquisitionPackageHash");
+        QObject* tip = hash->findChild<QObject*>(QStringLiteral("rrToolTip"));
+        QVERIFY(tip);
+        QTest::mouseMove(window(), QPoint(5, 5));
+        QTest::mouseMove(window(), hash->mapToScene(QPointF(hash->width() / 2, hash->height() / 2)).toPoint());
+        QTRY_VERIFY(tip->property("opened").toBool());
+        QCOMPARE(tip->property("text").toString(), hash->property("text").toString());
+
         // No description and no time stamp of the package: said, not blank.
         for (const char* name : {"acquisitionDescription", "blockchainNoTransactions"}) {
-            QQuickItem* value = item(QLatin1String(name));
+            QQuickItem* value = findItem(item("acquisitionDetail"), QLatin1String(name));
             QVERIFY2(value && value->isVisible(), name);
             auto* text = value->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
             QVERIFY(text);
