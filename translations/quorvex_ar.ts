@@ -1898,6 +1898,13 @@ Manager</source>
     </message>
 </context>
 <context>
+    <name>DetailValue</name>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;فارغ&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DeviceManager</name>
     <message>
         <source>adb could not list the devices.</source>

@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 T.CheckBox {
     id: control
 
-    implicitWidth: indicator.implicitWidth + spacing + contentItem.implicitWidth
+    // The label's own padding holds the room of the box.
+    implicitWidth: Math.max(indicator.implicitWidth, contentItem.implicitWidth)
     implicitHeight: Math.max(indicator.implicitHeight, contentItem.implicitHeight)
     padding: 0
     spacing: 8

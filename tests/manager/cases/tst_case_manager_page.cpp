@@ -466,7 +466,8 @@ private slots:
         acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like "
                                                  "Gecko) Chrome/142.0.0.0 Safari/537.36"));
         acquisition->setComment(QString());
-        const QString path = m_home.filePath(QStringLiteral("20261229-090524037UTC-A-20261103-081000000UTC-archive.zip"));
+        const QString path =
+            m_home.filePath(QStringLiteral("20261229-090524037UTC-A-20261103-081000000UTC-archive.zip"));
         QVERIFY(ManagerTestHost::writeFile(path, "sealed"));
         acquisition->setArchive(new FileInfo(QFileInfo(path), acquisition));
         QTRY_COMPARE(item("acquisitionPackageHash")->property("text").toString().size(), 64);
@@ -517,6 +518,26 @@ private slots:
             auto* text = value->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
             QVERIFY(text);
             QCOMPARE(text->property("text").toString(), QStringLiteral("<empty>"));
+        }
+    }
+
+    // In German the side bar's captions keep within their buttons: one word
+    // wider than the bar ("Einstellungen") takes a smaller size.
+    void germanSideBarCaptionsFit()
+    {
+        const ManagerTestHost::InterfaceLanguage german(m_host.engine.get(), QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        QTRY_COMPARE(findItem(item("settingsButton"), QStringLiteral("panelCaption"))->property("text").toString(),
+                     QStringLiteral("Einstellungen"));
+        for (const char* name :
+             {"caseManagerButton", "aboutButton", "settingsButton", "supportButton", "closeButton"}) {
+            QQuickItem* caption = findItem(item(QLatin1String(name)), QStringLiteral("panelCaption"));
+            QVERIFY2(caption, name);
+            QTRY_VERIFY2(caption->property("contentWidth").toReal() <= caption->width(),
+                         qPrintable(QStringLiteral("%1: %2 in %3")
+                                        .arg(QLatin1String(name))
+                                        .arg(caption->property("contentWidth").toReal())
+                                        .arg(caption->width())));
         }
     }
 
