@@ -4,8 +4,7 @@ import QtQuick.Templates as T
 T.CheckBox {
     id: control
 
-    // The label's own padding holds the room of the box.
-    implicitWidth: Math.max(indicator.implicitWidth, contentItem.implicitWidth)
+    implicitWidth: indicator.implicitWidth + spacing + contentItem.implicitWidth
     implicitHeight: Math.max(indicator.implicitHeight, contentItem.implicitHeight)
     padding: 0
     spacing: 8
