@@ -521,6 +521,36 @@ private slots:
         }
     }
 
+    // Right to left a table's first column stands at its right and its texts
+    // are drawn unmirrored: a column cut at the table's edge loses the end of
+    // its title, not its start.
+    void mirroredTablesRunFromTheRight()
+    {
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QQuickItem* table = item("acquisitionTable");
+        QTRY_VERIFY(cellArea(table, 0, 1));
+        const auto sceneX = [](QQuickItem* item, qreal x) { return item->mapToScene(QPointF(x, 0)).x(); };
+        QQuickItem* first = cellArea(table, 0, 0);
+        QVERIFY(qAbs(sceneX(first, 0) - sceneX(table, 0)) <= 1);
+        QVERIFY(sceneX(first, 0) > sceneX(cellArea(table, 0, 1), 0));
+        // The texts of the header and of the first row's cells.
+        QList<QQuickItem*> texts;
+        QList<QQuickItem*> pending{table};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->objectName() == QLatin1String("tableHeaderText") ||
+                (next->objectName() == QLatin1String("tableCellText") && !next->property("text").toString().isEmpty()))
+                texts.append(next);
+            pending.append(next->childItems());
+        }
+        QVERIFY(texts.size() > 8);
+        for (QQuickItem* text : texts)
+            QVERIFY2(sceneX(text, 0) < sceneX(text, text->width()), qPrintable(text->property("text").toString()));
+    }
+
     // In German the side bar's captions keep within their buttons: one word
     // wider than the bar ("Einstellungen") takes a smaller size.
     void germanSideBarCaptionsFit()
