@@ -35,12 +35,24 @@ Item {
         text: "0123456789abcdef".repeat(4)
     }
 
-    // The width of the widest block of the column with its values whole.
+    // The width of the widest block of the column with its labels and values
+    // whole: for a block of labels and values, its widest label, the spacing
+    // and its widest value.
     function wholeWidth(column) {
         let widest = 0
         for (let i = 0; i < column.children.length; ++i) {
             const block = column.children[i]
-            widest = Math.max(widest, block.implicitWidth + widestOverflow(block))
+            let label = 0
+            let value = 0
+            for (let j = 0; j < block.children.length; ++j) {
+                const child = block.children[j]
+                if (child.detailLabel === true)
+                    label = Math.max(label, child.implicitWidth)
+                else if (child.detailValue === true)
+                    value = Math.max(value, child.implicitWidth)
+            }
+            widest = Math.max(widest, label > 0 ? label + block.columnSpacing + value
+                                                : block.implicitWidth + widestOverflow(block))
         }
         return widest
     }
@@ -81,8 +93,15 @@ Item {
         }
     }
 
+    // A label longer than its room (a longer language's, in a narrow panel)
+    // goes on to a next line, so that the values keep room in the view.
     component Label: KalventText {
+        readonly property bool detailLabel: true
+        Layout.maximumWidth: Math.max(100, flick.width - 130)
+        Layout.alignment: Qt.AlignTop
         font.bold: true
+        elide: Text.ElideNone
+        wrapMode: Text.WordWrap
     }
     component Separator: ToolSeparator {
         orientation: Qt.Horizontal

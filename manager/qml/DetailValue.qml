@@ -19,7 +19,7 @@ Item {
     property bool bold: false
     property string placeholder: qsTr("<empty>")
     // At least this much of a long value stays in view before the panel scrolls.
-    property real leastShownWidth: 120
+    property real leastShownWidth: 40
 
     readonly property bool empty: text.length === 0
     readonly property bool truncated: !empty && shown.truncated
@@ -38,6 +38,7 @@ Item {
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight
     Layout.fillWidth: true
+    Layout.alignment: Qt.AlignTop
     Layout.minimumWidth: Math.min(implicitWidth, leastShownWidth)
     Layout.preferredWidth: Layout.minimumWidth
 

@@ -13,6 +13,10 @@ Item {
     readonly property var evidence: ctl ? ctl.selectedEvidence : null
     readonly property var acquisition: ctl ? ctl.selectedAcquisition : null
 
+    // The texts stay within the view, also while the picture below them is
+    // wider: their values are elided at the view's edge.
+    readonly property real textWidth: Math.max(0, flick.width - 32)
+
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
     }
@@ -32,8 +36,15 @@ Item {
         }
     }
 
+    // A label longer than its room (a longer language's, in a narrow panel)
+    // goes on to a next line, so that the values keep room in the view.
     component Label: KalventText {
+        readonly property bool detailLabel: true
+        Layout.maximumWidth: Math.max(100, flick.width - 130)
+        Layout.alignment: Qt.AlignTop
         font.bold: true
+        elide: Text.ElideNone
+        wrapMode: Text.WordWrap
     }
     component Separator: ToolSeparator {
         orientation: Qt.Horizontal
@@ -65,6 +76,7 @@ Item {
                     columnSpacing: 8
                     rowSpacing: 2
                     Layout.fillWidth: true
+                    Layout.maximumWidth: panel.textWidth
 
                     Label { text: qsTr("Evidence ID:") }
                     DetailValue { elide: Text.ElideMiddle; text: panel.evidence ? panel.text(panel.evidence.uid) : "" }
@@ -145,6 +157,7 @@ Item {
                     columnSpacing: 8
                     rowSpacing: 2
                     Layout.fillWidth: true
+                    Layout.maximumWidth: panel.textWidth
                     Label { text: qsTr("Package File Name:") }
                     DetailValue {
                         objectName: "evidencePackageFileName"
@@ -165,6 +178,7 @@ Item {
                     columnSpacing: 8
                     rowSpacing: 2
                     Layout.fillWidth: true
+                    Layout.maximumWidth: panel.textWidth
                     Label { text: qsTr("Summary File Name:") }
                     DetailValue {
                         objectName: "evidenceSummaryFileName"
@@ -182,6 +196,7 @@ Item {
                 Separator {}
                 BlockChainItem {
                     Layout.fillWidth: true
+                    Layout.maximumWidth: panel.textWidth
                     bchain: bchain
                     model: panel.evidence && panel.evidence.archive && panel.evidence.archive.blockChain
                            ? panel.evidence.archive.blockChain.transactions : null
