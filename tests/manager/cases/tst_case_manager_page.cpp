@@ -438,15 +438,24 @@ private slots:
     void longValuesAreElidedWhole_data()
     {
         QTest::addColumn<int>("direction");
-        QTest::newRow("left to right") << int(Qt::LeftToRight);
-        QTest::newRow("right to left") << int(Qt::RightToLeft);
+        QTest::addColumn<QString>("language");
+        QTest::newRow("left to right") << int(Qt::LeftToRight) << QString();
+        QTest::newRow("right to left") << int(Qt::RightToLeft) << QString();
+        // Labels longer than the panel's room go on to a next line.
+        QTest::newRow("German") << int(Qt::LeftToRight) << QStringLiteral("de");
     }
 
     void longValuesAreElidedWhole()
     {
         QFETCH(int, direction);
+        QFETCH(QString, language);
         const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
+        if (!language.isEmpty()) {
+            translated = std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
+            QVERIFY(translated->loaded());
+        }
         const ManagerTestHost::WindowSize sized(window(), window()->minimumSize());
         QVERIFY(sized.resized());
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
@@ -517,7 +526,8 @@ private slots:
             QVERIFY2(value && value->isVisible(), name);
             auto* text = value->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
             QVERIFY(text);
-            QCOMPARE(text->property("text").toString(), QStringLiteral("<empty>"));
+            QCOMPARE(text->property("text").toString(),
+                     language.isEmpty() ? QStringLiteral("<empty>") : QStringLiteral("<leer>"));
         }
     }
 
