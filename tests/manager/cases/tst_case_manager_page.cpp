@@ -124,6 +124,20 @@ class TestCaseManagerPage : public QObject
         return -1;
     }
 
+    // The open case's acquisition selected with the pointer, as a web acquisition.
+    Acquisition* selectWebAcquisition()
+    {
+        if (!click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)) || !QTest::qWaitFor([this] {
+                return m_host->selectedCase() && m_host->selectedCase()->internalId() == OpenCase;
+            }) ||
+            !QTest::qWaitFor([this] { return cellArea(item("acquisitionTable"), 0, 0) != nullptr; }) ||
+            !click(cellArea(item("acquisitionTable"), 0, 0)) ||
+            !QTest::qWaitFor([this] { return m_host->selectedAcquisition() != nullptr; }))
+            return nullptr;
+        m_host->selectedAcquisition()->setType(0);
+        return m_host->selectedAcquisition();
+    }
+
     bool enabled(const QString& name) const
     {
         QQuickItem* found = item(name);
@@ -385,13 +399,8 @@ private slots:
         const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         const ManagerTestHost::WindowSize sized(window(), first);
         QVERIFY(sized.resized());
-        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
-        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
-        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
-        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
-        QTRY_VERIFY(m_host->selectedAcquisition());
-        Acquisition* acquisition = m_host->selectedAcquisition();
-        acquisition->setType(0);
+        Acquisition* acquisition = nullptr;
+        QVERIFY((acquisition = selectWebAcquisition()) != nullptr);
         const QString agent = acquisition->userAgent();
         const auto restore = qScopeGuard([acquisition, agent] { acquisition->setUserAgent(agent); });
         acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
@@ -458,13 +467,8 @@ private slots:
         }
         const ManagerTestHost::WindowSize sized(window(), window()->minimumSize());
         QVERIFY(sized.resized());
-        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
-        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
-        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
-        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
-        QTRY_VERIFY(m_host->selectedAcquisition());
-        Acquisition* acquisition = m_host->selectedAcquisition();
-        acquisition->setType(0);
+        Acquisition* acquisition = nullptr;
+        QVERIFY((acquisition = selectWebAcquisition()) != nullptr);
         const QString agent = acquisition->userAgent();
         const QString comment = acquisition->comment();
         const auto restore = qScopeGuard([acquisition, agent, comment] {
