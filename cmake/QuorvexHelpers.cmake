@@ -361,6 +361,19 @@ function(quorvex_add_test_variant name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${V_TIMEOUT} ENVIRONMENT "${environment};${V_ENVIRONMENT}")
 endfunction()
 
+# Two variants of a test that measures laid-out text, one per set of monospaced
+# fonts (the fontconfig files of tests/support/fonts): <name>_dejavu_mono, where
+# "monospace" is DejaVu Sans Mono with Arabic and Hebrew glyphs of its own, and
+# <name>_noto_mono, where it is Noto Sans Mono (fonts-noto-mono) and those
+# scripts come from fallback fonts of other widths.
+function(quorvex_add_font_variants name)
+  foreach(fonts dejavu-mono noto-mono)
+    string(REPLACE "-" "_" suffix ${fonts})
+    quorvex_add_test_variant(${name}_${suffix} OF ${name}
+                             ENVIRONMENT FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/support/fonts/${fonts}.conf)
+  endforeach()
+endfunction()
+
 # A benchmark program bench-<name>, built and run by "make bench".
 function(quorvex_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})

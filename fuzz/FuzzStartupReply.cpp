@@ -1,6 +1,7 @@
 // The browser's reading of the case manager's answer on the start-up channel,
 // read as the client reads it: in pieces (the first byte sets their size), at
-// most one byte past the longest answer. Only exactly "CONTINUE\n" may accept.
+// most one byte past the longest answer. Only a first line of exactly
+// "CONTINUE\n" may accept, and only when what follows begins a session line.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -13,14 +14,17 @@ QUORVEX_FUZZ_TARGET(fuzzStartupReply)
         return 0;
     const qsizetype piece = data[0] > 0 ? data[0] : 1;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const QByteArray answer(AcquisitionStartupProtocol::ContinueMessage);
+    const QByteArray session(AcquisitionStartupProtocol::CaptureFailedPrefix);
     QByteArray received;
     for (qsizetype offset = 0; offset < bytes.size(); offset += piece) {
         received += bytes.mid(offset, piece);
         const AcquisitionStartupClient::Reply reply = AcquisitionStartupClient::readReply(received);
         if (reply == AcquisitionStartupClient::Reply::Incomplete)
             continue;
-        FUZZ_CHECK((reply == AcquisitionStartupClient::Reply::Accepted) ==
-                       (received == AcquisitionStartupProtocol::ContinueMessage),
+        const QByteArray rest = received.mid(answer.size());
+        const bool acceptable = received.startsWith(answer) && (session.startsWith(rest) || rest.startsWith(session));
+        FUZZ_CHECK((reply == AcquisitionStartupClient::Reply::Accepted) == acceptable,
                    "an answer other than CONTINUE accepted, or CONTINUE refused");
         break;
     }

@@ -6,6 +6,9 @@ cold_build_folder() {
   if [ -z "$dir" ]; then
     dir=$(mktemp -d "/tmp/$2.XXXXXX")
     trap 'rm -rf "$dir"' EXIT
+    # Enterable by others, as a build folder is: a test runs programs of the
+    # build as another user.
+    chmod 755 "$dir"
   else
     rm -rf "$dir"
   fi

@@ -3,6 +3,8 @@
 # offline profile: its own home folder under the build tree, every service
 # address pointing at the stand-in on 127.0.0.1.
 set -euo pipefail
+# What the profile holds is the user's alone, as what the programs write is.
+umask 077
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 # The build folder is ours; any further words go to the case manager.
@@ -44,6 +46,9 @@ port=$(cat "$profile/standin.port")
 base="http://127.0.0.1:$port"
 # Printed before the port file is written.
 https_base=$(grep -o 'https://127\.0\.0\.1:[0-9]*' "$profile/standin.log" | head -n 1)
+# Every service that the programs contact by themselves points at this machine
+# (the web archives at the stand-in's own captures, over plain HTTP so that the
+# browser replays them); a mail acquisition that names no server asks 127.0.0.1.
 # API keys of the stand-in's blockchain and telemetry services: made per run,
 # known only to this profile (the stand-in reads them from the same file).
 key() { /usr/bin/openssl rand -hex 16 | cut -c1-"$1"; }
@@ -66,6 +71,11 @@ cat >"$profile/services.json" <<JSON
   "torDownloadPage": "$https_base/content/torpage",
   "torDistributionSite": "$https_base/content/torsite",
   "expanderTestPage": "$base/content/expander-test.html",
+  "cloudStatusService": "$base",
+  "webArchiveWayback": "$base",
+  "webArchiveArquivo": "$base",
+  "imapServer": "127.0.0.1",
+  "pop3Server": "127.0.0.1",
   "blockchainApiKey": "$(key 23)",
   "blockchainApiKeyOther": "$(key 16)",
   "telemetryApiKey": "$(key 23)"

@@ -32,8 +32,10 @@ packages=(
   openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full libarchive-tools unzip zip tar binutils tinyproxy-bin
   fonts-crosextra-carlito
   fonts-liberation2
-  # the rule manager's monospaced JSON text
-  fonts-dejavu-core
+  # the rule manager's monospaced JSON text; Noto Sans Mono as well, which
+  # ImageMagick's fonts bring on many desktops and which then is "monospace":
+  # the tests of laid-out text run under both (tests/support/fonts)
+  fonts-dejavu-core fonts-noto-mono
   # the glyphs of the interface languages: Arabic and Devanagari (Noto), Chinese
   fonts-noto-core fonts-wqy-microhei
   # Qt's own texts (message box buttons, file dialogs) in the interface languages

@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>موضوع البريد الإلكتروني</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: لا يحوي ملف PCAP للشبكة أي حركة</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: فشل الالتقاط في %1 (%2)، ولا يحوي ملف PCAP للشبكة أي حركة</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>انتهى التقاط حركة الشبكة لجلسة الاستحواذ مبكرًا، في %1 (%2): لا يحوي ملف PCAP الناتج للشبكة إلا الحركة حتى ذلك الحين، وحُفظ بالمواصفات التالية</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>توقف مخزن الحركة عن الكتابة في %1 (%2): لم تُحفظ محتويات الطلبات والاستجابات التي رُصدت منذ ذلك الحين، ولا تحوي إدخالات HAR منذ ذلك الحين أيًّا منها</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

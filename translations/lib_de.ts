@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>E-Mail-Betreff</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>Der Netzwerkverkehr der Sicherungssitzung wurde nicht mitgeschnitten: die Netzwerk-PCAP-Datei enthält keinen Verkehr</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>Der Netzwerkverkehr der Sicherungssitzung wurde nicht mitgeschnitten: der Mitschnitt schlug um %1 fehl (%2), und die Netzwerk-PCAP-Datei enthält keinen Verkehr</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>Der Mitschnitt des Netzwerkverkehrs der Sicherungssitzung endete vorzeitig, um %1 (%2): die daraus resultierende Netzwerk-PCAP-Datei enthält nur den Verkehr bis dahin und wurde mit den folgenden Angaben gespeichert</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>Der Verkehrsspeicher hat um %1 aufgehört zu schreiben (%2): die ab dann beobachteten Anfrage- und Antwortinhalte wurden nicht gespeichert, und die HAR-Einträge ab dann enthalten keine</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

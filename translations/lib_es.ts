@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>Asunto del correo</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>El tráfico de red de la sesión de adquisición no se capturó: el archivo PCAP de red no contiene tráfico</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>El tráfico de red de la sesión de adquisición no se capturó: la captura falló a las %1 (%2), y el archivo PCAP de red no contiene tráfico</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>La captura del tráfico de red de la sesión de adquisición terminó antes de tiempo, a las %1 (%2): el archivo PCAP de red resultante contiene solo el tráfico hasta entonces y se ha guardado con las siguientes especificaciones</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>El almacén de tráfico dejó de escribir a las %1 (%2): los cuerpos de solicitudes y respuestas observados desde entonces no se guardaron, y las entradas HAR desde entonces no contienen ninguno</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>Objet de l&apos;e-mail</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>Le trafic réseau de la session d’acquisition n’a pas été capturé : le fichier PCAP réseau ne contient aucun trafic</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>Le trafic réseau de la session d’acquisition n’a pas été capturé : la capture a échoué à %1 (%2), et le fichier PCAP réseau ne contient aucun trafic</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>La capture du trafic réseau de la session d’acquisition s’est arrêtée prématurément, à %1 (%2) : le fichier PCAP réseau obtenu ne contient que le trafic jusqu’à ce moment et a été enregistré selon les caractéristiques suivantes</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>Le stockage du trafic a cessé d’écrire à %1 (%2) : les corps des requêtes et des réponses observés à partir de ce moment n’ont pas été enregistrés, et les entrées HAR à partir de ce moment n’en contiennent aucun</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

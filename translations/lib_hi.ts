@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>ईमेल विषय</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ: नेटवर्क PCAP फ़ाइल में कोई ट्रैफ़िक नहीं है</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ: कैप्चर %1 पर विफल हुआ (%2), और नेटवर्क PCAP फ़ाइल में कोई ट्रैफ़िक नहीं है</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>अधिग्रहण सत्र के नेटवर्क ट्रैफ़िक का कैप्चर समय से पहले %1 पर समाप्त हुआ (%2): परिणामी नेटवर्क PCAP फ़ाइल में केवल तब तक का ट्रैफ़िक है और इसे निम्नलिखित विनिर्देशों के साथ सहेजा गया</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>ट्रैफ़िक स्टोर ने %1 पर लिखना बंद कर दिया (%2): तब से देखे गए अनुरोध और प्रतिक्रिया के बॉडी सहेजे नहीं गए, और तब से की HAR प्रविष्टियों में कोई बॉडी नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

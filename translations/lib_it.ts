@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>Oggetto dell&apos;e-mail</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>Il traffico di rete della sessione di acquisizione non è stato catturato: il file PCAP di rete non contiene traffico</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>Il traffico di rete della sessione di acquisizione non è stato catturato: la cattura non è riuscita alle %1 (%2), e il file PCAP di rete non contiene traffico</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>La cattura del traffico di rete della sessione di acquisizione è terminata in anticipo, alle %1 (%2): il file PCAP di rete risultante contiene solo il traffico fino a quel momento ed è stato salvato con le seguenti specifiche</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>L&apos;archivio del traffico ha smesso di scrivere alle %1 (%2): i corpi di richieste e risposte osservati da quel momento non sono stati salvati, e le voci HAR da quel momento non ne contengono</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>El. laiško tema</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>Fiksavimo sesijos tinklo srautas nebuvo įrašytas: tinklo PCAP faile srauto nėra</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>Fiksavimo sesijos tinklo srautas nebuvo įrašytas: įrašymas nepavyko %1 (%2), o tinklo PCAP faile srauto nėra</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>Fiksavimo sesijos tinklo srauto įrašymas baigėsi anksčiau laiko, %1 (%2): gautame tinklo PCAP faile yra tik srautas iki tol, ir jis išsaugotas su šiomis specifikacijomis</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>Srauto saugykla nustojo rašyti %1 (%2): nuo tada stebėtas užklausų ir atsakymų turinys nebuvo išsaugotas, o HAR įrašuose nuo tada jo nėra</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

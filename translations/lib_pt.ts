@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>Assunto do correio eletrónico</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>O tráfego de rede da sessão de aquisição não foi capturado: o ficheiro PCAP de rede não contém tráfego</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>O tráfego de rede da sessão de aquisição não foi capturado: a captura falhou às %1 (%2), e o ficheiro PCAP de rede não contém tráfego</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>A captura do tráfego de rede da sessão de aquisição terminou antes do tempo, às %1 (%2): o ficheiro PCAP de rede resultante contém apenas o tráfego até então e foi guardado com as seguintes especificações</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>O armazenamento de tráfego deixou de escrever às %1 (%2): os corpos de pedidos e respostas observados a partir daí não foram guardados, e as entradas HAR a partir daí não contêm nenhum</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>Subiectul e-mailului</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>Traficul de rețea al sesiunii de achiziție nu a fost capturat: fișierul PCAP de rețea nu conține trafic</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>Traficul de rețea al sesiunii de achiziție nu a fost capturat: captura a eșuat la %1 (%2), iar fișierul PCAP de rețea nu conține trafic</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>Captura traficului de rețea al sesiunii de achiziție s-a încheiat prematur, la %1 (%2): fișierul PCAP de rețea rezultat conține doar traficul până atunci și a fost salvat cu următoarele specificații</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>Depozitul de trafic a încetat să scrie la %1 (%2): conținutul cererilor și răspunsurilor observat de atunci nu a fost salvat, iar intrările HAR de atunci nu conțin niciunul</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1041,6 +1041,22 @@
         <source>Email Subject</source>
         <translation>邮件主题</translation>
     </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
+        <translation>采集会话的网络流量未被捕获：网络 PCAP 文件不含任何流量</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
+        <translation>采集会话的网络流量未被捕获：捕获于 %1 失败（%2），网络 PCAP 文件不含任何流量</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
+        <translation>采集会话的网络流量捕获提前结束，于 %1（%2）：生成的网络 PCAP 文件仅包含此前的流量，并按以下规格保存</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
+        <translation>流量存储于 %1 停止写入（%2）：此后观察到的请求和响应正文未被保存，此后的 HAR 条目也不含正文</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

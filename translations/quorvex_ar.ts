@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>الوصف:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>صحيح؛ انتهى الالتقاط مبكرًا، في %1: %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>صحيح؛ فشل الالتقاط في %1 ولا يحوي شيئًا: %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1؛ لم تُحفظ محتويات الطلبات والاستجابات منذ %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

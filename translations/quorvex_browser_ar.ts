@@ -747,6 +747,33 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>انتهى التقاط حركة الشبكة (PCAP) مبكرًا، في %1: %2
+
+لا تُلتقط الحركة منذ ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>فشل التقاط حركة الشبكة (PCAP) في %1 ولا يحوي شيئًا: %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>تستمر الجلسة؛ وستذكر سلسلة الحيازة والتقرير هذا الفشل. لالتقاط الحركة، أنهِ هذا الاستحواذ، وأصلح السبب، وابدأ استحواذًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>توقف مخزن الحركة عن الكتابة في %1: %2
+
+لا تُحفظ محتويات الطلبات والاستجابات منذ ذلك الحين، ولا تحوي إدخالات HAR أيًّا منها. تستمر الجلسة؛ وتذكر سلسلة الحيازة والتقرير هذا التوقف. للاحتفاظ بالمحتويات، أنهِ هذا الاستحواذ، وحرّر مساحة على القرص أو أصلح السبب، وابدأ استحواذًا جديدًا.</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ Mail</source>
     <message>
         <source>COPY ALL</source>
         <translation>نسخ الكل</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;غير متاح&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;فارغ&gt;</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,33 @@ Tastenkürzel: Ctrl+Alt+W</translation>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>Der Mitschnitt des Netzwerkverkehrs (PCAP) endete vorzeitig, um %1: %2
+
+Der Verkehr ab dann wird nicht mitgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>Der Mitschnitt des Netzwerkverkehrs (PCAP) schlug um %1 fehl und enthält nichts: %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>Die Sitzung läuft weiter; die Beweismittelkette und der Bericht werden den Fehler nennen. Um den Verkehr mitzuschneiden, beenden Sie diese Sicherung, beheben Sie die Ursache und starten Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>Der Verkehrsspeicher hat um %1 aufgehört zu schreiben: %2
+
+Die Anfrage- und Antwortinhalte ab dann werden nicht gespeichert, und die HAR-Einträge enthalten keine. Die Sitzung läuft weiter; die Beweismittelkette und der Bericht nennen den Abbruch. Um die Inhalte zu behalten, beenden Sie diese Sicherung, geben Sie Speicherplatz frei oder beheben Sie die Ursache, und starten Sie eine neue.</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ heruntergeladen</translation>
     <message>
         <source>COPY ALL</source>
         <translation>ALLES KOPIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;nicht verfügbar&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;leer&gt;</translation>
     </message>
 </context>
 <context>

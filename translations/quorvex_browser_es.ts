@@ -747,6 +747,33 @@ Atajo: Ctrl+Alt+W</translation>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>La captura del tráfico de red (PCAP) terminó antes de tiempo, a las %1: %2
+
+El tráfico desde entonces no se captura.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>La captura del tráfico de red (PCAP) falló a las %1 y no contiene nada: %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>La sesión continúa; la cadena de custodia y el informe indicarán el fallo. Para capturar el tráfico, finalice esta adquisición, corrija la causa e inicie una nueva.</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>El almacén de tráfico dejó de escribir a las %1: %2
+
+Los cuerpos de solicitudes y respuestas desde entonces no se guardan, y las entradas HAR no contienen ninguno. La sesión continúa; la cadena de custodia y el informe indican la parada. Para conservar los cuerpos, finalice esta adquisición, libere espacio en disco o corrija la causa, e inicie una nueva.</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ correo</translation>
     <message>
         <source>COPY ALL</source>
         <translation>COPIAR TODO</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;no disponible&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vacío&gt;</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,33 @@ Raccourci&#xa0;: Ctrl+Alt+W</translation>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>La capture du trafic réseau (PCAP) s’est arrêtée prématurément, à %1 : %2
+
+Le trafic à partir de ce moment n’est pas capturé.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>La capture du trafic réseau (PCAP) a échoué à %1 et ne contient rien : %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>La session continue ; la traçabilité et le rapport nommeront l’échec. Pour capturer le trafic, terminez cette acquisition, corrigez la cause et démarrez-en une nouvelle.</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>Le stockage du trafic a cessé d’écrire à %1 : %2
+
+Les corps des requêtes et des réponses à partir de ce moment ne sont pas enregistrés, et les entrées HAR n’en contiennent aucun. La session continue ; la traçabilité et le rapport nomment l’arrêt. Pour conserver les corps, terminez cette acquisition, libérez de l’espace disque ou corrigez la cause, et démarrez-en une nouvelle.</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ des e-mails</translation>
     <message>
         <source>COPY ALL</source>
         <translation>TOUT COPIER</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;indisponible&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vide&gt;</translation>
     </message>
 </context>
 <context>

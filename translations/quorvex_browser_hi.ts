@@ -747,6 +747,33 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>नेटवर्क ट्रैफ़िक कैप्चर (PCAP) समय से पहले %1 पर समाप्त हुआ: %2
+
+तब से का ट्रैफ़िक कैप्चर नहीं होता।</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>नेटवर्क ट्रैफ़िक कैप्चर (PCAP) %1 पर विफल हुआ और इसमें कुछ नहीं है: %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>सत्र जारी है; अभिरक्षा शृंखला और रिपोर्ट इस विफलता का उल्लेख करेंगी। ट्रैफ़िक कैप्चर करने के लिए यह अधिग्रहण समाप्त करें, कारण ठीक करें और नया अधिग्रहण शुरू करें।</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>ट्रैफ़िक स्टोर ने %1 पर लिखना बंद कर दिया: %2
+
+तब से अनुरोध और प्रतिक्रिया के बॉडी सहेजे नहीं जाते, और HAR प्रविष्टियों में कोई बॉडी नहीं है। सत्र जारी है; अभिरक्षा शृंखला और रिपोर्ट इस रुकावट का उल्लेख करती हैं। बॉडी रखने के लिए यह अधिग्रहण समाप्त करें, डिस्क स्थान खाली करें या कारण ठीक करें, और नया अधिग्रहण शुरू करें।</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ Mail</source>
     <message>
         <source>COPY ALL</source>
         <translation>सब कॉपी करें</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;अनुपलब्ध&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;खाली&gt;</translation>
     </message>
 </context>
 <context>

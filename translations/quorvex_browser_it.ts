@@ -747,6 +747,33 @@ Scorciatoia: Ctrl+Alt+W</translation>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>La cattura del traffico di rete (PCAP) è terminata in anticipo, alle %1: %2
+
+Il traffico da quel momento non viene catturato.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>La cattura del traffico di rete (PCAP) non è riuscita alle %1 e non contiene nulla: %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>La sessione continua; la catena di custodia e il report indicheranno l&apos;errore. Per catturare il traffico, termina questa acquisizione, correggi la causa e avviane una nuova.</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>L&apos;archivio del traffico ha smesso di scrivere alle %1: %2
+
+I corpi di richieste e risposte da quel momento non vengono salvati, e le voci HAR non ne contengono. La sessione continua; la catena di custodia e il report indicano l&apos;interruzione. Per conservare i corpi, termina questa acquisizione, libera spazio su disco o correggi la causa, e avviane una nuova.</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ messaggi</translation>
     <message>
         <source>COPY ALL</source>
         <translation>COPIA TUTTO</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;non disponibile&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vuoto&gt;</translation>
     </message>
 </context>
 <context>

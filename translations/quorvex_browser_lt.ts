@@ -747,6 +747,33 @@ Sparčioji klavišų kombinacija: Ctrl+Alt+W</translation>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>Tinklo srauto įrašymas (PCAP) baigėsi anksčiau laiko, %1: %2
+
+Srautas nuo tada neįrašomas.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>Tinklo srauto įrašymas (PCAP) nepavyko %1 ir nieko neturi: %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>Sesija tęsiasi; saugojimo grandinė ir ataskaita nurodys gedimą. Kad įrašytumėte srautą, baikite šį fiksavimą, pašalinkite priežastį ir pradėkite naują.</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>Srauto saugykla nustojo rašyti %1: %2
+
+Užklausų ir atsakymų turinys nuo tada neišsaugomas, o HAR įrašuose jo nėra. Sesija tęsiasi; saugojimo grandinė ir ataskaita nurodo sustojimą. Kad išsaugotumėte turinį, baikite šį fiksavimą, atlaisvinkite vietos diske arba pašalinkite priežastį ir pradėkite naują.</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ laiškai</translation>
     <message>
         <source>COPY ALL</source>
         <translation>KOPIJUOTI VISKĄ</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;nepasiekiama&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;tuščia&gt;</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,33 @@ Atalho: Ctrl+Alt+W</translation>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>A captura do tráfego de rede (PCAP) terminou antes do tempo, às %1: %2
+
+O tráfego a partir daí não é capturado.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>A captura do tráfego de rede (PCAP) falhou às %1 e não contém nada: %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>A sessão continua; a cadeia de custódia e o relatório indicarão a falha. Para capturar o tráfego, termine esta aquisição, corrija a causa e inicie uma nova.</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>O armazenamento de tráfego deixou de escrever às %1: %2
+
+Os corpos de pedidos e respostas a partir daí não são guardados, e as entradas HAR não contêm nenhum. A sessão continua; a cadeia de custódia e o relatório indicam a paragem. Para manter os corpos, termine esta aquisição, liberte espaço em disco ou corrija a causa, e inicie uma nova.</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ o correio</translation>
     <message>
         <source>COPY ALL</source>
         <translation>COPIAR TUDO</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;indisponível&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vazio&gt;</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,33 @@ Comandă rapidă: Ctrl+Alt+W</translation>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>Captura traficului de rețea (PCAP) s-a încheiat prematur, la %1: %2
+
+Traficul de atunci nu este capturat.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>Captura traficului de rețea (PCAP) a eșuat la %1 și nu conține nimic: %2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>Sesiunea continuă; lanțul de custodie și raportul vor numi eșecul. Pentru a captura traficul, încheiați această achiziție, remediați cauza și porniți una nouă.</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>Depozitul de trafic a încetat să scrie la %1: %2
+
+Conținutul cererilor și răspunsurilor de atunci nu este salvat, iar intrările HAR nu conțin niciunul. Sesiunea continuă; lanțul de custodie și raportul numesc oprirea. Pentru a păstra conținutul, încheiați această achiziție, eliberați spațiu pe disc sau remediați cauza și porniți una nouă.</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ e-mailurile</translation>
     <message>
         <source>COPY ALL</source>
         <translation>COPIAZĂ TOT</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;indisponibil&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;gol&gt;</translation>
     </message>
 </context>
 <context>

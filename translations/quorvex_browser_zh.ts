@@ -747,6 +747,33 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
 </context>
 <context>
+    <name>CaptureProblemNotices</name>
+    <message>
+        <source>The network traffic capture (PCAP) ended early, at %1: %2
+
+The traffic from then on is not captured.</source>
+        <translation>网络流量捕获（PCAP）提前结束，于 %1：%2
+
+此后的流量不再被捕获。</translation>
+    </message>
+    <message>
+        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
+        <translation>网络流量捕获（PCAP）于 %1 失败，不含任何内容：%2</translation>
+    </message>
+    <message>
+        <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
+        <translation>会话继续进行；保管链和报告将记载此失败。若要捕获流量，请结束本次采集，排除原因后开始新的采集。</translation>
+    </message>
+    <message>
+        <source>The traffic store stopped writing at %1: %2
+
+The request and response bodies from then on are not stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new one.</source>
+        <translation>流量存储于 %1 停止写入：%2
+
+此后的请求和响应正文不再保存，HAR 条目也不含正文。会话继续进行；保管链和报告记载此停止。若要保留正文，请结束本次采集，释放磁盘空间或排除原因后开始新的采集。</translation>
+    </message>
+</context>
+<context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
@@ -3295,6 +3322,17 @@ Mail</source>
     <message>
         <source>COPY ALL</source>
         <translation>全部复制</translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateDetails</name>
+    <message>
+        <source>&lt;unavailable&gt;</source>
+        <translation>&lt;不可用&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;空&gt;</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>Ja; der Mitschnitt endete vorzeitig, um %1: %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>Ja; der Mitschnitt schlug um %1 fehl und enthält nichts: %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1; Anfrage- und Antwortinhalte wurden ab %2 nicht gespeichert: %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>Verdadero; la captura terminó antes de tiempo, a las %1: %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>Verdadero; la captura falló a las %1 y no contiene nada: %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1; los cuerpos de solicitudes y respuestas no se guardaron desde %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

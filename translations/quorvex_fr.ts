@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>Description&#xa0;:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>Oui ; la capture s’est arrêtée prématurément, à %1 : %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>Oui ; la capture a échoué à %1 et ne contient rien : %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1 ; les corps des requêtes et des réponses n’ont pas été enregistrés à partir de %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

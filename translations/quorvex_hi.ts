@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>विवरण:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>सत्य; कैप्चर समय से पहले %1 पर समाप्त हुआ: %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>सत्य; कैप्चर %1 पर विफल हुआ और इसमें कुछ नहीं है: %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1; अनुरोध और प्रतिक्रिया के बॉडी %2 से सहेजे नहीं गए: %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

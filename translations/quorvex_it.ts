@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>Descrizione:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>Vero; la cattura è terminata in anticipo, alle %1: %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>Vero; la cattura non è riuscita alle %1 e non contiene nulla: %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1; i corpi di richieste e risposte non sono stati salvati dalle %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>Aprašas:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>Taip; įrašymas baigėsi anksčiau laiko, %1: %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>Taip; įrašymas nepavyko %1 ir nieko neturi: %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1; užklausų ir atsakymų turinys nuo %2 nebuvo išsaugotas: %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>Descrição:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>Verdadeiro; a captura terminou antes do tempo, às %1: %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>Verdadeiro; a captura falhou às %1 e não contém nada: %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1; os corpos de pedidos e respostas não foram guardados desde %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

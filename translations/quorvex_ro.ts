@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>Descriere:</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>Adevărat; captura s-a încheiat prematur, la %1: %2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>Adevărat; captura a eșuat la %1 și nu conține nimic: %2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1; conținutul cererilor și răspunsurilor nu a fost salvat de la %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

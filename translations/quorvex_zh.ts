@@ -238,6 +238,18 @@
         <source>Description:</source>
         <translation>描述：</translation>
     </message>
+    <message>
+        <source>True; the capture ended early, at %1: %2</source>
+        <translation>是；捕获提前结束，于 %1：%2</translation>
+    </message>
+    <message>
+        <source>True; the capture failed at %1 and holds nothing: %2</source>
+        <translation>是；捕获于 %1 失败，不含任何内容：%2</translation>
+    </message>
+    <message>
+        <source>%1; request and response bodies were not stored from %2: %3</source>
+        <translation>%1；自 %2 起未保存请求和响应正文：%3</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionForm</name>

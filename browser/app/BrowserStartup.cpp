@@ -1,5 +1,6 @@
 #include "browser/app/BrowserStartup.h"
 
+#include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/Kalvent.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
@@ -15,6 +16,7 @@
 #include "browser/startup/EngineArguments.h"
 #include "browser/startup/I2pSession.h"
 #include "browser/startup/KalventI2P.h"
+#include "browser/startup/ManagerSessionChannel.h"
 #include "browser/startup/StartupAttempt.h"
 #include "browser/startup/StartupEndpointCheck.h"
 #include "browser/startup/WebAcquisitionWindow.h"
@@ -26,6 +28,7 @@
 #include "core/logging/MessageLog.h"
 #include "core/network/NetworkUtil.h"
 #include "core/objects/Proxy.h"
+#include "core/process/PrivateFiles.h"
 #include "core/process/SecretHandover.h"
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
@@ -46,6 +49,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLocalSocket>
 #include <QQmlApplicationEngine>
 #include <QQuickWebEngineProfile>
 #include <QScopeGuard>
@@ -136,6 +140,7 @@ private:
     std::shared_ptr<Proxy> m_route;
     std::unique_ptr<I2pSession> m_i2pSession;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<ManagerSessionChannel> m_managerChannel; // the start-up connection, kept for the session
 };
 
 // Environment: the session is read once, its secrets leave the environment, and
@@ -375,12 +380,17 @@ std::optional<int> StartupSequence::handshake()
     emit m_route->exitNodeAcquired(true);
 
     QString error;
+    std::unique_ptr<QLocalSocket> kept;
+    QByteArray rest;
     if (!AcquisitionStartupClient::exchange(
             m_launch.acquisitionStartupServer.value_or(QString()),
-            AcquisitionStartupProtocol::readyMessage(m_route->country(), m_route->publicIP()), &error, 10000)) {
+            AcquisitionStartupProtocol::readyMessage(m_route->country(), m_route->publicIP()), &error, 10000, &kept,
+            &rest)) {
         qCCritical(applicationStartupLog).noquote() << error;
         return BrowserStartup::Failure;
     }
+    if (kept)
+        m_managerChannel = std::make_unique<ManagerSessionChannel>(std::move(kept), rest);
     qCInfo(applicationStartupLog) << "Acquisition startup services ready.";
     return std::nullopt;
 }
@@ -459,6 +469,9 @@ int StartupSequence::runSession()
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
                      {QStringLiteral("interceptor_configured"), interceptorConfigured}});
+    if (m_managerChannel && controller.captureProblemNotices())
+        QObject::connect(m_managerChannel.get(), &ManagerSessionChannel::captureFailed,
+                         controller.captureProblemNotices(), &CaptureProblemNotices::captureFailed);
     controller.newSession(MessageLog::isLogging());
 
     const int code = QApplication::exec();
@@ -474,6 +487,8 @@ int StartupSequence::runSession()
 
 int BrowserStartup::run(int argc, char* argv[])
 {
+    // What the session writes (evidence, profile, traffic) is the user's alone.
+    PrivateFiles::restrictProcess();
     if (CrashReporter::isMonitorInvocation(argc, argv)) {
         QCoreApplication monitor(argc, argv);
         return CrashReporter::runMonitor(argc, argv);

@@ -38,24 +38,34 @@ void PlainTextPieces::alignTabColumns(QObject* document, const QVariantList& col
         widths.append(column.toInt());
     const QList<QTextOption::Tab> first = tabStops(widths, characterWidth, gap, startColumn, startOffset);
     const QList<QTextOption::Tab> rest = tabStops(widths, characterWidth, gap);
-    const QTextBlock second = text->firstBlock().next();
+    // The stops of a right-to-left line count from its right edge, where the
+    // layout starts a field at a right tab (and ends one at a left tab).
+    const auto stopsOf = [&](const QTextBlock& block) {
+        QList<QTextOption::Tab> stops = block == text->firstBlock() ? first : rest;
+        if (block.textDirection() == Qt::RightToLeft) {
+            for (QTextOption::Tab& stop : stops)
+                stop.type = QTextOption::RightTab;
+        }
+        return stops;
+    };
     // The layout takes a block's tab stops from its format.
-    if (text->firstBlock().blockFormat().tabPositions() == first &&
-        (!second.isValid() ||
-         (second.blockFormat().tabPositions() == rest && text->lastBlock().blockFormat().tabPositions() == rest)))
-        return;
     QTextCursor cursor(text);
-    cursor.beginEditBlock();
-    QTextBlockFormat format;
-    format.setTabPositions(first);
-    cursor.mergeBlockFormat(format);
-    if (second.isValid()) {
-        cursor.setPosition(second.position());
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        format.setTabPositions(rest);
+    bool editing = false;
+    for (QTextBlock block = text->firstBlock(); block.isValid(); block = block.next()) {
+        const QList<QTextOption::Tab> stops = stopsOf(block);
+        if (block.blockFormat().tabPositions() == stops)
+            continue;
+        if (!editing) {
+            cursor.beginEditBlock();
+            editing = true;
+        }
+        cursor.setPosition(block.position());
+        QTextBlockFormat format;
+        format.setTabPositions(stops);
         cursor.mergeBlockFormat(format);
     }
-    cursor.endEditBlock();
+    if (editing)
+        cursor.endEditBlock();
 }
 
 void PlainTextPieces::copyText(const QString& text)

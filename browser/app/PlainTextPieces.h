@@ -28,8 +28,8 @@ public:
 
     // Sets the stops on a text item's document (a QQuickTextDocument): its
     // first block as the piece starts, every later block from its line's
-    // start. The text keeps its tabs; nothing is done when the stops are
-    // already set.
+    // start, a right-to-left line's from its right edge. The text keeps its
+    // tabs; nothing is done when the stops are already set.
     Q_INVOKABLE static void alignTabColumns(QObject* document, const QVariantList& columns, qreal characterWidth,
                                             qreal gap, int startColumn, int startOffset);
 

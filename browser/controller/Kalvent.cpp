@@ -1,6 +1,7 @@
 #include "browser/controller/Kalvent.h"
 
 #include "browser/consent/CookieConsentController.h"
+#include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/X11WindowState.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
@@ -131,8 +132,12 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     }
     startAcquisitionTimeLimit();
     setIsScreenshot(false);
-    if (!review)
+    if (!review) {
         m_chainOfCustody = QSharedPointer<ChainOfCustody>::create(m_route, m_storage, m_database, m_session);
+        m_captureProblems = new CaptureProblemNotices(
+            m_database, m_session, [this](Event* event) { recordEvent(event, false); }, this);
+        m_captureProblems->followStore(m_database->trafficBodyStore());
+    }
     setIsBusy(false);
 }
 

@@ -44,6 +44,7 @@
 #include <memory>
 
 class AcquisitionDatabase;
+class CaptureProblemNotices;
 class Case;
 class CookieTimelineRecorder;
 class MobileController;
@@ -86,6 +87,8 @@ class Kalvent : public QObject, public EvidenceController, public MailHost
 {
     Q_OBJECT
     Q_PROPERTY(bool debug READ debug CONSTANT)
+    // The notices of a failed traffic capture or traffic store; null in a review.
+    Q_PROPERTY(QObject* captureProblems READ captureProblemNotices CONSTANT)
     Q_PROPERTY(QList<QObject*> videos READ videos CONSTANT)
     Q_PROPERTY(QString support READ support CONSTANT)
     Q_PROPERTY(QString loader READ loader CONSTANT)
@@ -234,6 +237,7 @@ public:
     // Adopts the event into the event model and stores it; false (the event gone
     // again) when it could not be stored or the session keeps no chain of custody.
     bool recordEvent(Event* event, bool history);
+    CaptureProblemNotices* captureProblemNotices() const { return m_captureProblems; }
 
     // --- Evidence comment, review files, scrap hand-off ---
     void addEvidenceMetaIfNeeded();
@@ -621,6 +625,7 @@ private:
     SocialCollectionDiagnostics m_socialDiagnostics;
     SessionRecordExports m_recordExports;
     bool m_rendererCrashNoticeQueued = false;
+    CaptureProblemNotices* m_captureProblems = nullptr;
     std::function<void()> m_pendingSecureDownloadCancel;
     Forensics* m_forensics = nullptr;
     Scrapper* m_scrapper = nullptr;

@@ -9,6 +9,7 @@
 #include "browser/network/HarReviewModel.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/RequestResponse.h"
@@ -34,6 +35,12 @@ QString reviewDownloadFolder()
 QString reviewSaveDialog(const QString& caption, const QString& proposed)
 {
     return QFileDialog::getSaveFileName(nullptr, caption, proposed, QString());
+}
+
+// A file saved where the user chose gets the modes of the user's own umask.
+void reviewPublish(const QString& destination)
+{
+    PrivateFiles::publish(destination);
 }
 
 const char* const SecureExportFailure =
@@ -105,6 +112,8 @@ void Kalvent::saveFileAs(QString path)
     }
     if (!output.commit())
         showMessage(tr("Unable to save the selected file: %1").arg(output.errorString()));
+    else
+        reviewPublish(destination);
 }
 
 void Kalvent::saveRR(const int& index)
@@ -126,6 +135,8 @@ void Kalvent::saveRR(const int& index)
         record->storedRowId, RequestResponseBodyStore::Direction::Response, destination);
     if (result.code != RequestResponseBodyStore::Result::Code::Ok)
         showMessage(tr("Unable to save the response body: %1").arg(result.errorText));
+    else
+        reviewPublish(destination);
 }
 
 void Kalvent::saveHarRawResponse(const int& visibleRow)
@@ -157,6 +168,8 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
     QString error;
     if (!har->exportRawResponse(visibleRow, destination, &error))
         showMessage(error.isEmpty() ? tr("The HAR response body could not be saved.") : error);
+    else
+        reviewPublish(destination);
 }
 
 bool Kalvent::canDownloadUnencrypted(const QString& path) const
@@ -227,6 +240,9 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
     });
     watcher->setFuture(QtConcurrent::run([archive, destination, password] {
         Bit7zWrapper archiver;
-        return archiver.exportSecureFile(archive, destination, password, nullptr);
+        const bool exported = archiver.exportSecureFile(archive, destination, password, nullptr);
+        if (exported)
+            reviewPublish(destination);
+        return exported;
     }));
 }

@@ -19,6 +19,7 @@
 #include "browser/startup/Configuration.h"
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
+#include "browser/webengine/WebEngineLayer.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
@@ -108,7 +109,22 @@ void Kalvent::endSession(int reason)
     qDebug() << "Closing session";
     recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason), Enums::EvidenceType::Unknown),
                 false);
-    QTimer::singleShot(0, this, &Kalvent::closeSession);
+    // A response the engine has received whose body is still on its way to the
+    // recorder goes into the HAR and the store whole; the wait is bounded.
+    WebEngineLayer* layer = WebEngineLayer::existing();
+    if (!m_interceptor || !layer) {
+        QTimer::singleShot(0, this, &Kalvent::closeSession);
+        return;
+    }
+    const int waitMs = WebEngineLayer::closeBodyWaitMs();
+    layer->whenBodiesRead(waitMs, this, [this, waitMs](bool allRead) {
+        if (!allRead)
+            qWarning().noquote() << QStringLiteral("The engine had not handed over every response body it received "
+                                                   "within %1 ms of the close; those still on their way are recorded "
+                                                   "as stopped")
+                                        .arg(waitMs);
+        closeSession();
+    });
 }
 
 void Kalvent::closeSession()

@@ -6,7 +6,8 @@
 // shared by the live pop-up, the review pane and the timeline view. `row` is a
 // live recorder row, a review model map or a timeline adapter whose
 // evidenceRecordJson is already parsed; without a row the report still has
-// every line. The texts are fixed English.
+// every line. The texts are fixed English but for the two placeholders of a
+// missing and an empty value, which are translated.
 
 function valueOr(object, key, fallback) {
     if (object === undefined || object === null)
@@ -23,16 +24,24 @@ function text(value, fallback) {
     return result === "" ? empty : result
 }
 
+function unavailableText() {
+    return qsTr("<unavailable>")
+}
+
+function emptyText() {
+    return qsTr("<empty>")
+}
+
 function completeText(value) {
     if (value === undefined || value === null)
-        return "<unavailable>"
+        return unavailableText()
     const result = String(value)
-    return result === "" ? "<empty>" : result
+    return result === "" ? emptyText() : result
 }
 
 function booleanText(value) {
     if (value === undefined || value === null)
-        return "<unavailable>"
+        return unavailableText()
     return value ? "true" : "false"
 }
 
@@ -90,7 +99,7 @@ function addBlock(lines, label, value) {
 
 function scalarOrJson(value) {
     if (value === undefined || value === null)
-        return "<unavailable>"
+        return unavailableText()
     if (!isStructured(value))
         return completeText(value)
     try {
@@ -108,12 +117,12 @@ function indentLines(value) {
 function addNamedObject(lines, label, object) {
     lines.push(label + ":")
     if (!isStructured(object) || Array.isArray(object)) {
-        lines.push("  <unavailable>")
+        lines.push("  " + unavailableText())
         return
     }
     const keys = Object.keys(object)
     if (keys.length === 0) {
-        lines.push("  <empty>")
+        lines.push("  " + emptyText())
         return
     }
     for (let i = 0; i < keys.length; ++i)
@@ -169,7 +178,7 @@ function appendChain(lines, title, chain) {
     lines.push("")
     addHeading(lines, title)
     if (!Array.isArray(chain) || chain.length === 0) {
-        lines.push("<unavailable>")
+        lines.push(unavailableText())
         return
     }
     for (let i = 0; i < chain.length; ++i)

@@ -6,6 +6,7 @@
 #include "browser/review/AcquisitionTimelineModel.h"
 
 #include "browser/review/AcquisitionTimelineText.h"
+#include "browser/review/EvidenceFileKind.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/Sha256.h"
 
@@ -288,7 +289,15 @@ QVariantMap AcquisitionTimelineModel::preview(const QString& stableId) const
     else if (upper == QLatin1String("AUTOSCROLLPAGESOURCEPAGESHOT") ||
              upper == QLatin1String("DIVAUTOSCROLLPAGESOURCEPAGESHOT"))
         image = fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    else if (!textTypes.contains(upper))
+    else if (upper == QLatin1String("FILEDOWNLOAD") || upper == QLatin1String("FILEDOWNLOADASPARTOFEVIDENCE")) {
+        // A downloaded file is shown as the evidence browser shows it, by its
+        // name: as text, or as a PNG picture.
+        const QString named = QFileInfo(fileName).suffix().isEmpty() ? filePath : fileName;
+        const QString kind = evidenceFileKind(named);
+        image = kind == QLatin1String("image") && named.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+        if (!image && kind != QLatin1String("text"))
+            return map;
+    } else if (!textTypes.contains(upper))
         return map;
     map.insert(QStringLiteral("kind"), image ? QStringLiteral("image") : QStringLiteral("text"));
     map.insert(QStringLiteral("mimeType"),

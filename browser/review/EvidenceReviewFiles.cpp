@@ -4,6 +4,7 @@
 
 #include "browser/review/EvidenceReviewModel.h"
 
+#include "browser/review/EvidenceFileKind.h"
 #include "core/records/DownloadedFileNaming.h"
 
 #include <QDir>
@@ -88,30 +89,6 @@ bool evidenceFilesSafeAncestors(const QString& path, const QString& root, const 
             return false;
         current = parent;
     }
-}
-
-QString evidenceFilesKind(const QString& path)
-{
-    static const QSet<QString> images{"png", "jpg", "jpeg", "webp", "gif", "bmp", "tif", "tiff", "ico"};
-    static const QSet<QString> videos{"mp4", "webm", "mkv", "avi", "mov", "m4v", "mpeg", "mpg", "wmv", "ts", "m2ts"};
-    static const QSet<QString> texts{"json", "har", "csv", "xml", "html", "htm", "txt", "log",
-                                     "eml",  "js",  "css", "srt", "vtt",  "md",  "svg"};
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1).toLower();
-    if (dot < 0)
-        return QStringLiteral("unsupported");
-    if (images.contains(suffix))
-        return QStringLiteral("image");
-    if (videos.contains(suffix))
-        return QStringLiteral("video");
-    if (suffix == QLatin1String("pdf"))
-        return QStringLiteral("pdf");
-    if (suffix == QLatin1String("mht") || suffix == QLatin1String("mhtml"))
-        return QStringLiteral("mhtml");
-    if (texts.contains(suffix))
-        return QStringLiteral("text");
-    return QStringLiteral("unsupported");
 }
 
 int evidenceFilesPriority(const QVariantMap& row, const QSet<QString>& listed)
@@ -237,7 +214,7 @@ struct EvidenceFilesScan
             {QStringLiteral("relativePath"), path.mid(root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1)},
             {QStringLiteral("path"), path},
             {QStringLiteral("url"), available ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : QString()},
-            {QStringLiteral("kind"), evidenceFilesKind(path)},
+            {QStringLiteral("kind"), evidenceFileKind(path)},
             {QStringLiteral("sizeDisplay"), available ? locale.formattedDataSize(size, 2, QLocale::DataSizeIecFormat)
                                                       : EvidenceReviewModel::tr("Unavailable")},
             {QStringLiteral("sizeBytes"), size},

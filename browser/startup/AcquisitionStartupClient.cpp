@@ -19,20 +19,30 @@ QString AcquisitionStartupClient::notConfirmedText()
 
 AcquisitionStartupClient::Reply AcquisitionStartupClient::readReply(const QByteArray& received)
 {
-    if (received.size() > LongestReplyBytes)
+    const qsizetype end = received.indexOf('\n');
+    if (end < 0)
+        return received.size() > LongestReplyBytes ? Reply::Refused : Reply::Incomplete;
+    if (end >= LongestReplyBytes || received.first(end + 1) != AcquisitionStartupProtocol::ContinueMessage)
         return Reply::Refused;
-    if (!received.contains('\n'))
-        return Reply::Incomplete;
-    return received == AcquisitionStartupProtocol::ContinueMessage ? Reply::Accepted : Reply::Refused;
+    const QByteArray rest = received.sliced(end + 1);
+    const QByteArray session(AcquisitionStartupProtocol::CaptureFailedPrefix);
+    const qsizetype common = qMin(rest.size(), session.size());
+    return rest.first(common) == session.first(common) ? Reply::Accepted : Reply::Refused;
 }
 
 bool AcquisitionStartupClient::exchange(const QString& serverName, const QByteArray& message, QString* errorText,
                                         int timeoutMs)
 {
+    return exchange(serverName, message, errorText, timeoutMs, nullptr, nullptr);
+}
+
+bool AcquisitionStartupClient::exchange(const QString& serverName, const QByteArray& message, QString* errorText,
+                                        int timeoutMs, std::unique_ptr<QLocalSocket>* kept, QByteArray* rest)
+{
     if (serverName.isEmpty())
         return true;
 
-    QLocalSocket socket;
+    auto socket = std::make_unique<QLocalSocket>();
     QByteArray reply;
     bool verdict = false;
     bool decided = false;
@@ -46,37 +56,44 @@ bool AcquisitionStartupClient::exchange(const QString& serverName, const QByteAr
         loop.quit();
     };
 
-    QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] {
-        if (socket.write(message) != message.size()) {
-            socket.abort();
+    QObject::connect(socket.get(), &QLocalSocket::connected, &loop, [&] {
+        if (socket->write(message) != message.size()) {
+            socket->abort();
             finish(false);
             return;
         }
-        socket.flush();
+        socket->flush();
     });
-    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+    QObject::connect(socket.get(), &QLocalSocket::readyRead, &loop, [&] {
         if (decided)
             return;
         // One byte past the longest answer is enough to refuse it.
-        reply += socket.read(LongestReplyBytes + 1 - reply.size());
+        reply += socket->read(LongestReplyBytes + 1 - reply.size());
         const Reply read = readReply(reply);
         if (read != Reply::Incomplete)
             finish(read == Reply::Accepted);
     });
-    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, [&] { loop.quit(); });
-    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, [&] { loop.quit(); });
+    QObject::connect(socket.get(), &QLocalSocket::errorOccurred, &loop, [&] { loop.quit(); });
+    QObject::connect(socket.get(), &QLocalSocket::disconnected, &loop, [&] { loop.quit(); });
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] { loop.quit(); });
 
     timer.start(timeoutMs > 0 ? timeoutMs : 1);
-    socket.connectToServer(serverName, QIODevice::ReadWrite);
-    if (!decided && socket.state() != QLocalSocket::UnconnectedState)
+    socket->connectToServer(serverName, QIODevice::ReadWrite);
+    if (!decided && socket->state() != QLocalSocket::UnconnectedState)
         loop.exec();
 
     timer.stop();
-    socket.disconnect(&loop);
-    socket.abort();
-    if (verdict)
+    socket->disconnect(&loop);
+    if (verdict) {
+        if (kept && rest) {
+            *rest = reply.sliced(reply.indexOf('\n') + 1);
+            *kept = std::move(socket);
+        } else {
+            socket->abort();
+        }
         return true;
+    }
+    socket->abort();
     if (errorText)
         *errorText = notConfirmedText();
     return false;

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QLocalSocket;
+
 // The browser's half of the start-up channel: sends one line to the case
 // manager's local server and waits for the one accepted reply, "CONTINUE\n".
 class AcquisitionStartupClient
@@ -14,12 +18,18 @@ public:
     // budget for connecting, writing and waiting). An empty server name passes
     // without any exchange. Waits in a nested event loop.
     static bool exchange(const QString& serverName, const QByteArray& message, QString* errorText, int timeoutMs);
+    // The same, keeping the accepted connection for the session: handed back in
+    // `kept` with what came after the answer in `rest` (empty server name:
+    // true, nothing kept).
+    static bool exchange(const QString& serverName, const QByteArray& message, QString* errorText, int timeoutMs,
+                         std::unique_ptr<QLocalSocket>* kept, QByteArray* rest);
 
     static QString notConfirmedText();
 
     // What the manager's answer read so far says: more is needed (no line feed
-    // yet), or it is decided. Only exactly "CONTINUE\n" accepts; a longer
-    // answer or anything more than one line refuses.
+    // yet), or it is decided. Only a first line of exactly "CONTINUE\n" accepts,
+    // and only when what follows it begins a line of the session
+    // (AcquisitionStartupProtocol); a longer first line refuses.
     enum class Reply { Incomplete, Accepted, Refused };
     static Reply readReply(const QByteArray& received);
 };

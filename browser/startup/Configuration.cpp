@@ -1,6 +1,7 @@
 #include "browser/startup/Configuration.h"
 
 #include "core/library/SessionVariables.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
@@ -62,7 +63,7 @@ Configuration::Configuration(const SessionEnvironment& session, QObject* parent)
     QDir().mkpath(m_configFolder);
     m_configFile = m_configFolder + QLatin1Char('/') + FileSystemUtil::ConfigFileName;
     if (!QFile::exists(m_configFile))
-        QFile::copy(QDir::currentPath() + QLatin1Char('/') + FileSystemUtil::ConfigFileName, m_configFile);
+        PrivateFiles::copy(QDir::currentPath() + QLatin1Char('/') + FileSystemUtil::ConfigFileName, m_configFile);
 
     readFile();
     if (!m_fileRead)

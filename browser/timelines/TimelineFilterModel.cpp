@@ -156,6 +156,7 @@ bool TimelineFilterModel::acceptsCertificate(const QModelIndex& index) const
                              roleText(index, "leafSubject"),
                              roleText(index, "leafIssuer"),
                              roleText(index, "leafSha256"),
-                             roleText(index, "certificateStatus")};
+                             roleText(index, "certificateStatus"),
+                             roleText(index, "terminalStatus")};
     return fields.join(QLatin1Char(' ')).toLower().contains(m_query);
 }

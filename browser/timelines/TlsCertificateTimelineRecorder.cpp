@@ -45,6 +45,7 @@ public:
         quint32 certificateStatus = 0;
         bool certificateHasError = false;
         QString evidenceRecordJson;
+        QString terminalStatus;
     };
 
     QJsonObject baseRecord(const QString& recordType, const QDateTime& time)
@@ -307,6 +308,7 @@ bool TlsCertificateTimelineRecorder::recordObservation(const TlsCertificateObser
     row.certificateStatus = observation.certificateStatus;
     row.certificateHasError = observation.certificateHasError;
     row.evidenceRecordJson = recordJson;
+    row.terminalStatus = observation.terminalStatus;
     if (d->rowCapacity > 0) {
         if (d->rows.size() >= d->rowCapacity) {
             beginRemoveRows(QModelIndex(), 0, 0);
@@ -447,6 +449,8 @@ QVariant TlsCertificateTimelineRecorder::data(const QModelIndex& index, int role
     const Private::SummaryRow& row = d->rows.at(index.row());
     if (role == EvidenceRecordJsonRole)
         return row.evidenceRecordJson;
+    if (role == TerminalStatusRole)
+        return row.terminalStatus;
     return tlsCertificateRowData<TlsCertificateTimelineRecorder>(row, role);
 }
 
@@ -470,6 +474,7 @@ QHash<int, QByteArray> TlsCertificateTimelineRecorder::roleNames() const
         {CertificateStatusRole, "certificateStatus"},
         {CertificateHasErrorRole, "certificateHasError"},
         {EvidenceRecordJsonRole, "evidenceRecordJson"},
+        {TerminalStatusRole, "terminalStatus"},
     };
     return names;
 }

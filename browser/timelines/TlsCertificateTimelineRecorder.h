@@ -45,6 +45,8 @@ public:
         CertificateStatusRole,
         CertificateHasErrorRole,
         EvidenceRecordJsonRole,
+        // How the page load ended: "SUCCEEDED", "FAILED", "STOPPED" or "UNKNOWN".
+        TerminalStatusRole,
     };
     Q_ENUM(Role)
 

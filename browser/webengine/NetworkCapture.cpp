@@ -37,6 +37,11 @@ NetworkCapture::NetworkCapture(DevToolsTarget* target, const QString& profileSto
             });
 }
 
+NetworkCapture::~NetworkCapture()
+{
+    releaseBodyWaiters(true);
+}
+
 QJsonObject NetworkCapture::networkEnableParams()
 {
     return {{QStringLiteral("maxTotalBufferSize"), 1024 * 1024 * 1024},
@@ -95,6 +100,45 @@ void NetworkCapture::stop()
             tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::CaptureStopped, 0, 0, false,
                                           QStringLiteral("body capture stopped before the response ended"));
     }
+    releaseBodyWaiters(true);
+}
+
+void NetworkCapture::whenBodiesRead(std::function<void()> done)
+{
+    if (m_stopped || !m_target) {
+        done();
+        return;
+    }
+    // The page's agent answers after the events it sent before: a request the
+    // engine finished before this call has its body asked for by the reply.
+    QPointer<NetworkCapture> self(this);
+    m_target->send(QStringLiteral("Page.getFrameTree"), {},
+                   [self, done = std::move(done)](const QJsonObject&, const QString&) mutable {
+                       if (!self) {
+                           done();
+                           return;
+                       }
+                       self->m_bodyWaiters.append(std::move(done));
+                       self->releaseBodyWaiters(self->m_stopped);
+                   });
+}
+
+bool NetworkCapture::bodiesBeingRead() const
+{
+    for (const Tracked& tracked : m_requests) {
+        if (tracked.captureId != 0 && tracked.end == End::Finished && tracked.bodyWanted && !tracked.bodyRead)
+            return true;
+    }
+    return false;
+}
+
+void NetworkCapture::releaseBodyWaiters(bool always)
+{
+    if (m_bodyWaiters.isEmpty() || (!always && bodiesBeingRead()))
+        return;
+    const QList<std::function<void()>> waiters = std::exchange(m_bodyWaiters, {});
+    for (const std::function<void()>& waiter : waiters)
+        waiter();
 }
 
 bool NetworkCapture::capturing() const
@@ -129,6 +173,8 @@ void NetworkCapture::onEvent(const QString& method, const QJsonObject& params)
         if (!frame.contains(QStringLiteral("parentId")))
             m_mainFrameId = frame.value(QStringLiteral("id")).toString();
     }
+    // A request replaced under its id ends its body read too.
+    releaseBodyWaiters(false);
 }
 
 // Extra-info events may come before the request they belong to: a tracked entry
@@ -339,6 +385,7 @@ void NetworkCapture::onBodyRead(const QString& networkId, quint64 captureId, QBy
     it->body = std::move(body);
     it->bodyError = error;
     advance(networkId);
+    releaseBodyWaiters(false);
 }
 
 bool NetworkCapture::requestReady(const Tracked& tracked, const Hop& hop) const

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class DevToolsTarget;
@@ -45,6 +46,7 @@ public:
     NetworkCapture(DevToolsTarget* target, const QString& profileStorageName, qint64 browserTabId,
                    std::shared_ptr<InterceptorSlot> interceptor, std::shared_ptr<CaptureIds> ids,
                    QObject* parent = nullptr);
+    ~NetworkCapture() override;
 
     // Enables the Page, Fetch (document responses) and Network domains; `ready`
     // follows once the engine has confirmed them, so that no request of a later
@@ -56,6 +58,12 @@ public:
     // What the engine has told of each request is reported; bodies still to
     // come end as stopped; nothing is reported afterwards.
     void stop();
+    // `done` comes once no body of a request that finished loading is still
+    // being read back from the engine: after a round trip through the page
+    // (the engine's events sent before it are then read), once the last such
+    // read has ended; at once after stop. Bodies still loading are not
+    // waited for. The caller bounds the wait.
+    void whenBodiesRead(std::function<void()> done);
 
     // How long a request that has its response waits for the engine's extra
     // information (the headers as sent, with their cookies) before it is
@@ -158,6 +166,10 @@ private:
     qint64 wallTimeUs(const Tracked& tracked, double timestamp) const;
     bool isMainFrameDocument(const Tracked& tracked) const;
     bool capturing() const;
+    bool bodiesBeingRead() const;
+    // Calls the waiters of whenBodiesRead once no body is being read (all of
+    // them with `always`).
+    void releaseBodyWaiters(bool always);
 
     QPointer<DevToolsTarget> m_target;
     QString m_profileStorageName;
@@ -168,5 +180,7 @@ private:
     QHash<QString, Tracked> m_requests;
     ViewerDocumentBodies* m_viewerBodies = nullptr;
     int m_extraInfoWaitMs = DefaultExtraInfoWaitMs;
+    // Waiters of whenBodiesRead whose round trip has come back.
+    QList<std::function<void()>> m_bodyWaiters;
     bool m_stopped = false;
 };

@@ -5,6 +5,7 @@
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
 #include "core/library/SessionVariables.h"
 #include "core/records/SessionEnvironment.h"
+#include "core/services/ServiceSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,6 +31,7 @@ WebEngineLayer* g_layer = nullptr;
 
 constexpr int kTargetPollIntervalMs = 50;
 constexpr int kTargetPollAttempts = 400; // 20 s
+constexpr int DefaultCloseBodyWaitMs = 5000;
 
 const QLatin1String LayerMarkerPrefix("about:blank#quorvex-target-");
 
@@ -67,6 +69,21 @@ public:
         m_captures.clear();
         delete m_network;
         m_network = nullptr;
+    }
+
+    // `allRead` comes once every capture has no body being read any more.
+    void whenBodiesRead(const std::function<void()>& allRead)
+    {
+        auto left = std::make_shared<int>(1);
+        const auto one = [left, allRead] {
+            if (--*left == 0)
+                allRead();
+        };
+        for (NetworkCapture* capture : std::as_const(m_captures)) {
+            ++*left;
+            capture->whenBodiesRead(one);
+        }
+        one();
     }
 
     DevToolsTarget* targetOf(quint64 pageKey) const { return m_targets.value(pageKey); }
@@ -515,6 +532,28 @@ void WebEngineLayer::cancelHtmlSnapshot(quint64 requestNumber)
 {
     QMetaObject::invokeMethod(m_session,
                               [this, requestNumber] { m_session->cancelledSnapshots.insert(requestNumber); });
+}
+
+void WebEngineLayer::whenBodiesRead(int timeoutMs, QObject* context, std::function<void(bool allRead)> done)
+{
+    // Both ends run on this thread: the first one calls `done`.
+    auto finished = std::make_shared<bool>(false);
+    QPointer<QObject> receiver(context);
+    const auto finish = [finished, receiver, done = std::move(done)](bool allRead) {
+        if (receiver && !std::exchange(*finished, true))
+            done(allRead);
+    };
+    QTimer::singleShot(timeoutMs, context, [finish] { finish(false); });
+    QMetaObject::invokeMethod(m_session, [this, finish] {
+        m_session->whenBodiesRead([this, finish] { QMetaObject::invokeMethod(this, [finish] { finish(true); }); });
+    });
+}
+
+int WebEngineLayer::closeBodyWaitMs()
+{
+    bool ok = false;
+    const int value = ServiceSettings::value(ServiceSettings::CloseBodyWaitMs).toInt(&ok);
+    return ok && value >= 0 ? value : DefaultCloseBodyWaitMs;
 }
 
 bool WebEngineLayer::sawSetCookieHeader(const QString& profileStorageName, const QByteArray& cookieName) const

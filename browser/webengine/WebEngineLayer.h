@@ -84,6 +84,15 @@ public:
     quint64 fetchHtmlSnapshot(QObject* page, HtmlSnapshotCallback callback);
     void cancelHtmlSnapshot(quint64 requestNumber);
 
+    // `done` comes once, on the calling (interface) thread while `context`
+    // lives, when no attached page has a body still being read back from the
+    // engine of a request that finished loading (NetworkCapture::whenBodiesRead),
+    // with true; with false when that takes longer than `timeoutMs`.
+    void whenBodiesRead(int timeoutMs, QObject* context, std::function<void(bool allRead)> done);
+    // The bound of that wait at the close of an acquisition (the setting
+    // ServiceSettings::CloseBodyWaitMs).
+    static int closeBodyWaitMs();
+
     // The names of the cookies that responses of a profile set by header
     // (Set-Cookie), so that a cookie change can be told apart from a script one.
     bool sawSetCookieHeader(const QString& profileStorageName, const QByteArray& cookieName) const;

@@ -9,6 +9,7 @@
 #include "core/db/VelmoQSqlDatabase.h"
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/records/Acquisition.h"
+#include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/Case.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -246,7 +247,12 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
                                         table.ChromiumNetLogIncomplete,
                                         table.ApplicationNetworkHarFilename,
                                         table.ApplicationNetworkHarFilesize,
-                                        table.ApplicationNetworkHarSha2_256};
+                                        table.ApplicationNetworkHarSha2_256,
+                                        table.PCAPFilesize,
+                                        AcquisitionMetaKeys::PCAPFailureTime,
+                                        AcquisitionMetaKeys::PCAPFailureReason,
+                                        AcquisitionMetaKeys::TrafficStoreStopTime,
+                                        AcquisitionMetaKeys::TrafficStoreStopReason};
             for (const QString& name : copied) {
                 if (has(name))
                     record->Meta[name] = query.value(name).toString();
@@ -361,6 +367,17 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
         meta[table.ApplicationNetworkHarFilename] = QStringLiteral("Application network HAR acquisition was disabled");
     }
 
+    // The browser records the traffic store's stop in the database as it happens.
+    for (const QLatin1StringView key :
+         {AcquisitionMetaKeys::TrafficStoreStopTime, AcquisitionMetaKeys::TrafficStoreStopReason}) {
+        const QString stored =
+            borrowed.handle() ? table.getText(acquisition->uid(), key, *borrowed.handle()) : QString();
+        if (stored.isEmpty())
+            meta.remove(key);
+        else
+            meta[key] = stored;
+    }
+
     meta[table.AcquisitionID] = acquisition->uid();
 
     meta[table.ChromiumNetLogFilename] = QString();
@@ -439,6 +456,15 @@ bool AddVideoDuration(AcquisitionDatabase* database, const QSharedPointer<Sessio
         return false;
     BorrowedConnection borrowed(database);
     return AcquisitionMetaTable().AddVideoDuration(session->acquisitionId(), duration, borrowed.handle());
+}
+
+bool AddTrafficStoreStop(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                         const QDateTime& time, const QString& reason)
+{
+    if (!session)
+        return false;
+    BorrowedConnection borrowed(database);
+    return AcquisitionMetaTable().AddTrafficStoreStop(session->acquisitionId(), time, reason, borrowed.handle());
 }
 
 bool AddEvidenceMeta(AcquisitionDatabase* database, const QString& evidenceId, const QString& comment)

@@ -2,6 +2,7 @@
 
 #include "velmo_lib_export.h"
 
+#include <QDateTime>
 #include <QSharedPointer>
 #include <QString>
 
@@ -38,6 +39,11 @@ VELMO_LIB_EXPORT bool AddCorrupted(AcquisitionDatabase* database, const QString&
 // Stores the recorded video duration in the row of the session's acquisition.
 VELMO_LIB_EXPORT bool AddVideoDuration(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
                                        quint32 duration);
+
+// Stores when and why the traffic store stopped writing in the row of the
+// session's acquisition; CollectMeta takes them into the meta map.
+VELMO_LIB_EXPORT bool AddTrafficStoreStop(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                                          const QDateTime& time, const QString& reason);
 
 // Stores (or replaces) the comment of an evidence.
 VELMO_LIB_EXPORT bool AddEvidenceMeta(AcquisitionDatabase* database, const QString& evidenceId, const QString& comment);

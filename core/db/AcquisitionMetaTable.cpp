@@ -2,7 +2,9 @@
 
 #include "core/db/DbLog.h"
 #include "core/db/VelmoQSqlDatabase.h"
+#include "core/records/AcquisitionMetaKeys.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -88,6 +90,10 @@ const MetaColumn OptionalColumns[] = {
     {"ChromiumNetLogSha2_256", Bound::Text},
     {"ChromiumNetLogIncomplete", Bound::Integer},
     {"doRealtimeEvidenceTimestamp", Bound::Integer},
+    {"PCAPFailureTime", Bound::Text},
+    {"PCAPFailureReason", Bound::Text},
+    {"TrafficStoreStopTime", Bound::Text},
+    {"TrafficStoreStopReason", Bound::Text},
 };
 
 // A missing text binds NULL; an integer that does not parse binds 0.
@@ -232,18 +238,24 @@ bool AcquisitionMetaTable::AddCorrupted(const QString& acquisitionId, const QStr
 bool AcquisitionMetaTable::AddVideoDuration(const QString& acquisitionId, quint32 duration,
                                             VelmoQSqlDatabase* database) const
 {
+    return setValue(acquisitionId, VideoDuration, duration, database);
+}
+
+bool AcquisitionMetaTable::setValue(const QString& acquisitionId, const QString& column, const QVariant& value,
+                                    VelmoQSqlDatabase* database) const
+{
     if (!database) {
-        qCCritical(acquisitionDbLog).noquote() << "TableAcquisitionMeta::AddVideoDuration database is null";
+        qCCritical(acquisitionDbLog).noquote() << "TableAcquisitionMeta::setValue database is null" << column;
         return false;
     }
     QString error;
     const bool stored = database->executeTransaction(
-        QStringLiteral("TableAcquisitionMeta::AddVideoDuration"),
+        QStringLiteral("TableAcquisitionMeta::setValue"),
         [&](QSqlDatabase& connection, QString* operationError) {
             QSqlQuery query(connection);
             query.prepare(
-                QStringLiteral("UPDATE `%1` SET `%2` = ? WHERE `%3` = ?").arg(TableName, VideoDuration, AcquisitionID));
-            query.addBindValue(duration);
+                QStringLiteral("UPDATE `%1` SET `%2` = ? WHERE `%3` = ?").arg(TableName, column, AcquisitionID));
+            query.addBindValue(value);
             query.addBindValue(acquisitionId);
             if (!query.exec()) {
                 *operationError = query.lastError().text();
@@ -253,9 +265,9 @@ bool AcquisitionMetaTable::AddVideoDuration(const QString& acquisitionId, quint3
                 return true;
             query.finish();
             query.prepare(QStringLiteral("INSERT INTO `%1` (`%2`, `%3`, `%4`) VALUES (NULL, ?, ?)")
-                              .arg(TableName, ID, AcquisitionID, VideoDuration));
+                              .arg(TableName, ID, AcquisitionID, column));
             query.addBindValue(acquisitionId);
-            query.addBindValue(duration);
+            query.addBindValue(value);
             if (!query.exec()) {
                 *operationError = query.lastError().text();
                 return false;
@@ -264,8 +276,33 @@ bool AcquisitionMetaTable::AddVideoDuration(const QString& acquisitionId, quint3
         },
         &error);
     if (!stored)
-        qCCritical(acquisitionDbLog).noquote() << "TableAcquisitionMeta::AddVideoDuration" << error;
+        qCCritical(acquisitionDbLog).noquote() << "TableAcquisitionMeta::setValue" << column << error;
     return stored;
+}
+
+bool AcquisitionMetaTable::AddTrafficStoreStop(const QString& acquisitionId, const QDateTime& time,
+                                               const QString& reason, VelmoQSqlDatabase* database) const
+{
+    return setValue(acquisitionId, AcquisitionMetaKeys::TrafficStoreStopTime, QString::number(time.toMSecsSinceEpoch()),
+                    database) &&
+           setValue(acquisitionId, AcquisitionMetaKeys::TrafficStoreStopReason, reason, database);
+}
+
+QString AcquisitionMetaTable::getText(const QString& acquisitionId, const QString& column,
+                                      const QSqlDatabase& database) const
+{
+    if (!database.record(TableName).contains(column))
+        return QString();
+    QSqlQuery query(database);
+    const QString statement =
+        QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` = ?").arg(column, TableName, AcquisitionID);
+    query.prepare(statement);
+    query.addBindValue(acquisitionId);
+    if (!query.exec()) {
+        qCCritical(acquisitionDbLog).noquote() << "Meta::getText " + query.lastError().text() << statement;
+        return QString();
+    }
+    return query.next() ? query.value(0).toString() : QString();
 }
 
 quint32 AcquisitionMetaTable::GetVideoDuration(const QString& acquisitionId, const QSqlDatabase& database) const

@@ -4,9 +4,11 @@
 #include "core/db/TableEvidenceMeta.h"
 #include "velmo_lib_export.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 class VelmoQSqlDatabase;
 
@@ -28,6 +30,17 @@ public:
     bool AddVideoDuration(const QString& acquisitionId, quint32 duration, VelmoQSqlDatabase* database) const;
     // The stored duration; 0 when there is none.
     quint32 GetVideoDuration(const QString& acquisitionId, const QSqlDatabase& database) const;
+    // When and why the traffic store stopped writing, in the acquisition's row,
+    // inserting the row when there is none.
+    bool AddTrafficStoreStop(const QString& acquisitionId, const QDateTime& time, const QString& reason,
+                             VelmoQSqlDatabase* database) const;
+    // The text of a column of the acquisition's row; empty when the table lacks
+    // the column, the row or the value.
+    QString getText(const QString& acquisitionId, const QString& column, const QSqlDatabase& database) const;
+
+private:
+    bool setValue(const QString& acquisitionId, const QString& column, const QVariant& value,
+                  VelmoQSqlDatabase* database) const;
 };
 
 // The writer and reader of the table "EvidenceMeta".

@@ -92,6 +92,10 @@ const ColumnDefinition Columns[] = {
     {"ScreenCaptureMonitorName", "text"},
     {"ScreenCaptureMonitorResolution", "text"},
     {"ProxyRoute", "text"},
+    {"PCAPFailureTime", "text"},
+    {"PCAPFailureReason", "text"},
+    {"TrafficStoreStopTime", "text"},
+    {"TrafficStoreStopReason", "text"},
 };
 
 // Columns after Corrupted were added by later versions and are optional.

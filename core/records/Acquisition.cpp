@@ -108,6 +108,44 @@ QString Acquisition::typeAsString() const
     return tr(typeName().toUtf8().constData());
 }
 
+namespace {
+
+// A time of Meta (milliseconds since the epoch) for display; empty without one.
+QString acquisitionMetaTime(const QMap<QString, QString>& meta, QLatin1StringView key)
+{
+    bool ok = false;
+    const qint64 milliseconds = meta.value(key).toLongLong(&ok);
+    return ok ? TimeStamp::ForGUIDisplay(QDateTime::fromMSecsSinceEpoch(milliseconds, QTimeZone::utc()), true)
+              : QString();
+}
+
+} // namespace
+
+QString Acquisition::captureFailureTime() const
+{
+    return acquisitionMetaTime(Meta, AcquisitionMetaKeys::PCAPFailureTime);
+}
+
+QString Acquisition::captureFailureReason() const
+{
+    return Meta.value(AcquisitionMetaKeys::PCAPFailureReason);
+}
+
+bool Acquisition::captureEndedEarly() const
+{
+    return Meta.value(QStringLiteral("PCAPFilesize")).toLongLong() > 0;
+}
+
+QString Acquisition::trafficStoreStopTime() const
+{
+    return acquisitionMetaTime(Meta, AcquisitionMetaKeys::TrafficStoreStopTime);
+}
+
+QString Acquisition::trafficStoreStopReason() const
+{
+    return Meta.value(AcquisitionMetaKeys::TrafficStoreStopReason);
+}
+
 QString Acquisition::duration() const
 {
     if (m_corrupted)

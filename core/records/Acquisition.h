@@ -84,6 +84,13 @@ class VELMO_LIB_EXPORT Acquisition : public QObject
     Q_PROPERTY(QList<QObject*> downloads READ downloads WRITE setDownloads NOTIFY downloadsChanged)
     Q_PROPERTY(QList<QObject*> screenshots READ screenshots WRITE setScreenshots NOTIFY screenshotsChanged)
     Q_PROPERTY(QList<QObject*> mails READ mails WRITE setMails NOTIFY mailsChanged)
+    // The failure of the system traffic capture and the stop of the traffic
+    // store, from Meta: the time for display (empty: none) and the reason.
+    Q_PROPERTY(QString captureFailureTime READ captureFailureTime NOTIFY metaChanged)
+    Q_PROPERTY(QString captureFailureReason READ captureFailureReason NOTIFY metaChanged)
+    Q_PROPERTY(bool captureEndedEarly READ captureEndedEarly NOTIFY metaChanged)
+    Q_PROPERTY(QString trafficStoreStopTime READ trafficStoreStopTime NOTIFY metaChanged)
+    Q_PROPERTY(QString trafficStoreStopReason READ trafficStoreStopReason NOTIFY metaChanged)
 
 public:
     static const QString Prefix; // "A-"
@@ -95,6 +102,13 @@ public:
 
     // Further facts keyed by column names of the acquisition meta table.
     QMap<QString, QString> Meta;
+    // Tells the views that Meta changed.
+    void announceMetaChanged() { emit metaChanged(); }
+    QString captureFailureTime() const;
+    QString captureFailureReason() const;
+    bool captureEndedEarly() const;
+    QString trafficStoreStopTime() const;
+    QString trafficStoreStopReason() const;
     // The opened acquisition database; the record holds one strong reference.
     QSharedPointer<AcquisitionDatabase> Database;
 
@@ -243,6 +257,7 @@ public:
     void addEvidenceArchive(QObject* evidence);
 
 signals:
+    void metaChanged();
     void uidChanged();
     void nameChanged();
     void commentChanged();

@@ -14,4 +14,12 @@ inline constexpr QLatin1StringView ScreenCaptureMonitorName{"ScreenCaptureMonito
 inline constexpr QLatin1StringView ScreenCaptureMonitorResolution{"ScreenCaptureMonitorResolution"};
 inline constexpr QLatin1StringView ProxyRoute{"ProxyRoute"};
 inline constexpr QLatin1StringView ChromiumNetLogIncomplete{"ChromiumNetLogIncomplete"};
+// A system traffic capture that failed: when (milliseconds since the epoch, UTC)
+// and why. Its file's size says whether it ended early or held nothing.
+inline constexpr QLatin1StringView PCAPFailureTime{"PCAPFailureTime"};
+inline constexpr QLatin1StringView PCAPFailureReason{"PCAPFailureReason"};
+// The traffic store stopped writing bodies: from when (milliseconds since the
+// epoch, UTC) and why.
+inline constexpr QLatin1StringView TrafficStoreStopTime{"TrafficStoreStopTime"};
+inline constexpr QLatin1StringView TrafficStoreStopReason{"TrafficStoreStopReason"};
 } // namespace AcquisitionMetaKeys

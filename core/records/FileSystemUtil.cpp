@@ -1,5 +1,6 @@
 #include "core/records/FileSystemUtil.h"
 
+#include "core/process/PrivateFiles.h"
 #include "core/records/SystemVars.h"
 
 #include <QDir>
@@ -102,7 +103,7 @@ void FileSystemUtil::copyAndReplaceFolderContents(const QString& source, const Q
             QDir().mkpath(target);
         } else {
             QFile::remove(target);
-            QFile::copy(entry.absoluteFilePath(), target);
+            PrivateFiles::copy(entry.absoluteFilePath(), target);
         }
     }
     if (removeSource)
@@ -115,7 +116,7 @@ void FileSystemUtil::copyDefaultUserFile(const QString& name)
     if (QFileInfo::exists(target))
         return;
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::copy(getInstallDirJsonPath(name), target);
+    PrivateFiles::copy(getInstallDirJsonPath(name), target);
 }
 
 void FileSystemUtil::copyDefaultUserFiles()

@@ -1,5 +1,6 @@
 #include "core/records/Storage.h"
 
+#include "core/process/PrivateFiles.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/TimeStamp.h"
@@ -28,6 +29,16 @@ QString resolvedDataFolder(const QString& dataFolder)
     return folder == QLatin1String("/") ? QString() : folder;
 }
 
+// A folder strictly inside the user's home folder.
+bool insideHome(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString home = QDir(QDir::homePath()).canonicalPath();
+    const QString canonical = QDir(folder).canonicalPath();
+    return !home.isEmpty() && home != QLatin1String("/") && canonical.startsWith(home + QLatin1Char('/'));
+}
+
 } // namespace
 
 Storage::Storage(SessionInfo* session, const QString& dataFolder, bool createAcquisition, QObject* parent)
@@ -36,11 +47,25 @@ Storage::Storage(SessionInfo* session, const QString& dataFolder, bool createAcq
     qDebug().noquote() << "data folder " + (m_dataFolder.isEmpty() ? m_separator : m_dataFolder);
     QDir().mkpath(UserDirecotry());
     QDir().mkpath(TempDirectory());
+    tightenDataFolder();
     if (createAcquisition)
         CreateAcquisitionFolders();
 }
 
 Storage::Storage(SessionInfo* session, QObject*) : QObject(session), m_session(session) {}
+
+void Storage::tightenDataFolder() const
+{
+    // Folders made by an earlier version kept the modes of its umask. The
+    // investigator's folder and the temporary one are ours; the data folder
+    // itself only inside the home folder, else it may be a place the user
+    // shares with other programs (a mounted disk, a folder above other homes).
+    if (!m_session->userEmailForFile().isEmpty())
+        PrivateFiles::makeOwnerOnly(UserDirecotry());
+    PrivateFiles::makeOwnerOnly(TempDirectory());
+    if (insideHome(m_dataFolder))
+        PrivateFiles::makeOwnerOnly(m_dataFolder);
+}
 
 QString Storage::UserDirecotry() const
 {

@@ -83,6 +83,8 @@ public:
     bool Erase() const;
 
 private:
+    // The data folder's own folders made their owner's alone (0700).
+    void tightenDataFolder() const;
     // Audited removal of the acquisition folder; defined with the audit records.
     bool removeAcquisitionFolder() const;
 

@@ -152,9 +152,17 @@ void paintReportHeader(QPainter& painter, const QRectF& area, const ReportCustom
     const QString headerSubtitle = customSubtitle ? customization.subtitle : reportSiteText();
     const ReportHeaderGeometry geometry = reportHeaderGeometry(width, height);
 
+    // The site address stays on one line of its own, squeezed when it is wider
+    // than the column: broken at its slashes it would read as two addresses. A
+    // subtitle of the customisation wraps as text does.
+    const QFont subtitleFont = reportHeaderFont(10, 400);
+    QList<QPair<QString, QFont>> titleBlocks{{headerTitle, reportHeaderFont(14, 700)}};
+    if (customSubtitle)
+        titleBlocks.append({headerSubtitle, subtitleFont});
     QTextDocument titleDocument;
-    reportHeaderDocument(titleDocument, geometry.textWidth, Qt::AlignLeft,
-                         {{headerTitle, reportHeaderFont(14, 700)}, {headerSubtitle, reportHeaderFont(10, 400)}});
+    reportHeaderDocument(titleDocument, geometry.textWidth, Qt::AlignLeft, titleBlocks);
+    const double siteHeight =
+        customSubtitle || headerSubtitle.isEmpty() ? 0.0 : QFontMetricsF(subtitleFont, painter.device()).height();
     QTextDocument reportDocument;
     reportHeaderDocument(reportDocument, geometry.middleWidth, Qt::AlignHCenter,
                          {{reportTitle, reportHeaderFont(18, 700)}, {versionLabel, reportHeaderFont(12, 700)}});
@@ -166,17 +174,31 @@ void paintReportHeader(QPainter& painter, const QRectF& area, const ReportCustom
         const QSizeF size = QSizeF(logo.size()).scaled(geometry.logoWidth, geometry.logoHeight, Qt::KeepAspectRatio);
         painter.drawImage(QRectF(QPointF(0, 0), size), logo);
     }
-    const auto drawDocument = [&painter, height](QTextDocument& document, double x, double room, bool centred) {
+    // Draws the document scaled to fit the room and the height, and leaves the
+    // painter in its scale; `below` is the height of a line drawn under it.
+    const auto drawDocument = [&painter, height](QTextDocument& document, double x, double room, bool centred,
+                                                 double below) {
         const QSizeF size = document.size();
-        const double k = std::min({1.0, room / std::max(size.width(), 1.0), height / std::max(size.height(), 1.0)});
-        painter.save();
+        const double k =
+            std::min({1.0, room / std::max(size.width(), 1.0), height / std::max(size.height() + below, 1.0)});
         painter.translate(centred ? x + (room - size.width() * k) / 2 : x, 0);
         painter.scale(k, k);
         document.drawContents(&painter);
-        painter.restore();
+        return k;
     };
-    drawDocument(titleDocument, geometry.textX, geometry.textWidth, false);
-    drawDocument(reportDocument, geometry.left, geometry.middleWidth, true);
+    painter.save();
+    const double k = drawDocument(titleDocument, geometry.textX, geometry.textWidth, false, siteHeight);
+    if (siteHeight > 0) {
+        painter.setFont(subtitleFont);
+        painter.setPen(reportHeaderColor());
+        const double room = geometry.textWidth / k;
+        reportSqueezedText(painter, QRectF(0, titleDocument.size().height(), room, siteHeight), room, headerSubtitle,
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
+    }
+    painter.restore();
+    painter.save();
+    drawDocument(reportDocument, geometry.left, geometry.middleWidth, true, 0);
+    painter.restore();
     painter.restore();
 }
 

@@ -5,8 +5,11 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
+
+using ReportFits = std::function<bool(const QString&)>;
 
 bool reportBreakAfter(QChar c)
 {
@@ -30,6 +33,33 @@ QStringList reportPieces(const QString& paragraph)
     return pieces;
 }
 
+// The words of a run, split where a lower-case letter meets a capital ("PageSource").
+QStringList reportWords(const QString& run)
+{
+    QStringList words;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i < run.size(); ++i) {
+        if (run.at(i - 1).isLower() && run.at(i).isUpper()) {
+            words.append(run.mid(start, i - start));
+            start = i;
+        }
+    }
+    words.append(run.mid(start));
+    return words;
+}
+
+QStringList reportGraphemes(const QString& word)
+{
+    QStringList graphemes;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype start = 0;
+    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+        graphemes.append(word.mid(start, next - start));
+        start = next;
+    }
+    return graphemes;
+}
+
 // Trailing spaces take no room at the end of a line.
 double reportLineWidth(const QFontMetricsF& metrics, const QString& line)
 {
@@ -39,37 +69,27 @@ double reportLineWidth(const QFontMetricsF& metrics, const QString& line)
     return metrics.horizontalAdvance(line.left(end));
 }
 
-void reportBreakParagraph(const QFontMetricsF& metrics, double width, const QString& paragraph, QStringList& lines)
+// Fills lines with the parts; a part wider than a whole line is split into
+// finer parts (pieces, then words, then characters), and a single character
+// that is still too wide takes a line of its own. `line` is the unfinished
+// last line.
+void reportFill(const ReportFits& fits, const QStringList& parts, int level, QString& line, QStringList& lines)
 {
-    const auto fits = [&](const QString& line) { return reportLineWidth(metrics, line) <= width; };
-    QString line;
-    for (const QString& piece : reportPieces(paragraph)) {
-        if (fits(line + piece)) {
-            line += piece;
+    for (const QString& part : parts) {
+        if (fits(line + part)) {
+            line += part;
             continue;
         }
         if (!line.isEmpty()) {
             lines.append(line);
             line.clear();
         }
-        if (fits(piece)) {
-            line = piece;
+        if (fits(part) || level == 2) {
+            line = part;
             continue;
         }
-        // A run wider than a whole line: cut at character boundaries, at least one character a line.
-        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, piece);
-        qsizetype start = 0;
-        qsizetype accepted = 0;
-        for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
-            if (accepted > start && !fits(piece.mid(start, next - start))) {
-                lines.append(piece.mid(start, accepted - start));
-                start = accepted;
-            }
-            accepted = next;
-        }
-        line = piece.mid(start);
+        reportFill(fits, level == 0 ? reportWords(part) : reportGraphemes(part), level + 1, line, lines);
     }
-    lines.append(line);
 }
 
 } // namespace
@@ -78,8 +98,12 @@ QString reportBreakText(const QFontMetricsF& metrics, double width, const QStrin
 {
     // A margin against rounding between this measure and the painter's own layout.
     const double room = std::max(width - 0.5, 1.0);
+    const ReportFits fits = [&](const QString& line) { return reportLineWidth(metrics, line) <= room; };
     QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n')))
-        reportBreakParagraph(metrics, room, paragraph, lines);
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        reportFill(fits, reportPieces(paragraph), 0, line, lines);
+        lines.append(line);
+    }
     return lines.join(QLatin1Char('\n'));
 }

@@ -8,7 +8,8 @@ class QFontMetricsF;
 
 // Breaks text into lines no wider than the width: after spaces, slashes,
 // backslashes and semicolons, and inside a run of other characters only where
-// that run alone is wider than the width (then at character boundaries). Line
-// feeds of the text stay; nothing but line feeds is added, and only where a
-// line ends.
+// that run alone is wider than the width: first where its words meet (a
+// lower-case letter followed by a capital), then inside a word wider than the
+// width (at character boundaries). Line feeds of the text stay; nothing but
+// line feeds is added, and only where a line ends.
 VELMO_LIB_EXPORT QString reportBreakText(const QFontMetricsF& metrics, double width, const QString& text);

@@ -3,6 +3,7 @@
 
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/Acquisition.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Evidence.h"
@@ -316,8 +317,12 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
         }
 
         // 10. Additional copy.
-        if (!copyFolder.isEmpty())
-            QFile::copy(archive, copyFolder + QLatin1Char('/') + QFileInfo(archive).fileName());
+        // The copy lies where the user chose: with the modes of the user's own umask.
+        if (!copyFolder.isEmpty()) {
+            const QString copy = copyFolder + QLatin1Char('/') + QFileInfo(archive).fileName();
+            if (QFile::copy(archive, copy))
+                PrivateFiles::publish(copy);
+        }
 
         // 11, 12. Publication, recorded first.
         if (!archiveMatchesToken(archive, working)) {

@@ -26,106 +26,88 @@ QJsonObject readOverrides()
     return document.object();
 }
 
+QList<ServiceSettings::BuiltIn> makeBuiltIns()
+{
+    using S = ServiceSettings;
+    using R = ServiceSettings::Reach;
+    const QString domain = QStringLiteral(QUORVEX_DEFAULT_SERVICE_DOMAIN);
+    return {
+        {S::DefaultDomain, domain, R::Local},
+        {S::ContentServerPattern, QStringLiteral("https://content.%1/"), R::Contacted},
+        {S::StartupDocumentTimeoutMs, QStringLiteral("30000"), R::Local},
+        {S::ContentDownloadTimeoutMs, QStringLiteral("30000"), R::Local},
+        {S::CaseViewerDownloadTimeoutMs, QStringLiteral("300000"), R::Local},
+        {S::WiresharkSite, QStringLiteral("https://www.wireshark.org"), R::OnRequest},
+        {S::DevToolsStallTimeoutMs, QStringLiteral("10000"), R::Local},
+        {S::CapturePauseDivisor, QStringLiteral("1"), R::Local},
+        {S::AcquisitionTimeMinuteMs, QStringLiteral("60000"), R::Local},
+        {S::TimeStampAuthority, QStringLiteral("https://timestamp.%1/tsr").arg(domain), R::Contacted},
+        {S::ExtractionFreeSpaceMarginBytes, QStringLiteral("268435456"), R::Local},
+        {S::OpensslProgram, QStringLiteral("/usr/bin/openssl"), R::Local},
+        {S::GfixProgram, QStringLiteral("/usr/bin/gfix"), R::Local},
+        {S::BashProgram, QStringLiteral("/bin/bash"), R::Local},
+        {S::AdbProgram, QStringLiteral("/usr/bin/adb"), R::Local},
+        {S::ExifToolProgram, QStringLiteral("/usr/bin/exiftool"), R::Local},
+        {S::PythonProgram, QStringLiteral("/usr/bin/python3"), R::Local},
+        {S::TrafficMinimumFreeBytes, QStringLiteral("268435456"), R::Local},
+        {S::ConnectivityCheckUrl, QStringLiteral("https://connectivity.%1/").arg(domain), R::Contacted},
+        {S::CloseBodyWaitMs, QStringLiteral("5000"), R::Local},
+        {S::CloudStatusService, QStringLiteral("https://cloud.%1").arg(domain), R::Contacted},
+        {S::CloudStatusTimeoutMs, QStringLiteral("15000"), R::Local},
+        {S::AutomatedRunEndWaitMs, QStringLiteral("60000"), R::Local},
+        // Inside the I2P network, which the user chooses for an acquisition.
+        {S::I2pOutproxy, QStringLiteral("http://exit.stormycloud.i2p"), R::OnRequest},
+        // A mail acquisition that names no server connects here.
+        {S::ImapServer, QStringLiteral("imap.%1").arg(domain), R::Contacted},
+        {S::Pop3Server, QStringLiteral("pop3.%1").arg(domain), R::Contacted},
+        {S::SocialFacebookDomain, QStringLiteral("facebook.com"), R::Compared},
+        {S::SocialInstagramDomain, QStringLiteral("instagram.com"), R::Compared},
+        {S::SocialTiktokDomain, QStringLiteral("tiktok.com"), R::Compared},
+        {S::SocialTelegramDomain, QStringLiteral("telegram.org"), R::Compared},
+        {S::SocialThumbnailTimeoutMs, QStringLiteral("15000"), R::Local},
+        // The web archive panel searches as soon as it opens.
+        {S::WebArchiveWayback, QStringLiteral("https://web.archive.org"), R::Contacted},
+        {S::WebArchiveArquivo, QStringLiteral("https://arquivo.pt"), R::Contacted},
+        {S::WebArchiveArquivoName, QStringLiteral("Arquivo.pt"), R::Local},
+        {S::WebArchiveArquivoId, QStringLiteral("arquivo.pt"), R::Local},
+        {S::ReleaseApi, QStringLiteral("https://api.github.com"), R::Contacted},
+        {S::ReleaseDownloadSite, QStringLiteral("https://github.com"), R::Contacted},
+        {S::TorDownloadPage, QStringLiteral("https://www.torproject.org/download"), R::Contacted},
+        {S::TorDistributionSite, QStringLiteral("https://dist.torproject.org"), R::Contacted},
+        {S::UnsupportedWebClientHost, QStringLiteral("web.telegram.org"), R::Compared},
+        // The settings' expander tester opens it at once.
+        {S::ExpanderTestPage, QStringLiteral("https://www.example.com/"), R::Contacted},
+        // The public services of the text security search links, which the user follows.
+        {S::SecurityVirusTotalHost, QStringLiteral("www.virustotal.com"), R::OnRequest},
+        {S::SecurityGoogleHost, QStringLiteral("www.google.com"), R::OnRequest},
+        {S::SecurityAbuseIpDbHost, QStringLiteral("www.abuseipdb.com"), R::OnRequest},
+        {S::SecurityUrlScanHost, QStringLiteral("urlscan.io"), R::OnRequest},
+        {S::SecurityGreyNoiseHost, QStringLiteral("viz.greynoise.io"), R::OnRequest},
+        {S::SecurityShodanHost, QStringLiteral("www.shodan.io"), R::OnRequest},
+        {S::SecurityAlienVaultOtxHost, QStringLiteral("otx.alienvault.com"), R::OnRequest},
+        {S::SecurityHybridAnalysisHost, QStringLiteral("www.hybrid-analysis.com"), R::OnRequest},
+        {S::SecurityBrowserlingHost, QStringLiteral("www.browserling.com"), R::OnRequest},
+    };
+}
+
 QString builtIn(const QString& key)
 {
-    const QString domain = QStringLiteral(QUORVEX_DEFAULT_SERVICE_DOMAIN);
-    if (key == QLatin1String(ServiceSettings::DefaultDomain))
-        return domain;
-    if (key == QLatin1String(ServiceSettings::ContentServerPattern))
-        return QStringLiteral("https://content.%1/");
-    if (key == QLatin1String(ServiceSettings::StartupDocumentTimeoutMs))
-        return QStringLiteral("30000");
-    if (key == QLatin1String(ServiceSettings::ContentDownloadTimeoutMs))
-        return QStringLiteral("30000");
-    if (key == QLatin1String(ServiceSettings::CaseViewerDownloadTimeoutMs))
-        return QStringLiteral("300000");
-    if (key == QLatin1String(ServiceSettings::WiresharkSite))
-        return QStringLiteral("https://www.wireshark.org");
-    if (key == QLatin1String(ServiceSettings::DevToolsStallTimeoutMs))
-        return QStringLiteral("10000");
-    if (key == QLatin1String(ServiceSettings::CapturePauseDivisor))
-        return QStringLiteral("1");
-    if (key == QLatin1String(ServiceSettings::AcquisitionTimeMinuteMs))
-        return QStringLiteral("60000");
-    if (key == QLatin1String(ServiceSettings::TimeStampAuthority))
-        return QStringLiteral("https://timestamp.%1/tsr").arg(domain);
-    if (key == QLatin1String(ServiceSettings::ExtractionFreeSpaceMarginBytes))
-        return QStringLiteral("268435456");
-    if (key == QLatin1String(ServiceSettings::OpensslProgram))
-        return QStringLiteral("/usr/bin/openssl");
-    if (key == QLatin1String(ServiceSettings::GfixProgram))
-        return QStringLiteral("/usr/bin/gfix");
-    if (key == QLatin1String(ServiceSettings::BashProgram))
-        return QStringLiteral("/bin/bash");
-    if (key == QLatin1String(ServiceSettings::AdbProgram))
-        return QStringLiteral("/usr/bin/adb");
-    if (key == QLatin1String(ServiceSettings::ExifToolProgram))
-        return QStringLiteral("/usr/bin/exiftool");
-    if (key == QLatin1String(ServiceSettings::PythonProgram))
-        return QStringLiteral("/usr/bin/python3");
-    if (key == QLatin1String(ServiceSettings::TrafficMinimumFreeBytes))
-        return QStringLiteral("268435456");
-    if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
-        return QStringLiteral("https://connectivity.%1/").arg(domain);
-    if (key == QLatin1String(ServiceSettings::CloudStatusService))
-        return QStringLiteral("https://cloud.%1").arg(domain);
-    if (key == QLatin1String(ServiceSettings::CloudStatusTimeoutMs))
-        return QStringLiteral("15000");
-    if (key == QLatin1String(ServiceSettings::AutomatedRunEndWaitMs))
-        return QStringLiteral("60000");
-    if (key == QLatin1String(ServiceSettings::I2pOutproxy))
-        return QStringLiteral("http://exit.stormycloud.i2p");
-    if (key == QLatin1String(ServiceSettings::ImapServer))
-        return QStringLiteral("imap.%1").arg(domain);
-    if (key == QLatin1String(ServiceSettings::Pop3Server))
-        return QStringLiteral("pop3.%1").arg(domain);
-    if (key == QLatin1String(ServiceSettings::SocialFacebookDomain))
-        return QStringLiteral("facebook.com");
-    if (key == QLatin1String(ServiceSettings::SocialInstagramDomain))
-        return QStringLiteral("instagram.com");
-    if (key == QLatin1String(ServiceSettings::SocialTiktokDomain))
-        return QStringLiteral("tiktok.com");
-    if (key == QLatin1String(ServiceSettings::SocialTelegramDomain))
-        return QStringLiteral("telegram.org");
-    if (key == QLatin1String(ServiceSettings::SocialThumbnailTimeoutMs))
-        return QStringLiteral("15000");
-    if (key == QLatin1String(ServiceSettings::WebArchiveWayback))
-        return QStringLiteral("https://web.archive.org");
-    if (key == QLatin1String(ServiceSettings::WebArchiveArquivo))
-        return QStringLiteral("https://arquivo.pt");
-    if (key == QLatin1String(ServiceSettings::ReleaseApi))
-        return QStringLiteral("https://api.github.com");
-    if (key == QLatin1String(ServiceSettings::ReleaseDownloadSite))
-        return QStringLiteral("https://github.com");
-    if (key == QLatin1String(ServiceSettings::TorDownloadPage))
-        return QStringLiteral("https://www.torproject.org/download");
-    if (key == QLatin1String(ServiceSettings::TorDistributionSite))
-        return QStringLiteral("https://dist.torproject.org");
-    if (key == QLatin1String(ServiceSettings::WebArchiveArquivoName))
-        return QStringLiteral("Arquivo.pt");
-    if (key == QLatin1String(ServiceSettings::WebArchiveArquivoId))
-        return QStringLiteral("arquivo.pt");
-    if (key == QLatin1String(ServiceSettings::UnsupportedWebClientHost))
-        return QStringLiteral("web.telegram.org");
-    if (key == QLatin1String(ServiceSettings::ExpanderTestPage))
-        return QStringLiteral("https://www.example.com/");
-    // The public services of the text security search links.
-    static const QHash<QString, QString> securitySearchHosts{
-        {QLatin1String(ServiceSettings::SecurityVirusTotalHost), QStringLiteral("www.virustotal.com")},
-        {QLatin1String(ServiceSettings::SecurityGoogleHost), QStringLiteral("www.google.com")},
-        {QLatin1String(ServiceSettings::SecurityAbuseIpDbHost), QStringLiteral("www.abuseipdb.com")},
-        {QLatin1String(ServiceSettings::SecurityUrlScanHost), QStringLiteral("urlscan.io")},
-        {QLatin1String(ServiceSettings::SecurityGreyNoiseHost), QStringLiteral("viz.greynoise.io")},
-        {QLatin1String(ServiceSettings::SecurityShodanHost), QStringLiteral("www.shodan.io")},
-        {QLatin1String(ServiceSettings::SecurityAlienVaultOtxHost), QStringLiteral("otx.alienvault.com")},
-        {QLatin1String(ServiceSettings::SecurityHybridAnalysisHost), QStringLiteral("www.hybrid-analysis.com")},
-        {QLatin1String(ServiceSettings::SecurityBrowserlingHost), QStringLiteral("www.browserling.com")}};
-    if (const auto host = securitySearchHosts.constFind(key); host != securitySearchHosts.cend())
-        return host.value();
-    return {};
+    static const QHash<QString, QString> values = [] {
+        QHash<QString, QString> table;
+        for (const ServiceSettings::BuiltIn& entry : ServiceSettings::builtIns())
+            table.insert(QLatin1String(entry.key), entry.value);
+        return table;
+    }();
+    return values.value(key);
 }
 
 } // namespace
+
+const QList<ServiceSettings::BuiltIn>& ServiceSettings::builtIns()
+{
+    static const QList<BuiltIn> entries = makeBuiltIns();
+    return entries;
+}
 
 QJsonObject ServiceSettings::overrides()
 {

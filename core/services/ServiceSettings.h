@@ -3,12 +3,14 @@
 #include "velmo_lib_export.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
-// Addresses of the maker's online services. Each has a built-in default; the JSON
+// Addresses of the maker's online services and other settings. Most have a
+// built-in value (builtIns, which says what the programs do with it); the JSON
 // object in the file named by QUORVEX_SERVICES_FILE overrides any of them (the
-// offline profile points them all at the local stand-in). Child processes inherit
-// the variable and so see the same addresses.
+// offline profile points every contacted service at the local stand-in). Child
+// processes inherit the variable and so see the same addresses.
 class VELMO_LIB_EXPORT ServiceSettings
 {
 public:
@@ -68,6 +70,10 @@ public:
     // Milliseconds that one minute of the browser's acquisition time limit lasts,
     // a whole number from 1,000 to 60,000 (60,000 unless set: real minutes).
     static constexpr const char* AcquisitionTimeMinuteMs = "acquisitionTimeMinuteMs";
+    // Longest wait, in milliseconds, at the close of a web acquisition for the
+    // response bodies that the engine has received but not yet handed to the
+    // traffic recorder (5,000 unless set); bodies still loading are not waited for.
+    static constexpr const char* CloseBodyWaitMs = "closeBodyWaitMs";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
     // Longest wait, in milliseconds, for that endpoint's answer to a status report.
@@ -108,6 +114,22 @@ public:
     static constexpr const char* SecurityAlienVaultOtxHost = "securityAlienVaultOtxHost";
     static constexpr const char* SecurityHybridAnalysisHost = "securityHybridAnalysisHost";
     static constexpr const char* SecurityBrowserlingHost = "securityBrowserlingHost";
+
+    // What the programs do with a setting's value.
+    enum class Reach {
+        Local,     // a number, a name or a program of this machine
+        Contacted, // an outside service that the programs reach by themselves
+        OnRequest, // a public site that the user opens or follows a link to, or the exit of a network the user chooses
+        Compared,  // a host or domain compared with the pages the user visits, never contacted
+    };
+    struct BuiltIn
+    {
+        const char* key;
+        QString value;
+        Reach reach;
+    };
+    // Every setting that has a built-in value (the others have none).
+    static const QList<BuiltIn>& builtIns();
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).

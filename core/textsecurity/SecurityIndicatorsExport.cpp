@@ -1,5 +1,6 @@
 #include "core/textsecurity/SecurityIndicatorsExport.h"
 
+#include "core/process/PrivateFiles.h"
 #include "core/records/CheckedFile.h"
 
 #include <QDir>
@@ -41,6 +42,8 @@ SecurityResultMap SecurityIndicatorsExport::saveUtf8Csv(const QString& content, 
         return SecurityResult::failure(tr("Unable to write the CSV file: %1").arg(writer.errorString()));
     if (!writer.commit())
         return SecurityResult::failure(tr("Unable to save the CSV file: %1").arg(writer.errorString()));
+    // Where the user chose: with the modes of the user's own umask.
+    PrivateFiles::publish(absolutePath);
 
     SecurityResultMap map = SecurityResult::success(QDir::toNativeSeparators(absolutePath));
     map.insert(QStringLiteral("bytes"), qint64(bytes.size()));

@@ -113,8 +113,8 @@ UnixToolRuntime::Runtime UnixToolRuntime::install(const Paths& paths, const Rele
         ToolRuntimeSupport::write(archive, payloads.at(0));
         ToolRuntimeSupport::unpackTor(archive, payload, stage.path());
     }
-    const QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    // The user's own programs, in the user's own folder.
+    const QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     for (const QString& tool : tools)
         require(QFile::setPermissions(payload + QLatin1Char('/') + tool, executable),
                 QStringLiteral("Cannot set executable permission"));

@@ -3,6 +3,7 @@
 #include "manager/cases/CaseExport.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Hash.h"
 #include "core/sealing/ActionAudit.h"
@@ -58,7 +59,8 @@ CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const
         return caseExportFailure(tr("The case package is missing."));
     }
     const QString folder = toDir + QLatin1Char('/') + caseId;
-    if (!QDir(toDir).mkdir(caseId) && !QFileInfo(folder).isDir()) {
+    const bool folderMade = QDir(toDir).mkdir(caseId);
+    if (!folderMade && !QFileInfo(folder).isDir()) {
         qCritical().noquote() << "Case download directory could not be created" << folder;
         return caseExportFailure(tr("The export folder could not be created."));
     }
@@ -74,6 +76,8 @@ CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const
                             QStringLiteral("program"));
         return caseExportFailure(tr("The copied case package does not match the original."));
     }
+    // Where the user chose: with the modes of the user's own umask.
+    PrivateFiles::publish(folderMade ? folder : target);
     Result result;
     result.success = true;
     result.target = target;
@@ -215,6 +219,7 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
         return caseExportFailure(tr("The copied acquisition package did not pass its test."));
     }
     ActionAudit::remove(package, caseExportReason, false, QStringLiteral("program"));
+    PrivateFiles::publish(target);
     Result result;
     result.success = true;
     result.target = target;

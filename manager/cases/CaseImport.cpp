@@ -6,6 +6,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/integrity/IntegrityCheck.h"
 #include "core/logging/LogName.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
 #include "core/records/Hash.h"
@@ -57,7 +58,7 @@ QByteArray importSha256(const QString& path)
 // The package copy in the user folder, checked byte for byte against its source.
 bool importCopyPackage(const QString& source, const QString& target)
 {
-    if (!QFile::copy(source, target)) {
+    if (!PrivateFiles::copy(source, target)) {
         qCritical().noquote() << "Case package copy failed" << logName(source) << logName(target);
         return false;
     }

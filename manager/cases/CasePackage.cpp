@@ -5,6 +5,7 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/network/NetworkUtil.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/BlockChain.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/FileInfo.h"
@@ -127,7 +128,10 @@ void packageCopy(const CaseClosurePaths& paths, const QString& copyFolder, bool 
     if (resuming && QFileInfo::exists(target))
         return;
     QFile source(paths.finalPackage);
+    // Where the user chose: with the modes of the user's own umask.
     const bool copied = source.copy(target);
+    if (copied)
+        PrivateFiles::publish(target);
     QJsonObject details = ActionAudit::ids(paths.finalPackage);
     details.insert(QStringLiteral("artifact"), fileName);
     details.insert(QStringLiteral("destinationArtifact"), QFileInfo(target).fileName());

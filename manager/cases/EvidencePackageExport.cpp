@@ -4,6 +4,7 @@
 #include "manager/cases/EvidencePackageExport.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/process/PrivateFiles.h"
 #include "manager/casefiles/CaseFolders.h"
 
 #include <QCryptographicHash>
@@ -168,6 +169,8 @@ EvidencePackageExport::Result EvidencePackageExport::save(const Request& request
     }
     if (!target.commit())
         return evidenceExportFailure(target.errorString());
+    // Where the user chose: with the modes of the user's own umask.
+    PrivateFiles::publish(destination);
     result = Result();
     result.success = true;
     result.sha256 = hash.result().toHex();

@@ -4,6 +4,7 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/process/PrivateFiles.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportCustomization.h"
 #include "core/sealing/ActionAudit.h"
@@ -163,6 +164,8 @@ QString KalventController::saveReportPreview(int category, const QUrl& file)
         return QCoreApplication::translate("ReportCustomization", "Could not save the report preview.");
     if (!previewCopy(again, target))
         return QCoreApplication::translate("ReportCustomization", "Could not save the report preview.");
+    // Where the user chose: with the modes of the user's own umask.
+    PrivateFiles::publish(target);
     return {};
 }
 

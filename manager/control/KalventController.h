@@ -16,6 +16,7 @@
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "shared/tables/TableViewModel.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -377,6 +378,9 @@ private:
     void acceptReadyLine(QLocalSocket* socket, const QByteArray& line, quint64 generation);
     // Sends "CONTINUE\n" to an accepted READY line once the network dump has
     // stopped waiting for tshark to capture.
+    // Tells the browser, once, over the kept start-up connection that the
+    // capture failed; nothing while there is no connection or no failure.
+    void tellCaptureFailure();
     void answerReadyLine(const QPointer<QLocalSocket>& connection, const QPointer<Acquisition>& acquisition,
                          quint64 generation);
     bool screenAcquisitionPending() const { return !m_pendingScreenAcquisition.isNull(); }
@@ -462,6 +466,10 @@ private:
     QPointer<Acquisition> m_launchedAcquisition;
     // Browser runs.
     QLocalServer* m_startupServer = nullptr;
+    // The accepted start-up connection, kept for the session: the capture's
+    // failure goes to the browser over it.
+    QPointer<QLocalSocket> m_sessionChannel;
+    bool m_captureFailureTold = false;
     quint64 m_startupGeneration = 0;
     int m_recordingConfirmationTimeoutMs = RecordingConfirmationTimeoutMs;
     bool m_readyAccepted = false;
@@ -475,12 +483,16 @@ private:
     QPointer<QObject> m_pendingScreenPreviousParent;
     QSharedPointer<ScreenCapture::StartupArtifacts> m_startupArtifacts;
     QSharedPointer<NetworkDump> m_networkDump;
-    // The ended run's capture start, for its chain of custody: the notes of a
-    // late start, and the session's public address that its records carry.
+    // The ended run's capture, for its chain of custody: the notes of a late
+    // start, its failure, and the session's public address that its records carry.
     struct CaptureStartRecord
     {
         QString publicAddress;
         QStringList notes;
+        // A capture that failed: its custody note, when and why.
+        QString failureNote;
+        QDateTime failureTime;
+        QString failureReason;
     } m_captureStart;
     // The application proxy before a run installed the configured proxy.
     std::optional<QNetworkProxy> m_proxyBeforeRun;

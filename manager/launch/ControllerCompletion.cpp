@@ -78,9 +78,20 @@ void completionSaveSummary(const QString& path, const SessionInfo* session)
 void KalventController::cleanUpAfterAcq()
 {
     endTor();
-    if (m_networkDump)
+    if (m_networkDump) {
+        m_networkDump->stop();
         m_captureStart.notes = m_networkDump->startNotes();
+        const NetworkDump::Failure failure = m_networkDump->failure();
+        if (failure.failed()) {
+            m_captureStart.failureNote = failure.note();
+            m_captureStart.failureTime = failure.time;
+            m_captureStart.failureReason = failure.reason;
+        }
+    }
     m_networkDump.reset();
+    if (m_sessionChannel)
+        m_sessionChannel->abort();
+    m_sessionChannel = nullptr;
     endBrowserSession();
 }
 
@@ -214,13 +225,21 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     // The user agent stays the one the session was started with (set at launch).
     acquisition->openDb(databasePath, false);
     acquisition->Database->GetEvidences4Manager(acquisition, m_storage);
-    // A capture that started late is in the chain of custody too (its note is
-    // already in the errors file and the warnings).
+    // A capture that started late or failed is in the chain of custody too (its
+    // note is already in the errors file and the warnings).
     const CaptureStartRecord captureStart = std::exchange(m_captureStart, {});
-    for (const QString& note : captureStart.notes) {
+    QStringList captureNotes = captureStart.notes;
+    if (!captureStart.failureNote.isEmpty()) {
+        // Its time and reason also go to the report and the details.
+        captureNotes << captureStart.failureNote;
+        acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureTime,
+                                 QString::number(captureStart.failureTime.toMSecsSinceEpoch()));
+        acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureReason, captureStart.failureReason);
+    }
+    for (const QString& note : std::as_const(captureNotes)) {
         Event event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown);
         if (!acquisition->Database->AddEvent(&event, m_session, captureStart.publicAddress))
-            qCritical().noquote() << "The chain of custody could not record the capture's late start:"
+            qCritical().noquote() << "The chain of custody could not record the capture's problem:"
                                   << acquisition->Database->lastError();
     }
 
@@ -262,6 +281,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         if (m_session->isKasm())
             reportCloudAcquisitionCorrupted();
     }
+    acquisition->announceMetaChanged();
 
     // Packaging on the pool while this thread keeps processing events.
     QString cacheError;

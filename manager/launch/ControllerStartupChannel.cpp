@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr const char* StartupDeadlineName = "startupDeadline";
+
 void abortStartupConnection(QLocalSocket* socket)
 {
     socket->abort();
@@ -80,9 +82,13 @@ void KalventController::acceptStartupConnections(const QPointer<QLocalServer>& s
             abortStartupConnection(socket);
             continue;
         }
-        // No connection lives longer than this.
-        QTimer::singleShot(StartupConnectionTimeoutMs, Qt::PreciseTimer, socket,
-                           [socket] { abortStartupConnection(socket); });
+        // No connection lives longer than this, but the one kept for the session.
+        auto* deadline = new QTimer(socket);
+        deadline->setObjectName(QLatin1String(StartupDeadlineName));
+        deadline->setSingleShot(true);
+        deadline->setTimerType(Qt::PreciseTimer);
+        connect(deadline, &QTimer::timeout, socket, [socket] { abortStartupConnection(socket); });
+        deadline->start(StartupConnectionTimeoutMs);
         auto buffer = QSharedPointer<QByteArray>::create();
         auto handled = QSharedPointer<bool>::create(false);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, handled, server, generation] {
@@ -190,10 +196,14 @@ void KalventController::acceptReadyLine(QLocalSocket* socket, const QByteArray& 
     const QPointer<Acquisition> guardedAcquisition = acquisition;
     const bool wasCompleting = m_startupCompleting;
     m_startupCompleting = true;
-    m_captureStart = {ip, {}};
-    if (acquisition->doNetworkTraffic())
+    m_captureStart = {};
+    m_captureStart.publicAddress = ip;
+    m_captureFailureTold = false;
+    if (acquisition->doNetworkTraffic()) {
         m_networkDump =
             QSharedPointer<NetworkDump>::create(m_storage.data(), m_configuration, m_session.data(), acquisition);
+        connect(m_networkDump.data(), &NetworkDump::captureFailed, this, &KalventController::tellCaptureFailure);
+    }
     const auto answer = [this, connection, guardedAcquisition, generation, wasCompleting] {
         m_startupCompleting = wasCompleting;
         answerReadyLine(connection, guardedAcquisition, generation);
@@ -239,7 +249,13 @@ void KalventController::answerReadyLine(const QPointer<QLocalSocket>& connection
         return;
     }
     connection->flush();
-    connection->disconnectFromServer();
+    // Kept for the session: a capture that fails is told over it.
+    if (QTimer* deadline = connection->findChild<QTimer*>(QLatin1String(StartupDeadlineName)))
+        deadline->stop();
+    if (m_sessionChannel && m_sessionChannel != connection)
+        m_sessionChannel->abort();
+    m_sessionChannel = connection;
+    tellCaptureFailure();
     if (screenAcquisitionPending() && m_startupServer) {
         // Precise: the browser is killed no earlier than promised.
         QTimer::singleShot(m_recordingConfirmationTimeoutMs, Qt::PreciseTimer, m_startupServer, [this, generation] {
@@ -253,6 +269,24 @@ void KalventController::answerReadyLine(const QPointer<QLocalSocket>& connection
                 cancelAcquisitionStartup();
         });
     }
+}
+
+void KalventController::tellCaptureFailure()
+{
+    if (m_captureFailureTold || !m_sessionChannel || !m_networkDump)
+        return;
+    const NetworkDump::Failure failure = m_networkDump->failure();
+    if (!failure.failed())
+        return;
+    m_captureFailureTold = true;
+    const QByteArray line =
+        AcquisitionStartupProtocol::captureFailedMessage({failure.time, failure.reason, failure.captured});
+    if (m_sessionChannel->write(line) != line.size()) {
+        qCritical().noquote() << "Cannot tell the browser that the network capture failed:"
+                              << m_sessionChannel->errorString();
+        return;
+    }
+    m_sessionChannel->flush();
 }
 
 void KalventController::cancelAcquisitionStartup()

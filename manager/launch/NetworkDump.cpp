@@ -45,6 +45,7 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         if (error != QProcess::FailedToStart)
             return;
         m_errorText += QStringLiteral("The tshark program could not be started: %1").arg(m_process.errorString());
+        fail(QString());
         settle(Start::Failed);
     });
     connect(&m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus exitStatus) {
@@ -53,6 +54,9 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
                                  QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
         qInfo().noquote() << QString::fromLocal8Bit(m_process.readAllStandardOutput());
         collectErrorOutput(true);
+        if (!m_stopping)
+            fail(exitStatus == QProcess::CrashExit ? QStringLiteral("tshark was ended by a signal")
+                                                   : QStringLiteral("tshark ended with exit code %1").arg(exitCode));
         if ((m_start == Start::Waiting || m_start == Start::Late) && !m_stopping) {
             qCritical().noquote() << "tshark ended before it reported that it captures:" << m_errorText;
             settle(Start::Failed);
@@ -80,6 +84,7 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         // Never looked up through the current folder or the search path.
         m_errorText += QStringLiteral("The tshark program must be set by its absolute path: %1").arg(program);
         qCritical().noquote() << "Network capture program is not an absolute path:" << program;
+        fail(QString());
         m_start = Start::Failed;
         return;
     }
@@ -136,6 +141,44 @@ void NetworkDump::captureStartTimedOut()
     settle(Start::Late);
 }
 
+QString NetworkDump::Failure::note() const
+{
+    const QString when = time.toUTC().toString(Qt::ISODateWithMs);
+    return captured ? QStringLiteral("PCAP Error: the system network traffic capture ended early, at %1: %2. The "
+                                     "network traffic dump holds only the traffic until then.")
+                          .arg(when, reason)
+                    : QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at "
+                                     "%1: %2.")
+                          .arg(when, reason);
+}
+
+QString NetworkDump::tsharkReason() const
+{
+    QStringList said;
+    for (const QString& line : m_errorText.split(QLatin1Char('\n'))) {
+        const QString text = line.simplified();
+        // Its log messages and the line that names the interface are no reason.
+        if (text.isEmpty() || text.contains(QLatin1String(" MESSAGE] ")) ||
+            text.startsWith(QLatin1String("Capturing on")))
+            continue;
+        said << text;
+    }
+    return said.join(QLatin1Char(' '));
+}
+
+void NetworkDump::fail(const QString& why)
+{
+    if (m_failure.failed())
+        return;
+    const QString said = tsharkReason();
+    m_failure.time = QDateTime::currentDateTimeUtc();
+    m_failure.reason = said.isEmpty() ? why : why.isEmpty() ? said : QStringLiteral("%1 (%2)").arg(said, why);
+    m_failure.captured = QFileInfo(m_captureFile).size() > 0;
+    qCritical().noquote() << m_failure.note();
+    if (!m_stopping)
+        QMetaObject::invokeMethod(this, &NetworkDump::captureFailed, Qt::QueuedConnection);
+}
+
 void NetworkDump::addStartNote(const QString& note)
 {
     m_startNotes.append(note);
@@ -151,10 +194,17 @@ void NetworkDump::appendNote(const QString& note) const
 
 NetworkDump::~NetworkDump()
 {
+    stop();
+}
+
+void NetworkDump::stop()
+{
+    if (m_stopping)
+        return;
     qInfo() << "stopping NetworkDump";
+    m_stopping = true;
     if (!m_enabled)
         return;
-    m_stopping = true;
     m_startTimeout.stop();
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
@@ -165,8 +215,13 @@ NetworkDump::~NetworkDump()
         }
     }
     collectErrorOutput(true);
-    if (QFileInfo(m_captureFile).size() != 0)
+    if (QFileInfo(m_captureFile).size() != 0) {
+        // A capture that ended early holds traffic, but not the session's.
+        if (m_failure.failed())
+            appendNote(m_failure.note() + QLatin1Char('\n'));
         return;
+    }
+    fail(QStringLiteral("the capture file is empty"));
     appendNote(QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump was not done "
                               "during the acquisition") +
                QStringLiteral("  ") + m_errorText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
@@ -24,6 +25,10 @@ class Storage;
 // tshark ends or cannot start first, or when
 // CaptureStartTimeoutMs pass first; then the errors file holds a note that the
 // capture may lack the session's first requests.
+//
+// A capture that cannot start, that ends before the destructor stops it, or
+// whose file is empty at the end has failed: failure() says when and why, and
+// captureFailed() tells it once, during the session.
 class NetworkDump : public QObject
 {
     Q_OBJECT
@@ -51,6 +56,10 @@ public:
                 QObject* parent = nullptr);
     ~NetworkDump() override;
 
+    // Ends the capture (asked first, killed after StopTimeoutMs) and writes the
+    // errors file's note when its file is empty; once. The destructor stops too.
+    void stop();
+
     QString captureFile() const { return m_captureFile; }
     QString logFile() const { return m_logFile; }
     // Whether the capture program runs: false once it ended or could not start.
@@ -62,12 +71,28 @@ public:
     QStringList startNotes() const { return m_startNotes; }
     static QStringList arguments(const QString& logFile, const QString& captureFile);
 
+    // When and why the capture failed; captured: whether it held traffic then.
+    struct Failure
+    {
+        QDateTime time;
+        QString reason;
+        bool captured = false;
+
+        bool failed() const { return time.isValid(); }
+        // The chain of custody's words for it (the same in every language).
+        QString note() const;
+    };
+    Failure failure() const { return m_failure; }
+
 signals:
     // tshark reported that it captures.
     void tsharkStarted();
     // The start left Waiting; emitted once. The constructor may have left it
     // already (a program that cannot start): see waitingForCapture().
     void startSettled();
+    // The capture failed during the session (see failure()); emitted once,
+    // queued, never from the destructor.
+    void captureFailed();
 
 private:
     // Reads what tshark wrote on its standard error into the error text, logged
@@ -77,6 +102,10 @@ private:
     void captureStartTimedOut();
     void addStartNote(const QString& note);
     void appendNote(const QString& note) const;
+    // Records the first failure; `why` when tshark said nothing of its own.
+    void fail(const QString& why);
+    // What tshark said of its failure: its error output without its log messages.
+    QString tsharkReason() const;
 
     Storage* m_storage = nullptr;
     bool m_enabled = false;
@@ -85,6 +114,7 @@ private:
     QString m_logFile;
     QString m_errorText;
     QStringList m_startNotes;
+    Failure m_failure;
     QStringDecoder m_errorDecoder{QStringDecoder::System};
     QByteArray m_errorLine;
     Start m_start = Start::Off;

@@ -71,6 +71,21 @@ Item {
     function flag(value) {
         return value ? qsTr("True") : qsTr("False")
     }
+    // The option, and what became of a capture that failed.
+    function captureText(acquisition) {
+        if (!acquisition.doNetworkTraffic || acquisition.captureFailureTime === "")
+            return flag(acquisition.doNetworkTraffic)
+        return (acquisition.captureEndedEarly ? qsTr("True; the capture ended early, at %1: %2")
+                                              : qsTr("True; the capture failed at %1 and holds nothing: %2"))
+               .arg(acquisition.captureFailureTime).arg(acquisition.captureFailureReason)
+    }
+    function trafficStoreText(acquisition) {
+        if (acquisition.trafficStoreStopTime === "")
+            return flag(acquisition.doApplicationNetworkHar)
+        return qsTr("%1; request and response bodies were not stored from %2: %3")
+               .arg(flag(acquisition.doApplicationNetworkHar)).arg(acquisition.trafficStoreStopTime)
+               .arg(acquisition.trafficStoreStopReason)
+    }
     function dnsModeName(mode) {
         return mode === 0 ? qsTr("System") : mode === 1 ? qsTr("Secure With Fallback") : qsTr("Secure Only")
     }
@@ -252,9 +267,21 @@ Item {
                     Label { text: qsTr("Video Recording:") }
                     DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
                     Label { visible: panel.web; text: qsTr("System Network Traffic Dump (PCAP):") }
-                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doNetworkTraffic) : "" }
+                    DetailValue {
+                        objectName: "acquisitionNetworkTrafficValue"
+                        visible: panel.web
+                        // A failure's reason wraps instead of widening the panel.
+                        wraps: true
+                        text: panel.web ? panel.captureText(panel.acquisition) : ""
+                    }
                     Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
-                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doApplicationNetworkHar) : "" }
+                    DetailValue {
+                        objectName: "acquisitionHarValue"
+                        visible: panel.web
+                        // A failure's reason wraps instead of widening the panel.
+                        wraps: true
+                        text: panel.web ? panel.trafficStoreText(panel.acquisition) : ""
+                    }
                     Label { visible: panel.web; text: qsTr("Chromium Network Audit (NetLog):") }
                     DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doChromiumNetLog) : "" }
                     Label { text: qsTr("Save each Evidence Report Online:") }

@@ -3,6 +3,7 @@
 #include "core/library/SessionVariables.h"
 #include "core/network/NetworkUtil.h"
 #include "core/objects/Proxy.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
@@ -112,9 +113,9 @@ void Configuration::Load()
     const QString domainsPath = folder.filePath(FileSystemUtil::QXVDomainFileName);
     const QString osintPath = folder.filePath(FileSystemUtil::QXVOsintUserFileName);
     if (!QFileInfo::exists(osintPath))
-        QFile::copy(FileSystemUtil::QXVOsintUserFileName, osintPath);
+        PrivateFiles::copy(FileSystemUtil::QXVOsintUserFileName, osintPath);
     if (!QFileInfo::exists(configPath))
-        QFile::copy(FileSystemUtil::ConfigFileName, configPath);
+        PrivateFiles::copy(FileSystemUtil::ConfigFileName, configPath);
 
     DomainSettingsUpdate::promoteSeed(domainsPath);
 

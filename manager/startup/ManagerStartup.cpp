@@ -5,6 +5,7 @@
 #include "core/library/Version.h"
 #include "core/logging/MessageLog.h"
 #include "core/network/NetworkUtil.h"
+#include "core/process/PrivateFiles.h"
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Hash.h"
@@ -25,10 +26,12 @@
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +49,8 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +142,38 @@ bool ManagerStartup::resourcesSufficient(int cores, quint64 memoryMb)
     return cores >= MinimumCores && memoryMb >= MinimumMemoryMb;
 }
 
+QString ManagerStartup::instanceLockFolder(const QProcessEnvironment& environment, const QString& applicationData)
+{
+    // Another user's runtime folder (kept by "sudo -E", for one) is no place of ours.
+    const QByteArray runtime = QFile::encodeName(environment.value(QStringLiteral("XDG_RUNTIME_DIR")));
+    struct stat info
+    {
+    };
+    if (runtime.startsWith('/') && ::stat(runtime.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == ::geteuid() && ::access(runtime.constData(), W_OK | X_OK) == 0)
+        return QFile::decodeName(runtime);
+    return applicationData;
+}
+
+bool ManagerStartup::takeInstanceLock(QLockFile& lock)
+{
+    if (lock.tryLock(0))
+        return true;
+    // QLockFile takes over a lock whose process has ended; one that names no
+    // process (emptied by a crash of the machine) it would keep for ever. A
+    // lock that another start has only just made is not yet old enough.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const QString path = lock.fileName();
+    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+    if (lock.error() != QLockFile::LockFailedError || lock.getLockInfo(&pid, &host, &application) ||
+        age < UnreadableLockAgeMs)
+        return false;
+    qWarning().noquote() << "Taking over an unreadable single-instance lock" << path;
+    return lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
 QString ManagerStartup::resourcesMessage(int cores, quint64 memoryMb)
 {
     return QCoreApplication::translate("Main", "Dear User, a minimum of 8GB ram and 4 cores are required to run this "
@@ -147,6 +184,8 @@ QString ManagerStartup::resourcesMessage(int cores, quint64 memoryMb)
 
 int ManagerStartup::run(int argc, char* argv[])
 {
+    // Cases, logs and settings are the user's alone, and so is what every child writes.
+    PrivateFiles::restrictProcess();
     // The environment is read once, before any thread starts; its secrets then
     // live in memory only, and no child (web-engine helpers included) inherits them.
     const QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
@@ -164,10 +203,15 @@ int ManagerStartup::run(int argc, char* argv[])
     const QString programFolder = QCoreApplication::applicationDirPath();
     QDir::setCurrent(programFolder);
 
-    // One case manager at a time; a lock left by a process that died is taken over.
-    QLockFile instanceLock(QDir::tempPath() + QLatin1Char('/') + QLatin1String(LockFileName));
+    // One case manager per user at a time (the temporary folder is every
+    // user's); a lock left by a process that died is taken over.
+    const QString domain = serviceDomain(programFolder);
+    const QString applicationData = QDir::homePath() + QLatin1Char('/') + domain;
+    const QString lockFolder = instanceLockFolder(started, applicationData);
+    QDir().mkpath(lockFolder);
+    QLockFile instanceLock(lockFolder + QLatin1Char('/') + QLatin1String(LockFileName));
     instanceLock.setStaleLockTime(0);
-    if (!instanceLock.tryLock(0)) {
+    if (!takeInstanceLock(instanceLock)) {
         showCriticalBox(QCoreApplication::translate("Main", "Attention"),
                         QCoreApplication::translate("Main", "Only one instance allowed"));
         qDebug() << "exiting only one instance allowed";
@@ -178,9 +222,10 @@ int ManagerStartup::run(int argc, char* argv[])
     initializeLibrary();
 
     SystemVars* systemVars = SystemVars::GetInstance();
-    const QString domain = serviceDomain(QDir::currentPath());
     FileSystemUtil::UserDataDir = QDir::homePath();
-    FileSystemUtil::AppDataDir = QDir::homePath() + QLatin1Char('/') + domain;
+    FileSystemUtil::AppDataDir = applicationData;
+    // A folder that an earlier version made with the modes of its umask.
+    PrivateFiles::makeOwnerOnly(applicationData);
     CrashReporter::initialize(FileSystemUtil::AppDataDir, QLatin1String(RoleWord),
                               QLatin1String(QuorvexVersion::Number), QString(), true);
     Configuration::initLanguage();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+class QLockFile;
 
 // The start-up of the case manager, from the raw arguments to the end of the
 // event loop, and the checks it makes on its way.
@@ -29,6 +32,8 @@ public:
     static constexpr int AssumedCores = 4;
     static constexpr quint64 AssumedMemoryMb = 8000;
     static constexpr int UpdaterTimeoutMs = 15000;
+    // A single-instance lock that names no process is taken over once it is this old.
+    static constexpr qint64 UnreadableLockAgeMs = 5000;
 
     struct Arguments
     {
@@ -46,6 +51,14 @@ public:
     static QString sessionVersion(bool cloudSession);
     // Whether cores and memory (in MB; 0 counts as unknown) meet the minimum.
     static bool resourcesSufficient(int cores, quint64 memoryMb);
+    // The folder of the single-instance lock, one per user: the runtime folder
+    // of "XDG_RUNTIME_DIR" when it is a folder of this user's, else the
+    // application data folder.
+    static QString instanceLockFolder(const QProcessEnvironment& environment, const QString& applicationData);
+    // Takes the lock without waiting. A lock whose process has ended, or an
+    // empty one left by a process that ended before it could write it, is
+    // taken over.
+    static bool takeInstanceLock(QLockFile& lock);
     static QString resourcesMessage(int cores, quint64 memoryMb);
 
     static int run(int argc, char* argv[]);

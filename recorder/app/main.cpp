@@ -2,6 +2,7 @@
 // log file, the multimedia plug-in diagnostics and the recording session.
 
 #include "core/logging/MessageLog.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/TimeStamp.h"
 #include "recorder/capture/X11WindowCapture.h"
 #include "recorder/session/GstRecorder.h"
@@ -122,6 +123,8 @@ void keepFramePicturesInHeap()
 
 int main(int argc, char* argv[])
 {
+    // The recording and its log are the user's alone.
+    PrivateFiles::restrictProcess();
     keepFramePicturesInHeap();
     const bool terminationCaught = catchTermination();
     // Capture threads, the click listener and Qt each hold X connections.

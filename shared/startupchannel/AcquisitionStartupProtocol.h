@@ -3,6 +3,7 @@
 #include "core/library/SessionVariables.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -11,13 +12,20 @@
 // Wire format of the start-up channel between the case manager (server) and the
 // browser (client): the browser sends "READY " with a compact JSON object of its
 // country code and public IP and a line feed, later "RECORDING\n" in screen
-// acquisitions; the case manager answers each with "CONTINUE\n".
+// acquisitions; the case manager answers each with "CONTINUE\n". The READY
+// connection stays open for the session: on it the case manager may later send
+// one "CAPTURE-FAILED " line, a compact JSON object of when (UTC, ISO 8601 with
+// milliseconds) and why the system traffic capture failed, and whether its file
+// held traffic by then, and a line feed.
 namespace AcquisitionStartupProtocol {
 
 inline constexpr const char* ServerEnvironmentVariable = SessionVariables::AcquisitionStartupServer;
 inline constexpr const char* ReadyPrefix = "READY ";
 inline constexpr const char* ContinueMessage = "CONTINUE\n";
 inline constexpr const char* RecordingStartedMessage = "RECORDING\n";
+inline constexpr const char* CaptureFailedPrefix = "CAPTURE-FAILED ";
+// The browser reads no longer line of the session connection.
+inline constexpr int MaximumNoticeLineBytes = 16384;
 // The case manager refuses a longer READY line.
 inline constexpr int MaximumReadyLineBytes = 1024;
 // The case manager's server: this prefix and a new UUID as 32 hexadecimal digits.
@@ -53,6 +61,55 @@ inline bool parseReadyMessage(const QByteArray& line, QString* country, QString*
         *country = object.value(QStringLiteral("ciso2")).toString();
     if (ip)
         *ip = object.value(QStringLiteral("ip")).toString();
+    return true;
+}
+
+struct CaptureFailure
+{
+    QDateTime time;
+    QString reason;
+    bool captured = false;
+};
+
+// "CAPTURE-FAILED {"captured":…,"reason":"…","time":"…"}\n"; the reason is cut
+// so that the line stays within MaximumNoticeLineBytes.
+inline QByteArray captureFailedMessage(const CaptureFailure& failure)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("time"), failure.time.toUTC().toString(Qt::ISODateWithMs));
+    object.insert(QStringLiteral("captured"), failure.captured);
+    QString reason = failure.reason;
+    for (;;) {
+        object.insert(QStringLiteral("reason"), reason);
+        const QByteArray line =
+            QByteArray(CaptureFailedPrefix) + QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+        if (line.size() <= MaximumNoticeLineBytes || reason.isEmpty())
+            return line;
+        reason.chop(qMax<qsizetype>(1, reason.size() / 4));
+    }
+}
+
+// Checks one session line (with its line feed): "CAPTURE-FAILED " first, then a
+// JSON object whose "time" is a valid ISO 8601 time, "reason" a string and
+// "captured" a bool.
+inline bool parseCaptureFailedMessage(const QByteArray& line, CaptureFailure* failure)
+{
+    if (line.size() > MaximumNoticeLineBytes || !line.startsWith(CaptureFailedPrefix) || !line.endsWith('\n') ||
+        line.indexOf('\n') != line.size() - 1)
+        return false;
+    const qsizetype prefix = qsizetype(qstrlen(CaptureFailedPrefix));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line.mid(prefix, line.size() - prefix - 1), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject object = document.object();
+    const QDateTime time = QDateTime::fromString(object.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    if (!time.isValid() || !object.value(QStringLiteral("reason")).isString() ||
+        !object.value(QStringLiteral("captured")).isBool())
+        return false;
+    if (failure)
+        *failure = {time.toUTC(), object.value(QStringLiteral("reason")).toString(),
+                    object.value(QStringLiteral("captured")).toBool()};
     return true;
 }
 

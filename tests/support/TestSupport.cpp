@@ -14,9 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
+#include <sched.h>
 #include <unistd.h>
 
 namespace TestSupport {
@@ -247,6 +250,40 @@ QMap<int, QString> openDescriptors(int pid)
             descriptors.insert(name.toInt(), QString::fromLocal8Bit(target, length));
     }
     return descriptors;
+}
+
+QList<qint64> processTree(qint64 root)
+{
+    QList<qint64> tree{root};
+    for (qsizetype next = 0; next < tree.size(); ++next) {
+        QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(tree.at(next)), QDir::Dirs | QDir::NoDotAndDotDot);
+        while (tasks.hasNext()) {
+            const QByteArray children = readBytes(tasks.next() + QStringLiteral("/children"));
+            for (const QByteArray& child : children.split(' '))
+                if (child.toLongLong() > 0 && !tree.contains(child.toLongLong()))
+                    tree.append(child.toLongLong());
+        }
+    }
+    return tree;
+}
+
+QString becomeRootOfOwnUserNamespace()
+{
+    const uid_t user = ::geteuid();
+    const gid_t group = ::getegid();
+    if (user == 0)
+        return {};
+    if (::unshare(CLONE_NEWUSER) != 0)
+        return QStringLiteral("unshare: ") + QString::fromLocal8Bit(std::strerror(errno));
+    const auto write = [](const char* path, const QByteArray& text) {
+        QFile file(QString::fromLatin1(path));
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    if (!write("/proc/self/setgroups", "deny") ||
+        !write("/proc/self/uid_map", "0 " + QByteArray::number(user) + " 1") ||
+        !write("/proc/self/gid_map", "0 " + QByteArray::number(group) + " 1"))
+        return QStringLiteral("the user namespace's ids could not be mapped");
+    return {};
 }
 
 namespace {

@@ -85,6 +85,15 @@ QList<int> processesNaming(const QString& path);
 // "socket:[inode]", "pipe:[inode]"); empty when they cannot be read.
 QMap<int, QString> openDescriptors(int pid);
 
+// The process and every running process below it.
+QList<qint64> processTree(qint64 root);
+
+// For any user but root: this process becomes root of a user namespace of its
+// own, where its user's files are root's and root's capabilities act on them
+// (on no other user's). Call first in main, before any thread exists. Empty as
+// root and on success, else why not (the process is then unchanged).
+QString becomeRootOfOwnUserNamespace();
+
 // Keys and certificates that are slow to make (an RSA key takes up to a second
 // of processor time) are made by the first test that needs them and shared by
 // every later test of the build folder that week, as a set of named files.

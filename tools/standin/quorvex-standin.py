@@ -38,6 +38,11 @@ Serves, on 127.0.0.1 only:
   GET  /repos/yt-dlp/yt-dlp/releases/latest   release API: the latest yt-dlp release
                               {"tag_name": ...}, the first word of the data folder's
                               "ytdlp-release" file, else 2026.12.01
+  GET /cdx/search/cdx, /textsearch   the two web archives' searches, and their replays
+                              under /web/, /noFrame/replay/ and /wayback/: a few captures
+                              of the stand-in's own for any address (standin_archives.py);
+                              the first word of the data folder's "web-archive-mode" file
+                              makes the searches fail: "500", or "invalid" (not JSON)
 
 The API keys of the two services are read, at each request, from the JSON file
 named by QUORVEX_SERVICES_FILE ("blockchainApiKey", "blockchainApiKeyOther",
@@ -107,6 +112,7 @@ import urllib.parse
 from http import HTTPStatus
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+import standin_archives
 import standin_reports
 
 OPENSSL = "/usr/bin/openssl"
@@ -220,6 +226,10 @@ class StandIn(ThreadingHTTPServer):
 
     def base(self):
         return "http://127.0.0.1:%d/" % self.server_address[1]
+
+    def origin(self):
+        """This listener's scheme, host and port."""
+        return "%s://127.0.0.1:%d" % (self.scheme, self.server_address[1])
 
     def switched(self, flag, marker):
         """A misbehaviour switched on by its option or by its marker file in the data folder."""
@@ -632,6 +642,8 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply_json(list(self.server.report_requests))
         elif path == "/functions/v1/duvuruz/statuses":
                 self.reply_json(list(self.server.cloud_statuses))
+        elif standin_archives.is_archive_path(path):
+            self.reply(*standin_archives.answer(self))
         elif path in ("/tsa/ca.pem", "/tsa/tsa.pem"):
             with open(os.path.join(self.server.data, os.path.basename(path)), "rb") as f:
                 self.reply(200, f.read(), "application/x-pem-file")

@@ -304,13 +304,24 @@ Item {
 
         Component.onCompleted: kalvent.initBrowser(view, comparison.profileControl ? comparison.profileControl
                                                                                    : comparison, false)
+
+        AddressTrail {
+            id: addressTrail
+        }
+
         onUrlChanged: {
             const address = view.url.toString()
             // The capture layer's marker is a blank page too.
-            if (address !== "" && !PageAddress.isBlank(address))
+            if (addressTrail.addressChanged(address) && address !== "" && !PageAddress.isBlank(address))
                 kalvent.navigationChanged(address, false, view.title, false)
         }
+        onNavigationRequested: function (request) {
+            if (request.isMainFrame)
+                addressTrail.navigationRequested(request.url.toString())
+        }
         onLoadingChanged: function (request) {
+            if (request.status !== WebEngineView.LoadStartedStatus)
+                addressTrail.loadEnded()
             const address = request.url.toString()
             if (comparison.shown && request.status === WebEngineView.LoadSucceededStatus
                     && !PageAddress.isBlank(address) && address === view.url.toString())

@@ -52,7 +52,8 @@ GroupBox {
         tableView.forceLayout()
     }
 
-    topPadding: 10
+    // The box's top edge runs through the middle of the title's band.
+    topPadding: Math.round(titleBand.height / 2) + 5
     leftPadding: 0
     rightPadding: 0
     bottomPadding: 0
@@ -67,16 +68,20 @@ GroupBox {
         radius: 8
     }
 
+    // The band holds its title whole, in every language.
     label: Rectangle {
+        id: titleBand
+        objectName: "custodyTitleBand"
         x: Math.round((controlChain.width - width) / 2)
-        width: titleText.height * titleText.text.length
-        height: 10
+        width: Math.ceil(titleText.implicitWidth) + 16
+        height: Math.ceil(titleText.implicitHeight) + 4
         color: controlChain.screenshotMode ? "white" : "#10233C"
         border.width: 1
         border.color: controlChain.screenshotMode ? "black" : "#315783"
 
         Text {
             id: titleText
+            objectName: "custodyTitleText"
             anchors.centerIn: parent
             text: qsTr("Chain of Custody")
             font.bold: true

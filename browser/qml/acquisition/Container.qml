@@ -643,6 +643,10 @@ Item {
         backend: kalvent
     }
 
+    CaptureProblemMessage {
+        backend: kalvent.captureProblems
+    }
+
     Timer {
         id: clockTimer
         interval: 1000

@@ -308,10 +308,13 @@ Item {
         }
     }
 
+    // Above the web archive slot: its replay stays visible while hidden, and
+    // would take the pointer's hover from the panels' cells and their tool tips.
     Item {
         id: cookieSlot
         objectName: "cookieTimelineSlot"
         anchors.fill: parent
+        z: 1
         visible: host.cookieShown
     }
 
@@ -319,6 +322,7 @@ Item {
         id: tlsSlot
         objectName: "tlsCertificateTimelineSlot"
         anchors.fill: parent
+        z: 1
         visible: host.tlsShown
     }
 

@@ -224,6 +224,10 @@ StackLayout {
                     id: videoState
                 }
 
+                AddressTrail {
+                    id: addressTrail
+                }
+
                 BrowserContextMenu {
                     id: contextMenu
                     view: tab.webEngineView
@@ -260,7 +264,8 @@ StackLayout {
 
                 onUrlChanged: {
                     console.info("Address changed:", PageAddress.shown(view.url))
-                    kalvent.navigationChanged(view.url.toString(), isSplit, view.title, false)
+                    if (addressTrail.addressChanged(view.url.toString()))
+                        kalvent.navigationChanged(view.url.toString(), isSplit, view.title, false)
                     if (!isSplit && view.initialized) {
                         videoState.available = false
                         videoState.checked = false
@@ -273,6 +278,8 @@ StackLayout {
                 }
 
                 onNavigationRequested: function (request) {
+                    if (request.isMainFrame)
+                        addressTrail.navigationRequested(request.url.toString())
                     if (!kalvent.canNavigate)
                         return
                     const refused = kalvent.unsupportedWebClient
@@ -288,6 +295,8 @@ StackLayout {
                 }
 
                 onLoadingChanged: function (loadRequest) {
+                    if (loadRequest.status !== WebEngineView.LoadStartedStatus)
+                        addressTrail.loadEnded()
                     if (loadRequest.status === WebEngineView.LoadFailedStatus) {
                         if (view.initialized && tab.test_index !== -1)
                             kalvent.screenshot(grid, view, 0, tab.test_index)

@@ -31,9 +31,9 @@ ListView {
     property var shownLayout: layoutOf("")
     readonly property bool piecesShown: shownLayout === layout
     readonly property var pieces: shownLayout.pieces
-    readonly property int longestPiece: longestOf(pieces)
-    // The widest unwrapped piece laid out so far: tabs may take more room than
-    // their characters.
+    // The widest unwrapped piece laid out so far, as laid out: its characters
+    // may come from fallback fonts of other widths, and tabs may take more room
+    // than their characters.
     property real widestPiece: 0
 
     // The selection, as offsets into text; the copy menu and the keys read it
@@ -110,13 +110,6 @@ ListView {
             start = end
         }
         return result
-    }
-
-    function longestOf(list) {
-        let longest = 0
-        for (let i = 0; i < list.length; ++i)
-            longest = Math.max(longest, list[i].length)
-        return longest
     }
 
     function select(start, end) {
@@ -202,7 +195,7 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: wrap ? Flickable.VerticalFlick : Flickable.HorizontalAndVerticalFlick
-    contentWidth: wrap ? width : Math.max(width, longestPiece * metrics.maximumCharacterWidth + 20, widestPiece)
+    contentWidth: wrap ? width : Math.max(width, widestPiece)
     topMargin: 9
     bottomMargin: 9
     model: pieces
@@ -347,10 +340,10 @@ ListView {
                 piece.deselect()
         }
 
-        // Only pieces with tab stops can be wider than their characters; their
-        // natural width, not the laid-out one, which right-to-left text fills.
+        // Its natural width, not the laid-out one, which right-to-left text
+        // fills.
         function noteWidth() {
-            if (aligned && !preview.wrap)
+            if (!preview.wrap)
                 preview.noteWidth(implicitWidth)
         }
 

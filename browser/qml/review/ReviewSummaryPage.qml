@@ -44,6 +44,10 @@ Item {
         anchors.margins: 10
         orientation: Qt.Horizontal
         handle: ReviewSplitHandle {}
+        // The split view lays its items out from the left in any language: a
+        // mirrored window has the tree on the right.
+        Component.onCompleted: if (LayoutMirroring.enabled)
+                                   moveItem(0, 1)
 
         ScrolledTreeView {
             id: scrollView

@@ -4,7 +4,9 @@ import QtQuick.Controls
 // The file tree of the SUMMARY tab over the root-context model allFiles. The
 // model holds the file system from "/" down: the chain of folders down to the
 // acquisition folder opens by itself and indents nothing, and every row outside
-// the acquisition folder is shrunk away. It previews and saves nothing itself.
+// the acquisition folder is shrunk away. Mirrored in a right-to-left language:
+// the rows start at the right, where the view starts. It previews and saves
+// nothing itself.
 Item {
     id: root
 
@@ -31,6 +33,9 @@ Item {
         property int selRow: -1
         property var compactedPaths: ({})
         readonly property real viewportWidth: Math.max(0, width - (verticalBar.visible ? verticalBar.width + 2 : 0))
+        readonly property bool mirrored: LayoutMirroring.enabled
+        // Where the rows start: the left end, or the right end when mirrored.
+        readonly property real startX: mirrored ? originX + Math.max(0, contentWidth - width) : originX
 
         function normalizePath(path) {
             if (path === undefined || path === null)
@@ -78,7 +83,7 @@ Item {
 
         function refreshNow() {
             forceLayout()
-            contentX = originX
+            contentX = startX
             contentY = Math.max(originY, contentY)
             normalizeScroll()
         }
@@ -97,18 +102,35 @@ Item {
             compactedPaths = {}
             selRow = -1
             Qt.callLater(() => {
-                             contentX = originX
+                             contentX = startX
                              contentY = originY
                              normalizeScroll()
                          })
         }
         onWidthChanged: Qt.callLater(normalizeScroll)
-        onContentWidthChanged: Qt.callLater(normalizeScroll)
+        // Mirrored, the view keeps its distance from the rows' start, at their
+        // right end, while they widen or narrow.
+        property real offsetFromStart: 0
+        property bool keepingOffset: false
+        onContentXChanged: if (mirrored && !keepingOffset)
+                               offsetFromStart = originX + Math.max(0, contentWidth - width) - contentX
+        onContentWidthChanged: {
+            if (mirrored) {
+                keepingOffset = true
+                contentX = originX + Math.max(0, contentWidth - width) - offsetFromStart
+                keepingOffset = false
+            }
+            Qt.callLater(normalizeScroll)
+        }
         onContentHeightChanged: Qt.callLater(normalizeScroll)
         onViewportWidthChanged: root.refreshView()
 
         delegate: Item {
             id: rowItem
+
+            // The row places its parts itself, from treeView.mirrored.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
 
             required property TreeView treeView
             required property bool isTreeNode
@@ -129,8 +151,20 @@ Item {
             readonly property bool shown: column === 0 && kalvent.isTreeNodeVisible(filePath)
             readonly property bool folder: isTreeNode && hasChildren
             readonly property bool selected: treeView.selRow === row
+            // The part of the row in view, from its left end.
+            readonly property real shownStart: Math.max(0, treeView.contentX - treeView.originX)
+            readonly property real shownEnd: Math.min(width, treeView.contentX - treeView.originX
+                                                      + treeView.viewportWidth)
+            // How far the arrow and the name stand from the row's start.
+            readonly property real arrowAt: Math.max(padding, padding + depth * indent - compactDepth * indent)
+            readonly property real labelAt: Math.max(padding, padding + (depth + 1) * indent - compactDepth * indent)
 
-            implicitWidth: shown ? padding + label.x + label.implicitWidth + padding : 0.01
+            // The left end of an item of that width at that distance from the start.
+            function placed(at, itemWidth) {
+                return treeView.mirrored ? width - at - itemWidth : at
+            }
+
+            implicitWidth: shown ? padding + labelAt + label.implicitWidth + padding : 0.01
             implicitHeight: shown ? Math.max(24, 1.5 * label.implicitHeight) : 0.01
 
             Component.onCompleted: {
@@ -142,7 +176,7 @@ Item {
 
             Rectangle {
                 visible: rowItem.shown && rowItem.selected
-                x: 6
+                x: rowItem.shownStart + 6
                 y: 1
                 width: Math.max(0, treeView.width - 12)
                 height: Math.max(0, rowItem.height - 2)
@@ -151,13 +185,13 @@ Item {
             }
 
             Text {
+                id: arrow
                 visible: rowItem.shown && rowItem.folder
-                x: Math.max(rowItem.padding,
-                            rowItem.padding + rowItem.depth * rowItem.indent - rowItem.compactDepth * rowItem.indent)
+                x: rowItem.placed(rowItem.arrowAt, width)
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u25B8"
                 color: "#D8E5F7"
-                rotation: rowItem.expanded ? 90 : 0
+                rotation: rowItem.expanded ? 90 : treeView.mirrored ? 180 : 0
             }
 
             // Spans the rest of its column as far as the view shows it, elided in
@@ -166,15 +200,14 @@ Item {
             Text {
                 id: label
                 objectName: "summaryFileLabel"
-                readonly property real shownEnd: Math.min(rowItem.width, treeView.contentX - treeView.originX
-                                                          + treeView.viewportWidth)
                 visible: rowItem.shown
-                x: Math.max(rowItem.padding, rowItem.padding + (rowItem.depth + 1) * rowItem.indent
-                            - rowItem.compactDepth * rowItem.indent)
-                width: Math.max(0, shownEnd - x - rowItem.padding)
+                x: treeView.mirrored ? rowItem.shownStart + rowItem.padding : rowItem.labelAt
+                width: Math.max(0, treeView.mirrored ? rowItem.width - rowItem.labelAt - x
+                                                     : rowItem.shownEnd - x - rowItem.padding)
                 height: rowItem.height
                 clip: true
                 elide: Text.ElideMiddle
+                horizontalAlignment: treeView.mirrored ? Text.AlignRight : Text.AlignLeft
                 textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
                 text: {

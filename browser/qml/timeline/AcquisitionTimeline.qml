@@ -308,11 +308,7 @@ Item {
     }
 
     function clusterTimeText(cluster) {
-        if (!cluster)
-            return ""
-        if (cluster.exactTimestamp)
-            return formatUtc(cluster.startTime, true)
-        return formatUtc(cluster.startTime, true) + " — " + formatUtc(cluster.endTime, true)
+        return Logic.clusterTimeText(cluster, time => formatUtc(time, true))
     }
 
     function selectEvent(summary) {

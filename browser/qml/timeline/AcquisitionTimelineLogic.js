@@ -109,6 +109,21 @@ function formatUtc(time, includeDate, visibleSpan, unknownText) {
     return clock.substring(0, clock.indexOf(".")) + " UTC"
 }
 
+// Left-to-right text (a time, a path) as one unit in its own order inside text
+// of either direction: a Unicode left-to-right isolate.
+function isolatedLeftToRight(text) {
+    return "\u2066" + text + "\u2069"
+}
+
+// The instant of a cluster, or its first and last, as formatted; each one
+// isolated, so that a right-to-left sentence keeps their parts in order.
+function clusterTimeText(cluster, format) {
+    if (!cluster)
+        return ""
+    const start = isolatedLeftToRight(format(cluster.startTime))
+    return cluster.exactTimestamp ? start : start + " — " + isolatedLeftToRight(format(cluster.endTime))
+}
+
 function tickTarget(axisWidth, labelWidth) {
     return Math.max(2, Math.floor(axisWidth / Math.max(120, labelWidth + 20)))
 }

@@ -75,6 +75,10 @@ Rectangle {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         implicitHeight: 28
+        horizontalPadding: 10
+        // At least its width in English, wider for a longer translation.
+        property real minimumWidth: 0
+        Layout.preferredWidth: Math.max(minimumWidth, implicitContentWidth + leftPadding + rightPadding)
 
         contentItem: Text {
             text: headerButton.text
@@ -170,7 +174,7 @@ Rectangle {
                     id: videoButton
                     objectName: "videoButton"
                     visible: detailsPanel.view.selectedVideoAvailable
-                    Layout.preferredWidth: 76
+                    minimumWidth: 76
                     text: qsTranslate("AcquisitionTimeline", "VIDEO")
                     Accessible.name: qsTranslate("AcquisitionTimeline", "Show video for %1").arg(
                                          detailsPanel.view.safeText(detailsPanel.view.selectedSummary.title,
@@ -183,7 +187,7 @@ Rectangle {
                     objectName: "copyButton"
                     visible: detailsPanel.view.hasSelection
                     enabled: detailsPanel.view.selectedDetailText !== "" && detailsPanel.detailsEditor !== null
-                    Layout.preferredWidth: 84
+                    minimumWidth: 84
                     text: qsTranslate("AcquisitionTimeline", "COPY ALL")
                     Accessible.name: qsTranslate("AcquisitionTimeline", "Copy complete event details")
                     onClicked: detailsPanel.view.copyDetails()

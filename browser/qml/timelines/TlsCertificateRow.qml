@@ -26,13 +26,15 @@ Item {
     required property var certificateStatus
     required property bool certificateHasError
     required property string evidenceRecordJson
+    required property string terminalStatus
+    readonly property string statusText: owner.statusText(terminalStatus, certificateStatus)
 
     readonly property ForensicPanelTheme theme: owner.panelTheme
 
     width: ListView.view ? ListView.view.width : 0
     height: 62
     Accessible.role: Accessible.ListItem
-    Accessible.name: host + ", " + observedAtUtc + ", " + owner.safeText(certificateStatus)
+    Accessible.name: host + ", " + observedAtUtc + ", " + statusText
     Accessible.onPressAction: owner.openCertificateDetails(certificateRow)
 
     Rectangle {
@@ -82,7 +84,7 @@ Item {
             objectName: "statusCell"
             theme: certificateRow.theme
             width: certificateRow.owner.statusColumnWidth
-            text: certificateRow.owner.safeText(certificateRow.certificateStatus)
+            text: certificateRow.statusText
             color: certificateRow.certificateHasError ? certificateRow.theme.certificateErrorText
                                                       : certificateRow.theme.secondaryText
         }

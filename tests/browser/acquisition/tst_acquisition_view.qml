@@ -373,8 +373,10 @@ Item {
             const area = findChild(view, "footerResizeArea")
             const box = findChild(view, "controlChain")
             compare(view.footHeight, 135)
-            // The footer less the box's margins, its title and the table's header.
-            tryCompare(box.table, "height", 135 - 10 - 10 - 10 - 35, 5000)
+            // The footer less the box's margins, its title (the box's top
+            // padding), the table's margins and its header.
+            const chrome = 10 + box.topPadding + 10 + 35
+            tryCompare(box.table, "height", 135 - chrome, 5000)
             const drag = function (dy) {
                 mousePress(area, area.width / 2, area.height / 2)
                 for (let step = 1; step <= 4; ++step)
@@ -383,7 +385,7 @@ Item {
             }
             drag(-200)
             compare(view.footHeight, 335)
-            tryCompare(box.table, "height", 270, 3000, "the table takes the room")
+            tryCompare(box.table, "height", 335 - chrome, 3000, "the table takes the room")
             drag(-2000)
             compare(view.footHeight, view.footHeightMaximum)
             verify(view.footHeightMaximum <= findChild(view, "captureArea").height / 2 + 1)

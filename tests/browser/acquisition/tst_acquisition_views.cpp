@@ -14,6 +14,7 @@
 #include "forensics/capture/DiscoveryScripts.h"
 #include "tests/browser/acquisition/StandInBases.h"
 #include "tests/support/LoopbackSite.h"
+#include "tests/support/WebEngineTestSupport.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -43,18 +44,23 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// The chain-of-custody model of the table's cases and the fixture site of the
-// tab cases.
+// The chain-of-custody model of the table's cases, the fixture site of the
+// tab cases and the HTTPS fixture site, whose certificate no view trusts.
 class CustodyHelper : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* model READ model NOTIFY modelChanged)
     Q_PROPERTY(QString site READ site CONSTANT)
+    Q_PROPERTY(QString untrustedSite READ untrustedSite CONSTANT)
 
 public:
     CustodyHelper()
     {
         m_site.start(QStringLiteral("acquisition/acquisition-site.py"), {m_folder.filePath(QStringLiteral("log"))});
+        QString error;
+        m_untrustedStarted = m_untrusted.start(&error);
+        if (!m_untrustedStarted)
+            qWarning().noquote() << "The HTTPS fixture site did not start:" << error;
     }
 
     QObject* model() const { return m_model.get(); }
@@ -63,6 +69,9 @@ public:
     {
         return m_site.port() ? QStringLiteral("http://127.0.0.1:%1").arg(m_site.port()) : QString();
     }
+
+    // "https://127.0.0.1:<port>" of the HTTPS fixture site, empty when it did not start.
+    QString untrustedSite() const { return m_untrustedStarted ? m_untrusted.url(QString()).toString() : QString(); }
 
     // A fresh, empty model.
     Q_INVOKABLE void reset()
@@ -101,6 +110,8 @@ signals:
 private:
     QTemporaryDir m_folder;
     LoopbackSite m_site;
+    WebEngineTest::FixtureSite m_untrusted;
+    bool m_untrustedStarted = false;
     ArabicColumnTitles m_arabic;
     std::unique_ptr<EventModel> m_model = std::make_unique<EventModel>();
 };

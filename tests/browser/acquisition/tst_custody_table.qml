@@ -5,7 +5,7 @@ import "qrc:/" as BrowserUi
 // The chain-of-custody table over the program's own model: newest first, the
 // shortened hash with the full one as tool tip, the column width rule and its
 // resizing through the header, the titles right to left with their tool tips,
-// the wheel, and the screenshot colours.
+// the wheel, the title's band, and the screenshot colours.
 Item {
     id: root
     width: 1240
@@ -186,6 +186,34 @@ Item {
             compare(tip.text, "تجزئة الملف")
             mouseMove(root, 600, 390)
             tryCompare(tip, "visible", false)
+        }
+
+        // The title's band holds its text whole in every language, its border
+        // lines clear of the letters, centred on the box's top edge and above
+        // the column titles.
+        function test_titleFitsItsBand_data() {
+            return [
+                        {tag: "English", title: "Chain of Custody"},
+                        {tag: "German", title: "Beweismittelkette"},
+                        {tag: "Arabic", title: "سلسلة الحيازة"},
+                        {tag: "long", title: "Chaîne de conservation des éléments de preuve"}
+                    ]
+        }
+
+        function test_titleFitsItsBand(data) {
+            const box = makeBox(false)
+            const band = findChild(box, "custodyTitleBand")
+            const title = findChild(box, "custodyTitleText")
+            title.text = data.title
+            const inner = band.border.width
+            verify(title.y >= inner && title.y + title.height <= band.height - inner,
+                   "text " + title.y + ".." + (title.y + title.height) + " in a band of " + band.height)
+            verify(title.x >= inner && title.x + title.contentWidth <= band.width - inner,
+                   "text " + title.contentWidth + " wide in a band of " + band.width)
+            compare(band.x, Math.round((box.width - band.width) / 2))
+            verify(Math.abs(band.y + band.height / 2 - box.background.y) <= 1)
+            const header = findChild(box, "horizontalHeader")
+            verify(band.mapToItem(box, 0, band.height).y <= header.mapToItem(box, 0, 0).y)
         }
 
         function test_screenshotModeIsBlackOnWhite() {

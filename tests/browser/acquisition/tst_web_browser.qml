@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import QtWebEngine
 import "qrc:/" as BrowserUi
 
 // A browser side with real web views on the fixture site, against the
 // recording controller: a tab's start once its view is ready, what it reports
-// for address changes and loads, its per-domain JavaScript, the refused web
+// for address changes and loads (a load refused for its certificate among
+// them, on the HTTPS fixture site), its per-domain JavaScript, the refused web
 // client, printing and console messages; the tab stack and tab bar (current
 // index after a close, strip geometry, arrows, shapes), the new-tab action and
 // the automatic test run. The root stands in for the acquisition view (its
@@ -34,6 +36,13 @@ Item {
         BrowserUi.WebBrowser {
             width: 1000
             height: 600
+        }
+    }
+
+    Component {
+        id: loadSpy
+        SignalSpy {
+            signalName: "loadingChanged"
         }
     }
 
@@ -197,6 +206,37 @@ Item {
             compare(calls("navigationChanged", function (call) {
                 return call.args[0] === page("/tab?n=2")
             })[0].args[1], true)
+        }
+
+        // A load that the engine refuses (an untrusted certificate) is one
+        // navigation, recorded as it is asked for and as its error page
+        // commits; the earlier address, which the engine puts back in between,
+        // is none. The next navigation, to that address, is.
+        function test_refusedLoadIsTheOnlyNavigation() {
+            verify(custody.untrustedSite !== "", "the HTTPS fixture site runs")
+            const browser = makeBrowser()
+            const before = page("/p")
+            const tab = openTab(browser, before)
+            const view = tab.webEngineView
+            const refused = custody.untrustedSite + "/plain.html"
+            const loads = createTemporaryObject(loadSpy, window, {target: view})
+            kalvent.reset()
+            tab.url = refused
+            tryVerify(function () {
+                for (let i = 0; i < loads.count; ++i) {
+                    const info = loads.signalArguments[i][0]
+                    if (info.status === WebEngineView.LoadFailedStatus && info.url.toString() === refused)
+                        return true
+                }
+                return false
+            }, 20000, "the refused load ended")
+            compare(calls("navigationChanged").map(function (call) {
+                return call.args[0]
+            }), [refused, refused])
+            load(tab, before)
+            compare(calls("navigationChanged", function (call) {
+                return call.args[0] === before
+            }).length, 1)
         }
 
         function test_javascriptFollowsTheDomainSettings() {

@@ -45,6 +45,8 @@
 #include <QTest>
 #include <QWebEngineLoadingInfo>
 
+#include <unistd.h>
+
 namespace {
 
 QStringList g_warnings;
@@ -73,6 +75,21 @@ QString runProgram(const QString& program, const QStringList& arguments, int* ex
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The files of /dev/shm that this user's processes made: those of the
+// processes under test, not those of other users (which a search cannot read).
+QStringList ownSharedMemoryFiles()
+{
+    QStringList files;
+    QDirIterator walk(QStringLiteral("/dev/shm"), QDir::Files | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        if (walk.fileInfo().ownerId() == ::geteuid())
+            files.append(path);
+    }
+    return files;
 }
 
 QByteArray programBytes(const QString& program, const QStringList& arguments)
@@ -592,10 +609,12 @@ private slots:
         QCOMPARE(information.value(QStringLiteral("Archive Password")).toString(), m_password);
         QVERIFY(custodyAfter(before).contains(QStringLiteral("File Download")));
 
-        // The marker of the file's first line is in no file of this session.
-        const QString found = runProgram(QStringLiteral("grep"),
-                                         {QStringLiteral("-rlF"), QStringLiteral("quorvex attachment marker ") + name,
-                                          m_home.path(), QStringLiteral("/dev/shm")});
+        // The marker of the file's first line is in no file of this session (a
+        // shared memory file may go between its listing and the search).
+        const QString found = runProgram(
+            QStringLiteral("grep"), QStringList{QStringLiteral("-rlsF"), QStringLiteral("--"),
+                                                QStringLiteral("quorvex attachment marker ") + name, m_home.path()} +
+                                        ownSharedMemoryFiles());
         QCOMPARE(found.trimmed(), QString());
 
         // Beyond what a secure session keeps in memory.

@@ -1,7 +1,8 @@
 // A whole web acquisition in the real browser under Xvfb and openbox, against a
 // loopback site over HTTP and HTTPS: the application HAR file written at the
 // end with every body checked (a PDF that the engine's viewer shows among
-// them), the exchanges and bodies in the traffic store, the headers sent with
+// them, and the large last answer, which the page has read when the window is
+// closed), the exchanges and bodies in the traffic store, the headers sent with
 // every request (a reload's cookie among them) in both, and the view's agent
 // and language on the wire with one custody row.
 
@@ -157,13 +158,13 @@ private slots:
         socket->write("CONTINUE\n");
         socket->flush();
 
-        QTRY_VERIFY_WITH_TIMEOUT(site.served(QStringLiteral("/done")), 120000);
-        // The page has read the last answer when it says so on its console,
-        // which the browser logs.
-        QTRY_VERIFY_WITH_TIMEOUT(browser.log().contains("network capture page done"), 30000);
         quint64 window = 0;
         QVERIFY(TestSupport::pollUntil([&] { return (window = windowOfProcess(browser.process.processId())) != 0; },
-                                       20000));
+                                       120000));
+        QTRY_VERIFY_WITH_TIMEOUT(site.served(QStringLiteral("/done")), 120000);
+        // The page has read the last answer when it says so on its console,
+        // which the browser logs; the window is closed at once.
+        QTRY_VERIFY_WITH_TIMEOUT(browser.log().contains("network capture page done"), 30000);
         QCOMPARE(TestSupport::closeWindowUntilExit(window, browser.process, 60000), 0);
         const QByteArray log = browser.log();
         QVERIFY(log.contains("\"interceptor_configured\":true"));
@@ -241,7 +242,7 @@ private slots:
             QStringLiteral("SET HEADING OFF;\nSELECT \"SHA256\" FROM \"RRBody\" WHERE \"State\" = 'complete';\n"),
             traffic);
         for (const char* served :
-             {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json", "report.pdf"})
+             {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json", "report.pdf", "done.bin"})
             QVERIFY2(
                 bodies.contains(QString::fromLatin1(WebEngineTest::sha256sum(site.contentFile(QLatin1String(served))))),
                 served);

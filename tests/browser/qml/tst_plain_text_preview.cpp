@@ -33,6 +33,14 @@ QVariantMap mapOf(const QVariant& value)
     return value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant().toMap() : value.toMap();
 }
 
+// The preview's font, as the layout takes it (with its fallbacks).
+QFontMetricsF previewMetrics()
+{
+    QFont font(QStringLiteral("Consolas"));
+    font.setPixelSize(12);
+    return QFontMetricsF(font);
+}
+
 QList<int> intsOf(const QVariant& value)
 {
     QList<int> result;
@@ -188,6 +196,11 @@ private slots:
         // The last piece holds the end of the long line and the next one.
         QTest::newRow("a line after a long one starts afresh")
             << QString(600, 'A') + "\tB\nC\tD" << QList<int>{600} << 2;
+        // Their columns count from the right edge.
+        QTest::newRow("right-to-left lines")
+            << QString::fromUtf8("مرحبا بالعالم\tعمود ثان\tثالث\nשלום עולם\tטור שני\tג") << QList<int>{13, 8} << 4;
+        QTest::newRow("left-to-right and right-to-left lines")
+            << QString::fromUtf8("Name\tSize\nשלום עולם\t12\nreport.txt\t3456") << QList<int>{10} << 3;
     }
 
     void tabColumnsLineUp()
@@ -196,12 +209,7 @@ private slots:
         QFETCH(QList<int>, columns);
         QFETCH(int, fields);
         QVERIFY(show(text, columns));
-        const qreal characterWidth = QFontMetricsF([] {
-                                         QFont font(QStringLiteral("Consolas"));
-                                         font.setPixelSize(12);
-                                         return font;
-                                     }())
-                                         .horizontalAdvance(QLatin1Char('0'));
+        const qreal characterWidth = previewMetrics().horizontalAdvance(QLatin1Char('0'));
         QList<qreal> stops{0};
         for (int width : columns)
             stops.append(stops.last() + width * characterWidth + Gap);
@@ -216,13 +224,17 @@ private slots:
             const qreal pieceStart = stops.value(column) + item->property("tabOffset").toInt() * characterWidth;
             for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
                 const qreal blockStart = block == document->firstBlock() ? pieceStart : 0;
+                // From the line's start: its right edge in a right-to-left line.
+                const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
                 int at = 0;
                 for (int field = block == document->firstBlock() ? column : 0;; ++field) {
                     at = int(block.text().indexOf(QLatin1Char('\t'), at)) + 1;
                     if (at == 0 || field + 1 >= stops.size())
                         break;
                     const QTextLine line = block.layout()->lineForTextPosition(at);
-                    const qreal x = line.cursorToX(at) - line.cursorToX(0) + blockStart;
+                    const qreal x =
+                        (rightToLeft ? line.x() + line.width() - line.cursorToX(at) : line.cursorToX(at) - line.x()) +
+                        blockStart;
                     QVERIFY2(qAbs(x - stops.at(field + 1)) <= 1,
                              qPrintable(QStringLiteral("piece %1, field %2: %3 instead of %4")
                                             .arg(index)
@@ -247,6 +259,33 @@ private slots:
         QRectF first;
         QMetaObject::invokeMethod(item, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
         QVERIFY(first.x() > m_preview->width() / 2 && first.x() <= m_preview->width());
+    }
+
+    // The view is as wide as its widest line laid out (paddings included), in
+    // whichever fonts its characters come from, and no wider.
+    void contentWidthIsWhatIsLaidOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short lines") << QStringLiteral("a\nb");
+        QTest::newRow("a hash list line of 314 characters")
+            << "Path\n" + QString(250, 'f') + QStringLiteral(" /Evidences/E-1/20261229-091647096UTC.txt\t") +
+                   QString(20, '9');
+        QTest::newRow("a long right-to-left line")
+            << QString::fromUtf8("שלום עולם ").repeated(16) + '\n' + QString::fromUtf8("مرحبا بالعالم ").repeated(12);
+    }
+
+    void contentWidthIsWhatIsLaidOut()
+    {
+        QFETCH(QString, text);
+        QVERIFY(show(text));
+        const QFontMetricsF metrics = previewMetrics();
+        qreal expected = m_preview->width();
+        for (const QString& line : text.split('\n'))
+            expected = qMax(expected, metrics.horizontalAdvance(line) + 20);
+        QTRY_VERIFY2(
+            qAbs(m_preview->property("contentWidth").toReal() - expected) <= 1,
+            qPrintable(
+                QStringLiteral("%1 instead of %2").arg(m_preview->property("contentWidth").toReal()).arg(expected)));
     }
 
     // A drag from the first piece into the last selects everything between,

@@ -288,6 +288,9 @@ private slots:
         QVERIFY(write("Evidences/E-5/real.mp4", video));
         QVERIFY(QFile::link(root + "/Evidences/E-5/real.mp4", root + "/Evidences/E-5/linked.mp4"));
         QVERIFY(write("A-1-Video.mp4", video));
+        const QByteArray downloaded = QString::fromUtf8("שם\tגודל\nمرحبا\t12\n").toUtf8();
+        QVERIFY(write("Evidences/E-8/20261229-091647096UTC.txt", downloaded));
+        QVERIFY(write("Evidences/E-9/20261229-091647097UTC.zip", "PK\x03\x04"));
         const QString sql =
             QStringLiteral(
                 "CREATE TABLE ChainOfCustody (ID INTEGER PRIMARY KEY, TimeStamp_UTC INTEGER, Event_Description TEXT);"
@@ -307,13 +310,18 @@ private slots:
                 "INSERT INTO Evidence VALUES (5, 0, 'E-5', %6, 'Video', '', 'linked.mp4', 'Evidences/E-5/linked.mp4',"
                 " '', '', NULL);"
                 "INSERT INTO Evidence VALUES (6, 0, 'E-6', %6, 'Mail', '', 'm.eml', '', '', '', NULL);"
-                "INSERT INTO Evidence VALUES (7, 0, 'E-7', %6, 'Regionshot', '', 'r.png', '', '', '', x'%10');")
+                "INSERT INTO Evidence VALUES (7, 0, 'E-7', %6, 'Regionshot', '', 'r.png', '', '', '', x'%10');"
+                "INSERT INTO Evidence VALUES (8, 0, 'E-8', %6, 'FileDownload', '', '20261229-091647096UTC.txt',"
+                " 'Evidences/E-8/20261229-091647096UTC.txt', '', '%11', NULL);"
+                "INSERT INTO Evidence VALUES (9, 0, 'E-9', %6, 'FileDownloadAsPartOfEvidence', '', '',"
+                " 'Evidences/E-9/20261229-091647097UTC.zip', '', '', NULL);")
                 .arg(Moment)
                 .arg(Moment + 60000)
                 .arg(Moment + 1000)
                 .arg(sha(png), QString::fromLatin1(png.toHex()))
                 .arg(Moment + 30000)
-                .arg(sha(text).toUpper(), QString(64, '0'), sha(video), QString::fromLatin1(widePng.toHex()));
+                .arg(sha(text).toUpper(), QString(64, '0'), sha(video), QString::fromLatin1(widePng.toHex()),
+                     sha(downloaded));
         QVERIFY(make(root + "/A-1-DB.sqlite", sql));
         AcquisitionTimelineModel model;
         QVERIFY2(model.open(root + "/A-1-DB.sqlite", QString(), QString()), qPrintable(model.error()));
@@ -352,6 +360,16 @@ private slots:
         QVERIFY(mail.value("error").toString().isEmpty());
         QCOMPARE(model.preview("evidence:7").value("error").toString(),
                  QStringLiteral("Evidence image preview has an invalid PNG header or dimensions"));
+        // A downloaded file as the evidence browser shows it: text by its name,
+        // checked against its digest; an archive has no preview.
+        const QVariantMap download = model.preview("evidence:8");
+        QVERIFY2(download.value("available").toBool(), qPrintable(download.value("error").toString()));
+        QCOMPARE(download.value("kind").toString(), QStringLiteral("text"));
+        QCOMPARE(download.value("integrity").toString(), QStringLiteral("verified"));
+        QCOMPARE(download.value("text").toString(), QString::fromUtf8(downloaded));
+        const QVariantMap archive = model.preview("evidence:9");
+        QCOMPARE(archive.value("kind").toString(), QStringLiteral("none"));
+        QVERIFY(archive.value("error").toString().isEmpty());
         QCOMPARE(model.preview("video:coc:1").value("kind").toString(), QStringLiteral("none"));
         QCOMPARE(model.preview("missing").value("error").toString(),
                  QStringLiteral("Timeline event 'missing' is not available"));

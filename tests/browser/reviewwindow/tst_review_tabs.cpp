@@ -21,6 +21,7 @@
 #include "tests/support/XInputTestSupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -345,9 +346,15 @@ void TestReviewTabs::cleanupTestCase()
 }
 
 // The chain of folders down to the acquisition opens by itself; its rows line
-// up at the left and no row outside it shows.
+// up at the start (the right in a mirrored window), in view, and no row outside
+// it shows.
 void TestReviewTabs::summaryTreeOpensToTheAcquisition()
 {
+    const bool mirrored = QGuiApplication::isRightToLeft();
+    // How far a name starts from the start of its row.
+    const auto indentOf = [mirrored](QQuickItem* label) {
+        return mirrored ? label->parentItem()->width() - label->x() - label->width() : label->x();
+    };
     QQuickItem* tree = item(QStringLiteral("summaryTree"));
     QVERIFY(tree);
     QQuickItem* acquisitionLabel = nullptr;
@@ -362,7 +369,14 @@ void TestReviewTabs::summaryTreeOpensToTheAcquisition()
             return acquisitionLabel != nullptr;
         }(),
         20000);
-    QCOMPARE(acquisitionLabel->x(), 50.0);
+    QCOMPARE(indentOf(acquisitionLabel), 50.0);
+    QCOMPARE(acquisitionLabel->property("effectiveHorizontalAlignment").toInt(),
+             int(mirrored ? Qt::AlignRight : Qt::AlignLeft));
+    QQuickItem* preview = item(QStringLiteral("summaryPreviewPane"));
+    QVERIFY(preview);
+    QCOMPARE(tree->mapToScene(QPointF()).x() > preview->mapToScene(QPointF()).x(), mirrored);
+    const qreal start = acquisitionLabel->mapToItem(tree, QPointF(mirrored ? acquisitionLabel->width() : 0, 0)).x();
+    QVERIFY2(start >= 0 && start <= tree->property("viewportWidth").toReal(), qPrintable(QString::number(start)));
     QList<QQuickItem*> labels;
     QTRY_VERIFY_WITH_TIMEOUT(
         (labels.clear(), collectNamed(tree, QStringLiteral("summaryFileLabel"), &labels),
@@ -373,9 +387,9 @@ void TestReviewTabs::summaryTreeOpensToTheAcquisition()
         QCOMPARE(label->isVisible(), path.startsWith(folder()));
         // A row directly in the acquisition folder lines up with it.
         if (label->isVisible() && QFileInfo(path).path() == folder())
-            QCOMPARE(label->x(), 50.0);
+            QCOMPARE(indentOf(label), 50.0);
     }
-    screenshot(QStringLiteral("summary-tree"));
+    screenshot(mirrored ? QStringLiteral("summary-tree-mirrored") : QStringLiteral("summary-tree"));
 }
 
 // Names that differ only at their ends stay apart: each is cut in its middle

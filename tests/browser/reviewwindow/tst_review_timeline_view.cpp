@@ -346,7 +346,8 @@ void TestReviewTimelineView::wheelAndDrag()
 // zoom.
 void TestReviewTimelineView::sameMillisecondShareOneMarker()
 {
-    const QString name = QStringLiteral("3 events, %1").arg(call("formatUtc", {double(SharedTime), true}).toString());
+    const QString name =
+        QStringLiteral("3 events, \u2066%1\u2069").arg(call("formatUtc", {double(SharedTime), true}).toString());
     for (const double span : {0.0, 200000.0, 10000.0, 100.0}) {
         QVERIFY(span == 0 ? fitAll() : showWindow(SharedTime - span / 3, SharedTime + span * 2 / 3));
         QQuickItem* marker = markerWith(QStringLiteral("evidence:5"));

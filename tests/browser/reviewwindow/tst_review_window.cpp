@@ -40,7 +40,11 @@
 #include <QWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <csignal>
+
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using ReviewFixtures::run;
 using ReviewFixtures::sameBytes;
@@ -215,6 +219,7 @@ private slots:
     void firstFileChosen();
     void textPreviews();
     void copiesOfFiles();
+    void copyToAFullDisk_data();
     void copyToAFullDisk();
     void unavailableFilesOfferNoCopy();
     void originalReviewFilePath_data();
@@ -543,18 +548,49 @@ void TestReviewWindow::copiesOfFiles()
     QVERIFY(sameBytes(target, evidenceFile(PictureEvidence, "shot.png")));
 }
 
-// A copy that does not fit leaves nothing at the target and says why.
+void TestReviewWindow::copyToAFullDisk_data()
+{
+    QTest::addColumn<bool>("fileSystem");
+    QTest::newRow("a full file system") << true;
+    QTest::newRow("past the file size limit") << false;
+}
+
+// A copy that does not fit leaves nothing at the target and says why: on a
+// small file system (which only root mounts), or past this process's file
+// size limit (which the write meets as any user).
 void TestReviewWindow::copyToAFullDisk()
 {
+    QFETCH(bool, fileSystem);
+    if (fileSystem && ::geteuid() != 0)
+        QSKIP("only root mounts a small file system");
     QTemporaryDir small;
-    QVERIFY(::mount("tmpfs", QFile::encodeName(small.path()).constData(), "tmpfs", 0, "size=256k") == 0);
-    const auto unmount = qScopeGuard([&small] { ::umount2(QFile::encodeName(small.path()).constData(), MNT_DETACH); });
+    const QByteArray smallPath = QFile::encodeName(small.path());
+    if (fileSystem)
+        QVERIFY(::mount("tmpfs", smallPath.constData(), "tmpfs", 0, "size=256k") == 0);
+    const auto unmount = qScopeGuard([fileSystem, smallPath] {
+        if (fileSystem)
+            ::umount2(smallPath.constData(), MNT_DETACH);
+    });
+    rlimit unlimited{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    // A write past the limit fails with EFBIG instead of ending the process.
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    const auto unlimit = qScopeGuard([unlimited, signalBefore] {
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, signalBefore);
+    });
     selectEvidence(TextEvidence);
     QVERIFY(selectFile(QStringLiteral("big.txt")));
     QQuickItem* save = item(QStringLiteral("evidenceBrowserSaveFile"));
     DialogAnswer answer(small.filePath(QStringLiteral("big.txt")));
+    if (!fileSystem) {
+        rlimit limited = unlimited;
+        limited.rlim_cur = 256 * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
     click(save);
     QTRY_COMPARE(answer.messages.size(), 1);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
     QVERIFY2(answer.messages.first().startsWith(QStringLiteral("Unable to save the selected file: ")),
              qPrintable(answer.messages.first()));
     QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());

@@ -7,7 +7,8 @@ import "qrc:/" as BrowserUi
 // the real archive search model and the fixture site: one panel (or the split
 // browser) at a time, the web archive's opening search and closing, the
 // snapshot comparison with its request numbering, opening a snapshot in the
-// tab, the social info offer, and toggles ignored while a capture runs.
+// tab, the social info offer, the panels' tool tips over the hidden replay,
+// and toggles ignored while a capture runs.
 Item {
     id: root
     width: 1920
@@ -148,6 +149,39 @@ Item {
             verify(view.cookieTimelineShown)
             panel.closeRequested()
             verify(!view.cookieTimelineShown)
+        }
+
+        // Over the hidden replay of the archive comparison, the panels' cells
+        // still see the pointer: a time cut beside the page shows whole in its
+        // tool tip.
+        function test_cutTimeShowsItsToolTip_data() {
+            return [
+                        {tag: "cookies", toggle: "toggleCookieTimeline", slot: "cookieTimelineSlot",
+                            cell: "cookieObservedCell"},
+                        {tag: "TLS certificates", toggle: "toggleTlsCertificateTimeline",
+                            slot: "tlsCertificateTimelineSlot", cell: "certificateObservedCell"}
+                    ]
+        }
+
+        function test_cutTimeShowsItsToolTip(data) {
+            view[data.toggle]()
+            const slot = findChild(view, data.slot)
+            let cell = null
+            // Once page and panel have their halves.
+            tryVerify(function () {
+                cell = findChild(slot, data.cell)
+                return cell !== null && cell.truncated
+                        && Math.abs(host.width - findChild(view, "mainBrowser").width) <= 1
+            }, 10000)
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            mouseMove(cell, cell.width / 2 + 1, cell.height / 2)
+            const tip = findChild(cell, "rrToolTip")
+            tryVerify(function () {
+                return tip.opened
+            })
+            compare(tip.text, cell.text)
+            mouseMove(root, 5, 5)
+            view[data.toggle]()
         }
 
         function test_togglesIgnoredWhileBusy() {

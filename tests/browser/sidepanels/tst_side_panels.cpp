@@ -8,9 +8,13 @@
 #include "browser/custody/EventModel.h"
 #include "browser/information/AcquisitionInformationModel.h"
 #include "browser/information/WebArchiveModel.h"
+#include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/timelines/TimelineFilterModel.h"
+#include "browser/timelines/TlsCertificateTimelineRecorder.h"
 #include "core/services/ServiceSettings.h"
 #include "tests/browser/acquisition/StandInBases.h"
+#include "tests/browser/timelines/TestCertificates.h"
+#include "tests/browser/timelines/TimelineTestSupport.h"
 #include "tests/support/ArchiveServer.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/SqliteProgram.h"
@@ -162,6 +166,43 @@ private:
     EventModel m_events;
 };
 
+// The cookie and TLS certificate recorders that the panels show, each with one
+// row: a cookie of a scripted source and an observation of a certificate made
+// by openssl.
+class TimelineFixture
+{
+public:
+    bool start()
+    {
+        m_cookies = std::make_unique<CookieTimelineRecorder>(m_dir.filePath(QStringLiteral("A-1-Cookies.sqlite")));
+        if (!m_cookies->attachCookieSource(&m_source, QStringLiteral("main"), QStringLiteral("/profiles/main"), false))
+            return false;
+        m_source.answer({});
+        m_source.change(TimelineTest::cookie("session", "value"), 0);
+        m_certificates =
+            std::make_unique<TlsCertificateTimelineRecorder>(m_dir.filePath(QStringLiteral("A-1-Certificates.sqlite")));
+        if (!m_files.make())
+            return false;
+        TlsCertificateObservation observation;
+        observation.profileId = QStringLiteral("main");
+        observation.url = QUrl(QStringLiteral("https://site.test/"));
+        observation.terminalStatus = QStringLiteral("SUCCEEDED");
+        observation.observedAt = QDateTime::currentDateTimeUtc();
+        observation.verifiedChain = {m_files.certificate(QStringLiteral("leaf.pem"))};
+        return m_certificates->recordObservation(observation);
+    }
+
+    QObject* cookies() const { return m_cookies.get(); }
+    QObject* certificates() const { return m_certificates.get(); }
+
+private:
+    QTemporaryDir m_dir;
+    TimelineTest::ScriptedCookieSource m_source;
+    TestCertificates m_files;
+    std::unique_ptr<CookieTimelineRecorder> m_cookies;
+    std::unique_ptr<TlsCertificateTimelineRecorder> m_certificates;
+};
+
 class SidePanelsSetup : public QObject
 {
     Q_OBJECT
@@ -181,6 +222,10 @@ public slots:
         context->setContextProperty(QStringLiteral("arquivo"), m_arquivo.get());
         m_archiveModel = std::make_unique<WebArchiveModel>();
         context->setContextProperty(QStringLiteral("webArchiveModel"), m_archiveModel.get());
+        if (!m_timelines.cookies() && !m_timelines.start())
+            qFatal("cannot record the timelines' rows");
+        context->setContextProperty(QStringLiteral("cookieTimeline"), m_timelines.cookies());
+        context->setContextProperty(QStringLiteral("tlsCertificateTimeline"), m_timelines.certificates());
     }
 
 private:
@@ -218,6 +263,7 @@ private:
     std::unique_ptr<ArchiveFake> m_arquivo;
     std::unique_ptr<InformationFixture> m_information;
     std::unique_ptr<WebArchiveModel> m_archiveModel;
+    TimelineFixture m_timelines;
 };
 
 int main(int argc, char** argv)

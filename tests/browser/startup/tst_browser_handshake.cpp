@@ -84,6 +84,12 @@ private slots:
         QTest::newRow("another line") << QByteArray("STOP\n") << 1;
         QTest::newRow("continue with carriage return") << QByteArray("CONTINUE\r\n") << 1;
         QTest::newRow("continue and more") << QByteArray("CONTINUE\nX") << 1;
+        // The connection stays open: the case manager's word of a failed capture
+        // may follow at once, in the same piece.
+        QTest::newRow("continue and a capture failure")
+            << QByteArray("CONTINUE\nCAPTURE-FAILED {\"captured\":false,\"reason\":\"tshark: no permission\","
+                          "\"time\":\"2026-12-29T11:20:01.123Z\"}\n")
+            << -1;
         QTest::newRow("dropped without answer") << QByteArray() << 1;
     }
 
@@ -127,6 +133,11 @@ private slots:
                 return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             };
             QTRY_VERIFY2(activityLog().contains("| System | Welcome "), activityLog().constData());
+            if (answer.contains("CAPTURE-FAILED"))
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    browser.logContains("The case manager reports that the network capture "
+                                        "failed at 2026-12-29T11:20:01.123Z tshark: no permission"),
+                    20000);
         } else {
             QCOMPARE(browser.waitForExit(30000), expectedExit);
             QVERIFY(browser.logContains(NotConfirmed));

@@ -9,6 +9,7 @@
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,11 @@ class TestDownloadNaming : public QObject
     Q_OBJECT
 
     QTemporaryDir m_documents;
+    // Why an ordinary user is not root of a user namespace of its own.
+    const QString m_userNamespaceError;
+
+public:
+    explicit TestDownloadNaming(const QString& userNamespaceError) : m_userNamespaceError(userNamespaceError) {}
 
 private slots:
     void initTestCase()
@@ -461,6 +467,9 @@ private slots:
     // An unchanged summary is answered from the cache: its content is not read again.
     void displayNamesAreCached()
     {
+        if (::geteuid() != 0)
+            QSKIP(qPrintable(QStringLiteral("a file of mode 000 is read only through root's capabilities: ") +
+                             m_userNamespaceError));
         QTemporaryDir folder;
         const QString payload = folder.filePath(Stamp + ".txt");
         const QString summary = payload + QStringLiteral("-summary.json");
@@ -479,5 +488,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDownloadNaming)
+int main(int argc, char* argv[])
+{
+    // Before any thread exists.
+    const QString userNamespaceError = TestSupport::becomeRootOfOwnUserNamespace();
+    QCoreApplication application(argc, argv);
+    TestDownloadNaming test(userNamespaceError);
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_download_naming.moc"

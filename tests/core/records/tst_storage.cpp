@@ -1,4 +1,5 @@
-// The folder tree of cases, acquisitions and evidence.
+// The folder tree of cases, acquisitions and evidence, its folders of an
+// earlier version made the user's alone when it is opened.
 
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
@@ -8,6 +9,9 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -216,6 +220,54 @@ private slots:
 
         const Storage bare(info.get());
         QCOMPARE(bare.parent(), info.get());
+    }
+
+    // Folders left with a wider mode: the investigator's and the temporary
+    // folder become 0700, the data folder itself only inside the home folder;
+    // another owner's folder is left as it is.
+    void earlierFoldersBecomeTheUsers_data()
+    {
+        QTest::addColumn<bool>("insideHome");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<int>("dataMode");
+        QTest::addColumn<int>("userMode");
+        QTest::newRow("inside the home folder") << true << false << 0700 << 0700;
+        QTest::newRow("outside the home folder") << false << false << 0755 << 0700;
+        QTest::newRow("another owner's investigator folder") << true << true << 0700 << 0755;
+    }
+
+    void earlierFoldersBecomeTheUsers()
+    {
+        QFETCH(bool, insideHome);
+        QFETCH(bool, otherOwner);
+        QFETCH(int, dataMode);
+        QFETCH(int, userMode);
+        if (otherOwner && geteuid() != 0)
+            QSKIP("another owner's folder needs root");
+        QTemporaryDir home;
+        QTemporaryDir elsewhere;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        auto info = session();
+        const QString data = (insideHome ? home.path() : elsewhere.path()) + "/data";
+        const QString user = data + "/" + info->userEmailForFile();
+        for (const QString& folder : {data, user, data + "/Temp"}) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        }
+        if (otherOwner)
+            QCOMPARE(::chown(QFile::encodeName(user).constData(), 65534, 65534), 0);
+        const auto mode = [](const QString& path) {
+            struct stat status
+            {
+            };
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+        };
+        const Storage storage(info.get(), data, false);
+        qputenv("HOME", previousHome);
+        QCOMPARE(mode(data), dataMode);
+        QCOMPARE(mode(user), userMode);
+        QCOMPARE(mode(data + "/Temp"), 0700);
     }
 
     void erase()

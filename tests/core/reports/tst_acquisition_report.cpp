@@ -6,6 +6,7 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/reports/ReportWrapping.h"
 #include "tests/support/SqliteProgram.h"
 
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QVariantMap>
 
 using namespace ReportTest;
 
@@ -184,6 +186,69 @@ private slots:
             QVERIFY2(!text.contains(item), qPrintable(item));
     }
 
+    // The PCAP section says the traffic was saved only for a capture that ran to
+    // the end and holds it; else when and why it failed. The HAR section names a
+    // traffic store that stopped writing.
+    void networkCaptureSentences_data()
+    {
+        QTest::addColumn<QVariantMap>("meta");
+        QTest::addColumn<QString>("said");
+        const QString saved = QStringLiteral("The network traffic of the entire acquisition session has been saved");
+        const QString failedAt = QStringLiteral("2024-05-01T09:31:00.000Z");
+        const QString failed = QString::number(QDateTime::fromString(failedAt, Qt::ISODateWithMs).toMSecsSinceEpoch());
+        const QString refusal = QStringLiteral("tshark: You do not have permission to capture on device any.");
+        // The time as the report writes its times.
+        const QString at = TimeStamp::ForGUIDisplay(QDateTime::fromString(failedAt, Qt::ISODateWithMs), true);
+        const QVariantMap captured{{QStringLiteral("PCAPFilesize"), QStringLiteral("4096")},
+                                   {QStringLiteral("PCAPSha2_256"), hashOf(QStringLiteral("capture"))}};
+        QTest::newRow("captured to the end") << captured << saved;
+        QVariantMap refused{{QStringLiteral("PCAPFilesize"), QStringLiteral("0")},
+                            {QStringLiteral("PCAPFailureTime"), failed},
+                            {QStringLiteral("PCAPFailureReason"), refusal}};
+        QTest::newRow("refused at start")
+            << refused
+            << QStringLiteral("The network traffic of the acquisition session was not captured: the capture failed at "
+                              "%1 (%2), and the Network PCAP File holds no traffic")
+                   .arg(at, refusal);
+        QVariantMap ended = captured;
+        ended.insert(QStringLiteral("PCAPFailureTime"), failed);
+        ended.insert(QStringLiteral("PCAPFailureReason"), QStringLiteral("tshark was ended by a signal"));
+        QTest::newRow("ended during the session")
+            << ended
+            << QStringLiteral("The network traffic capture of the acquisition session ended early, at %1 (tshark "
+                              "was ended by a signal): the resulting Network PCAP File holds only the traffic until "
+                              "then")
+                   .arg(at);
+        QTest::newRow("empty file, no failure recorded")
+            << QVariantMap{{QStringLiteral("PCAPFilesize"), QStringLiteral("0")}}
+            << QStringLiteral("was not captured: the Network PCAP File holds no traffic");
+        QVariantMap stopped = captured;
+        stopped.insert(QStringLiteral("TrafficStoreStopTime"), failed);
+        stopped.insert(QStringLiteral("TrafficStoreStopReason"), QStringLiteral("not enough disk space"));
+        QTest::newRow("traffic store stopped")
+            << stopped
+            << QStringLiteral("The traffic store stopped writing at %1 (not enough disk space): the request and "
+                              "response bodies observed from then on were not stored")
+                   .arg(at);
+    }
+
+    void networkCaptureSentences()
+    {
+        QFETCH(QVariantMap, meta);
+        QFETCH(QString, said);
+        Acquired fixture(0);
+        fixture.acquisition.setDoNetworkTraffic(true);
+        fixture.acquisition.setDoApplicationNetworkHar(true);
+        for (auto entry = meta.cbegin(); entry != meta.cend(); ++entry)
+            fixture.acquisition.Meta.insert(entry.key(), entry.value().toString());
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        QVERIFY2(text.contains(said), qPrintable(text));
+        const bool worked = !meta.contains(QStringLiteral("PCAPFailureTime")) &&
+                            meta.value(QStringLiteral("PCAPFilesize")).toLongLong() > 0;
+        QCOMPARE(text.contains(QLatin1String("has been saved")), worked);
+    }
+
     // A long option value that would end below the page starts a new page that
     // repeats the options heading.
     void longOptionStartsPage()
@@ -221,13 +286,26 @@ private slots:
         QTest::newRow("a run wider than a line is cut") << "id 0123456789abcdef 9876543210"
                                                         << "0123456789"
                                                         << "id \n0123456789\nabcdef \n9876543210";
+        QTest::newRow("a run breaks where its words meet") << "AutoScrollPageSourcePageshot"
+                                                           << "AutoScrollPageSource"
+                                                           << "AutoScrollPageSource\nPageshot";
+        QTest::newRow("words of a run share a line") << "Type: DivAutoScrollPageSourcePageshot"
+                                                     << "DivAutoScroll"
+                                                     << "Type: \nDivAutoScroll\nPageSource\nPageshot";
+        QTest::newRow("a word wider than a line is cut") << "DocumentScreenshotsandmore"
+                                                         << "Screenshots"
+                                                         << "Document\nScreenshots\nandmore";
+        QTest::newRow("capitals in a row stay together") << "HTTPSTrafficDump"
+                                                         << "HTTPSTraffic"
+                                                         << "HTTPSTraffic\nDump";
         QTest::newRow("narrower than a character") << "abc"
                                                    << ""
                                                    << "a\nb\nc";
     }
 
     // Lines break after spaces, slashes and semicolons; only a run wider than a
-    // whole line breaks inside, and the text itself stays as it was.
+    // whole line breaks inside, where its words meet before inside a word, and
+    // the text itself stays as it was.
     void breakText()
     {
         QFETCH(QString, text);

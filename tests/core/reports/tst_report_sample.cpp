@@ -139,6 +139,38 @@ private slots:
         QVERIFY2(sizes.contains(imageSize), qPrintable(sizes.join(' ')));
     }
 
+    // The site address under the default title stays on one line, however long.
+    void siteAddressOnOneLine_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("acquisition, service on the loopback") << 0 << "http://127.0.0.1:35235/www/"
+                                                              << "http://127.0.0.1:35235/www";
+        QTest::newRow("evidence, service on the loopback") << 1 << "http://127.0.0.1:35235/www/"
+                                                           << "http://127.0.0.1:35235/www";
+        QTest::newRow("acquisition, long address")
+            << 0 << "https://www.forensic-laboratory-of-the-region.example.test/evidence/"
+            << "www.forensic-laboratory-of-the-region.example.test/evidence";
+    }
+
+    void siteAddressOnOneLine()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, page);
+        QFETCH(QString, shown);
+        SystemVars* vars = SystemVars::GetInstance();
+        const QString kept = vars->wwwPage;
+        vars->wwwPage = page;
+        const QString pdf = m_folder.filePath(QStringLiteral("site-%1.pdf").arg(QTest::currentDataTag()));
+        Report report(nullptr, nullptr);
+        const bool made = report.CreateCustomizationSampleReport(pdf, category, ReportCustomization{false, {}, {}, {}});
+        vars->wwwPage = kept;
+        QVERIFY(made);
+        const QString text = ReportTest::allText(pdf);
+        QVERIFY2(text.split(QLatin1Char('\n')).filter(shown).size() == 1, qPrintable(text));
+    }
+
     // The shorthand draws the acquisition kind with its header switched on.
     void shorthand()
     {

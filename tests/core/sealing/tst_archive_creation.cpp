@@ -280,12 +280,9 @@ private slots:
         for (const QString& path : removed.mid(0, 3))
             QVERIFY(writeFile(path, "interrupted"));
         QVERIFY(writeFile(staging + "/A-20240501-093000125UTC-report.pdf", "staged"));
-        const QString otherUser = archive + ".creating-1b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d";
-        QVERIFY(writeFile(otherUser, "another user's"));
-        QCOMPARE(::chown(QFile::encodeName(otherUser).constData(), 65534, 65534), 0);
         const QStringList kept{caseFolder + "/A-20240501-093000999UTC-archive.zip" + uuid,
                                archive + ".creating-not-a-uuid",
-                               archive + ".creating-2b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d", otherUser, outside};
+                               archive + ".creating-2b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d", outside};
         for (const QString& path : kept.mid(0, 2))
             QVERIFY(writeFile(path, "not ours"));
         QVERIFY(QFile::link(outside, kept.at(2)));
@@ -302,6 +299,24 @@ private slots:
         QVERIFY(writeFile(staging + "/A-20240501-093000999UTC-report.pdf", "another acquisition's"));
         QVERIFY(AcquisitionArchive::CreateArchive(fixture.storage, {}));
         QVERIFY(QFileInfo::exists(staging + "/A-20240501-093000999UTC-report.pdf"));
+    }
+
+    // A leftover of the acquisition that another user owns stays.
+    void leftoverOfAnotherUserStays()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root makes a file of another user");
+        Fixture fixture;
+        const QString archive = fixture.storage->AcquisitionArchive();
+        const QString ours = archive + ".creating-0b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d";
+        const QString otherUser = archive + ".creating-1b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d";
+        QVERIFY(writeFile(ours, "interrupted"));
+        QVERIFY(writeFile(otherUser, "another user's"));
+        QCOMPARE(::chown(QFile::encodeName(otherUser).constData(), 65534, 65534), 0);
+
+        QVERIFY(AcquisitionArchive::CreateArchive(fixture.storage, {}));
+        QVERIFY(!QFileInfo::exists(ours));
+        QCOMPARE(readFile(otherUser), QByteArray("another user's"));
     }
 
     void failureLeavesAnInvalidToken()

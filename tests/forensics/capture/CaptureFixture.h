@@ -36,7 +36,8 @@
 namespace CaptureFixture {
 
 // Serves "/page?h=<height>": a page exactly that many CSS pixels high, striped
-// with a row label every 100 px (up to 20,000), a link and a pushState button at its top, and
+// with a row label every 100 px (up to 20,000; 20 px high, its line as high,
+// so that its text fits it whatever font the machine's "monospace" is), a link and a pushState button at its top, and
 // an element its script adds after load; "/file?n=<n>": a small attachment, one
 // second after its request as a download over a slow line would be; "/hang": no
 // answer at all. Any other path gets an 800 px page. Every request is logged
@@ -128,7 +129,7 @@ private:
                "#c{position:relative;height:" +
                QByteArray::number(height) +
                "px;background:repeating-linear-gradient(to bottom,#123 0,#123 7px,#edc 7px,#edc 13px)}"
-               ".m{position:absolute;left:40px;height:20px;font:16px monospace;background:#fff}"
+               ".m{position:absolute;left:40px;height:20px;font:16px/20px monospace;background:#fff}"
                "#bar{position:absolute;top:0;left:300px}</style></head><body><div id=c>" +
                labels +
                "<div id=bar><a id=link href='/page?h=800&amp;next=1'>next</a> "

@@ -534,7 +534,9 @@ void TestSocialExtraction::concurrent()
         expected.append(SocialPostMetadata::extractSnapshot(rules, snapshots.last()));
     }
     std::vector<QList<QJsonObject>> results(6);
-    std::vector<bool> parsed(6, false);
+    // One byte each: the threads write their own at once (std::vector<bool>
+    // packs them into shared words, where one write can undo another).
+    std::vector<char> parsed(6, false);
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < results.size(); ++t) {
         threads.emplace_back([&, t] {

@@ -60,21 +60,7 @@ inline bool confirmBox(qint64 pid, const QString& title)
     return true;
 }
 
-// The process and every process below it.
-inline QList<qint64> processTree(qint64 root)
-{
-    QList<qint64> tree{root};
-    for (qsizetype next = 0; next < tree.size(); ++next) {
-        QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(tree.at(next)), QDir::Dirs | QDir::NoDotAndDotDot);
-        while (tasks.hasNext()) {
-            const QByteArray children = TestSupport::readBytes(tasks.next() + QStringLiteral("/children"));
-            for (const QByteArray& child : children.split(' '))
-                if (child.toLongLong() > 0 && !tree.contains(child.toLongLong()))
-                    tree.append(child.toLongLong());
-        }
-    }
-    return tree;
-}
+using TestSupport::processTree;
 
 inline QStringList commandLine(qint64 pid)
 {
@@ -154,9 +140,12 @@ struct ManagerRun
             file.write(QJsonDocument(services).toJson());
         QProcessEnvironment result = TestSupport::programEnvironment(home.path());
         result.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), file.fileName());
-        // The single-instance lock lives in the temporary folder: one per test.
+        // The temporary files of this run only, and its single-instance lock in
+        // its own application data folder, not in the runner's runtime folder
+        // (a run may give one of its own in `extraEnvironment`).
         QDir().mkpath(home.filePath(QStringLiteral("tmp")));
         result.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        result.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         for (const QString& key : extraEnvironment.keys())
             result.insert(key, extraEnvironment.value(key));
         return result;

@@ -1,23 +1,30 @@
 // The real case manager under an X server with a window manager, the stand-in
 // serving its services: the splash held for the minimum before the main window,
 // the main log with its start-up record alone while logging is off, one audit
-// record per click while it is on, a single instance, and the ways start-up ends
-// early (no connection, no start-up document, a crash-monitor call).
+// record per click while it is on, a single instance per user (another home's
+// starts beside it; a lock whose process ended, or another user's, holds no
+// start out), and the ways start-up ends early (no connection, no start-up
+// document, a crash-monitor call).
 
 #include "core/services/ServiceSettings.h"
 #include "tests/manager/app/ManagerRun.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +33,43 @@ const QString SplashTitle = QStringLiteral("^Quorvex$");
 // An inert spot of the main window: the clock row of the header.
 const QString InertX = QStringLiteral("1200");
 const QString InertY = QStringLiteral("38");
+const QString LockName = QStringLiteral("qxv.lock");
+
+// The pid of the single-instance lock at the path, 0 when it names none.
+qint64 lockHolder(const QString& path)
+{
+    QLockFile lock(path);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+}
+
+// A lock file as QLockFile writes it for this program, naming the process `pid`.
+bool writeLock(const QString& path, qint64 pid)
+{
+    const QString own = path + QStringLiteral(".own");
+    QByteArray content;
+    {
+        QLockFile lock(own);
+        if (!lock.tryLock(0))
+            return false;
+        content = TestSupport::readBytes(own);
+    }
+    const qsizetype end = content.indexOf('\n');
+    return end > 0 && TestSupport::writeBytes(path, QByteArray::number(pid) + content.mid(end));
+}
+
+// The id of a process that has ended.
+qint64 endedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/true"), {});
+    if (!process.waitForStarted())
+        return 0;
+    const qint64 pid = process.processId();
+    return process.waitForFinished() ? pid : 0;
+}
 
 } // namespace
 
@@ -93,6 +137,21 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(run.logFiles().size(), 1);
+
+        // Another user's case manager (a home of its own) starts beside it,
+        // the temporary folder shared as /tmp is.
+        {
+            ManagerRun other;
+            QVERIFY(other.startServices());
+            other.services.insert(QLatin1String(ServiceSettings::SplashMinimumMs), QStringLiteral("0"));
+            other.extraEnvironment.insert(QStringLiteral("TMPDIR"), run.home.filePath(QStringLiteral("tmp")));
+            other.writeConfiguration(false);
+            other.start();
+            QVERIFY(TestSupport::pollUntil([&] { return !windowsOf(other.process.processId(), MainTitle).isEmpty(); },
+                                           90000, ManagerRunSupport::LookMs));
+            QCOMPARE(lockHolder(other.appData() + QLatin1Char('/') + LockName), other.process.processId());
+        }
+        QCOMPARE(lockHolder(run.appData() + QLatin1Char('/') + LockName), pid);
 
         // Closing the main window ends the session. On a busy machine the request
         // may come while the window still settles after the refused instance: ask
@@ -200,10 +259,79 @@ private slots:
         // The connectivity check has its bound (15 s); the monitor ends at once.
         QVERIFY2(elapsed.elapsed() < 25000, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(!run.logFiles().isEmpty(), logged);
-        if (failure == QLatin1String("monitor")) {
-            QVERIFY(!QFile::exists(run.home.filePath(QStringLiteral("tmp/qxv.lock"))));
+        // The monitor takes no lock, in the folder that would hold it.
+        if (failure == QLatin1String("monitor"))
             QVERIFY(!QDir(run.appData()).exists());
+    }
+
+    // A lock that holds no start out: its process ended, it names none, or it
+    // is another user's (in the shared temporary folder, or in a runtime folder
+    // that is not this user's). The program takes its lock where it belongs.
+    void lockOfNoLiveRunLetsItStart_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("takenInRuntime");
+        QTest::newRow("ended process, runtime folder") << "ended"
+                                                       << "own" << true;
+        QTest::newRow("ended process, application data folder") << "ended"
+                                                                << "none" << false;
+        QTest::newRow("empty lock of a crash, runtime folder") << "empty"
+                                                               << "own" << true;
+        QTest::newRow("another user's live lock in the temporary folder") << "other-user-tmp"
+                                                                          << "own" << true;
+        QTest::newRow("another user's runtime folder") << "other-user-runtime"
+                                                       << "other" << false;
+    }
+
+    void lockOfNoLiveRunLetsItStart()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, runtime);
+        QFETCH(bool, takenInRuntime);
+        const bool otherUser = lock.startsWith(QLatin1String("other-user"));
+        if (otherUser && geteuid() != 0)
+            QSKIP("another owner's files need root");
+        ManagerRun run;
+        QVERIFY(run.startServices());
+        run.services.insert(QLatin1String(ServiceSettings::SplashMinimumMs), QStringLiteral("0"));
+        run.writeConfiguration(false);
+        const QString runtimeFolder = run.home.filePath(QStringLiteral("runtime"));
+        if (runtime != QLatin1String("none")) {
+            QVERIFY(QDir().mkpath(runtimeFolder));
+            QVERIFY(QFile::setPermissions(runtimeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            run.extraEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
         }
+        const QString ownFolder = takenInRuntime ? runtimeFolder : run.appData();
+        const QString ownLock = ownFolder + QLatin1Char('/') + LockName;
+        // The temporary folder as /tmp is: every user's, sticky.
+        const QString temporary = run.home.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temporary));
+        QVERIFY(::chmod(QFile::encodeName(temporary).constData(), 01777) == 0);
+        if (lock == QLatin1String("ended")) {
+            const qint64 ended = endedProcess();
+            QVERIFY(ended > 0);
+            QVERIFY(writeLock(ownLock, ended));
+        } else if (lock == QLatin1String("empty")) {
+            QVERIFY(TestSupport::writeBytes(ownLock, QByteArray()));
+            QFile file(ownLock);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        } else {
+            // Held by a live process (this test) of another owner.
+            const QString foreign = lock == QLatin1String("other-user-tmp") ? temporary : runtimeFolder;
+            QVERIFY(writeLock(foreign + QLatin1Char('/') + LockName, QCoreApplication::applicationPid()));
+            QVERIFY(::chown(QFile::encodeName(foreign + QLatin1Char('/') + LockName).constData(), 65534, 65534) == 0);
+            if (foreign == runtimeFolder)
+                QVERIFY(::chown(QFile::encodeName(runtimeFolder).constData(), 65534, 65534) == 0);
+        }
+
+        run.start();
+        const qint64 pid = run.process.processId();
+        QVERIFY2(TestSupport::pollUntil([&] { return !windowsOf(pid, MainTitle).isEmpty(); }, 90000,
+                                        ManagerRunSupport::LookMs),
+                 "no main window");
+        QCOMPARE(lockHolder(ownLock), pid);
     }
 
     // With the content service holding its answers, the start goes on after the
@@ -235,6 +363,7 @@ private slots:
         // The single-instance lock of this run only.
         QVERIFY(QDir().mkpath(home.filePath("tmp")));
         environment.insert("TMPDIR", home.filePath("tmp"));
+        environment.remove("XDG_RUNTIME_DIR");
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(TestSupport::binDir() + "/quorvex", {QStringLiteral("SKIP_HDD_CHECK")});

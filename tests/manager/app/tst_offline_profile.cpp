@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -74,6 +75,28 @@ bool underSeccomp(qint64 pid)
     return readBytes(QStringLiteral("/proc/%1/status").arg(pid)).contains("Seccomp:\t2");
 }
 
+// What run-offline.sh and the programs it starts read from the source tree.
+const QStringList ScriptSources{QStringLiteral("scripts/run-offline.sh"), QStringLiteral("scripts/engine-variables.sh"),
+                                QStringLiteral("core/library/SessionVariables.h"), QStringLiteral("tools/standin"),
+                                QStringLiteral("forensics/library/resources/expand.txt")};
+
+// A copy of the file, or of the folder with everything below it, modes kept.
+bool copyTree(const QString& from, const QString& to)
+{
+    if (!QFileInfo(from).isDir())
+        return QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to);
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator below(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (below.hasNext()) {
+        const QString path = below.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (below.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
 // run-offline.sh on a build folder of its own (its programs those of this
 // build), so that the profile it makes is this test's.
 struct OfflineRun
@@ -81,17 +104,38 @@ struct OfflineRun
     QTemporaryDir folder;
     QProcess script;
     QList<qint64> started;
+    QString source = TestSupport::sourceDir();
 
     QString build() const { return folder.filePath(QStringLiteral("build")); }
     QString profile() const { return build() + QStringLiteral("/offline-profile"); }
     QString appData() const { return profile() + QStringLiteral("/home/") + ProfileDomain; }
 
     // Lays out the build folder; as another user, hands the folder to that user.
+    // That user may not enter the folders of the checkout and of this build (a
+    // clone in /root, a home folder or a temporary build folder of mode 0700):
+    // it gets copies of the script's sources and of the programs instead.
     bool prepare(uid_t owner)
     {
-        if (!folder.isValid() || !QDir().mkpath(build()) || !QDir().mkpath(folder.filePath(QStringLiteral("tmp"))) ||
-            !QFile::link(TestSupport::binDir(), build() + QStringLiteral("/bin")))
+        if (!folder.isValid() || !QDir().mkpath(build()) || !QDir().mkpath(folder.filePath(QStringLiteral("tmp"))))
             return false;
+        if (owner == 0 && !QFile::link(TestSupport::binDir(), build() + QStringLiteral("/bin")))
+            return false;
+        if (owner != 0) {
+            const QString copied = folder.filePath(QStringLiteral("source"));
+            for (const QString& path : ScriptSources)
+                if (!copyTree(source + QLatin1Char('/') + path, copied + QLatin1Char('/') + path))
+                    return false;
+            source = copied;
+            // The programs, their libraries and files, without the tests'.
+            const QString programs = build() + QStringLiteral("/bin");
+            if (!QDir().mkpath(programs))
+                return false;
+            for (const QFileInfo& entry :
+                 QDir(TestSupport::binDir()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+                if (!entry.fileName().startsWith(QLatin1String("tst_")) &&
+                    !copyTree(entry.filePath(), programs + QLatin1Char('/') + entry.fileName()))
+                    return false;
+        }
         // The capture tool's prompt belongs to another test.
         const QString config = appData() + QStringLiteral("/config");
         QFile marker(config + QStringLiteral("/wireshark_dontshow"));
@@ -115,8 +159,11 @@ struct OfflineRun
         // What the script decides, not what the test runner set.
         environment.remove(QLatin1String(EngineVariables::DisableSandbox));
         environment.insert(QStringLiteral("TMPDIR"), folder.filePath(QStringLiteral("tmp")));
+        // The single-instance lock in the profile's own application data folder,
+        // not in the runner's runtime folder, which other tests' runs share.
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         QString program = QStringLiteral("/bin/bash");
-        QStringList arguments{TestSupport::sourceDir() + QStringLiteral("/scripts/run-offline.sh"), build(),
+        QStringList arguments{source + QStringLiteral("/scripts/run-offline.sh"), build(),
                               QStringLiteral("SKIP_HDD_CHECK")};
         if (user != geteuid()) {
             if (qEnvironmentVariableIsSet("XAUTHORITY"))

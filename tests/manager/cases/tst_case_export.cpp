@@ -1,6 +1,7 @@
 // Exports of closed and open cases checked with the standard tools: the case
 // package copy, the flat acquisition package and the evidence package taken
-// through the nested archives.
+// through the nested archives. Each export, where the user chose, takes the
+// modes of the umask the program was started with; the data stay the user's.
 
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseExport.h"
@@ -8,14 +9,18 @@
 
 #include "CaseFolderFixture.h"
 #include "CasePackageFixture.h"
+#include "core/process/PrivateFiles.h"
 #include "core/sealing/TS.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,12 +86,17 @@ private slots:
     void evidenceOfAnOpenCaseIsCopiedFromItsFolder();
     void evidenceExportRefusals_data();
     void evidenceExportRefusals();
+    void exportsTakeTheUsersUmask_data();
+    void exportsTakeTheUsersUmask();
 };
 
 void TestCaseExport::initTestCase()
 {
     QString error;
     QVERIFY2(SealingTest::startServices(m_services.path(), m_standin, &error), qPrintable(error));
+    // As the programs start: under Debian's default umask, narrowed.
+    ::umask(022);
+    PrivateFiles::restrictProcess();
 }
 
 void TestCaseExport::timeStampPairOfAClosedCaseIsExportedAndVerifies()
@@ -340,3 +350,57 @@ void TestCaseExport::evidenceExportRefusals()
 
 QTEST_GUILESS_MAIN(TestCaseExport)
 #include "tst_case_export.moc"
+
+namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+} // namespace
+
+void TestCaseExport::exportsTakeTheUsersUmask_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("case package") << "case";
+    QTest::newRow("acquisition package") << "acquisition";
+    QTest::newRow("evidence package") << "evidence";
+}
+
+void TestCaseExport::exportsTakeTheUsersUmask()
+{
+    QFETCH(QString, kind);
+    QCOMPARE(PrivateFiles::startedUmask(), mode_t(022));
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw")));
+    const QString package = closed.caseFolder + QStringLiteral(".zip");
+    QString target;
+    if (kind == QLatin1String("case")) {
+        const CaseExport::Result result = CaseExport::copyCasePackage(package, caseId, closed.out);
+        QVERIFY2(result.success, qPrintable(result.error));
+        target = result.target;
+        QCOMPARE(modeOf(QFileInfo(target).path()), mode_t(0755));
+    } else if (kind == QLatin1String("acquisition")) {
+        const CaseExport::Result result = CaseExport::exportAcquisition(closed.acquisition(QStringLiteral("pw")));
+        QVERIFY2(result.success, qPrintable(result.error));
+        target = result.target;
+    } else {
+        target = closed.out + QStringLiteral("/evidence.zip");
+        const EvidencePackageExport::Result result =
+            EvidencePackageExport::save(closed.evidence(target, QStringLiteral("pw")));
+        QVERIFY2(result.success, qPrintable(result.error));
+    }
+    QCOMPARE(modeOf(target), mode_t(0644));
+    // The package it came from, and what the export made in the data folder, stay the user's.
+    QCOMPARE(modeOf(package), mode_t(0600));
+    QDirIterator data(closed.root.path() + QStringLiteral("/data"), QDir::AllEntries | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (data.hasNext()) {
+        const QString path = data.next();
+        QVERIFY2((modeOf(path) & 077) == 0, qPrintable(path));
+    }
+}

@@ -20,6 +20,9 @@
 #include <QThread>
 
 #include <cstdio>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace LoopbackDovecotSupport {
 
@@ -71,6 +74,25 @@ public:
         users.close();
         m_imapPort = TestSupport::freePort();
         m_pop3Port = TestSupport::freePort();
+        // Root runs the mail processes as Dovecot's own user; any other user
+        // runs every process of Dovecot as itself.
+        QString mailUser = QStringLiteral("dovecot");
+        QString mailGroup = QStringLiteral("dovecot");
+        QByteArray ownUser;
+        if (::geteuid() != 0) {
+            const passwd* user = ::getpwuid(::geteuid());
+            const group* primary = ::getgrgid(::getegid());
+            if (!user || !primary) {
+                *error = QStringLiteral("this user or its group has no name");
+                return false;
+            }
+            mailUser = QString::fromLocal8Bit(user->pw_name);
+            mailGroup = QString::fromLocal8Bit(primary->gr_name);
+            ownUser = QStringLiteral("default_internal_user = %1\ndefault_internal_group = %2\n"
+                                     "default_login_user = %1\n")
+                          .arg(mailUser, mailGroup)
+                          .toUtf8();
+        }
         QFile config(m_dir.filePath(QStringLiteral("dovecot.conf")));
         config.open(QIODevice::WriteOnly);
         config.write(
@@ -80,7 +102,7 @@ public:
                            // A refused login is answered at once, not after Dovecot's 2 s.
                            "auth_failure_delay = 0\n"
                            "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/users\n}\n"
-                           "userdb {\n  driver = static\n  args = uid=dovecot gid=dovecot home=%1/mail/%u\n}\n"
+                           "userdb {\n  driver = static\n  args = uid=%4 gid=%5 home=%1/mail/%u\n}\n"
                            "mail_location = maildir:%1/mail/%u/Maildir\nfirst_valid_uid = 1\n"
                            "service imap-login {\n  chroot =\n  inet_listener imap {\n    port = 0\n  }\n"
                            "  inet_listener imaps {\n    port = %2\n    ssl = yes\n  }\n}\n"
@@ -90,8 +112,9 @@ public:
                 .arg(dir)
                 .arg(m_imapPort)
                 .arg(m_pop3Port)
+                .arg(mailUser, mailGroup)
                 .toUtf8() +
-            m_settings);
+            ownUser + m_settings);
         config.close();
         // Dovecot's mail processes run as its own user.
         QFile::setPermissions(dir, QFileDevice::Permissions(0x7755));

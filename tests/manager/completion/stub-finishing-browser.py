@@ -3,7 +3,9 @@
 # and the configured proxy it sees (one JSON line per run in
 # QUORVEX_TEST_STUB_RUNS), and then:
 #  - in an acquisition, unless QUORVEX_TEST_STUB_BEFORE_READY is set, answers the
-#    start-up channel with READY and waits for CONTINUE; it writes the fixture
+#    start-up channel with READY and waits for CONTINUE (when
+#    QUORVEX_TEST_STUB_NOTICES names a file, it then writes there the first line
+#    that comes on that connection within 30 s); it writes the fixture
 #    acquisition QUORVEX_TEST_STUB_FIXTURE (a folder whose names and database
 #    values hold the placeholder id) as the acquisition VELMO_ACQID of the case
 #    VELMO_CASEID below QUORVEX_TEST_STUB_USER_FOLDER, leaving out the database
@@ -99,13 +101,27 @@ if env.get("QUORVEX_TEST_STUB_BEFORE_READY"):
 channel = connect(env["QUORVEX_ACQUISITION_STARTUP_SERVER"])
 channel.sendall(b"READY " + json.dumps({"ip": "127.0.0.1", "ciso2": "ZZ"}, separators=(",", ":")).encode() + b"\n")
 answer = b""
-while len(answer) < len(b"CONTINUE\n"):
+while b"\n" not in answer and len(answer) < 128:
     chunk = channel.recv(64)
     if not chunk:
         break
     answer += chunk
-if answer != b"CONTINUE\n":
+if not answer.startswith(b"CONTINUE\n"):
     sys.exit(1)
+if env.get("QUORVEX_TEST_STUB_NOTICES"):
+    # The session connection stays open: its first line, within 30 s.
+    notice = answer[len(b"CONTINUE\n"):]
+    channel.settimeout(30)
+    try:
+        while b"\n" not in notice:
+            chunk = channel.recv(4096)
+            if not chunk:
+                break
+            notice += chunk
+    except socket.timeout:
+        pass
+    with open(env["QUORVEX_TEST_STUB_NOTICES"], "wb") as out:
+        out.write(notice)
 write_fixture(env["VELMO_ACQID"])
 if env.get("QUORVEX_TEST_STUB_CHILDREN"):
     quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}

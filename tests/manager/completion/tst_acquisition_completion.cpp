@@ -17,6 +17,7 @@
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/settings/Configuration.h"
+#include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "tests/browser/review/TimelineFixtures.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -148,6 +149,26 @@ class TestAcquisitionCompletion : public QObject
         m_host->startBrowser(QVariant::fromValue(acquisition), false);
         return waitForEnd() &&
                QTest::qWaitFor([&] { return m_host->selectedCase()->acquisitions().contains(acquisition); }, 60000);
+    }
+
+    // Runs an acquisition with the network traffic option, captured by a
+    // stand-in for tshark of that shell script; null unless the case lists it.
+    Acquisition* runWithTshark(const QString& name, const QByteArray& script)
+    {
+        const QString tshark = m_home.filePath(name);
+        if (!TestSupport::writeBytes(tshark, "#!/bin/sh\n" + script) ||
+            !QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return nullptr;
+        m_host.configuration->networkCaptureEnabled = true;
+        m_host.configuration->tsharkPath = tshark;
+        const auto captureOff = qScopeGuard([this] {
+            m_host.configuration->networkCaptureEnabled = false;
+            m_host.configuration->tsharkPath.clear();
+        });
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        acquisition->setDoNetworkTraffic(true);
+        return runUntilListed(acquisition) ? acquisition : nullptr;
     }
 
     // The sealed archive of an acquisition in the case folder.
@@ -405,20 +426,9 @@ private slots:
     // sealed chain of custody names the late start as the errors file does.
     void lateCaptureStartIsInTheChainOfCustody()
     {
-        const QString tshark = m_home.filePath(QStringLiteral("silent-tshark"));
-        QVERIFY(TestSupport::writeBytes(tshark, "#!/bin/sh\nexec sleep 600\n"));
-        QVERIFY(QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        m_host.configuration->networkCaptureEnabled = true;
-        m_host.configuration->tsharkPath = tshark;
-        const auto captureOff = qScopeGuard([this] {
-            m_host.configuration->networkCaptureEnabled = false;
-            m_host.configuration->tsharkPath.clear();
-        });
-        stubEnds("0");
-        Acquisition* acquisition = newAcquisition();
-        acquisition->setDoNetworkTraffic(true);
+        Acquisition* acquisition = runWithTshark(QStringLiteral("silent-tshark"), "exec sleep 600\n");
+        QVERIFY(acquisition);
         const QString uid = acquisition->uid();
-        QVERIFY(runUntilListed(acquisition));
         QVERIFY(!acquisition->corrupted());
         const QString archive = archiveOf(uid);
         QVERIFY(archiveEntries(archive).contains(uid + QStringLiteral(".errors.txt")));
@@ -430,6 +440,86 @@ private slots:
                      QStringLiteral("Exception PCAP Warning: tshark did not report within 6000 ms that it captures;")),
                  qPrintable(custody));
         QVERIFY2(!custody.contains(QLatin1Char('\n')), qPrintable(custody));
+        QTRY_VERIFY(shown("acquisitionWarnings"));
+        closeDialogs();
+    }
+
+    // A capture that fails, at the start or during the session: the browser is
+    // told at once over the start-up connection; the sealed chain of custody
+    // holds one Exception record with the time and tshark's reason, the meta
+    // and the report say it failed, never that the traffic was saved.
+    void failedCaptureIsNamedEverywhere_data()
+    {
+        QTest::addColumn<QByteArray>("standin");
+        QTest::addColumn<bool>("captured");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("refused at start")
+            << QByteArray("echo \"Capturing on 'any'\" >&2\n"
+                          "echo 'tshark: You do not have permission to capture on device \"any\".' >&2\n"
+                          "echo '(socket: Operation not permitted)' >&2\nexit 2\n")
+            << false
+            << QStringLiteral("tshark: You do not have permission to capture on device \"any\". (socket: Operation "
+                              "not permitted) (tshark ended with exit code 2)")
+            << QStringLiteral("The network traffic of the acquisition session was not captured: the capture failed "
+                              "at");
+        QTest::newRow("ends during the session")
+            << QByteArray("printf captured > \"$6\"\n"
+                          "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\n"
+                          "sleep 1\necho 'tshark: The network adapter went away.' >&2\nexit 1\n")
+            << true << QStringLiteral("tshark: The network adapter went away. (tshark ended with exit code 1)")
+            << QStringLiteral("The network traffic capture of the acquisition session ended early, at");
+    }
+
+    void failedCaptureIsNamedEverywhere()
+    {
+        QFETCH(QByteArray, standin);
+        QFETCH(bool, captured);
+        QFETCH(QString, reason);
+        QFETCH(QString, reported);
+        const QString notices = m_home.filePath(QStringLiteral("notices-%1").arg(m_serial + 1));
+        qputenv("QUORVEX_TEST_STUB_NOTICES", notices.toUtf8());
+        const auto noticesOff = qScopeGuard([] { qunsetenv("QUORVEX_TEST_STUB_NOTICES"); });
+        Acquisition* acquisition = runWithTshark(QStringLiteral("failing-tshark-%1").arg(m_serial + 1), standin);
+        QVERIFY(acquisition);
+        const QString uid = acquisition->uid();
+
+        AcquisitionStartupProtocol::CaptureFailure told;
+        const QByteArray line = TestSupport::readBytes(notices);
+        QVERIFY2(AcquisitionStartupProtocol::parseCaptureFailedMessage(line, &told), line.constData());
+        QCOMPARE(told.reason, reason);
+        QCOMPARE(told.captured, captured);
+
+        const QString database = caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + uid + "-DB.sqlite";
+        const QString custody = SqliteProgram::run(
+            database, QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM ChainOfCustody "
+                                     "WHERE Event_Description LIKE 'PCAP Error:%';"));
+        const QString when = told.time.toString(Qt::ISODateWithMs);
+        QCOMPARE(custody,
+                 captured ? QStringLiteral("Exception PCAP Error: the system network traffic capture ended early, at "
+                                           "%1: %2. The network traffic dump holds only the traffic until then.")
+                                .arg(when, reason)
+                          : QStringLiteral("Exception PCAP Error: the system network traffic was not captured; the "
+                                           "capture failed at %1: %2.")
+                                .arg(when, reason));
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT PCAPFailureTime || ' ' || PCAPFailureReason "
+                                                             "FROM AcquisitionMeta;")),
+                 QString::number(told.time.toMSecsSinceEpoch()) + QLatin1Char(' ') + reason);
+        // The details of the listed acquisition say so beside the option.
+        QTRY_COMPARE(m_host->selectedAcquisition(), acquisition);
+        QObject* detail =
+            m_host->mainWindowObject()->findChild<QObject*>(QStringLiteral("acquisitionNetworkTrafficValue"));
+        QVERIFY(detail);
+        QTRY_VERIFY2(detail->property("text").toString().contains(reason),
+                     qPrintable(detail->property("text").toString()));
+        QVERIFY(detail->property("text").toString().contains(captured ? QLatin1String("ended early")
+                                                                      : QLatin1String("holds nothing")));
+        const QString report = QString::fromUtf8(TestSupport::runWithInput(
+                                                     QStringLiteral("pdftotext"),
+                                                     {caseFolder() + QLatin1Char('/') + uid + "-report.pdf", "-"}, {}))
+                                   .simplified();
+        QVERIFY2(report.contains(reported) && report.contains(reason), qPrintable(report));
+        QVERIFY2(!report.contains(QLatin1String("has been saved")), qPrintable(report));
         QTRY_VERIFY(shown("acquisitionWarnings"));
         closeDialogs();
     }

@@ -11,7 +11,8 @@
 // closed and the reason shown (a screenshot is kept with the test's output) and
 // logged, and the program ends by itself with a failure once the message has
 // stood for its setting's time. No run leaves a script error of the views in
-// its main log.
+// its main log. Run under umask 022, the programs leave nothing in the data
+// folder that another user could read: folders 0700, files 0600.
 
 #include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionHashList.h"
@@ -38,6 +39,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString Domain = QStringLiteral("standin.test");
@@ -59,6 +62,27 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
 }
 
 using TestSupport::filesBelow;
+
+// What below the folder (itself included) its group or others may use, but for
+// the paths given; links are left out.
+QStringList openToOthers(const QString& folder, const QStringList& leftOut)
+{
+    QStringList open;
+    QStringList paths{folder};
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        paths.append(entries.next());
+    for (const QString& path : paths) {
+        struct stat info
+        {
+        };
+        if (!leftOut.contains(path) && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+            !S_ISLNK(info.st_mode) && (info.st_mode & 077) != 0)
+            open.append(QStringLiteral("%1 %2").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(path));
+    }
+    return open;
+}
 
 // The text of the run's main logs.
 QString mainLog(const QString& home)
@@ -135,8 +159,11 @@ struct AutomatedRun
         // by the software scene graph; the page-shot runs keep OpenGL.
         if (!pageShot)
             TestSupport::useSoftwareSceneGraph(environment);
+        // Its own temporary files, and its single-instance lock in its own
+        // application data folder, not in the runner's runtime folder.
         QDir().mkpath(home.filePath(QStringLiteral("tmp")));
         environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), services);
         if (investigator) {
             // The signed-in investigator, whose token the cloud case report needs.
@@ -193,6 +220,14 @@ class TestAutomatedRun : public QObject
         QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.manager.exitCode(), 0);
         QCOMPARE(run.caseStatus(), QStringLiteral("Closed"));
+        // The configuration that the test wrote before the start, as an earlier
+        // version would have, lies in the data folder that the program made its
+        // owner's alone; all the programs wrote is.
+        const QString config = run.home.filePath(Domain + QStringLiteral("/config"));
+        const QStringList open =
+            openToOthers(run.home.filePath(Domain), {config, config + QStringLiteral("/config.json"),
+                                                     config + QStringLiteral("/wireshark_dontshow")});
+        QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
         const QString log = run.log();
         QCOMPARE(commandRecords(log, QStringLiteral("closeCase")).last().value("result").toString(),
                  QStringLiteral("completed"));
@@ -472,7 +507,12 @@ class TestAutomatedRun : public QObject
     }
 
 private slots:
-    void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
+    void initTestCase()
+    {
+        // Debian's default, which made every case readable by every user.
+        ::umask(022);
+        QUORVEX_START_WINDOW_MANAGER(m_windowManager);
+    }
 
     void cleanupTestCase() { m_windowManager.stop(); }
 

@@ -72,15 +72,17 @@ QProcessEnvironment environmentOf(qint64 pid)
     return environment;
 }
 
-// What the server answered before it closed the connection or the wait ended.
+// What the server answered before it closed the connection, sent the lines
+// waited for, or the wait ended.
 struct LineResult
 {
     QByteArray answer;
     bool closed = false;
 };
 
-// Sends the pieces one by one, then waits for the answer and the end of the connection.
-LineResult sendLine(const QString& server, const QList<QByteArray>& pieces, int waitMs = 3000)
+// Sends the pieces one by one, then waits for that many lines of answer (an
+// accepted connection stays open for the session) or the end of the connection.
+LineResult sendLine(const QString& server, const QList<QByteArray>& pieces, int waitMs = 3000, int lines = 1)
 {
     LineResult result;
     QLocalSocket socket;
@@ -96,12 +98,14 @@ LineResult sendLine(const QString& server, const QList<QByteArray>& pieces, int 
     }
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < waitMs && socket.state() == QLocalSocket::ConnectedState) {
+    while (clock.elapsed() < waitMs && socket.state() == QLocalSocket::ConnectedState &&
+           result.answer.count('\n') < lines) {
         socket.waitForReadyRead(50);
         result.answer += socket.readAll();
         QCoreApplication::processEvents();
     }
-    result.answer += socket.readAll();
+    if (result.answer.count('\n') < lines)
+        result.answer += socket.readAll();
     result.closed = socket.state() != QLocalSocket::ConnectedState;
     return result;
 }
@@ -494,7 +498,8 @@ private slots:
 
     // The browser sends its first request once it has the answer: the answer
     // waits until tshark reports that it captures, or it has ended, or the
-    // bound has passed, always within the browser's 10 s.
+    // bound has passed, always within the browser's 10 s. A tshark that ended
+    // is told on the same connection right after the answer, with its reason.
     void readyIsAnsweredOnceTsharkCaptures_data()
     {
         using Start = NetworkDump::Start;
@@ -519,10 +524,19 @@ private slots:
         QVERIFY(!launch(acquisition, false).isEmpty());
         QElapsedTimer clock;
         clock.start();
-        const LineResult answered = sendLine(m_host->startupServerName(),
-                                             {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.7"))}, 12000);
+        const bool failed = start == NetworkDump::Start::Failed;
+        const LineResult answered =
+            sendLine(m_host->startupServerName(), {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.7"))}, 12000,
+                     failed ? 2 : 1);
         const qint64 answeredMs = clock.elapsed();
-        QCOMPARE(answered.answer, QByteArray("CONTINUE\n"));
+        const qsizetype firstLine = answered.answer.indexOf('\n') + 1;
+        QCOMPARE(answered.answer.left(firstLine), QByteArray("CONTINUE\n"));
+        AcquisitionStartupProtocol::CaptureFailure told;
+        const bool wasTold =
+            AcquisitionStartupProtocol::parseCaptureFailedMessage(answered.answer.mid(firstLine), &told);
+        QVERIFY2(wasTold == failed, answered.answer.constData());
+        if (failed)
+            QCOMPARE(told.reason, QStringLiteral("tshark: no permission (tshark ended with exit code 1)"));
         QVERIFY2(answeredMs < 10000, qPrintable(QString::number(answeredMs)));
         NetworkDump* dump = m_host->networkDump();
         QVERIFY(dump);

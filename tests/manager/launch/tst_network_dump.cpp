@@ -240,6 +240,93 @@ private slots:
                  qPrintable(written));
     }
 
+    // Whatever ends the capture before the dump stops it, or leaves its file
+    // empty, is its failure: when, why, whether the file held traffic then; told
+    // during the session once, never for a stop of the dump's own.
+    void failureIsKnownAndToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("standin");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("captured");
+        QTest::addColumn<QString>("reason");
+        const QByteArray started = "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\n";
+        const QByteArray refusal = "tshark: You do not have permission to capture on device \"any\".\n"
+                                   "(socket: Operation not permitted)";
+        QTest::newRow("refused at start")
+            << "echo \"Capturing on 'any'\" >&2\necho '" + refusal + "' >&2\nexit 2\n"
+            << true << true << false
+            << QStringLiteral("tshark: You do not have permission to capture on device \"any\". (socket: Operation "
+                              "not permitted) (tshark ended with exit code 2)");
+        QTest::newRow("ends during the session")
+            << "printf captured > \"$6\"\n" + started +
+                   "sleep 1\necho 'tshark: The network adapter went away.' >&2\n"
+                   "exit 1\n"
+            << true << true << true
+            << QStringLiteral("tshark: The network adapter went away. (tshark ended with exit code 1)");
+        QTest::newRow("killed during the session")
+            << "printf captured > \"$6\"\n" + started + "sleep 1\nkill -9 $$\n"
+            << true << true << true << QStringLiteral("tshark was ended by a signal");
+        QTest::newRow("missing program") << QByteArray() << true << true << false
+                                         << QStringLiteral("The tshark program could not be started: ");
+        QTest::newRow("empty file at the end") << started + "exec sleep 600\n"
+                                               << false << true << false << QStringLiteral("the capture file is empty");
+        QTest::newRow("captures to the end") << "printf captured > \"$6\"\n" + started + "exec sleep 600\n"
+                                             << false << false << false << QString();
+    }
+
+    void failureIsKnownAndToldOnce()
+    {
+        QFETCH(QByteArray, standin);
+        QFETCH(bool, told);
+        QFETCH(bool, failed);
+        QFETCH(bool, captured);
+        QFETCH(QString, reason);
+        nextAcquisition();
+        m_configuration->networkCaptureEnabled = true;
+        m_configuration->tsharkPath =
+            standin.isEmpty()
+                ? m_home.filePath(QStringLiteral("missing-tshark"))
+                : script(QStringLiteral("failing-%1").arg(QTest::currentDataTag()).replace(' ', '-'), standin);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        NetworkDump dump(m_storage.get(), m_configuration.get(), m_session.data(), nullptr);
+        QSignalSpy failures(&dump, &NetworkDump::captureFailed);
+        if (told) {
+            QVERIFY(failures.wait(20000));
+        } else {
+            QSignalSpy started(&dump, &NetworkDump::tsharkStarted);
+            QVERIFY(started.wait(20000));
+            QVERIFY(!dump.failure().failed());
+        }
+        dump.stop();
+        QCoreApplication::processEvents();
+        QCOMPARE(failures.count(), told ? 1 : 0);
+        const NetworkDump::Failure failure = dump.failure();
+        QCOMPARE(failure.failed(), failed);
+        const QString errors = QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile()));
+        if (!failed) {
+            QVERIFY2(errors.isEmpty(), qPrintable(errors));
+            return;
+        }
+        // The errors file names it too: the empty capture with the note of old.
+        if (captured)
+            QCOMPARE(errors, failure.note() + QLatin1Char('\n'));
+        else
+            QVERIFY2(errors.startsWith(QLatin1String("PCAP Error: due to unknown technical reasons")),
+                     qPrintable(errors));
+        QVERIFY2(failure.reason.startsWith(reason), qPrintable(failure.reason));
+        QCOMPARE(failure.captured, captured);
+        QVERIFY(failure.time >= before && failure.time <= QDateTime::currentDateTimeUtc());
+        const QString when = failure.time.toString(Qt::ISODateWithMs);
+        QCOMPARE(failure.note(),
+                 captured ? QStringLiteral("PCAP Error: the system network traffic capture ended early, at %1: %2. The "
+                                           "network traffic dump holds only the traffic until then.")
+                                .arg(when, failure.reason)
+                          : QStringLiteral("PCAP Error: the system network traffic was not captured; the capture "
+                                           "failed at %1: %2.")
+                                .arg(when, failure.reason));
+    }
+
     void relativeProgramIsNotStarted()
     {
         nextAcquisition();

@@ -44,9 +44,23 @@ Item {
 
         // Laid out and drawn, as before a person can click. An opening hands focus
         // to an option a turn later; a press before that would lose its release.
+        // Another mode's options are new items, which the layouts place at their
+        // next polish: a frame already on its way when they came does not place
+        // them, and a click at a place read before would hit another option.
         function drawn() {
             tryVerify(() => dialog.pendingFocus.length === 0)
+            tryVerify(() => laidOut(dialog.contentItem), 5000, "the dialog's layouts did not settle")
             waitForRendering(dialog.contentItem)
+        }
+
+        function laidOut(item) {
+            if (isPolishScheduled(item))
+                return false
+            for (let i = 0; i < item.children.length; ++i) {
+                if (!laidOut(item.children[i]))
+                    return false
+            }
+            return true
         }
 
         function spy(signalName) {

@@ -76,6 +76,19 @@ TestCase {
         compare(Logic.formatUtc(data.time, data.date, data.span, "Unknown UTC"), data.text)
     }
 
+    // Each time of a cluster stays whole and in order in a right-to-left text.
+    function test_clusterTimeText_data() {
+        return [{ "tag": "one instant", "cluster": { "exactTimestamp": true, "startTime": 5, "endTime": 5 },
+                    "text": "\u2066t5\u2069" },
+                { "tag": "a span", "cluster": { "exactTimestamp": false, "startTime": 5, "endTime": 9 },
+                    "text": "\u2066t5\u2069 — \u2066t9\u2069" },
+                { "tag": "no cluster", "cluster": null, "text": "" }]
+    }
+
+    function test_clusterTimeText(data) {
+        compare(Logic.clusterTimeText(data.cluster, time => "t" + time), data.text)
+    }
+
     // A window past an end is shifted back with its span; the span is held
     // between the minimum and the range.
     function test_clampedWindow_data() {

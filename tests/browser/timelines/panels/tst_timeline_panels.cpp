@@ -2,11 +2,13 @@
 // files beside this one), loaded from the program's resources. The "feed" helper
 // drives the real recorders: a cookie recorder over two scripted cookie sources
 // and a TLS recorder fed with observations of certificates made by openssl;
-// sqlite3 reads their files.
+// sqlite3 reads their files; the browser's compiled catalogues give the texts
+// of other languages.
 
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
+#include "core/library/Catalogues.h"
 #include "tests/browser/timelines/TestCertificates.h"
 #include "tests/browser/timelines/TimelineTestSupport.h"
 #include "tests/support/ClipboardHelper.h"
@@ -18,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtQuickTest/quicktest.h>
 
 #include <memory>
@@ -106,16 +109,21 @@ public:
         return m_certificates->status() == QLatin1String("recording");
     }
 
-    // An observation of the URL with the leaf and intermediate "a" or "b".
+    // An observation of the URL with the leaf and intermediate "a" or "b", of
+    // a load that ended so, with the engine's certificate status and error flag.
     Q_INVOKABLE bool observe(const QString& profile, const QString& url,
-                             const QString& intermediate = QStringLiteral("a"))
+                             const QString& intermediate = QStringLiteral("a"),
+                             const QString& terminalStatus = QStringLiteral("SUCCEEDED"), uint certificateStatus = 0,
+                             bool certificateHasError = false)
     {
         if (!m_certificates)
             return false;
         TlsCertificateObservation o;
         o.profileId = profile;
         o.url = QUrl(url);
-        o.terminalStatus = QStringLiteral("SUCCEEDED");
+        o.terminalStatus = terminalStatus;
+        o.certificateStatus = certificateStatus;
+        o.certificateHasError = certificateHasError;
         o.observedAt = QDateTime::currentDateTimeUtc();
         o.verifiedChain = {m_certificateFiles->certificate(QStringLiteral("leaf.pem")),
                            m_certificateFiles->certificate(QStringLiteral("intermediate-%1.pem").arg(intermediate))};
@@ -189,6 +197,17 @@ public:
         return true;
     }
 
+    // The browser's catalogue of the language installed, as the program
+    // installs it; an empty language removes it. False when it cannot be read.
+    Q_INVOKABLE bool useCatalogue(const QString& language)
+    {
+        QCoreApplication::removeTranslator(&m_catalogue);
+        if (language.isEmpty())
+            return true;
+        return m_catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)) &&
+               QCoreApplication::installTranslator(&m_catalogue);
+    }
+
     Q_INVOKABLE void dropRecorders()
     {
         m_cookies.reset();
@@ -227,6 +246,7 @@ private:
     }
 
     ClipboardHelper m_clipboard;
+    QTranslator m_catalogue;
     std::unique_ptr<ScriptedCookieSource> m_main;
     std::unique_ptr<ScriptedCookieSource> m_split;
     std::unique_ptr<QTemporaryDir> m_cookieDir;

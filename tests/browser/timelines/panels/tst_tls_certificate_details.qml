@@ -4,7 +4,8 @@ import "qrc:/TlsCertificateDetails.js" as CertificateDetails
 
 // The TLS observation report alone, in its three input forms (live row, review
 // map, timeline adapter) and without a row: which value each line takes, the
-// placeholders, the chains and certificates, and the JSON section.
+// placeholders and their translations, the chains and certificates, and the
+// JSON section.
 TestCase {
     name: "TlsCertificateDetails"
 
@@ -246,6 +247,40 @@ TestCase {
         compare(receivedPart[broken + 2], "SHA-256: <unavailable>")
         compare(receivedPart[receivedPart.indexOf("Alternative DNS names: <unavailable>", broken)],
                 "Alternative DNS names: <unavailable>")
+    }
+
+    // The placeholders of a missing and an empty value follow the language, as
+    // the browser's catalogue gives them; labels and values stay as they are.
+    function cleanup() {
+        feed.useCatalogue("")
+    }
+
+    function test_placeholdersFollowTheLanguage_data() {
+        return [
+                    {tag: "German", language: "de", unavailable: "<nicht verfügbar>", empty: "<leer>"},
+                    {tag: "Arabic", language: "ar", unavailable: "<غير متاح>", empty: "<فارغ>"}
+                ]
+    }
+
+    function test_placeholdersFollowTheLanguage(data) {
+        const r = record()
+        const bare = JSON.parse(JSON.stringify(certificate))
+        bare.subjectAttributes = {}
+        delete bare.issuerAttributes
+        r.verifiedChain = [bare]
+        verify(feed.useCatalogue(data.language))
+        const report = CertificateDetails.buildDetails(liveRow(JSON.stringify(r)))
+        const summary = CertificateDetails.completeText("")
+        verify(feed.useCatalogue(""))
+        compare(field(report, "Previous chain SHA-256"), data.unavailable)
+        compare(field(report, "TLS 1.3"), data.unavailable)
+        compare(field(report, "Connection info"), data.empty)
+        compare(field(report, "Host"), "live.test")
+        compare(summary, data.empty)
+        const lines = report.split("\n")
+        compare(lines[lines.indexOf("RECEIVED CERTIFICATE CHAIN") + 2], data.unavailable)
+        compare(lines[lines.indexOf("Subject attributes:") + 1], "  " + data.empty)
+        compare(lines[lines.indexOf("Issuer attributes:") + 1], "  " + data.unavailable)
     }
 
     // The section headings, underlines and empty lines in their order.

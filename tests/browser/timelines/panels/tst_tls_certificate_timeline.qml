@@ -84,10 +84,10 @@ Item {
             compare(types, ["FIRST_OBSERVED", "REOBSERVED", "CHANGED", "FIRST_OBSERVED"])
             compare(child(rowItem(0), "hostCell").text, "site.test:8443")
             compare(child(rowItem(3), "hostCell").text, "other.test:443")
-            compare(child(rowItem(0), "statusCell").text, "0")
+            compare(child(rowItem(0), "statusCell").text, "SUCCEEDED")
             verify(child(rowItem(0), "fingerprintCell").text.indexOf("TLS 1.3 · Issuer: Quorvex Test Intermediate · SHA-256 "
                                                                      + feed.leaf("sha256")) === 0)
-            compare(rowItem(0).Accessible.name, "site.test, " + rowItem(0).observedAtUtc + ", 0")
+            compare(rowItem(0).Accessible.name, "site.test, " + rowItem(0).observedAtUtc + ", SUCCEEDED")
             compare(child(panel, "countersText").text,
                     "4 captured · 2 first observed · 1 reobserved · 1 changed · recording")
             mouseClick(child(panel, "clearViewButton"))
@@ -99,6 +99,38 @@ Item {
             tryVerify(() => !child(panel, "tableScrollBar").visible)
             compare(child(panel, "hostFilter").count, 3)
             compare(panel.eventLabel("first_observed"), "FIRST OBSERVED")
+        }
+
+        // The status column tells how the load ended, as the details do: a
+        // refused certificate's load FAILED while the engine's status is 0.
+        function test_statusColumn_data() {
+            return [
+                        {tag: "refused certificate", load: "FAILED", status: 0, error: true, text: "FAILED", found: 1},
+                        {tag: "accepted with a status", load: "SUCCEEDED", status: 4, error: true,
+                            text: "SUCCEEDED · 4", found: 5},
+                        {tag: "stopped", load: "STOPPED", status: 0, error: false, text: "STOPPED", found: 1},
+                        {tag: "no load status", load: "", status: 16, error: true, text: "16", found: 0}
+                    ]
+        }
+
+        function test_statusColumn(data) {
+            verify(feed.observe("main", "https://refused.test/", "a", data.load, data.status, data.error))
+            tryCompare(panel.certificateList, "count", 5)
+            const row = rowItem(4)
+            const cell = child(row, "statusCell")
+            compare(cell.text, data.text)
+            compare(cell.color, data.error ? panel.panelTheme.certificateErrorText : panel.panelTheme.secondaryText)
+            compare(row.Accessible.name, "refused.test, " + row.observedAtUtc + ", " + data.text)
+            mouseClick(row)
+            tryCompare(panel.certificateDetailsDialog, "opened", true)
+            compare(field(panel.selectedDetailText, "Terminal status"), data.load === "" ? "<empty>" : data.load)
+            panel.certificateDetailsDialog.close()
+            tryCompare(panel.certificateDetailsDialog, "visible", false)
+            // The search finds the load status too.
+            if (data.found > 0) {
+                child(panel, "searchField").text = data.load.toLowerCase()
+                compare(panel.certificateList.count, data.found)
+            }
         }
 
         function test_filters_data() {

@@ -1,0 +1,82 @@
+#include "browser/controller/CaptureProblemNotices.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/TimeStamp.h"
+#include "core/traffic/RequestResponseBodyStore.h"
+
+#include <QDebug>
+
+#include <utility>
+
+CaptureProblemNotices::CaptureProblemNotices(QSharedPointer<AcquisitionDatabase> database,
+                                             QSharedPointer<SessionInfo> session, RecordEvent record, QObject* parent)
+    : QObject(parent), m_database(std::move(database)), m_session(std::move(session)), m_record(std::move(record))
+{}
+
+CaptureProblemNotices::~CaptureProblemNotices()
+{
+    QObject::disconnect(m_storeConnection);
+}
+
+void CaptureProblemNotices::followStore(const std::shared_ptr<RequestResponseBodyStore>& store)
+{
+    QObject::disconnect(m_storeConnection);
+    if (!store)
+        return;
+    m_storeConnection = connect(
+        store.get(), &RequestResponseBodyStore::writingStopped, this,
+        [this](const QString& reason) { storeStopped(QDateTime::currentDateTimeUtc(), reason); }, Qt::QueuedConnection);
+}
+
+void CaptureProblemNotices::captureFailed(const AcquisitionStartupProtocol::CaptureFailure& failure)
+{
+    qCritical().noquote() << "The case manager reports that the network capture failed at"
+                          << failure.time.toString(Qt::ISODateWithMs) << failure.reason;
+    emit messageRequested(captureFailureText(failure));
+}
+
+void CaptureProblemNotices::storeStopped(const QDateTime& time, const QString& reason)
+{
+    if (std::exchange(m_storeStopped, true)) {
+        qWarning().noquote() << "The traffic store stopped again:" << reason;
+        return;
+    }
+    if (m_record)
+        m_record(new Event(Enums::EventType::Exception, storeStopNote(time, reason), Enums::EvidenceType::Unknown));
+    if (!AcquisitionMetaOperations::AddTrafficStoreStop(m_database.data(), m_session, time, reason))
+        qCritical().noquote() << "The traffic store's stop could not be recorded in the acquisition's meta";
+    emit messageRequested(storeStopText(time, reason));
+}
+
+QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
+{
+    const QString when = TimeStamp::ForGUIDisplay(failure.time, true);
+    const QString what =
+        failure.captured
+            ? tr("The network traffic capture (PCAP) ended early, at %1: %2\n\nThe traffic from then on is not "
+                 "captured.")
+                  .arg(when, failure.reason)
+            : tr("The network traffic capture (PCAP) failed at %1 and holds nothing: %2").arg(when, failure.reason);
+    return what + QStringLiteral("\n\n") +
+           tr("The session goes on; the chain of custody and the report will name the failure. To capture the "
+              "traffic, end this acquisition, fix the cause and start a new one.");
+}
+
+QString CaptureProblemNotices::storeStopText(const QDateTime& time, const QString& reason)
+{
+    return tr("The traffic store stopped writing at %1: %2\n\nThe request and response bodies from then on are not "
+              "stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name "
+              "the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new "
+              "one.")
+        .arg(TimeStamp::ForGUIDisplay(time, true), reason);
+}
+
+QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QString& reason)
+{
+    return QStringLiteral("Traffic store stopped writing at %1: %2. Request and response bodies from then on are not "
+                          "stored.")
+        .arg(time.toUTC().toString(Qt::ISODateWithMs), reason);
+}

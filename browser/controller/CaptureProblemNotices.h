@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shared/startupchannel/AcquisitionStartupProtocol.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AcquisitionDatabase;
+class Event;
+class RequestResponseBodyStore;
+class SessionInfo;
+
+// What the investigator must hear at once while a session runs: the system
+// traffic capture failed (the case manager says so), or the traffic store
+// stopped writing bodies. Each asks the window for a notice; the store's stop
+// is also recorded in the chain of custody and the acquisition's meta, with
+// its time and reason (the case manager records the capture's failure).
+class CaptureProblemNotices : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Records an event in the chain of custody, taking it over.
+    using RecordEvent = std::function<void(Event*)>;
+
+    CaptureProblemNotices(QSharedPointer<AcquisitionDatabase> database, QSharedPointer<SessionInfo> session,
+                          RecordEvent record, QObject* parent = nullptr);
+    ~CaptureProblemNotices() override;
+
+    // Follows the store's stop; it comes from the store's thread, queued here.
+    void followStore(const std::shared_ptr<RequestResponseBodyStore>& store);
+    void captureFailed(const AcquisitionStartupProtocol::CaptureFailure& failure);
+    // Once per session; later stops are only logged.
+    void storeStopped(const QDateTime& time, const QString& reason);
+
+    static QString captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure);
+    static QString storeStopText(const QDateTime& time, const QString& reason);
+    // The chain of custody's words (the same in every language).
+    static QString storeStopNote(const QDateTime& time, const QString& reason);
+
+signals:
+    void messageRequested(const QString& message);
+
+private:
+    QSharedPointer<AcquisitionDatabase> m_database;
+    QSharedPointer<SessionInfo> m_session;
+    RecordEvent m_record;
+    QMetaObject::Connection m_storeConnection;
+    bool m_storeStopped = false;
+};

@@ -1,0 +1,36 @@
+import QtQuick
+
+// Tells a view's address changes that are navigations from the one the engine
+// makes when a navigation ends without committing (refused, stopped, ignored):
+// it puts back the address shown before, which nobody asked for and which
+// loads nothing. The view reports its main-frame navigation requests, the ends
+// of its loads and each address change.
+QtObject {
+    // The address shown now and the one before it.
+    property string shown: ""
+    property string previous: ""
+    // The address of the latest main-frame navigation request, while under way.
+    property string requested: ""
+    property bool underWay: false
+
+    function navigationRequested(address) {
+        requested = address
+        underWay = true
+    }
+
+    function loadEnded() {
+        underWay = false
+    }
+
+    // Whether the change to `address` is a navigation, asked for or committed:
+    // false for the address put back while a navigation to another is under
+    // way, which also ends that navigation.
+    function addressChanged(address) {
+        const putBack = underWay && address === previous && address !== requested
+        previous = shown
+        shown = address
+        if (putBack)
+            underWay = false
+        return !putBack
+    }
+}

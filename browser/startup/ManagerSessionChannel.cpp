@@ -1,0 +1,44 @@
+#include "browser/startup/ManagerSessionChannel.h"
+
+#include <QDebug>
+#include <QLocalSocket>
+
+ManagerSessionChannel::ManagerSessionChannel(std::unique_ptr<QLocalSocket> socket, const QByteArray& rest,
+                                             QObject* parent)
+    : QObject(parent), m_socket(std::move(socket)), m_pending(rest)
+{
+    if (!m_socket)
+        return;
+    m_socket->setReadBufferSize(AcquisitionStartupProtocol::MaximumNoticeLineBytes);
+    connect(m_socket.get(), &QLocalSocket::readyRead, this, &ManagerSessionChannel::read);
+    QMetaObject::invokeMethod(this, &ManagerSessionChannel::read, Qt::QueuedConnection);
+}
+
+ManagerSessionChannel::~ManagerSessionChannel()
+{
+    if (m_socket)
+        m_socket->abort();
+}
+
+void ManagerSessionChannel::read()
+{
+    if (m_ended || !m_socket)
+        return;
+    m_pending += m_socket->readAll();
+    for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
+        const QByteArray line = m_pending.first(end + 1);
+        m_pending.remove(0, end + 1);
+        AcquisitionStartupProtocol::CaptureFailure failure;
+        if (AcquisitionStartupProtocol::parseCaptureFailedMessage(line, &failure))
+            emit captureFailed(failure);
+        else
+            qWarning() << "Ignoring an unknown line of the case manager's session channel of" << line.size() << "bytes";
+    }
+    if (m_pending.size() >= AcquisitionStartupProtocol::MaximumNoticeLineBytes) {
+        qWarning() << "The case manager's session channel sent a line longer than"
+                   << AcquisitionStartupProtocol::MaximumNoticeLineBytes << "bytes; it is no longer read";
+        m_ended = true;
+        m_pending.clear();
+        m_socket->abort();
+    }
+}

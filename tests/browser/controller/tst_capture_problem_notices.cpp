@@ -1,0 +1,122 @@
+// The notices of a session whose traffic capture fails: a traffic store on a
+// disk with less free space than its floor (the service setting, raised above
+// what the test's disk has) stops writing at its first body; the chain of
+// custody gets one Exception record with the time and the reason, the meta row
+// keeps both, and the window is asked once for a notice; a capture failure
+// that the case manager tells asks for its own.
+
+#include "browser/controller/CaptureProblemNotices.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
+#include "core/services/ServiceSettings.h"
+#include "core/traffic/RequestResponseBodyStore.h"
+#include "tests/support/SqliteProgram.h"
+#include "tests/support/TestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr const char* AcquisitionId = "A-20261229-111500000UTC";
+
+} // namespace
+
+class TestCaptureProblemNotices : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // A floor a GiB above what the disk has free.
+        const qint64 floor = QStorageInfo(m_dir.path()).bytesAvailable() + (qint64(1) << 30);
+        const QString services = m_dir.filePath(QStringLiteral("services.json"));
+        QVERIFY(TestSupport::writeBytes(
+            services, QJsonDocument(QJsonObject{{QLatin1String(ServiceSettings::TrafficMinimumFreeBytes),
+                                                 QString::number(floor)}})
+                          .toJson()));
+        qputenv(ServiceSettings::EnvironmentVariable, services.toUtf8());
+    }
+
+    void storeBelowItsFloorIsNamedOnce()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("%1-DB.sqlite").arg(QLatin1String(AcquisitionId)));
+        QSharedPointer<AcquisitionDatabase> database =
+            AcquisitionDatabase::create(path, QLatin1String(AcquisitionId), 2, false);
+        QVERIFY(database->isReady());
+        const std::shared_ptr<RequestResponseBodyStore> store = database->trafficBodyStore();
+        QVERIFY(store);
+        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+        session->setAcquisitionId(QLatin1String(AcquisitionId));
+        QStringList recorded;
+        CaptureProblemNotices notices(database, session, [&recorded](Event* event) {
+            recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
+            delete event;
+        });
+        notices.followStore(store);
+        QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
+
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        for (const QString& id : {QStringLiteral("first"), QStringLiteral("second")})
+            store->storeWholeBody({id, RequestResponseBodyStore::Direction::Response, 0, 0}, QString(), "body",
+                                  QByteArray());
+        store->flush();
+        QVERIFY(messages.wait(20000));
+        // A later stop is no second notice or record.
+        notices.storeStopped(QDateTime::currentDateTimeUtc(), QStringLiteral("again"));
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(recorded.size(), 1);
+        const QRegularExpression note(QStringLiteral("^%1 Traffic store stopped writing at (\\S+): not enough disk "
+                                                     "space\\. Request and response bodies from "
+                                                     "then on are not stored\\.$")
+                                          .arg(int(Enums::EventType::Exception)));
+        const QRegularExpressionMatch match = note.match(recorded.first());
+        QVERIFY2(match.hasMatch(), qPrintable(recorded.first()));
+        const QDateTime stopped = QDateTime::fromString(match.captured(1), Qt::ISODateWithMs);
+        QVERIFY(stopped >= before && stopped <= QDateTime::currentDateTimeUtc());
+        QVERIFY(messages.first().first().toString().contains(QLatin1String("not enough disk space")));
+
+        QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT TrafficStoreStopTime || ' ' || TrafficStoreStopReason "
+                                                         "FROM AcquisitionMeta WHERE AcquisitionID = '%1';")
+                                              .arg(QLatin1String(AcquisitionId))),
+                 QStringLiteral("%1 not enough disk space").arg(stopped.toMSecsSinceEpoch()));
+    }
+
+    // The case manager's word of a failed capture becomes a notice with its
+    // reason; whether the file held traffic by then decides which.
+    void captureFailureAsksForANotice_data()
+    {
+        QTest::addColumn<bool>("captured");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing captured") << false << QStringLiteral("holds nothing");
+        QTest::newRow("ended early") << true << QStringLiteral("ended early");
+    }
+
+    void captureFailureAsksForANotice()
+    {
+        QFETCH(bool, captured);
+        QFETCH(QString, said);
+        CaptureProblemNotices notices({}, {}, {});
+        QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
+        const QString reason = QStringLiteral("tshark: You do not have permission to capture on device \"any\".");
+        notices.captureFailed({QDateTime::currentDateTimeUtc(), reason, captured});
+        QCOMPARE(messages.count(), 1);
+        const QString text = messages.first().first().toString();
+        QVERIFY2(text.contains(reason) && text.contains(said), qPrintable(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCaptureProblemNotices)
+#include "tst_capture_problem_notices.moc"

@@ -1,0 +1,212 @@
+// The offline profile's services file as scripts/run-offline.sh writes it, and
+// the stand-in's web archives as the web archive panel's search model asks
+// them. The script runs on a build folder of this test whose case manager is a
+// small script: it copies the services file that it was given and waits, so
+// that the profile's stand-in keeps serving. Every service that the programs
+// contact by themselves (ServiceSettings::builtIns) points at this machine; the
+// search model, given that file, finds the stand-in's captures of any address
+// in both archives, page by page and within the dates, each capture replays,
+// and the stand-in's failures reach the model's error.
+
+#include "browser/information/WebArchiveModel.h"
+#include "core/services/ServiceSettings.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using TestSupport::readBytes;
+
+const QString PageUrl = QStringLiteral("https://example.com/news/item?id=7");
+
+// The host of an address or of a bare host name is this machine.
+bool onThisMachine(const QString& value)
+{
+    const QUrl url(value.contains(QLatin1String("://")) ? value : QStringLiteral("tcp://") + value);
+    const QString host = url.host();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+bool settled(const WebArchiveModel& model)
+{
+    return QTest::qWaitFor([&model] { return !model.busy(); }, 30000);
+}
+
+QStringList column(const WebArchiveModel& model, int role)
+{
+    QStringList values;
+    for (int row = 0; row < model.resultCount(); ++row)
+        values.append(model.data(model.index(row), role).toString());
+    return values;
+}
+
+} // namespace
+
+class TestOfflineServices : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_script;
+    QJsonObject m_services;
+
+    QString build() const { return m_dir.filePath(QStringLiteral("build")); }
+    QString standinData() const { return build() + QStringLiteral("/offline-profile/standin"); }
+    QString copy() const { return m_dir.filePath(QStringLiteral("services-seen.json")); }
+
+    void setArchiveMode(const QByteArray& mode)
+    {
+        QFile file(standinData() + QStringLiteral("/web-archive-mode"));
+        if (mode.isEmpty()) {
+            file.remove();
+            return;
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(mode + '\n');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The stand-in's keys from an earlier test, when one kept them.
+        TestSupport::takeKeptFiles(
+            QStringLiteral("standin-authority"), standinData(),
+            {QStringLiteral("ca.key"), QStringLiteral("ca.pem"), QStringLiteral("tsa.key"), QStringLiteral("tsa.pem")});
+        TestSupport::takeKeptFiles(QStringLiteral("standin-tls"), standinData(),
+                                   {QStringLiteral("tls-ca.key"), QStringLiteral("tls-ca.pem"),
+                                    QStringLiteral("tls-server.key"), QStringLiteral("tls-server.pem")});
+        QVERIFY(QDir().mkpath(build() + QStringLiteral("/bin")));
+        QFile manager(build() + QStringLiteral("/bin/quorvex"));
+        QVERIFY(manager.open(QIODevice::WriteOnly));
+        manager.write("#!/bin/sh\ncp \"$QUORVEX_SERVICES_FILE\" \"$1.part\" && mv \"$1.part\" \"$1\" && exec cat\n");
+        manager.close();
+        QVERIFY(manager.setPermissions(manager.permissions() | QFileDevice::ExeOwner));
+
+        m_script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_script.start(QStringLiteral("/bin/bash"),
+                       {TestSupport::sourceDir() + QStringLiteral("/scripts/run-offline.sh"), build(), copy()});
+        QVERIFY(QTest::qWaitFor([this] { return QFile::exists(copy()) || m_script.state() == QProcess::NotRunning; },
+                                120000));
+        QVERIFY2(QFile::exists(copy()), m_script.readAllStandardOutput().constData());
+        m_services = QJsonDocument::fromJson(readBytes(copy())).object();
+        QVERIFY(!m_services.isEmpty());
+        // The archives' addresses are read at their first use, after this.
+        qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(copy()));
+    }
+
+    void cleanupTestCase()
+    {
+        // The script ends once its case manager has, and stops its stand-in.
+        m_script.closeWriteChannel();
+        if (!m_script.waitForFinished(20000))
+            m_script.kill();
+    }
+
+    // No public default of a service that the programs reach by themselves stands.
+    void everyContactedServiceIsOnThisMachine()
+    {
+        for (const ServiceSettings::BuiltIn& setting : ServiceSettings::builtIns()) {
+            if (setting.reach != ServiceSettings::Reach::Contacted)
+                continue;
+            const QString key = QLatin1String(setting.key);
+            QVERIFY2(m_services.value(key).isString(), qPrintable(key + QStringLiteral(" is not named")));
+            QVERIFY2(onThisMachine(m_services.value(key).toString()),
+                     qPrintable(key + QStringLiteral(": ") + m_services.value(key).toString()));
+        }
+    }
+
+    void searchesFindTheStandInsCaptures_data()
+    {
+        QTest::addColumn<QString>("provider");
+        QTest::newRow("Wayback Machine") << QStringLiteral("wayback");
+        QTest::newRow("Portuguese archive") << WebArchiveModel::arquivoProviderId();
+    }
+
+    // Two pages of two captures, in order; a date range keeps those within it.
+    void searchesFindTheStandInsCaptures()
+    {
+        QFETCH(QString, provider);
+        WebArchiveModel model;
+        model.searchProvider(provider, PageUrl);
+        QVERIFY(settled(model));
+        QCOMPARE(model.lastError(), QString());
+        QCOMPARE(model.resultCount(), 2);
+        QVERIFY(model.hasMore());
+        model.loadMore();
+        QVERIFY(settled(model));
+        QCOMPARE(model.lastError(), QString());
+        QVERIFY(!model.hasMore());
+        const QStringList times = column(model, WebArchiveModel::CaptureTimestampUtcRole);
+        QCOMPARE(times, QStringList({QStringLiteral("2019-03-14T09:26:53Z"), QStringLiteral("2021-07-02T15:42:10Z"),
+                                     QStringLiteral("2023-09-11T07:15:02Z"), QStringLiteral("2025-01-20T18:33:44Z")}));
+        QCOMPARE(column(model, WebArchiveModel::OriginalUrlRole), QStringList(4, PageUrl));
+        QCOMPARE(column(model, WebArchiveModel::StatusCodeRole), QStringList(4, QStringLiteral("200")));
+
+        // Each capture replays from the stand-in: a page that names the address and the time.
+        QNetworkAccessManager network;
+        const QStringList replays = column(model, WebArchiveModel::ReplayUrlRole);
+        for (qsizetype row = 0; row < replays.size(); ++row) {
+            QVERIFY2(onThisMachine(replays.at(row)), qPrintable(replays.at(row)));
+            QNetworkReply* reply = network.get(QNetworkRequest(QUrl(replays.at(row))));
+            QVERIFY(QTest::qWaitFor([reply] { return reply->isFinished(); }, 20000));
+            reply->deleteLater();
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            const QByteArray page = reply->readAll();
+            const QString taken = times.at(row).left(10) + QLatin1Char(' ') + times.at(row).mid(11, 8);
+            QVERIFY2(page.contains(QByteArray(PageUrl.toUtf8()).replace("&", "&amp;")), page.constData());
+            QVERIFY2(page.contains(taken.toUtf8() + " UTC"), page.constData());
+        }
+
+        model.searchProvider(provider, PageUrl, QStringLiteral("2021-07-02"), QStringLiteral("2023-09-11"));
+        QVERIFY(settled(model));
+        QCOMPARE(model.lastError(), QString());
+        QCOMPARE(column(model, WebArchiveModel::CaptureTimestampUtcRole),
+                 QStringList({QStringLiteral("2021-07-02T15:42:10Z"), QStringLiteral("2023-09-11T07:15:02Z")}));
+        QVERIFY(!model.hasMore());
+    }
+
+    void failuresReachTheError_data()
+    {
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QString>("error");
+        const QString arquivo = WebArchiveModel::arquivoProviderName();
+        QTest::newRow("Wayback Machine, 500")
+            << QStringLiteral("wayback") << QByteArray("500") << QStringLiteral("Wayback Machine request failed: ");
+        QTest::newRow("Wayback Machine, not JSON") << QStringLiteral("wayback") << QByteArray("invalid")
+                                                   << QStringLiteral("The Wayback Machine returned invalid JSON: ");
+        QTest::newRow("Portuguese archive, 500")
+            << QStringLiteral("arquivo") << QByteArray("500") << arquivo + QStringLiteral(" request failed: ");
+        QTest::newRow("Portuguese archive, not JSON") << QStringLiteral("arquivo") << QByteArray("invalid")
+                                                      << arquivo + QStringLiteral(" returned invalid JSON: ");
+    }
+
+    void failuresReachTheError()
+    {
+        QFETCH(QString, provider);
+        QFETCH(QByteArray, mode);
+        QFETCH(QString, error);
+        setArchiveMode(mode);
+        const auto normal = qScopeGuard([this] { setArchiveMode({}); });
+        WebArchiveModel model;
+        model.searchProvider(provider, PageUrl);
+        QVERIFY(settled(model));
+        QVERIFY2(model.lastError().startsWith(error), qPrintable(model.lastError()));
+        QCOMPARE(model.resultCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOfflineServices)
+#include "tst_offline_services.moc"
