@@ -254,7 +254,7 @@
 <context>
     <name>AcquisitionForm</name>
     <message>
-        <source>1) All the traffic made by your host will be recorded. It is recommended to make sure all other applications are closed before launching the acquisition, or as a best practice use Quorvxe inside a Virtual Machine.
+        <source>1) All the traffic made by your host will be recorded. It is recommended to make sure all other applications are closed before launching the acquisition, or as a best practice use Quorvex inside a Virtual Machine.
 
 2) You selected to acquire the network traffic dump of the entire acquisition session.
 If you are planning to acquire web evidence on a website behind authentication, please keep in mind that your access credentials will be stored inside the Network Traffic Dump PCAP file.
@@ -306,11 +306,11 @@ On some systems, this may cause occasional video glitches.</source>
         <translation>استحواذ جديد</translation>
     </message>
     <message>
-        <source>Acquisiton ID</source>
+        <source>Acquisition ID</source>
         <translation>معرّف الاستحواذ</translation>
     </message>
     <message>
-        <source>type in Acquisiton ID</source>
+        <source>type in Acquisition ID</source>
         <translation>أدخل معرّف الاستحواذ</translation>
     </message>
     <message>
@@ -1910,6 +1910,13 @@ Manager</source>
     </message>
 </context>
 <context>
+    <name>DetailValue</name>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;فارغ&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DeviceManager</name>
     <message>
         <source>adb could not list the devices.</source>
@@ -3061,11 +3068,11 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>استحواذ مباشر جديد من جهاز Android محمول (تجريبي)</translation>
     </message>
     <message>
-        <source>Acquisiton ID</source>
+        <source>Acquisition ID</source>
         <translation>معرّف الاستحواذ</translation>
     </message>
     <message>
-        <source>type in Acquisiton ID</source>
+        <source>type in Acquisition ID</source>
         <translation>أدخل معرّف الاستحواذ</translation>
     </message>
     <message>

@@ -2054,7 +2054,7 @@ the tool will go and collect one by one every product page.</source>
         <translation>انتقل إلى صفحة الويب المطلوبة أو إلى تطبيق ويب خاص</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>اضغط &quot;موافق&quot; لفتح اختيارك، أو &quot;إلغاء&quot; للعودة إلى الاستحواذ.</translation>
     </message>
     <message>

@@ -2054,7 +2054,7 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
         <translation>Navigieren Sie zur gewünschten Webseite oder speziellen Webanwendung</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>Klicken Sie auf „OK“, um Ihre Auswahl zu öffnen, oder auf „Abbrechen“, um zur Sicherung zurückzukehren.</translation>
     </message>
     <message>

@@ -2054,7 +2054,7 @@ visitará y adquirirá una a una cada página de producto.</translation>
         <translation>Vaya a la página web o aplicación web especial que desee</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>Pulse Aceptar para abrir su elección o Cancelar para volver a la adquisición.</translation>
     </message>
     <message>

@@ -2054,7 +2054,7 @@ il visite et collecte une à une chaque page de produit.</translation>
         <translation>Accédez à la page web ou à l’application web spéciale de votre choix</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>Appuyez sur OK pour ouvrir votre choix, ou sur Annuler pour revenir à l’acquisition.</translation>
     </message>
     <message>

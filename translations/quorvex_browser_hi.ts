@@ -2054,7 +2054,7 @@ the tool will go and collect one by one every product page.</source>
         <translation>अपने इच्छित वेबपेज या विशेष वेब एप्लिकेशन पर जाएँ</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>अपना चुनाव खोलने के लिए &quot;ठीक है&quot; दबाएँ, या अधिग्रहण पर लौटने के लिए &quot;रद्द करें&quot; दबाएँ।</translation>
     </message>
     <message>

@@ -2054,7 +2054,7 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
         <translation>Vai alla pagina web o all&apos;applicazione web speciale desiderata</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>Premi OK per aprire la tua scelta oppure Annulla per tornare all&apos;acquisizione.</translation>
     </message>
     <message>

@@ -2054,7 +2054,7 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
         <translation>Pereikite į norimą tinklalapį arba specialiąją žiniatinklio programą</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>Spustelėkite „Gerai“, kad atidarytumėte pasirinkimą, arba „Atšaukti“, kad grįžtumėte į fiksavimą.</translation>
     </message>
     <message>

@@ -2054,7 +2054,7 @@ recolhe uma a uma cada página de produto.</translation>
         <translation>Navegue para a página web pretendida ou para uma aplicação web especial</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>Prima OK para abrir a sua escolha ou prima Cancelar para voltar à aquisição.</translation>
     </message>
     <message>

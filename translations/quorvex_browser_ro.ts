@@ -2054,7 +2054,7 @@ colectează pe rând fiecare pagină de produs.</translation>
         <translation>Navigați la pagina web dorită sau la o aplicație web specială</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>Apăsați OK pentru a deschide opțiunea aleasă sau Anulează pentru a reveni la achiziție.</translation>
     </message>
     <message>

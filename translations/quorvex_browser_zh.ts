@@ -2054,7 +2054,7 @@ the tool will go and collect one by one every product page.</source>
         <translation>导航到所需的网页或专用 Web 应用</translation>
     </message>
     <message>
-        <source>Press OK to open your Choise, or press Cancel to return to the acquisition.</source>
+        <source>Press OK to open your choice, or press Cancel to return to the acquisition.</source>
         <translation>按“确定”打开您的选择，或按“取消”返回采集。</translation>
     </message>
     <message>

@@ -49,7 +49,10 @@ QString KalventController::exportStartFolder() const
 void KalventController::reportExported(const QString& text, const QString& file)
 {
     qInfo().noquote() << "Export written" << logName(file);
-    callView("showMessage", tr("EXPORT FINISHED"), text.arg(QDir::toNativeSeparators(file)));
+    // The path keeps its own left-to-right order inside a right-to-left sentence.
+    const QString isolatedPath =
+        QChar(0x2066) + QDir::toNativeSeparators(file) + QChar(0x2069); // left-to-right isolate ... pop
+    callView("showMessage", tr("EXPORT FINISHED"), text.arg(isolatedPath));
 }
 
 std::function<void(int)> KalventController::queuedPercentStatus(const QString& text)

@@ -19,8 +19,9 @@ Item {
     // the panel's margins and scroll bar included.
     readonly property real packageLineWidth: Math.ceil(hashLabelMetrics.advanceWidth + 8
                                                        + hashValueMetrics.advanceWidth + 70)
-    // The width in which every value of the shown acquisition fits.
-    readonly property real contentWidth: Math.ceil(details.implicitWidth + 70)
+    // The width in which every value of the shown acquisition fits: the values
+    // ask their layouts for little and are elided below their whole width.
+    readonly property real contentWidth: Math.ceil(wholeWidth(details) + 70)
 
     TextMetrics {
         id: hashLabelMetrics
@@ -34,6 +35,36 @@ Item {
         text: "0123456789abcdef".repeat(4)
     }
 
+    // The width of the widest block of the column with its labels and values
+    // whole: for a block of labels and values, its widest label, the spacing
+    // and its widest value.
+    function wholeWidth(column) {
+        let widest = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const block = column.children[i]
+            let label = 0
+            let value = 0
+            for (let j = 0; j < block.children.length; ++j) {
+                const child = block.children[j]
+                if (child.detailLabel === true)
+                    label = Math.max(label, child.implicitWidth)
+                else if (child.detailValue === true)
+                    value = Math.max(value, child.implicitWidth)
+            }
+            widest = Math.max(widest, label > 0 ? label + block.columnSpacing + value
+                                                : block.implicitWidth + widestOverflow(block))
+        }
+        return widest
+    }
+    // The most that one value below item lacks of its whole width.
+    function widestOverflow(item) {
+        let widest = 0
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            widest = Math.max(widest, child.detailValue === true ? child.overflow : widestOverflow(child))
+        }
+        return widest
+    }
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
     }
@@ -77,8 +108,15 @@ Item {
         }
     }
 
+    // A label longer than its room (a longer language's, in a narrow panel)
+    // goes on to a next line, so that the values keep room in the view.
     component Label: KalventText {
+        readonly property bool detailLabel: true
+        Layout.maximumWidth: Math.max(100, flick.width - 130)
+        Layout.alignment: Qt.AlignTop
         font.bold: true
+        elide: Text.ElideNone
+        wrapMode: Text.WordWrap
     }
     component Separator: ToolSeparator {
         orientation: Qt.Horizontal
@@ -113,54 +151,53 @@ Item {
                     Layout.fillWidth: true
 
                     Label { text: qsTr("Acquisition ID:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.uid) : "" }
+                    DetailValue { elide: Text.ElideMiddle; text: panel.acquisition ? panel.text(panel.acquisition.uid) : "" }
                     Label { text: qsTr("Acquisition Name:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.name) : "" }
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.name) : "" }
                     Label { text: qsTr("Acquisition Type:") }
-                    KalventText {
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                    DetailValue {
                         text: panel.acquisition && typeof session !== "undefined" && session
                               ? panel.text(qsTranslate("Acquisition", session.acquisitionType)) : ""
                     }
                     Label { text: qsTr("Investigator:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
                     Label { visible: panel.web; text: qsTr("Exit Country:") }
-                    KalventText { visible: panel.web; Layout.fillWidth: true; elide: Text.ElideNone; text: panel.web ? panel.text(panel.acquisition.ip) : "" }
+                    DetailValue { visible: panel.web; text: panel.web ? panel.text(panel.acquisition.ip) : "" }
                     Label { visible: panel.web; text: qsTr("TOR:") }
-                    KalventText {
+                    DetailValue {
                         visible: panel.web
-                        Layout.fillWidth: true
                         text: panel.web ? (panel.acquisition.isTorEnabled ? qsTr("Enabled") : qsTr("Disabled")) : ""
                     }
                     Label { text: qsTr("Started at:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
                     Label { text: qsTr("Completed at:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
                     Label { visible: panel.web; text: qsTr("User Agent:") }
-                    KalventText { visible: panel.web; Layout.fillWidth: true; elide: Text.ElideNone; text: panel.web ? panel.text(panel.acquisition.userAgent) : "" }
+                    DetailValue {
+                        objectName: "acquisitionUserAgentValue"
+                        visible: panel.web
+                        elide: Text.ElideMiddle
+                        text: panel.web ? panel.text(panel.acquisition.userAgent) : ""
+                    }
                     Label { visible: panel.web; text: qsTr("DNS Over HTTPS:") }
-                    KalventText {
+                    DetailValue {
                         objectName: "acquisitionDnsOverHttpsValue"
                         visible: panel.web
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
                         text: panel.web ? panel.dnsModeName(panel.acquisition.dnsOverHttps) + " "
                                           + panel.text(panel.acquisition.dnsOverHttpsServers) : ""
                     }
                     Label { visible: panel.kind === 1; text: qsTr("Mobile Device:") }
-                    KalventText { visible: panel.kind === 1; Layout.fillWidth: true; text: panel.kind === 1 ? panel.text(panel.acquisition.device) : "" }
+                    DetailValue { visible: panel.kind === 1; text: panel.kind === 1 ? panel.text(panel.acquisition.device) : "" }
                     Label { visible: panel.kind === 2; text: qsTr("Mail Type:") }
-                    KalventText { visible: panel.kind === 2; Layout.fillWidth: true; text: panel.kind === 2 ? panel.text(panel.acquisition.mailType) : "" }
+                    DetailValue { visible: panel.kind === 2; text: panel.kind === 2 ? panel.text(panel.acquisition.mailType) : "" }
                     Label { visible: panel.kind === 2; text: qsTr("Mail Server:") }
-                    KalventText {
+                    DetailValue {
                         objectName: "acquisitionMailServerValue"
                         visible: panel.kind === 2
-                        Layout.fillWidth: true
                         text: panel.kind === 2 ? panel.text(panel.acquisition.mailServer) + ":" + panel.acquisition.mailPort : ""
                     }
                     Label { visible: panel.kind === 2; text: qsTr("Mail User:") }
-                    KalventText { visible: panel.kind === 2; Layout.fillWidth: true; text: panel.kind === 2 ? panel.text(panel.acquisition.mailUser) : "" }
+                    DetailValue { visible: panel.kind === 2; text: panel.kind === 2 ? panel.text(panel.acquisition.mailUser) : "" }
                 }
 
                 Separator {}
@@ -172,17 +209,15 @@ Item {
                     rowSpacing: 2
                     Layout.fillWidth: true
                     Label { text: qsTr("Package File Name:") }
-                    KalventText {
+                    DetailValue {
                         objectName: "acquisitionPackageFileName"
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                        elide: Text.ElideMiddle
                         text: panel.acquisition && panel.acquisition.archive ? panel.text(panel.acquisition.archive.fileName) : ""
                     }
                     Label { text: qsTr("SHA2_256 File Hash:") }
-                    KalventText {
+                    DetailValue {
                         objectName: "acquisitionPackageHash"
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                        elide: Text.ElideMiddle
                         text: panel.acquisition && panel.acquisition.archive && panel.acquisition.archive.hashInfo
                               ? panel.text(panel.acquisition.archive.hashInfo.sha2_256) : ""
                     }
@@ -194,15 +229,15 @@ Item {
                     rowSpacing: 2
                     Layout.fillWidth: true
                     Label { text: qsTr("Summary File Name:") }
-                    KalventText {
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                    DetailValue {
+                        objectName: "acquisitionSummaryFileName"
+                        elide: Text.ElideMiddle
                         text: panel.acquisition && panel.acquisition.summary ? panel.text(panel.acquisition.summary.fileName) : ""
                     }
                     Label { text: qsTr("SHA2_256 File Hash:") }
-                    KalventText {
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                    DetailValue {
+                        objectName: "acquisitionSummaryHash"
+                        elide: Text.ElideMiddle
                         text: panel.acquisition && panel.acquisition.summary && panel.acquisition.summary.hashInfo
                               ? panel.text(panel.acquisition.summary.hashInfo.sha2_256) : ""
                     }
@@ -230,52 +265,45 @@ Item {
                     rowSpacing: 2
                     Layout.fillWidth: true
                     Label { text: qsTr("Video Recording:") }
-                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
-                    Label { visible: panel.web; Layout.alignment: Qt.AlignTop; text: qsTr("System Network Traffic Dump (PCAP):") }
-                    KalventText {
+                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
+                    Label { visible: panel.web; text: qsTr("System Network Traffic Dump (PCAP):") }
+                    DetailValue {
                         objectName: "acquisitionNetworkTrafficValue"
                         visible: panel.web
-                        Layout.fillWidth: true
                         // A failure's reason wraps instead of widening the panel.
-                        Layout.maximumWidth: 400
-                        elide: Text.ElideNone
-                        wrapMode: Text.Wrap
+                        wraps: true
                         text: panel.web ? panel.captureText(panel.acquisition) : ""
                     }
-                    Label { visible: panel.web; Layout.alignment: Qt.AlignTop; text: qsTr("Application Network Traffic Dump (HAR):") }
-                    KalventText {
+                    Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
+                    DetailValue {
                         objectName: "acquisitionHarValue"
                         visible: panel.web
-                        Layout.fillWidth: true
                         // A failure's reason wraps instead of widening the panel.
-                        Layout.maximumWidth: 400
-                        elide: Text.ElideNone
-                        wrapMode: Text.Wrap
+                        wraps: true
                         text: panel.web ? panel.trafficStoreText(panel.acquisition) : ""
                     }
                     Label { visible: panel.web; text: qsTr("Chromium Network Audit (NetLog):") }
-                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doChromiumNetLog) : "" }
+                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doChromiumNetLog) : "" }
                     Label { text: qsTr("Save each Evidence Report Online:") }
-                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doOnlineReports) : "" }
+                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doOnlineReports) : "" }
                     Label { text: qsTr("Realtime Evidence Timestamp:") }
-                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doRealtimeEvidenceTimestamp) : "" }
+                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doRealtimeEvidenceTimestamp) : "" }
                     Label { visible: panel.web; text: qsTr("Automatic Tests:") }
-                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doAutomaticTests) : "" }
+                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doAutomaticTests) : "" }
                     Label { visible: panel.web; text: qsTr("Fetch WHOIS Data:") }
-                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doWhois) : "" }
+                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doWhois) : "" }
                     Label { text: qsTr("Save System Info") }
-                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doSysInfo) : "" }
+                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doSysInfo) : "" }
                     Label { text: qsTr("Save Certificates") }
-                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doCertificates) : "" }
+                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doCertificates) : "" }
                     Label { text: qsTr("Advanced Resources Collection") }
-                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doRR) : "" }
+                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doRR) : "" }
                     Label { visible: panel.web; text: qsTr("Advanced Cookies Collection") }
-                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doDeepCookiesCollection) : "" }
+                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doDeepCookiesCollection) : "" }
                     Label { visible: panel.web; text: qsTr("Automatic Cookie Consent:") }
-                    KalventText {
+                    DetailValue {
                         objectName: "acquisitionCookieConsentValue"
                         visible: panel.web
-                        Layout.fillWidth: true
                         text: panel.web ? panel.cookieConsentText(panel.acquisition.cookieConsentAction) : ""
                     }
                     Label {
@@ -283,14 +311,13 @@ Item {
                         visible: panel.web && panel.acquisition.secureDownloadRecorded
                         text: qsTr("Secure download:")
                     }
-                    KalventText {
+                    DetailValue {
                         objectName: "acquisitionSecureDownloadValue"
                         visible: panel.web && panel.acquisition.secureDownloadRecorded
-                        Layout.fillWidth: true
                         text: visible ? (panel.acquisition.secureDownload ? qsTr("Enabled") : qsTr("Disabled")) : ""
                     }
                     Label { text: qsTr("Content Language") }
-                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.text(panel.acquisition.contentLanguage) : "" }
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.contentLanguage) : "" }
                 }
 
                 Separator {}
@@ -299,8 +326,15 @@ Item {
                     columns: 2
                     columnSpacing: 8
                     Layout.fillWidth: true
-                    Label { text: qsTr("Description:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.comment) : "" }
+                    Label {
+                        Layout.alignment: Qt.AlignTop
+                        text: qsTr("Description:")
+                    }
+                    DetailValue {
+                        objectName: "acquisitionDescription"
+                        wraps: true
+                        text: panel.acquisition ? panel.text(panel.acquisition.comment) : ""
+                    }
                 }
             }
         }

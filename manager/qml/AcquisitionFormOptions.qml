@@ -59,8 +59,11 @@ Pane {
         spacing: 12
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 3
             Text {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 text: qsTr("Core options:")
                 font.pixelSize: 12
                 font.bold: true
@@ -147,6 +150,7 @@ Pane {
             KalventUi.CheckBox {
                 id: harBox
                 objectName: "acquisitionHarCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Application Network Acquisition (HAR)")
                 checked: options.acquisition.doApplicationNetworkHar
@@ -162,6 +166,7 @@ Pane {
             }
             KalventUi.CheckBox {
                 objectName: "acquisitionNetLogCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Chromium Network Audit (NetLog)")
                 checked: options.acquisition.doChromiumNetLog
@@ -179,8 +184,13 @@ Pane {
 
         ColumnLayout {
             objectName: "acquisitionEvidenceOptions"
+            // As wide as the frame's inside: the fields fill it, whatever their
+            // texts would ask for in a longer language.
+            Layout.fillWidth: true
             spacing: 3
             Text {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 text: qsTr("Evidence options:")
                 font.pixelSize: 12
                 font.bold: true
@@ -188,6 +198,7 @@ Pane {
             }
             KalventUi.CheckBox {
                 objectName: "acquisitionRealtimeTimestampCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Realtime Evidence Timestamp")
                 checked: options.acquisition.doRealtimeEvidenceTimestamp
@@ -204,6 +215,7 @@ Pane {
             KalventUi.CheckBox {
                 id: onlineReportsBox
                 objectName: "acquisitionOnlineReportsCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Save Evidence Report Online")
                 onCheckedChanged: options.acquisition.doOnlineReports = checked
@@ -219,6 +231,7 @@ Pane {
             KalventUi.CheckBox {
                 id: secureDownloadBox
                 objectName: "acquisitionSecureDownloadCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 visible: !form.isBatch
                 text: qsTr("Secure download")
@@ -280,8 +293,11 @@ Pane {
         }
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 3
             Text {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 text: qsTr("Domain & System Artifacts collection:")
                 font.pixelSize: 12
                 font.bold: true
@@ -290,6 +306,7 @@ Pane {
             KalventUi.CheckBox {
                 id: automaticTestsBox
                 objectName: "acquisitionAutomaticTestsCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Automatic Tests")
                 enabled: !form.isBatch && !options.torChecked && !form.i2pSelected
@@ -306,6 +323,7 @@ Pane {
             KalventUi.CheckBox {
                 id: whoisBox
                 objectName: "acquisitionWhoisCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Fetch WHOIS Data")
                 enabled: !form.i2pSelected
@@ -322,6 +340,7 @@ Pane {
             }
             KalventUi.CheckBox {
                 objectName: "acquisitionSysInfoCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Save System Info")
                 checked: enabled ? options.acquisition.doSysInfo : false
@@ -337,6 +356,7 @@ Pane {
             }
             KalventUi.CheckBox {
                 objectName: "acquisitionCertificatesCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Save Certificates")
                 checked: enabled ? options.acquisition.doCertificates : false
@@ -353,8 +373,11 @@ Pane {
         }
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 3
             Text {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 text: qsTr("Browser & Web Artifacts")
                 font.pixelSize: 12
                 font.bold: true
@@ -362,6 +385,7 @@ Pane {
             }
             KalventUi.CheckBox {
                 objectName: "acquisitionResourcesCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Advanced Resources Collection")
                 checked: options.acquisition.doRR
@@ -377,6 +401,7 @@ Pane {
             }
             KalventUi.CheckBox {
                 objectName: "acquisitionCookiesCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 text: qsTr("Advanced Cookies Collection")
                 checked: options.acquisition.doDeepCookiesCollection
@@ -393,6 +418,7 @@ Pane {
             KalventUi.CheckBox {
                 id: consentBox
                 objectName: "acquisitionCookieConsentCheck"
+                Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
                 visible: form.automaticCookieConsentAvailable
                 enabled: form.automaticCookieConsentAvailable

@@ -32,11 +32,23 @@ ColumnLayout {
             submittedHash = ""
     }
 
-    KalventUi.KalventText {
+    RowLayout {
         Layout.fillWidth: true
-        text: qsTr("BlockChain Transaction ID:")
-        font.bold: true
-        color: "#D8E5F7"
+        spacing: 6
+
+        KalventUi.KalventText {
+            Layout.fillWidth: transactionList.count > 0
+            text: qsTr("BlockChain Transaction ID:")
+            font.bold: true
+            color: "#D8E5F7"
+        }
+
+        // No time stamp recorded: said, not left blank.
+        KalventUi.DetailValue {
+            objectName: "blockchainNoTransactions"
+            visible: transactionList.count === 0
+            text: ""
+        }
     }
 
     RowLayout {
@@ -49,8 +61,9 @@ ColumnLayout {
             color: "#EAF2FF"
         }
 
-        KalventUi.KalventText {
-            Layout.fillWidth: true
+        KalventUi.DetailValue {
+            objectName: "blockchainSubmittedHash"
+            elide: Text.ElideMiddle
             text: root.submittedHash
             color: "#EAF2FF"
         }
@@ -61,6 +74,7 @@ ColumnLayout {
         objectName: "blockchainTransactions"
         Layout.fillWidth: true
         Layout.preferredHeight: root.previewSelection ? contentHeight : 72
+        visible: count > 0
         clip: true
         spacing: 0
         interactive: !root.previewSelection
@@ -72,6 +86,7 @@ ColumnLayout {
             required property var modelData
             readonly property bool placeholder: modelData && modelData.name === "Blockchain"
             readonly property string address: root.explorerAddress(modelData)
+            readonly property bool hasId: !!modelData && !!modelData.id
 
             width: transactionList.width
             height: 32 + (preview.expanded ? preview.implicitHeight + 6 : 0)
@@ -83,18 +98,21 @@ ColumnLayout {
                 height: 32
                 spacing: 6
 
-                KalventUi.KalventText {
+                KalventUi.DetailValue {
+                    objectName: "blockchainTransactionName"
+                    Layout.fillWidth: false
                     Layout.preferredWidth: 100
+                    Layout.minimumWidth: 100
                     Layout.fillHeight: true
-                    text: row.modelData ? row.modelData.name : ""
-                    font.bold: true
+                    text: row.modelData ? String(row.modelData.name || "") : ""
+                    bold: true
                     color: "#EAF2FF"
-                    verticalAlignment: Text.AlignVCenter
                 }
 
                 KalventUi.CustomButton {
                     objectName: "blockchainTransactionCopy"
                     visible: !row.placeholder
+                    enabled: row.hasId
                     toolTipText: qsTr("Copy")
                     isDetails: true
                     visualImageSource: Qt.resolvedUrl("svg/copy-icon")
@@ -112,6 +130,7 @@ ColumnLayout {
                 KalventUi.CustomButton {
                     objectName: "blockchainTransactionOpen"
                     visible: !row.placeholder
+                    enabled: row.address.length > 0
                     toolTipText: qsTr("View")
                     isDetails: true
                     visualImageSource: Qt.resolvedUrl("svg/hyperlink")
@@ -132,12 +151,12 @@ ColumnLayout {
                     }
                 }
 
-                KalventUi.KalventText {
-                    Layout.fillWidth: true
+                KalventUi.DetailValue {
+                    objectName: "blockchainTransactionId"
                     Layout.fillHeight: true
-                    text: row.modelData ? row.modelData.id : ""
+                    elide: Text.ElideMiddle
+                    text: row.modelData ? String(row.modelData.id || "") : ""
                     color: "#EAF2FF"
-                    verticalAlignment: Text.AlignVCenter
                 }
             }
 

@@ -53,6 +53,11 @@ Popup {
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
+        // Set here, not only inherited: mirroring that reaches the rows after
+        // they were laid out moves them only at their next layout (when a
+        // field takes the focus).
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
 
         KalventText {
             Layout.margins: 5
@@ -97,6 +102,7 @@ Popup {
             RowLayout {
                 Layout.fillWidth: true
                 FormLabel {
+                    objectName: "closurePasswordLabel"
                     text: qsTr("Password")
                 }
                 KalventTextField {

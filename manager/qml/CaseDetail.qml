@@ -73,9 +73,9 @@ Item {
                 columns: 2
                 Layout.fillWidth: true
                 Label { text: qsTr("ID:") }
-                KalventText { Layout.fillWidth: true; text: identifier }
+                DetailValue { elide: Text.ElideMiddle; text: identifier }
                 Label { text: qsTr("Name:") }
-                KalventText { Layout.fillWidth: true; text: name }
+                DetailValue { text: name }
             }
         }
     }
@@ -128,14 +128,14 @@ Item {
                         columns: 2
                         Layout.fillWidth: true
                         Label { color: "#EAF2FF"; text: qsTr("Package File Name:") }
-                        KalventText {
-                            Layout.fillWidth: true
+                        DetailValue {
+                            elide: Text.ElideMiddle
                             color: "#EAF2FF"
                             text: panel.hasPackage ? panel.text(panel.selected.archive.fileName) : ""
                         }
                         Label { color: "#EAF2FF"; text: qsTr("SHA2_256 File Hash:") }
-                        KalventText {
-                            Layout.fillWidth: true
+                        DetailValue {
+                            elide: Text.ElideMiddle
                             color: "#EAF2FF"
                             text: panel.hasPackage && panel.selected.archive.hashInfo
                                   ? panel.text(panel.selected.archive.hashInfo.sha2_256) : ""
@@ -146,14 +146,14 @@ Item {
                         columns: 2
                         Layout.fillWidth: true
                         Label { color: "#EAF2FF"; text: qsTr("Summary File Name:") }
-                        KalventText {
-                            Layout.fillWidth: true
+                        DetailValue {
+                            elide: Text.ElideMiddle
                             color: "#EAF2FF"
                             text: panel.selected && panel.selected.summary ? panel.text(panel.selected.summary.fileName) : ""
                         }
                         Label { color: "#EAF2FF"; text: qsTr("SHA2_256 File Hash:") }
-                        KalventText {
-                            Layout.fillWidth: true
+                        DetailValue {
+                            elide: Text.ElideMiddle
                             color: "#EAF2FF"
                             text: panel.selected && panel.selected.summary && panel.selected.summary.hashInfo
                                   ? panel.text(panel.selected.summary.hashInfo.sha2_256) : ""

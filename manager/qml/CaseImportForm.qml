@@ -36,6 +36,11 @@ Popup {
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
+        // Set here, not only inherited: mirroring that reaches the rows after
+        // they were laid out moves them only at their next layout (when a
+        // field takes the focus).
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
 
         KalventText {
             Layout.margins: 5
@@ -52,6 +57,7 @@ Popup {
             RowLayout {
                 Layout.fillWidth: true
                 KalventText {
+                    objectName: "passwordLabel"
                     Layout.preferredWidth: popup.labelWidth
                     Layout.preferredHeight: popup.formRowHeight
                     verticalAlignment: Text.AlignVCenter

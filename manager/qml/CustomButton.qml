@@ -74,6 +74,10 @@ Item {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
+            // A word longer than the panel is (a longer language's) takes a
+            // smaller size instead of running past the panel's edges.
+            fontSizeMode: Text.Fit
+            minimumPointSize: 6
             font.pointSize: item.fontPointSize
             color: item.textColor
         }

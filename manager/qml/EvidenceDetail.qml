@@ -13,6 +13,10 @@ Item {
     readonly property var evidence: ctl ? ctl.selectedEvidence : null
     readonly property var acquisition: ctl ? ctl.selectedAcquisition : null
 
+    // The texts stay within the view, also while the picture below them is
+    // wider: their values are elided at the view's edge.
+    readonly property real textWidth: Math.max(0, flick.width - 32)
+
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
     }
@@ -32,8 +36,15 @@ Item {
         }
     }
 
+    // A label longer than its room (a longer language's, in a narrow panel)
+    // goes on to a next line, so that the values keep room in the view.
     component Label: KalventText {
+        readonly property bool detailLabel: true
+        Layout.maximumWidth: Math.max(100, flick.width - 130)
+        Layout.alignment: Qt.AlignTop
         font.bold: true
+        elide: Text.ElideNone
+        wrapMode: Text.WordWrap
     }
     component Separator: ToolSeparator {
         orientation: Qt.Horizontal
@@ -65,11 +76,12 @@ Item {
                     columnSpacing: 8
                     rowSpacing: 2
                     Layout.fillWidth: true
+                    Layout.maximumWidth: panel.textWidth
 
                     Label { text: qsTr("Evidence ID:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.evidence ? panel.text(panel.evidence.uid) : "" }
+                    DetailValue { elide: Text.ElideMiddle; text: panel.evidence ? panel.text(panel.evidence.uid) : "" }
                     Label { text: qsTr("Evidence Type:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.evidence ? panel.text(panel.evidence.parentType) : "" }
+                    DetailValue { text: panel.evidence ? panel.text(panel.evidence.parentType) : "" }
                     Label { text: qsTr("Evidence Url:") }
                     RowLayout {
                         Layout.fillWidth: true
@@ -92,21 +104,24 @@ Item {
                                     panel.ctl.copyToClipboard(panel.evidence.url)
                             }
                         }
-                        KalventText {
+                        DetailValue {
+                            objectName: "evidenceUrl"
                             Layout.alignment: Qt.AlignVCenter
-                            elide: Text.ElideNone
+                            elide: Text.ElideMiddle
                             text: panel.evidence ? panel.text(panel.evidence.url) : ""
                         }
                     }
                     Label { text: qsTr("Investigator:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
-                    Label { visible: !!panel.evidence; text: qsTr("Comment:") }
-                    KalventText {
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
+                    Label {
+                        visible: !!panel.evidence
+                        Layout.alignment: Qt.AlignTop
+                        text: qsTr("Comment:")
+                    }
+                    DetailValue {
                         objectName: "evidenceComment"
                         visible: !!panel.evidence
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
-                        wrapMode: Text.WordWrap
+                        wraps: true
                         text: panel.ctl ? panel.text(panel.ctl.selectedEvidenceComment) : ""
                     }
                     Item {
@@ -119,17 +134,18 @@ Item {
                         objectName: "evidenceCommentError"
                         visible: text.length > 0
                         Layout.fillWidth: true
+                        Layout.preferredWidth: Math.min(implicitWidth, 120)
                         elide: Text.ElideNone
                         wrapMode: Text.WordWrap
                         color: "#F9C712"
                         text: panel.ctl ? panel.text(panel.ctl.selectedEvidenceCommentError) : ""
                     }
                     Label { text: qsTr("Exit Country/IP:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.ip) : "" }
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.ip) : "" }
                     Label { text: qsTr("Started at:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
                     Label { text: qsTr("Completed at:") }
-                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
+                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
                     Label { text: "" }
                     KalventText { text: "" }
                 }
@@ -141,16 +157,17 @@ Item {
                     columnSpacing: 8
                     rowSpacing: 2
                     Layout.fillWidth: true
+                    Layout.maximumWidth: panel.textWidth
                     Label { text: qsTr("Package File Name:") }
-                    KalventText {
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                    DetailValue {
+                        objectName: "evidencePackageFileName"
+                        elide: Text.ElideMiddle
                         text: panel.evidence && panel.evidence.archive ? panel.text(panel.evidence.archive.fileName) : ""
                     }
                     Label { text: qsTr("SHA2_256 File Hash:") }
-                    KalventText {
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                    DetailValue {
+                        objectName: "evidencePackageHash"
+                        elide: Text.ElideMiddle
                         text: panel.evidence && panel.evidence.archive && panel.evidence.archive.hashInfo
                               ? panel.text(panel.evidence.archive.hashInfo.sha2_256) : ""
                     }
@@ -161,16 +178,17 @@ Item {
                     columnSpacing: 8
                     rowSpacing: 2
                     Layout.fillWidth: true
+                    Layout.maximumWidth: panel.textWidth
                     Label { text: qsTr("Summary File Name:") }
-                    KalventText {
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                    DetailValue {
+                        objectName: "evidenceSummaryFileName"
+                        elide: Text.ElideMiddle
                         text: panel.evidence && panel.evidence.summary ? panel.text(panel.evidence.summary.fileName) : ""
                     }
                     Label { text: qsTr("SHA2_256 File Hash:") }
-                    KalventText {
-                        Layout.fillWidth: true
-                        elide: Text.ElideNone
+                    DetailValue {
+                        objectName: "evidenceSummaryHash"
+                        elide: Text.ElideMiddle
                         text: panel.evidence && panel.evidence.summary && panel.evidence.summary.hashInfo
                               ? panel.text(panel.evidence.summary.hashInfo.sha2_256) : ""
                     }
@@ -178,6 +196,7 @@ Item {
                 Separator {}
                 BlockChainItem {
                     Layout.fillWidth: true
+                    Layout.maximumWidth: panel.textWidth
                     bchain: bchain
                     model: panel.evidence && panel.evidence.archive && panel.evidence.archive.blockChain
                            ? panel.evidence.archive.blockChain.transactions : null

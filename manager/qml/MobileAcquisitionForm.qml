@@ -192,14 +192,14 @@ Popup {
                     Layout.preferredHeight: form.fieldHeight + 4
                     KalventUi.KalventText {
                         Layout.preferredWidth: form.labelWidth
-                        text: qsTr("Acquisiton ID")
+                        text: qsTr("Acquisition ID")
                     }
                     KalventUi.KalventTextField {
                         objectName: "screenAcquisitionIdField"
                         Layout.preferredWidth: form.fieldWidth
                         Layout.preferredHeight: form.fieldHeight
                         enabled: false
-                        placeholderText: qsTr("type in Acquisiton ID")
+                        placeholderText: qsTr("type in Acquisition ID")
                         text: acquisition.uid
                         onTextEdited: acquisition.uid = text
                     }

@@ -18,6 +18,15 @@ Flickable {
     signal rowDoubleClicked(int row)
 
     readonly property bool hasModel: !!model
+    // Right to left the columns run from the right: the table is drawn mirrored
+    // and the texts and pictures of its cells mirrored back, so that the first
+    // column stands at the right and a column cut at the view's edge loses the
+    // end of its texts, not their start.
+    readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+
+    component Unmirrored: Scale {
+        xScale: table.mirrored ? -1 : 1
+    }
 
     function resetSelection() {
         selectedRow = -1
@@ -41,6 +50,11 @@ Flickable {
         return value === true
     }
 
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+    transform: Unmirrored {
+        origin.x: table.width / 2
+    }
     clip: true
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
@@ -54,6 +68,9 @@ Flickable {
         anchors.right: table.right
         width: table.width - 10
         height: 10
+        transform: Unmirrored {
+            origin.x: horizontalScrollBar.width / 2
+        }
         policy: ScrollBar.AlwaysOff
         contentItem: Rectangle {
             implicitWidth: 12
@@ -137,8 +154,13 @@ Flickable {
                         }
                     }
                     KalventText {
+                        id: headerText
+                        objectName: "tableHeaderText"
                         width: plate.width - 34
                         height: plate.height
+                        transform: Unmirrored {
+                            origin.x: headerText.width / 2
+                        }
                         text: headerCell.model.display !== undefined ? headerCell.model.display : ""
                         font.pointSize: 9
                         font.bold: true
@@ -319,8 +341,12 @@ Flickable {
                         height: 24
                         color: cell.selected ? "#193A62" : "#0B1728"
                         KalventText {
+                            id: cellText
                             objectName: "tableCellText"
                             anchors.fill: parent
+                            transform: Unmirrored {
+                                origin.x: cellText.width / 2
+                            }
                             clip: true
                             text: cell.model.display !== undefined ? cell.model.display : ""
                             font.pointSize: 9
@@ -378,9 +404,13 @@ Flickable {
                         height: 59
                         color: cell.selected ? "#193A62" : "#0B1728"
                         Image {
+                            id: cellImage
                             anchors.centerIn: parent
                             width: 85
                             height: 60
+                            transform: Unmirrored {
+                                origin.x: cellImage.width / 2
+                            }
                             fillMode: Image.PreserveAspectFit
                             source: cell.model.display !== undefined ? cell.model.display : ""
                         }

@@ -12,7 +12,7 @@ DialogFrame {
 
     property string title: qsTr("Navigate to your desired webpage or special web application")
     property string currentUrl: ""
-    property string hint: qsTr("Press OK to open your Choise, or press Cancel to return to the acquisition.")
+    property string hint: qsTr("Press OK to open your choice, or press Cancel to return to the acquisition.")
 
     signal go(int i, string url)
 

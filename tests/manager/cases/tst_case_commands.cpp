@@ -464,7 +464,8 @@ private slots:
         const QString written = out.filePath(Acquisition1 + "/" + Acquisition1 + ".zip");
         QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()),
                  (QStringList{QStringLiteral("EXPORT FINISHED"),
-                              QStringLiteral("The acquisition package was written to:\n") + written}));
+                              QStringLiteral("The acquisition package was written to:\n") + QChar(0x2066) + written +
+                                  QChar(0x2069)}));
         QVERIFY(QFileInfo(written).size() > 0);
 
         QVERIFY(QFile::remove(caseFolder + "/" + Acquisition1 + "-report.pdf"));

@@ -21,6 +21,7 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -121,6 +122,20 @@ class TestCaseManagerPage : public QObject
             if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
                 return row;
         return -1;
+    }
+
+    // The open case's acquisition selected with the pointer, as a web acquisition.
+    Acquisition* selectWebAcquisition()
+    {
+        if (!click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)) || !QTest::qWaitFor([this] {
+                return m_host->selectedCase() && m_host->selectedCase()->internalId() == OpenCase;
+            }) ||
+            !QTest::qWaitFor([this] { return cellArea(item("acquisitionTable"), 0, 0) != nullptr; }) ||
+            !click(cellArea(item("acquisitionTable"), 0, 0)) ||
+            !QTest::qWaitFor([this] { return m_host->selectedAcquisition() != nullptr; }))
+            return nullptr;
+        m_host->selectedAcquisition()->setType(0);
+        return m_host->selectedAcquisition();
     }
 
     bool enabled(const QString& name) const
@@ -384,13 +399,8 @@ private slots:
         const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         const ManagerTestHost::WindowSize sized(window(), first);
         QVERIFY(sized.resized());
-        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
-        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
-        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
-        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
-        QTRY_VERIFY(m_host->selectedAcquisition());
-        Acquisition* acquisition = m_host->selectedAcquisition();
-        acquisition->setType(0);
+        Acquisition* acquisition = nullptr;
+        QVERIFY((acquisition = selectWebAcquisition()) != nullptr);
         const QString agent = acquisition->userAgent();
         const auto restore = qScopeGuard([acquisition, agent] { acquisition->setUserAgent(agent); });
         acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
@@ -428,6 +438,151 @@ private slots:
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         QVERIFY(settle(then));
         QTRY_COMPARE(starts(true), leftToRightStarts);
+    }
+
+    // At the details' least width a long value is elided inside the view, its
+    // whole text in its tool tip and copied whole from its Copy menu, in both
+    // directions: right to left, a left-to-right value no longer loses its
+    // start at the view's edge. An empty value reads as the placeholder.
+    void longValuesAreElidedWhole_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("left to right") << int(Qt::LeftToRight) << QString();
+        QTest::newRow("right to left") << int(Qt::RightToLeft) << QString();
+        // Labels longer than the panel's room go on to a next line.
+        QTest::newRow("German") << int(Qt::LeftToRight) << QStringLiteral("de");
+    }
+
+    void longValuesAreElidedWhole()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, language);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
+        if (!language.isEmpty()) {
+            translated = std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
+            QVERIFY(translated->loaded());
+        }
+        const ManagerTestHost::WindowSize sized(window(), window()->minimumSize());
+        QVERIFY(sized.resized());
+        Acquisition* acquisition = nullptr;
+        QVERIFY((acquisition = selectWebAcquisition()) != nullptr);
+        const QString agent = acquisition->userAgent();
+        const QString comment = acquisition->comment();
+        const auto restore = qScopeGuard([acquisition, agent, comment] {
+            acquisition->setUserAgent(agent);
+            acquisition->setComment(comment);
+            acquisition->setArchive(nullptr);
+        });
+        acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like "
+                                                 "Gecko) Chrome/142.0.0.0 Safari/537.36"));
+        acquisition->setComment(QString());
+        const QString path =
+            m_home.filePath(QStringLiteral("20261229-090524037UTC-A-20261103-081000000UTC-archive.zip"));
+        QVERIFY(ManagerTestHost::writeFile(path, "sealed"));
+        acquisition->setArchive(new FileInfo(QFileInfo(path), acquisition));
+        QTRY_COMPARE(item("acquisitionPackageHash")->property("text").toString().size(), 64);
+
+        QQuickItem* flick = item("acquisitionDetailFlick");
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+        for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash", "acquisitionUserAgentValue"}) {
+            QQuickItem* value = item(QLatin1String(name));
+            QVERIFY2(value && value->isVisible(), name);
+            const QString whole = value->property("text").toString();
+            QTRY_VERIFY2(value->property("truncated").toBool(), name);
+            QCOMPARE(value->property("toolTipText").toString(), whole);
+            const QRectF box = value->mapRectToScene(QRectF(0, 0, value->width(), value->height()));
+            QVERIFY2(box.left() >= shown.left() - 0.5 && box.right() <= shown.right() + 0.5, name);
+            auto* text = value->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
+            QVERIFY(text);
+            QVERIFY2(text->property("contentWidth").toReal() <= value->width() + 0.5, name);
+
+            // The Copy menu of a right press selects and copies the whole value.
+            QGuiApplication::clipboard()->clear();
+            const QPoint centre = box.center().toPoint();
+            QTest::mousePress(window(), Qt::RightButton, Qt::NoModifier, centre);
+            QTest::mouseRelease(window(), Qt::RightButton, Qt::NoModifier, centre);
+            QObject* menu = nullptr;
+            QTRY_VERIFY((menu = shownPopup(QStringLiteral("readOnlyCopyMenu"))) != nullptr);
+            QCOMPARE(value->property("selectedText").toString(), whole);
+            QQuickItem* copy = findItem(menu, QStringLiteral("readOnlyCopyAction"));
+            QVERIFY(copy);
+            QVERIFY(click(copy));
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), whole);
+            QTRY_VERIFY(!shownPopup(QStringLiteral("readOnlyCopyMenu")));
+        }
+
+        // Entered again, the elided hash shows its tool tip with the whole hash.
+        QQuickItem* hash = item("acquisitionPackageHash");
+        QObject* tip = hash->findChild<QObject*>(QStringLiteral("rrToolTip"));
+        QVERIFY(tip);
+        QTest::mouseMove(window(), QPoint(5, 5));
+        QTest::mouseMove(window(), hash->mapToScene(QPointF(hash->width() / 2, hash->height() / 2)).toPoint());
+        QTRY_VERIFY(tip->property("opened").toBool());
+        QCOMPARE(tip->property("text").toString(), hash->property("text").toString());
+
+        // No description and no time stamp of the package: said, not blank.
+        for (const char* name : {"acquisitionDescription", "blockchainNoTransactions"}) {
+            QQuickItem* value = findItem(item("acquisitionDetail"), QLatin1String(name));
+            QVERIFY2(value && value->isVisible(), name);
+            auto* text = value->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
+            QVERIFY(text);
+            QCOMPARE(text->property("text").toString(),
+                     language.isEmpty() ? QStringLiteral("<empty>") : QStringLiteral("<leer>"));
+        }
+    }
+
+    // Right to left a table's first column stands at its right and its texts
+    // are drawn unmirrored: a column cut at the table's edge loses the end of
+    // its title, not its start.
+    void mirroredTablesRunFromTheRight()
+    {
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QQuickItem* table = item("acquisitionTable");
+        QTRY_VERIFY(cellArea(table, 0, 1));
+        const auto sceneX = [](QQuickItem* item, qreal x) { return item->mapToScene(QPointF(x, 0)).x(); };
+        QQuickItem* first = cellArea(table, 0, 0);
+        QVERIFY(qAbs(sceneX(first, 0) - sceneX(table, 0)) <= 1);
+        QVERIFY(sceneX(first, 0) > sceneX(cellArea(table, 0, 1), 0));
+        // The texts of the header and of the first row's cells.
+        QList<QQuickItem*> texts;
+        QList<QQuickItem*> pending{table};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->objectName() == QLatin1String("tableHeaderText") ||
+                (next->objectName() == QLatin1String("tableCellText") && !next->property("text").toString().isEmpty()))
+                texts.append(next);
+            pending.append(next->childItems());
+        }
+        QVERIFY(texts.size() > 8);
+        for (QQuickItem* text : texts)
+            QVERIFY2(sceneX(text, 0) < sceneX(text, text->width()), qPrintable(text->property("text").toString()));
+    }
+
+    // In German the side bar's captions keep within their buttons: one word
+    // wider than the bar ("Einstellungen") takes a smaller size.
+    void germanSideBarCaptionsFit()
+    {
+        const ManagerTestHost::InterfaceLanguage german(m_host.engine.get(), QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        QTRY_COMPARE(findItem(item("settingsButton"), QStringLiteral("panelCaption"))->property("text").toString(),
+                     QStringLiteral("Einstellungen"));
+        for (const char* name :
+             {"caseManagerButton", "aboutButton", "settingsButton", "supportButton", "closeButton"}) {
+            QQuickItem* caption = findItem(item(QLatin1String(name)), QStringLiteral("panelCaption"));
+            QVERIFY2(caption, name);
+            QTRY_VERIFY2(caption->property("contentWidth").toReal() <= caption->width(),
+                         qPrintable(QStringLiteral("%1: %2 in %3")
+                                        .arg(QLatin1String(name))
+                                        .arg(caption->property("contentWidth").toReal())
+                                        .arg(caption->width())));
+        }
     }
 
     // The mails count line follows the mails of the selected acquisition.

@@ -2,6 +2,7 @@
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/library/Catalogues.h"
 #include "core/logging/MessageLog.h"
 #include "core/records/Case.h"
 #include "core/records/FileSystemUtil.h"
@@ -13,6 +14,7 @@
 #include "manager/controls/ControlTypes.h"
 #include "manager/settings/Configuration.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -352,6 +354,23 @@ WindowSize::~WindowSize()
 bool WindowSize::resized() const
 {
     return m_window && QTest::qWaitFor([this] { return m_window && m_window->size() == m_size; }, 5000);
+}
+
+InterfaceLanguage::InterfaceLanguage(QQmlEngine* engine, const QString& language) : m_engine(engine)
+{
+    m_loaded = m_translator.load(QStringLiteral(QUORVEX_MANAGER_CATALOGUES "/") +
+                                 QLatin1String(Catalogues::CaseManager) + language + QStringLiteral(".qm")) &&
+               QCoreApplication::installTranslator(&m_translator);
+    if (m_engine)
+        m_engine->retranslate();
+}
+
+InterfaceLanguage::~InterfaceLanguage()
+{
+    if (m_loaded)
+        QCoreApplication::removeTranslator(&m_translator);
+    if (m_engine)
+        m_engine->retranslate();
 }
 
 } // namespace ManagerTestHost

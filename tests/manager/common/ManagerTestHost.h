@@ -17,12 +17,14 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
 
 class Configuration;
 class KalventController;
 class QQmlApplicationEngine;
+class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 class SessionInfo;
@@ -137,6 +139,23 @@ private:
     QPointer<QQuickWindow> m_window;
     QSize m_before;
     QSize m_size;
+};
+
+// The case manager's texts in a language, from the catalogue the build made,
+// until destroyed: the engine shows them at once, and English again afterwards.
+class InterfaceLanguage
+{
+public:
+    InterfaceLanguage(QQmlEngine* engine, const QString& language);
+    ~InterfaceLanguage();
+    InterfaceLanguage(const InterfaceLanguage&) = delete;
+    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
+    bool loaded() const { return m_loaded; }
+
+private:
+    QPointer<QQmlEngine> m_engine;
+    QTranslator m_translator;
+    bool m_loaded = false;
 };
 
 // The host name that the test machine maps to 127.0.0.1, and whether it does:

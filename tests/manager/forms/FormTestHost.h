@@ -60,6 +60,7 @@ public:
     QString home() const { return m_home.path(); }
     KalventController* controller() const { return m_host.controller.get(); }
     Configuration* configuration() const { return m_host.configuration.get(); }
+    QQmlApplicationEngine* engine() const { return m_host.engine.get(); }
     QQuickWindow* window() const
     {
         return m_host.controller ? qobject_cast<QQuickWindow*>(m_host->mainWindowObject()) : nullptr;

@@ -204,6 +204,32 @@ private slots:
         }
     }
 
+    // In German, whose placeholder and options are longer, the secure download
+    // password and the cookie consent choice keep within the options' frame.
+    void germanFieldsStayInTheOptionsFrame()
+    {
+        const ManagerTestHost::InterfaceLanguage german(m_host.engine(), QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        openForm(false);
+        QQuickItem* options = item("acquisitionOptions");
+        QVERIFY(options);
+        const QRectF frame = options->mapRectToScene(QRectF(0, 0, options->width(), options->height()));
+        for (const char* name : {"acquisitionSecureDownloadPassword", "acquisitionCookieConsentAction"}) {
+            QQuickItem* field = item(QLatin1String(name));
+            QVERIFY2(field, name);
+            const auto box = [field] { return field->mapRectToScene(QRectF(0, 0, field->width(), field->height())); };
+            QTRY_VERIFY2(box().left() >= frame.left() && box().right() <= frame.right(),
+                         qPrintable(QStringLiteral("%1 %2..%3 in %4..%5")
+                                        .arg(QLatin1String(name))
+                                        .arg(box().left())
+                                        .arg(box().right())
+                                        .arg(frame.left())
+                                        .arg(frame.right())));
+        }
+        QCOMPARE(item("acquisitionSecureDownloadPassword")->property("placeholderText").toString(),
+                 QStringLiteral("Passwort für sicheren Download"));
+    }
+
     void batchStartPrefixesTheName()
     {
         openForm(true);

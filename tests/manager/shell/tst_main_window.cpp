@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -238,6 +239,11 @@ public:
     {
         if (auto* target = qobject_cast<QWindow*>(window))
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(x), qRound(y)));
+    }
+    // The application's direction, as a right-to-left language sets it at start.
+    Q_INVOKABLE void setLayoutDirection(int direction)
+    {
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
     }
 };
 

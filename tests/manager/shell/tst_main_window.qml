@@ -529,6 +529,42 @@ Item {
             controller.selectedCase = null
         }
 
+        // Right to left the password row of the review prompt and of the case
+        // closure stands mirrored from the start, its label right of its field,
+        // and stays so when the field takes the focus.
+        function test_mirroredPasswordRowsKeepTheirPlaces_data() {
+            return [
+                {tag: "review", ask: "askOpenPassword", popup: "caseImportForm", label: "passwordLabel",
+                    field: "passwordField"},
+                {tag: "case closure", ask: "closeSelectedCase", popup: "caseClosure",
+                    label: "closurePasswordLabel", field: "closurePassword"}
+            ]
+        }
+
+        function test_mirroredPasswordRowsKeepTheirPlaces(data) {
+            shellInput.setLayoutDirection(Qt.RightToLeft)
+            try {
+                win[data.ask]()
+                const dialog = waitPopup(data.popup)
+                const label = child(dialog, data.label)
+                const field = child(dialog, data.field)
+                waitForRendering(dialog.contentItem)
+                const places = function () {
+                    return [label.mapToItem(null, 0, 0).x, field.mapToItem(null, 0, 0).x]
+                }
+                const before = places()
+                verify(before[0] > before[1], "label " + before[0] + " right of its field " + before[1])
+                field.forceActiveFocus()
+                tryVerify(function () { return field.activeFocus })
+                waitForRendering(dialog.contentItem)
+                compare(places(), before)
+                closePopup(dialog)
+                tryCompare(win, "modalPopupCount", 0)
+            } finally {
+                shellInput.setLayoutDirection(Qt.LeftToRight)
+            }
+        }
+
         function test_aboutBlocksWithoutCountingAndClosesOnEscapeOnly() {
             findChild(win, "aboutButton").clicked(null)
             const about = findChild(win, "aboutPopup")
