@@ -321,6 +321,27 @@ class TestOfflineProfile : public QObject
         return answered(window, [&] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
     }
 
+    // The notice of a failed capture, centred over the page, kept as a
+    // screenshot and closed by its OK: the accent-filled button at the lower
+    // right of the 460 pixels wide notice, found below the window's middle.
+    static bool closeCaptureNotice(const QString& window)
+    {
+        QImage shown;
+        if (!TestSupport::pollUntil([&] { return TestSupport::middleIsDark(shown = TestSupport::windowImage(window)); },
+                                    30000, ManagerRunSupport::LookMs) ||
+            !keep(window, QStringLiteral("offline-profile-3-capture-notice")))
+            return false;
+        const int x = shown.width() / 2 + 230 - 18 - 50;
+        int y = shown.height() / 2;
+        while (y < shown.height() && shown.pixelColor(x, y) != QColor(0xF9, 0xC7, 0x12))
+            ++y;
+        if (y >= shown.height())
+            return false;
+        if (!answered(window, [&] { click(window, QPoint(x, y + 8)); }))
+            return false;
+        return !TestSupport::middleIsDark(TestSupport::windowImage(window));
+    }
+
 private slots:
     void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
 
@@ -395,6 +416,10 @@ private slots:
         // follows, still but for its clock in the header.
         QVERIFY(still(browsers.first()));
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), browsers.first()});
+        // tshark had captured or failed before the browser was answered: a user
+        // without capture rights is told so in a notice, closed by its OK.
+        if (run.standardError().contains(QLatin1String("PCAP Error:")))
+            QVERIFY2(closeCaptureNotice(browsers.first()), run.diagnosis().constData());
         // The page reports from its own script once it has loaded. The address
         // dialog of the tab bar takes it (Tab selects the field's text to be
         // typed over); as a person would, the address is opened again while
