@@ -1762,7 +1762,7 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     </message>
     <message>
         <source>FileHash</source>
-        <translation>Datei-Hashwert</translation>
+        <translation>Hashwert</translation>
     </message>
     <message>
         <source>Type</source>
