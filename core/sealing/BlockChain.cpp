@@ -140,9 +140,9 @@ void BlockChain::fromRaw(const QString& raw)
         return;
     const QJsonObject object = document.object();
     m_rawResult = object;
-    const QStringList keys = object.keys();
-    for (const QString& key : keys) {
-        const QJsonObject member = object.value(key).toObject();
+    // Only the numbered transactions: the reply's own "Status" or "Error" is no transaction.
+    const QList<QJsonObject> members = transactionMembers(object);
+    for (const QJsonObject& member : members) {
         auto* info = new BlockChainInfo(text(member, "BlockchainName"), text(member, "TransactionID"),
                                         text(member, "ExplorerUrl"), text(member, "SubmittedHash"));
         info->moveToThread(thread());

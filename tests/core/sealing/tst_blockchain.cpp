@@ -215,11 +215,14 @@ private slots:
     void readingBack()
     {
         BlockChain chain;
-        chain.fromRaw(QStringLiteral(R"({"res0":{"BlockchainName":"Chain","TransactionID":"t"},"Status":"ok"})"));
+        // The service's reply as stored: its "Status" and "Error" beside the numbered
+        // transactions are no transactions of their own (no blank row in the details).
+        chain.fromRaw(
+            QStringLiteral(R"({"Status":"success","Error":"","res1":{"BlockchainName":"Other","TransactionID":"u"},)"
+                           R"("res0":{"BlockchainName":"Chain","TransactionID":"t"},"note":{"BlockchainName":"x"}})"));
         QCOMPARE(chain.transactions().size(), 2);
-        // Members in key order: "Status" before "res0".
-        QVERIFY(chain.transactions().at(0).value<BlockChainInfo*>()->name().isEmpty());
-        QCOMPARE(chain.transactions().at(1).value<BlockChainInfo*>()->name(), QStringLiteral("Chain"));
+        QCOMPARE(chain.transactions().at(0).value<BlockChainInfo*>()->name(), QStringLiteral("Chain"));
+        QCOMPARE(chain.transactions().at(1).value<BlockChainInfo*>()->name(), QStringLiteral("Other"));
         chain.setTransactions({});
         QCOMPARE(chain.transactions().size(), 2);
         chain.fromRawFile(m_dir.filePath("nothing"));
