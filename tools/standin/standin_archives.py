@@ -7,17 +7,25 @@
   GET /web/<stamp>/<u>, /noFrame/replay/<stamp>/<u>, /wayback/<stamp>/<u>
                                            a page that stands for the capture
 
-Each archive holds CAPTURES of every address, PAGE_SIZE to a page, so that
+Each archive holds the captures() of every address, PAGE_SIZE to a page, so that
 paging can be walked too.
 """
 
 import base64
+import datetime
 import hashlib
 import html
 import json
 import urllib.parse
 
-CAPTURES = ["20190314092653", "20210702154210", "20230911071502", "20250120183344"]
+RECENT_DAYS = 10
+
+
+def captures():
+    """The four stamps: three fixed ones and one RECENT_DAYS days before today (UTC), which the
+    panel's first search, over the last three months, finds."""
+    recent = datetime.datetime.now(datetime.timezone.utc).date() - datetime.timedelta(days=RECENT_DAYS)
+    return ["20190314092653", "20210702154210", "20230911071502", recent.strftime("%Y%m%d") + "183344"]
 PAGE_SIZE = 2
 SEARCH_PATHS = ("/cdx/search/cdx", "/textsearch")
 REPLAY_PREFIXES = ("/web/", "/noFrame/replay/", "/wayback/")
@@ -40,7 +48,7 @@ def _urlkey(url):
 
 def _captures(url, first, last):
     """The stamps of the captures of the address between the two bounds (texts of 14 digits)."""
-    return [stamp for stamp in CAPTURES if url and (not first or stamp >= first) and (not last or stamp <= last)]
+    return [stamp for stamp in captures() if url and (not first or stamp >= first) and (not last or stamp <= last)]
 
 
 def _query(target):

@@ -13,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -149,8 +150,11 @@ private slots:
         QCOMPARE(model.lastError(), QString());
         QVERIFY(!model.hasMore());
         const QStringList times = column(model, WebArchiveModel::CaptureTimestampUtcRole);
+        // The last one ten days ago, within the panel's first search over the last three months.
+        const QString recent =
+            QDateTime::currentDateTimeUtc().date().addDays(-10).toString(Qt::ISODate) + QStringLiteral("T18:33:44Z");
         QCOMPARE(times, QStringList({QStringLiteral("2019-03-14T09:26:53Z"), QStringLiteral("2021-07-02T15:42:10Z"),
-                                     QStringLiteral("2023-09-11T07:15:02Z"), QStringLiteral("2025-01-20T18:33:44Z")}));
+                                     QStringLiteral("2023-09-11T07:15:02Z"), recent}));
         QCOMPARE(column(model, WebArchiveModel::OriginalUrlRole), QStringList(4, PageUrl));
         QCOMPARE(column(model, WebArchiveModel::StatusCodeRole), QStringList(4, QStringLiteral("200")));
 
