@@ -5,7 +5,6 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/TableAcquisitionMeta.h"
 #include "core/records/Acquisition.h"
-#include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -46,12 +45,6 @@ QDateTime reportMetaTime(const QString& text)
     return QDateTime::fromMSecsSinceEpoch(ok ? milliseconds : 0, Qt::UTC);
 }
 
-// A failure's time of the meta map, in the selected time zone.
-QString reportFailureTime(const QString& text)
-{
-    return TimeStamp::ForGUIDisplay(reportMetaTime(text), true);
-}
-
 // The PCAP section's first sentence: it says the traffic was saved only when
 // the capture ran to the end and its file holds it.
 QString reportCaptureSentence(const Acquisition* acquisition)
@@ -59,24 +52,24 @@ QString reportCaptureSentence(const Acquisition* acquisition)
     if (!acquisition->doNetworkTraffic())
         return Report::tr("Network traffic for this acquisition is was disabled");
     const auto meta = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
-    const QString failed = meta(AcquisitionMetaKeys::PCAPFailureTime);
+    const QString failed = acquisition->captureFailureTime();
     const bool empty =
         meta(QLatin1StringView("PCAPFilesize")).toLongLong() <= 0 || meta(QLatin1StringView("PCAPSha2_256")).isEmpty();
     if (failed.isEmpty() && !empty)
         return Report::tr("The network traffic of the entire acquisition session has been saved and the resulting "
                           "Network PCAP File was saved with the following specifications");
-    const QString reason = meta(AcquisitionMetaKeys::PCAPFailureReason);
+    const QString reason = acquisition->captureFailureReason();
     if (failed.isEmpty())
         return Report::tr("The network traffic of the acquisition session was not captured: the Network PCAP File "
                           "holds no traffic");
     if (empty)
         return Report::tr("The network traffic of the acquisition session was not captured: the capture failed at "
                           "%1 (%2), and the Network PCAP File holds no traffic")
-            .arg(reportFailureTime(failed), reason);
+            .arg(failed, reason);
     return Report::tr("The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting "
                       "Network PCAP File holds only the traffic until then and was saved with the following "
                       "specifications")
-        .arg(reportFailureTime(failed), reason);
+        .arg(failed, reason);
 }
 
 // The problems the packaging run recorded beside the acquisition's sources.
@@ -376,11 +369,10 @@ void Report::writeNetworkEnvironment()
     } else {
         writeSentence(tr("Application network HAR acquisition was disabled"));
     }
-    if (!meta(AcquisitionMetaKeys::TrafficStoreStopTime).isEmpty())
+    if (!acquisition->trafficStoreStopTime().isEmpty())
         writeSentence(tr("The traffic store stopped writing at %1 (%2): the request and response bodies observed "
                          "from then on were not stored, and the HAR entries from then on hold none")
-                          .arg(reportFailureTime(meta(AcquisitionMetaKeys::TrafficStoreStopTime)),
-                               meta(AcquisitionMetaKeys::TrafficStoreStopReason)));
+                          .arg(acquisition->trafficStoreStopTime(), acquisition->trafficStoreStopReason()));
 
     m_y += m_paragraphGap;
     writeHeading(tr("Chromium Network Audit (NetLog):"));
