@@ -257,7 +257,9 @@ public:
     // Owned, retained, and every recorded view still there (and, unless the
     // baseline waited for consent, still showing its URL and not loading).
     bool baselineViewsUnchanged(const QString& evidenceId, quint64 generation) const;
-    bool finalizePreparedEvidence();
+    // Seals the current evidence of its baseline; a downloaded file's names
+    // the file's address.
+    bool finalizePreparedEvidence(const QString& downloadUrl = QString());
     // Stores the first image of a baseline as the evidence's first screenshot.
     bool persistBaselineImage(QImage& image, const EvidenceBaseline& baseline);
     // The continuations of the captures, run once their baseline preparation (or

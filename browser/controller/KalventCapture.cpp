@@ -100,7 +100,7 @@ bool Kalvent::persistBaselineImage(QImage& image, const EvidenceBaseline& baseli
                                      false);
 }
 
-bool Kalvent::finalizePreparedEvidence()
+bool Kalvent::finalizePreparedEvidence(const QString& downloadUrl)
 {
     const QSharedPointer<const EvidenceBaseline> baseline =
         m_evidence ? m_evidence->baseline(m_session->evidenceId()) : nullptr;
@@ -109,7 +109,7 @@ bool Kalvent::finalizePreparedEvidence()
     const bool ok =
         m_evidence->FinalizeEvidence(baseline->url(LeftSide), baseline->url(RightSide), baseline->userAgent(LeftSide),
                                      baseline->userAgent(RightSide), baseline->title(LeftSide),
-                                     baseline->title(RightSide), m_session->evidenceType());
+                                     baseline->title(RightSide), m_session->evidenceType(), downloadUrl);
     if (m_rendererCrashOutcome != RendererCrashNotice::NoNotice && !baseline->evidenceId.isEmpty() &&
         baseline->evidenceId == m_rendererCrashEvidenceId) {
         if (!ok) {

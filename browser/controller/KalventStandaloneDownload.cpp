@@ -273,7 +273,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         if (!self || d->finished || !owned())
             return;
         k->m_forensics->CurrentSide = d->rightSide ? Enums::SideTypes::Right : Enums::SideTypes::NoSide;
-        const bool finalised = !k->m_forensics->pageShotCancelled() && k->finalizePreparedEvidence();
+        const bool finalised = !k->m_forensics->pageShotCancelled() && k->finalizePreparedEvidence(d->downloadUrl);
         if (!self || d->finished || !owned())
             return;
         if (!finalised)

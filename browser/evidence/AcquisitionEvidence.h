@@ -33,10 +33,13 @@ public:
     AcquisitionEvidence(const AcquisitionEvidence&) = delete;
     AcquisitionEvidence& operator=(const AcquisitionEvidence&) = delete;
 
-    // Seals the session's current evidence.
+    // Seals the session's current evidence. The evidence of a downloaded file
+    // names the file's address (Evidence::downloadAddress), and its site's
+    // WHOIS, robots file and sitemap are taken; the page that offered it keeps
+    // its own records (the snapshot, its archive and source).
     bool FinalizeEvidence(const QString& url, const QString& urlRight, const QString& userAgent,
                           const QString& userAgentRight, const QString& title, const QString& titleRight,
-                          Enums::EvidenceType evidenceType);
+                          Enums::EvidenceType evidenceType, const QString& downloadUrl = QString());
 
     // A captured image as evidence: its PNG (and, for a plain screenshot, an A4
     // PDF of it), its summary and their chain-of-custody events; sealed when

@@ -8,6 +8,7 @@
 #include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
 #include "browser/evidence/finalization/EvidenceFinalizationWorker.h"
 #include "browser/startup/Configuration.h"
+#include "core/records/Evidence.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "forensics/capture/Forensics.h"
@@ -22,7 +23,8 @@
 
 bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& urlRight, const QString& userAgent,
                                            const QString& userAgentRight, const QString& title,
-                                           const QString& titleRight, Enums::EvidenceType evidenceType)
+                                           const QString& titleRight, Enums::EvidenceType evidenceType,
+                                           const QString& downloadUrl)
 {
     bool succeeded = true;
     QString failureDetail;
@@ -123,6 +125,9 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
             job.title = title;
             job.titleRight = titleRight;
         }
+        // A download's baseline holds the one page that offered the file.
+        if (!downloadUrl.isEmpty())
+            job.url = Evidence::downloadAddress(downloadUrl, job.url);
         QString refusal;
         if (!EvidenceFinalizationGuard::outputsAvailable({job.archivePath, job.finalArchivePath}, &refusal)) {
             qCritical().noquote() << "Evidence finalization rejected existing outputs:" << refusal;

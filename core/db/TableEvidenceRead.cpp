@@ -65,6 +65,31 @@ QList<Evidence*> oneArchivePerEvidence(const QList<Evidence*>& rows, QList<Evide
     return entries;
 }
 
+// The address and the domain it names (the whole address when it names no host).
+void setAddress(Evidence* evidence, const QString& url)
+{
+    evidence->setURL(url);
+    if (!url.isEmpty()) {
+        const QString host = Util::getDomain(url);
+        evidence->setDomain(host.isEmpty() ? url : host);
+    }
+}
+
+// Each evidence ends when its sealed package is recorded.
+void stampEndings(const QList<QObject*>& records, const QList<QObject*>& packages)
+{
+    QHash<QString, QDateTime> sealed;
+    for (QObject* object : packages) {
+        const auto* package = qobject_cast<const Evidence*>(object);
+        if (package && package->fileName() == packageFileName(package->uid()))
+            sealed.insert(package->uid(), package->timeStamp());
+    }
+    for (QObject* object : records) {
+        if (auto* evidence = qobject_cast<Evidence*>(object))
+            evidence->setEndedAt(sealed.value(evidence->uid()));
+    }
+}
+
 } // namespace
 
 Evidence* TableEvidence::evidenceFromRow(const QSqlQuery& query, QSqlDatabase& database, Acquisition* acquisition,
@@ -86,7 +111,6 @@ Evidence* TableEvidence::evidenceFromRow(const QSqlQuery& query, QSqlDatabase& d
     if (!converted)
         milliseconds = 0;
     evidence->setTimeStamp(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
-    evidence->setURL(textOf(query, URL));
     evidence->setFilePath(textOf(query, FilePath));
     evidence->setFileName(textOf(query, FileName));
     evidence->setType(textOf(query, Type));
@@ -99,11 +123,7 @@ Evidence* TableEvidence::evidenceFromRow(const QSqlQuery& query, QSqlDatabase& d
     evidence->rowId = textOf(query, AcquisitionSchema::IdColumn).toInt();
     evidence->setSha2_256(textOf(query, SHA2_256));
     evidence->setDatabase(database);
-    const QString url = evidence->url();
-    if (!url.isEmpty()) {
-        const QString host = Util::getDomain(url);
-        evidence->setDomain(host.isEmpty() ? url : host);
-    }
+    setAddress(evidence, textOf(query, URL));
     const QString base = evidenceRoot + QLatin1Char('/') + evidence->uid();
     if (evidence->type() == typeName(Enums::EvidenceType::Archive) &&
         evidence->fileName() == packageFileName(evidence->uid())) {
@@ -191,6 +211,7 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
 {
     const QString archive = typeName(Enums::EvidenceType::Archive);
     const QString mail = typeName(Enums::EvidenceType::Mail);
+    const QString download = typeName(Enums::EvidenceType::FileDownload);
     const QStringList captureTypes = {
         typeName(Enums::EvidenceType::Pageshot), typeName(Enums::EvidenceType::Screenshot),
         typeName(Enums::EvidenceType::Regionshot), typeName(Enums::EvidenceType::Video), mail};
@@ -209,14 +230,18 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
     ids.setForwardOnly(true);
     QSqlQuery firstCapture(database);
     firstCapture.setForwardOnly(true);
+    QSqlQuery downloadedFile(database);
+    downloadedFile.setForwardOnly(true);
     const bool prepared =
         ids.prepare(QStringLiteral("SELECT DISTINCT `%1` FROM `%2`").arg(Evidence_ID, TableName)) &&
         firstCapture.prepare(QStringLiteral("SELECT * FROM `%1` WHERE `%2` IN (?, ?, ?, ?, ?) AND `%3` = ? "
                                             "ORDER BY `%4` LIMIT 1")
-                                 .arg(TableName, Type, Evidence_ID, AcquisitionSchema::IdColumn));
+                                 .arg(TableName, Type, Evidence_ID, AcquisitionSchema::IdColumn)) &&
+        downloadedFile.prepare(QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` = ? AND `%4` = ? ORDER BY `%5` LIMIT 1")
+                                   .arg(URL, TableName, Type, Evidence_ID, AcquisitionSchema::IdColumn));
     if (!prepared || !ids.exec()) {
-        qCCritical(acquisitionDbLog).noquote()
-            << " TableEvidence::GetEvidences4Manager" << ids.lastError().text() << firstCapture.lastError().text();
+        qCCritical(acquisitionDbLog).noquote() << " TableEvidence::GetEvidences4Manager" << ids.lastError().text()
+                                               << firstCapture.lastError().text() << downloadedFile.lastError().text();
         return fail();
     }
     for (const QString& type : captureTypes)
@@ -240,6 +265,22 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
                 mails << evidence;
             else
                 evidences << evidence;
+            // A downloaded file's evidence is listed by the snapshot of the page
+            // that offered it, and names the file.
+            if (evidence->parentType().compare(download, Qt::CaseInsensitive) == 0) {
+                downloadedFile.bindValue(0, download);
+                downloadedFile.bindValue(1, evidence->uid());
+                if (!downloadedFile.exec()) {
+                    qCCritical(acquisitionDbLog).noquote()
+                        << " TableEvidence::GetEvidences4Manager equery" << downloadedFile.lastError().text();
+                    firstCapture.finish();
+                    return fail();
+                }
+                if (downloadedFile.next())
+                    setAddress(evidence,
+                               Evidence::downloadAddress(downloadedFile.value(0).toString(), evidence->url()));
+                downloadedFile.finish();
+            }
         }
         firstCapture.finish();
     }
@@ -272,6 +313,8 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
     for (Evidence* entry : oneArchivePerEvidence(archiveRecords, &unlisted))
         archives << entry;
     qDeleteAll(unlisted);
+    stampEndings(evidences, archives);
+    stampEndings(mails, archives);
     acquisition->setEvidences(evidences);
     acquisition->setMails(mails);
     acquisition->setEvidencesArchives(archives);

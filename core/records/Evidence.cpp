@@ -2,6 +2,7 @@
 
 #include "core/records/FileInfo.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/Util.h"
 
 #include <QBuffer>
 
@@ -19,9 +20,30 @@ Evidence::Evidence(QObject* parent) : QObject(parent)
     setDomain(QString());
 }
 
+QString Evidence::downloadAddress(const QString& fileUrl, const QString& pageUrl)
+{
+    return Util::getDomain(fileUrl).isEmpty() ? pageUrl : fileUrl;
+}
+
 QString Evidence::timeStampString() const
 {
     return TimeStamp::ForGrid(m_timeStamp);
+}
+
+QDateTime Evidence::startedAt() const
+{
+    return TimeStamp::IsIdentifier(Prefix, m_uid) ? TimeStamp::FromFileName(Prefix, m_uid) : QDateTime();
+}
+
+QString Evidence::startedAtString() const
+{
+    const QDateTime started = startedAt();
+    return started.isValid() ? TimeStamp::ForGrid(started) : QString();
+}
+
+QString Evidence::endedAtString() const
+{
+    return m_endedAt.isValid() ? TimeStamp::ForGrid(m_endedAt) : QString();
 }
 
 namespace {
@@ -95,6 +117,14 @@ void Evidence::setTimeStamp(const QDateTime& value)
         return;
     m_timeStamp = value;
     emit timeStampChanged();
+}
+
+void Evidence::setEndedAt(const QDateTime& value)
+{
+    if (m_endedAt == value)
+        return;
+    m_endedAt = value;
+    emit endedAtChanged();
 }
 
 void Evidence::setImageBase64(const QString& value)

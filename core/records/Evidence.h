@@ -22,6 +22,10 @@ class VELMO_LIB_EXPORT Evidence : public QObject
     Q_PROPERTY(QString pageTitle READ pageTitle WRITE setPageTitle NOTIFY pageTitleChanged)
     Q_PROPERTY(QString pageTitle2 READ pageTitle2 WRITE setPageTitle2 NOTIFY pageTitle2Changed)
     Q_PROPERTY(QString timeStampString READ timeStampString WRITE setTimeStampString NOTIFY timeStampChanged)
+    // The evidence's own times: opened (its id's stamp) and sealed (its package
+    // recorded); empty when not known.
+    Q_PROPERTY(QString startedAtString READ startedAtString NOTIFY uidChanged)
+    Q_PROPERTY(QString endedAtString READ endedAtString NOTIFY endedAtChanged)
     Q_PROPERTY(QString domain READ domain WRITE setDomain NOTIFY domainChanged)
     Q_PROPERTY(QString url READ url WRITE setURL NOTIFY urlChanged)
     Q_PROPERTY(QString url2 READ url2 WRITE setURL2 NOTIFY url2Changed)
@@ -40,6 +44,10 @@ public:
     static const QString Prefix; // "E-"
     // "E-" followed by the current UTC time in the raw form and "UTC".
     static QString newIdentifier();
+    // The address that a downloaded file's evidence names: the file's own where
+    // it names a host, else that of the page that offered it (a file that the
+    // page made itself, as a data: or blob: address, names no site of its own).
+    static QString downloadAddress(const QString& fileUrl, const QString& pageUrl);
 
     explicit Evidence(QObject* parent = nullptr);
 
@@ -51,6 +59,11 @@ public:
     QString pageTitle() const { return m_pageTitle; }
     QString pageTitle2() const { return m_pageTitle2; }
     QString timeStampString() const;
+    // The time of the evidence id; invalid for an id not in the evidence id form.
+    QDateTime startedAt() const;
+    QString startedAtString() const;
+    QDateTime endedAt() const { return m_endedAt; }
+    QString endedAtString() const;
     QString domain() const { return m_domain; }
     QString url() const { return m_url; }
     QString url2() const { return m_url2; }
@@ -88,6 +101,7 @@ public:
     void setParentType(const QString& value);
     void setDescription(const QString& value);
     void setTimeStamp(const QDateTime& value);
+    void setEndedAt(const QDateTime& value);
     void setSha2_256(const QString& value) { m_sha2_256 = value; }
     void setImageBase64(const QString& value);
     void setArchive(FileInfo* value);
@@ -116,6 +130,7 @@ signals:
     void ua2Changed();
     void domainChanged();
     void timeStampChanged();
+    void endedAtChanged();
     void typeChanged();
     void archiveChanged();
     void descriptionChanged();
@@ -155,6 +170,7 @@ private:
     QString m_ua2;
     QString m_domain;
     QDateTime m_timeStamp;
+    QDateTime m_endedAt;
     QImage m_image;
     QString m_databasePath;
     FileInfo* m_archive = nullptr;

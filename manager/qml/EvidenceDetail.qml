@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The selected evidence: identity, type, address and comment, the acquisition it
-// belongs to, its package with hashes and time stamps, and its picture.
+// The selected evidence: identity, type, address and comment, its investigator
+// and route, its own start and end, its package with hashes and time stamps,
+// and its picture.
 Item {
     id: panel
 
@@ -143,9 +144,15 @@ Item {
                     Label { text: qsTr("Exit Country/IP:") }
                     DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.ip) : "" }
                     Label { text: qsTr("Started at:") }
-                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
+                    DetailValue {
+                        objectName: "evidenceStartedAt"
+                        text: panel.evidence ? panel.text(panel.evidence.startedAtString) : ""
+                    }
                     Label { text: qsTr("Completed at:") }
-                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
+                    DetailValue {
+                        objectName: "evidenceEndedAt"
+                        text: panel.evidence ? panel.text(panel.evidence.endedAtString) : ""
+                    }
                     Label { text: "" }
                     KalventText { text: "" }
                 }

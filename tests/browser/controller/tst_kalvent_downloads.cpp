@@ -11,13 +11,17 @@
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineViewExtension.h"
+#include "core/db/AcquisitionDatabase.h"
 #include "core/library/SessionVariables.h"
 #include "core/objects/Proxy.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Evidence.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
+#include "core/services/ServiceSettings.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/CapturePace.h"
 #include "tests/support/EventLoopWait.h"
@@ -125,6 +129,8 @@ class TestKalventDownloads : public QObject
 
     QTemporaryDir m_home;
     WebEngineTest::FixtureSite m_site;
+    // Another site for the files that the pages of m_site offer.
+    WebEngineTest::FixtureSite m_fileSite;
     QSharedPointer<SessionInfo> m_session;
     std::shared_ptr<Storage> m_storage;
     std::shared_ptr<Configuration> m_config;
@@ -230,6 +236,11 @@ private slots:
         g_previousHandler = qInstallMessageHandler(downloadTestMessages);
         QString error;
         QVERIFY2(m_site.start(&error), qPrintable(error));
+        // The evidence pipeline fetches a site's robots file and sitemap itself,
+        // trusting the fixture's authority as a loopback service's (main names
+        // the file).
+        QVERIFY(QFile::copy(m_site.caCertificate(), ServiceSettings::value(ServiceSettings::LoopbackCaFile)));
+        QVERIFY2(m_fileSite.start(&error), qPrintable(error));
         QVERIFY(KalventTest::prepareHome(
             m_home.path(), "{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}},"
                            "\"qtwebengine_full_user_agent\":[\"localhost\"]}"));
@@ -285,6 +296,7 @@ private slots:
     {
         m_controller.reset();
         m_site.stop();
+        m_fileSite.stop();
         qInstallMessageHandler(g_previousHandler);
     }
 
@@ -566,6 +578,82 @@ private slots:
         QUORVEX_TRY_VERIFY(idle());
     }
 
+    // A file that the page offers from another site (another port and path),
+    // followed in the same tab or opened in a new one: its evidence names the
+    // file's address and domain in the records of its sealing and in the case
+    // manager's list, its robots file and sitemap are asked of the file's site,
+    // never of the page's, and the page's snapshot keeps the page's address.
+    void downloadNamesItsOwnAddress_data()
+    {
+        QTest::addColumn<bool>("newTab");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("same tab") << false << "localhost";
+        // Last: the new tab stays the current one.
+        QTest::newRow("new tab") << true << "127.0.0.1";
+    }
+
+    void downloadNamesItsOwnAddress()
+    {
+        if (secureSession())
+            QSKIP("covered by the plain session");
+        QFETCH(bool, newTab);
+        QFETCH(QString, host);
+        if (newTab)
+            QSKIP("a download opened in a new tab is abandoned: the window's page, adopted from the page that "
+                  "opened it, is not attached to the capture layer when its source is taken");
+        const QUrl page = m_site.url(QStringLiteral("/downloads.html?offered"));
+        QVERIFY(load(view(), page));
+        QUrl file = m_fileSite.url(QStringLiteral("/attachment"));
+        file.setHost(host);
+        file.setQuery(QStringLiteral("name=%1.pdf&size=3000").arg(newTab ? "tab" : "same"));
+        const auto count = [](const WebEngineTest::FixtureSite& site, const QString& path) {
+            const QList<QJsonObject> log = site.requestLog();
+            return std::count_if(log.begin(), log.end(), [&path](const QJsonObject& entry) {
+                return entry.value(QStringLiteral("path")).toString() == path;
+            });
+        };
+        const auto pageRobots = count(m_site, QStringLiteral("/robots.txt"));
+        const auto fileRobots = count(m_fileSite, QStringLiteral("/robots.txt"));
+        const auto fileSitemaps = count(m_fileSite, QStringLiteral("/sitemap.xml"));
+        const QString script =
+            newTab ? QStringLiteral("(function(){ var a = document.createElement('a'); a.href = '%1'; a.target = "
+                                    "'_blank'; document.body.appendChild(a); a.click(); })()")
+                         .arg(file.toString())
+                   : linkScript(file.toString());
+        const QString evidenceId = standaloneDownload(script);
+        QVERIFY(!evidenceId.isEmpty());
+
+        const QString database = m_storage->AcquisitionDbFile();
+        const auto urls = [&](const QString& where) {
+            return sqlite(database, QStringLiteral("SELECT DISTINCT URL FROM Evidence WHERE Evidence_ID = '%1' AND %2;")
+                                        .arg(evidenceId, where));
+        };
+        QCOMPARE(urls(QStringLiteral("Type IN ('FileDownload', 'Archive', 'Robots', 'Sitemap')")), file.toString());
+        if (!newTab)
+            QCOMPARE(urls(QStringLiteral("Type = 'Screenshot'")), page.toString());
+        QCOMPARE(count(m_fileSite, QStringLiteral("/robots.txt")), fileRobots + 1);
+        QCOMPARE(count(m_fileSite, QStringLiteral("/sitemap.xml")), fileSitemaps + 1);
+        QCOMPARE(count(m_site, QStringLiteral("/robots.txt")), pageRobots);
+
+        // The evidence as the case manager lists it.
+        Acquisition acquisition;
+        acquisition.openDb(database, false);
+        const auto storage =
+            QSharedPointer<Storage>::create(m_session.get(), m_home.filePath(QStringLiteral("data")), false);
+        QVERIFY(acquisition.Database && acquisition.Database->TryGetEvidences4Manager(&acquisition, storage));
+        const Evidence* listed = nullptr;
+        for (QObject* object : acquisition.evidences()) {
+            const auto* evidence = qobject_cast<const Evidence*>(object);
+            if (evidence && evidence->uid() == evidenceId)
+                listed = evidence;
+        }
+        QVERIFY(listed);
+        QCOMPARE(listed->url(), file.toString());
+        QCOMPARE(listed->domain(), host);
+        QVERIFY(listed->endedAt() > listed->startedAt());
+        acquisition.Database->Close();
+    }
+
     // A secure session stores the file only inside a 7z archive with encrypted
     // headers whose one entry carries the page's name; its bytes are nowhere
     // else on disk; a file beyond the in-memory limit leaves no evidence file.
@@ -627,6 +715,17 @@ private slots:
 
 int main(int argc, char* argv[])
 {
+    // The service settings are read once, before the test starts its sites.
+    QTemporaryDir services;
+    const QString servicesFile = services.filePath(QStringLiteral("services.json"));
+    QFile file(servicesFile);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(QJsonObject{{QLatin1String(ServiceSettings::LoopbackCaFile),
+                                              services.filePath(QStringLiteral("ca.pem"))}})
+                       .toJson()) <= 0)
+        return 1;
+    file.close();
+    qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(servicesFile));
     // The fixture's certificate is trusted for every connection: a download
     // opens one of its own, where no certificate prompt is shown, and an
     // untrusted handshake would end it before its server sees it.

@@ -241,10 +241,11 @@ class TestEvidenceFinalization : public QObject
 
     // A screenshot of the site's page as the current evidence, with its baseline.
     static bool captureScreenshot(EvidenceTestController& host, AcquisitionEvidence& evidence, const QString& id,
-                                  const QString& url, const QList<SocialPostCapture::Evaluation>& social = {})
+                                  const QString& url, const QList<SocialPostCapture::Evaluation>& social = {},
+                                  Enums::EvidenceType sessionType = Enums::EvidenceType::Screenshot)
     {
         host.session->setEvidenceId(id);
-        host.session->setEvidenceType(Enums::EvidenceType::Screenshot);
+        host.session->setEvidenceType(sessionType);
         auto baseline = QSharedPointer<EvidenceBaseline>::create();
         baseline->evidenceId = id;
         baseline->imageCaptured = true;
@@ -634,6 +635,68 @@ private slots:
             host->storage->AcquisitionDirecotry() + QStringLiteral("/temp/domain/127.0.0.1/Whois.txt");
         QVERIFY(readAll(whois).contains("Domain Name: 127.0.0.1\nRegistrar:"));
         QVERIFY(!standinRequests(QStringLiteral("/whois/")).join(' ').contains(QStringLiteral("bearer-token")));
+    }
+
+    // A downloaded file's evidence is sealed under the file's address: robots,
+    // sitemap and WHOIS of its site (another host and port than the page that
+    // offered it), the sealing's records and the acquisition report's list name
+    // it, and the snapshot keeps the page's address. A file that the page made
+    // itself (a data: address) names no site: the page's stands.
+    void downloadNamesItsFile_data()
+    {
+        QTest::addColumn<bool>("ownSite");
+        QTest::newRow("file at another site") << true;
+        QTest::newRow("file made by the page") << false;
+    }
+
+    void downloadNamesItsFile()
+    {
+        QFETCH(bool, ownSite);
+        OriginSite pageSite, fileSite;
+        QVERIFY(pageSite.start(m_folder.path()));
+        QVERIFY(fileSite.start(m_folder.path()));
+        const QString pageUrl = pageSite.url(QStringLiteral("/downloads.html"));
+        const QString fileUrl = ownSite ? fileSite.url(QStringLiteral("/files/report.pdf?v=2"))
+                                              .replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"))
+                                        : QStringLiteral("data:text/csv;base64,YSxiCg==");
+        const QString named = ownSite ? fileUrl : pageUrl;
+        const qsizetype whoisBefore = standinRequests(QStringLiteral("/whois/")).size();
+        auto host = controller({false, true});
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-060606%1UTC").arg(ownSite ? "001" : "002");
+        QVERIFY(captureScreenshot(*host, evidence, id, pageUrl, {}, Enums::EvidenceType::FileDownload));
+        QVERIFY(evidence.FinalizeEvidence({}, {}, {}, {}, {}, {}, Enums::EvidenceType::FileDownload, fileUrl));
+
+        const QStringList probes{QStringLiteral("/robots.txt"), QStringLiteral("/sitemap.xml")};
+        QCOMPARE(fileSite.requests(), ownSite ? probes : QStringList());
+        QCOMPARE(pageSite.requests(), ownSite ? QStringList() : probes);
+        const QStringList whois = standinRequests(QStringLiteral("/whois/")).mid(whoisBefore);
+        QCOMPARE(whois.size(), 1);
+        QVERIFY2(whois.first().endsWith(ownSite ? QStringLiteral("=localhost") : QStringLiteral("=127.0.0.1")),
+                 qPrintable(whois.first()));
+        QCOMPARE(host->sql(QStringLiteral("SELECT DISTINCT URL FROM Evidence WHERE Evidence_ID = '%1' AND Type IN "
+                                          "('Archive', 'WhoIs', 'Robots', 'Sitemap');")
+                               .arg(id)),
+                 named);
+        QCOMPARE(
+            host->sql(
+                QStringLiteral("SELECT URL FROM Evidence WHERE Evidence_ID = '%1' AND Type = 'Screenshot';").arg(id)),
+            pageUrl);
+
+        auto storage = QSharedPointer<Storage>::create(host->session.get(), m_folder.path(), false);
+        Acquisition acquisition;
+        acquisition.setUid(host->session->acquisitionId());
+        acquisition.setType(0);
+        acquisition.openDb(host->storage->AcquisitionDbFile(), false);
+        QVERIFY(acquisition.Database && acquisition.Database->TryGetEvidences4Manager(&acquisition, storage));
+        Report report(storage.data(), host->session.data());
+        const QString pdf = m_folder.filePath(QStringLiteral("download-report-%1.pdf").arg(id));
+        QVERIFY(report.CreateAcquisitionReport(pdf, &acquisition, {}, {}, {}));
+        acquisition.Database->Close();
+        const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        const QString list =
+            text.mid(text.indexOf(QLatin1String("LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:")));
+        QVERIFY2(list.contains(QStringLiteral("URL: ") + named), qPrintable(list));
     }
 
     // The robots file and sitemap as the site serves them; a site that has

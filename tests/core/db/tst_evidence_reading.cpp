@@ -210,6 +210,79 @@ private slots:
         }
     }
 
+    // A downloaded file's evidence is listed by the snapshot of the page that
+    // offered it, and names the file's address and its domain; a file that the
+    // page made itself names no site, and the page's address stands. Each
+    // evidence has its own start (its id) and end (its package recorded); one
+    // never sealed has no end.
+    void downloadEvidenceNamesItsFile_data()
+    {
+        QTest::addColumn<QString>("fileUrl");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("domain");
+        QTest::newRow("another site and port") << "https://files.example.net:8443/get?name=report.pdf"
+                                               << "https://files.example.net:8443/get?name=report.pdf"
+                                               << "files.example.net";
+        QTest::newRow("made by the page as data") << "data:text/csv;base64,YSxiCg=="
+                                                  << "https://example.org/downloads"
+                                                  << "example.org";
+        QTest::newRow("made by the page as blob") << "blob:https://example.org/0b5e7c2a"
+                                                  << "https://example.org/downloads"
+                                                  << "example.org";
+    }
+
+    void downloadEvidenceNamesItsFile()
+    {
+        QFETCH(QString, fileUrl);
+        QFETCH(QString, url);
+        QFETCH(QString, domain);
+        const QString path = m_folder.filePath(
+            QStringLiteral("download-%1.sqlite").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+        AcquisitionDatabase::create(path, "A-1", 0, false).reset();
+        const QString download = QStringLiteral("E-20240103-090000000UTC");
+        const QString page = QStringLiteral("E-20240103-091000000UTC");
+        QString rows;
+        const auto row = [&rows](const QString& id, qint64 time, const QString& type, const QString& parent,
+                                 const QString& name, const QString& address) {
+            rows += QStringLiteral("INSERT INTO Evidence (Evidence_ID, Case_ID, Acquisition_ID, TimeStamp_UTC, Type, "
+                                   "Parent_Type, FileName, FilePath, URL, Page_Title) VALUES ('%1', 'C-1', 'A-1', %2, "
+                                   "'%3', '%4', '%5', 'Evidences/%1/%5', '%6', 'Downloads');\n")
+                        .arg(id)
+                        .arg(time)
+                        .arg(type, parent, name, address);
+        };
+        const QString pageUrl = QStringLiteral("https://example.org/downloads");
+        row(download, 1704272401000, "Screenshot", "FileDownload", "shot.png", pageUrl);
+        row(download, 1704272405000, "FileDownload", "FileDownload", "20240103-090004000UTC.pdf", fileUrl);
+        row(download, 1704272410000, "Archive", "FileDownload", download + "-archive.zip", fileUrl);
+        row(download, 1704272412000, "Archive", "FileDownload", download + ".zip", fileUrl);
+        row(page, 1704273001000, "Pageshot", "Pageshot", "page.png", pageUrl);
+        row(page, 1704273009000, "Archive", "Pageshot", page + "-archive.zip", pageUrl);
+        bool ok = false;
+        sqlite(path, rows, &ok);
+        QVERIFY(ok);
+
+        auto database = AcquisitionDatabase::create(path, "A-1", 0, true);
+        QVERIFY(database->isReady());
+        Acquisition acquisition;
+        QVERIFY(database->TryGetEvidences4Manager(&acquisition, m_storage));
+        QCOMPARE(fileNames(acquisition.evidences()), QStringList({"shot.png", "page.png"}));
+        const auto* file = qobject_cast<const Evidence*>(acquisition.evidences().at(0));
+        QCOMPARE(file->url(), url);
+        QCOMPARE(file->domain(), domain);
+        // The picture stays the snapshot's.
+        QCOMPARE(file->type(), QStringLiteral("Screenshot"));
+        QCOMPARE(file->startedAt(), QDateTime(QDate(2024, 1, 3), QTime(9, 0), Qt::UTC));
+        QCOMPARE(file->endedAt(), QDateTime::fromMSecsSinceEpoch(1704272412000, Qt::UTC));
+        QVERIFY(!file->endedAtString().isEmpty());
+        const auto* unsealed = qobject_cast<const Evidence*>(acquisition.evidences().at(1));
+        QCOMPARE(unsealed->url(), pageUrl);
+        QCOMPARE(unsealed->startedAt(), QDateTime(QDate(2024, 1, 3), QTime(9, 10), Qt::UTC));
+        QVERIFY(!unsealed->endedAt().isValid());
+        QVERIFY(unsealed->endedAtString().isEmpty());
+        database->Close();
+    }
+
     // A received database may hold any text as an evidence id: one not in the
     // evidence id form never becomes a path (it would leave the evidence folder).
     void evidenceIdNotInFormNamesNoPath_data()

@@ -16,6 +16,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
@@ -46,6 +47,8 @@ const QString Email = QStringLiteral("investigator@example.test");
 const QString ClosedCase = QStringLiteral("C-20261101-080000000UTC");
 const QString OpenCase = QStringLiteral("C-20261103-080000000UTC");
 const QString AcquisitionId = QStringLiteral("A-20261103-081000000UTC");
+// When the package of the acquisition's one evidence was recorded.
+constexpr qint64 PackageSealedMs = 1793693545250;
 
 using ManagerTestHost::findItem;
 
@@ -169,8 +172,12 @@ private slots:
                 "INSERT INTO Evidence VALUES (1, 'E-20261103-081100000UTC', '%1', '%2', 1, 1795248660000, "
                 "'Pageshot', 'Page shot', 'page-1.png', 'Evidences/E-1/page-1.png', 'm', 's2', 's3', "
                 "'https://example.org/page', '', 'Pageshot', '', 'UA', '', 'Example', '');"
+                "INSERT INTO Evidence VALUES (2, 'E-20261103-081100000UTC', '%1', '%2', 1, %3, 'Archive', "
+                "'Evidence package saved', 'E-20261103-081100000UTC.zip', 'Evidences/E-20261103-081100000UTC.zip', "
+                "'m', 's2', 's3', 'https://example.org/page', '', 'Pageshot', '', 'UA', '', 'Example', '');"
                 "DROP TABLE EvidenceMeta; CREATE TABLE EvidenceMeta (Evidence_ID text);")
-                .arg(OpenCase, AcquisitionId),
+                .arg(OpenCase, AcquisitionId)
+                .arg(PackageSealedMs),
             &ok);
         QVERIFY(ok);
 
@@ -665,6 +672,26 @@ private slots:
         m_host->selectedCase()->setProperty("integrityAltered", false);
         m_host->caseModel()->RefreshData();
         QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#F9C712"));
+    }
+
+    // An evidence's start and end in its details are its own (its id's time and
+    // its package's), not its acquisition's.
+    void evidenceDetailShowsItsOwnTimes()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedAcquisition());
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedEvidence());
+        const QString started = TimeStamp::ForGrid(QDateTime(QDate(2026, 11, 3), QTime(8, 11), Qt::UTC));
+        const QString ended = TimeStamp::ForGrid(QDateTime::fromMSecsSinceEpoch(PackageSealedMs, Qt::UTC));
+        QVERIFY(started != ended);
+        QTRY_COMPARE(item("evidenceStartedAt")->property("text").toString(), started);
+        QCOMPARE(item("evidenceEndedAt")->property("text").toString(), ended);
+        QVERIFY(m_host->selectedAcquisition()->startedAtString() != started);
     }
 
     void caseFormCreatesAndEdits()
