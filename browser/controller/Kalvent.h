@@ -611,6 +611,9 @@ private:
     void addHeaderEntry(const QString& text);
     // End of session.
     void closeSession();
+    // The rest of the closing sequence once the network capture has ended;
+    // `cutResponses` were still loading (-1: unknown how many).
+    void closeSessionCapture(int cutResponses);
     void closeSessionRecords();
     void endReviewSession();
     void finalizeTimeline(bool finalized, const QString& path, const QString& error, const QString& successText,

@@ -109,22 +109,7 @@ void Kalvent::endSession(int reason)
     qDebug() << "Closing session";
     recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason), Enums::EvidenceType::Unknown),
                 false);
-    // A response the engine has received whose body is still on its way to the
-    // recorder goes into the HAR and the store whole; the wait is bounded.
-    WebEngineLayer* layer = WebEngineLayer::existing();
-    if (!m_interceptor || !layer) {
-        QTimer::singleShot(0, this, &Kalvent::closeSession);
-        return;
-    }
-    const int waitMs = WebEngineLayer::closeBodyWaitMs();
-    layer->whenBodiesRead(waitMs, this, [this, waitMs](bool allRead) {
-        if (!allRead)
-            qWarning().noquote() << QStringLiteral("The engine had not handed over every response body it received "
-                                                   "within %1 ms of the close; those still on their way are recorded "
-                                                   "as stopped")
-                                        .arg(waitMs);
-        closeSession();
-    });
+    QTimer::singleShot(0, this, &Kalvent::closeSession);
 }
 
 void Kalvent::closeSession()
@@ -145,6 +130,44 @@ void Kalvent::closeSession()
     if (!AcquisitionMetaOperations::AddVideoDuration(m_database.data(), m_session, duration))
         qCritical().noquote() << "The video duration could not be stored:" << m_database->lastError();
 
+    // The requests still loading and the bodies the engine still hands over go
+    // into the HAR and the store whole, within a bound; what is still loading
+    // then is recorded as cut by the close.
+    WebEngineLayer* layer = WebEngineLayer::existing();
+    if (!m_interceptor || !layer) {
+        closeSessionCapture(0);
+        return;
+    }
+    const int waitMs = WebEngineLayer::closeBodyWaitMs();
+    layer->whenBodiesRead(waitMs, this, [this, layer, waitMs](bool allRead) {
+        if (allRead) {
+            closeSessionCapture(0);
+            return;
+        }
+        qWarning().noquote() << QStringLiteral("Requests were still loading, or bodies still on their way from the "
+                                               "engine, %1 ms after the close; they are recorded as cut by the close")
+                                    .arg(waitMs);
+        layer->cutLoading(WebEngineLayer::CutReadWaitMs, this, [this](int cut) { closeSessionCapture(cut); });
+    });
+}
+
+void Kalvent::closeSessionCapture(int cutResponses)
+{
+    if (cutResponses != 0) {
+        // A page that did not answer in time had its requests stopped unseen.
+        const QString count = cutResponses > 0 ? QString::number(cutResponses) : QStringLiteral("an unknown number of");
+        recordEvent(new Event(Enums::EventType::Exception,
+                              QStringLiteral("The acquisition was closed while %1 response(s) were still loading: "
+                                             "each is recorded as cut by the close, with the bytes received until "
+                                             "then")
+                                  .arg(count),
+                              Enums::EvidenceType::Unknown),
+                    false);
+        if (m_config->applicationNetworkHar() &&
+            !AcquisitionMetaOperations::AddHarResponsesCutAtClose(m_database.data(), m_session, cutResponses))
+            qCritical().noquote() << "The number of responses cut by the close could not be stored:"
+                                  << m_database->lastError();
+    }
     const QString folder = m_storage->AcquisitionDirecotry();
     if (m_config->applicationNetworkHar() && m_interceptor) {
         const HarRecorder::FinalizeResult har = m_interceptor->finalizeHarCapture();

@@ -473,6 +473,36 @@ void AcquisitionBodyCaptureSink::captureWholeBody(const Event& event, const QByt
     }
 }
 
+void AcquisitionBodyCaptureSink::captureEndedBody(const Event& event, const QByteArray& part, const QByteArray& sha256,
+                                                  FinishStatus status, const QString& errorText)
+{
+    try {
+        if (!belongs(event))
+            return;
+        const Store::BodyKey key = CaptureState::storeBodyKey(event);
+        if (key.captureId.isEmpty())
+            return;
+        QMutexLocker lock(&m_state->mutex);
+        const QString identity = CaptureState::bodyIdentity(key);
+        auto it = m_state->activeBodies.find(identity);
+        if (it == m_state->activeBodies.end() || !m_state->accepting)
+            return;
+        const CaptureState::ActiveBody body = it.value();
+        if (body.begun) {
+            m_state->finishActive(identity, WebEngineBodyCaptureSink::SourceError, 0, -1, false,
+                                  QStringLiteral("ended body delivered after its first chunks"));
+            return;
+        }
+        if (!body.storageOpen || body.storageFailed || !m_state->database) {
+            m_state->finishActive(identity, status, 0, part.size(), false, errorText);
+            return;
+        }
+        m_state->activeBodies.erase(it);
+        m_state->handOver(body, part, sha256, status, part.size(), Store::State::Incomplete, errorText);
+    } catch (...) {
+    }
+}
+
 AcquisitionBodyChunkReader::AcquisitionBodyChunkReader(QSharedPointer<AcquisitionDatabase> database)
     : m_database(std::move(database))
 {}

@@ -254,6 +254,18 @@ void HarRecorder::Private::finishOutstandingEntries()
     };
     collect(activeByChain);
     collect(entriesByResponseBodyPrefix);
+    // A load that ended without a response parked its body's end, which
+    // carries the engine's error: that error is the entry's.
+    for (const EntryPointer& entry : std::as_const(outstanding)) {
+        if (entry->hasResponse)
+            continue;
+        const QString prefix = entryBodyPrefix(*entry, BodyDirection::Response);
+        const QMap<qint64, BodyReference> parked = pendingResponseBodies.value(prefix);
+        if (parked.isEmpty() || parked.last().state == BodyCaptureState::Complete)
+            continue;
+        entry->failure = parked.last().error;
+        pendingResponseBodies.remove(prefix);
+    }
     activeByChain.clear();
     entriesByResponseBodyPrefix.clear();
     entriesByRequestBodyPrefix.clear();

@@ -49,6 +49,9 @@ public:
         bool incomplete = false;
         bool finished = false;
         bool correlationAmbiguous = false;
+        // The error the engine ended the load with when no response came (a
+        // refused certificate, a closed connection), from its body's capture.
+        QString failure;
     };
     using EntryPointer = std::shared_ptr<Entry>;
     // Parked references of one body prefix, by attempt.

@@ -277,7 +277,7 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
     const QJsonObject postDataBase{{QStringLiteral("mimeType"), requestType.isNull() ? QString() : requestType}};
 
     const double contentSize = bodySize(responseBody);
-    const QJsonObject responseObject{
+    QJsonObject responseObject{
         {QStringLiteral("bodySize"), contentSize},
         {QStringLiteral("cookies"), HarConversion::responseCookiesToJson(response.headers)},
         {QStringLiteral("headers"), HarConversion::headersToJson(response.headers)},
@@ -286,6 +286,9 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
         {QStringLiteral("redirectURL"), HarConversion::headerValue(response.headers, QStringLiteral("Location"))},
         {QStringLiteral("status"), entry.hasResponse ? response.statusCode : 0},
         {QStringLiteral("statusText"), entry.hasResponse ? response.statusText : QString()}};
+    // As browsers write a failed request: the engine's error beside status 0.
+    if (!entry.failure.isEmpty())
+        responseObject.insert(QStringLiteral("_error"), entry.failure);
     QString contentType = HarConversion::headerValue(response.headers, QStringLiteral("Content-Type"));
     if (contentType.isNull())
         contentType = entry.hasResponse ? entry.response.mimeType.trimmed() : QString();

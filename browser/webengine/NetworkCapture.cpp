@@ -40,6 +40,10 @@ NetworkCapture::NetworkCapture(DevToolsTarget* target, const QString& profileSto
 NetworkCapture::~NetworkCapture()
 {
     releaseBodyWaiters(true);
+    if (m_cut) {
+        const Cut cut = std::move(*std::exchange(m_cut, std::nullopt));
+        cut.done(cut.count);
+    }
 }
 
 QJsonObject NetworkCapture::networkEnableParams()
@@ -89,6 +93,8 @@ void NetworkCapture::stop()
     }
     m_stopped = true;
     m_viewerBodies->stop();
+    // A cut under way ends with the rest, which is stopped below.
+    std::optional<Cut> cut = std::exchange(m_cut, std::nullopt);
     // Requests still under way end with their body marked as stopped, so that
     // none of them looks complete.
     const QHash<QString, Tracked> open = std::exchange(m_requests, {});
@@ -101,6 +107,8 @@ void NetworkCapture::stop()
                                           QStringLiteral("body capture stopped before the response ended"));
     }
     releaseBodyWaiters(true);
+    if (cut)
+        cut->done(cut->count);
 }
 
 void NetworkCapture::whenBodiesRead(std::function<void()> done)
@@ -126,7 +134,12 @@ void NetworkCapture::whenBodiesRead(std::function<void()> done)
 bool NetworkCapture::bodiesBeingRead() const
 {
     for (const Tracked& tracked : m_requests) {
-        if (tracked.captureId != 0 && tracked.end == End::Finished && tracked.bodyWanted && !tracked.bodyRead)
+        if (tracked.captureId == 0 || tracked.cut)
+            continue;
+        if (tracked.end == End::Finished && tracked.bodyWanted && !tracked.bodyRead)
+            return true;
+        // Still loading, with a body to capture.
+        if (tracked.end == End::Open && tracked.sink)
             return true;
     }
     return false;
@@ -164,6 +177,8 @@ void NetworkCapture::onEvent(const QString& method, const QJsonObject& params)
         onResponseReceived(params);
     else if (method == QLatin1String("Network.responseReceivedExtraInfo"))
         onResponseExtraInfo(params);
+    else if (method == QLatin1String("Network.dataReceived"))
+        onDataReceived(params);
     else if (method == QLatin1String("Network.loadingFinished"))
         onLoadingFinished(params);
     else if (method == QLatin1String("Network.loadingFailed"))
@@ -175,6 +190,8 @@ void NetworkCapture::onEvent(const QString& method, const QJsonObject& params)
     }
     // A request replaced under its id ends its body read too.
     releaseBodyWaiters(false);
+    if (m_cut && !cutPending())
+        finishCut();
 }
 
 // Extra-info events may come before the request they belong to: a tracked entry
@@ -193,6 +210,8 @@ void NetworkCapture::onRequestWillBeSent(const QJsonObject& params)
 {
     const QString networkId = params.value(kNetId).toString();
     auto existing = m_requests.find(networkId);
+    if (existing != m_requests.end() && existing->cut)
+        return;
     if (existing != m_requests.end() && existing->captureId != 0 && existing->end == End::Open &&
         params.contains(QStringLiteral("redirectResponse"))) {
         Tracked& tracked = *existing;
@@ -281,7 +300,7 @@ void NetworkCapture::onResponseReceived(const QJsonObject& params)
 {
     const QString networkId = params.value(kNetId).toString();
     auto it = m_requests.find(networkId);
-    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open)
+    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open || it->cut)
         return;
     Tracked& tracked = *it;
     tracked.type = params.value(QStringLiteral("type")).toString(tracked.type);
@@ -321,7 +340,7 @@ void NetworkCapture::onLoadingFinished(const QJsonObject& params)
 {
     const QString networkId = params.value(kNetId).toString();
     auto it = m_requests.find(networkId);
-    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open)
+    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open || it->cut)
         return;
     it->end = End::Finished;
     if (it->hop.responseExtra.isEmpty())
@@ -336,7 +355,7 @@ void NetworkCapture::onLoadingFailed(const QJsonObject& params)
 {
     const QString networkId = params.value(kNetId).toString();
     auto it = m_requests.find(networkId);
-    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open)
+    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open || it->cut)
         return;
     it->end = End::Failed;
     it->failureText = params.value(QStringLiteral("errorText")).toString();
@@ -386,6 +405,8 @@ void NetworkCapture::onBodyRead(const QString& networkId, quint64 captureId, QBy
     it->bodyError = error;
     advance(networkId);
     releaseBodyWaiters(false);
+    if (m_cut && !cutPending())
+        finishCut();
 }
 
 bool NetworkCapture::requestReady(const Tracked& tracked, const Hop& hop) const

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DevToolsTarget;
 class WebEngineUrlRequestInterceptor;
@@ -58,12 +59,22 @@ public:
     // What the engine has told of each request is reported; bodies still to
     // come end as stopped; nothing is reported afterwards.
     void stop();
-    // `done` comes once no body of a request that finished loading is still
-    // being read back from the engine: after a round trip through the page
-    // (the engine's events sent before it are then read), once the last such
-    // read has ended; at once after stop. Bodies still loading are not
-    // waited for. The caller bounds the wait.
+    // `done` comes once no captured request is still loading and no body of
+    // one that finished loading is still being read back from the engine:
+    // after a round trip through the page (the engine's events sent before it
+    // are then read), once the last such load and read have ended; at once
+    // after stop. The caller bounds the wait.
     void whenBodiesRead(std::function<void()> done);
+    // Ends what whenBodiesRead waits for, for the close: every captured
+    // request still loading is reported as it stands and its response body
+    // recorded as cut by the close (never complete), with the bytes the engine
+    // had received and, where the engine hands them over, those bytes; a body
+    // still being read back is waited for up to `readWaitMs` like those bytes,
+    // then cut too. `done` comes once with the number of requests cut, at once
+    // after stop.
+    void cutLoading(int readWaitMs, std::function<void(int cut)> done);
+    // The words with which every reason of a body cut by the close begins.
+    static constexpr const char* CutByCloseText = "cut by the close of the acquisition";
 
     // How long a request that has its response waits for the engine's extra
     // information (the headers as sent, with their cookies) before it is
@@ -133,6 +144,17 @@ private:
         bool waitStarted = false;
         // The wait for extra information is over: what is there is reported.
         bool waitedOut = false;
+        // Decoded bytes of the response body that the engine has received.
+        qint64 bytesReceived = 0;
+        // Cut by the close: later events of the engine are not looked at.
+        bool cut = false;
+    };
+    // The close's cut under way: its callback and how many it cut so far.
+    struct Cut
+    {
+        std::function<void(int cut)> done;
+        int count = 0;
+        int number = 0; // which cut of this capture, for its bound
     };
 
     void onEvent(const QString& method, const QJsonObject& params);
@@ -143,6 +165,13 @@ private:
     void onLoadingFinished(const QJsonObject& params);
     void onLoadingFailed(const QJsonObject& params);
     void onBodyRead(const QString& networkId, quint64 captureId, QByteArray body, const QString& error);
+    void onDataReceived(const QJsonObject& params);
+    // What the engine handed over of a body cut by the close.
+    void onCutBodyRead(const QString& networkId, quint64 captureId, const QByteArray& part, const QString& error);
+    // Cuts what is left (no bytes for bodies not handed over yet) and reports the cut.
+    void finishCut();
+    void deliverCut(const Tracked& tracked, const QByteArray& part, const QString& reason);
+    bool cutPending() const;
     void onWaitOver(const QString& networkId, quint64 captureId);
 
     Tracked& trackedFor(const QString& networkId);
@@ -182,5 +211,7 @@ private:
     int m_extraInfoWaitMs = DefaultExtraInfoWaitMs;
     // Waiters of whenBodiesRead whose round trip has come back.
     QList<std::function<void()>> m_bodyWaiters;
+    std::optional<Cut> m_cut;
+    int m_cutNumber = 0;
     bool m_stopped = false;
 };

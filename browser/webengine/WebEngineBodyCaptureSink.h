@@ -52,6 +52,12 @@ public:
     // finishes it (consumer closed when a chunk is refused). A sink that
     // overrides it must not block the capture thread.
     virtual void captureWholeBody(const Event& event, const QByteArray& body, const QByteArray& sha256);
+    // The part of a body that the layer holds when the body ended before it was
+    // whole (`status`, for `errorText`), after a start the sink accepted: in
+    // place of the chunks and the finish; never complete. The default hands it
+    // over as chunks and finishes it; the same rule as above for an override.
+    virtual void captureEndedBody(const Event& event, const QByteArray& part, const QByteArray& sha256,
+                                  FinishStatus status, const QString& errorText);
 };
 
 using WebEngineBodyCaptureSinkPointer = std::shared_ptr<WebEngineBodyCaptureSink>;

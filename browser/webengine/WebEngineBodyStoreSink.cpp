@@ -157,3 +157,17 @@ void WebEngineBodyStoreSink::captureWholeBody(const Event& event, const QByteArr
         return;
     store->storeWholeBody(key, active.delivery, body, sha256);
 }
+
+void WebEngineBodyStoreSink::captureEndedBody(const Event& event, const QByteArray& part, const QByteArray& sha256,
+                                              FinishStatus, const QString& errorText)
+{
+    const Store::BodyKey key = storeBodyKey(event);
+    if (!belongs(event) || key.captureId.isEmpty())
+        return;
+    QMutexLocker lock(&m_mutex);
+    const Active active = m_active.take(identity(key));
+    const std::shared_ptr<Store> store = m_store.lock();
+    if (active.key.captureId.isEmpty() || !store)
+        return;
+    store->storeWholeBody(key, active.delivery, part, sha256, Store::State::Incomplete, errorText);
+}

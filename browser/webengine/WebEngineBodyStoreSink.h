@@ -31,6 +31,8 @@ public:
     void captureFinished(const Event& event, FinishStatus status, qint64 networkErrorCode, quint64 deliveredBytes,
                          bool complete, const QString& errorText) override;
     void captureWholeBody(const Event& event, const QByteArray& body, const QByteArray& sha256) override;
+    void captureEndedBody(const Event& event, const QByteArray& part, const QByteArray& sha256, FinishStatus status,
+                          const QString& errorText) override;
 
 private:
     struct Active

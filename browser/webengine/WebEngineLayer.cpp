@@ -86,6 +86,27 @@ public:
         one();
     }
 
+    // `cut` comes once every capture has cut what it was loading, with their sum.
+    void cutLoading(int readWaitMs, const std::function<void(int cut)>& cut)
+    {
+        struct Sum
+        {
+            int left = 1;
+            int count = 0;
+        };
+        auto sum = std::make_shared<Sum>();
+        const auto one = [sum, cut](int count) {
+            sum->count += count;
+            if (--sum->left == 0)
+                cut(sum->count);
+        };
+        for (NetworkCapture* capture : std::as_const(m_captures)) {
+            ++sum->left;
+            capture->cutLoading(readWaitMs, one);
+        }
+        one(0);
+    }
+
     DevToolsTarget* targetOf(quint64 pageKey) const { return m_targets.value(pageKey); }
 
     DevToolsTarget* targetOfProfile(const QString& profileStorageName) const
@@ -546,6 +567,23 @@ void WebEngineLayer::whenBodiesRead(int timeoutMs, QObject* context, std::functi
     QTimer::singleShot(timeoutMs, context, [finish] { finish(false); });
     QMetaObject::invokeMethod(m_session, [this, finish] {
         m_session->whenBodiesRead([this, finish] { QMetaObject::invokeMethod(this, [finish] { finish(true); }); });
+    });
+}
+
+void WebEngineLayer::cutLoading(int readWaitMs, QObject* context, std::function<void(int cut)> done)
+{
+    // Each capture answers within its bound; this one holds should a page go
+    // meanwhile without its answer.
+    auto finished = std::make_shared<bool>(false);
+    QPointer<QObject> receiver(context);
+    const auto finish = [finished, receiver, done = std::move(done)](int cut) {
+        if (receiver && !std::exchange(*finished, true))
+            done(cut);
+    };
+    QTimer::singleShot(readWaitMs + CutAnswerMarginMs, context, [finish] { finish(-1); });
+    QMetaObject::invokeMethod(m_session, [this, readWaitMs, finish] {
+        m_session->cutLoading(
+            readWaitMs, [this, finish](int cut) { QMetaObject::invokeMethod(this, [finish, cut] { finish(cut); }); });
     });
 }
 

@@ -92,6 +92,15 @@ public:
     // The bound of that wait at the close of an acquisition (the setting
     // ServiceSettings::CloseBodyWaitMs).
     static int closeBodyWaitMs();
+    // Ends what that wait waited for in vain: on every attached page, each
+    // captured request still loading is recorded as cut by the close
+    // (NetworkCapture::cutLoading, whose bound for the engine's bytes is
+    // `readWaitMs`). `done` comes once, on the calling (interface) thread while
+    // `context` lives, with the number of requests cut; -1 when a page gave
+    // no answer in time.
+    void cutLoading(int readWaitMs, QObject* context, std::function<void(int cut)> done);
+    // How long the close waits for the engine's bytes of the bodies it cuts.
+    static constexpr int CutReadWaitMs = 5000;
 
     // The names of the cookies that responses of a profile set by header
     // (Set-Cookie), so that a cookie change can be told apart from a script one.
@@ -107,6 +116,9 @@ signals:
     void documentStarted(QObject* page, const QUrl& url);
 
 private:
+    // Beyond the pages' own bound, for their answers to come across.
+    static constexpr int CutAnswerMarginMs = 2000;
+
     explicit WebEngineLayer(QObject* parent = nullptr);
     ~WebEngineLayer() override;
 

@@ -252,7 +252,8 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
                                         AcquisitionMetaKeys::PCAPFailureTime,
                                         AcquisitionMetaKeys::PCAPFailureReason,
                                         AcquisitionMetaKeys::TrafficStoreStopTime,
-                                        AcquisitionMetaKeys::TrafficStoreStopReason};
+                                        AcquisitionMetaKeys::TrafficStoreStopReason,
+                                        AcquisitionMetaKeys::HarResponsesCutAtClose};
             for (const QString& name : copied) {
                 if (has(name))
                     record->Meta[name] = query.value(name).toString();
@@ -367,9 +368,11 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
         meta[table.ApplicationNetworkHarFilename] = QStringLiteral("Application network HAR acquisition was disabled");
     }
 
-    // The browser records the traffic store's stop in the database as it happens.
+    // The browser records the traffic store's stop in the database as it
+    // happens, and the responses cut by its close.
     for (const QLatin1StringView key :
-         {AcquisitionMetaKeys::TrafficStoreStopTime, AcquisitionMetaKeys::TrafficStoreStopReason}) {
+         {AcquisitionMetaKeys::TrafficStoreStopTime, AcquisitionMetaKeys::TrafficStoreStopReason,
+          AcquisitionMetaKeys::HarResponsesCutAtClose}) {
         const QString stored =
             borrowed.handle() ? table.getText(acquisition->uid(), key, *borrowed.handle()) : QString();
         if (stored.isEmpty())
@@ -465,6 +468,14 @@ bool AddTrafficStoreStop(AcquisitionDatabase* database, const QSharedPointer<Ses
         return false;
     BorrowedConnection borrowed(database);
     return AcquisitionMetaTable().AddTrafficStoreStop(session->acquisitionId(), time, reason, borrowed.handle());
+}
+
+bool AddHarResponsesCutAtClose(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session, int count)
+{
+    if (!session)
+        return false;
+    BorrowedConnection borrowed(database);
+    return AcquisitionMetaTable().AddHarResponsesCutAtClose(session->acquisitionId(), count, borrowed.handle());
 }
 
 bool AddEvidenceMeta(AcquisitionDatabase* database, const QString& evidenceId, const QString& comment)

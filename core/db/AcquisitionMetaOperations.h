@@ -45,6 +45,11 @@ VELMO_LIB_EXPORT bool AddVideoDuration(AcquisitionDatabase* database, const QSha
 VELMO_LIB_EXPORT bool AddTrafficStoreStop(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
                                           const QDateTime& time, const QString& reason);
 
+// Stores how many responses the close of the browser cut in the row of the
+// session's acquisition; CollectMeta takes it into the meta map.
+VELMO_LIB_EXPORT bool AddHarResponsesCutAtClose(AcquisitionDatabase* database,
+                                                const QSharedPointer<SessionInfo>& session, int count);
+
 // Stores (or replaces) the comment of an evidence.
 VELMO_LIB_EXPORT bool AddEvidenceMeta(AcquisitionDatabase* database, const QString& evidenceId, const QString& comment);
 

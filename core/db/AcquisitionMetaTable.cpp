@@ -94,6 +94,7 @@ const MetaColumn OptionalColumns[] = {
     {"PCAPFailureReason", Bound::Text},
     {"TrafficStoreStopTime", Bound::Text},
     {"TrafficStoreStopReason", Bound::Text},
+    {"HarResponsesCutAtClose", Bound::Text},
 };
 
 // A missing text binds NULL; an integer that does not parse binds 0.
@@ -286,6 +287,12 @@ bool AcquisitionMetaTable::AddTrafficStoreStop(const QString& acquisitionId, con
     return setValue(acquisitionId, AcquisitionMetaKeys::TrafficStoreStopTime, QString::number(time.toMSecsSinceEpoch()),
                     database) &&
            setValue(acquisitionId, AcquisitionMetaKeys::TrafficStoreStopReason, reason, database);
+}
+
+bool AcquisitionMetaTable::AddHarResponsesCutAtClose(const QString& acquisitionId, int count,
+                                                     VelmoQSqlDatabase* database) const
+{
+    return setValue(acquisitionId, AcquisitionMetaKeys::HarResponsesCutAtClose, QString::number(count), database);
 }
 
 QString AcquisitionMetaTable::getText(const QString& acquisitionId, const QString& column,

@@ -34,6 +34,9 @@ public:
     // inserting the row when there is none.
     bool AddTrafficStoreStop(const QString& acquisitionId, const QDateTime& time, const QString& reason,
                              VelmoQSqlDatabase* database) const;
+    // How many responses the close cut, in the acquisition's row, inserting the
+    // row when there is none.
+    bool AddHarResponsesCutAtClose(const QString& acquisitionId, int count, VelmoQSqlDatabase* database) const;
     // The text of a column of the acquisition's row; empty when the table lacks
     // the column, the row or the value.
     QString getText(const QString& acquisitionId, const QString& column, const QSqlDatabase& database) const;

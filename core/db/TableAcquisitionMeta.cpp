@@ -96,6 +96,7 @@ const ColumnDefinition Columns[] = {
     {"PCAPFailureReason", "text"},
     {"TrafficStoreStopTime", "text"},
     {"TrafficStoreStopReason", "text"},
+    {"HarResponsesCutAtClose", "text"},
 };
 
 // Columns after Corrupted were added by later versions and are optional.

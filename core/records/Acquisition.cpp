@@ -146,6 +146,11 @@ QString Acquisition::trafficStoreStopReason() const
     return Meta.value(AcquisitionMetaKeys::TrafficStoreStopReason);
 }
 
+int Acquisition::harResponsesCutAtClose() const
+{
+    return qMax(0, Meta.value(AcquisitionMetaKeys::HarResponsesCutAtClose).toInt());
+}
+
 QString Acquisition::duration() const
 {
     if (m_corrupted)

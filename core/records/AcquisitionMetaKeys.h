@@ -22,4 +22,7 @@ inline constexpr QLatin1StringView PCAPFailureReason{"PCAPFailureReason"};
 // epoch, UTC) and why.
 inline constexpr QLatin1StringView TrafficStoreStopTime{"TrafficStoreStopTime"};
 inline constexpr QLatin1StringView TrafficStoreStopReason{"TrafficStoreStopReason"};
+// How many responses were still loading when the browser was closed and are
+// recorded in the application HAR as cut by the close (a decimal number).
+inline constexpr QLatin1StringView HarResponsesCutAtClose{"HarResponsesCutAtClose"};
 } // namespace AcquisitionMetaKeys

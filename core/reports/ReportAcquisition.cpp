@@ -373,6 +373,10 @@ void Report::writeNetworkEnvironment()
         writeSentence(tr("The traffic store stopped writing at %1 (%2): the request and response bodies observed "
                          "from then on were not stored, and the HAR entries from then on hold none")
                           .arg(acquisition->trafficStoreStopTime(), acquisition->trafficStoreStopReason()));
+    if (acquisition->doApplicationNetworkHar() && acquisition->harResponsesCutAtClose() > 0)
+        writeSentence(tr("When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as "
+                         "cut by the close, incomplete, with the reason and the bytes received until then")
+                          .arg(acquisition->harResponsesCutAtClose()));
 
     m_y += m_paragraphGap;
     writeHeading(tr("Chromium Network Audit (NetLog):"));

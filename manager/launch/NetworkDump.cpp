@@ -221,8 +221,14 @@ void NetworkDump::stop()
             appendNote(m_failure.note() + QLatin1Char('\n'));
         return;
     }
+    // A known reason comes first, with its time; only a capture that failed
+    // without one keeps the words of old with what tshark wrote.
+    const bool known = m_failure.failed() || !tsharkReason().isEmpty();
     fail(QStringLiteral("the capture file is empty"));
-    appendNote(QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump was not done "
-                              "during the acquisition") +
-               QStringLiteral("  ") + m_errorText);
+    if (known)
+        appendNote(m_failure.note() + QLatin1Char('\n'));
+    else
+        appendNote(QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump was not "
+                                  "done during the acquisition") +
+                   QStringLiteral("  ") + m_errorText);
 }

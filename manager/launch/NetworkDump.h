@@ -18,7 +18,8 @@ class Storage;
 // The system network traffic of a browser run, captured by tshark into the
 // acquisition's PCAPNG file from construction to destruction. When "network.tshark"
 // is off it does nothing. When the capture file stays empty, the destructor
-// appends a note with tshark's error output to the acquisition's errors file.
+// appends a note to the acquisition's errors file: the failure's time and
+// reason when one is known, else the words of old with tshark's error output.
 //
 // A started tshark does not capture yet: it says so with its message "Capture
 // started." (TsharkStartLines). The start settles when that message comes, when

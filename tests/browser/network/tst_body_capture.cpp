@@ -292,6 +292,49 @@ private slots:
         QVERIFY(h.interceptor->finalizeHarCapture().alreadyFinalized);
     }
 
+    // A body cut by the close keeps the bytes handed over, with their digest and
+    // the reason; a load the engine refused carries its error beside status 0.
+    void endedLoadsSayWhatHappened()
+    {
+        Harness h;
+        const QString har = h.dir.filePath(QStringLiteral("capture.har"));
+        QVERIFY(h.interceptor->startHarCapture(har, QStringLiteral("1")));
+        h.attach();
+        const QString cutReason = QStringLiteral("cut by the close of the acquisition: the response was still loading");
+        auto sink = exchange(h, 1, QStringLiteral("https://a.test/slow"));
+        const Sink::Event slow = bodyEvent(1, true, QStringLiteral("https://a.test/slow"));
+        QVERIFY(sink->captureStarted(slow));
+        const QByteArray part = pattern(70000, 'a');
+        sink->captureEndedBody(slow, part, Sha256::hex(part), Sink::CaptureStopped, cutReason);
+        sink = exchange(h, 2, QStringLiteral("https://a.test/none"));
+        const Sink::Event none = bodyEvent(2, true, QStringLiteral("https://a.test/none"));
+        QVERIFY(sink->captureStarted(none));
+        sink->captureEndedBody(none, {}, Sha256::hex({}), Sink::CaptureStopped, cutReason);
+
+        h.request(3, 0, 3, QStringLiteral("https://b.test/"), QStringLiteral("velmo"), "GET");
+        sink = h.interceptor->createBodyCaptureSink(3, 3, QUrl(QStringLiteral("https://b.test/")), "GET");
+        const Sink::Event refused = bodyEvent(3, true, QStringLiteral("https://b.test/"));
+        QVERIFY(sink->captureStarted(refused));
+        sink->captureFinished(refused, Sink::NetworkError, -202, 0, false,
+                              QStringLiteral("net::ERR_CERT_AUTHORITY_INVALID"));
+
+        const HarRecorder::FinalizeResult result = h.interceptor->finalizeHarCapture();
+        QVERIFY2(result.success, qPrintable(result.error));
+        QCOMPARE(jq(QStringLiteral("[.log.entries[0,1].response.content | [._captureState, ._error, ._capturedSize, "
+                                   "._sha256Scope, .size]]"),
+                    har),
+                 QStringLiteral("[[\"incomplete\",\"%1\",70000,\"captured-bytes\",-1],"
+                                "[\"incomplete\",\"%1\",0,\"captured-bytes\",-1]]")
+                     .arg(cutReason)
+                     .toUtf8());
+        QCOMPARE(jq(QStringLiteral(".log.entries[0].response.content | [._sha256, .text]"), har),
+                 "[\"" + Sha256::hex(part) + "\",\"" + part.toBase64() + "\"]");
+        QCOMPARE(jq(QStringLiteral(".log.entries[2].response | [.status, ._error, .content._captureState]"), har),
+                 QByteArray(R"([0,"net::ERR_CERT_AUTHORITY_INVALID","not-observed"])"));
+        QCOMPARE(jq(QStringLiteral("[.log.entries[0,1].response | has(\"_error\")]"), har),
+                 QByteArray("[false,false]"));
+    }
+
     // Which finished responses are kept for the social post capture.
     void socialResponsesKept()
     {

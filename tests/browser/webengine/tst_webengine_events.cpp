@@ -66,6 +66,9 @@ private slots:
     void failuresEndTheBody();
     void unreadableBodyEndsWithSourceError();
     void stopEndsOpenBodiesOnce();
+    void waitForBodiesHoldsWhileLoading();
+    void closeCutsWhatIsStillLoading_data();
+    void closeCutsWhatIsStillLoading();
     void timesThatDoNotFitAreUnknown_data();
     void timesThatDoNotFitAreUnknown();
     void requestWaitsForTheHeadersSent();
@@ -267,6 +270,94 @@ void TestWebEngineEvents::stopEndsOpenBodiesOnce()
     QCOMPARE(bodies[0].finishCount, 1);
     QCOMPARE(bodies[0].status, WebEngineBodyCaptureSink::CaptureStopped);
     QVERIFY(!bodies[0].complete);
+}
+
+// The close's wait for bodies holds while a captured request still loads.
+void TestWebEngineEvents::waitForBodiesHoldsWhileLoading()
+{
+    send("Network.requestWillBeSent", request("7", "https://a.test/x"));
+    send("Network.responseReceived", response("7", 200));
+    bool done = false;
+    m_capture->whenBodiesRead([&done] { done = true; });
+    QVERIFY(!done);
+    send("Network.dataReceived", QJsonObject{{"requestId", "7"}, {"dataLength", 100}});
+    QVERIFY(!done);
+    send("Network.loadingFinished", object("{\"requestId\":\"7\"}"));
+    QVERIFY(done);
+}
+
+// At the close, each request still loading ends as cut by the close, with its
+// reason and the bytes the engine had received (here it hands none over: the
+// target is not open); one that ended before is not cut. Later events of a cut
+// request change nothing.
+void TestWebEngineEvents::closeCutsWhatIsStillLoading_data()
+{
+    QTest::addColumn<bool>("responded");
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("body half received") << true << QList<int>{65536, 4000} << false << 1
+                                        << "the response was still loading; 69536 bytes of its body had been "
+                                           "received, of which the engine handed over none (DevTools connection is "
+                                           "not open)";
+    QTest::newRow("nothing of the body yet") << true << QList<int>{} << false << 1
+                                             << "the response was still loading; 0 bytes of its body had been "
+                                                "received";
+    QTest::newRow("a length that makes no sense")
+        << true << QList<int>{-5, 10} << false << 1 << "the response was still loading; 10 bytes";
+    QTest::newRow("no response yet") << false << QList<int>{} << false << 1 << "no response had come";
+    QTest::newRow("ended before the close") << true << QList<int>{10} << true << 0 << QString();
+}
+
+void TestWebEngineEvents::closeCutsWhatIsStillLoading()
+{
+    QFETCH(bool, responded);
+    QFETCH(QList<int>, pieces);
+    QFETCH(bool, finished);
+    QFETCH(int, cut);
+    QFETCH(QString, reason);
+    send("Network.requestWillBeSent", request("9", "https://a.test/x"));
+    // A second request still loading is cut in the same close.
+    send("Network.requestWillBeSent", request("10", "https://a.test/other"));
+    if (responded)
+        send("Network.responseReceived", response("9", 200));
+    for (int piece : pieces)
+        send("Network.dataReceived", QJsonObject{{"requestId", "9"}, {"dataLength", piece}});
+    if (finished)
+        send("Network.loadingFinished", object("{\"requestId\":\"9\"}"));
+    int calls = 0;
+    int told = -1;
+    m_capture->cutLoading(10000, [&](int count) {
+        ++calls;
+        told = count;
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(told, cut + 1);
+    send("Network.loadingFinished", object("{\"requestId\":\"9\"}"));
+    send("Network.loadingFailed", QJsonObject{{"requestId", "10"}, {"errorText", "net::ERR_ABORTED"}});
+
+    const QList<Body> bodies = m_interceptor->bodies();
+    QCOMPARE(bodies.size(), 2);
+    for (const Body& body : bodies) {
+        QCOMPARE(body.finishCount, 1);
+        QVERIFY(!body.complete);
+        QCOMPARE(body.size, 0);
+        if (body.url.path() == QLatin1String("/other")) {
+            QCOMPARE(body.status, WebEngineBodyCaptureSink::CaptureStopped);
+            QCOMPARE(body.errorText,
+                     QStringLiteral("%1: no response had come").arg(QLatin1String(NetworkCapture::CutByCloseText)));
+        } else if (finished) {
+            QCOMPARE(body.status, WebEngineBodyCaptureSink::SourceError);
+        } else {
+            QCOMPARE(body.status, WebEngineBodyCaptureSink::CaptureStopped);
+            const QString expected = QLatin1String(NetworkCapture::CutByCloseText) + QStringLiteral(": ") + reason;
+            QVERIFY2(body.errorText.startsWith(expected), qPrintable(body.errorText));
+        }
+    }
+    // A later close has nothing left to cut.
+    m_capture->cutLoading(10000, [&](int count) { told = count; });
+    QCOMPARE(told, 0);
 }
 
 // Seconds from the engine became microseconds by a bare conversion, undefined

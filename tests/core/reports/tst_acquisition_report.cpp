@@ -230,6 +230,12 @@ private slots:
             << QStringLiteral("The traffic store stopped writing at %1 (not enough disk space): the request and "
                               "response bodies observed from then on were not stored")
                    .arg(at);
+        QVariantMap cut = captured;
+        cut.insert(QStringLiteral("HarResponsesCutAtClose"), QStringLiteral("2"));
+        QTest::newRow("responses cut by the close")
+            << cut
+            << QStringLiteral("When the acquisition was closed, 2 response(s) were still loading: the HAR holds each "
+                              "as cut by the close");
     }
 
     void networkCaptureSentences()

@@ -133,11 +133,14 @@ private slots:
             // Until the capture program has ended and what it said is read.
             QTRY_VERIFY_WITH_TIMEOUT(!dump.capturing(), 20000);
         }
+        // The reason tshark gave comes first, with the time of the failure.
         QVERIFY(errors.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(errors.readAll()),
-                 QStringLiteral("earlier problem\nPCAP Error: due to unknown technical reasons, the Network traffic "
-                                "dump was not done during the acquisition  tshark: You do not have permission to "
-                                "capture on that device.\n"));
+        const QString written = QString::fromUtf8(errors.readAll());
+        const QRegularExpression note(QRegularExpression::anchoredPattern(
+            QStringLiteral("earlier problem\nPCAP Error: the system network traffic was not captured; the capture "
+                           "failed at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z: tshark: You do not have "
+                           "permission to capture on that device\\. \\(tshark ended with exit code 1\\)\\.\n")));
+        QVERIFY2(note.match(written).hasMatch(), qPrintable(written));
     }
 
     // Stand-ins for tshark, started with its arguments ($6 is the capture file):
@@ -177,13 +180,16 @@ private slots:
             << late + QStringLiteral("PCAP Warning: tshark reported at %1 that it captures; the network traffic dump "
                                      "holds no traffic from before that time\\.\n")
                           .arg(time);
+        const QString failed =
+            QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at %1: ")
+                .arg(time);
         QTest::newRow("cannot capture")
             << capturing + "echo 'tshark: You do not have permission to capture on that device.' >&2\nexit 1\n"
             << Start::Failed << Start::Failed
-            << error + QStringLiteral("Capturing on 'any'\ntshark: You do not have permission to capture on that "
-                                      "device\\.\n");
+            << failed + QStringLiteral("tshark: You do not have permission to capture on that device\\. \\(tshark "
+                                       "ended with exit code 1\\)\\.\n");
         QTest::newRow("missing program") << QByteArray() << Start::Failed << Start::Failed
-                                         << error + QStringLiteral("The tshark program could not be started: .+");
+                                         << failed + QStringLiteral("The tshark program could not be started: .+\\.\n");
     }
 
     void startSettlesOnce()
@@ -308,8 +314,9 @@ private slots:
             QVERIFY2(errors.isEmpty(), qPrintable(errors));
             return;
         }
-        // The errors file names it too: the empty capture with the note of old.
-        if (captured)
+        // The errors file names it too: a known reason by the failure's note,
+        // an empty capture without one with the note of old.
+        if (captured || failure.reason != QLatin1String("the capture file is empty"))
             QCOMPARE(errors, failure.note() + QLatin1Char('\n'));
         else
             QVERIFY2(errors.startsWith(QLatin1String("PCAP Error: due to unknown technical reasons")),
