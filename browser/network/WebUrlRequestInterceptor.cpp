@@ -16,6 +16,8 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <optional>
+
 Q_LOGGING_CATEGORY(lcRequestInterceptor, "quorvex.browser.network.interceptor")
 
 WebUrlRequestInterceptor::WebUrlRequestInterceptor(Configuration* configuration, QObject* parent)
@@ -260,18 +262,21 @@ void WebUrlRequestInterceptor::applyAgentAndLanguage(WebEngineUrlRequestInfo& in
     const QString host = info.requestUrl().host(QUrl::FullyDecoded);
     const QString agent = policy.agentForHost(host);
     if (!policy.userAgent.isNull()) {
-        bool changed = false;
+        std::optional<AgentUse> use;
         {
             QMutexLocker lock(&m_agentMutex);
             QString& cached = split ? m_cachedSplitAgent : m_cachedDefaultAgent;
+            bool& used = split ? m_splitAgentUsed : m_defaultAgentUsed;
             if (agent != cached) {
+                // A view's first agent is no change: the session's header names it.
+                use = used ? AgentUse::Changed : AgentUse::First;
                 cached = agent;
-                changed = true;
             }
+            used = true;
         }
-        if (changed) {
+        if (use) {
             qCDebug(lcRequestInterceptor) << "setting UA form" << policy.sourceForHost(host) << agent << split << host;
-            reportAgentChange(split, info.requestUrl(), agent);
+            reportAgentChange(split, info.requestUrl(), agent, *use);
         }
         info.setHttpHeader(QByteArrayLiteral("User-Agent"), agent.toUtf8());
     }
@@ -282,14 +287,14 @@ void WebUrlRequestInterceptor::applyAgentAndLanguage(WebEngineUrlRequestInfo& in
 }
 
 // Runs with stateLock held for reading; the interface work is queued, never waited for.
-void WebUrlRequestInterceptor::reportAgentChange(bool split, const QUrl& url, const QString& agent)
+void WebUrlRequestInterceptor::reportAgentChange(bool split, const QUrl& url, const QString& agent, AgentUse use)
 {
     const QPointer<QObject> controller = m_controller;
     const ControllerCustody custody = m_custody;
     const QString description =
         split ? QStringLiteral("User agent changed (Split)") : QStringLiteral("User agent changed");
     const QString urlText = url.toString();
-    if (controller) {
+    if (controller && use == AgentUse::Changed) {
         QMetaObject::invokeMethod(
             controller.data(),
             [controller, custody, description, urlText, agent] {

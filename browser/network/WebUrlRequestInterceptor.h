@@ -123,7 +123,10 @@ private:
     void refreshAgentCache();
     // The user-agent and language step of one request of a view.
     void applyAgentAndLanguage(WebEngineUrlRequestInfo& info, bool split);
-    void reportAgentChange(bool split, const QUrl& url, const QString& agent);
+    // The view's agent as the last one used: the configuration takes it, and
+    // the chain of custody records it when it replaces an earlier one.
+    enum class AgentUse { First, Changed };
+    void reportAgentChange(bool split, const QUrl& url, const QString& agent, AgentUse use);
     void recordPendingExchange(const WebEngineUrlRequestInfo& info, const QString& captureIdText, qint64 redirectIndex);
     static SocialResponseReader socialMetadataReader(const std::shared_ptr<CaptureState>& state, bool frozen);
 
@@ -152,6 +155,9 @@ private:
     BrowserUserAgentPolicy m_splitPolicy;
     QString m_cachedDefaultAgent;
     QString m_cachedSplitAgent;
+    // Whether a request of the view has carried an agent yet.
+    bool m_defaultAgentUsed = false;
+    bool m_splitAgentUsed = false;
     QString m_contentLanguage;
 
     // Storage names this interceptor was installed for (interface thread).

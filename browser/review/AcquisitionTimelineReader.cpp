@@ -2,6 +2,7 @@
 
 #include "browser/review/AcquisitionTimelineSqlite.h"
 #include "browser/review/AcquisitionTimelineText.h"
+#include "browser/timelines/TlsCertificateDescription.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -430,8 +431,12 @@ public:
         row.title = row.domainOrHost.isEmpty() ? m_untitled : row.domainOrHost;
         const std::optional<qint64> stored = query.integer(7);
         const int port = stored ? int(*stored) : query.variant(7).toInt();
-        row.secondary = joined(
-            {port >= 0 ? QString::number(port) : QString(), m_protocols.read(query, 8), m_subjects.read(query, 9)});
+        const std::optional<qint64> status = query.integer(14);
+        row.secondary =
+            joined({port >= 0 ? QString::number(port) : QString(), m_protocols.read(query, 8),
+                    TlsCertificateDescription::statusText(m_terminalStatuses.read(query, 13),
+                                                          quint32(status ? *status : query.variant(14).toLongLong())),
+                    m_subjects.read(query, 9)});
         const std::optional<qint64> failed = query.integer(12);
         row.iconKey = (failed ? *failed : query.variant(12).toLongLong()) != 0 ? m_failedIcon : m_source;
     }
@@ -440,7 +445,7 @@ private:
     const QString m_source = QStringLiteral("certificate");
     const QString m_untitled = QStringLiteral("TLS certificate");
     const QString m_failedIcon = QStringLiteral("certificate-error");
-    SharedText m_subtypes, m_profiles, m_hosts, m_protocols, m_subjects;
+    SharedText m_subtypes, m_profiles, m_hosts, m_protocols, m_subjects, m_terminalStatuses;
 };
 
 } // namespace
@@ -556,12 +561,14 @@ SourceRead readCertificates(const QString& path)
          QStringLiteral("observed_at_utc"), QStringLiteral("profile_id"), QStringLiteral("event_type"),
          QStringLiteral("url"), QStringLiteral("host"), QStringLiteral("port"), QStringLiteral("tls_protocol"),
          QStringLiteral("leaf_subject"), QStringLiteral("leaf_issuer"), QStringLiteral("leaf_sha256"),
-         QStringLiteral("certificate_has_error"), QStringLiteral("record_json")},
+         QStringLiteral("certificate_has_error"), QStringLiteral("terminal_status"),
+         QStringLiteral("certificate_status"), QStringLiteral("record_json")},
         QStringLiteral("SELECT run_id, sequence, observed_at_utc, COALESCE(event_type,''),\n"
                        "COALESCE(profile_id,''), COALESCE(url,''), COALESCE(host,''),\n"
                        "COALESCE(port,-1), COALESCE(tls_protocol,''),\n"
                        "COALESCE(leaf_subject,''), COALESCE(leaf_issuer,''),\n"
-                       "COALESCE(leaf_sha256,''), COALESCE(certificate_has_error,0)\n"),
+                       "COALESCE(leaf_sha256,''), COALESCE(certificate_has_error,0),\n"
+                       "COALESCE(terminal_status,''), COALESCE(certificate_status,0)\n"),
         QStringLiteral("TLS_CERTIFICATE_OBSERVATION"),
         QStringLiteral("certificate:"),
         QStringLiteral("TLS certificate timeline"),

@@ -30,6 +30,7 @@ const QStringList tlsReviewTimelineColumns{QStringLiteral("run_id"),
                                            QStringLiteral("chain_length"),
                                            QStringLiteral("certificate_status"),
                                            QStringLiteral("certificate_has_error"),
+                                           QStringLiteral("terminal_status"),
                                            QStringLiteral("record_json")};
 
 const QStringList tlsReviewCertificateColumns{QStringLiteral("run_id"),          QStringLiteral("sequence"),

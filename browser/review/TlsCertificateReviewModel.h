@@ -36,6 +36,7 @@ public:
         int chainLength = 0;
         uint certificateStatus = 0;
         bool certificateHasError = false;
+        QString terminalStatus;
     };
 
     enum Role {
@@ -55,7 +56,11 @@ public:
         ChainLengthRole,
         CertificateStatusRole,
         CertificateHasErrorRole,
-        EvidenceRecordJsonRole
+        EvidenceRecordJsonRole,
+        // How the page load ended, as recorded.
+        TerminalStatusRole,
+        // The status as the views show it (TlsCertificateDescription::statusText).
+        StatusTextRole
     };
     Q_ENUM(Role)
 

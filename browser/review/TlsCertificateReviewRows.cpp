@@ -35,7 +35,9 @@ QHash<int, QByteArray> TlsCertificateReviewModel::roleNames() const
             {ChainLengthRole, "chainLength"},
             {CertificateStatusRole, "certificateStatus"},
             {CertificateHasErrorRole, "certificateHasError"},
-            {EvidenceRecordJsonRole, "evidenceRecordJson"}};
+            {EvidenceRecordJsonRole, "evidenceRecordJson"},
+            {TerminalStatusRole, "terminalStatus"},
+            {StatusTextRole, "statusText"}};
 }
 
 QVariant TlsCertificateReviewModel::data(const QModelIndex& index, int role) const
@@ -92,13 +94,14 @@ void TlsCertificateReviewModel::bindFilters(QSqlQuery& query) const
 bool TlsCertificateReviewModel::prepareSummaryQuery()
 {
     const QString statement =
-        QStringLiteral("SELECT run_id, sequence, COALESCE(event_type, ''), COALESCE(profile_id, ''), observed_at_utc, "
-                       "COALESCE(url, ''), COALESCE(host, ''), COALESCE(port, -1), COALESCE(tls_protocol, ''), "
-                       "COALESCE(leaf_subject, ''), COALESCE(leaf_issuer, ''), COALESCE(leaf_sha256, ''), "
-                       "COALESCE(valid_from_utc, ''), COALESCE(valid_to_utc, ''), COALESCE(chain_length, 0), "
-                       "COALESCE(certificate_status, 0), COALESCE(certificate_has_error, 0) "
-                       "FROM timeline_records WHERE %1 "
-                       "ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC")
+        QStringLiteral(
+            "SELECT run_id, sequence, COALESCE(event_type, ''), COALESCE(profile_id, ''), observed_at_utc, "
+            "COALESCE(url, ''), COALESCE(host, ''), COALESCE(port, -1), COALESCE(tls_protocol, ''), "
+            "COALESCE(leaf_subject, ''), COALESCE(leaf_issuer, ''), COALESCE(leaf_sha256, ''), "
+            "COALESCE(valid_from_utc, ''), COALESCE(valid_to_utc, ''), COALESCE(chain_length, 0), "
+            "COALESCE(certificate_status, 0), COALESCE(certificate_has_error, 0), COALESCE(terminal_status, '') "
+            "FROM timeline_records WHERE %1 "
+            "ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC")
             .arg(filterWhereClause());
     return runSummaryQuery(statement, tr("Cannot prepare TLS certificate summaries for '%1': %2"),
                            tr("Cannot read TLS certificate summaries from '%1': %2"));
@@ -137,6 +140,7 @@ void TlsCertificateReviewModel::fetchMore(const QModelIndex& parent)
         row.chainLength = query.value(14).toInt();
         row.certificateStatus = query.value(15).toUInt();
         row.certificateHasError = query.value(16).toLongLong() != 0;
+        row.terminalStatus = query.value(17).toString();
         batch.append(row);
     }
     if (m_summaryQuery->lastError().isValid()) {

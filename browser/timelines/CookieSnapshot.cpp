@@ -153,6 +153,10 @@ CookieTimelineRecorder::Private::CookieSnapshot CookieTimelineRecorder::Private:
     result.networkCookieRawForm = cookie.toNetworkCookie().toRawForm(QNetworkCookie::Full);
     result.metadataFidelity = QLatin1String(ReducedFidelity);
     result.unavailableFields = cookieReducedUnavailableFields();
+    // An attribute the engine's list could not tell (in the snapshot's order).
+    if (cookie.sameSite() == WebEngineCookie::SameSiteUnknown)
+        result.unavailableFields.insert(result.unavailableFields.indexOf(QStringLiteral("priority")),
+                                        QStringLiteral("sameSite"));
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/timelines/TlsCertificateDescription.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -43,6 +45,10 @@ template <typename Model, typename Row> QVariant tlsCertificateRowData(const Row
         return row.certificateStatus;
     case Model::CertificateHasErrorRole:
         return row.certificateHasError;
+    case Model::TerminalStatusRole:
+        return row.terminalStatus;
+    case Model::StatusTextRole:
+        return TlsCertificateDescription::statusText(row.terminalStatus, row.certificateStatus);
     default:
         return {};
     }

@@ -449,8 +449,6 @@ QVariant TlsCertificateTimelineRecorder::data(const QModelIndex& index, int role
     const Private::SummaryRow& row = d->rows.at(index.row());
     if (role == EvidenceRecordJsonRole)
         return row.evidenceRecordJson;
-    if (role == TerminalStatusRole)
-        return row.terminalStatus;
     return tlsCertificateRowData<TlsCertificateTimelineRecorder>(row, role);
 }
 
@@ -475,6 +473,7 @@ QHash<int, QByteArray> TlsCertificateTimelineRecorder::roleNames() const
         {CertificateHasErrorRole, "certificateHasError"},
         {EvidenceRecordJsonRole, "evidenceRecordJson"},
         {TerminalStatusRole, "terminalStatus"},
+        {StatusTextRole, "statusText"},
     };
     return names;
 }

@@ -47,6 +47,8 @@ public:
         EvidenceRecordJsonRole,
         // How the page load ended: "SUCCEEDED", "FAILED", "STOPPED" or "UNKNOWN".
         TerminalStatusRole,
+        // The status as the views show it (TlsCertificateDescription::statusText).
+        StatusTextRole,
     };
     Q_ENUM(Role)
 

@@ -56,11 +56,7 @@ WebEngineCookie WebEngineCookie::fromDevTools(const QJsonObject& cookie, const Q
     }
     result.m_secure = cookie.value(QStringLiteral("secure")).toBool();
     result.m_httpOnly = cookie.value(QStringLiteral("httpOnly")).toBool();
-    const QString sameSite = cookie.value(QStringLiteral("sameSite")).toString();
-    result.m_sameSite = sameSite == QLatin1String("Strict") ? SameSiteStrict
-                        : sameSite == QLatin1String("Lax")  ? SameSiteLax
-                        : sameSite == QLatin1String("None") ? SameSiteNone
-                                                            : SameSiteUnspecified;
+    result.m_sameSite = sameSiteOfDevTools(cookie);
     const QString priority = cookie.value(QStringLiteral("priority")).toString();
     result.m_priority = priority == QLatin1String("Low")    ? PriorityLow
                         : priority == QLatin1String("High") ? PriorityHigh
@@ -71,6 +67,18 @@ WebEngineCookie WebEngineCookie::fromDevTools(const QJsonObject& cookie, const Q
                                                                    : SourceSchemeUnset;
     result.m_sourcePort = cookie.value(QStringLiteral("sourcePort")).toInt(-1);
     return result;
+}
+
+int WebEngineCookie::sameSiteOfDevTools(const QJsonObject& cookie)
+{
+    const QJsonValue value = cookie.value(QStringLiteral("sameSite"));
+    if (value.isUndefined())
+        return SameSiteUnspecified;
+    const QString text = value.toString();
+    return text == QLatin1String("Strict") ? SameSiteStrict
+           : text == QLatin1String("Lax")  ? SameSiteLax
+           : text == QLatin1String("None") ? SameSiteNone
+                                           : SameSiteUnknown;
 }
 
 QByteArray WebEngineCookie::equivalenceKey() const

@@ -14,7 +14,15 @@
 class WebEngineCookie
 {
 public:
-    enum SameSite { SameSiteUnspecified = -1, SameSiteNone = 0, SameSiteLax = 1, SameSiteStrict = 2 };
+    // SameSiteUnknown is none of the engine's: the attribute could not be read
+    // (a cookie that was gone before the engine's cookie list was asked for).
+    enum SameSite {
+        SameSiteUnspecified = -1,
+        SameSiteNone = 0,
+        SameSiteLax = 1,
+        SameSiteStrict = 2,
+        SameSiteUnknown = 3
+    };
     enum Priority { PriorityLow = 0, PriorityMedium = 1, PriorityHigh = 2 };
     enum SourceScheme { SourceSchemeUnset = 0, SourceSchemeNonSecure = 1, SourceSchemeSecure = 2 };
     enum SourceType { SourceTypeUnknown = 0, SourceTypeHttp = 1, SourceTypeScript = 2, SourceTypeOther = 3 };
@@ -47,6 +55,10 @@ public:
     bool isDomainCookie() const { return m_domain.startsWith(QLatin1Char('.')); }
     bool isHostCookie() const { return !isDomainCookie(); }
     int sameSite() const { return m_sameSite; }
+    void setSameSite(int value) { m_sameSite = value; }
+    // The SameSite number of a DevTools Network.Cookie object: its "sameSite"
+    // member, absent for a cookie set without the attribute.
+    static int sameSiteOfDevTools(const QJsonObject& cookie);
     int priority() const { return m_priority; }
     int sourceScheme() const { return m_sourceScheme; }
     int sourcePort() const { return m_sourcePort; }

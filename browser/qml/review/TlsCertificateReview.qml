@@ -147,8 +147,8 @@ TimelineReview {
             "value": dash(selectedRecord.profileId)
         }, {
             "label": qsTr("Status"),
-            "value": selectedRecord.certificateStatus === undefined || selectedRecord.certificateStatus === null
-                     ? "\u2014" : String(selectedRecord.certificateStatus),
+            "value": selectedRecord.statusText === undefined || selectedRecord.statusText === null
+                     ? "\u2014" : String(selectedRecord.statusText),
             "color": selectedRecord.certificateHasError === true ? "#FF9B96" : "#D8E5F7"
         }, {
             "label": qsTr("Validity"),
@@ -178,11 +178,11 @@ TimelineReview {
             required property int port
             required property string tlsProtocol
             required property string leafSubject
-            required property var certificateStatus
+            required property string statusText
             required property bool certificateHasError
 
             height: 68
-            accessibleName: host + ", " + observedAtUtc + ", " + String(certificateStatus)
+            accessibleName: host + ", " + observedAtUtc + ", " + statusText
 
             ColumnLayout {
                 anchors.fill: parent
@@ -234,7 +234,7 @@ TimelineReview {
                         objectName: "rowStatus"
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
-                        text: certificateRow.tlsProtocol + " \u00B7 " + String(certificateRow.certificateStatus)
+                        text: certificateRow.tlsProtocol + " \u00B7 " + certificateRow.statusText
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         color: certificateRow.certificateHasError ? "#FF9B96" : "#8AA0BF"

@@ -27,7 +27,8 @@ Item {
     required property bool certificateHasError
     required property string evidenceRecordJson
     required property string terminalStatus
-    readonly property string statusText: owner.statusText(terminalStatus, certificateStatus)
+    // How the load ended and the engine's status, as every view of it shows them.
+    required property string statusText
 
     readonly property ForensicPanelTheme theme: owner.panelTheme
 

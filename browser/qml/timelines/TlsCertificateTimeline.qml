@@ -145,10 +145,6 @@ Control {
         return safeText(value).toUpperCase().replace(/_/g, " ")
     }
 
-    // The status column: how the page load ended, as the details' terminal
-    // status (a refused certificate's load FAILED, where the engine reports a
-    // certificate status of 0), followed by the certificate status when the
-    // engine reports one.
     // The recorder's state word, in the interface's language.
     function recorderStatusText(status) {
         switch (status) {
@@ -158,14 +154,6 @@ Control {
         case "error": return qsTr("error")
         default: return status
         }
-    }
-
-    function statusText(terminalStatus, certificateStatus) {
-        const load = safeText(terminalStatus)
-        const certificate = safeText(certificateStatus)
-        if (load === "")
-            return certificate
-        return certificate === "" || certificate === "0" ? load : load + " · " + certificate
     }
 
     // --- Details pop-up ---

@@ -214,7 +214,8 @@ private slots:
         QCOMPARE(acquisition + QString::fromUtf8(finalized.at(2)), har);
         QCOMPARE(finalized.at(3).toLower(), run(QStringLiteral("/usr/bin/sha256sum"), {har}).left(64));
 
-        // The view's agent and language on every request, reported once.
+        // The view's agent and language on every request; the agent never
+        // changed, so no change is recorded.
         for (const QJsonObject& request : requests) {
             const QJsonObject headers = request.value(QStringLiteral("headers")).toObject();
             QCOMPARE(headers.value(QStringLiteral("user-agent")).toString(), Agent);
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(run(QStringLiteral("sqlite3"),
                      {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
                                                "'User agent changed';")}),
-                 QByteArray("1"));
+                 QByteArray("0"));
         // The session's header names it.
         QCOMPARE(run(QStringLiteral("sqlite3"),
                      {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "

@@ -141,7 +141,8 @@ private slots:
 
     // A view's agent goes with each request (a host's own where the policy has
     // one, whatever form the host is written in), the language with every
-    // request; each change of the effective agent is reported once.
+    // request; each change of the effective agent is reported once, a view's
+    // first agent is no change.
     void userAgentPolicy()
     {
         Options options;
@@ -176,21 +177,21 @@ private slots:
         h.interceptor->setUserAgentPolicy(true, splitPolicy);
         h.request(20, 0, 20, QStringLiteral("https://a.test/"), QStringLiteral("velmo-split"));
 
-        const QStringList expected{QStringLiteral("User agent changed"), QStringLiteral("User agent changed"),
-                                   QStringLiteral("User agent changed"), QStringLiteral("User agent changed (Split)")};
+        const QStringList expected{QStringLiteral("User agent changed"), QStringLiteral("User agent changed")};
         QTRY_COMPARE_WITH_TIMEOUT(h.custodyDescriptions(), expected, 10000);
+        // The configuration takes the first agents all the same.
+        QTRY_COMPARE_WITH_TIMEOUT(h.configuration->lastSplitAgent(), QStringLiteral("S"), 10000);
         QCOMPARE(h.configuration->lastDefaultAgent(), QStringLiteral("Engine/1 Chrome/102"));
-        QCOMPARE(h.configuration->lastSplitAgent(), QStringLiteral("S"));
         QCOMPARE(sqlite(h.storage->AcquisitionDbFile(),
-                        QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE 'User agent%' "
-                                       "AND Event_Type = 'System';")),
-                 QStringLiteral("4"));
+                        QStringLiteral("SELECT Event_Type || ' ' || URL FROM ChainOfCustody WHERE Event_Description "
+                                       "LIKE 'User agent%' ORDER BY rowid;")),
+                 QStringLiteral("System https://xn--bcher-kva.test/3\nSystem https://a.test/5"));
 
         // A change made through the configuration is the view's reported agent.
         h.configuration->setLastDefaultAgent(QStringLiteral("Agent B"));
         h.request(30, 0, 30, QStringLiteral("https://b\u00fccher.test/"));
         QTest::qWait(200);
-        QCOMPARE(h.custodyDescriptions().size(), 4);
+        QCOMPARE(h.custodyDescriptions().size(), 2);
     }
 
     // Of concurrent requests that bring the same new agent only one reports it.
@@ -201,6 +202,9 @@ private slots:
         Harness h(options);
         h.attach();
         h.interceptor->setUserAgentPolicy(false, BrowserUserAgentPolicy::create({}, QStringLiteral("A"), {}, {}));
+        h.request(9000, 0, 9000, QStringLiteral("https://a.test/"));
+        QTRY_COMPARE_WITH_TIMEOUT(h.configuration->lastDefaultAgent(), QStringLiteral("A"), 10000);
+        h.interceptor->setUserAgentPolicy(false, BrowserUserAgentPolicy::create({}, QStringLiteral("B"), {}, {}));
         QList<QThread*> threads;
         for (int t = 0; t < 8; ++t) {
             threads.append(QThread::create([&h, t] {

@@ -124,7 +124,10 @@ private slots:
             make(m_certificates,
                  certificateSchema() +
                      certificateObservation("run", 1, "2026-12-17T10:00:00.000Z", "", "https://TLS.Test/x", "NULL", 1) +
-                     certificateObservation("run", 2, "2026-12-17T10:00:02Z", "host.test", "", "0", 0)));
+                     certificateObservation("run", 2, "2026-12-17T10:00:02Z", "host.test", "", "0", 0) +
+                     // A refused certificate: the load failed, the engine's status is 0.
+                     QStringLiteral("UPDATE timeline_records SET terminal_status = 'FAILED', certificate_status = 0"
+                                    " WHERE sequence = 1;")));
     }
 
     // All four sources in one time order, each row under its stable id.
@@ -174,10 +177,11 @@ private slots:
 
         const QVariantMap certificate = eventOf(model, "certificate:run:1");
         QCOMPARE(certificate.value("title").toString(), QStringLiteral("tls.test"));
-        QCOMPARE(certificate.value("secondary").toString(), QStringLiteral("TLS 1.3 \u00B7 CN=site"));
+        // The status as the certificate views show it.
+        QCOMPARE(certificate.value("secondary").toString(), QStringLiteral("TLS 1.3 \u00B7 FAILED \u00B7 CN=site"));
         QCOMPARE(certificate.value("iconKey").toString(), QStringLiteral("certificate-error"));
         QCOMPARE(eventOf(model, "certificate:run:2").value("secondary").toString(),
-                 QStringLiteral("0 \u00B7 TLS 1.3 \u00B7 CN=site"));
+                 QStringLiteral("0 \u00B7 TLS 1.3 \u00B7 0 \u00B7 CN=site"));
 
         // The recorded bounds are swapped into order and widened to the rows.
         QCOMPARE(model.acquisitionStartUtcMs(), Moment - 60000);
@@ -808,7 +812,8 @@ private slots:
             << timelineSchema("quorvex-tls-certificate-timeline-sqlite",
                               "run_id, sequence, schema_version, record_type, observed_at_utc, profile_id, event_type,"
                               " url, host, port, tls_protocol, leaf_subject, leaf_issuer, leaf_sha256, valid_from_utc,"
-                              " valid_to_utc, chain_length, certificate_status, certificate_has_error, record_json")
+                              " valid_to_utc, chain_length, certificate_status, certificate_has_error, record_json,"
+                              " terminal_status")
             << true << "TLS certificate database '%1' lacks required certificate columns";
         QTest::newRow("tls missing") << QString() << true << "TLS certificate evidence database '%1' does not exist";
         QTest::newRow("cookie format missing")
@@ -1050,6 +1055,8 @@ private slots:
                                              "recordJson",
                                              "runId",
                                              "sequence",
+                                             "statusText",
+                                             "terminalStatus",
                                              "tlsProtocol",
                                              "url",
                                              "validFromUtc",

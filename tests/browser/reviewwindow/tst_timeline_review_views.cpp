@@ -157,6 +157,24 @@ public:
             " '[1, 2]');");
         m_ready = m_ready && make(path(QStringLiteral("tls-600")), certificateSchema() + observations);
         m_ready = m_ready && make(path(QStringLiteral("tls-empty")), certificateSchema());
+        // One observation of each way a load ended, newest first: a refused
+        // certificate (the load failed, the engine's status is 0), an accepted
+        // one with a status, a stopped load and one without a load status.
+        m_ready =
+            m_ready &&
+            make(path(QStringLiteral("tls-status")),
+                 certificateSchema() +
+                     QStringLiteral("INSERT INTO timeline_records (run_id, sequence, schema_version, record_type,"
+                                    " observed_at_utc, profile_id, event_type, host, port, tls_protocol,"
+                                    " certificate_status, certificate_has_error, terminal_status, record_json) VALUES"
+                                    " ('run', 4, 1, 'TLS_CERTIFICATE_OBSERVATION', '2026-12-18T10:00:04.000Z', 'main',"
+                                    " 'FIRST_OBSERVED', 'refused.test', 443, 'TLS 1.3', 0, 1, 'FAILED', '{}'),"
+                                    " ('run', 3, 1, 'TLS_CERTIFICATE_OBSERVATION', '2026-12-18T10:00:03.000Z', 'main',"
+                                    " 'FIRST_OBSERVED', 'status.test', 443, 'TLS 1.3', 4, 1, 'SUCCEEDED', '{}'),"
+                                    " ('run', 2, 1, 'TLS_CERTIFICATE_OBSERVATION', '2026-12-18T10:00:02.000Z', 'main',"
+                                    " 'FIRST_OBSERVED', 'stopped.test', 443, 'TLS 1.3', 0, 0, 'STOPPED', '{}'),"
+                                    " ('run', 1, 1, 'TLS_CERTIFICATE_OBSERVATION', '2026-12-18T10:00:01.000Z', 'main',"
+                                    " 'FIRST_OBSERVED', 'old.test', 443, 'TLS 1.3', 16, 1, NULL, '{}');"));
 
         // A page of the table zeroed in the middle of the file.
         const QString damaged = path(QStringLiteral("tls-damaged"));

@@ -88,9 +88,28 @@ void TestCookieTimelineSession::changesOfAPageSession()
 
     QVERIFY(loadCookiePage(view("main")));
     QVERIFY(loadCookiePage(view("split")));
+    // Cookies with each SameSite attribute, in the split profile.
+    view("split")->setProperty("url", m_site.url(QStringLiteral("/samesite.html")));
+    QTRY_COMPARE_WITH_TIMEOUT(view("split")->property("title").toString(), QStringLiteral("samesite done"), 60000);
     // Both profiles: two removals and two updates each.
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.removedCount() >= 4 && recorder.updatedCount() >= 4, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.removedCount() >= 4 && recorder.updatedCount() >= 5, 20000);
     QTest::qWait(500);
+    // The live rows carry the attribute the server or the script set.
+    QStringList live;
+    const int nameRole = recorder.roleNames().key("name");
+    const int sameSiteRole = recorder.roleNames().key("sameSite");
+    const int typeRole = recorder.roleNames().key("eventType");
+    for (int row = 0; row < recorder.rowCount(); ++row) {
+        const QModelIndex index = recorder.index(row, 0);
+        if (index.data(nameRole).toString().startsWith(QLatin1String("ss_")))
+            live.append(index.data(typeRole).toString() + QLatin1Char(' ') + index.data(nameRole).toString() +
+                        QLatin1Char(' ') + index.data(sameSiteRole).toString());
+    }
+    live.sort();
+    const QStringList sameSites{"ADDED ss_change LAX",     "ADDED ss_lax LAX",       "ADDED ss_none NONE",
+                                "ADDED ss_script STRICT",  "ADDED ss_strict STRICT", "ADDED ss_unset UNSPECIFIED",
+                                "UPDATED ss_change STRICT"};
+    QCOMPARE(live, sameSites);
     checkLivePanel(&recorder);
     QVERIFY(recorder.finalize());
     QVERIFY(recorder.sqliteFinalizedSuccessfully());
@@ -107,7 +126,7 @@ void TestCookieTimelineSession::changesOfAPageSession()
             rows(m_path, QStringLiteral("SELECT event_type || ' ' || cookie_name || '=' || cookie_value "
                                         "|| coalesce(' after ' || json_extract(previous_cookie_json, "
                                         "'$.value'), '') || ' http-only=' || cookie_http_only FROM "
-                                        "cookie_events WHERE profile_id = '%1';")
+                                        "cookie_events WHERE profile_id = '%1' AND cookie_name NOT LIKE 'ss_%';")
                              .arg(QLatin1String(profileId)));
         events.sort();
         QCOMPARE(events,
@@ -117,11 +136,23 @@ void TestCookieTimelineSession::changesOfAPageSession()
                               "REMOVED js_gone=soon http-only=0", "UPDATED hdr_change=new after old http-only=0",
                               "UPDATED js_cookie=second after first http-only=0"}));
     }
+    // The record holds the attribute as set, and the one it replaced.
+    QCOMPARE(rows(m_path, "SELECT event_type || ' ' || cookie_name || ' ' || cookie_same_site FROM cookie_events "
+                          "WHERE cookie_name LIKE 'ss_%' ORDER BY 1;"),
+             sameSites);
+    QCOMPARE(rows(m_path, "SELECT json_extract(evidence_json, '$.cookie.sameSite') || ' after ' || "
+                          "json_extract(previous_cookie_json, '$.sameSite') FROM cookie_events WHERE event_type = "
+                          "'UPDATED' AND cookie_name = 'ss_change';"),
+             QStringList{"STRICT after LAX"});
+    QCOMPARE(value(m_path, "SELECT COUNT(*) FROM cookie_events, json_each(cookie_unavailable_fields_json) WHERE "
+                           "cookie_name LIKE 'ss_%' AND value = 'sameSite';"),
+             QStringLiteral("0"));
     // The header sets cookies from HTTP, the script from script.
-    QCOMPARE(
-        rows(m_path, "SELECT DISTINCT cookie_name || ' ' || cookie_source_type FROM cookie_events WHERE "
-                     "event_type = 'ADDED' ORDER BY 1;"),
-        (QStringList{"hdr_change HTTP", "hdr_keep HTTP", "hdr_remove HTTP", "js_cookie SCRIPT", "js_gone SCRIPT"}));
+    QCOMPARE(rows(m_path, "SELECT DISTINCT cookie_name || ' ' || cookie_source_type FROM cookie_events WHERE "
+                          "event_type = 'ADDED' ORDER BY 1;"),
+             (QStringList{"hdr_change HTTP", "hdr_keep HTTP", "hdr_remove HTTP", "js_cookie SCRIPT", "js_gone SCRIPT",
+                          "ss_change HTTP", "ss_lax HTTP", "ss_none HTTP", "ss_script SCRIPT", "ss_strict HTTP",
+                          "ss_unset HTTP"}));
     // Every cookie says that it is reduced and what it lacks.
     QCOMPARE(value(m_path, "SELECT COUNT(*) FROM timeline_records WHERE cookie_json IS NOT NULL AND "
                            "(cookie_metadata_fidelity IS NOT 'reduced-qt-qnetworkcookie' OR NOT EXISTS (SELECT 1 FROM "

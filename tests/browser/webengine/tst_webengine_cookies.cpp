@@ -1,5 +1,5 @@
-// Cookie changes by header and by script, with their causes, and the complete
-// cookie list of a profile.
+// Cookie changes by header and by script, with their causes and SameSite
+// attributes, and the complete cookie list of a profile.
 
 #include "browser/webengine/WebEngineCookieStore.h"
 #include "browser/webengine/WebEngineLayer.h"
@@ -23,8 +23,25 @@ struct Change
     int sourceType = 0;
     bool httpOnly = false;
     bool secure = false;
+    int sameSite = WebEngineCookie::SameSiteUnknown;
     QDateTime creation;
 };
+
+QString sameSiteName(int sameSite)
+{
+    switch (sameSite) {
+    case WebEngineCookie::SameSiteUnspecified:
+        return QStringLiteral("unspecified");
+    case WebEngineCookie::SameSiteNone:
+        return QStringLiteral("none");
+    case WebEngineCookie::SameSiteLax:
+        return QStringLiteral("lax");
+    case WebEngineCookie::SameSiteStrict:
+        return QStringLiteral("strict");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
 
 } // namespace
 
@@ -38,6 +55,8 @@ private slots:
     void changesCarryTheirCause_data();
     void changesCarryTheirCause();
     void allCookiesArePageCookiesPlusHttpOnly();
+    void changesCarryTheServersSameSite_data();
+    void changesCarryTheServersSameSite();
 
 private:
     QList<Change> changesOf(const QByteArray& name) const;
@@ -59,7 +78,7 @@ void TestWebEngineCookies::initTestCase()
     m_store = new WebEngineCookieStore(m_profile->cookieStore(), m_profile->storageName(), this);
     connect(m_store, &WebEngineCookieStore::cookieChanged, this, [this](const WebEngineCookie& cookie, int cause) {
         m_changes.append({cookie.name(), cookie.value(), cause, cookie.sourceType(), cookie.isHttpOnly(),
-                          cookie.isSecure(), cookie.creationDate()});
+                          cookie.isSecure(), cookie.sameSite(), cookie.creationDate()});
     });
     m_page = new QWebEnginePage(m_profile, this);
     acceptFixtureCertificates(m_page);
@@ -168,6 +187,48 @@ void TestWebEngineCookies::allCookiesArePageCookiesPlusHttpOnly()
     QCOMPARE(all, pageSees + httpOnly);
     QCOMPARE(httpOnly, QSet<QString>{QStringLiteral("hdr_keep=1")});
     QCOMPARE(all, (QSet<QString>{"hdr_keep=1", "hdr_change=new", "js_cookie=second"}));
+}
+
+// Qt's cookies carry no SameSite attribute; the layer's changes carry the one
+// the server or the script set, and a removal the one its cookie was added
+// with.
+void TestWebEngineCookies::changesCarryTheServersSameSite_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    // value:cause:attribute for each change, in order.
+    QTest::addColumn<QStringList>("expected");
+    using C = WebEngineCookieStore;
+    QTest::newRow("Lax") << QByteArray("ss_lax") << QStringList{QStringLiteral("1:%1:lax").arg(C::Inserted)};
+    QTest::newRow("Strict") << QByteArray("ss_strict") << QStringList{QStringLiteral("1:%1:strict").arg(C::Inserted)};
+    QTest::newRow("None") << QByteArray("ss_none") << QStringList{QStringLiteral("1:%1:none").arg(C::Inserted)};
+    QTest::newRow("without the attribute")
+        << QByteArray("ss_unset") << QStringList{QStringLiteral("1:%1:unspecified").arg(C::Inserted)};
+    QTest::newRow("Strict by script") << QByteArray("ss_script")
+                                      << QStringList{QStringLiteral("1:%1:strict").arg(C::Inserted)};
+    QTest::newRow("Lax set again Strict")
+        << QByteArray("ss_change")
+        << QStringList{QStringLiteral("1:%1:lax").arg(C::Inserted), QStringLiteral("1:%1:lax").arg(C::Overwrite),
+                       QStringLiteral("2:%1:strict").arg(C::Inserted)};
+}
+
+void TestWebEngineCookies::changesCarryTheServersSameSite()
+{
+    if (changesOf("ss_change").size() < 3) {
+        QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/samesite.html"))));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->title() == QLatin1String("samesite done"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(changesOf("ss_change").size() == 3 && changesOf("ss_script").size() == 1 &&
+                                     changesOf("ss_unset").size() == 1,
+                                 10000);
+    }
+    QFETCH(QByteArray, name);
+    QFETCH(QStringList, expected);
+    QStringList seen;
+    for (const Change& change : changesOf(name))
+        seen.append(QStringLiteral("%1:%2:%3")
+                        .arg(QString::fromUtf8(change.value))
+                        .arg(change.cause)
+                        .arg(sameSiteName(change.sameSite)));
+    QCOMPARE(seen, expected);
 }
 
 int main(int argc, char* argv[])

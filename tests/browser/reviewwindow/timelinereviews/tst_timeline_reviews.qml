@@ -103,6 +103,29 @@ Item {
             compare(view.detailsFlick.contentY, 40)
         }
 
+        // The status of a row and of its details is the live panel's: how the
+        // load ended, then the engine's status when it is not 0.
+        function test_certificateStatus_data() {
+            return [{tag: "refused certificate", row: 0, text: "FAILED", error: true},
+                    {tag: "accepted with a status", row: 1, text: "SUCCEEDED \u00B7 4", error: true},
+                    {tag: "stopped", row: 2, text: "STOPPED", error: false},
+                    {tag: "no load status", row: 3, text: "16", error: true}]
+        }
+
+        function test_certificateStatus(data) {
+            const view = certificates("tls-status")
+            tryCompare(view, "hasSelection", true)
+            view.list.currentIndex = data.row
+            tryVerify(function () { return Number(view.selectedRecord.sequence) === 4 - data.row })
+            const field = view.summaryFields[2]
+            compare(field.label, "Status")
+            compare(field.value, data.text)
+            compare(field.color, data.error ? "#FF9B96" : "#D8E5F7")
+            const row = view.list.itemAtIndex(data.row)
+            compare(named(row, "rowStatus").text, "TLS 1.3 \u00B7 " + data.text)
+            compare(row.accessibleName.endsWith(", " + data.text), true)
+        }
+
         function test_cookiePages() {
             const view = cookies("cookies-251")
             tryCompare(view, "hasSelection", true)
