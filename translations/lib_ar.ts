@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Available acquisition data has been included in an archive (.zip file), saved and hashed with the following specifications</source>
-        <translation>أُدرجت بيانات الاستحواذ المتاحة في أرشيف (ملف .zip)، وحُفظت وحُسبت تجزئتها بالمواصفات التالية</translation>
+        <translation>أُدرجت بيانات الاستحواذ المتاحة في أرشيف (ملف ⁦.zip⁩)، وحُفظت وحُسبت تجزئتها بالمواصفات التالية</translation>
     </message>
     <message>
         <source>Filename:</source>
@@ -1056,6 +1056,10 @@
     <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>توقف مخزن الحركة عن الكتابة في %1 (%2): لم تُحفظ محتويات الطلبات والاستجابات التي رُصدت منذ ذلك الحين، ولا تحوي إدخالات HAR منذ ذلك الحين أيًّا منها</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>الوكيل:</translation>
     </message>
 </context>
 <context>

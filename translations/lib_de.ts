@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>Der Verkehrsspeicher hat um %1 aufgehört zu schreiben (%2): die ab dann beobachteten Anfrage- und Antwortinhalte wurden nicht gespeichert, und die HAR-Einträge ab dann enthalten keine</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

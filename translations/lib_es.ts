@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>El almacén de tráfico dejó de escribir a las %1 (%2): los cuerpos de solicitudes y respuestas observados desde entonces no se guardaron, y las entradas HAR desde entonces no contienen ninguno</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>Le stockage du trafic a cessé d’écrire à %1 (%2) : les corps des requêtes et des réponses observés à partir de ce moment n’ont pas été enregistrés, et les entrées HAR à partir de ce moment n’en contiennent aucun</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy :</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

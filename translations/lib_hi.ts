@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>ट्रैफ़िक स्टोर ने %1 पर लिखना बंद कर दिया (%2): तब से देखे गए अनुरोध और प्रतिक्रिया के बॉडी सहेजे नहीं गए, और तब से की HAR प्रविष्टियों में कोई बॉडी नहीं है</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>प्रॉक्सी:</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

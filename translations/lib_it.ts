@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>L&apos;archivio del traffico ha smesso di scrivere alle %1 (%2): i corpi di richieste e risposte osservati da quel momento non sono stati salvati, e le voci HAR da quel momento non ne contengono</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>Srauto saugykla nustojo rašyti %1 (%2): nuo tada stebėtas užklausų ir atsakymų turinys nebuvo išsaugotas, o HAR įrašuose nuo tada jo nėra</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Tarpinis serveris:</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

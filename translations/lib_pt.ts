@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>O armazenamento de tráfego deixou de escrever às %1 (%2): os corpos de pedidos e respostas observados a partir daí não foram guardados, e as entradas HAR a partir daí não contêm nenhum</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

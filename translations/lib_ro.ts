@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>Depozitul de trafic a încetat să scrie la %1 (%2): conținutul cererilor și răspunsurilor observat de atunci nu a fost salvat, iar intrările HAR de atunci nu conțin niciunul</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

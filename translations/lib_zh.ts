@@ -1057,6 +1057,10 @@
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>流量存储于 %1 停止写入（%2）：此后观察到的请求和响应正文未被保存，此后的 HAR 条目也不含正文</translation>
     </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>代理：</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -15,6 +15,7 @@
 #include <QTextFrame>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -96,9 +97,11 @@ QFont reportFontWithoutLigatures(QFont font)
 {
     // Any letter spacing turns the discretionary ligatures off while the text is
     // still shaped: skipping shaping would draw Arabic unjoined and out of order.
-    // A 64th of a pixel is the least step a font keeps.
+    // A 64th of a pixel is the least step a font keeps. It is taken off, not
+    // added: glyphs of right-to-left text set a hair apart read back as words
+    // of one letter each.
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1.0 / 64);
     return font;
 }
 
@@ -252,6 +255,34 @@ double Report::fontHeight() const
     return QFontMetricsF(m_painter->font(), m_painter->device()).height();
 }
 
+bool Report::rightToLeft() const
+{
+    return m_direction == Qt::RightToLeft;
+}
+
+QRectF Report::placed(const QRectF& rect) const
+{
+    if (!rightToLeft())
+        return rect;
+    return QRectF(pageWidth() - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
+}
+
+double Report::numberColumnWidth(double share) const
+{
+    // The column's bold title stays whole: a translation may be wider than the share.
+    const QFontMetricsF metrics(reportFontWithoutLigatures(m_boldFont), m_painter->device());
+    const double title = std::ceil(metrics.horizontalAdvance(tr("N."))) + 2 * m_cellPadding + m_cellPadding / 2.0;
+    return std::max(share, title);
+}
+
+QString Report::valueText(const QString& value) const
+{
+    // First strong isolate: a value keeps its own direction inside a right-to-left line.
+    if (!rightToLeft() || value.isEmpty())
+        return value;
+    return QChar(0x2068) + value + QChar(0x2069);
+}
+
 void Report::ChageSize(const int& size)
 {
     ChageSize(size, m_font);
@@ -290,12 +321,14 @@ void Report::PrintHeadWithFooter(const QString& reportTitle, const QString& defa
     m_painter->save();
     m_painter->setFont(reportFontWithoutLigatures(m_painter->font()));
     const QFontMetricsF metrics(m_painter->font(), m_painter->device());
-    const QRectF box(m_margin, pageHeight() - m_margin / 2.0, pageWidth() - m_margin, metrics.height());
+    const QRectF box =
+        placed(QRectF(m_margin, pageHeight() - m_margin / 2.0, pageWidth() - m_margin, metrics.height()));
     const QString pageText = tr("Page %1 of %2").arg(m_pageNumber).arg(m_pageTotal);
     m_painter->drawText(box, Qt::AlignRight, pageText);
     if (!footerText.isEmpty()) {
         const double free = std::max(box.width() - metrics.horizontalAdvance(pageText) - m_margin, 1.0);
-        reportSqueezedText(*m_painter, box, free, footerText, Qt::AlignLeft | Qt::TextSingleLine);
+        const QRectF area = rightToLeft() ? QRectF(box.right() - free, box.top(), free, box.height()) : box;
+        reportSqueezedText(*m_painter, area, free, valueText(footerText), Qt::AlignLeft | Qt::TextSingleLine);
     }
     m_painter->restore();
 }
@@ -312,8 +345,8 @@ void Report::WriteLine(const QString& label, const bool& boxed, const bool& twoC
     const double valueWidth = ratio > 1 ? w * (ratio - 1) - 2 * m_cellPadding : w - 2 * m_cellPadding;
     const QString shownLabel =
         reportWrappedText(flags, bold ? m_boldFont : m_painter->font(), m_painter->device(), labelWidth, label);
-    const QString shownValue =
-        reportWrappedText(flags, bold ? m_boldFont : m_painter->font(), m_painter->device(), valueWidth, value);
+    const QString shownValue = reportWrappedText(flags, bold ? m_boldFont : m_painter->font(), m_painter->device(),
+                                                 valueWidth, valueText(value));
     double textHeight = 0;
     if (label.size() > value.size())
         textHeight = reportTextHeight(*m_painter, labelWidth, flags, shownLabel);
@@ -323,7 +356,7 @@ void Report::WriteLine(const QString& label, const bool& boxed, const bool& twoC
     const QPen callerPen = m_painter->pen();
 
     if (boxed) {
-        const QRectF box(m_margin, y, bold ? w * ratio : w, rowHeight);
+        const QRectF box = placed(QRectF(m_margin, y, bold ? w * ratio : w, rowHeight));
         m_painter->fillRect(box, m_fillColor);
         m_painter->setPen(Qt::black);
         m_painter->drawRect(box);
@@ -331,22 +364,23 @@ void Report::WriteLine(const QString& label, const bool& boxed, const bool& twoC
     }
     if (bold)
         m_painter->setFont(m_boldFont);
-    m_painter->drawText(QRectF(m_margin + m_cellPadding, y + m_lineGap / 2.0, labelWidth, rowHeight),
+    m_painter->drawText(placed(QRectF(m_margin + m_cellPadding, y + m_lineGap / 2.0, labelWidth, rowHeight)),
                         Qt::TextWordWrap | (twoColumns && ratio > 1 ? Qt::AlignRight : 0), shownLabel);
     m_painter->setFont(m_font);
 
     if (twoColumns) {
         m_painter->setPen(Qt::black);
-        m_painter->drawRect(QRectF(m_margin, y, w, rowHeight));
+        m_painter->drawRect(placed(QRectF(m_margin, y, w, rowHeight)));
         if (ratio > 1)
-            m_painter->drawRect(QRectF(m_margin + w, y, w * (ratio - 1), rowHeight));
+            m_painter->drawRect(placed(QRectF(m_margin + w, y, w * (ratio - 1), rowHeight)));
         if (!value.isEmpty()) {
             if (bold) {
                 m_painter->setPen(callerPen);
                 m_painter->setFont(m_boldFont);
             }
-            m_painter->drawText(QRectF(m_margin + w + m_cellPadding, y + m_lineGap / 2.0, valueWidth, rowHeight), flags,
-                                shownValue);
+            m_painter->drawText(
+                placed(QRectF(m_margin + w + m_cellPadding, y + m_lineGap / 2.0, valueWidth, rowHeight)), flags,
+                shownValue);
             if (bold)
                 m_painter->setFont(m_font);
         }
@@ -407,14 +441,14 @@ void Report::writeRow(const QStringList& texts, const QList<double>& widths, boo
     m_painter->setPen(Qt::black);
     double x = m_margin;
     for (double width : widths) {
-        m_painter->drawRect(QRectF(int(x), y, int(width), rowHeight));
+        m_painter->drawRect(placed(QRectF(int(x), y, int(width), rowHeight)));
         x += int(width);
     }
     m_painter->setPen(callerPen);
     if (fill) {
         x = m_margin;
         for (double width : widths) {
-            m_painter->fillRect(QRectF(int(x), y, int(width), rowHeight), m_fillColor);
+            m_painter->fillRect(placed(QRectF(int(x), y, int(width), rowHeight)), m_fillColor);
             x += int(width);
         }
     }
@@ -428,8 +462,8 @@ void Report::writeRow(const QStringList& texts, const QList<double>& widths, boo
     }
     x = m_margin;
     for (int i = 0; i < texts.size(); ++i) {
-        m_painter->drawText(QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0 + shift,
-                                   int(widths.at(i)) - 2 * m_cellPadding, rowHeight),
+        m_painter->drawText(placed(QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0 + shift,
+                                          int(widths.at(i)) - 2 * m_cellPadding, rowHeight)),
                             flags, shown.at(i));
         x += int(widths.at(i));
     }
@@ -448,7 +482,7 @@ void Report::AddPageRepetitive(const QString& title, const QString& heading1, co
     WriteLine(title, true, false, QString(), _tableHeadWidth, Qt::TextWrapAnywhere, false);
     m_painter->setPen(Qt::black);
     ChageSize(12);
-    const int first = width / 10;
+    const int first = int(numberColumnWidth(width / 10.0));
     WriteLine(heading1, heading2, heading3, first, (width - first) / 2, (width - first) / 2, false,
               Qt::TextWrapAnywhere, true, -1);
 }
@@ -463,7 +497,7 @@ void Report::AddPageRepetitive(const QString& title, const QString& heading1, co
     WriteLine(title, true, false, QString(), _tableHeadWidth, Qt::TextWrapAnywhere, false);
     m_painter->setPen(Qt::black);
     ChageSize(12);
-    const int first = width / 15;
+    const int first = int(numberColumnWidth(width / 15.0));
     const int rest = width - first;
     WriteLine(heading1, heading2, heading3, heading4, first, rest / 5, (rest - rest / 5) / 2, (rest - rest / 5) / 2,
               false, Qt::TextWrapAnywhere, true);

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
+#include <QRectF>
 #include <QSharedPointer>
 #include <QString>
 
@@ -184,6 +185,14 @@ private:
     int pageWidth() const;
     int pageHeight() const;
     double fontHeight() const;
+    // Whether the report is drawn right to left: its columns mirrored on the page.
+    bool rightToLeft() const;
+    // The rectangle laid out from the left, where the report's direction places it.
+    QRectF placed(const QRectF& rect) const;
+    // A value isolated in its own direction when the report runs right to left.
+    QString valueText(const QString& value) const;
+    // The width of a list's number column of the share of the page, at least its title's.
+    double numberColumnWidth(double share) const;
     void printPassHead(bool newPage);
     // Row styles of the acquisition report.
     void writeHeading(const QString& text);
@@ -203,6 +212,7 @@ private:
     QString evidenceComment(const QString& evidenceId) const;
 
     QImage m_appLogo;
+    Qt::LayoutDirection m_direction = Qt::LeftToRight;
     int m_margin = 500;
     int m_bodyTop = 1800;
     int m_cellPadding = 100;

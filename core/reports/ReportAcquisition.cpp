@@ -13,6 +13,7 @@
 #include "core/records/TimeStamp.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportPainting.h"
+#include "core/reports/ReportTextLayer.h"
 #include "core/reports/ReportWrapping.h"
 
 #include <QBuffer>
@@ -29,6 +30,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <functional>
 
 namespace {
 
@@ -47,18 +50,18 @@ QDateTime reportMetaTime(const QString& text)
 
 // The PCAP section's first sentence: it says the traffic was saved only when
 // the capture ran to the end and its file holds it.
-QString reportCaptureSentence(const Acquisition* acquisition)
+QString reportCaptureSentence(const Acquisition* acquisition, const std::function<QString(const QString&)>& value)
 {
     if (!acquisition->doNetworkTraffic())
         return Report::tr("Network traffic for this acquisition is was disabled");
     const auto meta = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
-    const QString failed = acquisition->captureFailureTime();
+    const QString failed = value(acquisition->captureFailureTime());
     const bool empty =
         meta(QLatin1StringView("PCAPFilesize")).toLongLong() <= 0 || meta(QLatin1StringView("PCAPSha2_256")).isEmpty();
     if (failed.isEmpty() && !empty)
         return Report::tr("The network traffic of the entire acquisition session has been saved and the resulting "
                           "Network PCAP File was saved with the following specifications");
-    const QString reason = acquisition->captureFailureReason();
+    const QString reason = value(acquisition->captureFailureReason());
     if (failed.isEmpty())
         return Report::tr("The network traffic of the acquisition session was not captured: the Network PCAP File "
                           "holds no traffic");
@@ -109,6 +112,7 @@ bool Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
         return false;
     }
 
+    m_direction = QGuiApplication::layoutDirection();
     const QFont regular = m_font;
     const QFont bold = m_boldFont;
     m_font = reportFontWithoutLigatures(m_font);
@@ -125,6 +129,11 @@ bool Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
     m_boldFont = bold;
     if (!complete)
         return false;
+    // The text layer names joined letters and ligatures by their ordinary letters;
+    // a PDF it cannot read stays as drawn, its text layer in presentation forms.
+    QString layerError;
+    if (!ReportTextLayer::rewrite(pdf, &layerError))
+        qWarning().noquote() << "Report: the text layer keeps its presentation forms" << path << layerError;
 
     // Written through a checked file: the PDF writer does not report a failed write.
     QString error;
@@ -163,6 +172,7 @@ bool Report::CreateAcquisitionReportInternal(const QString& path, Acquisition* a
         qWarning().noquote() << "Report: cannot begin painting the acquisition report" << path;
         return false;
     }
+    m_painter->setLayoutDirection(m_direction);
 
     writeSummarySections();
     writeOptions();
@@ -336,13 +346,13 @@ void Report::writeNetworkEnvironment()
     writeLabelRow(tr("Exit Country:"), meta(keys.Country));
     const QString route = meta(TableAcquisitionMeta::ProxyRoute);
     if (!route.isEmpty())
-        writeLabelRow(QStringLiteral("Proxy:"), route == QLatin1String("Disabled") ? tr("Disabled") : route);
+        writeLabelRow(tr("Proxy:"), route == QLatin1String("Disabled") ? tr("Disabled") : route);
     else
         writeLabelRow(tr("Proxy IP Used:"), meta(keys.ProxyIP));
 
     m_y += m_paragraphGap;
     writeHeading(tr("System Network Traffic Dump (PCAP):"));
-    writeSentence(reportCaptureSentence(acquisition));
+    writeSentence(reportCaptureSentence(acquisition, [this](const QString& text) { return valueText(text); }));
     writeLabelRow(tr("PCAP Filename"), meta(keys.PCAPFilename));
     writeLabelRow(tr("PCAP File Size"), meta(keys.PCAPFilesize));
     writeLabelRow(tr("PCAP SHA2_256 Hash:"), meta(keys.PCAPSha2_256));
@@ -370,13 +380,14 @@ void Report::writeNetworkEnvironment()
         writeSentence(tr("Application network HAR acquisition was disabled"));
     }
     if (!acquisition->trafficStoreStopTime().isEmpty())
-        writeSentence(tr("The traffic store stopped writing at %1 (%2): the request and response bodies observed "
-                         "from then on were not stored, and the HAR entries from then on hold none")
-                          .arg(acquisition->trafficStoreStopTime(), acquisition->trafficStoreStopReason()));
+        writeSentence(
+            tr("The traffic store stopped writing at %1 (%2): the request and response bodies observed "
+               "from then on were not stored, and the HAR entries from then on hold none")
+                .arg(valueText(acquisition->trafficStoreStopTime()), valueText(acquisition->trafficStoreStopReason())));
     if (acquisition->doApplicationNetworkHar() && acquisition->harResponsesCutAtClose() > 0)
         writeSentence(tr("When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as "
                          "cut by the close, incomplete, with the reason and the bytes received until then")
-                          .arg(acquisition->harResponsesCutAtClose()));
+                          .arg(valueText(QString::number(acquisition->harResponsesCutAtClose()))));
 
     m_y += m_paragraphGap;
     writeHeading(tr("Chromium Network Audit (NetLog):"));

@@ -88,7 +88,7 @@ void Report::writeEvidenceList()
     }
     const int type = acquisition->type();
     const double width = pageWidth() - 2 * m_margin;
-    const double first = width / 15;
+    const double first = int(numberColumnWidth(width / 15));
     const double second = (width - first) / 5;
     const double rest = (width - first - second) * 0.5;
     int counter = 0;
@@ -100,15 +100,15 @@ void Report::writeEvidenceList()
             continue;
         const auto entryRow = [&]() {
             m_painter->setPen(Qt::black);
-            WriteLine(QString::number(number), evidence->parentType(),
-                      evidence->archive() ? evidence->archive()->fileName() : QString(),
-                      evidenceListSplitHash(evidenceListArchiveHash(evidence)), first, second, rest, rest, false,
-                      Qt::TextWrapAnywhere, false);
+            WriteLine(valueText(QString::number(number)), valueText(evidence->parentType()),
+                      valueText(evidence->archive() ? evidence->archive()->fileName() : QString()),
+                      valueText(evidenceListSplitHash(evidenceListArchiveHash(evidence))), first, second, rest, rest,
+                      false, Qt::TextWrapAnywhere, false);
         };
         const auto commentLine = [&]() {
             const QString comment = evidenceComment(evidence->uid());
             if (!comment.isEmpty())
-                writeFullWidthLine(tr("Comment:") + QLatin1Char(' ') + comment);
+                writeFullWidthLine(tr("Comment:") + QLatin1Char(' ') + valueText(comment));
         };
 
         if (type == 1 || type == 2) {
@@ -119,11 +119,11 @@ void Report::writeEvidenceList()
             }
             entryRow();
             if (type == 1) {
-                writeFullWidthLine(tr("Device ID:") + QLatin1Char(' ') + evidence->url());
+                writeFullWidthLine(tr("Device ID:") + QLatin1Char(' ') + valueText(evidence->url()));
             } else {
-                writeFullWidthLine(evidence->pageTitle());
-                writeFullWidthLine(evidence->url());
-                writeFullWidthLine(evidence->ua());
+                writeFullWidthLine(valueText(evidence->pageTitle()));
+                writeFullWidthLine(valueText(evidence->url()));
+                writeFullWidthLine(valueText(evidence->ua()));
             }
             commentLine();
             continue;
@@ -142,7 +142,7 @@ void Report::writeEvidenceList()
         entryRow();
         if (type == 0) {
             const auto line = [this](const QString& label, const QString& value) {
-                writeFullWidthLine(label + QLatin1Char(' ') + value);
+                writeFullWidthLine(label + QLatin1Char(' ') + valueText(value));
             };
             if (evidence->url2().isEmpty()) {
                 line(tr("Title:"), evidence->pageTitle());
@@ -207,7 +207,7 @@ void Report::writeDownloadTable(const QString& evidenceId, int number)
     if (downloads.isEmpty())
         return;
     const double width = pageWidth() - 2 * m_margin;
-    const double first = width / 10;
+    const double first = int(numberColumnWidth(width / 10));
     const double rest = (width - first) * 0.5;
     m_painter->setPen(Qt::black);
     ChageSize(12);
@@ -221,10 +221,11 @@ void Report::writeDownloadTable(const QString& evidenceId, int number)
             AddPageRepetitive(tr("LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:"), tr("N."),
                               tr("Download File Name"), tr("Integrity Hash (SHA2_256)"));
         }
-        WriteLine(QStringLiteral("%1-%2").arg(number).arg(k), evidenceListFileNamePart(download->fileName()),
-                  download->sha2_256(), first, rest, rest, false, Qt::TextWrapAnywhere, false, 8);
+        WriteLine(valueText(QStringLiteral("%1-%2").arg(number).arg(k)),
+                  valueText(evidenceListFileNamePart(download->fileName())), valueText(download->sha2_256()), first,
+                  rest, rest, false, Qt::TextWrapAnywhere, false, 8);
         ChageSize(12);
-        writeFullWidthLine(tr("URL:") + QLatin1Char(' ') + download->url());
+        writeFullWidthLine(tr("URL:") + QLatin1Char(' ') + valueText(download->url()));
     }
 }
 
@@ -237,12 +238,14 @@ void Report::writeVideoEntry(QObject* object, int number, int count, int& counte
     block.font = reportFontWithoutLigatures(m_painter->font());
 
     const QString hash = evidenceListArchiveHash(evidence);
-    block.rows.append({{QString::number(number), evidence->parentType(),
-                        evidence->archive() ? evidence->archive()->fileName() : QString(),
-                        hash.isEmpty() ? QString() : hash.left(32) + QLatin1Char('\n') + hash.right(32)},
-                       {1.0 / 15, 14.0 / 75, 28.0 / 75, 28.0 / 75}});
-    const auto labelled = [&block](const QString& label, const QString& value) {
-        block.addLine(label + QLatin1Char(' ') + value);
+    const double pageShare = pageWidth() - 2 * m_margin;
+    const double first = numberColumnWidth(pageShare / 15) / pageShare;
+    block.rows.append({{valueText(QString::number(number)), valueText(evidence->parentType()),
+                        valueText(evidence->archive() ? evidence->archive()->fileName() : QString()),
+                        valueText(hash.isEmpty() ? QString() : hash.left(32) + QLatin1Char('\n') + hash.right(32))},
+                       {first, (1 - first) / 5, (1 - first) * 2 / 5, (1 - first) * 2 / 5}});
+    const auto labelled = [this, &block](const QString& label, const QString& value) {
+        block.addLine(label + QLatin1Char(' ') + valueText(value));
     };
     if (!evidence->url2().isEmpty()) {
         labelled(tr("Title Left:"), evidence->pageTitle());

@@ -115,15 +115,23 @@ void VideoReportBlock::draw(QPainter& painter, const QRectF& rectangle, double i
     painter.setBrush(Qt::NoBrush);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
+    // Right to left, the cells run from the rectangle's right edge.
+    const bool mirrored = painter.layoutDirection() == Qt::RightToLeft;
+    const auto placed = [&rectangle, mirrored](const QRectF& rect) {
+        return mirrored
+                   ? QRectF(rectangle.left() + rectangle.right() - rect.right(), rect.y(), rect.width(), rect.height())
+                   : rect;
+    };
     double y = rectangle.top();
     for (const VideoReportRow& row : rows) {
         const double height = rowHeight(row, rectangle.width(), painter.device());
         double x = rectangle.left();
         for (int i = 0; i < row.cells.size(); ++i) {
             const double width = row.widths.value(i, 1.0) * rectangle.width();
-            painter.drawRect(QRectF(x, y, width, height));
-            const QRectF cell(x + VideoBlockCellInset, y + VideoBlockCellInsetVertical, width - 2 * VideoBlockCellInset,
-                              height - 2 * VideoBlockCellInsetVertical);
+            painter.drawRect(placed(QRectF(x, y, width, height)));
+            const QRectF cell =
+                placed(QRectF(x + VideoBlockCellInset, y + VideoBlockCellInsetVertical, width - 2 * VideoBlockCellInset,
+                              height - 2 * VideoBlockCellInsetVertical));
             painter.drawText(cell, VideoBlockTextFlags,
                              reportBreakText(metrics, std::max(cell.width(), 1.0), row.cells.at(i)));
             x += width;

@@ -1,0 +1,203 @@
+// The acquisition report in Arabic, read back with poppler-utils: the columns
+// mirrored, values in their own direction, and a text layer of ordinary letters
+// that a search finds; and the rewrite of the PDF's ToUnicode maps on its own.
+
+#include "ReportTestSupport.h"
+#include "core/db/TableAcquisitionMeta.h"
+#include "core/library/Catalogues.h"
+#include "core/records/InterfaceTranslators.h"
+#include "core/reports/ReportPainting.h"
+#include "core/reports/ReportTextLayer.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace ReportTest;
+
+namespace {
+
+struct Word
+{
+    QString text;
+    double xMin = 0;
+    double xMax = 0;
+    double y = 0;
+};
+
+// The words of a page as pdftotext -bbox places them.
+QList<Word> words(const QString& pdf, int page)
+{
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QList<Word> found;
+    const QString html =
+        tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                           QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        found.append({match.captured(4), match.captured(1).toDouble(), match.captured(3).toDouble(),
+                      match.captured(2).toDouble()});
+    }
+    return found;
+}
+
+// The first word of the text, on the line of the other word when one is given.
+std::optional<Word> firstWord(const QList<Word>& all, const QString& text, const std::optional<Word>& line = {})
+{
+    for (const Word& word : all) {
+        if (word.text == text && (!line || std::abs(word.y - line->y) < 4))
+            return word;
+    }
+    return std::nullopt;
+}
+
+QString presentationForms(const QString& text)
+{
+    QString forms;
+    for (const QChar c : text) {
+        if ((c.unicode() >= 0xFB00 && c.unicode() <= 0xFDFF) || (c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFE))
+            forms += c;
+    }
+    return forms;
+}
+
+} // namespace
+
+class TestReportRightToLeft : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainCMap_data()
+    {
+        QTest::addColumn<QByteArray>("cmap");
+        QTest::addColumn<QByteArray>("plain");
+        QTest::newRow("array of joined forms")
+            << QByteArray("1 beginbfrange\n<0001> <0003> [<FEB3> <FEE0> <FE94> ]\nendbfrange\n")
+            << QByteArray("1 beginbfrange\n<0001> <0003> [<0633> <0644> <0629> ]\nendbfrange\n");
+        QTest::newRow("lam alef and a Latin ligature name their letters")
+            << QByteArray("2 beginbfchar\n<0004> <FEFB>\n<0005> <FB03>\nendbfchar\n")
+            << QByteArray("2 beginbfchar\n<0004> <06440627>\n<0005> <006600660069>\nendbfchar\n");
+        QTest::newRow("consecutive range written as an array")
+            << QByteArray("1 beginbfrange\n<0010> <0011> <FEE3>\nendbfrange\n")
+            << QByteArray("1 beginbfrange\n<0010> <0011> [<0645> <0645> ]\nendbfrange\n");
+        const QByteArray latin("2 beginbfrange\n<0000> <0000> <0000>\n<0001> <0003> [<006F> <0066> <0009> ]\n"
+                               "endbfrange\n<FEB3> outside the sections\n");
+        QTest::newRow("ordinary letters unchanged") << latin << latin;
+    }
+
+    void plainCMap()
+    {
+        QFETCH(QByteArray, cmap);
+        QFETCH(QByteArray, plain);
+        QCOMPARE(ReportTextLayer::plainCMap(cmap), plain);
+    }
+
+    // A PDF of Qt's writer keeps a valid cross reference table through the
+    // rewrite, and its Arabic reads back as ordinary letters; a text that is
+    // no PDF of that layout is left as it was.
+    void rewritesQtPdf()
+    {
+        QTemporaryDir dir;
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            QPainter painter(&writer);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            painter.setFont(reportFontWithoutLigatures(QFont(QStringLiteral("DejaVu Sans"), 14)));
+            painter.drawText(QRectF(100, 100, 8000, 1000),
+                             QStringLiteral("\u0633\u0644\u0633\u0644\u0629 \u0644\u0627"));
+            painter.setFont(reportFontWithoutLigatures(QFont(QStringLiteral("Carlito"), 14)));
+            painter.drawText(QRectF(100, 1200, 8000, 1000), QStringLiteral("office 3fa0ffi"));
+            QVERIFY(painter.end());
+        }
+        const QString before = dir.filePath(QStringLiteral("before.pdf"));
+        QVERIFY(writeFile(before, pdf));
+        QVERIFY(!presentationForms(tool(QStringLiteral("pdftotext"), {before, QStringLiteral("-")})).isEmpty());
+
+        QString error;
+        QVERIFY2(ReportTextLayer::rewrite(pdf, &error), qPrintable(error));
+        const QString after = dir.filePath(QStringLiteral("after.pdf"));
+        QVERIFY(writeFile(after, pdf));
+        bool ok = false;
+        tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), after}, &ok);
+        QVERIFY(ok);
+        const QString text = tool(QStringLiteral("pdftotext"), {after, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("\u0633\u0644\u0633\u0644\u0629")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("office 3fa0ffi")), qPrintable(text));
+        QCOMPARE(presentationForms(text), QString());
+
+        for (const QByteArray& other :
+             {QByteArray(), QByteArray("%PDF-1.4\nstartxref\n99\n%%EOF\n"), pdf.left(pdf.size() / 2)}) {
+            QByteArray copy = other;
+            QVERIFY(!ReportTextLayer::rewrite(copy));
+            QCOMPARE(copy, other);
+        }
+    }
+
+    void arabicReport()
+    {
+        const InterfaceTranslators translators(QStringLiteral("ar"), {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(QStringLiteral("ar")));
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+
+        Acquired fixture(0);
+        fixture.acquisition.Meta.insert(TableAcquisitionMeta::ProxyRoute, QStringLiteral("socks5://127.0.0.1:9050"));
+        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"));
+        QVERIFY(fixture.report());
+        const QString pdf = fixture.reportPath();
+        const QString text = allText(pdf);
+
+        // Ordinary letters in logical order, whole words.
+        QCOMPARE(presentationForms(text), QString());
+        const QString heading = Report::tr("PARENTS DETAILS");
+        QVERIFY(heading != QLatin1String("PARENTS DETAILS"));
+        QVERIFY2(text.contains(heading), qPrintable(text));
+        // Values keep their order inside right-to-left lines.
+        QVERIFY2(text.contains(QLatin1String("https://site.test/path/")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String(".zip")) && !text.contains(QLatin1String("zip.")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("Proxy")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("socks5://127.0.0.1:9050")), qPrintable(text));
+
+        // Mirrored: a label right of its value, the list's number right of its
+        // type, the number column's title whole. pdftotext places right-to-left
+        // letters one by one: the label is where the letters of its line are.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const auto header = std::find_if(lines.cbegin(), lines.cend(), [](const QString& line) {
+            return line.contains(Report::tr("Evidence Type"));
+        });
+        QVERIFY(header != lines.cend());
+        QVERIFY2(header->contains(Report::tr("N.")), qPrintable(*header));
+        const QList<Word> first = words(pdf, 1);
+        const std::optional<Word> value = firstWord(first, QStringLiteral("Fixture"));
+        QVERIFY(value);
+        double labelStart = 1e9;
+        for (const Word& word : first) {
+            if (std::abs(word.y - value->y) < 4 && word.text.at(0).script() == QChar::Script_Arabic)
+                labelStart = std::min(labelStart, word.xMin);
+        }
+        QVERIFY2(labelStart < 1e9 && labelStart > value->xMax, qPrintable(QString::number(labelStart)));
+        const QList<Word> list = words(pdf, pageCount(pdf));
+        const std::optional<Word> type = firstWord(list, QStringLiteral("Screenshot"));
+        QVERIFY(type);
+        const std::optional<Word> number = firstWord(list, QStringLiteral("1"), type);
+        QVERIFY(number);
+        QVERIFY(number->xMin > type->xMax);
+    }
+};
+
+QTEST_MAIN(TestReportRightToLeft)
+#include "tst_report_right_to_left.moc"
