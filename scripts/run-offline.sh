@@ -3,26 +3,48 @@
 # offline profile: its own home folder under the build tree, every service
 # address pointing at the stand-in on 127.0.0.1.
 set -euo pipefail
-# What the profile holds is the user's alone, as what the programs write is.
-umask 077
+# The programs narrow their umask themselves and give what the user exports the
+# modes of the umask they were started with, which is the user's: the script
+# keeps its own files owner-only by their modes instead.
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 # The build folder is ours; any further words go to the case manager.
 [ $# -gt 0 ] && shift
+profile="$build/offline-profile"
+domain="offline.quorvex.local"
+# private_folder <path>: the folder with its parents, its owner's alone.
+private_folder() { mkdir -p "$1" && chmod 700 "$1"; }
+# One run of the profile at a time: a second one would rewrite the services
+# file and the stand-in's port under the running case manager, and stop the
+# stand-in it uses. The lock goes to the case manager too, so that the profile
+# counts as in use for as long as its case manager runs; the stand-in does not
+# hold it. Nothing of a profile in use is touched before the lock is taken.
+mkdir -p -m 700 "$profile"
+lock="$profile/run.lock"
+exec {lock_fd}>>"$lock"
+if ! flock -n "$lock_fd"; then
+  holder=$(head -c 32 "$lock" | tr -cd '0-9')
+  echo "The offline profile in $profile is in use${holder:+ by the run of process $holder}:" \
+    "it was left as it is. Close its case manager before starting the profile again." >&2
+  exit 1
+fi
+echo $$ >"$lock"
+chmod 700 "$profile"
 # The case manager starts the browser with the environment it has.
 source "$here/scripts/engine-variables.sh"
 export_browser_memory_tunable "$here"
 disable_engine_sandbox_for_root "$here"
-profile="$build/offline-profile"
-domain="offline.quorvex.local"
-mkdir -p "$profile/home" "$profile/standin"
+private_folder "$profile/home"
+private_folder "$profile/standin"
 # The case manager's first configuration names Debian's tshark, which
 # scripts/setup.sh installs, as its network capture program: the configuration
 # is where the case manager finds it (without one it offers to download
 # Wireshark). A configuration the profile already has is left as it is.
 config="$profile/home/$domain/config"
 if [ ! -e "$config/config.json" ] && [ -x /usr/bin/tshark ]; then
-  mkdir -p "$config"
+  private_folder "$profile/home/$domain"
+  private_folder "$config"
+  install -m 600 /dev/null "$config/config.json"
   echo '{"configuration":{"network.tshark":{"enabled":true,"unix":"/usr/bin/tshark"}}}' >"$config/config.json"
 fi
 rm -f "$profile/standin.port"
@@ -31,9 +53,15 @@ rm -f "$profile/standin.port"
 python3 "$here/tools/standin/offline-content.py" --source "$here/tools/standin/content" \
   --expander-script "$here/forensics/library/resources/expand.txt" --output "$profile/content"
 # Over HTTPS too: the rule packages are fetched over HTTPS only. Debian's
-# interpreter, which has the packages of scripts/setup.sh (reportlab for the reports).
-QUORVEX_SERVICES_FILE="$profile/services.json" /usr/bin/python3 "$here/tools/standin/quorvex-standin.py" --data-dir "$profile/standin" \
-  --content-dir "$profile/content" --https --port-file "$profile/standin.port" >"$profile/standin.log" 2>&1 &
+# interpreter, which has the packages of scripts/setup.sh (reportlab for the
+# reports). Its keys, data and log are owner-only; it does not hold the lock.
+install -m 600 /dev/null "$profile/standin.log"
+(
+  umask 077
+  exec {lock_fd}>&-
+  QUORVEX_SERVICES_FILE="$profile/services.json" exec /usr/bin/python3 "$here/tools/standin/quorvex-standin.py" \
+    --data-dir "$profile/standin" --content-dir "$profile/content" --https --port-file "$profile/standin.port"
+) >>"$profile/standin.log" 2>&1 &
 standin=$!
 trap 'kill $standin 2>/dev/null || true' EXIT
 
@@ -53,11 +81,12 @@ https_base=$(grep -o 'https://127\.0\.0\.1:[0-9]*' "$profile/standin.log" | head
 # known only to this profile (the stand-in reads them from the same file).
 key() { /usr/bin/openssl rand -hex 16 | cut -c1-"$1"; }
 # The RFC 3161 client verifies the stand-in's tokens against its CA.
-mkdir -p "$profile/ts"
+private_folder "$profile/ts"
 cp "$profile/standin/ca.pem" "$profile/ts/cacert.pem"
 cp "$profile/standin/tsa.pem" "$profile/ts/tsa.crt"
+install -m 600 /dev/null "$profile/ts/openssl.cfg"
 echo "# time-stamp client configuration" >"$profile/ts/openssl.cfg"
-touch "$profile/services.json" && chmod 600 "$profile/services.json"
+install -m 600 /dev/null "$profile/services.json"
 cat >"$profile/services.json" <<JSON
 {
   "defaultDomain": "$domain",

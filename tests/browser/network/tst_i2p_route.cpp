@@ -27,6 +27,22 @@ QByteArray hostResolverRules()
     return "--host-resolver-rules=\"" + rules.join(QStringLiteral(", ")).toUtf8() + '"';
 }
 
+// What a load that did not end waits on: the page's probes still loading, and
+// the hosts that reached the site.
+QString pendingProbes(QWebEnginePage* page, const HarSite& site)
+{
+    const QString pending =
+        WebEngineTest::evaluate(page,
+                                QStringLiteral("Array.from(document.images).filter(i => !i.complete)"
+                                               ".map(i => i.src).join(' ')"),
+                                5000)
+            .toString();
+    QStringList reached;
+    for (const QJsonObject& request : site.requestLog())
+        reached << request.value(QStringLiteral("host")).toString() + request.value(QStringLiteral("path")).toString();
+    return QStringLiteral("still loading: [%1]; reached the site: [%2]").arg(pending, reached.join(QLatin1Char(' ')));
+}
+
 } // namespace
 
 class TestI2pRoute : public QObject
@@ -58,7 +74,7 @@ private slots:
         for (QString& target : targets)
             target += QLatin1Char(':') + port;
         const QUrl url(QStringLiteral("http://quorvex-route.i2p:%1/i2p.html?hosts=%2").arg(port, targets.join(',')));
-        QVERIFY(WebEngineTest::loadAndWait(&page, url, 60000));
+        QVERIFY2(WebEngineTest::loadAndWait(&page, url, 60000), qPrintable(pendingProbes(&page, site)));
         QTRY_COMPARE_WITH_TIMEOUT(
             WebEngineTest::evaluate(&page, QStringLiteral("document.getElementById('status').textContent")).toString(),
             QStringLiteral("done"), 30000);

@@ -6,7 +6,10 @@
 // contact by themselves (ServiceSettings::builtIns) points at this machine; the
 // search model, given that file, finds the stand-in's captures of any address
 // in both archives, page by page and within the dates, each capture replays,
-// and the stand-in's failures reach the model's error.
+// and the stand-in's failures reach the model's error. A second run of the
+// script while the first runs leaves the first's profile and stand-in as they
+// are; the case manager gets the user's umask, the script's own files their
+// owner-only modes.
 
 #include "browser/information/WebArchiveModel.h"
 #include "core/services/ServiceSettings.h"
@@ -26,11 +29,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 using TestSupport::readBytes;
 
 const QString PageUrl = QStringLiteral("https://example.com/news/item?id=7");
+// The umask the script is started with: none the script would set itself.
+constexpr mode_t UserUmask = 027;
 
 // The host of an address or of a bare host name is this machine.
 bool onThisMachine(const QString& value)
@@ -65,7 +72,16 @@ class TestOfflineServices : public QObject
 
     QString build() const { return m_dir.filePath(QStringLiteral("build")); }
     QString standinData() const { return build() + QStringLiteral("/offline-profile/standin"); }
+    QString profile() const { return build() + QStringLiteral("/offline-profile"); }
     QString copy() const { return m_dir.filePath(QStringLiteral("services-seen.json")); }
+
+    // The script on the test's build folder, its case manager given `seen`.
+    void startScript(QProcess& script, const QString& seen)
+    {
+        script.setChildProcessModifier([] { umask(UserUmask); });
+        script.start(QStringLiteral("/bin/bash"),
+                     {TestSupport::sourceDir() + QStringLiteral("/scripts/run-offline.sh"), build(), seen});
+    }
 
     void setArchiveMode(const QByteArray& mode)
     {
@@ -91,13 +107,13 @@ private slots:
         QVERIFY(QDir().mkpath(build() + QStringLiteral("/bin")));
         QFile manager(build() + QStringLiteral("/bin/quorvex"));
         QVERIFY(manager.open(QIODevice::WriteOnly));
-        manager.write("#!/bin/sh\ncp \"$QUORVEX_SERVICES_FILE\" \"$1.part\" && mv \"$1.part\" \"$1\" && exec cat\n");
+        manager.write("#!/bin/sh\numask >\"$1.umask\"\n"
+                      "cp \"$QUORVEX_SERVICES_FILE\" \"$1.part\" && mv \"$1.part\" \"$1\" && exec cat\n");
         manager.close();
         QVERIFY(manager.setPermissions(manager.permissions() | QFileDevice::ExeOwner));
 
         m_script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_script.start(QStringLiteral("/bin/bash"),
-                       {TestSupport::sourceDir() + QStringLiteral("/scripts/run-offline.sh"), build(), copy()});
+        startScript(m_script, copy());
         QVERIFY(QTest::qWaitFor([this] { return QFile::exists(copy()) || m_script.state() == QProcess::NotRunning; },
                                 120000));
         QVERIFY2(QFile::exists(copy()), m_script.readAllStandardOutput().constData());
@@ -113,6 +129,68 @@ private slots:
         m_script.closeWriteChannel();
         if (!m_script.waitForFinished(20000))
             m_script.kill();
+    }
+
+    // The case manager keeps the umask it was started with; what the script
+    // writes for the profile is the user's alone by its modes.
+    void managerGetsTheUsersUmask()
+    {
+        QCOMPARE(readBytes(copy() + QStringLiteral(".umask")).trimmed(),
+                 QByteArray::number(UserUmask, 8).rightJustified(4, '0'));
+        const QList<std::pair<QString, mode_t>> modes{
+            {profile(), 0700},
+            {profile() + QStringLiteral("/home"), 0700},
+            {profile() + QStringLiteral("/standin"), 0700},
+            {profile() + QStringLiteral("/ts"), 0700},
+            {profile() + QStringLiteral("/services.json"), 0600},
+            {profile() + QStringLiteral("/standin.log"), 0600},
+            {profile() + QStringLiteral("/standin/ca.key"), 0600},
+        };
+        for (const auto& [path, mode] : modes) {
+            struct stat status = {};
+            QVERIFY2(stat(QFile::encodeName(path).constData(), &status) == 0, qPrintable(path));
+            QVERIFY2((status.st_mode & 0777) == mode,
+                     qPrintable(path + QStringLiteral(": ") + QString::number(status.st_mode & 0777, 8)));
+        }
+    }
+
+    // A second run says that the profile is in use and ends without touching
+    // it: the services file, the port and the log stay, the stand-in serves.
+    void secondRunLeavesTheRunningProfileAsItIs()
+    {
+        const QStringList kept{QStringLiteral("/services.json"), QStringLiteral("/standin.port"),
+                               QStringLiteral("/standin.log"), QStringLiteral("/ts/cacert.pem")};
+        QList<QByteArray> before;
+        for (const QString& name : kept)
+            before.append(readBytes(profile() + name));
+        QVERIFY(!before.constFirst().isEmpty() && !before.at(1).isEmpty());
+
+        const QString second = m_dir.filePath(QStringLiteral("services-second.json"));
+        QProcess script;
+        startScript(script, second);
+        // A case manager that it did start would end at once.
+        script.closeWriteChannel();
+        QVERIFY(script.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(script.readAllStandardError());
+        QCOMPARE(script.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(script.exitCode() != 0, qPrintable(errors));
+        QVERIFY2(errors.contains(QLatin1String("is in use")), qPrintable(errors));
+        QVERIFY(!QFile::exists(second));
+
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const QByteArray after = readBytes(profile() + kept.at(i));
+            // The stand-in adds a line for each request to its log.
+            QVERIFY2(kept.at(i).endsWith(QLatin1String(".log")) ? after.startsWith(before.at(i))
+                                                                : after == before.at(i),
+                     qPrintable(kept.at(i)));
+        }
+        QCOMPARE(m_script.state(), QProcess::Running);
+        QNetworkAccessManager network;
+        QNetworkReply* reply =
+            network.get(QNetworkRequest(QUrl(m_services.value(QStringLiteral("connectivityCheck")).toString())));
+        QVERIFY(QTest::qWaitFor([reply] { return reply->isFinished(); }, 20000));
+        reply->deleteLater();
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
     }
 
     // No public default of a service that the programs reach by themselves stands.
