@@ -255,13 +255,4 @@ QJsonArray chainObjects(const QList<QSslCertificate>& chain)
     return array;
 }
 
-QString statusText(const QString& terminalStatus, quint32 certificateStatus)
-{
-    if (terminalStatus.isEmpty())
-        return QString::number(certificateStatus);
-    if (certificateStatus == 0)
-        return terminalStatus;
-    return terminalStatus + QStringLiteral(" \u00B7 ") + QString::number(certificateStatus);
-}
-
 } // namespace TlsCertificateDescription

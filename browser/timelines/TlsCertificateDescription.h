@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/timelines/TlsCertificateStatusText.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -32,11 +34,5 @@ QJsonObject certificateAttributes(const QSslCertificate& certificate, bool subje
 QJsonValue normalizedVariant(const QVariant& value);
 QJsonObject certificateObject(const QSslCertificate& certificate, int chainIndex);
 QJsonArray chainObjects(const QList<QSslCertificate>& chain);
-// The status of an observation as every view of it shows it: how the page load
-// ended (a refused certificate's load "FAILED", for which the engine reports a
-// certificate status of 0), followed by " · " and the engine's certificate
-// status when that is not 0; the certificate status alone when no load status
-// was recorded.
-QString statusText(const QString& terminalStatus, quint32 certificateStatus);
 
 } // namespace TlsCertificateDescription

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/timelines/TlsCertificateDescription.h"
+#include "browser/timelines/TlsCertificateStatusText.h"
 
 #include <QString>
 #include <QVariant>
