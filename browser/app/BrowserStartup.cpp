@@ -20,6 +20,7 @@
 #include "browser/startup/StartupAttempt.h"
 #include "browser/startup/StartupEndpointCheck.h"
 #include "browser/startup/WebAcquisitionWindow.h"
+#include "core/firebird/FirebirdEmbedded.h"
 #include "core/library/Catalogues.h"
 #include "core/library/Library.h"
 #include "core/library/SessionVariables.h"
@@ -399,8 +400,11 @@ std::optional<int> StartupSequence::handshake()
 // command-line words, the controller and the event loop.
 int StartupSequence::runSession()
 {
-    const QString firebird = m_environment.value(QStringLiteral("FIREBIRD"));
-    const QString plugin = firebird + QStringLiteral("/plugins/udr/libftsudr.so");
+    // The plug-in is checked where the engine loads it from: the engine's root,
+    // which is laid out (and named in FIREBIRD) by the preparation.
+    FirebirdEmbedded::prepare();
+    const QString firebird = qEnvironmentVariable(FirebirdEmbedded::RootVariable);
+    const QString plugin = firebird + QStringLiteral("/plugins/udr/") + QLatin1String(FirebirdEmbedded::FullTextModule);
     if (firebird.isEmpty() || !QFileInfo::exists(plugin))
         qWarning().noquote() << "Bundled Firebird Lucene UDR is unavailable" << QStringLiteral("\"%1\"").arg(plugin);
 

@@ -1,5 +1,6 @@
 #include "browser/controller/ReviewFileUtils.h"
 
+#include "browser/review/TextFileSniff.h"
 #include "core/records/DownloadedFileNaming.h"
 
 #include <QCryptographicHash>
@@ -98,8 +99,12 @@ QString ReviewFileUtils::webEngineUrl(const QString& file, const QString& previe
             return fail(QStringLiteral("The network capture summary is unavailable."));
         return fileUrl(summary);
     }
-    if (!local.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) &&
-        !local.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+    // A text file is shown from a ".txt" copy, which the web engine shows as
+    // plain text whatever the original's type (it would offer a ".csv" or a
+    // ".tsv" for download instead); pages and pictures are shown as they are.
+    const bool copied = local.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
+                        local.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) || TextFileSniff::isText(local);
+    if (!copied)
         return fileUrl(local);
 
     const QString folder = localFilePath(previewFolder);

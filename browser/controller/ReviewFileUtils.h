@@ -16,8 +16,10 @@ bool isWithinDirectory(const QString& path, const QString& directory);
 // preferred name or else the fallback (whose complete suffix a cut name keeps).
 QString suggestedSaveFileName(const QString& preferred, const QString& fallback);
 // The URL under which the review preview may load the file: network captures
-// as their summary, ".csv" and ".json" files as a text copy in the preview
-// folder, others as themselves. Empty with *error set when it cannot.
+// as their summary, ".csv" and ".json" files and every other text file (by
+// its name's type, or by its first bytes for a name of no known type) as a
+// text copy in the preview folder, others as themselves. Empty with *error set
+// when it cannot.
 QString webEngineUrl(const QString& file, const QString& previewFolder, const QString& networkCaptureSummary,
                      QString* error);
 // The name the page proposed for a secure download archive of the acquisition,

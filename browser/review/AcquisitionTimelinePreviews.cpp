@@ -7,6 +7,7 @@
 
 #include "browser/review/AcquisitionTimelineText.h"
 #include "browser/review/EvidenceFileKind.h"
+#include "browser/review/TextFileSniff.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/Sha256.h"
 
@@ -282,6 +283,28 @@ QVariantMap AcquisitionTimelineModel::preview(const QString& stableId) const
                                        QStringLiteral("PAGESOURCE"),
                                        QStringLiteral("AUTOSCROLLPAGESOURCE"),
                                        QStringLiteral("DIVAUTOSCROLLPAGESOURCE")};
+    // The artifact's file inside the extracted acquisition, links resolved; an
+    // error text when there is none.
+    const auto resolveArtifact = [&](QString* artifact) -> QString {
+        QString relative;
+        QString pathError;
+        if (!evidenceArtifactPath(filePath, evidenceId, relative, pathError))
+            return pathError;
+        const QString folder = QFileInfo(m_evidenceState.path).absoluteDir().absolutePath();
+        const QFileInfo candidate(QDir(folder).absoluteFilePath(relative));
+        if (!candidate.exists())
+            return QStringLiteral("Evidence preview artifact is not present in the extracted acquisition");
+        QString root = QFileInfo(folder).canonicalFilePath();
+        if (root.isEmpty())
+            root = folder;
+        *artifact = candidate.canonicalFilePath();
+        if (artifact->isEmpty() || !previewIsWithin(*artifact, root))
+            return QStringLiteral("Evidence preview artifact resolves outside the acquisition");
+        if (!QFileInfo(*artifact).isFile())
+            return QStringLiteral("Evidence preview artifact is not a regular file");
+        return QString();
+    };
+
     const QString upper = type.trimmed().toUpper();
     bool image = false;
     if (imageTypes.contains(upper))
@@ -290,13 +313,20 @@ QVariantMap AcquisitionTimelineModel::preview(const QString& stableId) const
              upper == QLatin1String("DIVAUTOSCROLLPAGESOURCEPAGESHOT"))
         image = fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     else if (upper == QLatin1String("FILEDOWNLOAD") || upper == QLatin1String("FILEDOWNLOADASPARTOFEVIDENCE")) {
-        // A downloaded file is shown as the evidence browser shows it, by its
-        // name: as text, or as a PNG picture.
+        // A downloaded file is shown as the evidence browser shows it: as a PNG
+        // picture or as text by its name, or as text when its name has no
+        // known type and its first bytes read as text.
         const QString named = QFileInfo(fileName).suffix().isEmpty() ? filePath : fileName;
         const QString kind = evidenceFileKind(named);
         image = kind == QLatin1String("image") && named.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-        if (!image && kind != QLatin1String("text"))
-            return map;
+        if (!image && kind != QLatin1String("text")) {
+            const TextFileSniff::NameType nameType = TextFileSniff::typeOfName(named);
+            QString artifact;
+            if (nameType != TextFileSniff::NameType::Text &&
+                (nameType != TextFileSniff::NameType::Unknown || !resolveArtifact(&artifact).isEmpty() ||
+                 !TextFileSniff::fileReadsAsText(artifact)))
+                return map;
+        }
     } else if (!textTypes.contains(upper))
         return map;
     map.insert(QStringLiteral("kind"), image ? QStringLiteral("image") : QStringLiteral("text"));
@@ -324,24 +354,11 @@ QVariantMap AcquisitionTimelineModel::preview(const QString& stableId) const
         if (content.size() != imageLength)
             return previewFailed(map, QStringLiteral("Evidence image preview has an invalid byte count"));
     } else {
-        QString relative;
-        if (!evidenceArtifactPath(filePath, evidenceId, relative, error))
-            return previewFailed(map, error);
-        const QString folder = QFileInfo(m_evidenceState.path).absoluteDir().absolutePath();
-        const QFileInfo candidate(QDir(folder).absoluteFilePath(relative));
-        if (!candidate.exists())
-            return previewFailed(
-                map, QStringLiteral("Evidence preview artifact is not present in the extracted acquisition"));
-        QString root = QFileInfo(folder).canonicalFilePath();
-        if (root.isEmpty())
-            root = folder;
-        const QString artifact = candidate.canonicalFilePath();
-        if (artifact.isEmpty() || !previewIsWithin(artifact, root))
-            return previewFailed(map, QStringLiteral("Evidence preview artifact resolves outside the acquisition"));
-        const QFileInfo target(artifact);
-        if (!target.isFile())
-            return previewFailed(map, QStringLiteral("Evidence preview artifact is not a regular file"));
-        const qint64 size = target.size();
+        QString artifact;
+        const QString unresolved = resolveArtifact(&artifact);
+        if (!unresolved.isEmpty())
+            return previewFailed(map, unresolved);
+        const qint64 size = QFileInfo(artifact).size();
         if (size < 0 || size > PreviewByteLimit)
             return previewFailed(
                 map, QStringLiteral("Evidence preview artifact exceeds the %1 byte limit").arg(PreviewByteLimit));

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "browser/review/TextFileSniff.h"
+
 #include <QFileInfo>
 #include <QSet>
 #include <QString>
 
 // How the review previews a file of an acquisition, from its name's suffix:
-// "image", "video", "pdf", "mhtml", "text" or "unsupported". The evidence
-// browser lists its files with it, and the timeline previews a downloaded file
-// by it.
+// "image", "video", "pdf", "mhtml", "text" or "unsupported". The timeline
+// previews a downloaded file by it.
 inline QString evidenceFileKind(const QString& path)
 {
     static const QSet<QString> images{"png", "jpg", "jpeg", "webp", "gif", "bmp", "tif", "tiff", "ico"};
@@ -30,4 +31,15 @@ inline QString evidenceFileKind(const QString& path)
     if (texts.contains(suffix))
         return QStringLiteral("text");
     return QStringLiteral("unsupported");
+}
+
+// The kind of a readable file: by its name's suffix, else "text" when its
+// name's media type is text or, for a name of no known type, its first bytes
+// read as text. The evidence browser lists its files with it.
+inline QString evidenceFileKindOfFile(const QString& path)
+{
+    const QString kind = evidenceFileKind(path);
+    if (kind != QLatin1String("unsupported"))
+        return kind;
+    return TextFileSniff::isText(path) ? QStringLiteral("text") : kind;
 }

@@ -214,7 +214,7 @@ struct EvidenceFilesScan
             {QStringLiteral("relativePath"), path.mid(root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1)},
             {QStringLiteral("path"), path},
             {QStringLiteral("url"), available ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : QString()},
-            {QStringLiteral("kind"), evidenceFileKind(path)},
+            {QStringLiteral("kind"), available ? evidenceFileKindOfFile(path) : evidenceFileKind(path)},
             {QStringLiteral("sizeDisplay"), available ? locale.formattedDataSize(size, 2, QLocale::DataSizeIecFormat)
                                                       : EvidenceReviewModel::tr("Unavailable")},
             {QStringLiteral("sizeBytes"), size},

@@ -1,5 +1,7 @@
 #include "browser/review/SummaryTextPreviewModel.h"
 
+#include "browser/review/TextFileSniff.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,6 +88,11 @@ bool SummaryTextPreviewModel::supportsText(const QString& path)
     return suffixes.contains(name.mid(dot + 1).toLower());
 }
 
+bool SummaryTextPreviewModel::previewsAsText(const QString& file)
+{
+    return supportsText(file) || TextFileSniff::isText(file);
+}
+
 SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& request)
 {
     Result result;
@@ -97,7 +104,7 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
         result.error = unavailable;
         return result;
     }
-    result.textPreview = supportsText(file);
+    result.textPreview = previewsAsText(file);
     if (!result.textPreview) {
         result.previewUrl = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
         return result;

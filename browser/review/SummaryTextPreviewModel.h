@@ -54,6 +54,10 @@ public:
     Q_INVOKABLE void clear();
     // The name's suffix is one of the text suffixes; no file is touched.
     Q_INVOKABLE static bool supportsText(const QString& path);
+    // Read as text rather than shown in the web view: a text suffix, a name
+    // whose media type is text (a page or a picture is shown as such), or a
+    // name of no known type whose first bytes read as text.
+    static bool previewsAsText(const QString& file);
 
     // The worker's body; touches no member.
     static Result read(const Request& request);

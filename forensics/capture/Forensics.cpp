@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,6 +62,16 @@ const char ForensicsChannelCheck[] =
 QJsonDocument forensicsReadDocument(const QString& path)
 {
     return QJsonDocument::fromJson(FileSystemUtil::readFile(path));
+}
+
+// A file that the user may never have written: its absence is no failure.
+QJsonDocument forensicsReadOptionalDocument(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        qDebug().noquote() << "Optional settings file not present" << QStringLiteral("\"%1\"").arg(path);
+        return {};
+    }
+    return forensicsReadDocument(path);
 }
 
 } // namespace
@@ -114,7 +125,8 @@ void Forensics::loadDomainSettings(const QString& configDir)
     const QString separator = QStringLiteral("/");
     const QJsonDocument config = forensicsReadDocument(configDir + separator + FileSystemUtil::ConfigFileName);
     const QJsonDocument domains = forensicsReadDocument(configDir + separator + FileSystemUtil::QXVDomainFileName);
-    const QJsonDocument user = forensicsReadDocument(configDir + separator + FileSystemUtil::QXVOsintUserFileName);
+    const QJsonDocument user =
+        forensicsReadOptionalDocument(configDir + separator + FileSystemUtil::QXVOsintUserFileName);
 
     genericExpanderScript = domains.object()
                                 .value(QStringLiteral("generic.expander"))

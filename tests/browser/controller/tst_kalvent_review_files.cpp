@@ -17,6 +17,7 @@
 #include "core/records/Storage.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/SqliteProgram.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -294,6 +295,46 @@ private slots:
                  QUrl::fromLocalFile(m_plain).toString(QUrl::FullyEncoded));
         QCOMPARE(ReviewFileUtils::webEngineUrl(QStringLiteral("/x/missing.csv"), previews, summary, &error), QString());
         QCOMPARE(error, QStringLiteral("The review source file could not be opened."));
+    }
+
+    // A downloaded text file is shown from a text copy by what it is, not by its
+    // suffix; a binary file is shown as itself, never as text.
+    void downloadPreviewUrls_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("tab-separated") << "columns.tsv"
+                                       << "20261229-091647096UTC.tsv" << true;
+        QTest::newRow("text of no type") << "columns.tsv"
+                                         << "20261229-091647097UTC" << true;
+        QTest::newRow("binary of no type") << "archive.bin"
+                                           << "20261229-091647098UTC" << false;
+        QTest::newRow("binary") << "archive.bin"
+                                << "20261229-091647099UTC.bin" << false;
+    }
+
+    void downloadPreviewUrls()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, name);
+        QFETCH(bool, copied);
+        const QByteArray bytes = TestSupport::readBytes(TestSupport::fixture("review-text/" + fixture));
+        const QString file = m_outside.filePath(QStringLiteral("downloads/") + name);
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(writeBytes(file, bytes));
+        const QString previews = m_outside.filePath(QStringLiteral("previews"));
+        QString error;
+        const QString url = ReviewFileUtils::webEngineUrl(file, previews, QString(), &error);
+        QVERIFY2(!url.isEmpty(), qPrintable(error));
+        const QString shown = QUrl(url).toLocalFile();
+        if (copied) {
+            QCOMPARE(QFileInfo(shown).absolutePath(), QFileInfo(previews).absoluteFilePath());
+            QVERIFY(shown.endsWith(QLatin1String(".txt")));
+            QCOMPARE(readBytes(shown), bytes);
+        } else {
+            QCOMPARE(shown, file);
+        }
     }
 
     // A copy is the source's bytes under the proposed display name; a copy onto

@@ -5,7 +5,9 @@
 // and copied whole, and the keys that scroll it.
 
 #include "browser/app/BrowserQmlTypes.h"
+#include "browser/review/SummaryTextPreviewModel.h"
 #include "tests/browser/qml/ControllerStandIn.h"
+#include "tests/support/TestSupport.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -201,6 +203,12 @@ private slots:
             << QString::fromUtf8("مرحبا بالعالم\tعمود ثان\tثالث\nשלום עולם\tטור שני\tג") << QList<int>{13, 8} << 4;
         QTest::newRow("left-to-right and right-to-left lines")
             << QString::fromUtf8("Name\tSize\nשלום עולם\t12\nreport.txt\t3456") << QList<int>{10} << 3;
+        // A downloaded file with Arabic and Hebrew columns, measured as the
+        // summary tab measures it.
+        const QString downloaded =
+            QString::fromUtf8(TestSupport::readBytes(TestSupport::fixture("review-text/columns.tsv")));
+        QTest::newRow("downloaded tab-separated file")
+            << downloaded << SummaryTextPreviewModel::tabColumnWidths(downloaded) << 10;
     }
 
     void tabColumnsLineUp()
@@ -272,6 +280,8 @@ private slots:
                    QString(20, '9');
         QTest::newRow("a long right-to-left line")
             << QString::fromUtf8("שלום עולם ").repeated(16) + '\n' + QString::fromUtf8("مرحبا بالعالم ").repeated(12);
+        QTest::newRow("a downloaded comma-separated file")
+            << QString::fromUtf8(TestSupport::readBytes(TestSupport::fixture("review-text/columns.csv"))).trimmed();
     }
 
     void contentWidthIsWhatIsLaidOut()

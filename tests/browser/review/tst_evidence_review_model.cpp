@@ -2,6 +2,7 @@
 // forms its row, how gaps are filled, the order and the comments.
 
 #include "browser/review/EvidenceReviewModel.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(write("Evidences/E-1-", "no"));
         QVERIFY(write("Evidences/E-1x.txt", "no"));
         QVERIFY(write("Evidences/E-2/other.png", "no"));
-        QVERIFY(write("Downloads/file.bin", "bin"));
+        QVERIFY(write("Downloads/file.bin", QByteArray("\0bin", 4)));
         QVERIFY(QFile::link(root + "/Evidences/E-1/shot.png", root + "/Evidences/E-1/link.png"));
 
         QObject owner;
@@ -199,6 +200,47 @@ private slots:
         QVERIFY(model.lastError().isEmpty());
         QVERIFY(!model.loading());
         QVERIFY(model.files().isEmpty());
+    }
+
+    // Downloaded files are listed as text by what they are, not by a list of
+    // suffixes; a binary file is not, whatever its name.
+    void downloadedFilesByWhatTheyAre()
+    {
+        const QString root = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/downloads");
+        const QByteArray columns = TestSupport::readBytes(TestSupport::fixture("review-text/columns.tsv"));
+        const QByteArray commas = TestSupport::readBytes(TestSupport::fixture("review-text/columns.csv"));
+        const QByteArray archive = TestSupport::readBytes(TestSupport::fixture("review-text/archive.bin"));
+        const QList<std::pair<QString, QByteArray>> files{{"20261229-091647096UTC.tsv", columns},
+                                                          {"20261229-091647097UTC.csv", commas},
+                                                          {"20261229-091647098UTC", columns},
+                                                          {"20261229-091647099UTC", archive},
+                                                          {"20261229-091647100UTC.bin", archive}};
+        QObject owner;
+        QList<QObject*> records;
+        for (const auto& [name, bytes] : files) {
+            QVERIFY(QDir().mkpath(root + "/Evidences/E-3"));
+            QVERIFY(TestSupport::writeBytes(root + "/Evidences/E-3/" + name, bytes));
+            records.append(
+                record(&owner, {{"uid", "E-3"}, {"type", "FileDownload"}, {"filePath", "/Evidences/E-3/" + name}}));
+        }
+        EvidenceReviewModel model;
+        model.setAcquisition(root, records, {});
+        model.selectEvidence("E-3");
+        QVERIFY(QTest::qWaitFor([&model] { return !model.loading(); }, 10000));
+        QVERIFY2(model.lastError().isEmpty(), qPrintable(model.lastError()));
+        QMap<QString, QString> kinds;
+        for (const QVariant& row : model.files())
+            kinds.insert(row.toMap().value("name").toString(), row.toMap().value("kind").toString());
+        QCOMPARE(kinds, (QMap<QString, QString>{{"20261229-091647096UTC.tsv", "text"},
+                                                {"20261229-091647097UTC.csv", "text"},
+                                                {"20261229-091647098UTC", "text"},
+                                                {"20261229-091647099UTC", "unsupported"},
+                                                {"20261229-091647100UTC.bin", "unsupported"}}));
+        const QVariantMap preview = model.readTextPreview(root + "/Evidences/E-3/20261229-091647096UTC.tsv");
+        QVERIFY(preview.value("error").toString().isEmpty());
+        QCOMPARE(preview.value("text").toString(), QString::fromUtf8(columns));
+        QVERIFY(
+            !model.readTextPreview(root + "/Evidences/E-3/20261229-091647099UTC").value("error").toString().isEmpty());
     }
 };
 

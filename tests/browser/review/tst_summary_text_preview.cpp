@@ -3,6 +3,7 @@
 // ever applied.
 
 #include "browser/review/SummaryTextPreviewModel.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,44 @@ private slots:
         QVERIFY(result.error.isEmpty() && result.text.isEmpty());
         QCOMPARE(QUrl(result.previewUrl).toLocalFile(),
                  QFileInfo(m_root + QStringLiteral("/report.pdf")).canonicalFilePath());
+    }
+
+    // A downloaded file is read as text by what it is, whatever its suffix: a
+    // text type of its name, or text content under a name of no type; tab
+    // columns of right-to-left text are measured as any others.
+    void downloadsByWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("tab-separated") << "columns.tsv"
+                                       << "20261229-091647096UTC.tsv" << true << QList<int>{10, 7};
+        QTest::newRow("comma-separated") << "columns.csv"
+                                         << "20261229-091647097UTC.csv" << true << QList<int>();
+        QTest::newRow("text of no type") << "columns.tsv"
+                                         << "20261229-091647098UTC" << true << QList<int>{10, 7};
+        QTest::newRow("binary of no type") << "archive.bin"
+                                           << "20261229-091647099UTC" << false << QList<int>();
+        QTest::newRow("binary") << "archive.bin"
+                                << "20261229-091647100UTC.bin" << false << QList<int>();
+    }
+
+    void downloadsByWhatTheyAre()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, name);
+        QFETCH(bool, text);
+        const QByteArray bytes = TestSupport::readBytes(TestSupport::fixture("review-text/" + fixture));
+        QVERIFY(!bytes.isEmpty());
+        const QString path = m_root + QStringLiteral("/Evidences/E-3/") + name;
+        QVERIFY(writeBytes(path, bytes));
+        const SummaryTextPreviewModel::Result result = read(path);
+        QVERIFY(result.error.isEmpty());
+        QCOMPARE(result.textPreview, text);
+        QCOMPARE(result.text, text ? QString::fromUtf8(bytes) : QString());
+        QCOMPARE(result.previewUrl.isEmpty(), text);
+        QTEST(result.tabColumns, "columns");
     }
 
     // An acquisition folder reached through a link refuses every file.

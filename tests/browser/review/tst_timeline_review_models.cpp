@@ -10,6 +10,7 @@
 #include "browser/review/CookieReviewModel.h"
 #include "browser/review/TlsCertificateReviewModel.h"
 #include "core/records/Hash.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QCryptographicHash>
@@ -265,6 +266,71 @@ private slots:
         QVERIFY(withImage.value("formattedRecordJson").toString().contains("\"base64\": \"AQI=\""));
         QVERIFY(
             model.detail("evidence:2").value("evidence").toMap().value("Image").toMap().value("byteCount").isNull());
+    }
+
+    // A downloaded file's event previews it as text by what it is: a text type
+    // of its name, or text content under a name of no type; a binary file has
+    // no preview, whatever its name.
+    void downloadPreviewsByWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("tab-separated") << "columns.tsv"
+                                       << "20261229-091647096UTC.tsv"
+                                       << "20261229-091647096UTC.tsv"
+                                       << "text";
+        QTest::newRow("comma-separated") << "columns.csv"
+                                         << "20261229-091647096UTC.csv"
+                                         << "20261229-091647096UTC.csv"
+                                         << "text";
+        QTest::newRow("text of no type, named by its path") << "columns.tsv"
+                                                            << ""
+                                                            << "20261229-091647096UTC"
+                                                            << "text";
+        QTest::newRow("binary of no type") << "archive.bin"
+                                           << "20261229-091647096UTC"
+                                           << "20261229-091647096UTC"
+                                           << "none";
+        QTest::newRow("binary") << "archive.bin"
+                                << "20261229-091647096UTC.bin"
+                                << "20261229-091647096UTC.bin"
+                                << "none";
+    }
+
+    void downloadPreviewsByWhatTheyAre()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, fileName);
+        QFETCH(QString, stored);
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString root = QFileInfo(folder.path()).canonicalFilePath();
+        const QByteArray bytes = TestSupport::readBytes(TestSupport::fixture("review-text/" + fixture));
+        QVERIFY(QDir().mkpath(root + "/Evidences/E-1"));
+        QVERIFY(TestSupport::writeBytes(root + "/Evidences/E-1/" + stored, bytes));
+        const QString sql =
+            QStringLiteral(
+                "CREATE TABLE ChainOfCustody (ID INTEGER PRIMARY KEY, TimeStamp_UTC INTEGER, Event_Description TEXT);"
+                "CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Event_ID INTEGER, Evidence_ID TEXT, TimeStamp_UTC "
+                "INTEGER, Type TEXT, Description TEXT, FileName TEXT, FilePath TEXT, URL TEXT, SHA2_256 TEXT, Image "
+                "BLOB);"
+                "INSERT INTO Evidence VALUES (1, 0, 'E-1', %1, 'FileDownload', '', '%2', 'Evidences/E-1/%3', '',"
+                " '%4', NULL);")
+                .arg(Moment)
+                .arg(fileName, stored,
+                     QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+        QVERIFY(make(root + "/A-1-DB.sqlite", sql));
+        AcquisitionTimelineModel model;
+        QVERIFY2(model.open(root + "/A-1-DB.sqlite", QString(), QString()), qPrintable(model.error()));
+        const QVariantMap preview = model.preview("evidence:1");
+        QVERIFY2(preview.value("error").toString().isEmpty(), qPrintable(preview.value("error").toString()));
+        QCOMPARE(preview.value("kind").toString(), kind);
+        if (kind == QLatin1String("text")) {
+            QCOMPARE(preview.value("integrity").toString(), QStringLiteral("verified"));
+            QCOMPARE(preview.value("text").toString(), QString::fromUtf8(bytes));
+        }
     }
 
     // Artifact previews are shown only from inside the acquisition and only when

@@ -193,6 +193,11 @@ private slots:
         QCOMPARE(browser.process.state(), QProcess::Running);
         QVERIFY(!browser.server.hasPendingConnections());
         QVERIFY(!browser.logContains("Acquisition startup services"));
+        // The full-text plug-in is found where the engine loads it from, and the
+        // absent optional rules file of the user is no critical event.
+        QVERIFY(!browser.logContains("Bundled Firebird Lucene UDR is unavailable"));
+        for (const QByteArray& line : browser.log().split('\n'))
+            QVERIFY2(!line.contains("osint.user.json") || !line.contains("Critical"), line.constData());
         // No TLS key log in a review: the web engine's processes see none.
         for (const qint64 pid : std::as_const(children))
             QVERIFY(!environOf(pid).contains("SSLKEYLOGFILE="));

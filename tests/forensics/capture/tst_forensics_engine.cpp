@@ -36,6 +36,17 @@ void engineAddScreenshot(QImage&, const Enums::EvidenceType&, const int&, const 
 void engineStart(QObject*) {}
 void engineScrap(const QString&, QObject*) {}
 
+// Messages of critical level or above, while a test collects them.
+QStringList engineCriticalMessages;
+QtMessageHandler enginePreviousHandler = nullptr;
+
+void collectEngineCriticalMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        engineCriticalMessages.append(message);
+    enginePreviousHandler(type, context, message);
+}
+
 QString settingsFolder()
 {
     return TestSupport::fixture(QStringLiteral("forensics/settings"));
@@ -193,7 +204,13 @@ void TestForensicsEngine::webAppLookups()
 void TestForensicsEngine::noSettingsFiles()
 {
     QTemporaryDir empty;
+    // The user's rules file is optional: its absence is no critical event.
+    engineCriticalMessages.clear();
+    enginePreviousHandler = qInstallMessageHandler(collectEngineCriticalMessages);
     auto engine = makeEngine(empty.path());
+    qInstallMessageHandler(enginePreviousHandler);
+    QVERIFY2(engineCriticalMessages.filter(QStringLiteral("osint.user.json")).isEmpty(),
+             qPrintable(engineCriticalMessages.join(QLatin1Char('\n'))));
     QVERIFY(!engine->getDomainSettings("https://both.example.test/"));
     QVERIFY(engine->webApps().isEmpty());
     QVERIFY(!engine->canExpandComment("https://both.example.test/"));
