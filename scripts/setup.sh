@@ -29,7 +29,7 @@ packages=(
   libboost1.81-dev libboost-json1.81-dev libboost-system1.81-dev
   libspdlog-dev libfmt-dev nlohmann-json3-dev libwebsocketpp-dev libasio-dev rapidjson-dev
   # outside programs and test peers
-  openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full libarchive-tools unzip zip tar binutils tinyproxy-bin
+  openssl ca-certificates sqlite3 jq poppler-utils shared-mime-info 7zip p7zip-full libarchive-tools unzip zip tar binutils tinyproxy-bin
   fonts-crosextra-carlito
   fonts-liberation2
   # the rule manager's monospaced JSON text; Noto Sans Mono as well, which
