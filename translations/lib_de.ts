@@ -1061,6 +1061,13 @@
         <source>Proxy:</source>
         <translation>Proxy:</translation>
     </message>
+    <message numerus="yes">
+        <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -385,9 +385,9 @@ void Report::writeNetworkEnvironment()
                "from then on were not stored, and the HAR entries from then on hold none")
                 .arg(valueText(acquisition->trafficStoreStopTime()), valueText(acquisition->trafficStoreStopReason())));
     if (acquisition->doApplicationNetworkHar() && acquisition->harResponsesCutAtClose() > 0)
-        writeSentence(tr("When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as "
-                         "cut by the close, incomplete, with the reason and the bytes received until then")
-                          .arg(valueText(QString::number(acquisition->harResponsesCutAtClose()))));
+        writeSentence(tr("When the acquisition was closed, %n response(s) were still loading: the HAR holds each as "
+                         "cut by the close, incomplete, with the reason and the bytes received until then",
+                         nullptr, acquisition->harResponsesCutAtClose()));
 
     m_y += m_paragraphGap;
     writeHeading(tr("Chromium Network Audit (NetLog):"));
