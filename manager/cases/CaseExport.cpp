@@ -85,7 +85,7 @@ CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const
     if (plan.caseId != caseId)
         refusal =
             QStringLiteral("the package's file name names another case: %1").arg(logName(QFileInfo(target).fileName()));
-    else if (!CaseImport::checkPackage(plan, nullptr, &refusal) && refusal.isEmpty())
+    else if (!CaseImport::checkPackage(plan, QString(), nullptr, &refusal) && refusal.isEmpty())
         refusal = QStringLiteral("the package cannot be read");
     if (!refusal.isEmpty()) {
         qCritical().noquote() << "Exported case package would be refused by an import" << logName(target) << refusal;

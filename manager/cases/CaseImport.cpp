@@ -154,7 +154,7 @@ CaseImport::Plan CaseImport::plan(const QString& packagePath, const QString& use
     return plan;
 }
 
-bool CaseImport::checkPackage(const Plan& plan, QList<quint32>* taken, QString* refusal)
+bool CaseImport::checkPackage(const Plan& plan, const QString& password, QList<quint32>* taken, QString* refusal)
 {
     const auto refuse = [refusal](const QString& why) {
         qCritical().noquote() << "Case package refused" << why;
@@ -170,7 +170,7 @@ bool CaseImport::checkPackage(const Plan& plan, QList<quint32>* taken, QString* 
     // an unsafe entry or two entries that differ only in letter case.
     QList<ArchiveItem> items;
     QString why;
-    if (!importVetted(wrapper, plan.packagePath, QString(), &items, &why)) {
+    if (!importVetted(wrapper, plan.packagePath, password, &items, &why)) {
         if (refusal)
             *refusal = why;
         return false;
@@ -211,7 +211,7 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
     QString refused;
     try {
         QList<quint32> taken;
-        if (checkPackage(plan, &taken, &refused)) {
+        if (checkPackage(plan, password, &taken, &refused)) {
             qDebug().noquote() << "extr" << taken;
             Bit7zWrapper wrapper;
             result = wrapper.extractFiles(plan.packagePath, taken, plan.workFolder, password, [percent](quint64 value) {

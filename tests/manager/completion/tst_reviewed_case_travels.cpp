@@ -14,6 +14,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
 #include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
 #include "tests/browser/review/TimelineFixtures.h"
@@ -196,7 +197,7 @@ class TestReviewedCaseTravels : public QObject
         QFile list(scratch + QLatin1Char('/') + hashList);
         QVERIFY(list.open(QIODevice::ReadOnly));
         for (const QByteArray& line : list.readAll().split('\n'))
-            listed->append(QString::fromUtf8(line.section('\t', 0, 0)));
+            listed->append(QString::fromUtf8(line).section(QLatin1Char('\t'), 0, 0));
     }
 
 private slots:
@@ -304,6 +305,7 @@ private slots:
         QVERIFY(entries.contains(uid + QStringLiteral("-archive.zip")));
         QVERIFY(entries.contains(uid + QStringLiteral("-summary.json")));
         QVERIFY(entries.contains(caseId + QStringLiteral("-DB.sqlite")));
+        QVERIFY(listed.contains(QLatin1Char('/') + uid + QStringLiteral("-archive.zip")));
         for (const QStringList* names : {&entries, &listed})
             for (const QString& name : *names)
                 QVERIFY2(!name.startsWith(uid + QLatin1Char('/')) && !name.startsWith(QLatin1Char('/') + uid + '/'),
