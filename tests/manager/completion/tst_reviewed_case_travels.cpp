@@ -96,6 +96,7 @@ class TestReviewedCaseTravels : public QObject
         m_host.session = ManagerTestHost::newSession(Email);
         m_host.session->setUserName(QStringLiteral("Ada"));
         m_host.session->setUserSurname(QStringLiteral("Lovelace"));
+        m_host.session->setToken(QStringLiteral("travels-token"));
         m_host.configuration = std::make_unique<Configuration>();
         m_host.configuration->setDataFolder(dataFolder);
         if (!m_host.build(ManagerTestHost::Controller::Splash::None))
@@ -132,7 +133,7 @@ class TestReviewedCaseTravels : public QObject
         installBrowser(false);
         qputenv("QUORVEX_TEST_STUB_EXIT", "0");
         auto* acquisition = new Acquisition(m_host.controller.get());
-        acquisition->setUid(QStringLiteral("A-20261205-1000%1000UTC").arg(++m_serial, 2, 10, QLatin1Char('0')));
+        acquisition->setUid(QStringLiteral("A-20261205-1000%1UTC").arg(++m_serial * 1000, 5, 10, QLatin1Char('0')));
         acquisition->setName(QStringLiteral("Run %1").arg(m_serial));
         acquisition->setDoNetworkTraffic(false);
         acquisition->setDoVideoRecording(false);
@@ -212,7 +213,12 @@ private slots:
         setup.settings = R"({"update.from.cloud": false, "configuration": {}})";
         QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain, setup));
         QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
-        SystemVars::GetInstance()->appTitle = QStringLiteral("Quorvex");
+        SystemVars* vars = SystemVars::GetInstance();
+        vars->appTitle = QStringLiteral("Quorvex");
+        vars->timestampService = m_standin.url(QStringLiteral("timestamp/")).toString();
+        vars->telemetryEndpoint = m_standin.url(QStringLiteral("telemetry")).toString();
+        vars->caseReportEndpoint = m_standin.url(QStringLiteral("reports/case")).toString();
+        vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
 
         // What a browser leaves behind, under a placeholder id: the database with
         // its row and one chain-of-custody event, both timelines, a page, the
