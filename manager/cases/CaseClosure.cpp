@@ -180,7 +180,13 @@ std::function<bool(const QString&)> innerArchiveExclusion(const QString& caseFol
         qInfo().noquote() << "Case archive leaves out the copies in the folders of sealed acquisitions"
                           << QStringList(sealed.cbegin(), sealed.cend()).join(QLatin1Char(' '));
     return [sealed](const QString& relativePath) {
-        return excludedFromInnerArchive(relativePath) || sealed.contains(relativePath.section(QLatin1Char('/'), 0, 0));
+        if (excludedFromInnerArchive(relativePath))
+            return true;
+        const QString id = relativePath.section(QLatin1Char('/'), 0, 0);
+        // The acquisition's own database is the record the case manager keeps
+        // (a review never replaces it): packed as the folder that holds it.
+        return sealed.contains(id) && relativePath != id &&
+               !relativePath.startsWith(id + QLatin1Char('/') + id + Storage::dbSuffix);
     };
 }
 

@@ -96,12 +96,12 @@ void countPayload(const Case* closedCase, CaseZipComment::Metadata* metadata);
 // whatever the case folder holds: the domain caches and the evidence summaries
 // and time stamps in an acquisition's Evidences folder.
 bool excludedFromInnerArchive(const QString& relativePath);
-// The acquisition folders of the case folder that hold only what their sealed
-// archive gives again: the archive and the summary lie beside the folder and no
-// packaging problem kept the folder's original sources. What a finished
-// acquisition kept there (its database, summaries, time stamps, timelines) and
-// what a review unpacked or kept are copies; the inner archive and its hash
-// list leave them out.
+// The acquisition folders of the case folder that hold copies of what their
+// sealed archive gives again: the archive and the summary lie beside the folder
+// and no packaging problem kept the folder's original sources. Besides the
+// acquisition's own database, what a finished acquisition kept there
+// (summaries, time stamps, timelines) and what a review unpacked or kept are
+// copies; the inner archive and its hash list leave them out.
 QSet<QString> sealedAcquisitionFolders(const QString& caseFolder);
 // The exclusion of the inner archive and its hash list for this case folder.
 std::function<bool(const QString&)> innerArchiveExclusion(const QString& caseFolder);

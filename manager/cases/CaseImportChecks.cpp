@@ -108,8 +108,14 @@ CaseArchiveEntry caseArchiveEntry(const QString& entryPath, const QSet<QString>&
     if (slash > 0) {
         const QString folder = path.left(slash);
         if (TimeStamp::IsIdentifier(Acquisition::Prefix, folder) &&
-            rootNames.contains(folder + Storage::archiveSuffix) && rootNames.contains(folder + FileInfo::SummarySuffix))
-            return CaseArchiveEntry::Copy;
+            rootNames.contains(folder + Storage::archiveSuffix) &&
+            rootNames.contains(folder + FileInfo::SummarySuffix)) {
+            // The folder and the acquisition's own database in it are what the
+            // closure packs of it; the import takes neither.
+            const bool packed = path == folder + QLatin1Char('/') ||
+                                path.startsWith(folder + QLatin1Char('/') + folder + Storage::dbSuffix);
+            return packed ? CaseArchiveEntry::Other : CaseArchiveEntry::Copy;
+        }
     }
     const QString name = path.section(QLatin1Char('/'), -1);
     QString acquisitionId = name;

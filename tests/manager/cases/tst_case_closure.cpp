@@ -667,11 +667,14 @@ private slots:
 
         QCOMPARE(CaseClosure::sealedAcquisitionFolders(caseFolder).contains(id), leftOut);
         const auto excluded = CaseClosure::innerArchiveExclusion(caseFolder);
-        for (const QString& path : {id, id + QStringLiteral("/") + id + QStringLiteral("-summary.json")})
+        for (const QString& path : {id + QStringLiteral("/") + id + QStringLiteral("-summary.json"),
+                                    id + QStringLiteral("/Evidences/page.png")})
             QCOMPARE(excluded(path), leftOut);
-        // What lies beside the folder is packed whatever the folder holds.
-        for (const QString& suffix : {QStringLiteral("-archive.zip"), QStringLiteral("-summary.json")})
-            QVERIFY(!excluded(id + suffix));
+        // The folder with the acquisition's own database, and what lies beside
+        // it, are packed whatever the folder holds.
+        for (const QString& path : {id, id + QStringLiteral("/") + id + QStringLiteral("-DB.sqlite"),
+                                    id + QStringLiteral("-archive.zip"), id + QStringLiteral("-summary.json")})
+            QVERIFY2(!excluded(path), qPrintable(path));
     }
 
     // The closure checks its inner archive with the import's own entry rule

@@ -247,8 +247,7 @@ void TestCaseImport::reviewCopiesInAnOlderPackageAreSkipped()
     }
     const QString copy = acquisitionId + QLatin1Char('/');
     QCOMPARE(named,
-             (QStringList{copy, copy + acquisitionId + "-DB.sqlite", copy + acquisitionId + "-summary.json",
-                          copy + acquisitionId + "-summary-json-timestamp.json",
+             (QStringList{copy + acquisitionId + "-summary.json", copy + acquisitionId + "-summary-json-timestamp.json",
                           copy + acquisitionId + "-Cookies.sqlite", copy + "Artifacts-Network/traffic.har-summary.json",
                           copy + "Evidences/" + evidenceId + ".zip", copy + "Evidences/" + evidenceId + "-archive.zip",
                           copy + "Evidences/" + evidenceId + "/page.png"}));

@@ -312,10 +312,15 @@ private slots:
         QVERIFY(entries.contains(uid + QStringLiteral("-summary.json")));
         QVERIFY(entries.contains(caseId + QStringLiteral("-DB.sqlite")));
         QVERIFY(listed.contains(QLatin1Char('/') + uid + QStringLiteral("-archive.zip")));
+        // Of the acquisition's folder only its own database.
+        const QString database = uid + QLatin1Char('/') + uid + QStringLiteral("-DB.sqlite");
+        QVERIFY(entries.contains(database));
         for (const QStringList* names : {&entries, &listed})
-            for (const QString& name : *names)
-                QVERIFY2(!name.startsWith(uid + QLatin1Char('/')) && !name.startsWith(QLatin1Char('/') + uid + '/'),
-                         qPrintable(name));
+            for (QString name : *names) {
+                if (name.startsWith(QLatin1Char('/')))
+                    name.remove(0, 1);
+                QVERIFY2(!name.startsWith(uid + QLatin1Char('/')) || name == database, qPrintable(name));
+            }
 
         // Exported where the user chose.
         const QString exportFolder = m_home.filePath(QStringLiteral("export-") + tag);
