@@ -145,10 +145,11 @@ ToolRun sevenZip(const QStringList& arguments)
 ToolRuns hashListDigests(const QString& folder)
 {
     QStringList paths;
+    const auto excluded = CaseClosure::innerArchiveExclusion(folder);
     QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (!CaseClosure::excludedFromInnerArchive(QDir(folder).relativeFilePath(path)))
+        if (!excluded(QDir(folder).relativeFilePath(path)))
             paths.append(path);
     }
     return {{QStringLiteral("md5sum"), paths},

@@ -1,5 +1,6 @@
 #include "core/archive/ArchiveRecoveryReport.h"
 
+#include "core/archive/Bit7zWrapper.h"
 #include "core/records/CheckedFile.h"
 
 #include <QDateTime>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 const QString ArchiveRecoveryReport::FileName = QStringLiteral("acquisition-packaging-errors.json");
 
@@ -55,4 +58,17 @@ bool ArchiveRecoveryReport::saveCopy() const
         return false;
     }
     return true;
+}
+
+bool ArchiveRecoveryReport::recordedFor(const QString& acquisitionFolder, const QString& acquisitionArchive)
+{
+    if (QFileInfo::exists(QDir(acquisitionFolder).filePath(FileName)))
+        return true;
+    Bit7zWrapper archives;
+    const QList<QPair<QString, quint32>> entries = archives.getFileList(acquisitionArchive);
+    if (entries.isEmpty())
+        return true;
+    return std::any_of(entries.cbegin(), entries.cend(), [](const QPair<QString, quint32>& entry) {
+        return QDir::fromNativeSeparators(entry.first).compare(FileName, Qt::CaseInsensitive) == 0;
+    });
 }

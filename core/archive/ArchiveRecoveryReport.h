@@ -23,4 +23,10 @@ struct VELMO_LIB_EXPORT ArchiveRecoveryReport
     QByteArray toJson() const;
     // Writes the document into root; true when written or when there is nothing to write.
     bool saveCopy() const;
+
+    // Whether the acquisition was packaged with problems, so that its folder keeps
+    // its original sources: the report lies in the folder, or at the root of the
+    // archive (any letter case), or the archive lists nothing (missing, unreadable).
+    // The archive is only listed.
+    static bool recordedFor(const QString& acquisitionFolder, const QString& acquisitionArchive);
 };

@@ -1,5 +1,6 @@
 #include "manager/cases/CaseClosure.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
 #include "core/records/BlockChain.h"
@@ -9,6 +10,7 @@
 #include "core/records/HashInfo.h"
 #include "core/records/NamespaceStep.h"
 #include "core/records/Storage.h"
+#include "core/records/TimeStamp.h"
 #include "core/reports/Report.h"
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/ActionAudit.h"
@@ -16,10 +18,13 @@
 #include "core/sealing/TS.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseClosureJournal.h"
+#include "manager/cases/CaseFilesRestore.h"
+#include "manager/cases/CaseImportChecks.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -145,6 +150,68 @@ bool excludedFromInnerArchive(const QString& relativePath)
            TS::isTimestampArtifactPath(relativePath);
 }
 
+QSet<QString> sealedAcquisitionFolders(const QString& caseFolder)
+{
+    QSet<QString> sealed;
+    const QFileInfoList folders =
+        QDir(caseFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& folder : folders) {
+        const QString id = folder.fileName();
+        if (folder.isSymLink() || !TimeStamp::IsIdentifier(Acquisition::Prefix, id))
+            continue;
+        const QFileInfo archive(caseFolder + QLatin1Char('/') + id + Storage::archiveSuffix);
+        const QFileInfo summary(caseFolder + QLatin1Char('/') + id + FileInfo::SummarySuffix);
+        if (!archive.isFile() || archive.isSymLink() || archive.size() <= 0 || !summary.isFile() || summary.isSymLink())
+            continue;
+        if (ArchiveRecoveryReport::recordedFor(folder.filePath(), archive.filePath())) {
+            qInfo().noquote() << "Case archive keeps the acquisition folder of an acquisition packaged with problems"
+                              << id;
+            continue;
+        }
+        sealed.insert(id);
+    }
+    return sealed;
+}
+
+std::function<bool(const QString&)> innerArchiveExclusion(const QString& caseFolder)
+{
+    const QSet<QString> sealed = sealedAcquisitionFolders(caseFolder);
+    if (!sealed.isEmpty())
+        qInfo().noquote() << "Case archive leaves out the copies in the folders of sealed acquisitions"
+                          << QStringList(sealed.cbegin(), sealed.cend()).join(QLatin1Char(' '));
+    return [sealed](const QString& relativePath) {
+        if (excludedFromInnerArchive(relativePath))
+            return true;
+        const QString id = relativePath.section(QLatin1Char('/'), 0, 0);
+        // The acquisition's own database is the record the case manager keeps
+        // (a review never replaces it): packed as the folder that holds it.
+        return sealed.contains(id) && relativePath != id &&
+               !relativePath.startsWith(id + QLatin1Char('/') + id + Storage::dbSuffix);
+    };
+}
+
+bool innerArchiveImportable(const QString& innerArchive, QString* refusal)
+{
+    Bit7zWrapper archives;
+    QList<ArchiveItem> items;
+    bool encrypted = false;
+    ArchiveReadError error;
+    if (!archives.listItems(innerArchive, QString(), &items, &encrypted, &error)) {
+        if (refusal)
+            *refusal = QStringLiteral("the case archive cannot be listed: %1").arg(error.message);
+        return false;
+    }
+    const QSet<QString> rootNames = CaseImportChecks::caseArchiveRootNames(items);
+    for (const ArchiveItem& item : std::as_const(items)) {
+        if (item.isFolder || CaseFileArchive::isCaseFilesEntry(item.path))
+            continue;
+        if (CaseImportChecks::caseArchiveEntry(item.path, rootNames, refusal) ==
+            CaseImportChecks::CaseArchiveEntry::Refused)
+            return false;
+    }
+    return true;
+}
+
 QString endPageAddress(const QString& endPage, const QString& sessionId, const QString& token,
                        const QString& environment)
 {
@@ -165,9 +232,9 @@ bool archiveCase(const CaseClosurePaths& paths, const CaseClosureView& view)
             view.status(QCoreApplication::translate("KalventController", "Creating File Hashes\n%1%").arg(percent));
     };
     // Every file that the inner archive holds is listed, at any depth, so that the
-    // integrity check can name a changed or added one.
-    if (!AcquisitionHashList::TryCreateHashList(paths.hashList, true, hashProgress, nullptr,
-                                                &excludedFromInnerArchive)) {
+    // integrity check can name a changed or added one: both leave out the same.
+    const std::function<bool(const QString&)> excluded = innerArchiveExclusion(paths.caseFolder);
+    if (!AcquisitionHashList::TryCreateHashList(paths.hashList, true, hashProgress, nullptr, excluded)) {
         qCritical().noquote() << "Case hash list creation failed; original files were preserved" << paths.hashList;
         closureFail(view, QCoreApplication::translate(
                               "KalventController", "Case hash list creation failed. Original files were preserved."));
@@ -180,11 +247,23 @@ bool archiveCase(const CaseClosurePaths& paths, const CaseClosureView& view)
             view.status(QCoreApplication::translate("KalventController", "Compressing Case\nArchive %1%").arg(percent));
         return true;
     };
-    const bool compressed = archiver.compressDirectory(paths.caseFolder, paths.innerArchive, QString(), archiveProgress,
-                                                       &excludedFromInnerArchive);
+    const bool compressed =
+        archiver.compressDirectory(paths.caseFolder, paths.innerArchive, QString(), archiveProgress, excluded);
     const QFileInfo archive(paths.innerArchive);
-    if (compressed && archive.isFile() && archive.size() > 0 && archiver.testArchive(paths.innerArchive, QString()))
-        return true;
+    if (compressed && archive.isFile() && archive.size() > 0 && archiver.testArchive(paths.innerArchive, QString())) {
+        // An import takes the case in by these entries: what it would refuse
+        // is no case archive.
+        QString refusal;
+        if (innerArchiveImportable(paths.innerArchive, &refusal))
+            return true;
+        qCritical().noquote() << "Case archive would be refused by an import; original files were preserved"
+                              << paths.innerArchive << refusal;
+        closureFail(view, QCoreApplication::translate("KalventController",
+                                                      "Case archive creation failed: an import would refuse it (%1). "
+                                                      "Original files were preserved.")
+                              .arg(refusal));
+        return false;
+    }
     qCritical().noquote() << "Case archive creation failed; original files were preserved" << paths.innerArchive;
     closureFail(view, QCoreApplication::translate("KalventController",
                                                   "Case archive creation failed. Original files were preserved."));

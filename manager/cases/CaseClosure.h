@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -91,8 +92,22 @@ void removeStagingFolder(const CaseClosurePaths& paths);
 qint64 requiredMegabytes(qint64 caseFolderBytes);
 // Acquisition and evidence counts of the comment from the case's loaded records.
 void countPayload(const Case* closedCase, CaseZipComment::Metadata* metadata);
-// True for an entry (relative to the case folder) left out of the inner archive.
+// True for an entry (relative to the case folder) left out of the inner archive
+// whatever the case folder holds: the domain caches and the evidence summaries
+// and time stamps in an acquisition's Evidences folder.
 bool excludedFromInnerArchive(const QString& relativePath);
+// The acquisition folders of the case folder that hold copies of what their
+// sealed archive gives again: the archive and the summary lie beside the folder
+// and no packaging problem kept the folder's original sources. Besides the
+// acquisition's own database, what a finished acquisition kept there
+// (summaries, time stamps, timelines) and what a review unpacked or kept are
+// copies; the inner archive and its hash list leave them out.
+QSet<QString> sealedAcquisitionFolders(const QString& caseFolder);
+// The exclusion of the inner archive and its hash list for this case folder.
+std::function<bool(const QString&)> innerArchiveExclusion(const QString& caseFolder);
+// Whether an import takes in the entries of the inner archive: false with the
+// reason in *refusal.
+bool innerArchiveImportable(const QString& innerArchive, QString* refusal);
 
 // The cloud workspace's end page with the session, token and environment as
 // percent-encoded query values. It holds the token: never log it.

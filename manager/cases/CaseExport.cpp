@@ -3,12 +3,14 @@
 #include "manager/cases/CaseExport.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/logging/LogName.h"
 #include "core/process/PrivateFiles.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Hash.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/TS.h"
 #include "manager/casefiles/CaseFolders.h"
+#include "manager/cases/CaseImport.h"
 #include "manager/cases/CaseStatePersistence.h"
 
 #include <QCryptographicHash>
@@ -75,6 +77,26 @@ CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const
         ActionAudit::remove(target, QStringLiteral("void KalventController::downloadCase()"), false,
                             QStringLiteral("program"));
         return caseExportFailure(tr("The copied case package does not match the original."));
+    }
+    // Only what an import takes in is handed over: the copy passes the import's
+    // own checks of a package, which need no password and unpack nothing.
+    const CaseImport::Plan plan = CaseImport::plan(target, QString(), QString());
+    QString refusal;
+    if (plan.caseId != caseId)
+        refusal =
+            QStringLiteral("the package's file name names another case: %1").arg(logName(QFileInfo(target).fileName()));
+    else if (!CaseImport::checkPackage(plan, QString(), nullptr, &refusal) && refusal.isEmpty())
+        refusal = QStringLiteral("the package cannot be read");
+    if (!refusal.isEmpty()) {
+        qCritical().noquote() << "Exported case package would be refused by an import" << logName(target) << refusal;
+        ActionAudit::remove(target, QStringLiteral("void KalventController::downloadCase()"), false,
+                            QStringLiteral("program"));
+        if (folderMade)
+            QDir(toDir).rmdir(caseId);
+        return caseExportFailure(
+            tr("The case package was not exported: an import would refuse it (%1). The case's own package was not "
+               "changed.")
+                .arg(refusal));
     }
     // Where the user chose: with the modes of the user's own umask.
     PrivateFiles::publish(folderMade ? folder : target);

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUuid>
 
 #include <exception>
@@ -153,45 +154,66 @@ CaseImport::Plan CaseImport::plan(const QString& packagePath, const QString& use
     return plan;
 }
 
+bool CaseImport::checkPackage(const Plan& plan, const QString& password, QList<quint32>* taken, QString* refusal)
+{
+    const auto refuse = [refusal](const QString& why) {
+        qCritical().noquote() << "Case package refused" << why;
+        if (refusal)
+            *refusal = why;
+        return false;
+    };
+    if (plan.caseId.isEmpty())
+        return refuse(QStringLiteral("the package's file name names no case: %1")
+                          .arg(logName(QFileInfo(plan.packagePath).fileName())));
+    Bit7zWrapper wrapper;
+    // Nothing is extracted from a package that brings a name of another case,
+    // an unsafe entry or two entries that differ only in letter case.
+    QList<ArchiveItem> items;
+    QString why;
+    if (!importVetted(wrapper, plan.packagePath, password, &items, &why)) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    }
+    if (!CaseImportChecks::packageRootAllowed(items, plan.caseId, plan.ownNames, &why))
+        return refuse(why);
+    QStringList missing = plan.required;
+    QStringList empty;
+    for (const ArchiveItem& item : std::as_const(items)) {
+        if (plan.required.contains(item.path) && !item.isFolder) {
+            missing.removeOne(item.path);
+            if (item.size <= 0)
+                empty.append(item.path);
+        }
+    }
+    // The names are read without the password: a package without its required
+    // entries is no question of it.
+    if (!missing.isEmpty()) {
+        QStringList names;
+        for (const QString& name : std::as_const(missing))
+            names.append(logName(name));
+        return refuse(QStringLiteral("the package lacks %1").arg(names.join(QStringLiteral(", "))));
+    }
+    if (!empty.isEmpty())
+        return refuse(QStringLiteral("an empty entry: %1").arg(logName(empty.first())));
+    if (taken) {
+        for (const auto& [path, index] : wrapper.getFileList(plan.packagePath)) {
+            if (plan.required.contains(path) || plan.optional.contains(path))
+                taken->append(index);
+        }
+    }
+    return true;
+}
+
 bool CaseImport::extractPackage(const Plan& plan, const QString& password, const Percent& percent, QString* refusal)
 {
     bool result = false;
     QString refused;
     try {
-        Bit7zWrapper wrapper;
-        // Nothing is extracted from a package that brings a name of another case,
-        // an unsafe entry or two entries that differ only in letter case.
-        QList<ArchiveItem> items;
-        QString why;
-        bool allowed = importVetted(wrapper, plan.packagePath, password, &items, &refused);
-        if (allowed && !CaseImportChecks::packageRootAllowed(items, plan.caseId, plan.ownNames, &why)) {
-            qCritical().noquote() << "Case package refused" << why;
-            refused = why;
-            allowed = false;
-        }
         QList<quint32> taken;
-        QStringList missing = plan.required;
-        for (const auto& [path, index] :
-             allowed ? wrapper.getFileList(plan.packagePath) : QList<QPair<QString, quint32>>()) {
-            if (plan.required.contains(path)) {
-                taken.append(index);
-                missing.removeOne(path);
-            } else if (plan.optional.contains(path)) {
-                taken.append(index);
-            }
-        }
-        qDebug().noquote() << "extr" << taken;
-        // The names are read without the password: a package without its required
-        // entries is no question of it.
-        if (allowed && !missing.isEmpty()) {
-            QStringList names;
-            for (const QString& name : std::as_const(missing))
-                names.append(logName(name));
-            refused = QStringLiteral("the package lacks %1").arg(names.join(QStringLiteral(", ")));
-            qCritical().noquote() << "Case package refused" << refused;
-            allowed = false;
-        }
-        if (allowed && !taken.isEmpty()) {
+        if (checkPackage(plan, password, &taken, &refused)) {
+            qDebug().noquote() << "extr" << taken;
+            Bit7zWrapper wrapper;
             result = wrapper.extractFiles(plan.packagePath, taken, plan.workFolder, password, [percent](quint64 value) {
                 if (percent)
                     percent(int(value));
@@ -320,27 +342,23 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         }
         QList<quint32> indices;
         QList<QFileInfo> noted;
+        const QSet<QString> rootNames = CaseImportChecks::caseArchiveRootNames(innerItems);
         for (const auto& [path, index] : wrapper.getFileList(plan.caseArchive)) {
             if (CaseFileArchive::isCaseFilesEntry(path))
                 continue;
-            const QString name = QFileInfo(path).fileName();
-            QString acquisitionId = name;
-            for (const QString& suffix :
-                 {QStringLiteral("-summary.json"), QStringLiteral("-summary-json-timestamp.json"),
-                  QStringLiteral("-archive.zip")}) {
-                if (acquisitionId.endsWith(suffix)) {
-                    acquisitionId.chop(suffix.size());
-                    break;
-                }
-            }
-            if (acquisitionId == name)
-                continue;
-            // An acquisition's id names its folder: only an id in its form, at the root.
-            if (path != name || !TimeStamp::IsIdentifier(Acquisition::Prefix, acquisitionId)) {
+            const CaseImportChecks::CaseArchiveEntry kind = CaseImportChecks::caseArchiveEntry(path, rootNames, &why);
+            // An earlier closure packed the folder of a sealed acquisition with
+            // what a review of it unpacked or kept: copies, the acquisition comes
+            // from its archive.
+            if (kind == CaseImportChecks::CaseArchiveEntry::Copy)
+                qInfo().noquote() << "Case import skipped a copy in a sealed acquisition's folder" << logName(path);
+            if (kind == CaseImportChecks::CaseArchiveEntry::Refused) {
                 qCritical().noquote() << "Case import refused an acquisition entry" << logName(path);
-                return refuse(QStringLiteral("an acquisition entry without an acquisition id or not at the root: %1")
-                                  .arg(logName(path)));
+                return refuse(why);
             }
+            if (kind != CaseImportChecks::CaseArchiveEntry::Acquisition)
+                continue;
+            const QString name = QFileInfo(path).fileName();
             qDebug().noquote() << "analyzing caseEntry" << logName(path) << "extract " << logName(name);
             indices.append(index);
             noted.append(QFileInfo(staged + QLatin1Char('/') + name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,14 @@ public:
     static QString caseIdOf(const QString& packagePath);
     // A plan with an empty case id when the package names no case.
     static Plan plan(const QString& packagePath, const QString& userFolder, const QString& tempFolder);
+
+    // The import's checks of the package's entries, which unpack nothing: its
+    // file name names the case, its entries are safe, the case's own names (or
+    // names of no case), every required one there and not empty. A listing
+    // needs no password; an empty one is fine. The indices of the required and
+    // optional entries go to *taken. False (logged) with the reason in *refusal,
+    // empty when only the password is at fault. Stage one and the export share it.
+    static bool checkPackage(const Plan& plan, const QString& password, QList<quint32>* taken, QString* refusal);
 
     // Stage one: the required and optional entries into the working folder (which
     // exists and is empty). False, with the working folder removed, for a package

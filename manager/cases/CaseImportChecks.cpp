@@ -4,8 +4,11 @@
 #include "core/db/ScopedReadOnlyDatabase.h"
 #include "core/integrity/IntegrityCheck.h"
 #include "core/logging/LogName.h"
+#include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Evidence.h"
+#include "core/records/FileInfo.h"
+#include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
 
 #include <QSet>
@@ -85,6 +88,53 @@ bool packageRootAllowed(const QList<ArchiveItem>& items, const QString& caseId, 
             return checksFail(why, QStringLiteral("an entry named for another case: %1").arg(logName(item.path)));
     }
     return true;
+}
+
+QSet<QString> caseArchiveRootNames(const QList<ArchiveItem>& items)
+{
+    QSet<QString> names;
+    for (const ArchiveItem& item : items) {
+        if (!item.isFolder && !item.path.contains(QLatin1Char('/')))
+            names.insert(item.path);
+    }
+    return names;
+}
+
+CaseArchiveEntry caseArchiveEntry(const QString& entryPath, const QSet<QString>& rootNames, QString* why)
+{
+    // Only "/" separates: a backslash belongs to the name that holds it.
+    const QString& path = entryPath;
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    if (slash > 0) {
+        const QString folder = path.left(slash);
+        if (TimeStamp::IsIdentifier(Acquisition::Prefix, folder) &&
+            rootNames.contains(folder + Storage::archiveSuffix) &&
+            rootNames.contains(folder + FileInfo::SummarySuffix)) {
+            // The folder and the acquisition's own database in it are what the
+            // closure packs of it; the import takes neither.
+            const bool packed = path == folder + QLatin1Char('/') ||
+                                path.startsWith(folder + QLatin1Char('/') + folder + Storage::dbSuffix);
+            return packed ? CaseArchiveEntry::Other : CaseArchiveEntry::Copy;
+        }
+    }
+    const QString name = path.section(QLatin1Char('/'), -1);
+    QString acquisitionId = name;
+    for (const QString& suffix :
+         {FileInfo::SummarySuffix, QStringLiteral("-summary-json-timestamp.json"), Storage::archiveSuffix}) {
+        if (acquisitionId.endsWith(suffix)) {
+            acquisitionId.chop(suffix.size());
+            break;
+        }
+    }
+    if (acquisitionId == name)
+        return CaseArchiveEntry::Other;
+    // An acquisition's id names its folder: only an id in its form, at the root.
+    if (path != name || !TimeStamp::IsIdentifier(Acquisition::Prefix, acquisitionId)) {
+        checksFail(why, QStringLiteral("an acquisition entry without an acquisition id or not at the root: %1")
+                            .arg(logName(entryPath)));
+        return CaseArchiveEntry::Refused;
+    }
+    return CaseArchiveEntry::Acquisition;
 }
 
 bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QString* why)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,18 @@ bool entriesSafe(const QList<ArchiveItem>& items, QString* why);
 // other case, whether or not that case exists, is refused.
 bool packageRootAllowed(const QList<ArchiveItem>& items, const QString& caseId, const QStringList& ownNames,
                         QString* why);
+
+// What the import makes of an entry of a case archive that is no case-files
+// entry: an acquisition's archive, summary or summary receipt at the root is
+// taken; an entry of an acquisition folder whose archive and summary are among
+// the root names is skipped as a copy of what that archive gives again (what
+// the finished acquisition kept, what a review of it unpacked or kept), but for
+// the folder itself and the acquisition's own database, which the closure packs
+// and the import leaves; another entry with an acquisition's suffix is refused.
+enum class CaseArchiveEntry { Other, Acquisition, Copy, Refused };
+// The names of the files at the root of a case archive.
+QSet<QString> caseArchiveRootNames(const QList<ArchiveItem>& items);
+CaseArchiveEntry caseArchiveEntry(const QString& entryPath, const QSet<QString>& rootNames, QString* why);
 
 // The case database holds exactly one case, the package's own.
 bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QString* why);

@@ -1,7 +1,6 @@
 #include "manager/review/ReviewCleanup.h"
 
 #include "core/archive/ArchiveRecoveryReport.h"
-#include "core/archive/Bit7zWrapper.h"
 #include "core/logging/LogName.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
@@ -59,20 +58,6 @@ bool isDatabaseArtifact(const QString& path, const QString& databasePath)
 
 namespace {
 
-bool reviewCleanupPackagedWithProblems(const ReviewCleanupPaths& paths)
-{
-    if (QFileInfo::exists(QDir(paths.acquisitionDirectory).filePath(ArchiveRecoveryReport::FileName)))
-        return true;
-    Bit7zWrapper archives;
-    const QList<QPair<QString, quint32>> entries = archives.getFileList(paths.acquisitionArchive);
-    if (entries.isEmpty())
-        return true;
-    return std::any_of(entries.cbegin(), entries.cend(), [](const QPair<QString, quint32>& entry) {
-        return QDir::fromNativeSeparators(entry.first).compare(ArchiveRecoveryReport::FileName, Qt::CaseInsensitive) ==
-               0;
-    });
-}
-
 bool reviewCleanupKeeps(const QString& path, const ReviewCleanupPaths& paths)
 {
     return path.endsWith(QLatin1String("-summary.json"), Qt::CaseInsensitive) ||
@@ -97,7 +82,7 @@ ReviewCleanupPlan createPlan(const ReviewCleanupPaths& paths)
         }
     }
     plan.root = paths.acquisitionDirectory;
-    if (reviewCleanupPackagedWithProblems(paths)) {
+    if (ArchiveRecoveryReport::recordedFor(paths.acquisitionDirectory, paths.acquisitionArchive)) {
         qWarning().noquote() << "Review cleanup preserved acquisition sources with packaging issues" << plan.root;
         plan.valid = true;
         return plan;

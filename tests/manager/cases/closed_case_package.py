@@ -10,7 +10,9 @@ Variants add one hostile or broken detail: "foreign:NAME" a root entry NAME,
 second case row, "acqid:ID" and "evidenceid:ID" an acquisition database whose
 acquisition or evidence id is ID, "acqentry:NAME" an acquisition package
 stored in the case archive as NAME, "acqname:NAME" an entry NAME in the
-acquisition package, "bomb" a case archive that holds more than it declares,
+acquisition package, "reviewcopy:ID" a folder ID in the case archive holding
+what a review of the acquisition ID unpacked and kept (as closures before the
+copy was left out packed it), "bomb" a case archive that holds more than it declares,
 "zip64bomb" a case archive whose ZIP64 sizes declare 10 GiB, "noreport" a
 package without its case report, "notzip" a package that is no ZIP archive.
 """
@@ -207,6 +209,17 @@ def main():
         inner_entries.append(("../" + case_id + "-escape.txt", b"out"))
     if variant.startswith("acqentry:"):
         inner_entries.append((variant.split(":", 1)[1], acquisition))
+    if variant.startswith("reviewcopy:"):
+        copy = variant.split(":", 1)[1]
+        inner_entries += [(copy + "/", b""),
+                          (copy + "/" + copy + "-DB.sqlite", database),
+                          (copy + "/" + copy + "-summary.json", b'{"acquisition": 1}'),
+                          (copy + "/" + copy + "-summary-json-timestamp.json", b'{"stamp": 1}'),
+                          (copy + "/" + copy + "-Cookies.sqlite", b"cookie timeline"),
+                          (copy + "/Artifacts-Network/traffic.har-summary.json", b'{"har": 1}'),
+                          (copy + "/Evidences/" + EVIDENCE + ".zip", sealed),
+                          (copy + "/Evidences/" + EVIDENCE + "-archive.zip", evidence),
+                          (copy + "/Evidences/" + EVIDENCE + "/page.png", b"\x89PNG" + bytes(700))]
     if args.stamped:
         inner_entries = [entry for entry in inner_entries if entry[0] != ACQ + "-summary.json"]
         for suffix in ("", ".tsq", ".tsq_text", ".tsr"):

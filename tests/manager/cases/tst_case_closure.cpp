@@ -8,6 +8,7 @@
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
+#include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/logging/MessageLog.h"
 #include "core/records/Acquisition.h"
@@ -612,6 +613,104 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, excluded);
         QCOMPARE(CaseClosure::excludedFromInnerArchive(path), excluded);
+    }
+
+    // A sealed acquisition's folder holds copies of its archive (what the
+    // finished acquisition and a review of it kept or unpacked): left out of the
+    // inner archive and its hash list. One whose packaging recorded problems, or
+    // that is not sealed beside it, keeps its own sources: packed.
+    void sealedAcquisitionFoldersAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("sealed") << "sealed" << true;
+        QTest::newRow("packaging report in the folder") << "report in folder" << false;
+        QTest::newRow("packaging report in the archive, other letter case") << "report in archive" << false;
+        QTest::newRow("archive that lists nothing") << "unreadable archive" << false;
+        QTest::newRow("no summary beside the folder") << "no summary" << false;
+        QTest::newRow("name not in the acquisition id form") << "not an id" << false;
+        QTest::newRow("folder that is a link") << "link" << false;
+    }
+
+    void sealedAcquisitionFoldersAreLeftOut()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, leftOut);
+        QTemporaryDir root;
+        const QString caseFolder = root.filePath(QStringLiteral("C-20261103-090000000UTC"));
+        const QString id =
+            layout == QLatin1String("not an id") ? QStringLiteral("A-copy") : QStringLiteral("A-20261103-091000000UTC");
+        const QString folder = caseFolder + QLatin1Char('/') + id;
+        const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(ManagerTestHost::writeFile((layout == QLatin1String("link") ? elsewhere : folder) + QLatin1Char('/') +
+                                               id + QStringLiteral("-summary.json"),
+                                           "{}"));
+        if (layout == QLatin1String("link"))
+            QVERIFY(QDir().mkpath(caseFolder) && QFile::link(elsewhere, folder));
+        if (layout == QLatin1String("report in folder"))
+            QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/acquisition-packaging-errors.json"), "{}"));
+        const QString page = root.filePath(QStringLiteral("page.txt"));
+        const QString report = root.filePath(QStringLiteral("ACQUISITION-PACKAGING-ERRORS.JSON"));
+        QVERIFY(ManagerTestHost::writeFile(page, "page") && ManagerTestHost::writeFile(report, "{}"));
+        const QString archive = caseFolder + QLatin1Char('/') + id + QStringLiteral("-archive.zip");
+        if (layout == QLatin1String("unreadable archive")) {
+            QVERIFY(ManagerTestHost::writeFile(archive, "no archive"));
+        } else {
+            Bit7zWrapper archives;
+            QVERIFY(archives.compressFiles(
+                archive, layout == QLatin1String("report in archive") ? QStringList{page, report} : QStringList{page},
+                QString(), {}));
+        }
+        if (layout != QLatin1String("no summary"))
+            QVERIFY(
+                ManagerTestHost::writeFile(caseFolder + QLatin1Char('/') + id + QStringLiteral("-summary.json"), "{}"));
+
+        QCOMPARE(CaseClosure::sealedAcquisitionFolders(caseFolder).contains(id), leftOut);
+        const auto excluded = CaseClosure::innerArchiveExclusion(caseFolder);
+        for (const QString& path : {id + QStringLiteral("/") + id + QStringLiteral("-summary.json"),
+                                    id + QStringLiteral("/Evidences/page.png")})
+            QCOMPARE(excluded(path), leftOut);
+        // The folder with the acquisition's own database, and what lies beside
+        // it, are packed whatever the folder holds.
+        for (const QString& path : {id, id + QStringLiteral("/") + id + QStringLiteral("-DB.sqlite"),
+                                    id + QStringLiteral("-archive.zip"), id + QStringLiteral("-summary.json")})
+            QVERIFY2(!excluded(path), qPrintable(path));
+    }
+
+    // The closure checks its inner archive with the import's own entry rule
+    // before it seals it.
+    void innerArchiveThatAnImportRefusesIsNoCaseArchive_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("refusal");
+        const QString id = QStringLiteral("A-20261103-091000000UTC");
+        const QStringList sealed{id + "-archive.zip", id + "-summary.json"};
+        QTest::newRow("sealed acquisition with copies in its folder")
+            << sealed + QStringList{id + "/" + id + "-summary-json-timestamp.json"} << QString();
+        QTest::newRow("case file named like an acquisition's summary")
+            << QStringList{"files/" + id + "-summary.json"} << QString();
+        QTest::newRow("acquisition folder without its archive beside it")
+            << QStringList{id + "-summary.json", id + "/" + id + "-summary.json"}
+            << "an acquisition entry without an acquisition id or not at the root: " + id + "/" + id + "-summary.json";
+        QTest::newRow("archive named by no acquisition id")
+            << QStringList{"A-copy-archive.zip"}
+            << QStringLiteral("an acquisition entry without an acquisition id or not at the root: A-copy-archive.zip");
+    }
+
+    void innerArchiveThatAnImportRefusesIsNoCaseArchive()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, refusal);
+        QTemporaryDir root;
+        const QString caseFolder = root.filePath(QStringLiteral("C-20261103-090000000UTC"));
+        for (const QString& file : std::as_const(files))
+            QVERIFY(ManagerTestHost::writeFile(caseFolder + QLatin1Char('/') + file, "x"));
+        const QString inner = root.filePath(QStringLiteral("inner.zip"));
+        Bit7zWrapper archives;
+        QVERIFY(archives.compressDirectory(caseFolder, inner, QString(), {}));
+        QString why;
+        QCOMPARE(CaseClosure::innerArchiveImportable(inner, &why), refusal.isEmpty());
+        QCOMPARE(why, refusal);
     }
 
     void caseFilesEntries_data()

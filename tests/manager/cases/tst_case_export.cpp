@@ -82,6 +82,8 @@ private slots:
     void acquisitionExportFailuresAreToldAndLeaveTheSources_data();
     void acquisitionExportFailuresAreToldAndLeaveTheSources();
     void casePackageIsCopiedOnceByteForByte();
+    void casePackageThatAnImportRefusesIsNotHandedOver_data();
+    void casePackageThatAnImportRefusesIsNotHandedOver();
     void evidenceIsTakenThroughTheNestedArchives();
     void evidenceOfAnOpenCaseIsCopiedFromItsFolder();
     void evidenceExportRefusals_data();
@@ -244,6 +246,40 @@ void TestCaseExport::casePackageIsCopiedOnceByteForByte()
     for (const QString& id : {QStringLiteral(".."), QStringLiteral("a/b")})
         QVERIFY(!CaseExport::copyCasePackage(package, id, closed.out).success);
     QCOMPARE(CasePackageFixture::snapshot(closed.out).size(), 2);
+}
+
+// The copy passes the import's own checks of a package before the export is
+// done; one that an import would refuse is not left where the user chose, and
+// the user is told why.
+void TestCaseExport::casePackageThatAnImportRefusesIsNotHandedOver_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no case report") << "noreport"
+                                    << "the package lacks " + caseId + "-report.pdf";
+    QTest::newRow("letter-case twins") << "roottwins"
+                                       << "entries that differ only in letter case: " + caseId + "-Summary.json";
+    QTest::newRow("entry of another case")
+        << "foreign:C-OTHER-archive.zip" << QStringLiteral("an entry named for another case: C-OTHER-archive.zip");
+    QTest::newRow("no ZIP archive") << "notzip" << caseId + ".zip cannot be read: ";
+}
+
+void TestCaseExport::casePackageThatAnImportRefusesIsNotHandedOver()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, reason);
+    ClosedCase closed;
+    QVERIFY(closed.make(QString(), variant));
+    const QString package = closed.caseFolder + QStringLiteral(".zip");
+    const QByteArray sealed = CasePackageFixture::sha256(package);
+    const CaseExport::Result result = CaseExport::copyCasePackage(package, caseId, closed.out);
+    QVERIFY(!result.success);
+    const QString told = QStringLiteral("The case package was not exported: an import would refuse it (");
+    QVERIFY2(result.error.startsWith(told + reason), qPrintable(result.error));
+    QVERIFY2(result.error.endsWith(QStringLiteral("). The case's own package was not changed.")),
+             qPrintable(result.error));
+    QCOMPARE(CasePackageFixture::snapshot(closed.out), (QMap<QString, QByteArray>()));
+    QCOMPARE(CasePackageFixture::sha256(package), sealed);
 }
 
 void TestCaseExport::evidenceIsTakenThroughTheNestedArchives()

@@ -91,6 +91,7 @@ private slots:
     void forcedZip64PackageImports();
     void hashMismatchImportsWithAWarning();
     void databasesNamingOnlyTheirOwnIdsImport();
+    void reviewCopiesInAnOlderPackageAreSkipped();
     void caseIdsThatNameNoSingleFolderAreRefused();
     void hostilePackagesChangeNothingOutsideTheWorkingFolder_data();
     void hostilePackagesChangeNothingOutsideTheWorkingFolder();
@@ -217,6 +218,51 @@ void TestCaseImport::databasesNamingOnlyTheirOwnIdsImport()
     QVERIFY(!QFileInfo::exists(plan.workFolder));
 }
 
+// Closures before the review's copies were left out packed the folder of a
+// reviewed acquisition (its database, summaries, time stamps, timelines, and
+// after a review that did not end cleanly the whole unpacked copy): its
+// entries are copies of the acquisition's archive at the root, skipped and
+// named in the log; the acquisition comes from its archive as always.
+void TestCaseImport::reviewCopiesInAnOlderPackageAreSkipped()
+{
+    ImportFolders folders;
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QStringLiteral("pw"),
+                                     QStringLiteral("reviewcopy:") + acquisitionId));
+    const CaseImport::Plan plan = folders.plan();
+    QVERIFY(QDir().mkpath(plan.workFolder));
+    QStringList messages;
+    CaseImport::Outcome outcome;
+    {
+        const MessageCapture capture(&messages);
+        QVERIFY(CaseImport::extractPackage(plan, QStringLiteral("pw"), {}));
+        outcome = CaseImport::restore(plan, QStringLiteral("pw"), {}, {});
+    }
+    QVERIFY2(outcome.success, qPrintable(outcome.refusal + outcome.error));
+    QVERIFY(outcome.refusal.isEmpty());
+    const QString skipped = QStringLiteral("Case import skipped a copy in a sealed acquisition's folder ");
+    QStringList named;
+    for (const QString& message : std::as_const(messages)) {
+        if (message.startsWith(skipped))
+            named.append(message.mid(skipped.size()));
+    }
+    const QString copy = acquisitionId + QLatin1Char('/');
+    QCOMPARE(named,
+             (QStringList{copy + acquisitionId + "-summary.json", copy + acquisitionId + "-summary-json-timestamp.json",
+                          copy + acquisitionId + "-Cookies.sqlite", copy + "Artifacts-Network/traffic.har-summary.json",
+                          copy + "Evidences/" + evidenceId + ".zip", copy + "Evidences/" + evidenceId + "-archive.zip",
+                          copy + "Evidences/" + evidenceId + "/page.png"}));
+    // The acquisition folder holds what its package gives, none of the copies.
+    const QString caseFolder = folders.user + QLatin1Char('/') + caseId;
+    QStringList acquisitionFiles = CasePackageFixture::snapshot(caseFolder + QLatin1Char('/') + acquisitionId).keys();
+    QCOMPARE(acquisitionFiles, (QStringList{acquisitionId + "-DB.sqlite", "Evidences",
+                                            "Evidences/" + evidenceId + "-summary-json-timestamp.json",
+                                            "Evidences/" + evidenceId + "-summary.json"}));
+    QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(folders.user, caseId),
+                                QStringLiteral("SELECT Status FROM Cases;")),
+             QStringLiteral("Closed"));
+    QVERIFY(!QFileInfo::exists(plan.workFolder));
+}
+
 void TestCaseImport::caseIdsThatNameNoSingleFolderAreRefused()
 {
     for (const QString& name : {QStringLiteral(".zip"), QStringLiteral("..zip"), QStringLiteral("...zip.zip")})
@@ -282,6 +328,12 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
         << "acqentry:nested/A-20261218-100000003UTC-archive.zip" << false
         << exactly("an acquisition entry without an acquisition id or not at the root: "
                    "nested/A-20261218-100000003UTC-archive.zip");
+    // Only the folder of an acquisition whose archive and summary are at the root
+    // holds copies; another one is no folder of this case.
+    QTest::newRow("acquisition folder without its archive at the root")
+        << "reviewcopy:A-20261218-100000003UTC" << false
+        << exactly("an acquisition entry without an acquisition id or not at the root: "
+                   "A-20261218-100000003UTC/A-20261218-100000003UTC-summary.json");
     QTest::newRow("letter-case twins in the case files")
         << "twins" << false << exactly("Duplicate case files archive entry: files/NOTES.txt.zip");
     QTest::newRow("link entry among the case files")

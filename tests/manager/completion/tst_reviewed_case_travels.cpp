@@ -1,0 +1,376 @@
+// A reviewed case travels as an investigator carries it, through the
+// controller: an acquisition (the stub browser), its review in the real
+// browser (closed over its channel with its clean-up run, or cut off by the end
+// of the case manager with the unpacked copy left whole), the case closed with
+// a password, exported, imported into a fresh data folder, verified, and the
+// imported acquisition reviewed again.
+
+#include "manager/control/KalventController.h"
+
+#include "core/archive/Bit7zWrapper.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/integrity/IntegrityVerifier.h"
+#include "manager/settings/Configuration.h"
+#include "tests/browser/review/TimelineFixtures.h"
+#include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/DialogAnswer.h"
+#include "tests/support/StandinServer.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Domain = QStringLiteral("travels.test");
+const QString Email = QStringLiteral("investigator@example.test");
+const QString Placeholder = QStringLiteral("A-20000101-000000000UTC");
+const QString CasePassword = QStringLiteral("case pw 7");
+
+void touch(const QString& path, const QByteArray& bytes = "x")
+{
+    QVERIFY(ManagerTestHost::writeFile(path, bytes));
+}
+
+} // namespace
+
+class TestReviewedCaseTravels : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    StandinServer m_standin;
+    ManagerTestHost::Controller m_host;
+    QString m_fixture;
+    int m_serial = 0;
+
+    QProcess* browser() const { return m_host->browserProcess(); }
+    QString runsFile() const { return m_home.filePath(QStringLiteral("runs.jsonl")); }
+
+    QObject* shown(const char* name) const
+    {
+        for (QObject* child : m_host->mainWindowObject()->findChildren<QObject*>(QLatin1String(name)))
+            if (child->property("visible").toBool())
+                return child;
+        return nullptr;
+    }
+
+    void closeDialogs()
+    {
+        QObject* window = m_host->mainWindowObject();
+        window->setProperty("pendingReviewPrompt", false);
+        for (const char* name : {"confirmation", "acquisitionWarnings", "confirmation2", "spinner"})
+            while (QObject* popup = shown(name)) {
+                QMetaObject::invokeMethod(popup, "close");
+                QCoreApplication::processEvents();
+            }
+    }
+
+    // The program folder's browser: the stub, or a link to the real program.
+    static bool installBrowser(bool real)
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
+        QFile::remove(program);
+        if (real)
+            return QFile::link(TestSupport::binDir() + QStringLiteral("/quorvex-browser"), program);
+        return QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), program) &&
+               QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The case manager as a start builds it over that data folder, the case selected.
+    bool start(const QString& dataFolder, const QString& caseId)
+    {
+        m_host.reset();
+        m_host.session = ManagerTestHost::newSession(Email);
+        m_host.session->setUserName(QStringLiteral("Ada"));
+        m_host.session->setUserSurname(QStringLiteral("Lovelace"));
+        m_host.session->setToken(QStringLiteral("travels-token"));
+        m_host.configuration = std::make_unique<Configuration>();
+        m_host.configuration->setDataFolder(dataFolder);
+        if (!m_host.build(ManagerTestHost::Controller::Splash::None))
+            return false;
+        m_host->updateStorage();
+        return caseId.isEmpty() || select(caseId);
+    }
+
+    bool select(const QString& caseId)
+    {
+        TableViewModel* model = m_host->caseModel();
+        for (int row = 0; row < model->rowCountReal(); ++row) {
+            if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == caseId) {
+                m_host->caseChanged(row);
+                return m_host->selectedCase() && m_host->selectedCase()->internalId() == caseId;
+            }
+        }
+        return false;
+    }
+
+    QString caseState(const QString& caseId) const
+    {
+        TableViewModel* model = m_host->caseModel();
+        for (int row = 0; row < model->rowCountReal(); ++row) {
+            if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == caseId)
+                return model->data(model->index(row, 2), Qt::DisplayRole).toString();
+        }
+        return QString();
+    }
+
+    // A stub run that ends with 0 and is packaged; its uid, empty when it was not.
+    QString packagedAcquisition()
+    {
+        installBrowser(false);
+        qputenv("QUORVEX_TEST_STUB_EXIT", "0");
+        auto* acquisition = new Acquisition(m_host.controller.get());
+        acquisition->setUid(QStringLiteral("A-20261205-1000%1UTC").arg(++m_serial * 1000, 5, 10, QLatin1Char('0')));
+        acquisition->setName(QStringLiteral("Run %1").arg(m_serial));
+        acquisition->setDoNetworkTraffic(false);
+        acquisition->setDoVideoRecording(false);
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        if (!QTest::qWaitFor([this] { return browser()->state() != QProcess::NotRunning; }, 10000) ||
+            !QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 60000) ||
+            !QTest::qWaitFor([this] { return shown("confirmation2") != nullptr; }, 60000))
+            return QString();
+        closeDialogs();
+        return acquisition->uid();
+    }
+
+    // The review of the selected case's acquisition in the real browser, its
+    // window up; false when it did not come up.
+    bool openReview(const QString& uid, const QString& password)
+    {
+        if (!installBrowser(true))
+            return false;
+        const QList<QObject*>& rows = m_host->acquisitionTable()->GetTableModel()->rows;
+        int row = -1;
+        for (int index = 0; index < rows.size(); ++index)
+            if (qobject_cast<Acquisition*>(rows.at(index))->uid() == uid)
+                row = index;
+        m_host->acquisitionChanged(row);
+        if (!m_host->selectedAcquisition() || m_host->selectedAcquisition()->uid() != uid)
+            return false;
+        // The browser takes the test's home for its own folders.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        m_host->openAcuisition(password);
+        qputenv("HOME", home);
+        return QTest::qWaitFor([this] { return browser()->state() == QProcess::Running; }, 60000) &&
+               QTest::qWaitFor(
+                   [this] {
+                       return qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())
+                           ->property("active")
+                           .toBool();
+                   },
+                   180000);
+    }
+
+    // Closes the review over its channel and waits for its clean-up.
+    bool closeReview()
+    {
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
+        return QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 60000) &&
+               QTest::qWaitFor([this] { return !m_host->reviewCleanupInProgress(); }, 60000) &&
+               m_host->status() != QLatin1String("Acquisition Review Cleanup Failed");
+    }
+
+    // The names that the case package's inner archive and its hash list hold.
+    static void innerNames(const QString& package, const QString& caseId, const QString& scratch, QStringList* entries,
+                           QStringList* listed)
+    {
+        Bit7zWrapper archives;
+        const QString inner = caseId + QStringLiteral("-archive.zip");
+        QVERIFY(archives.extractFile(package, inner, scratch, CasePassword, {}));
+        for (const auto& entry : archives.getFileList(scratch + QLatin1Char('/') + inner))
+            entries->append(entry.first);
+        const QString hashList = caseId + QStringLiteral("-hashlist.txt");
+        QVERIFY(archives.extractFile(scratch + QLatin1Char('/') + inner, hashList, scratch, QString(), {}));
+        QFile list(scratch + QLatin1Char('/') + hashList);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : list.readAll().split('\n'))
+            listed->append(QString::fromUtf8(line).section(QLatin1Char('\t'), 0, 0));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QString error;
+        QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
+        ManagerTestHost::Setup setup;
+        setup.programFolder = false;
+        setup.startupPages = false;
+        setup.settings = R"({"update.from.cloud": false, "configuration": {}})";
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain, setup));
+        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
+        SystemVars* vars = SystemVars::GetInstance();
+        vars->appTitle = QStringLiteral("Quorvex");
+        vars->timestampService = m_standin.url(QStringLiteral("timestamp/")).toString();
+        vars->telemetryEndpoint = m_standin.url(QStringLiteral("telemetry")).toString();
+        vars->caseReportEndpoint = m_standin.url(QStringLiteral("reports/case")).toString();
+        vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+
+        // What a browser leaves behind, under a placeholder id: the database with
+        // its row and one chain-of-custody event, both timelines, a page, the
+        // domain cache and the TLS key log.
+        QSharedPointer<SessionInfo> session = ManagerTestHost::newSession(Email);
+        session->setCaseId(QStringLiteral("C-20000101-000000000UTC"));
+        session->setAcquisitionId(Placeholder);
+        Storage fixture(session.data(), m_home.filePath(QStringLiteral("fixture-data")), false);
+        fixture.CreateAcquisitionFolders();
+        m_fixture = fixture.AcquisitionDirecotry();
+        {
+            auto database = AcquisitionDatabase::create(fixture.AcquisitionDbFile(), Placeholder, 0, false);
+            QVERIFY2(database->isReady(), qPrintable(database->lastError()));
+            QVERIFY(AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 0));
+            Event event(Enums::EventType::Browser, QStringLiteral("Browser started"), Enums::EvidenceType::Log);
+            QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
+        }
+        QVERIFY(TimelineFixtures::make(m_fixture + '/' + Placeholder + QStringLiteral("-Cookies.sqlite"),
+                                       TimelineFixtures::cookieSchema()));
+        QVERIFY(TimelineFixtures::make(m_fixture + '/' + Placeholder + QStringLiteral("-Certificates.sqlite"),
+                                       TimelineFixtures::certificateSchema()));
+        touch(m_fixture + QStringLiteral("/page.txt"), "captured page");
+        touch(m_fixture + QStringLiteral("/temp/domain/site.test/whois.txt"), "whois");
+        touch(fixture.ArtifactsBrowserSSLLog(), "CLIENT_RANDOM aa bb\n");
+        qputenv("QUORVEX_TEST_STUB_FIXTURE", QFile::encodeName(m_fixture));
+        qputenv("QUORVEX_TEST_STUB_RUNS", QFile::encodeName(runsFile()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_host.reset();
+        ManagerTestHost::closeMainLog();
+    }
+
+    void cleanup()
+    {
+        if (m_host.controller && browser()->state() != QProcess::NotRunning) {
+            browser()->kill();
+            browser()->waitForFinished(10000);
+        }
+        m_host.reset();
+    }
+
+    void reviewedCaseImportsVerifiesAndIsReviewedAgain_data()
+    {
+        QTest::addColumn<bool>("cutOff");
+        QTest::newRow("review closed, clean-up run") << false;
+        QTest::newRow("review cut off, unpacked copy whole") << true;
+    }
+
+    void reviewedCaseImportsVerifiesAndIsReviewedAgain()
+    {
+        QFETCH(bool, cutOff);
+        const QString tag = cutOff ? QStringLiteral("cut") : QStringLiteral("closed");
+        const QString caseId = QStringLiteral("C-20261205-08000000%1UTC").arg(cutOff ? 2 : 1);
+        const QString data = m_home.filePath(QStringLiteral("data-%1").arg(cutOff));
+        const QString userFolder = ManagerTestHost::createCase(data, caseId);
+        QVERIFY(!userFolder.isEmpty());
+        qputenv("QUORVEX_TEST_STUB_USER_FOLDER", QFile::encodeName(userFolder));
+        QVERIFY(start(data, caseId));
+        const QString uid = packagedAcquisition();
+        QVERIFY(!uid.isEmpty());
+        const QString folder = userFolder + QLatin1Char('/') + caseId + QLatin1Char('/') + uid;
+
+        // The review of the open case.
+        QVERIFY(openReview(uid, QString()));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/page.txt")));
+        if (cutOff) {
+            // The case manager ends while the review runs: nothing removes the copy.
+            m_host.reset();
+            QVERIFY(start(data, caseId));
+            QVERIFY(QFileInfo::exists(folder + QStringLiteral("/page.txt")));
+        } else {
+            QVERIFY(closeReview());
+            QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/page.txt")));
+        }
+        // What the review kept or left beside the acquisition's own database.
+        QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + uid + QStringLiteral("-summary.json")));
+
+        m_host->closeCase(CasePassword, false);
+        const QString package = userFolder + QLatin1Char('/') + caseId + QStringLiteral(".zip");
+        QVERIFY2(QFileInfo::exists(package), qPrintable(m_host->status()));
+        QCOMPARE(caseState(caseId), QStringLiteral("Closed"));
+        closeDialogs();
+        // The case archive holds the case, not the review's copy.
+        QTemporaryDir scratch(m_home.filePath(QStringLiteral("scratch-XXXXXX")));
+        QStringList entries;
+        QStringList listed;
+        innerNames(package, caseId, scratch.path(), &entries, &listed);
+        QVERIFY(entries.contains(uid + QStringLiteral("-archive.zip")));
+        QVERIFY(entries.contains(uid + QStringLiteral("-summary.json")));
+        QVERIFY(entries.contains(caseId + QStringLiteral("-DB.sqlite")));
+        QVERIFY(listed.contains(QLatin1Char('/') + uid + QStringLiteral("-archive.zip")));
+        // Of the acquisition's folder only its own database.
+        const QString database = uid + QLatin1Char('/') + uid + QStringLiteral("-DB.sqlite");
+        QVERIFY(entries.contains(database));
+        for (const QStringList* names : {&entries, &listed})
+            for (QString name : *names) {
+                if (name.startsWith(QLatin1Char('/')))
+                    name.remove(0, 1);
+                QVERIFY2(!name.startsWith(uid + QLatin1Char('/')) || name == database, qPrintable(name));
+            }
+
+        // Exported where the user chose.
+        const QString exportFolder = m_home.filePath(QStringLiteral("export-") + tag);
+        QVERIFY(QDir().mkpath(exportFolder));
+        {
+            DialogAnswer answer(exportFolder);
+            m_host->downloadCase();
+            QVERIFY(answer.saveDialogSeen);
+        }
+        const QString exported = exportFolder + QLatin1Char('/') + caseId + QLatin1Char('/') + caseId + ".zip";
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()).value(0), QStringLiteral("EXPORT FINISHED"));
+        QVERIFY(QFileInfo(exported).isFile());
+
+        // Imported into a fresh data folder.
+        const QString fresh = m_home.filePath(QStringLiteral("fresh-") + tag);
+        QVERIFY(start(fresh, QString()));
+        const qint64 from = ManagerTestHost::logSize();
+        QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(exported).toString()));
+        QVERIFY(m_host->importNeedPassword());
+        QVERIFY2(m_host->importCase(CasePassword), qPrintable(m_host->importError()));
+        QCOMPARE(m_host->importError(), QString());
+        QVERIFY(!ManagerTestHost::logText(from).contains(QLatin1String("skipped a copy")));
+        QCOMPARE(caseState(caseId), QStringLiteral("Closed"));
+        QVERIFY(select(caseId));
+
+        // Its integrity check: verified.
+        QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
+        QVERIFY(m_host->verifyIntegrity(true, CasePassword));
+        QVERIFY(finished.wait(240000));
+        QCOMPARE(m_host->integrity()->outcome(), QStringLiteral("verified"));
+
+        // And reviewed again, its clean-up leaving nothing of the package out.
+        const QString freshUser = fresh + QLatin1Char('/') + m_host.session->userEmailForFile();
+        QVERIFY(openReview(uid, CasePassword));
+        QVERIFY(QFileInfo::exists(freshUser + QLatin1Char('/') + caseId + QLatin1Char('/') + uid +
+                                  QStringLiteral("/page.txt")));
+        QVERIFY(closeReview());
+        QVERIFY(!QFileInfo::exists(freshUser + QLatin1Char('/') + caseId + QStringLiteral("-archive.zip")));
+        QVERIFY(!QFileInfo::exists(freshUser + QLatin1Char('/') + caseId + QLatin1Char('/') + uid +
+                                   QStringLiteral("/page.txt")));
+    }
+};
+
+// The case manager's windows are drawn by the software renderer; the real
+// browser of the review draws as it always does.
+static void drawInSoftware()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+Q_CONSTRUCTOR_FUNCTION(drawInSoftware)
+
+QTEST_MAIN(TestReviewedCaseTravels)
+#include "tst_reviewed_case_travels.moc"
