@@ -1063,13 +1063,13 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>عند إغلاق الاستحواذ لم تكن أي استجابة (%n) قيد التحميل: يحفظ ملف HAR كل استجابة مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت استجابة واحدة (%n) لا تزال قيد التحميل: يحفظها ملف HAR مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت استجابتان (%n) لا تزالان قيد التحميل: يحفظ ملف HAR كلًّا منهما مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت %n استجابات لا تزال قيد التحميل: يحفظ ملف HAR كلًّا منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت %n استجابة لا تزال قيد التحميل: يحفظ ملف HAR كلًّا منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت %n استجابة لا تزال قيد التحميل: يحفظ ملف HAR كلًّا منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
         </translation>
     </message>
 </context>

@@ -1063,9 +1063,9 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Beim Schließen der Sicherung wurde noch %n Antwort geladen: Die HAR enthält sie als durch das Schließen abgeschnitten, unvollständig, mit dem Grund und den bis dahin empfangenen Bytes</numerusform>
+            <numerusform>Beim Schließen der Sicherung wurden noch %n Antworten geladen: Die HAR enthält jede als durch das Schließen abgeschnitten, unvollständig, mit dem Grund und den bis dahin empfangenen Bytes</numerusform>
         </translation>
     </message>
 </context>

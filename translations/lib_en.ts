@@ -5,9 +5,9 @@
     <name>Report</name>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>When the acquisition was closed, %n response was still loading: the HAR holds it as cut by the close, incomplete, with the reason and the bytes received until then</numerusform>
+            <numerusform>When the acquisition was closed, %n responses were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</numerusform>
         </translation>
     </message>
 </context>

@@ -1063,9 +1063,9 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Al cerrar la adquisición, %n respuesta seguía cargándose: el HAR la guarda como cortada por el cierre, incompleta, con el motivo y los bytes recibidos hasta entonces</numerusform>
+            <numerusform>Al cerrar la adquisición, %n respuestas seguían cargándose: el HAR guarda cada una como cortada por el cierre, incompleta, con el motivo y los bytes recibidos hasta entonces</numerusform>
         </translation>
     </message>
 </context>

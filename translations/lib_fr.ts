@@ -1063,9 +1063,9 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>À la fermeture de l&apos;acquisition, %n réponse était encore en cours de chargement : le HAR la conserve comme coupée par la fermeture, incomplète, avec la raison et les octets reçus jusque-là</numerusform>
+            <numerusform>À la fermeture de l&apos;acquisition, %n réponses étaient encore en cours de chargement : le HAR conserve chacune comme coupée par la fermeture, incomplète, avec la raison et les octets reçus jusque-là</numerusform>
         </translation>
     </message>
 </context>

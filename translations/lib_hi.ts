@@ -1063,9 +1063,9 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>अधिग्रहण बंद होने पर %n प्रतिक्रिया अभी लोड हो रही थी: HAR उसे बंद होने से कटी, अधूरी, कारण और तब तक प्राप्त बाइट्स के साथ रखता है</numerusform>
+            <numerusform>अधिग्रहण बंद होने पर %n प्रतिक्रियाएँ अभी लोड हो रही थीं: HAR हर एक को बंद होने से कटी, अधूरी, कारण और तब तक प्राप्त बाइट्स के साथ रखता है</numerusform>
         </translation>
     </message>
 </context>

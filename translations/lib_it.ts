@@ -1063,9 +1063,9 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alla chiusura dell&apos;acquisizione %n risposta era ancora in caricamento: l&apos;HAR la conserva come interrotta dalla chiusura, incompleta, con il motivo e i byte ricevuti fino ad allora</numerusform>
+            <numerusform>Alla chiusura dell&apos;acquisizione %n risposte erano ancora in caricamento: l&apos;HAR conserva ciascuna come interrotta dalla chiusura, incompleta, con il motivo e i byte ricevuti fino ad allora</numerusform>
         </translation>
     </message>
 </context>

@@ -1063,10 +1063,10 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uždarant fiksavimą dar buvo įkeliamas %n atsakas: HAR jį laiko nutrauktą uždarymo, neišsamų, su priežastimi ir iki tol gautais baitais</numerusform>
+            <numerusform>Uždarant fiksavimą dar buvo įkeliami %n atsakai: HAR kiekvieną laiko nutrauktą uždarymo, neišsamų, su priežastimi ir iki tol gautais baitais</numerusform>
+            <numerusform>Uždarant fiksavimą dar buvo įkeliama %n atsakų: HAR kiekvieną laiko nutrauktą uždarymo, neišsamų, su priežastimi ir iki tol gautais baitais</numerusform>
         </translation>
     </message>
 </context>

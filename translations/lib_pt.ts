@@ -1063,9 +1063,9 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ao fechar a aquisição, %n resposta ainda estava carregando: o HAR a guarda como cortada pelo fechamento, incompleta, com o motivo e os bytes recebidos até então</numerusform>
+            <numerusform>Ao fechar a aquisição, %n respostas ainda estavam carregando: o HAR guarda cada uma como cortada pelo fechamento, incompleta, com o motivo e os bytes recebidos até então</numerusform>
         </translation>
     </message>
 </context>

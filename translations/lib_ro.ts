@@ -1063,10 +1063,10 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La închiderea achiziției, %n răspuns încă se încărca: HAR-ul îl păstrează ca tăiat de închidere, incomplet, cu motivul și octeții primiți până atunci</numerusform>
+            <numerusform>La închiderea achiziției, %n răspunsuri încă se încărcau: HAR-ul îl păstrează pe fiecare ca tăiat de închidere, incomplet, cu motivul și octeții primiți până atunci</numerusform>
+            <numerusform>La închiderea achiziției, %n de răspunsuri încă se încărcau: HAR-ul îl păstrează pe fiecare ca tăiat de închidere, incomplet, cu motivul și octeții primiți până atunci</numerusform>
         </translation>
     </message>
 </context>

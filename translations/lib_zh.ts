@@ -1063,8 +1063,8 @@
     </message>
     <message numerus="yes">
         <source>When the acquisition was closed, %n response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>关闭采集时仍有 %n 个响应正在加载：HAR 将每个响应记录为因关闭而截断、不完整，并附有原因和截至当时收到的字节</numerusform>
         </translation>
     </message>
 </context>

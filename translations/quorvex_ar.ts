@@ -964,6 +964,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>The copied acquisition package did not pass its test.</source>
         <translation>لم تجتز حزمة الاستحواذ المنسوخة اختبارها.</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>لم تُصدَّر حزمة القضية: سيرفضها الاستيراد (%1). لم تتغير حزمة القضية نفسها.</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Acquisition error log:
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>تعذّر تشغيل المتصفح. يرجى فتح الاستحواذ مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>فشل إنشاء أرشيف القضية: سيرفضه الاستيراد (%1). حُفظت الملفات الأصلية.</translation>
     </message>
 </context>
 <context>

@@ -964,6 +964,10 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Das kopierte Sicherungspaket hat seine Prüfung nicht bestanden.</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>Das Fallpaket wurde nicht exportiert: Ein Import würde es ablehnen (%1). Das eigene Paket des Falls wurde nicht verändert.</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>Der Browser konnte nicht gestartet werden. Bitte öffnen Sie die Sicherung erneut.</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>Erstellen des Fallarchivs fehlgeschlagen: Ein Import würde es ablehnen (%1). Die Originaldateien wurden beibehalten.</translation>
     </message>
 </context>
 <context>

@@ -964,6 +964,10 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <source>The copied acquisition package did not pass its test.</source>
         <translation>El paquete de la adquisición copiado no superó su prueba.</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>El paquete del caso no se exportó: una importación lo rechazaría (%1). El paquete propio del caso no se modificó.</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>No se pudo iniciar el navegador. Vuelva a abrir la adquisición.</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>Error al crear el archivo del caso: una importación lo rechazaría (%1). Se conservaron los archivos originales.</translation>
     </message>
 </context>
 <context>

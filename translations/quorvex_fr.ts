@@ -964,6 +964,10 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Le paquet de l’acquisition copié n’a pas réussi son test.</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>Le paquet de l&apos;affaire n&apos;a pas été exporté : une importation le refuserait (%1). Le paquet propre de l&apos;affaire n&apos;a pas été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Journal des erreurs de l’acquisition&#xa0;:
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>Le navigateur n&apos;a pas pu être démarré. Veuillez rouvrir l&apos;acquisition.</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>La création de l&apos;archive de l&apos;affaire a échoué : une importation la refuserait (%1). Les fichiers originaux ont été conservés.</translation>
     </message>
 </context>
 <context>

@@ -964,6 +964,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>The copied acquisition package did not pass its test.</source>
         <translation>कॉपी किया गया अधिग्रहण पैकेज अपने परीक्षण में सफल नहीं हुआ।</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>केस पैकेज निर्यात नहीं किया गया: आयात इसे अस्वीकार कर देगा (%1)। केस का अपना पैकेज नहीं बदला गया।</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Acquisition error log:
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>ब्राउज़र शुरू नहीं हो सका। कृपया अधिग्रहण फिर से खोलें।</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>केस आर्काइव बनाना विफल: आयात इसे अस्वीकार कर देगा (%1)। मूल फ़ाइलें सुरक्षित रखी गईं।</translation>
     </message>
 </context>
 <context>

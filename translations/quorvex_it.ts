@@ -964,6 +964,10 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Il pacchetto dell&apos;acquisizione copiato non ha superato il test.</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>Il pacchetto del caso non è stato esportato: un&apos;importazione lo rifiuterebbe (%1). Il pacchetto proprio del caso non è stato modificato.</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>Impossibile avviare il browser. Riapri l&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>Creazione dell&apos;archivio del caso non riuscita: un&apos;importazione lo rifiuterebbe (%1). I file originali sono stati conservati.</translation>
     </message>
 </context>
 <context>

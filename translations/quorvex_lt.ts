@@ -964,6 +964,10 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Nukopijuotas fiksavimo paketas neišlaikė patikros.</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>Bylos paketas neeksportuotas: importas jį atmestų (%1). Pačios bylos paketas nepakeistas.</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>Nepavyko paleisti naršyklės. Atidarykite fiksavimą dar kartą.</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>Nepavyko sukurti bylos archyvo: importas jį atmestų (%1). Originalūs failai išsaugoti.</translation>
     </message>
 </context>
 <context>

@@ -964,6 +964,10 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <source>The copied acquisition package did not pass its test.</source>
         <translation>O pacote da aquisição copiado não passou no teste.</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>O pacote do caso não foi exportado: uma importação o recusaria (%1). O pacote próprio do caso não foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>Não foi possível iniciar o navegador. Abra novamente a aquisição.</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>Falha ao criar o arquivo do caso: uma importação o recusaria (%1). Os arquivos originais foram preservados.</translation>
     </message>
 </context>
 <context>

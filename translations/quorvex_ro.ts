@@ -964,6 +964,10 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Pachetul achiziției copiat nu a trecut testul.</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>Pachetul cazului nu a fost exportat: un import l-ar refuza (%1). Pachetul propriu al cazului nu a fost modificat.</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>Browserul nu a putut fi pornit. Redeschideți achiziția.</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>Crearea arhivei cazului a eșuat: un import ar refuza-o (%1). Fișierele originale au fost păstrate.</translation>
     </message>
 </context>
 <context>

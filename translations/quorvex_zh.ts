@@ -964,6 +964,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>The copied acquisition package did not pass its test.</source>
         <translation>复制的采集包未通过测试。</translation>
     </message>
+    <message>
+        <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
+        <translation>案件包未导出：导入会拒绝它（%1）。案件自身的包未被更改。</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileBlockchain</name>
@@ -2848,6 +2852,10 @@ Acquisition error log:
     <message>
         <source>The browser could not be started. Please try opening the acquisition again.</source>
         <translation>无法启动浏览器。请重新打开该采集。</translation>
+    </message>
+    <message>
+        <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
+        <translation>案件归档创建失败：导入会拒绝它（%1）。原始文件已保留。</translation>
     </message>
 </context>
 <context>
