@@ -598,9 +598,6 @@ private slots:
             QSKIP("covered by the plain session");
         QFETCH(bool, newTab);
         QFETCH(QString, host);
-        if (newTab)
-            QSKIP("a download opened in a new tab is abandoned: the window's page, adopted from the page that "
-                  "opened it, is not attached to the capture layer when its source is taken");
         const QUrl page = m_site.url(QStringLiteral("/downloads.html?offered"));
         QVERIFY(load(view(), page));
         QUrl file = m_fileSite.url(QStringLiteral("/attachment"));
