@@ -617,8 +617,14 @@ private slots:
                                     "'_blank'; document.body.appendChild(a); a.click(); })()")
                          .arg(file.toString())
                    : linkScript(file.toString());
+        const QString custodyBefore = lastCustodyId();
         const QString evidenceId = standaloneDownload(script);
         QVERIFY(!evidenceId.isEmpty());
+        // The window opened for the file shows no page: sealed without the
+        // page's archive and source, which the custody says.
+        const QStringList custody = custodyAfter(custodyBefore);
+        QCOMPARE(custody.filter(QStringLiteral("Page archive and source not saved")).size(), newTab ? 1 : 0);
+        QVERIFY(!sealedFolder(evidenceId).isEmpty());
 
         const QString database = m_storage->AcquisitionDbFile();
         const auto urls = [&](const QString& where) {

@@ -31,9 +31,9 @@ private slots:
                     paths << QString::fromLatin1(request).section(QLatin1Char(' '), 1, 1);
                     QByteArray list = "[";
                     for (const char* marker : {"1", "2", "0-1", "ab-1"}) {
-                        list += QByteArray(list.size() > 1 ? "," : "") +
-                                "{\"id\":\"F" + marker + "\",\"type\":\"page\",\"url\":\"about:blank#quorvex-target-" +
-                                marker + "\",\"webSocketDebuggerUrl\":\"ws://127.0.0.1:" + QByteArray::number(port) +
+                        list += QByteArray(list.size() > 1 ? "," : "") + "{\"id\":\"F" + marker +
+                                "\",\"type\":\"page\",\"url\":\"about:blank#quorvex-target-" + marker +
+                                "\",\"webSocketDebuggerUrl\":\"ws://127.0.0.1:" + QByteArray::number(port) +
                                 "/devtools/page/F" + marker + "\"}";
                     }
                     list += "]";
@@ -64,11 +64,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("marker") << "about:blank#quorvex-target-9f3a-12" << "about:blank";
-        QTest::newRow("no key") << "about:blank#quorvex-target-9f3a-" << "about:blank#quorvex-target-9f3a-";
-        QTest::newRow("without token") << "about:blank#quorvex-target-12" << "about:blank";
-        QTest::newRow("words") << "about:blank#quorvex-target-note-1" << "about:blank#quorvex-target-note-1";
-        QTest::newRow("title") << "Quarterly report" << "Quarterly report";
+        QTest::newRow("marker") << "about:blank#quorvex-target-9f3a-12"
+                                << "about:blank";
+        QTest::newRow("no key") << "about:blank#quorvex-target-9f3a-"
+                                << "about:blank#quorvex-target-9f3a-";
+        QTest::newRow("without token") << "about:blank#quorvex-target-12"
+                                       << "about:blank";
+        QTest::newRow("words") << "about:blank#quorvex-target-note-1"
+                               << "about:blank#quorvex-target-note-1";
+        QTest::newRow("title") << "Quarterly report"
+                               << "Quarterly report";
     }
 
     void markersReadAsBlank()
