@@ -52,7 +52,7 @@ private slots:
         layer->attachPage(&page, QStringLiteral("quorvex-endpoint"));
         const QString marker = page.property("url").toUrl().toString();
         QCOMPARE(WebEngineLayer::withoutMarker(marker), QStringLiteral("about:blank"));
-        QTRY_VERIFY_WITH_TIMEOUT(paths.size() >= 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(paths.size() >= 5 || !paths.filter(QStringLiteral("/devtools/")).isEmpty(), 10000);
         QCOMPARE(paths.filter(QStringLiteral("/devtools/")), QStringList());
         QVERIFY(!layer->isAttached(&page));
         QCOMPARE(attached.count(), 0);
