@@ -13,6 +13,7 @@
 #include "browser/evidence/EvidenceBaseline.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineProfileExtension.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
@@ -265,13 +266,33 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             return abandon(QStringLiteral("download_summary_event_failed"));
         if (!owned())
             return abandon(QStringLiteral("evidence_replaced"));
-        k->m_forensics->takeMSHTML(d->view, Enums::MSHTMLRequestTypes::Start);
-        if (!self || d->finished || !owned())
-            return;
-        k->m_forensics->takeSource(QVariant::fromValue(static_cast<QObject*>(d->view.data())), QVariant::fromValue(0),
-                                   false, true);
-        if (!self || d->finished || !owned())
-            return;
+        // A window that a page opened only to download the file (a link to a
+        // new tab) shows no page of its own, and the capture layer does not
+        // observe the page it took over: the evidence is the file without the
+        // page's archive and source, and says so.
+        if (WebEngineLayer::instance()->isAttached(d->view)) {
+            k->m_forensics->takeMSHTML(d->view, Enums::MSHTMLRequestTypes::Start);
+            if (!self || d->finished || !owned())
+                return;
+            k->m_forensics->takeSource(QVariant::fromValue(static_cast<QObject*>(d->view.data())),
+                                       QVariant::fromValue(0), false, true);
+            if (!self || d->finished || !owned())
+                return;
+        } else {
+            const QString shown = WebEngineLayer::withoutMarker(d->pageUrl.toString());
+            qWarning() << "File download evidence without the page's archive and source: the window is not observed"
+                       << d->evidenceId << shown;
+            if (!k->recordEvent(new Event(Enums::EventType::System,
+                                          QStringLiteral("Page archive and source not saved: the window of the "
+                                                         "download (%1) is not observed by the capture")
+                                              .arg(shown.isEmpty() ? QStringLiteral("about:blank") : shown),
+                                          d->downloadUrl, QString(), agent, QString(), title, QString(),
+                                          Enums::EvidenceType::FileDownload),
+                                false))
+                return abandon(QStringLiteral("download_event_failed"));
+            if (!owned())
+                return abandon(QStringLiteral("evidence_replaced"));
+        }
         k->m_forensics->CurrentSide = d->rightSide ? Enums::SideTypes::Right : Enums::SideTypes::NoSide;
         const bool finalised = !k->m_forensics->pageShotCancelled() && k->finalizePreparedEvidence(d->downloadUrl);
         if (!self || d->finished || !owned())

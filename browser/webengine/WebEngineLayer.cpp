@@ -22,6 +22,12 @@
 #include <QTimer>
 #include <QWebEnginePage>
 
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcWebEngineLayer, "quorvex.browser.webengine")
 
 namespace {
@@ -35,9 +41,41 @@ constexpr int DefaultCloseBodyWaitMs = 5000;
 
 const QLatin1String LayerMarkerPrefix("about:blank#quorvex-target-");
 
+// Page keys count from 1 in every process: the token keeps a marker of this
+// process from matching a page of another engine answering on the same port.
+const QString& processMarkerToken()
+{
+    static const QString token = QString::number(QRandomGenerator::system()->generate64(), 16);
+    return token;
+}
+
 QString markerUrl(quint64 pageKey)
 {
-    return LayerMarkerPrefix + QString::number(pageKey);
+    return LayerMarkerPrefix + processMarkerToken() + QLatin1Char('-') + QString::number(pageKey);
+}
+
+// Holds the port for this process's life, machine-wide, against every other
+// program of this kind choosing it before the engine has bound it: an abstract
+// local socket named after the port goes with the process.
+bool reservePort(quint16 port)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = "quorvex-devtools-port-" + QByteArray::number(port);
+    std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        ::close(fd);
+        return false;
+    }
+    static int held = -1;
+    if (held >= 0)
+        ::close(held);
+    held = fd;
+    return true;
 }
 
 } // namespace
@@ -206,7 +244,8 @@ private:
 
 // The engine binds the port seconds after it was chosen. A port of the
 // ephemeral range may meanwhile become the source port of any outgoing
-// connection of the machine, so the port is chosen below that range.
+// connection of the machine, so the port is chosen below that range; another
+// engine starting meanwhile skips it by its reservation.
 static quint16 freeLoopbackPortBelowEphemeralRange()
 {
     int ephemeralStart = 32768;
@@ -219,6 +258,8 @@ static quint16 freeLoopbackPortBelowEphemeralRange()
     const int lowest = qMax(1024, ephemeralStart - 12000);
     for (int attempt = 0; attempt < 64; ++attempt) {
         const quint16 candidate = quint16(lowest + QRandomGenerator::global()->bounded(ephemeralStart - lowest));
+        if (!reservePort(candidate))
+            continue;
         QTcpServer probe;
         if (probe.listen(QHostAddress::LocalHost, candidate))
             return candidate;
@@ -422,9 +463,15 @@ QString WebEngineLayer::withoutMarker(const QString& text)
 {
     if (!text.startsWith(LayerMarkerPrefix))
         return text;
-    bool numeric = false;
-    text.mid(LayerMarkerPrefix.size()).toULongLong(&numeric);
-    return numeric ? QStringLiteral("about:blank") : text;
+    // "<token>-<key>", or "<key>" as markers were before they had a token.
+    const QString rest = text.mid(LayerMarkerPrefix.size());
+    const qsizetype dash = rest.indexOf(QLatin1Char('-'));
+    bool token = dash < 0;
+    if (dash > 0)
+        rest.left(dash).toULongLong(&token, 16);
+    bool key = false;
+    rest.mid(dash + 1).toULongLong(&key);
+    return token && key ? QStringLiteral("about:blank") : text;
 }
 
 quint64 WebEngineLayer::keyOf(QObject* page) const

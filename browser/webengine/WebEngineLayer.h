@@ -46,7 +46,7 @@ public:
     void setUrlRequestInterceptor(const QString& profileStorageName, WebEngineUrlRequestInterceptor* interceptor);
 
     // Registers a QWebEnginePage or a QQuickWebEngineView. The page first shows
-    // a marker address of its own ("about:blank#quorvex-target-<n>"), through
+    // a marker address of its own ("about:blank#quorvex-target-<token>-<n>"), through
     // which the layer finds its DevTools target; pageAttached follows once its
     // traffic is observed, and only then should the page navigate.
     void attachPage(QObject* page, const QString& profileStorageName);

@@ -111,7 +111,10 @@ bool AcquisitionDatabase::discardFailedTransferBaseline(const QString& evidenceI
                 const QString parentType = select.value(0).toString();
                 const QString rowType = select.value(1).toString();
                 const QString acquisitionId = select.value(2).toString();
-                if (parentType != typeName || rowType == typeName || rowType == archive || rowType == downloadAsPart ||
+                // A failed video's own recording is kept; a failed download's file
+                // goes with it, as long as no archive sealed the evidence.
+                const bool completedVideo = type == Enums::EvidenceType::Video && rowType == typeName;
+                if (parentType != typeName || completedVideo || rowType == archive || rowType == downloadAsPart ||
                     acquisitionId != m_label) {
                     *operationError = refusal;
                     return false;

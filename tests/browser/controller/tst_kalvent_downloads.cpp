@@ -598,9 +598,6 @@ private slots:
             QSKIP("covered by the plain session");
         QFETCH(bool, newTab);
         QFETCH(QString, host);
-        if (newTab)
-            QSKIP("a download opened in a new tab is abandoned: the window's page, adopted from the page that "
-                  "opened it, is not attached to the capture layer when its source is taken");
         const QUrl page = m_site.url(QStringLiteral("/downloads.html?offered"));
         QVERIFY(load(view(), page));
         QUrl file = m_fileSite.url(QStringLiteral("/attachment"));
@@ -620,8 +617,14 @@ private slots:
                                     "'_blank'; document.body.appendChild(a); a.click(); })()")
                          .arg(file.toString())
                    : linkScript(file.toString());
+        const QString custodyBefore = lastCustodyId();
         const QString evidenceId = standaloneDownload(script);
         QVERIFY(!evidenceId.isEmpty());
+        // The window opened for the file shows no page: sealed without the
+        // page's archive and source, which the custody says.
+        const QStringList custody = custodyAfter(custodyBefore);
+        QCOMPARE(custody.filter(QStringLiteral("Page archive and source not saved")).size(), newTab ? 1 : 0);
+        QVERIFY(!sealedFolder(evidenceId).isEmpty());
 
         const QString database = m_storage->AcquisitionDbFile();
         const auto urls = [&](const QString& where) {

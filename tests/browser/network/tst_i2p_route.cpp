@@ -67,14 +67,14 @@ private slots:
                                                 QStringLiteral("quorvex-i2p-route")));
         QWebEnginePage page(&profile);
         // The layer observes the page, as it does every view of a session.
-        QVERIFY(WebEngineTest::attachAndWait(&page, QStringLiteral("quorvex-i2p-route"), 60000));
+        QVERIFY(WebEngineTest::attachAndWait(&page, QStringLiteral("quorvex-i2p-route"), 30000));
 
         QStringList targets = RouteHosts;
         targets << QStringLiteral("localhost") << QStringLiteral("127.0.0.1") << QStringLiteral("[::1]");
         for (QString& target : targets)
             target += QLatin1Char(':') + port;
         const QUrl url(QStringLiteral("http://quorvex-route.i2p:%1/i2p.html?hosts=%2").arg(port, targets.join(',')));
-        QVERIFY2(WebEngineTest::loadAndWait(&page, url, 60000), qPrintable(pendingProbes(&page, site)));
+        QVERIFY2(WebEngineTest::loadAndWait(&page, url, 30000), qPrintable(pendingProbes(&page, site)));
         QTRY_COMPARE_WITH_TIMEOUT(
             WebEngineTest::evaluate(&page, QStringLiteral("document.getElementById('status').textContent")).toString(),
             QStringLiteral("done"), 30000);

@@ -239,6 +239,10 @@ private slots:
             << "Summary:Video:A-other" << true << false << "refusing to discard completed or non-video evidence";
         QTest::newRow("no rows") << "" << true << true << "";
         QTest::newRow("download baseline") << "Summary:FileDownload:" + own << false << true << "";
+        QTest::newRow("download file not sealed")
+            << "FileDownload:FileDownload:" + own + " Summary:FileDownload:" + own << false << true << "";
+        QTest::newRow("sealed download") << "FileDownload:FileDownload:" + own + " Archive:FileDownload:" + own << false
+                                         << false << "refusing to discard persisted or unrelated download evidence";
         QTest::newRow("persisted download") << "FileDownloadAsPartOfEvidence:FileDownload:" + own << false << false
                                             << "refusing to discard persisted or unrelated download evidence";
     }

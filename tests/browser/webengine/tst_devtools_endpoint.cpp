@@ -1,0 +1,88 @@
+// The capture layer's DevTools endpoint without an engine: another program of
+// this kind answering on the chosen port (its engine bound it first) lists its
+// own pages at marker addresses; the layer must never take one for its page.
+
+#include "browser/webengine/WebEngineLayer.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+class TestDevToolsEndpoint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void foreignPagesAreNeverAttached()
+    {
+        const quint16 port = WebEngineLayer::prepareEngineStart();
+        QVERIFY(port != 0);
+        // Another process's engine on the port: its pages have the markers a
+        // process numbering its pages from 1 gives them.
+        QTcpServer foreign;
+        QVERIFY(foreign.listen(QHostAddress::LocalHost, port));
+        QStringList paths;
+        connect(&foreign, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = foreign.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [&paths, socket, port] {
+                    const QByteArray request = socket->readAll();
+                    paths << QString::fromLatin1(request).section(QLatin1Char(' '), 1, 1);
+                    QByteArray list = "[";
+                    for (const char* marker : {"1", "2", "0-1", "ab-1"}) {
+                        list += QByteArray(list.size() > 1 ? "," : "") + "{\"id\":\"F" + marker +
+                                "\",\"type\":\"page\",\"url\":\"about:blank#quorvex-target-" + marker +
+                                "\",\"webSocketDebuggerUrl\":\"ws://127.0.0.1:" + QByteArray::number(port) +
+                                "/devtools/page/F" + marker + "\"}";
+                    }
+                    list += "]";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                  QByteArray::number(list.size()) + "\r\nConnection: close\r\n\r\n" + list);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+
+        WebEngineLayer* layer = WebEngineLayer::instance();
+        QSignalSpy attached(layer, &WebEngineLayer::pageAttached);
+        QObject page;
+        page.setProperty("url", QUrl());
+        layer->attachPage(&page, QStringLiteral("quorvex-endpoint"));
+        const QString marker = page.property("url").toUrl().toString();
+        QCOMPARE(WebEngineLayer::withoutMarker(marker), QStringLiteral("about:blank"));
+        QTRY_VERIFY_WITH_TIMEOUT(paths.size() >= 5 || !paths.filter(QStringLiteral("/devtools/")).isEmpty(), 10000);
+        QCOMPARE(paths.filter(QStringLiteral("/devtools/")), QStringList());
+        QVERIFY(!layer->isAttached(&page));
+        QCOMPARE(attached.count(), 0);
+        WebEngineLayer::shutdown();
+    }
+
+    // Only a marker is shown as the blank page it stands for.
+    void markersReadAsBlank_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("marker") << "about:blank#quorvex-target-9f3a-12"
+                                << "about:blank";
+        QTest::newRow("no key") << "about:blank#quorvex-target-9f3a-"
+                                << "about:blank#quorvex-target-9f3a-";
+        QTest::newRow("without token") << "about:blank#quorvex-target-12"
+                                       << "about:blank";
+        QTest::newRow("words") << "about:blank#quorvex-target-note-1"
+                               << "about:blank#quorvex-target-note-1";
+        QTest::newRow("title") << "Quarterly report"
+                               << "Quarterly report";
+    }
+
+    void markersReadAsBlank()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(WebEngineLayer::withoutMarker(text), shown);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDevToolsEndpoint)
+#include "tst_devtools_endpoint.moc"
