@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "CookieDetailText.js" as CookieDetailText
+import "TextDirection.js" as TextDirection
 
 // The COOKIES tab of the review window: the semantic cookie events of the
 // reviewed cookie timeline, newest first, searched and filtered by domain,
@@ -34,13 +35,19 @@ TimelineReview {
         return value ? "true" : "false"
     }
 
+    // A stored value in its own direction; a placeholder as translated text.
+    function shownValue(value) {
+        const text = completeText(value)
+        return value === undefined || value === null || String(value) === "" ? text : TextDirection.isolated(text)
+    }
+
     function addDetailField(lines, label, value) {
-        lines.push(label + ": " + completeText(value))
+        lines.push(label + ": " + shownValue(value))
     }
 
     function addDetailBlock(lines, label, value) {
         lines.push(label + ":")
-        lines.push(completeText(value))
+        lines.push(shownValue(value))
         lines.push("")
     }
 
@@ -105,6 +112,8 @@ TimelineReview {
                                           "sourceSignalLayer": record.sourceSignalLayer,
                                           "details": record.details,
                                           "evidenceRecordJson": row.formattedEvidenceJson
+                                                                ? TextDirection.isolated(row.formattedEvidenceJson)
+                                                                : row.formattedEvidenceJson
                                       }, review, true)
     }
 
