@@ -35,10 +35,17 @@ TimelineReview {
         return value ? "true" : "false"
     }
 
-    // A stored value in its own direction; a placeholder as translated text.
+    // While the record is built for the screen: stored values in their own
+    // direction. The copy is built without.
+    property bool buildingShownText: false
+
+    // A stored value as shown (in its own direction) or as copied; a
+    // placeholder as translated text.
     function shownValue(value) {
         const text = completeText(value)
-        return value === undefined || value === null || String(value) === "" ? text : TextDirection.isolated(text)
+        if (!buildingShownText || value === undefined || value === null || String(value) === "")
+            return text
+        return TextDirection.isolated(text)
     }
 
     function addDetailField(lines, label, value) {
@@ -49,6 +56,11 @@ TimelineReview {
         lines.push(label + ":")
         lines.push(shownValue(value))
         lines.push("")
+    }
+
+    // The stored SameSite word as shown; the stored spelling in the copy.
+    function sameSiteShown(value) {
+        return buildingShownText && String(value) === "UNSPECIFIED" ? qsTr("UNSPECIFIED") : value
     }
 
     function objectOrEmpty(value) {
@@ -82,7 +94,7 @@ TimelineReview {
                                           "secure": cookie.secureAttribute,
                                           "effectiveSecure": cookie.effectiveSecure,
                                           "httpOnly": cookie.httpOnly,
-                                          "sameSite": cookie.sameSite,
+                                          "sameSite": sameSiteShown(cookie.sameSite),
                                           "priority": cookie.priority,
                                           "domainCookie": cookie.domainCookie,
                                           "hostCookie": cookie.hostCookie,
@@ -111,7 +123,7 @@ TimelineReview {
                                           "derivation": record.derivation,
                                           "sourceSignalLayer": record.sourceSignalLayer,
                                           "details": record.details,
-                                          "evidenceRecordJson": row.formattedEvidenceJson
+                                          "evidenceRecordJson": buildingShownText && row.formattedEvidenceJson
                                                                 ? TextDirection.isolated(row.formattedEvidenceJson)
                                                                 : row.formattedEvidenceJson
                                       }, review, true)
@@ -130,6 +142,12 @@ TimelineReview {
         return textOf(record.runId) + "\u001F" + textOf(record.sequenceText)
     }
     detailTextOf: function (record) {
+        buildingShownText = true
+        const text = buildCookieDetailText(record)
+        buildingShownText = false
+        return text
+    }
+    copyTextOf: function (record) {
         return buildCookieDetailText(record)
     }
 

@@ -30,6 +30,11 @@ Item {
     property var detailTextOf: function (record) {
         return ""
     }
+    // What COPY ALL copies of the record; by default the shown text without
+    // its direction marks.
+    property var copyTextOf: function (record) {
+        return TextDirection.withoutIsolates(detailTextOf(record))
+    }
     property var eventEntries: []
     property var profileEntries: []
     property string allKeysLabel: ""
@@ -230,7 +235,7 @@ Item {
     function copyAllDetails() {
         if (!hasSelection || selectedRecord.detailAvailable !== true)
             return
-        copyBuffer.text = TextDirection.withoutIsolates(selectedDetailText)
+        copyBuffer.text = copyTextOf(selectedRecord)
         copyBuffer.selectAll()
         copyBuffer.copy()
         copyBuffer.text = ""

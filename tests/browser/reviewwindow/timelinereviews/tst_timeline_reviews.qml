@@ -441,6 +441,7 @@ Item {
             verify(shown.indexOf("Source type: <unavailable>\n") >= 0, shown)
             verify(shown.indexOf("Details:\n\u2066first line\u2069\n\u2066second line\u2069\n") >= 0, shown)
             const text = TextDirection.withoutIsolates(shown)
+            compare(view.copyTextOf(view.selectedRecord), text)
             verify(text.indexOf("Previous value (full):\n<unavailable>\n\n") >= 0, text)
             verify(text.indexOf("RECORDER DETAILS\n================\nDerivation: cookie-store-change\n"
                                 + "Source signal layer: engine\nDetails:\nfirst line\nsecond line\n\n") >= 0, text)
