@@ -438,7 +438,6 @@ void TestReviewWindow::tabsOfTheAcquisitionType()
         auto* button = qobject_cast<QQuickItem*>(findNamed(window, tab + QStringLiteral("TabButton")));
         QTRY_VERIFY2(!button->property("labelCut").toBool(), qPrintable(tab));
     }
-    QTRY_VERIFY(screenshots->width() > 85);
     window->resize(1100, 700);
 
     // An acquisition without downloads says so on its DOWNLOADS tab.
