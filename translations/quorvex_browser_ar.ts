@@ -1285,6 +1285,10 @@ The request and response bodies from then on are not stored, and the HAR entries
         <source>(unnamed cookie)</source>
         <translation>(ملف تعريف ارتباط بلا اسم)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>غير محدد</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

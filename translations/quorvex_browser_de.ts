@@ -1285,6 +1285,10 @@ Die Anfrage- und Antwortinhalte ab dann werden nicht gespeichert, und die HAR-Ei
         <source>(unnamed cookie)</source>
         <translation>(unbenanntes Cookie)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>NICHT ANGEGEBEN</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

@@ -1285,6 +1285,10 @@ Los cuerpos de solicitudes y respuestas desde entonces no se guardan, y las entr
         <source>(unnamed cookie)</source>
         <translation>(cookie sin nombre)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>SIN ESPECIFICAR</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

@@ -1285,6 +1285,10 @@ Les corps des requêtes et des réponses à partir de ce moment ne sont pas enre
         <source>(unnamed cookie)</source>
         <translation>(cookie sans nom)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>NON SPÉCIFIÉ</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

@@ -1285,6 +1285,10 @@ The request and response bodies from then on are not stored, and the HAR entries
         <source>(unnamed cookie)</source>
         <translation>(बिना नाम की कुकी)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>अनिर्दिष्ट</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

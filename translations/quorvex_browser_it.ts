@@ -1285,6 +1285,10 @@ I corpi di richieste e risposte da quel momento non vengono salvati, e le voci H
         <source>(unnamed cookie)</source>
         <translation>(cookie senza nome)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>NON SPECIFICATO</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

@@ -1285,6 +1285,10 @@ Užklausų ir atsakymų turinys nuo tada neišsaugomas, o HAR įrašuose jo nėr
         <source>(unnamed cookie)</source>
         <translation>(slapukas be pavadinimo)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>NENURODYTA</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

@@ -1285,6 +1285,10 @@ Os corpos de pedidos e respostas a partir daí não são guardados, e as entrada
         <source>(unnamed cookie)</source>
         <translation>(cookie sem nome)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>NÃO ESPECIFICADO</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

@@ -1285,6 +1285,10 @@ Conținutul cererilor și răspunsurilor de atunci nu este salvat, iar intrăril
         <source>(unnamed cookie)</source>
         <translation>(cookie fără nume)</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>NESPECIFICAT</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

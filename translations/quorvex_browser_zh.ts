@@ -1285,6 +1285,10 @@ The request and response bodies from then on are not stored, and the HAR entries
         <source>(unnamed cookie)</source>
         <translation>（未命名 Cookie）</translation>
     </message>
+    <message>
+        <source>UNSPECIFIED</source>
+        <translation>未指定</translation>
+    </message>
 </context>
 <context>
     <name>CookieReviewModel</name>

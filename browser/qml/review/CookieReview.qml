@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "CookieDetailText.js" as CookieDetailText
+import "TextDirection.js" as TextDirection
 
 // The COOKIES tab of the review window: the semantic cookie events of the
 // reviewed cookie timeline, newest first, searched and filtered by domain,
@@ -34,14 +35,32 @@ TimelineReview {
         return value ? "true" : "false"
     }
 
+    // While the record is built for the screen: stored values in their own
+    // direction. The copy is built without.
+    property bool buildingShownText: false
+
+    // A stored value as shown (in its own direction) or as copied; a
+    // placeholder as translated text.
+    function shownValue(value) {
+        const text = completeText(value)
+        if (!buildingShownText || value === undefined || value === null || String(value) === "")
+            return text
+        return TextDirection.isolated(text)
+    }
+
     function addDetailField(lines, label, value) {
-        lines.push(label + ": " + completeText(value))
+        lines.push(label + ": " + shownValue(value))
     }
 
     function addDetailBlock(lines, label, value) {
         lines.push(label + ":")
-        lines.push(completeText(value))
+        lines.push(shownValue(value))
         lines.push("")
+    }
+
+    // The stored SameSite word as shown; the stored spelling in the copy.
+    function sameSiteShown(value) {
+        return buildingShownText && String(value) === "UNSPECIFIED" ? qsTr("UNSPECIFIED") : value
     }
 
     function objectOrEmpty(value) {
@@ -75,7 +94,7 @@ TimelineReview {
                                           "secure": cookie.secureAttribute,
                                           "effectiveSecure": cookie.effectiveSecure,
                                           "httpOnly": cookie.httpOnly,
-                                          "sameSite": cookie.sameSite,
+                                          "sameSite": sameSiteShown(cookie.sameSite),
                                           "priority": cookie.priority,
                                           "domainCookie": cookie.domainCookie,
                                           "hostCookie": cookie.hostCookie,
@@ -104,7 +123,9 @@ TimelineReview {
                                           "derivation": record.derivation,
                                           "sourceSignalLayer": record.sourceSignalLayer,
                                           "details": record.details,
-                                          "evidenceRecordJson": row.formattedEvidenceJson
+                                          "evidenceRecordJson": buildingShownText && row.formattedEvidenceJson
+                                                                ? TextDirection.isolated(row.formattedEvidenceJson)
+                                                                : row.formattedEvidenceJson
                                       }, review, true)
     }
 
@@ -121,6 +142,12 @@ TimelineReview {
         return textOf(record.runId) + "\u001F" + textOf(record.sequenceText)
     }
     detailTextOf: function (record) {
+        buildingShownText = true
+        const text = buildCookieDetailText(record)
+        buildingShownText = false
+        return text
+    }
+    copyTextOf: function (record) {
         return buildCookieDetailText(record)
     }
 

@@ -406,6 +406,8 @@ Item {
         property string label: ""
         property string value: ""
         property string valueObjectName: ""
+        property real labelWidth: 58
+        readonly property real labelImplicitWidth: Math.ceil(infoLabel.implicitWidth)
 
         function resetPosition() {
             valueField.deselect()
@@ -421,8 +423,9 @@ Item {
             spacing: 8
 
             CellText {
+                id: infoLabel
                 objectName: infoRow.valueObjectName + "Label"
-                Layout.preferredWidth: 58
+                Layout.preferredWidth: infoRow.labelWidth
                 Layout.fillHeight: true
                 text: infoRow.label
                 color: panel.mutedTextColor
@@ -647,6 +650,9 @@ Item {
                             readonly property bool selected: index === panel.selectedEvidenceIndex
                             readonly property string toolTipText: Logic.evidenceToolTip(modelData)
 
+                            objectName: "evidenceBrowserEvidenceRow"
+                            // Beside the scroll bar, which stands on the left in a mirrored window.
+                            x: evidenceList.effectiveLayoutDirection === Qt.RightToLeft ? 12 : 0
                             width: ListView.view.width - 12
                             height: 62
                             color: selected ? "#213C66" : evidencePointer.containsMouse ? "#172D4B"
@@ -799,6 +805,8 @@ Item {
                             readonly property string toolTipText: panel.fileDisplayName(modelData)
                                                                   + (unavailable ? "\n" + qsTr("File is not available.") : "")
 
+                            objectName: "evidenceBrowserFileRow"
+                            x: fileList.effectiveLayoutDirection === Qt.RightToLeft ? 12 : 0
                             width: ListView.view.width - 12
                             height: 32
                             color: selected ? "#213C66" : filePointer.containsMouse ? "#172D4B"
@@ -913,8 +921,13 @@ Item {
                             anchors.rightMargin: 12
                             spacing: 4
 
+                            // The labels take the width of the widest, so that the values align.
+                            readonly property real labelWidth: Math.max(58, urlRow.labelImplicitWidth,
+                                                                        commentRow.labelImplicitWidth)
+
                             EvidenceInfoRow {
                                 id: urlRow
+                                labelWidth: infoRows.labelWidth
                                 objectName: "evidenceBrowserEvidenceUrlRow"
                                 Layout.fillWidth: true
                                 label: qsTr("URL:")
@@ -926,6 +939,7 @@ Item {
                             }
                             EvidenceInfoRow {
                                 id: commentRow
+                                labelWidth: infoRows.labelWidth
                                 objectName: "evidenceBrowserEvidenceCommentRow"
                                 Layout.fillWidth: true
                                 label: qsTr("Comment:")

@@ -308,6 +308,15 @@ Window {
                         readonly property int emailsIndex: 11
                         readonly property int reviewTabWidth: 85
                         readonly property real reviewTabFontPointSize: 7.5
+                        // Room on both sides of a label.
+                        readonly property int reviewTabLabelMargin: 14
+                        readonly property var tabWidths: {
+                            const needed = []
+                            for (let i = 0; i < contentChildren.length; ++i)
+                                needed.push(contentChildren[i].neededWidth === undefined
+                                            ? 0 : contentChildren[i].neededWidth)
+                            return Logic.reviewTabWidths(needed, width, spacing)
+                        }
 
                         Layout.fillWidth: true
                         Layout.preferredHeight: 32
@@ -585,8 +594,10 @@ Window {
         id: reviewTab
         property bool shown: true
         readonly property bool labelCut: contentItem && contentItem.truncated === true
+        readonly property int neededWidth: shown ? Math.max(bar.reviewTabWidth, Math.ceil(contentItem.implicitWidth)
+                                                            + bar.reviewTabLabelMargin) : 0
         visible: shown
-        fixedTabWidth: shown ? bar.reviewTabWidth : 0
+        fixedTabWidth: shown && TabBar.index >= 0 && TabBar.index < bar.tabWidths.length ? bar.tabWidths[TabBar.index] : 0
         font.pointSize: bar.reviewTabFontPointSize
 
         RRToolTip {

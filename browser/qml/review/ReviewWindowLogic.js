@@ -61,3 +61,38 @@ function tabShown(index, type, certificates, cookies) {
         return true
     }
 }
+
+// The width of each tab of the tab row: the width its label needs while the row
+// has room for all of them; otherwise the narrow ones keep theirs and the others
+// share what is left equally. A needed width of 0 is a hidden tab, which takes
+// neither width nor spacing.
+function reviewTabWidths(needed, available, spacing) {
+    const widths = needed.map(() => 0)
+    const shown = []
+    for (let i = 0; i < needed.length; ++i) {
+        if (needed[i] > 0)
+            shown.push(i)
+    }
+    if (shown.length === 0)
+        return widths
+    let remaining = Math.max(0, available - spacing * (shown.length - 1))
+    const total = shown.reduce((sum, i) => sum + needed[i], 0)
+    if (total <= remaining) {
+        for (const i of shown)
+            widths[i] = needed[i]
+        return widths
+    }
+    shown.sort((a, b) => needed[a] - needed[b])
+    for (let k = 0; k < shown.length; ++k) {
+        const share = Math.floor(remaining / (shown.length - k))
+        if (needed[shown[k]] <= share) {
+            widths[shown[k]] = needed[shown[k]]
+            remaining -= needed[shown[k]]
+            continue
+        }
+        for (let rest = k; rest < shown.length; ++rest)
+            widths[shown[rest]] = share
+        break
+    }
+    return widths
+}

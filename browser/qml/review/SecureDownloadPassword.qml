@@ -65,8 +65,22 @@ Popup {
         }
     }
 
+    // Enter or the keypad's Enter accepts wherever the focus is in the dialog,
+    // Escape cancels.
     contentItem: ColumnLayout {
         spacing: 18
+        Keys.onReturnPressed: event => {
+                                  event.accepted = true
+                                  popup.submit()
+                              }
+        Keys.onEnterPressed: event => {
+                                 event.accepted = true
+                                 popup.submit()
+                             }
+        Keys.onEscapePressed: event => {
+                                  event.accepted = true
+                                  popup.close()
+                              }
 
         Text {
             Layout.fillWidth: true

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
 import Quorvex.Review
+import "TextDirection.js" as TextDirection
 
 // What the cookie and the certificate review tabs share: a search field and
 // three filter combos over a split view of a paged event list and the details
@@ -28,6 +29,11 @@ Item {
     }
     property var detailTextOf: function (record) {
         return ""
+    }
+    // What COPY ALL copies of the record; by default the shown text without
+    // its direction marks.
+    property var copyTextOf: function (record) {
+        return TextDirection.withoutIsolates(detailTextOf(record))
     }
     property var eventEntries: []
     property var profileEntries: []
@@ -224,13 +230,16 @@ Item {
         detailsFlick.contentY = 0
     }
 
-    // The whole text through the text item, whatever the user had selected.
+    // The whole text, whatever the user had selected, without the marks that
+    // keep its values in their own direction on the screen.
     function copyAllDetails() {
         if (!hasSelection || selectedRecord.detailAvailable !== true)
             return
+        copyBuffer.text = copyTextOf(selectedRecord)
+        copyBuffer.selectAll()
+        copyBuffer.copy()
+        copyBuffer.text = ""
         detailsTextEdit.forceActiveFocus()
-        detailsTextEdit.selectAll()
-        detailsTextEdit.copy()
         detailsTextEdit.deselect()
         actionMessage = copiedMessage
         actionMessageTimer.restart()
@@ -276,6 +285,13 @@ Item {
         interval: view.actionMessageDuration
         repeat: false
         onTriggered: view.actionMessage = ""
+    }
+
+    // What COPY ALL puts on the clipboard passes through this never shown item.
+    TextEdit {
+        id: copyBuffer
+        visible: false
+        textFormat: TextEdit.PlainText
     }
 
     // The list reads the next page only when it reaches the end of the loaded rows.
@@ -421,6 +437,9 @@ Item {
                         ListView {
                             id: list
                             objectName: view.listName
+                            // Beside the scroll bar, also where a mirrored window puts it on the left.
+                            anchors.left: parent.left
+                            anchors.top: parent.top
                             // Never negative: a list of negative height makes
                             // every row, and so asks for the next page at once.
                             width: Math.max(0, parent.width - 12)
@@ -537,7 +556,10 @@ Item {
                         Basic.Button {
                             id: copyAllButton
                             objectName: "copyAllButton"
-                            Layout.preferredWidth: 104
+                            // As wide as its label needs; where the pane is too narrow the
+                            // label ends in "…" and the tool tip shows it whole.
+                            Layout.preferredWidth: Math.max(104, Math.ceil(copyAllLabel.implicitWidth) + 24)
+                            Layout.minimumWidth: 60
                             Layout.preferredHeight: 30
                             Layout.alignment: Qt.AlignTop
                             focusPolicy: Qt.StrongFocus
@@ -547,6 +569,8 @@ Item {
                             Accessible.name: view.copyAccessibleName
                             onClicked: view.copyAllDetails()
                             contentItem: Text {
+                                id: copyAllLabel
+                                objectName: "copyAllLabel"
                                 text: view.copyLabel
                                 color: "#071426"
                                 font.pixelSize: 12
@@ -563,6 +587,14 @@ Item {
                                 color: copyAllButton.down ? "#D9AD0F" : copyAllButton.hovered ? "#FFE066" : "#F9C712"
                                 border.width: ring ? 2 : 1
                                 border.color: ring ? "#FFFFFF" : "#FFE066"
+                            }
+
+                            RRToolTip {
+                                objectName: "copyAllToolTip"
+                                anchorItem: copyAllButton
+                                text: view.copyLabel
+                                textFormat: Text.PlainText
+                                visible: copyAllButton.hovered && copyAllLabel.truncated
                             }
                         }
                     }

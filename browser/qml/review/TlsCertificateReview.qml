@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "TlsCertificateDetails.js" as CertificateDetails
+import "TextDirection.js" as TextDirection
 
 // The CERTIFICATES tab of the review window: the TLS certificate observations
 // of the reviewed certificate timeline, newest first, searched and filtered by
@@ -68,7 +69,7 @@ TimelineReview {
                     "\u001F")
     }
     detailTextOf: function (record) {
-        return CertificateDetails.buildDetails(record)
+        return TextDirection.isolatedReport(CertificateDetails.buildDetails(record))
     }
 
     keysProperty: "hosts"

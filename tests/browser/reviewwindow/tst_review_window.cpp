@@ -431,6 +431,15 @@ void TestReviewWindow::tabsOfTheAcquisitionType()
     QTRY_COMPARE(tip->property("visible").toBool(), screenshots->property("labelCut").toBool());
     QCOMPARE(tip->property("text").toString(), QStringLiteral("SCREENSHOTS"));
 
+    // With room in the row every label stands whole, each tab as wide as it needs.
+    window->resize(1920, 1080);
+    QTRY_COMPARE(bar->width() > 1800, true);
+    for (const QString& tab : shown) {
+        auto* button = qobject_cast<QQuickItem*>(findNamed(window, tab + QStringLiteral("TabButton")));
+        QTRY_VERIFY2(!button->property("labelCut").toBool(), qPrintable(tab));
+    }
+    window->resize(1100, 700);
+
     // An acquisition without downloads says so on its DOWNLOADS tab.
     if (shown.contains(QStringLiteral("downloads"))) {
         auto* downloads = qobject_cast<QQuickItem*>(findNamed(window, QStringLiteral("downloadsTabButton")));

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/" as BrowserUi
+import "qrc:/TextDirection.js" as TextDirection
 
 // The COOKIES and CERTIFICATES tabs on the real review models: paging, the
 // filters against an independent filter of the file, the empty and error
@@ -382,7 +383,10 @@ Item {
             view.detailsTextEdit.select(3, 12)
             compare(view.detailsTextEdit.selectedText.length, 9)
             mouseClick(view.copyAllButton)
-            compare(fixtures.clipboardText, view.selectedDetailText)
+            // The copy is the shown text without its direction marks.
+            compare(fixtures.clipboardText, TextDirection.withoutIsolates(view.selectedDetailText))
+            verify(view.selectedDetailText.indexOf("\u2066") >= 0)
+            verify(!/[\u2066-\u2069]/.test(fixtures.clipboardText))
             compare(view.detailsTextEdit.selectedText, "")
             verify(view.detailsTextEdit.activeFocus)
             const status = named(view, "detailStatus")
@@ -431,7 +435,13 @@ Item {
             const view = cookies("cookies-251")
             tryCompare(view, "hasSelection", true)
             compare(view.selectedRecord.sequenceText, "1000")
-            const text = view.selectedDetailText
+            const shown = view.selectedDetailText
+            // Stored values stand in their own direction, placeholders do not.
+            verify(shown.indexOf("Derived partition key: \u2066https://top.test\u2069\n") >= 0, shown)
+            verify(shown.indexOf("Source type: <unavailable>\n") >= 0, shown)
+            verify(shown.indexOf("Details:\n\u2066first line\u2069\n\u2066second line\u2069\n") >= 0, shown)
+            const text = TextDirection.withoutIsolates(shown)
+            compare(view.copyTextOf(view.selectedRecord), text)
             verify(text.indexOf("Previous value (full):\n<unavailable>\n\n") >= 0, text)
             verify(text.indexOf("RECORDER DETAILS\n================\nDerivation: cookie-store-change\n"
                                 + "Source signal layer: engine\nDetails:\nfirst line\nsecond line\n\n") >= 0, text)

@@ -45,6 +45,15 @@ Item {
         }
     }
 
+    Component {
+        id: mirroredHolder
+        Item {
+            anchors.fill: parent
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+
     function file(name, kind, size, available) {
         return {name: name, displayName: "", relativePath: "Evidences/E/" + name, path: "/acq/Evidences/E/" + name,
                 url: "file:///acq/Evidences/E/" + name, kind: kind, sizeDisplay: size + " B", sizeBytes: size,
@@ -55,7 +64,7 @@ Item {
         name: "EvidenceBrowserPanel"
         when: windowShown
 
-        function makePanel(active) {
+        function makePanel(active, holder) {
             const model = createTemporaryObject(modelComponent, root)
             model.evidences = [{uid: "E-3", type: "Video", timeStamp: "t3", domain: "c.test", url: "",
                                 comment: "  ", commentAvailable: true},
@@ -70,7 +79,8 @@ Item {
                         root.file("c.txt", "text", 9)],
                 "E-1": []
             }
-            const panel = createTemporaryObject(panelComponent, root, {reviewModel: model, active: active})
+            const panel = createTemporaryObject(panelComponent, holder ? holder : root, {reviewModel: model,
+                                                                                    active: active})
             return panel
         }
 
@@ -95,6 +105,34 @@ Item {
             verify(!findChild(panel, "evidenceBrowserEvidenceCommentRow").visible)
             verify(!findChild(panel, "evidenceBrowserSaveFile").visible)
             compare(findChild(panel, "evidenceBrowserPreviewEmpty").text, "Preview is not available.")
+        }
+
+        function sceneSpan(item) {
+            const left = item.mapToItem(root, 0, 0).x
+            const right = item.mapToItem(root, item.width, 0).x
+            return {left: Math.min(left, right), right: Math.max(left, right)}
+        }
+
+        // The rows stand beside the lists' scroll bars, on whichever side a
+        // mirrored window puts them, and an information label stands whole.
+        function test_rowsBesideTheScrollBars_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "mirrored", mirrored: true}]
+        }
+
+        function test_rowsBesideTheScrollBars(data) {
+            const holder = data.mirrored ? createTemporaryObject(mirroredHolder, root) : null
+            const panel = makePanel(true, holder)
+            tryVerify(() => panel.selectedFile !== null)
+            for (const pair of [["evidenceBrowserEvidenceRow", "evidenceBrowserEvidenceScrollBar"],
+                                ["evidenceBrowserFileRow", "evidenceBrowserFileScrollBar"]]) {
+                const row = sceneSpan(findChild(panel, pair[0]))
+                const bar = sceneSpan(findChild(panel, pair[1]))
+                verify(row.right <= bar.left || bar.right <= row.left, pair[0] + " under " + pair[1])
+                verify(data.mirrored ? bar.right <= row.left : row.right <= bar.left, pair[1])
+            }
+            const label = findChild(panel, "evidenceBrowserEvidenceUrlLabel")
+            label.text = "عنوان URL الطويل:"
+            tryVerify(() => !label.truncated)
         }
 
         // A hidden tab chooses nothing; showing it chooses.

@@ -192,6 +192,33 @@ Item {
             compare(findChild(dialog, "secureDownloadPasswordField").text, "")
         }
 
+        // Enter and the keypad's Enter accept and Escape cancels, also when the
+        // focus has left the field for the dialog itself.
+        function test_keysAnywhereInTheDialog_data() {
+            return [{tag: "return in field", key: Qt.Key_Return, onDialog: false, confirms: true},
+                    {tag: "keypad enter in field", key: Qt.Key_Enter, onDialog: false, confirms: true},
+                    {tag: "return on dialog", key: Qt.Key_Return, onDialog: true, confirms: true},
+                    {tag: "keypad enter on dialog", key: Qt.Key_Enter, onDialog: true, confirms: true},
+                    {tag: "escape on dialog", key: Qt.Key_Escape, onDialog: true, confirms: false}]
+        }
+
+        function test_keysAnywhereInTheDialog(data) {
+            const dialog = makeDialog()
+            const field = findChild(dialog, "secureDownloadPasswordField")
+            tryVerify(() => field.activeFocus)
+            keyClick(Qt.Key_P)
+            if (data.onDialog) {
+                dialog.contentItem.forceActiveFocus()
+                verify(!field.activeFocus)
+            }
+            keyClick(data.key)
+            tryVerify(() => !dialog.visible)
+            compare(confirmations.count, data.confirms ? 1 : 0)
+            if (data.confirms)
+                compare(confirmations.signalArguments[0][1], "p")
+            compare(field.text, "")
+        }
+
         function test_escapeAndPressOutside() {
             const dialog = makeDialog()
             tryVerify(() => findChild(dialog, "secureDownloadPasswordField").activeFocus)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/EvidenceBrowserLogic.js" as Panel
 import "qrc:/ReviewWindowLogic.js" as Window
+import "qrc:/TextDirection.js" as TextDirection
 
 // The decisions of the evidence browser and the review window that need no
 // items: file types, display order, the first file, navigation keys, stored
@@ -150,5 +151,46 @@ TestCase {
         const page = Window.unavailableReviewHtml("Missing")
         verify(page.startsWith("<!doctype html>"))
         verify(page.indexOf("<h1>Missing</h1>") > 0)
+    }
+
+    // A row with room gives every label its width; a full one cuts only the
+    // wide labels, never one that fits its share; hidden tabs take nothing.
+    function test_reviewTabWidths_data() {
+        return [
+            {tag: "room", needed: [85, 120, 90], available: 400, spacing: 5, widths: [85, 120, 90]},
+            {tag: "exactly full", needed: [85, 120, 90], available: 305, spacing: 5, widths: [85, 120, 90]},
+            {tag: "wide ones share", needed: [85, 200, 300], available: 400, spacing: 5, widths: [85, 152, 152]},
+            {tag: "all cut", needed: [200, 200], available: 105, spacing: 5, widths: [50, 50]},
+            {tag: "hidden tab", needed: [85, 0, 120], available: 210, spacing: 5, widths: [85, 0, 120]},
+            {tag: "nothing shown", needed: [0, 0], available: 300, spacing: 5, widths: [0, 0]},
+            {tag: "no width yet", needed: [85, 90], available: 0, spacing: 5, widths: [0, 0]}
+        ]
+    }
+
+    function test_reviewTabWidths(data) {
+        compare(Window.reviewTabWidths(data.needed, data.available, data.spacing), data.widths)
+    }
+
+    // Each value, line by line, in a left-to-right isolate; a label and its
+    // colon stay outside; marks come off again whole.
+    function test_isolatedValues_data() {
+        const l = "\u2066", p = "\u2069"
+        return [
+            {tag: "encoded", report: "Path bytes (Base64): Lw==", shown: "Path bytes (Base64): " + l + "Lw==" + p},
+            {tag: "percent encoded", report: "\u0627\u0644\u0642\u064a\u0645\u0629: %D8%B9%8A",
+             shown: "\u0627\u0644\u0642\u064a\u0645\u0629: " + l + "%D8%B9%8A" + p},
+            {tag: "value with a colon", report: "URL: https://a.test:8443/",
+             shown: "URL: " + l + "https://a.test:8443/" + p},
+            {tag: "block lines", report: "PEM:\n-----BEGIN-----\n\nAB==",
+             shown: l + "PEM:" + p + "\n" + l + "-----BEGIN-----" + p + "\n\n" + l + "AB==" + p},
+            {tag: "empty value", report: "Nonce: ", shown: "Nonce: "},
+            {tag: "nothing", report: "", shown: ""}
+        ]
+    }
+
+    function test_isolatedValues(data) {
+        const shown = TextDirection.isolatedReport(data.report)
+        compare(shown, data.shown)
+        compare(TextDirection.withoutIsolates(shown), data.report)
     }
 }

@@ -1,0 +1,37 @@
+.pragma library
+
+// Values in a text that mixes a translated label with stored values: each value
+// stands in a left-to-right isolate, so that a right-to-left line keeps a date,
+// an address, a path, a number or an encoded text in its own order ("Lw==" never
+// reads "==Lw"). Copies leave the marks out.
+
+const leftToRightIsolate = "\u2066"
+const popDirectionalIsolate = "\u2069"
+
+// The value isolated, line by line; the empty text stays empty.
+function isolated(value) {
+    const text = value === undefined || value === null ? "" : String(value)
+    if (text === "")
+        return ""
+    return text.split("\n").map(line => line === "" ? "" : leftToRightIsolate + line + popDirectionalIsolate).join(
+                "\n")
+}
+
+// The text without the isolates that isolated added.
+function withoutIsolates(value) {
+    const text = value === undefined || value === null ? "" : String(value)
+    return text.split(leftToRightIsolate).join("").split(popDirectionalIsolate).join("")
+}
+
+// A plain-text report of "Label: value" lines, headings and value lines with
+// each value isolated: the part after a line's first ": ", or the whole line.
+function isolatedReport(value) {
+    const text = value === undefined || value === null ? "" : String(value)
+    return text.split("\n").map(function (line) {
+        const colon = line.indexOf(": ")
+        if (colon < 0)
+            return isolated(line)
+        const rest = line.substring(colon + 2)
+        return line.substring(0, colon + 2) + isolated(rest)
+    }).join("\n")
+}
