@@ -14,7 +14,7 @@ GroupBox {
     readonly property bool screenshotMode: kalvent.isScreenshot
     // Right to left the columns run from the right: the table is drawn mirrored
     // and the texts of its cells mirrored back.
-    readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
     // The time stamp, hash, file name and URL columns of the model.
     readonly property var valueColumns: [0, 1, 4, 5]
     readonly property alias progressHost: acquisitionProgressHost
@@ -105,7 +105,7 @@ GroupBox {
     }
 
     component Unmirrored: Scale {
-        xScale: controlChain.mirrored ? -1 : 1
+        xScale: controlChain.rightToLeft ? -1 : 1
     }
 
     FontMetrics {
@@ -150,20 +150,19 @@ GroupBox {
                 border.width: controlChain.screenshotMode ? 0 : 1
                 border.color: "#315783"
 
-                // From the left in every language, as the cells below it; a
+                // From the line's start, as the cells below it; a
                 // title cut by its column's width shows whole in a tool tip.
                 KalventText {
                     id: headerText
                     objectName: "columnHeaderText"
                     anchors.left: parent.left
-                    anchors.leftMargin: controlChain.mirrored ? 0 : 5
+                    anchors.leftMargin: 5
                     anchors.right: parent.right
-                    anchors.rightMargin: controlChain.mirrored ? 5 : 0
                     anchors.verticalCenter: parent.verticalCenter
                     transform: Unmirrored {
                         origin.x: headerText.width / 2
                     }
-                    horizontalAlignment: controlChain.mirrored ? Text.AlignRight : Text.AlignLeft
+                    horizontalAlignment: controlChain.rightToLeft ? Text.AlignRight : Text.AlignLeft
                     text: headerCell.display !== undefined ? headerCell.display : ""
                     textFormat: Text.PlainText
                     font.pointSize: 9
@@ -244,12 +243,12 @@ GroupBox {
                     id: cellText
                     objectName: "eventCellText"
                     anchors.fill: parent
-                    anchors.leftMargin: controlChain.mirrored ? 5 : 2
-                    anchors.rightMargin: controlChain.mirrored ? 2 : 5
+                    anchors.leftMargin: 2
+                    anchors.rightMargin: 5
                     transform: Unmirrored {
                         origin.x: cellText.width / 2
                     }
-                    horizontalAlignment: controlChain.mirrored ? Text.AlignRight : Text.AlignLeft
+                    horizontalAlignment: controlChain.rightToLeft ? Text.AlignRight : Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     // Times, hashes, file names and addresses read left to right.
                     text: controlChain.valueColumns.indexOf(cell.column) >= 0 ? TextDirection.leftToRight(cell.shown)

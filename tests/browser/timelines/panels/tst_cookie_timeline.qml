@@ -117,6 +117,20 @@ Item {
                     ]
         }
 
+        // The recorded words as the window's language shows them.
+        function test_wordsFollowTheLanguage_data() {
+            return [{tag: "German", language: "de", added: "HINZUGEFÜGT", main: "HAUPT", split: "GETEILT"},
+                    {tag: "Arabic", language: "ar", added: "مُضاف", main: "الرئيسي", split: "المنقسم"}]
+        }
+
+        function test_wordsFollowTheLanguage(data) {
+            verify(feed.useCatalogue(data.language))
+            const shown = [panel.eventLabel("ADDED"), panel.profileLabel("main"), panel.profileLabel("split")]
+            verify(feed.useCatalogue(""))
+            compare(shown, [data.added, data.main, data.split])
+            compare(panel.profileLabel("main"), "MAIN")
+        }
+
         function test_formatting(data) {
             compare(panel.eventLabel(data.type), data.label)
             compare(panel.eventColor(data.type), data.color)

@@ -106,6 +106,37 @@ Item {
             compare(panel.eventLabel("first_observed"), "FIRST OBSERVED")
         }
 
+        // The recorded words as the window's language shows them, the
+        // engine's number left to right.
+        function test_wordsFollowTheLanguage_data() {
+            return [{tag: "German", language: "de", failed: "FEHLGESCHLAGEN", succeeded: "ERFOLGREICH",
+                        first: "ERSTMALS BEOBACHTET", main: "HAUPT"},
+                    {tag: "Arabic", language: "ar", failed: "فشل", succeeded: "نجح", first: "أول رصد",
+                        main: "الرئيسي"}]
+        }
+
+        function test_wordsFollowTheLanguage(data) {
+            verify(feed.useCatalogue(data.language))
+            const shown = [panel.statusLabel("FAILED", "FAILED"), panel.statusLabel("SUCCEEDED · 4", "SUCCEEDED"),
+                           panel.eventLabel("FIRST_OBSERVED"), panel.profileLabel("main")]
+            verify(feed.useCatalogue(""))
+            compare(shown, [data.failed, data.succeeded + " · " + ltr("4"), data.first, data.main])
+        }
+
+        // The row's second line lists what the observation has, without a
+        // leading separator for a missing protocol.
+        function test_detailLine_data() {
+            return [{tag: "whole", protocol: "TLS 1.2", issuer: "CA", sha: "ab",
+                        text: ltr("TLS 1.2") + " · Issuer: " + ltr("CA") + " · SHA-256 " + ltr("ab")},
+                    {tag: "no protocol", protocol: "", issuer: "CA", sha: "ab",
+                        text: "Issuer: " + ltr("CA") + " · SHA-256 " + ltr("ab")},
+                    {tag: "fingerprint only", protocol: "", issuer: "", sha: "ab", text: "SHA-256 " + ltr("ab")}]
+        }
+
+        function test_detailLine(data) {
+            compare(panel.detailLine(data.protocol, data.issuer, data.sha), data.text)
+        }
+
         // The status column tells how the load ended, as the details do: a
         // refused certificate's load FAILED while the engine's status is 0.
         function test_statusColumn_data() {
