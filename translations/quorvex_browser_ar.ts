@@ -520,7 +520,7 @@ Activate to show event table</source>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>إظهار UAS</translation>
+        <translation>إظهار وكلاء المستخدم</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ The request and response bodies from then on are not stored, and the HAR entries
     <message>
         <source>Close details</source>
         <translation>إغلاق التفاصيل</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>مُضاف</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>مُحدَّث</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>مُزال</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>دون تغيير</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>الرئيسي</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>المنقسم</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ Mail</source>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>جهة الإصدار</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ Mail</source>
     <message>
         <source>error</source>
         <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>أول رصد</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>رُصد مجددًا</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>تغيّر</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>الرئيسي</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>المنقسم</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>نجح</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>توقف</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>جهة الإصدار</translation>
     </message>
 </context>
 <context>

@@ -520,7 +520,7 @@ Aktivieren, um die Ereignistabelle anzuzeigen</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>UAS anzeigen</translation>
+        <translation>User-Agents anzeigen</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ Die Anfrage- und Antwortinhalte ab dann werden nicht gespeichert, und die HAR-Ei
     <message>
         <source>Close details</source>
         <translation>Details schließen</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>HINZUGEFÜGT</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>AKTUALISIERT</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>ENTFERNT</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>UNVERÄNDERT</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>HAUPT</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>GETEILT</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ heruntergeladen</translation>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>Aussteller</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ heruntergeladen</translation>
     <message>
         <source>error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>ERSTMALS BEOBACHTET</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>ERNEUT BEOBACHTET</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>GEÄNDERT</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>HAUPT</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>GETEILT</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>ERFOLGREICH</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>ABGEBROCHEN</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Aussteller</translation>
     </message>
 </context>
 <context>

@@ -520,7 +520,7 @@ Active para mostrar la tabla de eventos</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>Mostrar UAS</translation>
+        <translation>Mostrar agentes de usuario</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ Los cuerpos de solicitudes y respuestas desde entonces no se guardan, y las entr
     <message>
         <source>Close details</source>
         <translation>Cerrar detalles</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>AGREGADA</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>ACTUALIZADA</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>ELIMINADA</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>SIN CAMBIOS</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVIDIDO</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ correo</translation>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>Emisor</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ correo</translation>
     <message>
         <source>error</source>
         <translation>error</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>PRIMERA OBSERVACIÓN</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>OBSERVADO DE NUEVO</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>MODIFICADO</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVIDIDO</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>CORRECTO</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALLIDO</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>DETENIDO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Emisor</translation>
     </message>
 </context>
 <context>

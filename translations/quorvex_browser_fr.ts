@@ -520,7 +520,7 @@ Activer pour afficher le tableau des événements</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>Afficher l’UAS</translation>
+        <translation>Afficher les agents utilisateur</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ Les corps des requêtes et des réponses à partir de ce moment ne sont pas enre
     <message>
         <source>Close details</source>
         <translation>Fermer les détails</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>AJOUTÉ</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>MIS À JOUR</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>SUPPRIMÉ</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>INCHANGÉ</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVISÉ</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ des e-mails</translation>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>Émetteur</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ des e-mails</translation>
     <message>
         <source>error</source>
         <translation>erreur</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>PREMIÈRE OBSERVATION</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>OBSERVÉ À NOUVEAU</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>MODIFIÉ</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVISÉ</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>RÉUSSI</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ÉCHOUÉ</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>ARRÊTÉ</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>INCONNU</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Émetteur</translation>
     </message>
 </context>
 <context>

@@ -520,7 +520,7 @@ Activate to show event table</source>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>UAS दिखाएँ</translation>
+        <translation>यूज़र एजेंट दिखाएँ</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ The request and response bodies from then on are not stored, and the HAR entries
     <message>
         <source>Close details</source>
         <translation>विवरण बंद करें</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>जोड़ा गया</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>अपडेट किया गया</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>हटाया गया</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>अपरिवर्तित</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>मुख्य</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>विभाजित</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ Mail</source>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>जारीकर्ता</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ Mail</source>
     <message>
         <source>error</source>
         <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>पहली बार देखा गया</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>फिर से देखा गया</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>बदला गया</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>मुख्य</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>विभाजित</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>सफल</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>विफल</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>रोका गया</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>जारीकर्ता</translation>
     </message>
 </context>
 <context>

@@ -520,7 +520,7 @@ Attiva per mostrare la tabella degli eventi</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>Mostra UAS</translation>
+        <translation>Mostra user agent</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ I corpi di richieste e risposte da quel momento non vengono salvati, e le voci H
     <message>
         <source>Close details</source>
         <translation>Chiudi dettagli</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>AGGIUNTO</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>AGGIORNATO</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>RIMOSSO</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>INVARIATO</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPALE</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVISO</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ messaggi</translation>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>Emittente</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ messaggi</translation>
     <message>
         <source>error</source>
         <translation>errore</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>PRIMA OSSERVAZIONE</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>OSSERVATO DI NUOVO</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>MODIFICATO</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPALE</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVISO</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>RIUSCITO</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>INTERROTTO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>SCONOSCIUTO</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Emittente</translation>
     </message>
 </context>
 <context>

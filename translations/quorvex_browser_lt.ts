@@ -520,7 +520,7 @@ Aktyvinkite, kad būtų parodyta įvykių lentelė</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>Rodyti UA</translation>
+        <translation>Rodyti naudotojo agentus</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ Užklausų ir atsakymų turinys nuo tada neišsaugomas, o HAR įrašuose jo nėr
     <message>
         <source>Close details</source>
         <translation>Uždaryti informaciją</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>PRIDĖTAS</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>ATNAUJINTAS</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>PAŠALINTAS</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>NEPAKITĘS</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PAGRINDINIS</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>PADALYTAS</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ laiškai</translation>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>Išdavėjas</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ laiškai</translation>
     <message>
         <source>error</source>
         <translation>klaida</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>PIRMĄ KARTĄ STEBĖTAS</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>STEBĖTAS PAKARTOTINAI</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>PAKEISTAS</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PAGRINDINIS</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>PADALYTAS</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>PAVYKO</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>NEPAVYKO</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>SUSTABDYTA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NEŽINOMA</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Išdavėjas</translation>
     </message>
 </context>
 <context>

@@ -520,7 +520,7 @@ Ative para mostrar a tabela de eventos</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>Mostrar UAS</translation>
+        <translation>Mostrar agentes de usuário</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ Os corpos de pedidos e respostas a partir daí não são guardados, e as entrada
     <message>
         <source>Close details</source>
         <translation>Fechar detalhes</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>ADICIONADO</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>ATUALIZADO</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>REMOVIDO</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>INALTERADO</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVIDIDO</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ o correio</translation>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>Emissor</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ o correio</translation>
     <message>
         <source>error</source>
         <translation>erro</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>PRIMEIRA OBSERVAÇÃO</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>NOVA OBSERVAÇÃO</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>ALTERADO</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVIDIDO</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>CONCLUÍDO</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALHOU</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>INTERROMPIDO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONHECIDO</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Emissor</translation>
     </message>
 </context>
 <context>

@@ -520,7 +520,7 @@ Activați pentru a afișa tabelul evenimentelor</translation>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>Afișează UAS</translation>
+        <translation>Afișează agenții utilizator</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ Conținutul cererilor și răspunsurilor de atunci nu este salvat, iar intrăril
     <message>
         <source>Close details</source>
         <translation>Închide detaliile</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>ADĂUGAT</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>ACTUALIZAT</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>ELIMINAT</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>NESCHIMBAT</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVIZAT</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ e-mailurile</translation>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>Emitent</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ e-mailurile</translation>
     <message>
         <source>error</source>
         <translation>eroare</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>PRIMA OBSERVARE</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>OBSERVAT DIN NOU</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>MODIFICAT</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>DIVIZAT</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>REUȘIT</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>EȘUAT</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>OPRIT</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NECUNOSCUT</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Emitent</translation>
     </message>
 </context>
 <context>

@@ -520,7 +520,7 @@ Activate to show event table</source>
     </message>
     <message>
         <source>Show UAS</source>
-        <translation>显示 UA</translation>
+        <translation>显示用户代理</translation>
     </message>
     <message>
         <source>Dual</source>
@@ -1654,6 +1654,30 @@ The request and response bodies from then on are not stored, and the HAR entries
     <message>
         <source>Close details</source>
         <translation>关闭详情</translation>
+    </message>
+    <message>
+        <source>ADDED</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>UPDATED</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>REMOVED</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <source>UNCHANGED</source>
+        <translation>未更改</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>主</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>分屏</translation>
     </message>
 </context>
 <context>
@@ -3650,13 +3674,6 @@ Mail</source>
     </message>
 </context>
 <context>
-    <name>TlsCertificateRow</name>
-    <message>
-        <source>Issuer</source>
-        <translation>颁发者</translation>
-    </message>
-</context>
-<context>
     <name>TlsCertificateTimeline</name>
     <message>
         <source>%1 captured · %2 first observed · %3 reobserved · %4 changed</source>
@@ -3869,6 +3886,46 @@ Mail</source>
     <message>
         <source>error</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>FIRST OBSERVED</source>
+        <translation>首次观察</translation>
+    </message>
+    <message>
+        <source>REOBSERVED</source>
+        <translation>再次观察</translation>
+    </message>
+    <message>
+        <source>CHANGED</source>
+        <translation>已变更</translation>
+    </message>
+    <message>
+        <source>MAIN</source>
+        <translation>主</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>分屏</translation>
+    </message>
+    <message>
+        <source>SUCCEEDED</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>颁发者</translation>
     </message>
 </context>
 <context>

@@ -258,7 +258,9 @@ Pane {
                 enabled: secureDownloadBox.checked
                 placeholderText: qsTr("Secure download password")
                 echoMode: passwordVisible ? TextInput.Normal : TextInput.Password
-                rightPadding: visibilityButton.width + 8
+                // The dots keep clear of the eye, which stands at the field's end.
+                leftPadding: LayoutMirroring.enabled ? visibilityButton.width + 8 : 12
+                rightPadding: LayoutMirroring.enabled ? 12 : visibilityButton.width + 8
                 text: options.acquisition.secureDownloadPassword
                 onTextEdited: options.acquisition.secureDownloadPassword = text
                 onEnabledChanged: {

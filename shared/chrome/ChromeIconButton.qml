@@ -11,6 +11,8 @@ Item {
     property string symbol: ""
     property string toolTipText: ""
     property int iconSize: 16
+    // Drawn mirrored, as a pointing icon is in a right-to-left window.
+    property bool mirrorIcon: false
     property int symbolSize: 14
     property int symbolOffsetX: 0
     property int symbolOffsetY: 0
@@ -48,6 +50,7 @@ Item {
         smooth: true
         antialiasing: true
         source: button.iconSource
+        mirror: button.mirrorIcon
         color: button.tint
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "TextDirection.js" as TextDirection
 
 // The "Chain of Custody" box of the view's footer: the session's chain of
 // custody, live and newest first, in six resizable columns whose widths live in
@@ -11,6 +12,11 @@ GroupBox {
 
     property var eventModel: null
     readonly property bool screenshotMode: kalvent.isScreenshot
+    // Right to left the columns run from the right: the table is drawn mirrored
+    // and the texts of its cells mirrored back.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+    // The time stamp, hash, file name and URL columns of the model.
+    readonly property var valueColumns: [0, 1, 4, 5]
     readonly property alias progressHost: acquisitionProgressHost
     readonly property alias table: tableView
 
@@ -32,14 +38,16 @@ GroupBox {
         return shownWidth(column)
     }
 
+    // A column is never narrower than its title, in every language.
     function shownWidth(column) {
         const model = tableView.model
         const hint = model.data(model.index(0, column), Qt.SizeHintRole)
         if (hint === undefined || hint === null)
             return 0
+        const title = Math.ceil(headerMetrics.advanceWidth(model.headerData(column, Qt.Horizontal))) + 12
         if (hint !== -1)
-            return hint
-        const automatic = tableView.width / model.columnCount()
+            return Math.max(hint, title)
+        const automatic = Math.max(tableView.width / model.columnCount(), title)
         model.setData(model.index(0, column), automatic, Qt.SizeHintRole)
         return automatic
     }
@@ -96,15 +104,28 @@ GroupBox {
         anchors.margins: 5
     }
 
+    component Unmirrored: Scale {
+        xScale: controlChain.rightToLeft ? -1 : 1
+    }
+
+    FontMetrics {
+        id: headerMetrics
+        font.pointSize: 9
+        font.bold: true
+    }
+
     Item {
         id: eventTableContainer
         objectName: "eventTableContainer"
         anchors.fill: parent
         anchors.margins: 5
-        // The table keeps its columns from left to right in every language,
-        // its scroll bar in the margin kept for it on the right.
+        // Laid out from the left, drawn mirrored right to left: the first
+        // column stands at the start, the scroll bar in the margin at the end.
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
+        transform: Unmirrored {
+            origin.x: eventTableContainer.width / 2
+        }
 
         HorizontalHeaderView {
             id: horizontalHeader
@@ -129,7 +150,7 @@ GroupBox {
                 border.width: controlChain.screenshotMode ? 0 : 1
                 border.color: "#315783"
 
-                // From the left in every language, as the cells below it; a
+                // From the line's start, as the cells below it; a
                 // title cut by its column's width shows whole in a tool tip.
                 KalventText {
                     id: headerText
@@ -138,7 +159,10 @@ GroupBox {
                     anchors.leftMargin: 5
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignLeft
+                    transform: Unmirrored {
+                        origin.x: headerText.width / 2
+                    }
+                    horizontalAlignment: controlChain.rightToLeft ? Text.AlignRight : Text.AlignLeft
                     text: headerCell.display !== undefined ? headerCell.display : ""
                     textFormat: Text.PlainText
                     font.pointSize: 9
@@ -208,17 +232,27 @@ GroupBox {
                 required property var display
                 required property var tooltip
                 required property int row
+                required property int column
+                readonly property string shown: display !== undefined && display !== null ? display : ""
 
                 implicitHeight: 25
                 clip: true
                 color: controlChain.screenshotMode ? "white" : row % 2 === 0 ? "#0B1B32" : "#071426"
 
                 KalventText {
+                    id: cellText
+                    objectName: "eventCellText"
                     anchors.fill: parent
                     anchors.leftMargin: 2
                     anchors.rightMargin: 5
+                    transform: Unmirrored {
+                        origin.x: cellText.width / 2
+                    }
+                    horizontalAlignment: controlChain.rightToLeft ? Text.AlignRight : Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
-                    text: cell.display !== undefined && cell.display !== null ? cell.display : ""
+                    // Times, hashes, file names and addresses read left to right.
+                    text: controlChain.valueColumns.indexOf(cell.column) >= 0 ? TextDirection.leftToRight(cell.shown)
+                                                                              : cell.shown
                     textFormat: Text.PlainText
                     color: controlChain.screenshotMode ? "black" : "#EAF2FF"
                 }
@@ -230,8 +264,12 @@ GroupBox {
                     acceptedButtons: Qt.NoButton
                 }
 
+                // The model's tool tip (a whole hash, path or address), else
+                // the text itself when the column cuts it.
                 RRToolTip {
-                    text: cell.tooltip !== undefined && cell.tooltip !== null ? cell.tooltip : ""
+                    objectName: "eventCellToolTip"
+                    text: cell.tooltip !== undefined && cell.tooltip !== null && cell.tooltip !== ""
+                          ? cell.tooltip : cellText.truncated ? cell.shown : ""
                     textFormat: Text.PlainText
                     below: true
                     visible: cellHover.containsMouse && text !== ""

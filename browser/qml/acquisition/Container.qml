@@ -61,7 +61,17 @@ Item {
 
     // --- Start and the controller's calls ---
 
+    // The session's running time: from the video's start when it is recorded,
+    // else from the first page.
+    function startDurationClock() {
+        if (videoTimer.running)
+            return
+        header.durationText = durationText(header.miliseconds)
+        videoTimer.start()
+    }
+
     function startAcquisition() {
+        startDurationClock()
         if (config.isAutoTestEnabled && config.autoTestUrls.length > 0)
             browser.createNewTab({initialUrl: config.autoTestUrls[0], test_index: 0})
         else
@@ -153,8 +163,7 @@ Item {
     }
 
     function closeVideoProgress() {
-        if (!videoTimer.running)
-            videoTimer.start()
+        startDurationClock()
         if (!videoProgress)
             return
         videoProgress.close()

@@ -62,8 +62,12 @@ GroupBox {
         }
     }
 
+    // Nothing of the box is drawn outside it: the window's own screenshots
+    // keep what stands beside it.
     Item {
+        objectName: "notificationsContent"
         anchors.fill: parent
+        clip: true
 
         Text {
             id: welcometext
@@ -98,7 +102,7 @@ GroupBox {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: 15
-            width: box.height / 2.5
+            width: Math.max(0, Math.min(box.height / 2.5, parent.width - 10, parent.height - anchors.topMargin))
             height: width
             source: kalvent.loader
             visible: kalvent.isBusy

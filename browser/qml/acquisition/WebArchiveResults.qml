@@ -311,7 +311,8 @@ ColumnLayout {
                 text: results.messageText()
                 font.pixelSize: 11
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                // An address in an error breaks where it must, inside the panel.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 color: results.panel.displayedError !== "" ? results.theme.errorText : results.theme.faintText
             }
         }

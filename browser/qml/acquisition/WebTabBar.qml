@@ -101,6 +101,7 @@ Pane {
             Layout.preferredHeight: 28
             Layout.alignment: Qt.AlignVCenter
             iconSource: "qrc:/svg/backward.svg"
+            mirrorIcon: LayoutMirroring.enabled
             iconSize: 16
             toolTipText: qsTr("Back")
             enabled: bar.viewAvailable && bar.currentWebView.canGoBack && !kalvent.isBusy
@@ -112,6 +113,7 @@ Pane {
             Layout.preferredHeight: 28
             Layout.alignment: Qt.AlignVCenter
             iconSource: "qrc:/svg/forward.svg"
+            mirrorIcon: LayoutMirroring.enabled
             iconSize: 16
             toolTipText: qsTr("Forward")
             enabled: bar.viewAvailable && bar.currentWebView.canGoForward && !kalvent.isBusy
@@ -134,6 +136,7 @@ Pane {
             Layout.preferredHeight: 28
             Layout.alignment: Qt.AlignVCenter
             iconSource: "qrc:/svg/go.svg"
+            mirrorIcon: LayoutMirroring.enabled
             iconSize: 18
             toolTipText: qsTr("Goto URL")
             enabled: bar.viewAvailable && !kalvent.isBusy

@@ -75,7 +75,7 @@ Item {
             objectName: "cookieObservedCell"
             theme: cookieRow.theme
             width: cookieRow.owner.timeColumnWidth
-            text: cookieRow.owner.displayTimestamp(cookieRow.observedAtUtc)
+            text: cookieRow.owner.leftToRight(cookieRow.owner.displayTimestamp(cookieRow.observedAtUtc))
             elide: Text.ElideLeft
         }
         Item {
@@ -107,19 +107,19 @@ Item {
         ElidedCell {
             theme: cookieRow.theme
             width: cookieRow.owner.profileColumnWidth
-            text: cookieRow.profileId.toUpperCase()
+            text: cookieRow.owner.profileLabel(cookieRow.profileId)
             color: cookieRow.theme.mutedTextAlt
             font.bold: true
         }
         ElidedCell {
             theme: cookieRow.theme
             width: cookieRow.owner.domainColumnWidth
-            text: cookieRow.domain
+            text: cookieRow.owner.leftToRight(cookieRow.domain)
         }
         ElidedCell {
             theme: cookieRow.theme
             width: cookieRow.owner.nameColumnWidth
-            text: cookieRow.name
+            text: cookieRow.owner.leftToRight(cookieRow.name)
             color: cookieRow.theme.primaryText
             font.bold: true
         }
@@ -127,7 +127,8 @@ Item {
             objectName: "valueCell"
             theme: cookieRow.theme
             width: cookieRow.owner.valueColumnWidth
-            text: cookieRow.owner.displayedValue(cookieRow.value, cookieRow.previousValue, cookieRow.eventType)
+            text: cookieRow.owner.leftToRight(cookieRow.owner.displayedValue(cookieRow.value, cookieRow.previousValue,
+                                                                                 cookieRow.eventType))
             color: cookieRow.theme.valueText
             font.family: "Consolas"
         }
@@ -138,7 +139,7 @@ Item {
         ElidedCell {
             theme: cookieRow.theme
             width: cookieRow.owner.timeColumnWidth
-            text: "#" + cookieRow.owner.safeText(cookieRow.sequence)
+            text: cookieRow.owner.leftToRight("#" + cookieRow.owner.safeText(cookieRow.sequence))
             color: cookieRow.theme.disabledText
             font.pixelSize: 10
         }
@@ -146,7 +147,7 @@ Item {
             objectName: "attributeCell"
             theme: cookieRow.theme
             width: cookieRow.width - cookieRow.owner.timeColumnWidth
-            text: cookieRow.domain + cookieRow.path + "    "
+            text: cookieRow.owner.leftToRight(cookieRow.domain + cookieRow.path) + "    "
                   + cookieRow.owner.cookieFlags(cookieRow.sessionCookie, cookieRow.secure, cookieRow.effectiveSecure,
                                                 cookieRow.httpOnly, cookieRow.sameSite, cookieRow.expiresUtc,
                                                 cookieRow.priority, cookieRow.partitioned, cookieRow.sourceScheme,

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quorvex.Timelines
 import "TimelinePanelText.js" as PanelText
 import "CookieDetailText.js" as CookieDetailText
+import "TextDirection.js" as TextDirection
 
 // The live cookie side panel of the web acquisition window: every cookie event
 // that the recorder keeps for display, searched and filtered, followed live or
@@ -139,13 +140,33 @@ Control {
 
     // --- Row formatting ---
 
+    // The recorded event type as the panel shows it, in the interface's language.
     function eventLabel(value) {
         const type = safeText(value).toUpperCase()
-        if (type === "EXISTING_AT_SESSION_START")
-            return qsTr("EXISTING")
-        if (type === "PRESENT_IN_STARTUP_SNAPSHOT")
-            return qsTr("SNAPSHOT")
-        return type.replace(/_/g, " ")
+        switch (type) {
+        case "ADDED": return qsTr("ADDED")
+        case "UPDATED": return qsTr("UPDATED")
+        case "REMOVED": return qsTr("REMOVED")
+        case "UNCHANGED": return qsTr("UNCHANGED")
+        case "EXISTING_AT_SESSION_START": return qsTr("EXISTING")
+        case "PRESENT_IN_STARTUP_SNAPSHOT": return qsTr("SNAPSHOT")
+        default: return type.replace(/_/g, " ")
+        }
+    }
+
+    // The browser side a cookie belongs to, as the panel shows it.
+    function profileLabel(value) {
+        const profile = safeText(value).toLowerCase()
+        if (profile === "main")
+            return qsTr("MAIN")
+        if (profile === "split")
+            return qsTr("SPLIT")
+        return profile.toUpperCase()
+    }
+
+    // A value of the table, laid out left to right in every language.
+    function leftToRight(value) {
+        return TextDirection.leftToRight(value)
     }
 
     function eventColor(value) {
@@ -195,17 +216,17 @@ Control {
         if (httpOnly)
             items.push("HttpOnly")
         if (safeText(sameSite) !== "")
-            items.push("SameSite=" + safeText(sameSite))
+            items.push(leftToRight("SameSite=" + safeText(sameSite)))
         if (safeText(priority) !== "")
-            items.push(qsTr("Priority") + "=" + safeText(priority))
+            items.push(qsTr("Priority") + "=" + leftToRight(priority))
         if (partitioned)
             items.push("Partitioned")
         if (safeText(sourceScheme) !== "") {
             const port = Number(sourcePort)
-            items.push(qsTr("Source") + "=" + safeText(sourceScheme) + (port >= 0 ? ":" + port : ""))
+            items.push(qsTr("Source") + "=" + leftToRight(safeText(sourceScheme) + (port >= 0 ? ":" + port : "")))
         }
         if (!sessionCookie && safeText(expiresUtc) !== "")
-            items.push(qsTr("Expires") + " " + displayTimestamp(expiresUtc))
+            items.push(qsTr("Expires") + " " + leftToRight(displayTimestamp(expiresUtc)))
         return items.join("  \u00B7  ")
     }
 

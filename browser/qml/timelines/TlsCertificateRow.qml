@@ -52,7 +52,7 @@ Item {
             objectName: "certificateObservedCell"
             theme: certificateRow.theme
             width: certificateRow.owner.timeColumnWidth
-            text: certificateRow.owner.displayTimestamp(certificateRow.observedAtUtc)
+            text: certificateRow.owner.leftToRight(certificateRow.owner.displayTimestamp(certificateRow.observedAtUtc))
             elide: Text.ElideLeft
         }
         ElidedCell {
@@ -64,7 +64,7 @@ Item {
         ElidedCell {
             theme: certificateRow.theme
             width: certificateRow.owner.profileColumnWidth
-            text: certificateRow.profileId.toUpperCase()
+            text: certificateRow.owner.profileLabel(certificateRow.profileId)
             color: certificateRow.theme.mutedTextAlt
             font.bold: true
         }
@@ -72,20 +72,20 @@ Item {
             objectName: "hostCell"
             theme: certificateRow.theme
             width: certificateRow.owner.hostColumnWidth
-            text: certificateRow.host + (certificateRow.port > 0 ? ":" + certificateRow.port : "")
+            text: certificateRow.owner.leftToRight(certificateRow.host + (certificateRow.port > 0 ? ":" + certificateRow.port : ""))
             color: certificateRow.theme.primaryText
             font.bold: true
         }
         ElidedCell {
             theme: certificateRow.theme
             width: certificateRow.owner.subjectColumnWidth
-            text: certificateRow.leafSubject
+            text: certificateRow.owner.leftToRight(certificateRow.leafSubject)
         }
         ElidedCell {
             objectName: "statusCell"
             theme: certificateRow.theme
             width: certificateRow.owner.statusColumnWidth
-            text: certificateRow.statusText
+            text: certificateRow.owner.statusLabel(certificateRow.statusText, certificateRow.terminalStatus)
             color: certificateRow.certificateHasError ? certificateRow.theme.certificateErrorText
                                                       : certificateRow.theme.secondaryText
         }
@@ -96,7 +96,7 @@ Item {
         ElidedCell {
             theme: certificateRow.theme
             width: certificateRow.owner.timeColumnWidth
-            text: "#" + certificateRow.owner.safeText(certificateRow.sequence)
+            text: certificateRow.owner.leftToRight("#" + certificateRow.owner.safeText(certificateRow.sequence))
             color: certificateRow.theme.disabledText
             font.pixelSize: 10
         }
@@ -104,8 +104,8 @@ Item {
             objectName: "fingerprintCell"
             theme: certificateRow.theme
             width: certificateRow.width - certificateRow.owner.timeColumnWidth
-            text: certificateRow.tlsProtocol + " \u00B7 " + qsTr("Issuer") + ": " + certificateRow.leafIssuer
-                  + " \u00B7 SHA-256 " + certificateRow.leafSha256
+            text: certificateRow.owner.detailLine(certificateRow.tlsProtocol, certificateRow.leafIssuer,
+                                                 certificateRow.leafSha256)
             color: certificateRow.theme.blueMutedText
             font.pixelSize: 10
             font.family: "Consolas"

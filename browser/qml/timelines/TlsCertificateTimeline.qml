@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quorvex.Timelines
 import "TimelinePanelText.js" as PanelText
 import "TlsCertificateDetails.js" as CertificateDetails
+import "TextDirection.js" as TextDirection
 
 // The live TLS certificate side panel of the web acquisition window: every
 // observation that the recorder keeps for display with the recorder's counters
@@ -141,8 +142,62 @@ Control {
         return PanelText.displayTimestamp(value, qsTr("Unknown time"))
     }
 
+    // The recorded event type as the panel shows it, in the interface's language.
     function eventLabel(value) {
-        return safeText(value).toUpperCase().replace(/_/g, " ")
+        const type = safeText(value).toUpperCase()
+        switch (type) {
+        case "FIRST_OBSERVED": return qsTr("FIRST OBSERVED")
+        case "REOBSERVED": return qsTr("REOBSERVED")
+        case "CHANGED": return qsTr("CHANGED")
+        default: return type.replace(/_/g, " ")
+        }
+    }
+
+    // The browser side of an observation, as the panel shows it.
+    function profileLabel(value) {
+        const profile = safeText(value).toLowerCase()
+        if (profile === "main")
+            return qsTr("MAIN")
+        if (profile === "split")
+            return qsTr("SPLIT")
+        return profile.toUpperCase()
+    }
+
+    // The status as the recorder gives it ("FAILED", "SUCCEEDED · 4"), its load
+    // word in the interface's language and its number left to right.
+    function statusLabel(statusText, terminalStatus) {
+        const text = safeText(statusText)
+        const status = safeText(terminalStatus)
+        if (status === "" || !text.startsWith(status))
+            return leftToRight(text)
+        let word = status
+        switch (status) {
+        case "SUCCEEDED": word = qsTr("SUCCEEDED"); break
+        case "FAILED": word = qsTr("FAILED"); break
+        case "STOPPED": word = qsTr("STOPPED"); break
+        case "UNKNOWN": word = qsTr("UNKNOWN"); break
+        }
+        const rest = text.substring(status.length)
+        const separator = " \u00B7 "
+        return rest.startsWith(separator) ? word + separator + leftToRight(rest.substring(separator.length)) : word + rest
+    }
+
+    // A value of the table, laid out left to right in every language.
+    function leftToRight(value) {
+        return TextDirection.leftToRight(value)
+    }
+
+    // The second line of a row: protocol, issuer and fingerprint, each present
+    // one after the other, values left to right.
+    function detailLine(protocol, issuer, sha256) {
+        const parts = []
+        if (safeText(protocol) !== "")
+            parts.push(leftToRight(protocol))
+        if (safeText(issuer) !== "")
+            parts.push(qsTr("Issuer") + ": " + leftToRight(issuer))
+        if (safeText(sha256) !== "")
+            parts.push("SHA-256 " + leftToRight(sha256))
+        return parts.join(" \u00B7 ")
     }
 
     // The recorder's state word, in the interface's language.

@@ -35,6 +35,11 @@ Item {
         }
     }
 
+    Component {
+        id: notificationBoxComponent
+        BrowserUi.NotificationBox {}
+    }
+
     // A web view as the address dialog flow sees its destination.
     Component {
         id: destinationComponent
@@ -275,7 +280,36 @@ Item {
             compare(view.durationText(3725 * 1000), "01:02:05")
             compare(view.durationText(100 * 3600000), "100:00:00")
             compare(view.durationText(0), "00:00:00")
-            compare(findChild(view, "videoDurationText").text, "", "without a recording the duration stays empty")
+            // Without a recording the header shows the session's running time from its first page.
+            const duration = findChild(view, "videoDurationText")
+            compare(duration.text, "", "before the session starts")
+            view.startAcquisition()
+            compare(duration.text, "00:00:00")
+            tryCompare(duration, "text", "00:00:01", 3000)
+        }
+
+        // The busy picture keeps inside its box whatever the box's shape, and
+        // the box draws nothing outside itself.
+        function test_busyPictureInsideItsBox_data() {
+            return [{tag: "narrow and tall", width: 60, height: 300},
+                    {tag: "wide and low", width: 400, height: 40},
+                    {tag: "as in the footer", width: 220, height: 160}]
+        }
+
+        function test_busyPictureInsideItsBox(data) {
+            kalvent.busyText = "Taking\nScreenshot"
+            kalvent.isBusy = true
+            const box = createTemporaryObject(notificationBoxComponent, root, {width: data.width, height: data.height})
+            verify(box)
+            const indicator = findChild(box, "acquisitionNotificationBusyIndicator")
+            verify(indicator.visible)
+            const content = findChild(box, "notificationsContent")
+            verify(content.clip)
+            const at = indicator.mapToItem(content, 0, 0)
+            verify(at.x >= 0 && at.y >= 0, JSON.stringify(at))
+            verify(at.x + indicator.width <= content.width && at.y + indicator.height <= content.height,
+                   JSON.stringify([at.x, at.y, indicator.width, content.width, content.height]))
+            kalvent.isBusy = false
         }
 
         function test_headerInBothPalettes() {

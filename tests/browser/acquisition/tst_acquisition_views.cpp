@@ -16,6 +16,7 @@
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/WebEngineTestSupport.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -87,6 +88,12 @@ public:
             QCoreApplication::installTranslator(&m_arabic);
         else
             QCoreApplication::removeTranslator(&m_arabic);
+    }
+
+    // The program's interface direction, as a right-to-left language sets it.
+    Q_INVOKABLE void rightToLeft(bool mirrored)
+    {
+        QGuiApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
     // An entry, newest first; with a hash, of an evidence file of that SHA-256.

@@ -4,7 +4,7 @@ import "qrc:/" as BrowserUi
 
 // The chain-of-custody table over the program's own model: newest first, the
 // shortened hash with the full one as tool tip, the column width rule and its
-// resizing through the header, the titles right to left with their tool tips,
+// resizing through the header, the table mirrored right to left,
 // the wheel, the title's band, and the screenshot colours.
 Item {
     id: root
@@ -19,16 +19,6 @@ Item {
         }
     }
 
-    Component {
-        id: mirroredBoxComponent
-        BrowserUi.ChainOfCustodyBox {
-            width: 1210
-            height: 300
-            LayoutMirroring.enabled: true
-            LayoutMirroring.childrenInherit: true
-        }
-    }
-
     readonly property string hash: "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"
 
     TestCase {
@@ -37,8 +27,14 @@ Item {
 
         function init() {
             kalvent.isScreenshot = false
+            custody.rightToLeft(false)
             custody.arabicTitles(false)
             custody.reset()
+        }
+
+        function cleanup() {
+            custody.rightToLeft(false)
+            custody.arabicTitles(false)
         }
 
         // A box whose table is exactly 1,200 px wide.
@@ -74,7 +70,7 @@ Item {
             })
             compare(cellText(box, 0, 3), "newer")
             compare(cellText(box, 1, 3), "older")
-            compare(cellText(box, 0, 1), "0123...cdef")
+            compare(cellText(box, 0, 1), "\u20660123...cdef\u2069", "isolated left to right")
             compare(cell(box, 0, 1).tooltip, root.hash)
             compare(cellText(box, 1, 1), "")
             verify(!cell(box, 0, 0).tooltip)
@@ -153,37 +149,54 @@ Item {
             })
         }
 
-        // Right to left, with Arabic titles, every column title stands 5 px from
-        // its cell's left like the rows under it, so that a title never runs into
-        // the next column's; a title cut by its column shows whole in a tool tip.
-        function test_mirroredTitlesFromTheLeftWithTheirToolTips() {
+        // Where an item is drawn in the root's coordinates, whatever mirrors it:
+        // its left and right edges and whether its content runs left to right.
+        function drawn(item) {
+            const start = item.mapToItem(root, 0, 0).x
+            const end = item.mapToItem(root, item.width, 0).x
+            return {left: Math.min(start, end), right: Math.max(start, end), leftToRight: start < end}
+        }
+
+        // Right to left the columns run from the right, their texts unmirrored
+        // and standing 5 px from their cell's start; every title whole; values
+        // isolated left to right; a cut row shows whole in a tool tip.
+        function test_mirroredFromTheRight() {
             custody.arabicTitles(true)
+            custody.rightToLeft(true)
             custody.reset()
-            custody.add("entry", "", root.hash)
-            const box = createTemporaryObject(mirroredBoxComponent, root, {eventModel: custody.model})
+            const longText = "Traffic store stopped writing at 2026-12-29 16:57:41 UTC " + "x".repeat(120)
+            custody.add(longText, "http://127.0.0.1/", root.hash)
+            const box = createTemporaryObject(boxComponent, root, {eventModel: custody.model})
             const header = findChild(box, "horizontalHeader")
             tryVerify(function () {
-                return header.itemAtCell(Qt.point(5, 0)) !== null
+                return header.itemAtCell(Qt.point(5, 0)) !== null && cell(box, 0, 5) !== null
             })
+            let previous = null
             for (let column = 0; column < 6; ++column) {
-                const title = findChild(header.itemAtCell(Qt.point(column, 0)), "columnHeaderText")
-                const drawnLeft = title.effectiveHorizontalAlignment === Text.AlignLeft
-                        ? 0 : title.width - Math.min(title.contentWidth, title.width)
-                compare(title.x + drawnLeft, 5, title.text)
+                const place = drawn(cell(box, 0, column))
+                if (previous)
+                    verify(place.right <= previous.left + 1, "column " + column + " left of the one before")
+                previous = place
+                const headerCell = header.itemAtCell(Qt.point(column, 0))
+                const title = findChild(headerCell, "columnHeaderText")
+                verify(!title.truncated, title.text)
+                const text = drawn(title)
+                verify(text.leftToRight, title.text)
+                const contentRight = text.left + title.width
+                compare(Math.round(drawn(headerCell).right - contentRight), 5, title.text)
+                verify(drawn(findChild(cell(box, 0, column), "eventCellText")).leftToRight)
             }
-            const fileName = findChild(header.itemAtCell(Qt.point(4, 0)), "columnHeaderText")
-            compare(fileName.text, "اسم الملف")
-            verify(!fileName.truncated)
-            mouseMove(fileName, 20, fileName.height / 2)
-            wait(50)
-            verify(!findChild(fileName, "columnHeaderToolTip").visible)
-            // The file hash's 70 px cut its title.
-            const fileHash = findChild(header.itemAtCell(Qt.point(1, 0)), "columnHeaderText")
-            verify(fileHash.truncated)
-            mouseMove(fileHash, 10, fileHash.height / 2)
-            const tip = findChild(fileHash, "columnHeaderToolTip")
+            compare(drawn(cell(box, 0, 0)).right, drawn(box.table).right)
+            compare(findChild(cell(box, 0, 5), "eventCellText").text, "\u2066http://127.0.0.1/\u2069")
+            verify(findChild(cell(box, 0, 0), "eventCellText").text.startsWith("\u2066"))
+            // The description: translated text, not isolated; cut, with its tool tip.
+            const description = findChild(cell(box, 0, 3), "eventCellText")
+            compare(description.text, longText)
+            verify(description.truncated)
+            const tip = findChild(cell(box, 0, 3), "eventCellToolTip")
+            mouseMove(description, description.width / 2, description.height / 2)
             tryCompare(tip, "visible", true)
-            compare(tip.text, "تجزئة الملف")
+            compare(tip.text, longText)
             mouseMove(root, 600, 390)
             tryCompare(tip, "visible", false)
         }

@@ -49,6 +49,11 @@ Item {
             return findChild(item, name)
         }
 
+        // A value as the panel shows it: in a left-to-right isolate.
+        function ltr(text) {
+            return "\u2066" + text + "\u2069"
+        }
+
         function select(combo, value) {
             for (let i = 0; i < combo.count; ++i) {
                 if (combo.valueAt(i) === value) {
@@ -80,7 +85,7 @@ Item {
                 compare(child(row, "eventBadgeLabel").text, expected[i][0])
                 compare(row.profileId, expected[i][1])
                 compare(row.name, expected[i][2])
-                compare(child(row, "valueCell").text, expected[i][3])
+                compare(child(row, "valueCell").text, ltr(expected[i][3]))
             }
             const added = child(rowItem(1), "eventBadge")
             compare(String(added.border.color), "#4dbd8b")
@@ -97,7 +102,7 @@ Item {
             mouseMove(cell, cell.width / 2, cell.height / 2)
             const tip = child(cell, "rrToolTip")
             tryVerify(() => tip.opened)
-            compare(tip.text, markup)
+            compare(tip.text, ltr(markup))
             compare(tip.textFormat, Text.PlainText)
             mouseMove(root, 1, 1)
             tryVerify(() => !tip.visible)
@@ -112,6 +117,20 @@ Item {
                     ]
         }
 
+        // The recorded words as the window's language shows them.
+        function test_wordsFollowTheLanguage_data() {
+            return [{tag: "German", language: "de", added: "HINZUGEFÜGT", main: "HAUPT", split: "GETEILT"},
+                    {tag: "Arabic", language: "ar", added: "مُضاف", main: "الرئيسي", split: "المنقسم"}]
+        }
+
+        function test_wordsFollowTheLanguage(data) {
+            verify(feed.useCatalogue(data.language))
+            const shown = [panel.eventLabel("ADDED"), panel.profileLabel("main"), panel.profileLabel("split")]
+            verify(feed.useCatalogue(""))
+            compare(shown, [data.added, data.main, data.split])
+            compare(panel.profileLabel("main"), "MAIN")
+        }
+
         function test_formatting(data) {
             compare(panel.eventLabel(data.type), data.label)
             compare(panel.eventColor(data.type), data.color)
@@ -123,10 +142,10 @@ Item {
             compare(panel.displayedValue("", "old", "UNCHANGED"), "")
             compare(panel.cookieFlags(false, true, true, true, "LAX", "2026-01-02T03:04:05.006Z", "MEDIUM", false,
                                       "SECURE", 443),
-                    "Persistent  ·  Secure  ·  HttpOnly  ·  SameSite=LAX  ·  Priority=MEDIUM  ·  Source=SECURE:443  ·  "
-                    + "Expires 2026-01-02 03:04:05.006 UTC")
+                    "Persistent  ·  Secure  ·  HttpOnly  ·  " + ltr("SameSite=LAX") + "  ·  Priority=" + ltr("MEDIUM")
+                    + "  ·  Source=" + ltr("SECURE:443") + "  ·  Expires " + ltr("2026-01-02 03:04:05.006 UTC"))
             compare(panel.cookieFlags(true, false, true, false, "", "2026-01-02T03:04:05.006Z", "", true, "SECURE", -1),
-                    "Session  ·  Effective secure  ·  Partitioned  ·  Source=SECURE")
+                    "Session  ·  Effective secure  ·  Partitioned  ·  Source=" + ltr("SECURE"))
             compare(panel.cookieFlags(false, false, false, false, "", "", "", false, "", 0), "Persistent")
         }
 

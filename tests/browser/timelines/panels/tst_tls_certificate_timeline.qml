@@ -77,16 +77,21 @@ Item {
             return "<no line " + label + ">"
         }
 
+        // A value as the panel shows it: in a left-to-right isolate.
+        function ltr(text) {
+            return "\u2066" + text + "\u2069"
+        }
+
         function test_rowsAndCounters() {
             const types = []
             for (let i = 0; i < 4; ++i)
                 types.push(rowItem(i).eventType)
             compare(types, ["FIRST_OBSERVED", "REOBSERVED", "CHANGED", "FIRST_OBSERVED"])
-            compare(child(rowItem(0), "hostCell").text, "site.test:8443")
-            compare(child(rowItem(3), "hostCell").text, "other.test:443")
+            compare(child(rowItem(0), "hostCell").text, ltr("site.test:8443"))
+            compare(child(rowItem(3), "hostCell").text, ltr("other.test:443"))
             compare(child(rowItem(0), "statusCell").text, "SUCCEEDED")
-            verify(child(rowItem(0), "fingerprintCell").text.indexOf("TLS 1.3 · Issuer: Quorvex Test Intermediate · SHA-256 "
-                                                                     + feed.leaf("sha256")) === 0)
+            compare(child(rowItem(0), "fingerprintCell").text, ltr("TLS 1.3") + " · Issuer: " + ltr("Quorvex Test Intermediate")
+                    + " · SHA-256 " + ltr(feed.leaf("sha256")))
             compare(rowItem(0).Accessible.name, "site.test, " + rowItem(0).observedAtUtc + ", SUCCEEDED")
             compare(child(panel, "countersText").text,
                     "4 captured · 2 first observed · 1 reobserved · 1 changed · recording")
@@ -101,15 +106,46 @@ Item {
             compare(panel.eventLabel("first_observed"), "FIRST OBSERVED")
         }
 
+        // The recorded words as the window's language shows them, the
+        // engine's number left to right.
+        function test_wordsFollowTheLanguage_data() {
+            return [{tag: "German", language: "de", failed: "FEHLGESCHLAGEN", succeeded: "ERFOLGREICH",
+                        first: "ERSTMALS BEOBACHTET", main: "HAUPT"},
+                    {tag: "Arabic", language: "ar", failed: "فشل", succeeded: "نجح", first: "أول رصد",
+                        main: "الرئيسي"}]
+        }
+
+        function test_wordsFollowTheLanguage(data) {
+            verify(feed.useCatalogue(data.language))
+            const shown = [panel.statusLabel("FAILED", "FAILED"), panel.statusLabel("SUCCEEDED · 4", "SUCCEEDED"),
+                           panel.eventLabel("FIRST_OBSERVED"), panel.profileLabel("main")]
+            verify(feed.useCatalogue(""))
+            compare(shown, [data.failed, data.succeeded + " · " + ltr("4"), data.first, data.main])
+        }
+
+        // The row's second line lists what the observation has, without a
+        // leading separator for a missing protocol.
+        function test_detailLine_data() {
+            return [{tag: "whole", protocol: "TLS 1.2", issuer: "CA", sha: "ab",
+                        text: ltr("TLS 1.2") + " · Issuer: " + ltr("CA") + " · SHA-256 " + ltr("ab")},
+                    {tag: "no protocol", protocol: "", issuer: "CA", sha: "ab",
+                        text: "Issuer: " + ltr("CA") + " · SHA-256 " + ltr("ab")},
+                    {tag: "fingerprint only", protocol: "", issuer: "", sha: "ab", text: "SHA-256 " + ltr("ab")}]
+        }
+
+        function test_detailLine(data) {
+            compare(panel.detailLine(data.protocol, data.issuer, data.sha), data.text)
+        }
+
         // The status column tells how the load ended, as the details do: a
         // refused certificate's load FAILED while the engine's status is 0.
         function test_statusColumn_data() {
             return [
                         {tag: "refused certificate", load: "FAILED", status: 0, error: true, text: "FAILED", found: 1},
                         {tag: "accepted with a status", load: "SUCCEEDED", status: 4, error: true,
-                            text: "SUCCEEDED · 4", found: 5},
+                            text: "SUCCEEDED · \u20664\u2069", found: 5},
                         {tag: "stopped", load: "STOPPED", status: 0, error: false, text: "STOPPED", found: 1},
-                        {tag: "no load status", load: "", status: 16, error: true, text: "16", found: 0}
+                        {tag: "no load status", load: "", status: 16, error: true, text: "\u206616\u2069", found: 0}
                     ]
         }
 
@@ -120,7 +156,7 @@ Item {
             const cell = child(row, "statusCell")
             compare(cell.text, data.text)
             compare(cell.color, data.error ? panel.panelTheme.certificateErrorText : panel.panelTheme.secondaryText)
-            compare(row.Accessible.name, "refused.test, " + row.observedAtUtc + ", " + data.text)
+            compare(row.Accessible.name, "refused.test, " + row.observedAtUtc + ", " + data.text.replace(/[\u2066\u2069]/g, ""))
             mouseClick(row)
             tryCompare(panel.certificateDetailsDialog, "opened", true)
             compare(field(panel.selectedDetailText, "Terminal status"), data.load === "" ? "<empty>" : data.load)
