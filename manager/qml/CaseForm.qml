@@ -240,6 +240,9 @@ Popup {
                                     id: descriptionField
                                     objectName: "caseDescription"
                                     Layout.fillWidth: true
+                                    // The row's room, whatever the text: a long line
+                                    // (of either direction) wraps instead of widening it.
+                                    Layout.preferredWidth: 0
                                     Layout.fillHeight: true
                                     wrapMode: TextEdit.Wrap
                                     placeholderText: qsTr("type in Comment")

@@ -167,6 +167,17 @@ Flickable {
                         color: "#EAF2FF"
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
+                        // A title cut to its column shows whole in its tool tip.
+                        HoverHandler {
+                            id: headerHover
+                        }
+                        RRToolTip {
+                            objectName: "tableHeaderToolTip"
+                            below: true
+                            textFormat: Text.PlainText
+                            text: headerText.text
+                            visible: headerHover.hovered && headerText.truncated
+                        }
                     }
                 }
 
