@@ -14,6 +14,7 @@
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -272,6 +273,52 @@ private slots:
             return false;
         }());
         QVERIFY(tipShows(title, title->property("text").toString()));
+    }
+
+    // Text pasted into the new case form's description, of either direction,
+    // wraps inside the field: the field keeps its place and width, also after
+    // it is cleared.
+    void pastedDescriptionKeepsTheFieldInPlace_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("pasted");
+        const QString arabic = QStringLiteral("تم ضبط الهاتف المحمول في مسرح الجريمة وتسليمه إلى المختبر الجنائي "
+                                              "لفحص الرسائل والصور وسجل المكالمات");
+        const QString latin = QStringLiteral("The phone was seized at the scene and handed to the laboratory "
+                                             "for the examination of its messages, pictures and call log");
+        QTest::newRow("Arabic, left to right") << int(Qt::LeftToRight) << arabic;
+        QTest::newRow("Arabic, right to left") << int(Qt::RightToLeft) << arabic;
+        QTest::newRow("Latin, right to left") << int(Qt::RightToLeft) << latin;
+    }
+
+    void pastedDescriptionKeepsTheFieldInPlace()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, pasted);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "newCase"));
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = item("caseDescription")) && field->isVisible());
+        const auto close = qScopeGuard([this] {
+            click(item("caseCancelButton"));
+            QTRY_VERIFY(!item("caseDescription"));
+        });
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        const QRectF before = sceneRect(field);
+        QVERIFY(before.width() > 100);
+        QGuiApplication::clipboard()->setText(pasted);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(field->property("text").toString(), pasted);
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QCOMPARE(sceneRect(field), before);
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window(), Qt::Key_Delete);
+        QTRY_COMPARE(field->property("text").toString(), QString());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QCOMPARE(sceneRect(field), before);
     }
 
     // After a deletion no row of the case list is drawn selected: neither the
