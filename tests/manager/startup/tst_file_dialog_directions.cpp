@@ -1,15 +1,39 @@
 // Qt's widget file dialogs right to left: the path, file name and filter fields
-// run left to right, the lists show sizes and dates isolated, and what the
-// dialog returns is the plain path. A left-to-right dialog is left as it is.
+// run left to right and their combo boxes write their texts so, the lists show
+// sizes and dates isolated, and what the dialog returns is the plain path. A
+// left-to-right dialog is left as it is.
 
 #include "manager/startup/FileDialogDirections.h"
+#include "manager/startup/WidgetDialogStyle.h"
 
 #include <QApplication>
+#include <QCommonStyle>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+namespace {
+
+// A base style that keeps the painter's direction of the last combo box label.
+class LabelDirectionProbe : public QCommonStyle
+{
+public:
+    mutable Qt::LayoutDirection seen = Qt::LayoutDirectionAuto;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ComboBoxLabel)
+            seen = painter->layoutDirection();
+        QCommonStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
 
 class TestFileDialogDirections : public QObject
 {
@@ -31,6 +55,33 @@ private slots:
     }
 
     void cleanupTestCase() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    // The painter takes the application's direction; a combo box's label is
+    // written in the box's own.
+    void comboLabelsRunInTheirBoxDirection_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("left-to-right box") << int(Qt::LeftToRight);
+        QTest::newRow("right-to-left box") << int(Qt::RightToLeft);
+    }
+
+    void comboLabelsRunInTheirBoxDirection()
+    {
+        QFETCH(int, box);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        auto* probe = new LabelDirectionProbe;
+        WidgetDialogStyle style(probe); // owns the probe
+        QImage image(200, 30, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        QStyleOptionComboBox option;
+        option.rect = image.rect();
+        option.direction = Qt::LayoutDirection(box);
+        option.currentText = QStringLiteral("/tmp/Downloads");
+        style.drawControl(QStyle::CE_ComboBoxLabel, &option, &painter);
+        QCOMPARE(probe->seen, Qt::LayoutDirection(box));
+        QCOMPARE(painter.layoutDirection(), Qt::RightToLeft);
+    }
 
     void valuesRunLeftToRight_data()
     {
