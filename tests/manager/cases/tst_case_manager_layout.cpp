@@ -7,6 +7,7 @@
 #include "tests/manager/common/ManagerTestHost.h"
 
 #include "core/records/Case.h"
+#include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -14,8 +15,10 @@
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -29,6 +32,8 @@ const QString Domain = QStringLiteral("layout.test");
 const QString Email = QStringLiteral("investigator@example.test");
 const QString ClosedCase = QStringLiteral("C-20261101-080000000UTC");
 const QString OpenCase = QStringLiteral("C-20261103-080000000UTC");
+const QString AcquisitionId = QStringLiteral("A-20261229-165741097UTC");
+const QString EvidenceId = QStringLiteral("E-20261229-165741097UTC");
 const QString SpareCase = QStringLiteral("C-20261105-080000000UTC");
 
 using ManagerTestHost::findItem;
@@ -129,7 +134,25 @@ private slots:
         m_host.configuration->setDataFolder(dataFolder());
         m_userFolder = dataFolder() + QLatin1Char('/') + m_host.session->userEmailForFile();
         QVERIFY(CaseFolderFixture::makeCase(m_userFolder, ClosedCase, QStringLiteral("Closed"), 1793520000000));
-        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, OpenCase, QStringLiteral("Open"), 1793692800000));
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, OpenCase, QStringLiteral("Open"), 1793692800000,
+                                            {AcquisitionId}));
+        {
+            const QString path =
+                m_userFolder + "/" + OpenCase + "/" + AcquisitionId + "/" + AcquisitionId + "-DB.sqlite";
+            QVERIFY(ManagerTestHost::createAcquisitionDatabase(path, AcquisitionId));
+            bool ok = false;
+            SqliteProgram::run(
+                path,
+                QStringLiteral(
+                    "INSERT INTO Evidence VALUES (1, '%3', '%1', '%2', 1, 1795248660000, 'Pageshot', 'Page shot', "
+                    "'page-1.png', 'Evidences/E-1/page-1.png', 'm', 's2', 's3', "
+                    "'https://example.org/a/rather/long/path/to/the/page/index.html', '', 'Pageshot', '', 'UA', '', "
+                    "'Example', '');"
+                    "DROP TABLE EvidenceMeta; CREATE TABLE EvidenceMeta (Evidence_ID text);")
+                    .arg(OpenCase, AcquisitionId, EvidenceId),
+                &ok);
+            QVERIFY(ok);
+        }
         QVERIFY(CaseFolderFixture::makeCase(m_userFolder, SpareCase, QStringLiteral("Open"), 1793865600000));
         QVERIFY(m_host.build());
         QVERIFY(window());
@@ -142,6 +165,70 @@ private slots:
     {
         m_host.reset();
         ManagerTestHost::closeMainLog();
+    }
+
+    // At the window's least size, with a picture wider than the view, the
+    // evidence's long values keep within the view in either direction: cut
+    // with "…" and whole in their tool tips, never losing their start at the
+    // view's edge.
+    void evidenceValuesStayWithinTheView_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void evidenceValuesStayWithinTheView()
+    {
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const ManagerTestHost::WindowSize sized(window(), window()->minimumSize());
+        QVERIFY(sized.resized());
+        QVERIFY(selectCase(OpenCase));
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 1));
+        QVERIFY(click(cellArea(item("evidenceTable"), 0, 1)));
+        QTRY_VERIFY(m_host->selectedEvidence());
+        Evidence* evidence = m_host->selectedEvidence();
+        const QString archive = m_home.filePath(EvidenceId + QStringLiteral("-archive.zip"));
+        const QString summary = m_home.filePath(EvidenceId + QStringLiteral("-summary.json"));
+        QVERIFY(ManagerTestHost::writeFile(archive, "sealed"));
+        QVERIFY(ManagerTestHost::writeFile(summary, "{}"));
+        evidence->setArchive(new FileInfo(QFileInfo(archive), evidence));
+        evidence->setSummary(new FileInfo(QFileInfo(summary), evidence));
+        QImage picture(1600, 900, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        evidence->setImageBase64(QString::fromLatin1(png.toBase64()));
+
+        QQuickItem* flick = item("evidenceDetailFlick");
+        QVERIFY(flick);
+        QTRY_VERIFY(flick->property("contentWidth").toReal() > flick->width());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        const QRectF shown = sceneRect(flick);
+        for (const char* name :
+             {"evidencePackageFileName", "evidenceSummaryFileName", "evidenceUrl", "evidencePackageHash"}) {
+            QQuickItem* value = item(QLatin1String(name));
+            QVERIFY2(value && value->isVisible(), name);
+            const QRectF box = sceneRect(value);
+            QVERIFY2(box.left() >= shown.left() - 0.5 && box.right() <= shown.right() + 0.5,
+                     qPrintable(QStringLiteral("%1: %2..%3 in %4..%5")
+                                    .arg(QLatin1String(name))
+                                    .arg(box.left())
+                                    .arg(box.right())
+                                    .arg(shown.left())
+                                    .arg(shown.right())));
+            if (value->implicitWidth() > value->width() + 0.5) {
+                QVERIFY2(value->property("truncated").toBool(), name);
+                QCOMPARE(value->property("toolTipText").toString(), value->property("text").toString());
+            }
+        }
+        evidence->setArchive(nullptr);
+        evidence->setSummary(nullptr);
     }
 
     // The details stand beside the lists on the side where a line ends: right
