@@ -362,6 +362,47 @@ private slots:
         QVERIFY(tipShows(title, title->property("text").toString()));
     }
 
+    // At the window's least size the acquisitions table is narrower than its
+    // columns: a title that the view's edge cuts shows whole in its tool tip.
+    void titlesCutByTheViewHaveToolTips_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void titlesCutByTheViewHaveToolTips()
+    {
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const ManagerTestHost::WindowSize sized(window(), window()->minimumSize());
+        QVERIFY(sized.resized());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QQuickItem* table = item("acquisitionTable");
+        const QRectF shown = sceneRect(table);
+        QQuickItem* cut = nullptr;
+        QList<QQuickItem*> pending{table};
+        while (!pending.isEmpty() && !cut) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->objectName() == QLatin1String("tableHeaderText") && next->isVisible()) {
+                const QRectF title = sceneRect(next);
+                if (title.intersects(shown) && !shown.contains(title) && title.intersected(shown).width() > 10)
+                    cut = next;
+            }
+            pending.append(next->childItems());
+        }
+        QVERIFY(cut);
+        QVERIFY(!cut->property("truncated").toBool());
+        QObject* tip = cut->findChild<QObject*>(QStringLiteral("tableHeaderToolTip"));
+        QVERIFY(tip && QMetaObject::invokeMethod(tip, "dismiss"));
+        QTest::mouseMove(window(), QPoint(2, 2));
+        QTest::mouseMove(window(), sceneRect(cut).intersected(shown).center().toPoint());
+        QTRY_VERIFY(tip->property("opened").toBool());
+        QCOMPARE(tip->property("text").toString(), cut->property("text").toString());
+        QTest::mouseMove(window(), QPoint(2, 2));
+    }
+
     // Text pasted into the new case form's description, of either direction,
     // wraps inside the field: the field keeps its place and width, also after
     // it is cleared.
