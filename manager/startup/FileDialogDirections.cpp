@@ -8,7 +8,7 @@ namespace {
 
 // The file types that Qt's file system model shows, in the context that it
 // asks: Debian's Qt catalogues lack them for some of our languages.
-[[maybe_unused]] const char* const FileTypeTexts[] = {
+[[maybe_unused]] const char* const FileSystemTypeTexts[] = {
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "File"),
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "%1 File"),
@@ -16,33 +16,34 @@ namespace {
 };
 
 // The columns of QFileSystemModel.
-constexpr int SizeColumn = 1;
-constexpr int DateColumn = 3;
+constexpr int FileSystemSizeColumn = 1;
+constexpr int FileSystemDateColumn = 3;
 
 // Left-to-right isolate and its end.
-constexpr QChar LeftToRightIsolate(0x2066);
-constexpr QChar PopDirectionalIsolate(0x2069);
+constexpr QChar FileValueIsolate(0x2066);
+constexpr QChar FileValueIsolateEnd(0x2069);
 
-constexpr char AdjustedProperty[] = "quorvexDirectionsAdjusted";
+constexpr char FileDialogAdjustedProperty[] = "quorvexDirectionsAdjusted";
 
 } // namespace
 
 QVariant IsolatedFileValues::data(const QModelIndex& index, int role) const
 {
     const QVariant value = QIdentityProxyModel::data(index, role);
-    if (role != Qt::DisplayRole || (index.column() != SizeColumn && index.column() != DateColumn))
+    if (role != Qt::DisplayRole || (index.column() != FileSystemSizeColumn && index.column() != FileSystemDateColumn))
         return value;
     const QString text = value.toString();
     if (text.isEmpty())
         return value;
-    return QString(LeftToRightIsolate + text + PopDirectionalIsolate);
+    return QString(FileValueIsolate + text + FileValueIsolateEnd);
 }
 
 void FileDialogDirections::adjust(QFileDialog* dialog)
 {
-    if (!dialog || dialog->layoutDirection() != Qt::RightToLeft || dialog->property(AdjustedProperty).toBool())
+    if (!dialog || dialog->layoutDirection() != Qt::RightToLeft ||
+        dialog->property(FileDialogAdjustedProperty).toBool())
         return;
-    dialog->setProperty(AdjustedProperty, true);
+    dialog->setProperty(FileDialogAdjustedProperty, true);
     // The folder, the file name and the filter with its patterns.
     for (const char* name : {"lookInCombo", "fileNameEdit", "fileTypeCombo"})
         if (QWidget* field = dialog->findChild<QWidget*>(QLatin1String(name)))
