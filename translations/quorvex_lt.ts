@@ -3364,6 +3364,25 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Aplankas</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Failas</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 failas</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Diskas</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Device ID</source>

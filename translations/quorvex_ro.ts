@@ -3364,6 +3364,25 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fișier %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unitate</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Device ID</source>

@@ -19,6 +19,12 @@ Popup {
 
     signal onOk
 
+    // Emitted before the dialog closes, so that the handler still reads it.
+    function accept() {
+        onOk()
+        close()
+    }
+
     function getCase() {
         return closingCase
     }
@@ -35,7 +41,7 @@ Popup {
     padding: 18
     modal: true
     focus: true
-    closePolicy: Popup.NoAutoClose
+    closePolicy: Popup.CloseOnEscape
 
     background: Rectangle {
         radius: 14
@@ -112,6 +118,8 @@ Popup {
                     Layout.preferredHeight: popup.formRowHeight
                     echoMode: TextInput.Password
                     placeholderText: qsTr("type in Password")
+                    focus: true
+                    onAccepted: popup.accept()
                 }
             }
             KalventUi.CheckBox {
@@ -155,10 +163,7 @@ Popup {
                 Layout.preferredHeight: 25
                 Layout.rightMargin: 10
                 text: qsTr("CLOSE THE CASE")
-                onClicked: {
-                    popup.onOk()
-                    popup.close()
-                }
+                onClicked: popup.accept()
             }
             KalventButton {
                 objectName: "closureCancel"

@@ -172,11 +172,9 @@ Item {
                 Separator {}
 
                 Title { text: qsTr("Description") }
-                KalventText {
+                DetailValue {
                     objectName: "caseDetailDescription"
-                    Layout.fillWidth: true
-                    elide: Text.ElideNone
-                    wrapMode: Text.WordWrap
+                    wraps: true
                     color: "#EAF2FF"
                     text: panel.selected ? panel.text(panel.selected.description) : ""
                 }

@@ -132,6 +132,11 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: form.formGap
+        // Set here, not only inherited: mirroring that reaches the rows after
+        // they were laid out moves them only at their next layout (when a
+        // field takes the focus or its text changes).
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
 
         KalventText {
             Layout.margins: 5

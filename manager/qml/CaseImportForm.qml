@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Password prompt of a sealed case package. OK signals before the prompt closes,
-// so that the handler still reads the password.
+// Password prompt of a sealed case package. OK (or Enter in the field) signals
+// before the prompt closes, so that the handler still reads the password; Escape
+// cancels.
 Popup {
     id: popup
     objectName: "caseImportForm"
@@ -16,6 +17,11 @@ Popup {
 
     signal onOk
 
+    function accept() {
+        onOk()
+        close()
+    }
+
     parent: Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
@@ -24,7 +30,7 @@ Popup {
     padding: 18
     modal: true
     focus: true
-    closePolicy: Popup.NoAutoClose
+    closePolicy: Popup.CloseOnEscape
 
     background: Rectangle {
         radius: 14
@@ -71,6 +77,7 @@ Popup {
                     placeholderText: qsTr("type in Password")
                     echoMode: TextInput.Password
                     focus: true
+                    onAccepted: popup.accept()
                 }
             }
         }
@@ -91,10 +98,7 @@ Popup {
                 Layout.preferredHeight: 25
                 Layout.rightMargin: 10
                 text: qsTr("OK")
-                onClicked: {
-                    popup.onOk()
-                    popup.close()
-                }
+                onClicked: popup.accept()
             }
             KalventButton {
                 objectName: "passwordCancel"

@@ -168,9 +168,9 @@ Item {
         let confirmed = false
         confirmation.ok.connect(function () {
             confirmed = true
-            detail.currentIndex = 0
             remove()
             clearSelection()
+            detail.currentIndex = 0
         })
         confirmation.closed.connect(function () {
             if (!confirmed)
@@ -183,7 +183,8 @@ Item {
         confirmDeletion("delete_case_prompt", qsTr("Do You want to delete selected case?"), function () {
             controller.deleteCase("user")
         }, function () {
-            controller.caseChanged(-1)
+            // The table's own selection too: its row now holds the next case or none.
+            caseModelTable.resetSelection()
         })
     }
 
@@ -191,7 +192,7 @@ Item {
         confirmDeletion("delete_acquisition_prompt", qsTr("Do You want to delete selected acquisition?"), function () {
             controller.deleteAcquistition("user")
         }, function () {
-            controller.acquisitionChanged(-1)
+            acquisitionTable.resetSelection()
         })
     }
 
@@ -342,6 +343,20 @@ Item {
 
     SplitView {
         id: splitter
+        objectName: "caseManagerSplitter"
+
+        // The split view lays its items out from the left in either direction:
+        // right to left the details go first, so that they stand at the left.
+        readonly property bool detailsFirst: LayoutMirroring.enabled
+        function placeDetails() {
+            const wanted = detailsFirst ? 0 : 1
+            const current = itemAt(0) === detailPane ? 0 : 1
+            if (current !== wanted)
+                moveItem(current, wanted)
+        }
+        Component.onCompleted: placeDetails()
+        onDetailsFirstChanged: placeDetails()
+
         anchors.fill: parent
         orientation: Qt.Horizontal
 
@@ -397,6 +412,7 @@ Item {
                             height: 36
                             isDetails: true
                             buttonText: qsTr("New\nCase")
+                            toolTipText: buttonText.replace(/\n/g, " ")
                             fontPointSize: 8
                             visualImageSource: "qrc:/svg/new_case"
                             onClicked: caseManagerTab.newCase()
@@ -409,6 +425,7 @@ Item {
                             height: 36
                             isDetails: true
                             buttonText: qsTr("Import\nCase")
+                            toolTipText: buttonText.replace(/\n/g, " ")
                             fontPointSize: 8
                             visualImageSource: "qrc:/svg/new_case"
                             onClicked: caseManagerTab.callWindow("doImport", "")

@@ -118,6 +118,7 @@ Item {
     }
 
     RRToolTip {
+        id: tip
         text: item.toolTipText
         below: true
         visible: item.enabled && item.toolTipText.length > 0 && item.containsMouse
@@ -132,8 +133,13 @@ Item {
         onContainsMouseChanged: {
             item.containsMouse = containsMouse
             item.isHover = containsMouse
-            if (containsMouse)
+            if (containsMouse) {
+                // The tip's own hover watch does not see the pointer over this
+                // area: entering the button undoes an earlier dismissal (the
+                // window deactivated, the button pressed) here.
+                tip.dismissedUntilNextHover = false
                 item.mouseEnter()
+            }
         }
         onPressedChanged: item.isPressed = pressed
         onClicked: {

@@ -167,6 +167,23 @@ Flickable {
                         color: "#EAF2FF"
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
+                        // Whether the view's edge cuts the title (the content
+                        // is wider than a narrow table).
+                        readonly property real contentLeft: headerCell.x + plate.x + x
+                        readonly property bool cutByView: contentLeft < table.contentX
+                                                          || contentLeft + width > table.contentX + table.width
+                        // A title cut to its column or by the view's edge shows
+                        // whole in its tool tip.
+                        HoverHandler {
+                            id: headerHover
+                        }
+                        RRToolTip {
+                            objectName: "tableHeaderToolTip"
+                            below: true
+                            textFormat: Text.PlainText
+                            text: headerText.text
+                            visible: headerHover.hovered && (headerText.truncated || headerText.cutByView)
+                        }
                     }
                 }
 

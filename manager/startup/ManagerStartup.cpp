@@ -22,6 +22,7 @@
 #include "manager/settings/Configuration.h"
 #include "manager/settings/CookieConsentUpdater.h"
 #include "manager/settings/SocialMetadataUpdater.h"
+#include "manager/startup/FileDialogDirections.h"
 #include "manager/startup/WidgetDialogStyle.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
@@ -243,6 +244,7 @@ int ManagerStartup::run(int argc, char* argv[])
                                             QLatin1String(Catalogues::ForensicsLibrary)});
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(systemVars->language));
     WidgetDialogStyle::applyForLayoutDirection();
+    FileDialogDirections::applyForLayoutDirection();
 
     ControlTypes::registerTypes();
 

@@ -1,6 +1,8 @@
 #include "manager/startup/WidgetDialogStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyleOption>
 
 int WidgetDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                  QStyleHintReturn* returnData) const
@@ -8,6 +10,19 @@ int WidgetDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, con
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void WidgetDialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                    const QWidget* widget) const
+{
+    if (element != CE_ComboBoxLabel || !option || !painter) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    painter->save();
+    painter->setLayoutDirection(option->direction);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
 }
 
 void WidgetDialogStyle::applyForLayoutDirection()

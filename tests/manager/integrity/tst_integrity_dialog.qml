@@ -104,6 +104,35 @@ Item {
             verify(dialog.opened)
         }
 
+        // Enter and the keypad's Enter in the password field start the
+        // verification with the password, as Verify does; Escape closes the
+        // dialog while it waits for the password.
+        function test_passwordKeys_data() {
+            return [
+                {tag: "Enter", key: Qt.Key_Return, modifiers: Qt.NoModifier, starts: true},
+                {tag: "keypad Enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier, starts: true},
+                {tag: "Escape", key: Qt.Key_Escape, modifiers: Qt.NoModifier, starts: false}
+            ]
+        }
+
+        function test_passwordKeys(data) {
+            testController.lastPassword = ""
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            dialog.show(true, "C-1", true)
+            const password = find(dialog, "integrityPassword")
+            password.forceActiveFocus()
+            tryVerify(function () { return password.activeFocus })
+            password.text = "pw-key"
+            keyClick(data.key, data.modifiers)
+            compare(dialog.started, data.starts)
+            compare(testController.lastPassword, data.starts ? "pw-key" : "")
+            if (data.starts)
+                waitForRun(dialog)
+            else
+                tryVerify(function () { return !dialog.visible })
+            dialog.close()
+        }
+
         function test_closedCaseWithoutPasswordIsIncompleteAndOneAcquisitionLogs() {
             const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
             dialog.show(false, "A-1", true)

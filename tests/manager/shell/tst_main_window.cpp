@@ -230,10 +230,10 @@ class ShellInput : public QObject
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void key(QObject* window, int key)
+    Q_INVOKABLE void key(QObject* window, int key, int modifiers = Qt::NoModifier)
     {
         if (auto* target = qobject_cast<QWindow*>(window))
-            QTest::keyClick(target, Qt::Key(key));
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     }
     Q_INVOKABLE void click(QObject* window, qreal x, qreal y)
     {

@@ -446,10 +446,7 @@ Item {
             win[data.ask].apply(win, data.args)
             let prompt = waitPopup("caseImportForm")
             compare(prompt.password, "")
-            // Escape leaves the prompt open; CANCEL calls nothing.
-            shellInput.key(win, Qt.Key_Escape)
-            wait(50)
-            verify(prompt.opened)
+            // CANCEL calls nothing.
             child(prompt, "passwordCancel").clicked()
             tryCompare(win, "modalPopupCount", 0)
             compare(calls(data.call).length, 0)
@@ -484,9 +481,6 @@ Item {
             verify(!child(dialog, "closureCaseName").enabled)
             // The online box starts unchecked whatever the case held.
             verify(!child(dialog, "closureOnlineReport").checked)
-            shellInput.key(win, Qt.Key_Escape)
-            wait(50)
-            verify(dialog.opened)
 
             dialog.password = "secret"
             child(dialog, "closureAddViewer").checked = true
@@ -526,6 +520,54 @@ Item {
             verify(selected.doOnlineReports)
             compare(calls("closeCase").length, 0)
             compare(controller.status, "")
+            controller.selectedCase = null
+        }
+
+        // Enter and the keypad's Enter in the password field accept a password
+        // dialog with the typed password, as its OK does; Escape cancels it.
+        function test_passwordDialogKeys_data() {
+            const rows = []
+            const keys = [
+                {name: "Enter", key: Qt.Key_Return, modifiers: Qt.NoModifier, accepts: true},
+                {name: "keypad Enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier, accepts: true},
+                {name: "Escape", key: Qt.Key_Escape, modifiers: Qt.NoModifier, accepts: false}
+            ]
+            const dialogs = [
+                {name: "import", ask: "askImportPassword", popup: "caseImportForm", field: "passwordField",
+                    call: "importCase", expected: ["pw-1"]},
+                {name: "acquisition download", ask: "askDownloadPassword", popup: "caseImportForm",
+                    field: "passwordField", call: "downloadAcquisition", expected: ["/tmp/out", "pw-1"]},
+                {name: "case closure", ask: "closeSelectedCase", popup: "caseClosure", field: "closurePassword",
+                    call: "closeCase", expected: ["pw-1", false]}
+            ]
+            for (const dialog of dialogs)
+                for (const key of keys)
+                    rows.push({tag: dialog.name + ", " + key.name, dialog: dialog, key: key})
+            return rows
+        }
+
+        function test_passwordDialogKeys(data) {
+            const selected = createTemporaryObject(caseComponent, test)
+            controller.selectedCase = selected
+            controller.importReplies = [{result: true}]
+            if (data.dialog.ask === "askDownloadPassword")
+                win.askDownloadPassword("/tmp/out")
+            else
+                win[data.dialog.ask]()
+            const dialog = waitPopup(data.dialog.popup)
+            const field = child(dialog, data.dialog.field)
+            // The password is the field that has the focus when the dialog opens.
+            tryVerify(function () { return field.activeFocus })
+            field.text = "pw-1"
+            shellInput.key(win, data.key.key, data.key.modifiers)
+            tryVerify(function () { return !dialog || !dialog.visible })
+            compare(calls(data.dialog.call), data.key.accepts ? [data.dialog.expected] : [])
+            if (win.spinner)
+                win.closeSpinner()
+            const message = popupNamed("confirmation")
+            if (message)
+                closePopup(message)
+            tryCompare(win, "modalPopupCount", 0)
             controller.selectedCase = null
         }
 

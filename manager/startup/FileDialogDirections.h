@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QIdentityProxyModel>
+#include <QObject>
+
+class QFileDialog;
+
+// Qt's widget file and folder dialogs in a right-to-left window. Paths, sizes
+// and dates are written left to right: the window's direction would reorder
+// them ("tmp/Downloads/" for "/tmp/Downloads", "(zip.*)" for "(*.zip)"). The
+// path, file name and filter fields run left to right and the lists isolate
+// sizes and dates.
+class FileDialogDirections : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Watches the application's file dialogs when its layout direction is right
+    // to left.
+    static void applyForLayoutDirection();
+    // Gives a shown widget dialog its left-to-right fields and isolated values.
+    static void adjust(QFileDialog* dialog);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A file system model's sizes and dates, each isolated left to right.
+class IsolatedFileValues : public QIdentityProxyModel
+{
+    Q_OBJECT
+
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+};

@@ -1,0 +1,472 @@
+// The case manager page in the main window with the real controller, over a data
+// folder made by sqlite3: where the details stand in either direction, empty
+// values said as such, the tool tips of the page's icon buttons and table
+// titles, and the case list after a deletion.
+
+#include "tests/manager/cases/CaseFolderFixture.h"
+#include "tests/manager/common/ManagerTestHost.h"
+
+#include "core/records/Case.h"
+#include "core/records/Evidence.h"
+#include "core/records/FileInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/control/KalventController.h"
+#include "manager/settings/Configuration.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+namespace {
+
+const QString Domain = QStringLiteral("layout.test");
+const QString Email = QStringLiteral("investigator@example.test");
+const QString ClosedCase = QStringLiteral("C-20261101-080000000UTC");
+const QString OpenCase = QStringLiteral("C-20261103-080000000UTC");
+const QString AcquisitionId = QStringLiteral("A-20261229-165741097UTC");
+const QString EvidenceId = QStringLiteral("E-20261229-165741097UTC");
+const QString SpareCase = QStringLiteral("C-20261105-080000000UTC");
+
+using ManagerTestHost::findItem;
+
+// The pointer area of the text cell at (row, column) of a table.
+QQuickItem* cellArea(QQuickItem* table, int row, int column)
+{
+    QList<QQuickItem*> pending{findItem(table, QStringLiteral("tableBody"))};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (!item)
+            continue;
+        if (item->objectName() == QLatin1String("tableCellArea")) {
+            for (QQuickItem* up = item; up; up = up->parentItem()) {
+                const QVariant r = up->property("row");
+                const QVariant c = up->property("column");
+                if (r.isValid() && c.isValid()) {
+                    if (r.toInt() == row && c.toInt() == column)
+                        return item;
+                    break;
+                }
+            }
+        }
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+QRectF sceneRect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+class TestCaseManagerLayout : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    ManagerTestHost::Controller m_host;
+    QString m_userFolder;
+
+    QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_host->mainWindowObject()); }
+    QQuickItem* item(const QString& name) const { return findItem(window()->contentItem(), name); }
+    QObject* shownPopup(const QString& name) const { return ManagerTestHost::shownPopup(window(), name); }
+
+    bool click(QQuickItem* area)
+    {
+        if (!area)
+            return false;
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                          area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint());
+        return true;
+    }
+
+    int caseRow(const QString& id) const
+    {
+        TableViewModel* model = m_host->caseModel();
+        for (int row = 0; row < model->rowCountReal(); ++row)
+            if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
+                return row;
+        return -1;
+    }
+
+    bool selectCase(const QString& id)
+    {
+        return click(cellArea(item("caseModelTable"), caseRow(id), 0)) &&
+               QTest::qWaitFor([&] { return m_host->selectedCase() && m_host->selectedCase()->internalId() == id; });
+    }
+
+    // Whether the item's tool tip opens with the text when the pointer enters
+    // it, also after an earlier dismissal (as when the window was deactivated).
+    bool tipShows(QQuickItem* anchor, const QString& text)
+    {
+        QObject* tip = anchor->findChild<QObject*>(QStringLiteral("rrToolTip"));
+        if (!tip)
+            tip = anchor->findChild<QObject*>(QStringLiteral("tableHeaderToolTip"));
+        if (!tip || !QMetaObject::invokeMethod(tip, "dismiss"))
+            return false;
+        QTest::mouseMove(window(), QPoint(2, 2));
+        QTest::mouseMove(window(), sceneRect(anchor).center().toPoint());
+        const bool opened = QTest::qWaitFor([tip] { return tip->property("opened").toBool(); }, 3000);
+        const bool shown = opened && tip->property("text").toString() == text;
+        QTest::mouseMove(window(), QPoint(2, 2));
+        return shown;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
+        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
+        m_host.session = ManagerTestHost::newSession(Email);
+        m_host.configuration = std::make_unique<Configuration>();
+        m_host.configuration->setDataFolder(dataFolder());
+        m_userFolder = dataFolder() + QLatin1Char('/') + m_host.session->userEmailForFile();
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, ClosedCase, QStringLiteral("Closed"), 1793520000000));
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, OpenCase, QStringLiteral("Open"), 1793692800000,
+                                            {AcquisitionId}));
+        {
+            const QString path =
+                m_userFolder + "/" + OpenCase + "/" + AcquisitionId + "/" + AcquisitionId + "-DB.sqlite";
+            QVERIFY(ManagerTestHost::createAcquisitionDatabase(path, AcquisitionId));
+            bool ok = false;
+            SqliteProgram::run(
+                path,
+                QStringLiteral(
+                    "INSERT INTO Evidence VALUES (1, '%3', '%1', '%2', 1, 1795248660000, 'Pageshot', 'Page shot', "
+                    "'page-1.png', 'Evidences/E-1/page-1.png', 'm', 's2', 's3', "
+                    "'https://example.org/a/rather/long/path/to/the/page/index.html', '', 'Pageshot', '', 'UA', '', "
+                    "'Example', '');"
+                    "DROP TABLE EvidenceMeta; CREATE TABLE EvidenceMeta (Evidence_ID text);")
+                    .arg(OpenCase, AcquisitionId, EvidenceId),
+                &ok);
+            QVERIFY(ok);
+        }
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, SpareCase, QStringLiteral("Open"), 1793865600000));
+        QVERIFY(m_host.build());
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window(), 30000));
+        m_host->updateStorage();
+        QTRY_VERIFY(cellArea(item("caseModelTable"), 2, 0));
+    }
+
+    void cleanupTestCase()
+    {
+        m_host.reset();
+        ManagerTestHost::closeMainLog();
+    }
+
+    // At the window's least size, with a picture wider than the view, the
+    // evidence's long values keep within the view in either direction: cut
+    // with "…" and whole in their tool tips, never losing their start at the
+    // view's edge.
+    void evidenceValuesStayWithinTheView_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void evidenceValuesStayWithinTheView()
+    {
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const ManagerTestHost::WindowSize sized(window(), window()->minimumSize());
+        QVERIFY(sized.resized());
+        QVERIFY(selectCase(OpenCase));
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 1));
+        QVERIFY(click(cellArea(item("evidenceTable"), 0, 1)));
+        QTRY_VERIFY(m_host->selectedEvidence());
+        Evidence* evidence = m_host->selectedEvidence();
+        const QString archive = m_home.filePath(EvidenceId + QStringLiteral("-archive.zip"));
+        const QString summary = m_home.filePath(EvidenceId + QStringLiteral("-summary.json"));
+        QVERIFY(ManagerTestHost::writeFile(archive, "sealed"));
+        QVERIFY(ManagerTestHost::writeFile(summary, "{}"));
+        evidence->setArchive(new FileInfo(QFileInfo(archive), evidence));
+        evidence->setSummary(new FileInfo(QFileInfo(summary), evidence));
+        QImage picture(1600, 900, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        evidence->setImageBase64(QString::fromLatin1(png.toBase64()));
+
+        QQuickItem* flick = item("evidenceDetailFlick");
+        QVERIFY(flick);
+        QTRY_VERIFY(flick->property("contentWidth").toReal() > flick->width());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        const QRectF shown = sceneRect(flick);
+        for (const char* name :
+             {"evidencePackageFileName", "evidenceSummaryFileName", "evidenceUrl", "evidencePackageHash"}) {
+            QQuickItem* value = item(QLatin1String(name));
+            QVERIFY2(value && value->isVisible(), name);
+            const QRectF box = sceneRect(value);
+            QVERIFY2(box.left() >= shown.left() - 0.5 && box.right() <= shown.right() + 0.5,
+                     qPrintable(QStringLiteral("%1: %2..%3 in %4..%5")
+                                    .arg(QLatin1String(name))
+                                    .arg(box.left())
+                                    .arg(box.right())
+                                    .arg(shown.left())
+                                    .arg(shown.right())));
+            if (value->implicitWidth() > value->width() + 0.5) {
+                QVERIFY2(value->property("truncated").toBool(), name);
+                QCOMPARE(value->property("toolTipText").toString(), value->property("text").toString());
+            }
+        }
+        evidence->setArchive(nullptr);
+        evidence->setSummary(nullptr);
+    }
+
+    // The details stand beside the lists on the side where a line ends: right
+    // of them left to right, left of them right to left, and back again.
+    void detailsStandWhereLinesEnd_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+        QTest::newRow("left to right again") << int(Qt::LeftToRight);
+    }
+
+    void detailsStandWhereLinesEnd()
+    {
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QQuickItem* pane = item("detailPane");
+        QQuickItem* lists = item("caseModelTable");
+        QVERIFY(pane && lists);
+        const QRectF details = sceneRect(pane);
+        const QRectF table = sceneRect(lists);
+        if (direction == Qt::RightToLeft)
+            QVERIFY2(details.right() <= table.left(),
+                     qPrintable(QStringLiteral("%1 %2").arg(details.right()).arg(table.left())));
+        else
+            QVERIFY2(details.left() >= table.right(),
+                     qPrintable(QStringLiteral("%1 %2").arg(details.left()).arg(table.right())));
+        QVERIFY(details.width() >= 350);
+        QVERIFY(sceneRect(window()->contentItem()).contains(details));
+    }
+
+    // A case without a description and a package without a time stamp show the
+    // placeholder, as the other empty values do.
+    void emptyValuesShowThePlaceholder()
+    {
+        QVERIFY(selectCase(ClosedCase));
+        const QString path = m_home.filePath(QStringLiteral("C-20261101-080000000UTC.zip"));
+        QVERIFY(ManagerTestHost::writeFile(path, "sealed"));
+        m_host->selectedCase()->setDescription(QString());
+        m_host->selectedCase()->setArchive(new FileInfo(QFileInfo(path), m_host->selectedCase(), true));
+        QQuickItem* detail = item("caseDetail");
+        QVERIFY(detail);
+        for (const char* name : {"caseDetailDescription", "blockchainNoTransactions"}) {
+            QQuickItem* value = nullptr;
+            QTRY_VERIFY2((value = findItem(detail, QLatin1String(name))) && value->isVisible(), name);
+            auto* text = value->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
+            QVERIFY(text);
+            QCOMPARE(text->property("text").toString(), QStringLiteral("<empty>"));
+            QVERIFY2(text->height() > 0 && text->width() > 0, name);
+        }
+        m_host->selectedCase()->setDescription(QStringLiteral("seized phone"));
+        QTRY_COMPARE(findItem(detail, QStringLiteral("caseDetailDescription"))
+                         ->findChild<QQuickItem*>(QStringLiteral("detailValueText"))
+                         ->property("text")
+                         .toString(),
+                     QStringLiteral("seized phone"));
+        m_host->selectedCase()->setArchive(nullptr);
+    }
+
+    // Every enabled icon button of the case details and of the case list's bar
+    // names its command in a tool tip.
+    void iconButtonsHaveToolTips_data()
+    {
+        QTest::addColumn<QString>("caseId");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tip");
+        const struct
+        {
+            const char* caseId;
+            const char* button;
+            const char* tip;
+        } rows[] = {
+            {"open", "caseEditButton", "Edit"},
+            {"open", "caseVerifyButton", "Verify all acquisitions"},
+            {"open", "caseAddFilesButton", "Add files"},
+            {"open", "caseCloseButton", "Close"},
+            {"open", "openButton", "Open"},
+            {"open", "caseDeleteButton", "Delete"},
+            {"closed", "downloadButton", "Download"},
+            {"closed", "caseVerifyButton", "Verify case and acquisitions"},
+            {"open", "newCaseButton", "New Case"},
+            {"open", "importCaseButton", "Import Case"},
+            {"open", "newAcqButton", "New Web\nAcquisition"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s, %s", row.caseId, row.button)
+                << (QLatin1String(row.caseId) == QLatin1String("open") ? OpenCase : ClosedCase)
+                << QString::fromLatin1(row.button) << QString::fromLatin1(row.tip);
+    }
+
+    void iconButtonsHaveToolTips()
+    {
+        QFETCH(QString, caseId);
+        QFETCH(QString, button);
+        QFETCH(QString, tip);
+        QVERIFY(selectCase(caseId));
+        QQuickItem* found = nullptr;
+        QTRY_VERIFY((found = item(button)) && found->isVisible() && found->isEnabled());
+        QVERIFY(tipShows(found, tip));
+    }
+
+    // A column title cut to its column shows whole in its tool tip.
+    void cutColumnTitlesHaveToolTips()
+    {
+        TableViewModel* model = m_host->caseModel();
+        const QModelIndex first = model->index(0, 0);
+        const QVariant width = model->data(first, Qt::SizeHintRole);
+        QQuickItem* table = item("caseModelTable");
+        QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
+        const auto restore = qScopeGuard([&] {
+            model->setData(first, width, Qt::SizeHintRole);
+            QMetaObject::invokeMethod(body, "forceLayout");
+        });
+        model->setData(first, 40, Qt::SizeHintRole);
+        QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY([&] {
+            QList<QQuickItem*> pending{table};
+            while (!pending.isEmpty()) {
+                QQuickItem* next = pending.takeFirst();
+                if (next->objectName() == QLatin1String("tableHeaderText") && next->property("truncated").toBool()) {
+                    title = next;
+                    return true;
+                }
+                pending.append(next->childItems());
+            }
+            return false;
+        }());
+        QVERIFY(tipShows(title, title->property("text").toString()));
+    }
+
+    // At the window's least size the acquisitions table is narrower than its
+    // columns: a title that the view's edge cuts shows whole in its tool tip.
+    void titlesCutByTheViewHaveToolTips_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void titlesCutByTheViewHaveToolTips()
+    {
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const ManagerTestHost::WindowSize sized(window(), window()->minimumSize());
+        QVERIFY(sized.resized());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QQuickItem* table = item("acquisitionTable");
+        const QRectF shown = sceneRect(table);
+        QQuickItem* cut = nullptr;
+        QList<QQuickItem*> pending{table};
+        while (!pending.isEmpty() && !cut) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->objectName() == QLatin1String("tableHeaderText") && next->isVisible()) {
+                const QRectF title = sceneRect(next);
+                if (title.intersects(shown) && !shown.contains(title) && title.intersected(shown).width() > 10)
+                    cut = next;
+            }
+            pending.append(next->childItems());
+        }
+        QVERIFY(cut);
+        QVERIFY(!cut->property("truncated").toBool());
+        QObject* tip = cut->findChild<QObject*>(QStringLiteral("tableHeaderToolTip"));
+        QVERIFY(tip && QMetaObject::invokeMethod(tip, "dismiss"));
+        QTest::mouseMove(window(), QPoint(2, 2));
+        QTest::mouseMove(window(), sceneRect(cut).intersected(shown).center().toPoint());
+        QTRY_VERIFY(tip->property("opened").toBool());
+        QCOMPARE(tip->property("text").toString(), cut->property("text").toString());
+        QTest::mouseMove(window(), QPoint(2, 2));
+    }
+
+    // Text pasted into the new case form's description, of either direction,
+    // wraps inside the field: the field keeps its place and width, also after
+    // it is cleared.
+    void pastedDescriptionKeepsTheFieldInPlace_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("pasted");
+        const QString arabic = QStringLiteral("تم ضبط الهاتف المحمول في مسرح الجريمة وتسليمه إلى المختبر الجنائي "
+                                              "لفحص الرسائل والصور وسجل المكالمات");
+        const QString latin = QStringLiteral("The phone was seized at the scene and handed to the laboratory "
+                                             "for the examination of its messages, pictures and call log");
+        QTest::newRow("Arabic, left to right") << int(Qt::LeftToRight) << arabic;
+        QTest::newRow("Arabic, right to left") << int(Qt::RightToLeft) << arabic;
+        QTest::newRow("Latin, right to left") << int(Qt::RightToLeft) << latin;
+    }
+
+    void pastedDescriptionKeepsTheFieldInPlace()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, pasted);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "newCase"));
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = item("caseDescription")) && field->isVisible());
+        const auto close = qScopeGuard([this] {
+            click(item("caseCancelButton"));
+            QTRY_VERIFY(!item("caseDescription"));
+        });
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        const QRectF before = sceneRect(field);
+        QVERIFY(before.width() > 100);
+        QGuiApplication::clipboard()->setText(pasted);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(field->property("text").toString(), pasted);
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QCOMPARE(sceneRect(field), before);
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window(), Qt::Key_Delete);
+        QTRY_COMPARE(field->property("text").toString(), QString());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QCOMPARE(sceneRect(field), before);
+    }
+
+    // After a deletion no row of the case list is drawn selected: neither the
+    // blank row after the last case nor the case that took the deleted one's row.
+    void deletedCaseLeavesNoSelectedRow()
+    {
+        QVERIFY(selectCase(SpareCase));
+        QQuickItem* table = item("caseModelTable");
+        const int before = m_host->caseModel()->rowCountReal();
+        QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "deleteCase"));
+        QObject* confirmation = nullptr;
+        QTRY_VERIFY((confirmation = shownPopup(QStringLiteral("confirmation2"))) != nullptr);
+        QVERIFY(click(findItem(confirmation, QStringLiteral("confirmation2Ok"))));
+        QTRY_COMPARE(m_host->caseModel()->rowCountReal(), before - 1);
+        QTRY_COMPARE(table->property("selectedRow").toInt(), -1);
+        QVERIFY(!m_host->selectedCase());
+        QCOMPARE(item("detailStack")->property("currentIndex").toInt(), 0);
+        QVERIFY(!QFileInfo::exists(m_userFolder + QLatin1Char('/') + SpareCase));
+    }
+};
+
+QTEST_MAIN(TestCaseManagerLayout)
+#include "tst_case_manager_layout.moc"

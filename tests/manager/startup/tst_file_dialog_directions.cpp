@@ -1,0 +1,144 @@
+// Qt's widget file dialogs right to left: the path, file name and filter fields
+// run left to right and their combo boxes write their texts so, the lists show
+// sizes and dates isolated, and what the dialog returns is the plain path. A
+// left-to-right dialog is left as it is.
+
+#include "manager/startup/FileDialogDirections.h"
+#include "manager/startup/WidgetDialogStyle.h"
+
+#include <QApplication>
+#include <QCommonStyle>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+// A base style that keeps the painter's direction of the last combo box label.
+class LabelDirectionProbe : public QCommonStyle
+{
+public:
+    mutable Qt::LayoutDirection seen = Qt::LayoutDirectionAuto;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ComboBoxLabel)
+            seen = painter->layoutDirection();
+        QCommonStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+class TestFileDialogDirections : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QFile file(m_folder.filePath(QStringLiteral("E-20261229-165741097UTC.zip")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(2048, 'z')) == 2048);
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("Downloads")));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        FileDialogDirections::applyForLayoutDirection();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void cleanupTestCase() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    // The painter takes the application's direction; a combo box's label is
+    // written in the box's own.
+    void comboLabelsRunInTheirBoxDirection_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("left-to-right box") << int(Qt::LeftToRight);
+        QTest::newRow("right-to-left box") << int(Qt::RightToLeft);
+    }
+
+    void comboLabelsRunInTheirBoxDirection()
+    {
+        QFETCH(int, box);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        auto* probe = new LabelDirectionProbe;
+        WidgetDialogStyle style(probe); // owns the probe
+        QImage image(200, 30, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        QStyleOptionComboBox option;
+        option.rect = image.rect();
+        option.direction = Qt::LayoutDirection(box);
+        option.currentText = QStringLiteral("/tmp/Downloads");
+        style.drawControl(QStyle::CE_ComboBoxLabel, &option, &painter);
+        QCOMPARE(probe->seen, Qt::LayoutDirection(box));
+        QCOMPARE(painter.layoutDirection(), Qt::RightToLeft);
+    }
+
+    void valuesRunLeftToRight_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+    }
+
+    void valuesRunLeftToRight()
+    {
+        QFETCH(int, direction);
+        const bool mirrored = direction == Qt::RightToLeft;
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        QFileDialog dialog(nullptr, QStringLiteral("Download"), m_folder.path(), QStringLiteral("ZIP (*.zip)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        for (const char* name : {"lookInCombo", "fileNameEdit", "fileTypeCombo"}) {
+            auto* field = dialog.findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(field, name);
+            QCOMPARE(field->layoutDirection(), Qt::LeftToRight);
+        }
+
+        auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        const QString name = QStringLiteral("E-20261229-165741097UTC.zip");
+        QModelIndex row;
+        QTRY_VERIFY([&] {
+            QAbstractItemModel* model = view->model();
+            const QModelIndex root = view->rootIndex();
+            for (int i = 0; i < model->rowCount(root); ++i)
+                if (model->index(i, 0, root).data().toString() == name) {
+                    row = model->index(i, 0, root);
+                    return !model->index(i, 3, root).data().toString().isEmpty();
+                }
+            return false;
+        }());
+        const auto* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files);
+        const QModelIndex source = files->index(m_folder.filePath(name));
+        for (int column : {1, 3}) {
+            const QString shown = row.siblingAtColumn(column).data().toString();
+            const QString plain = source.siblingAtColumn(column).data().toString();
+            QVERIFY(!plain.isEmpty());
+            QCOMPARE(shown, mirrored ? QChar(0x2066) + plain + QChar(0x2069) : plain);
+        }
+        // Names are shown and returned as they are.
+        QCOMPARE(row.data().toString(), name);
+        view->setCurrentIndex(row);
+        view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTRY_COMPARE(dialog.selectedFiles(), QStringList{m_folder.filePath(name)});
+        dialog.close();
+    }
+};
+
+QTEST_MAIN(TestFileDialogDirections)
+#include "tst_file_dialog_directions.moc"
