@@ -1,6 +1,6 @@
 #include "browser/information/AcquisitionInformationModel.h"
 
-#include "core/records/DisplayText.h"
+#include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -278,8 +278,8 @@ QString AcquisitionInformationModel::formatBytes(qint64 bytes)
         return DisplayText::size(QStringLiteral("0"), SizeUnit::Byte);
     if (bytes < 1024)
         return DisplayText::size(QString::number(bytes), SizeUnit::Byte);
-    static constexpr SizeUnit units[] = {SizeUnit::Kibibyte, SizeUnit::Mebibyte, SizeUnit::Gibibyte,
-                                         SizeUnit::Tebibyte, SizeUnit::Pebibyte};
+    static constexpr SizeUnit units[] = {SizeUnit::Kibibyte, SizeUnit::Mebibyte, SizeUnit::Gibibyte, SizeUnit::Tebibyte,
+                                         SizeUnit::Pebibyte};
     double value = double(bytes);
     SizeUnit unit = SizeUnit::Pebibyte;
     for (const SizeUnit candidate : units) {

@@ -5,8 +5,8 @@
 #include "browser/review/EvidenceReviewModel.h"
 
 #include "browser/review/EvidenceFileKind.h"
-#include "core/records/DisplayText.h"
 #include "core/records/DownloadedFileNaming.h"
+#include "core/util/DisplayText.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -214,8 +214,8 @@ struct EvidenceFilesScan
             {QStringLiteral("path"), path},
             {QStringLiteral("url"), available ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : QString()},
             {QStringLiteral("kind"), available ? evidenceFileKindOfFile(path) : evidenceFileKind(path)},
-            {QStringLiteral("sizeDisplay"), available ? DisplayText::binarySize(size, 2)
-                                                      : EvidenceReviewModel::tr("Unavailable")},
+            {QStringLiteral("sizeDisplay"),
+             available ? DisplayText::binarySize(size, 2) : EvidenceReviewModel::tr("Unavailable")},
             {QStringLiteral("sizeBytes"), size},
             {QStringLiteral("available"), available}});
     }

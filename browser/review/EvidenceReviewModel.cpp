@@ -1,6 +1,6 @@
 #include "browser/review/EvidenceReviewModel.h"
 
-#include "core/records/DisplayText.h"
+#include "core/util/DisplayText.h"
 
 #include <QDir>
 #include <QFileInfo>

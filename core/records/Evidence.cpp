@@ -1,8 +1,8 @@
 #include "core/records/Evidence.h"
 
-#include "core/records/DisplayText.h"
 #include "core/records/FileInfo.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/DisplayText.h"
 #include "core/util/Util.h"
 
 #include <QBuffer>

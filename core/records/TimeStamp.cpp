@@ -1,7 +1,7 @@
 #include "core/records/TimeStamp.h"
 
-#include "core/records/DisplayText.h"
 #include "core/records/SystemVars.h"
+#include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
 #include <QReadWriteLock>
@@ -108,8 +108,8 @@ QString TimeStamp::ForGUIClock(const QDateTime& dateTime)
 
 QString TimeStamp::ForGrid(const QDateTime& dateTime)
 {
-    return DisplayText::latinDigits(SystemVars::GetInstance()->locale.toString(dateTime.toTimeZone(displayZone()),
-                                                                               QStringLiteral("dd MMM yyyy - HH:mm:ss")));
+    return DisplayText::latinDigits(SystemVars::GetInstance()->locale.toString(
+        dateTime.toTimeZone(displayZone()), QStringLiteral("dd MMM yyyy - HH:mm:ss")));
 }
 
 QString TimeStamp::ForGridRecord(const QDateTime& dateTime)

@@ -1,4 +1,4 @@
-#include "core/records/DisplayText.h"
+#include "core/util/DisplayText.h"
 #include "core/util/SqlQueryWrapper.h"
 #include "core/util/Util.h"
 

@@ -1,9 +1,9 @@
 #include "manager/cases/RecordTableModels.h"
 
 #include "core/records/Acquisition.h"
-#include "core/records/DisplayText.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
+#include "core/util/DisplayText.h"
 #include "core/util/Util.h"
 
 #include <QCoreApplication>
