@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>عند إغلاق الاستحواذ كانت %1 استجابة (استجابات) لا تزال قيد التحميل: يحفظ ملف HAR كل واحدة منها كما قطعها الإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</translation>
     </message>
 </context>
 <context>

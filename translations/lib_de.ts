@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>Als die Sicherung geschlossen wurde, luden noch %1 Antwort(en): Die HAR enthält jede so, wie das Schließen sie abgeschnitten hat, unvollständig, mit dem Grund und den bis dahin empfangenen Bytes</translation>
     </message>
 </context>
 <context>

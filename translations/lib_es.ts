@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cerrarse la adquisición, %1 respuesta(s) seguían cargándose: el HAR guarda cada una tal como la cortó el cierre, incompleta, con el motivo y los bytes recibidos hasta entonces</translation>
     </message>
 </context>
 <context>

@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fermeture de l’acquisition, %1 réponse(s) étaient encore en cours de chargement : le HAR conserve chacune telle que la fermeture l’a coupée, incomplète, avec la raison et les octets reçus jusque-là</translation>
     </message>
 </context>
 <context>

@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिग्रहण बंद होने पर %1 प्रतिक्रिया(एँ) अभी लोड हो रही थीं: HAR हर एक को वैसे ही रखता है जैसे बंद होने ने उसे काटा, अधूरी, कारण और तब तक प्राप्त बाइट्स के साथ</translation>
     </message>
 </context>
 <context>

@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla chiusura dell’acquisizione, %1 risposta/e erano ancora in caricamento: l’HAR conserva ciascuna come la chiusura l’ha interrotta, incompleta, con il motivo e i byte ricevuti fino ad allora</translation>
     </message>
 </context>
 <context>

@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>Uždarant fiksavimą dar buvo įkeliama atsakymų: %1; HAR saugo kiekvieną tokį, kokį jį nutraukė uždarymas, nepilną, su priežastimi ir iki tol gautais baitais</translation>
     </message>
 </context>
 <context>

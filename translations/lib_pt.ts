@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando a aquisição foi fechada, %1 resposta(s) ainda estavam a carregar: o HAR guarda cada uma tal como o fecho a cortou, incompleta, com o motivo e os bytes recebidos até então</translation>
     </message>
 </context>
 <context>

@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>La închiderea achiziției, %1 răspuns(uri) încă se încărcau: HAR-ul păstrează fiecare așa cum a fost tăiat de închidere, incomplet, cu motivul și octeții primiți până atunci</translation>
     </message>
 </context>
 <context>

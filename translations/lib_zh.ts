@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>When the acquisition was closed, %1 response(s) were still loading: the HAR holds each as cut by the close, incomplete, with the reason and the bytes received until then</source>
-        <translation type="unfinished"></translation>
+        <translation>采集关闭时，仍有 %1 个响应正在加载：HAR 按关闭时截断的样子保存每个响应，内容不完整，并附有原因和截至当时收到的字节</translation>
     </message>
 </context>
 <context>
