@@ -852,7 +852,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>إضافة Viewer</translation>
+        <translation>إضافة برنامج Viewer</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -1473,10 +1473,6 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <source>DELETE</source>
         <translation>حذف</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 بايت</translation>
-    </message>
 </context>
 <context>
     <name>CaseForm</name>
@@ -1933,6 +1929,36 @@ Manager</source>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>لم يُعثر على adb ‏(%1). ثبّت adb الخاص بنظام Android لسرد الأجهزة والاستحواذ عليها.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايتًا</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 كيبيبايت</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 ميبيبايت</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 غيبيبايت</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 تيبيبايت</translation>
     </message>
 </context>
 <context>

@@ -428,10 +428,6 @@ to PDF...</source>
         <translation>تعذّرت قراءة قاعدة بيانات أدلة الاستحواذ.</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 حدث · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>النوع</translation>
     </message>
@@ -484,10 +480,6 @@ to PDF...</source>
         <translation>اختر حدث ملف تعريف ارتباط، أو رصدًا لشهادة TLS أثناء التشغيل، أو حدًّا لتسجيل الفيديو، أو أثرًا أساسيًا للأدلة لفحص سجل مصدره الكامل. التقارب المرئي لا يُثبت بذاته علاقة سببية.</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 حدث، %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>فعّل لفحص التفاصيل الكاملة للحدث</translation>
     </message>
@@ -496,20 +488,59 @@ to PDF...</source>
         <translation>فعّل لإظهار مجموعة الأحداث هذه كجدول</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 حدث
-%2
-فعّل لإظهار جدول الأحداث</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>سياق الفيديو · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>إغلاق سياق الفيديو</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n حدث · %1</numerusform>
+            <numerusform>%n حدث · %1</numerusform>
+            <numerusform>%n حدثان · %1</numerusform>
+            <numerusform>%n أحداث · %1</numerusform>
+            <numerusform>%n حدثًا · %1</numerusform>
+            <numerusform>%n حدث · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n حدث، %1</numerusform>
+            <numerusform>%n حدث، %1</numerusform>
+            <numerusform>%n حدثان، %1</numerusform>
+            <numerusform>%n أحداث، %1</numerusform>
+            <numerusform>%n حدثًا، %1</numerusform>
+            <numerusform>%n حدث، %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n حدث
+%1
+فعّل لإظهار جدول الأحداث</numerusform>
+            <numerusform>%n حدث
+%1
+فعّل لإظهار جدول الأحداث</numerusform>
+            <numerusform>%n حدثان
+%1
+فعّل لإظهار جدول الأحداث</numerusform>
+            <numerusform>%n أحداث
+%1
+فعّل لإظهار جدول الأحداث</numerusform>
+            <numerusform>%n حدثًا
+%1
+فعّل لإظهار جدول الأحداث</numerusform>
+            <numerusform>%n حدث
+%1
+فعّل لإظهار جدول الأحداث</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1811,25 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Stop Acquisition</source>
         <translation>إيقاف الاستحواذ</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4202,6 @@ Mail</source>
         <translation>البحث في %1</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>لقطة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>عدد اللقطات: %1</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>لم يُعثر على لقطات في نطاق التواريخ هذا.</translation>
     </message>
@@ -4210,6 +4252,17 @@ Mail</source>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>تحميل المزيد من لقطات %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n لقطة</numerusform>
+            <numerusform>%n لقطة</numerusform>
+            <numerusform>%n لقطتان</numerusform>
+            <numerusform>%n لقطات</numerusform>
+            <numerusform>%n لقطة</numerusform>
+            <numerusform>%n لقطة</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -428,10 +428,6 @@ in PDF...</translation>
         <translation>Die Beweismitteldatenbank der Sicherung konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 Ereignisse · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>TYP</translation>
     </message>
@@ -484,10 +480,6 @@ in PDF...</translation>
         <translation>Wählen Sie ein Cookie-Ereignis, eine zur Laufzeit beobachtete TLS-Zertifikatsbeobachtung, eine Grenze der Videoaufzeichnung oder ein primäres Beweismittelartefakt, um dessen vollständigen Quelldatensatz zu untersuchen. Zeitliche Nähe in der Darstellung belegt für sich allein keinen ursächlichen Zusammenhang.</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 Ereignisse, %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>Aktivieren, um die vollständigen Ereignisdetails zu untersuchen</translation>
     </message>
@@ -496,20 +488,39 @@ in PDF...</translation>
         <translation>Aktivieren, um diese Ereignisgruppe als Tabelle anzuzeigen</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 Ereignisse
-%2
-Aktivieren, um die Ereignistabelle anzuzeigen</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>VIDEOKONTEXT · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>Videokontext schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n Ereignis · %1</numerusform>
+            <numerusform>%n Ereignisse · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n Ereignis, %1</numerusform>
+            <numerusform>%n Ereignisse, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n Ereignis
+%1
+Aktivieren, um die Ereignistabelle anzuzeigen</numerusform>
+            <numerusform>%n Ereignisse
+%1
+Aktivieren, um die Ereignistabelle anzuzeigen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1791,25 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Sicherung beenden</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4182,6 @@ heruntergeladen</translation>
         <translation>%1 durchsuchen</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 Snapshot</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>%1 Snapshots</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>In diesem Zeitraum wurden keine Snapshots gefunden.</translation>
     </message>
@@ -4210,6 +4232,13 @@ heruntergeladen</translation>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>Weitere %1-Snapshots laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n Snapshot</numerusform>
+            <numerusform>%n Snapshots</numerusform>
+        </translation>
     </message>
 </context>
 <context>

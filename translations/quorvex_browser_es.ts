@@ -428,10 +428,6 @@ en PDF...</translation>
         <translation>No se pudo leer la base de datos de evidencias de la adquisición.</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 eventos · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>TIPO</translation>
     </message>
@@ -484,10 +480,6 @@ en PDF...</translation>
         <translation>Elija un evento de cookie, una observación de certificado TLS en tiempo de ejecución, un límite de grabación de vídeo o un artefacto de evidencia principal para inspeccionar su registro de origen completo. La proximidad visual no establece por sí sola una relación de causalidad.</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 eventos, %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>Active para inspeccionar todos los detalles del evento</translation>
     </message>
@@ -496,20 +488,39 @@ en PDF...</translation>
         <translation>Active para mostrar este grupo de eventos como tabla</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 eventos
-%2
-Active para mostrar la tabla de eventos</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>CONTEXTO DE VÍDEO · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>Cerrar contexto de vídeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n evento · %1</numerusform>
+            <numerusform>%n eventos · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n evento, %1</numerusform>
+            <numerusform>%n eventos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n evento
+%1
+Active para mostrar la tabla de eventos</numerusform>
+            <numerusform>%n eventos
+%1
+Active para mostrar la tabla de eventos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1791,25 @@ visitará y adquirirá una a una cada página de producto.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Detener adquisición</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4182,6 @@ correo</translation>
         <translation>Buscar en %1</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 instantánea</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>%1 instantáneas</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>No se encontraron instantáneas en este intervalo de fechas.</translation>
     </message>
@@ -4210,6 +4232,13 @@ correo</translation>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>Cargar más instantáneas de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n instantánea</numerusform>
+            <numerusform>%n instantáneas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -428,10 +428,6 @@ en PDF...</translation>
         <translation>La base de données des preuves de l’acquisition n’a pas pu être lue.</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 événements · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>TYPE</translation>
     </message>
@@ -484,10 +480,6 @@ en PDF...</translation>
         <translation>Choisissez un événement de cookie, une observation de certificat TLS à l’exécution, une limite d’enregistrement vidéo ou un artefact de preuve principal pour examiner son enregistrement source complet. La proximité visuelle n’établit pas à elle seule de lien de causalité.</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 événements, %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>Activer pour examiner tous les détails de l’événement</translation>
     </message>
@@ -496,20 +488,39 @@ en PDF...</translation>
         <translation>Activer pour afficher ce groupe d’événements sous forme de tableau</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 événements
-%2
-Activer pour afficher le tableau des événements</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>CONTEXTE VIDÉO · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>Fermer le contexte vidéo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n événement · %1</numerusform>
+            <numerusform>%n événements · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n événement, %1</numerusform>
+            <numerusform>%n événements, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n événement
+%1
+Activer pour afficher le tableau des événements</numerusform>
+            <numerusform>%n événements
+%1
+Activer pour afficher le tableau des événements</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1791,25 @@ il visite et collecte une à une chaque page de produit.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Arrêter l’acquisition</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4182,6 @@ des e-mails</translation>
         <translation>Rechercher dans %1</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 instantané</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>%1 instantanés</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>Aucun instantané n’a été trouvé dans cette plage de dates.</translation>
     </message>
@@ -4210,6 +4232,13 @@ des e-mails</translation>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>Charger plus d’instantanés %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n instantané</numerusform>
+            <numerusform>%n instantanés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

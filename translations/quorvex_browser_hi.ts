@@ -428,10 +428,6 @@ to PDF...</source>
         <translation>अधिग्रहण साक्ष्य डेटाबेस पढ़ा नहीं जा सका।</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 घटनाएँ · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>प्रकार</translation>
     </message>
@@ -484,10 +480,6 @@ to PDF...</source>
         <translation>पूरा स्रोत रिकॉर्ड जाँचने के लिए कोई कुकी घटना, रनटाइम TLS प्रमाणपत्र अवलोकन, वीडियो रिकॉर्डिंग सीमा या प्राथमिक साक्ष्य आर्टिफ़ैक्ट चुनें। दृश्य निकटता अपने आप में कार्य-कारण संबंध स्थापित नहीं करती।</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 घटनाएँ, %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>घटना का पूरा विवरण जाँचने के लिए सक्रिय करें</translation>
     </message>
@@ -496,20 +488,39 @@ to PDF...</source>
         <translation>इस घटना समूह को तालिका के रूप में दिखाने के लिए सक्रिय करें</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 घटनाएँ
-%2
-घटना तालिका दिखाने के लिए सक्रिय करें</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>वीडियो संदर्भ · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>वीडियो संदर्भ बंद करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n घटना · %1</numerusform>
+            <numerusform>%n घटनाएँ · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n घटना, %1</numerusform>
+            <numerusform>%n घटनाएँ, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n घटना
+%1
+घटना तालिका दिखाने के लिए सक्रिय करें</numerusform>
+            <numerusform>%n घटनाएँ
+%1
+घटना तालिका दिखाने के लिए सक्रिय करें</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1791,25 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Stop Acquisition</source>
         <translation>अधिग्रहण रोकें</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4182,6 @@ Mail</source>
         <translation>%1 में खोजें</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 स्नैपशॉट</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>%1 स्नैपशॉट</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>इस तिथि सीमा में कोई स्नैपशॉट नहीं मिला।</translation>
     </message>
@@ -4210,6 +4232,13 @@ Mail</source>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>और %1 स्नैपशॉट लोड करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n स्नैपशॉट</numerusform>
+            <numerusform>%n स्नैपशॉट</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -428,10 +428,6 @@ in PDF...</translation>
         <translation>Impossibile leggere il database delle evidenze dell&apos;acquisizione.</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 eventi · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>TIPO</translation>
     </message>
@@ -484,10 +480,6 @@ in PDF...</translation>
         <translation>Scegli un evento cookie, un&apos;osservazione di certificato TLS in fase di esecuzione, un limite di registrazione video o un artefatto di evidenza principale per esaminarne il record di origine completo. La vicinanza visiva non stabilisce di per sé un nesso di causalità.</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 eventi, %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>Attiva per esaminare tutti i dettagli dell&apos;evento</translation>
     </message>
@@ -496,20 +488,39 @@ in PDF...</translation>
         <translation>Attiva per mostrare questo gruppo di eventi come tabella</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 eventi
-%2
-Attiva per mostrare la tabella degli eventi</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>CONTESTO VIDEO · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>Chiudi contesto video</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n evento · %1</numerusform>
+            <numerusform>%n eventi · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n evento, %1</numerusform>
+            <numerusform>%n eventi, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n evento
+%1
+Attiva per mostrare la tabella degli eventi</numerusform>
+            <numerusform>%n eventi
+%1
+Attiva per mostrare la tabella degli eventi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1791,25 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Interrompi acquisizione</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4182,6 @@ messaggi</translation>
         <translation>Cerca in %1</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 istantanea</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>%1 istantanee</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>Nessuna istantanea trovata in questo intervallo di date.</translation>
     </message>
@@ -4210,6 +4232,13 @@ messaggi</translation>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>Carica altre istantanee da %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n istantanea</numerusform>
+            <numerusform>%n istantanee</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -428,10 +428,6 @@ to PDF...</source>
         <translation>Nepavyko perskaityti fiksavimo įrodymų duomenų bazės.</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>Įvykių: %1 · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>TIPAS</translation>
     </message>
@@ -484,10 +480,6 @@ to PDF...</source>
         <translation>Pasirinkite slapuko įvykį, vykdymo metu stebėtą TLS sertifikatą, vaizdo įrašo ribą arba pagrindinį įrodymo artefaktą, kad peržiūrėtumėte visą jo šaltinio įrašą. Vien vizualus artumas neįrodo priežastinio ryšio.</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>Įvykių: %1, %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>Aktyvinkite, kad peržiūrėtumėte visą įvykio informaciją</translation>
     </message>
@@ -496,20 +488,44 @@ to PDF...</source>
         <translation>Aktyvinkite, kad ši įvykių grupė būtų parodyta lentele</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>Įvykių: %1
-%2
-Aktyvinkite, kad būtų parodyta įvykių lentelė</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>VAIZDO ĮRAŠO KONTEKSTAS · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>Uždaryti vaizdo įrašo kontekstą</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n įvykis · %1</numerusform>
+            <numerusform>%n įvykiai · %1</numerusform>
+            <numerusform>%n įvykių · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n įvykis, %1</numerusform>
+            <numerusform>%n įvykiai, %1</numerusform>
+            <numerusform>%n įvykių, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n įvykis
+%1
+Aktyvinkite, kad būtų parodyta įvykių lentelė</numerusform>
+            <numerusform>%n įvykiai
+%1
+Aktyvinkite, kad būtų parodyta įvykių lentelė</numerusform>
+            <numerusform>%n įvykių
+%1
+Aktyvinkite, kad būtų parodyta įvykių lentelė</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1796,25 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Stabdyti fiksavimą</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4187,6 @@ laiškai</translation>
         <translation>Ieškoti %1</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 momentinė kopija</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>Momentinių kopijų: %1</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>Šiame datų intervale momentinių kopijų nerasta.</translation>
     </message>
@@ -4210,6 +4237,14 @@ laiškai</translation>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>Įkelti dar momentinių kopijų: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n momentinė kopija</numerusform>
+            <numerusform>%n momentinės kopijos</numerusform>
+            <numerusform>%n momentinių kopijų</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -428,10 +428,6 @@ em PDF...</translation>
         <translation>Não foi possível ler a base de dados de provas da aquisição.</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 eventos · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>TIPO</translation>
     </message>
@@ -484,10 +480,6 @@ em PDF...</translation>
         <translation>Escolha um evento de cookie, uma observação de certificado TLS em tempo de execução, um limite de gravação de vídeo ou um artefacto de prova principal para inspecionar o respetivo registo de origem completo. A proximidade visual não estabelece, por si só, causalidade.</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 eventos, %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>Ative para inspecionar os detalhes completos do evento</translation>
     </message>
@@ -496,20 +488,39 @@ em PDF...</translation>
         <translation>Ative para mostrar este grupo de eventos como tabela</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 eventos
-%2
-Ative para mostrar a tabela de eventos</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>CONTEXTO DO VÍDEO · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>Fechar o contexto do vídeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n evento · %1</numerusform>
+            <numerusform>%n eventos · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n evento, %1</numerusform>
+            <numerusform>%n eventos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n evento
+%1
+Ative para mostrar a tabela de eventos</numerusform>
+            <numerusform>%n eventos
+%1
+Ative para mostrar a tabela de eventos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1791,25 @@ recolhe uma a uma cada página de produto.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Parar aquisição</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4182,6 @@ o correio</translation>
         <translation>Pesquisar em %1</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 instantâneo</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>%1 instantâneos</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>Não foram encontrados instantâneos neste intervalo de datas.</translation>
     </message>
@@ -4210,6 +4232,13 @@ o correio</translation>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>Carregar mais instantâneos de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n instantâneo</numerusform>
+            <numerusform>%n instantâneos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

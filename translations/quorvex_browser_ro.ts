@@ -428,10 +428,6 @@ to PDF...</source>
         <translation>Baza de date a probelor achiziției nu a putut fi citită.</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 evenimente · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>TIP</translation>
     </message>
@@ -484,10 +480,6 @@ to PDF...</source>
         <translation>Alegeți un eveniment de cookie, o observație de certificat TLS din timpul rulării, o limită a înregistrării video sau un artefact de probă principal pentru a inspecta înregistrarea sursă completă. Apropierea vizuală nu stabilește, prin ea însăși, o relație de cauzalitate.</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 evenimente, %2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>Activați pentru a inspecta detaliile complete ale evenimentului</translation>
     </message>
@@ -496,20 +488,44 @@ to PDF...</source>
         <translation>Activați pentru a afișa acest grup de evenimente ca tabel</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 evenimente
-%2
-Activați pentru a afișa tabelul evenimentelor</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>CONTEXT VIDEO · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>Închide contextul video</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n eveniment · %1</numerusform>
+            <numerusform>%n evenimente · %1</numerusform>
+            <numerusform>%n de evenimente · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n eveniment, %1</numerusform>
+            <numerusform>%n evenimente, %1</numerusform>
+            <numerusform>%n de evenimente, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n eveniment
+%1
+Activați pentru a afișa tabelul evenimentelor</numerusform>
+            <numerusform>%n evenimente
+%1
+Activați pentru a afișa tabelul evenimentelor</numerusform>
+            <numerusform>%n de evenimente
+%1
+Activați pentru a afișa tabelul evenimentelor</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1796,25 @@ colectează pe rând fiecare pagină de produs.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Oprește achiziția</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4187,6 @@ e-mailurile</translation>
         <translation>Caută în %1</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 instantaneu</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>%1 instantanee</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>Nu au fost găsite instantanee în acest interval de date.</translation>
     </message>
@@ -4210,6 +4237,14 @@ e-mailurile</translation>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>Încarcă mai multe instantanee %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n instantaneu</numerusform>
+            <numerusform>%n instantanee</numerusform>
+            <numerusform>%n de instantanee</numerusform>
+        </translation>
     </message>
 </context>
 <context>

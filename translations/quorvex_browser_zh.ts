@@ -428,10 +428,6 @@ to PDF...</source>
         <translation>无法读取采集证据数据库。</translation>
     </message>
     <message>
-        <source>%1 events · %2</source>
-        <translation>%1 个事件 · %2</translation>
-    </message>
-    <message>
         <source>TYPE</source>
         <translation>类型</translation>
     </message>
@@ -484,10 +480,6 @@ to PDF...</source>
         <translation>选择 Cookie 事件、运行时 TLS 证书观察、视频录制边界或主要证据工件，以检查其完整的源记录。视觉上的接近本身并不能证明因果关系。</translation>
     </message>
     <message>
-        <source>%1 events, %2</source>
-        <translation>%1 个事件，%2</translation>
-    </message>
-    <message>
         <source>Activate to inspect complete event details</source>
         <translation>激活以检查完整的事件详情</translation>
     </message>
@@ -496,20 +488,34 @@ to PDF...</source>
         <translation>激活以表格形式显示此事件组</translation>
     </message>
     <message>
-        <source>%1 events
-%2
-Activate to show event table</source>
-        <translation>%1 个事件
-%2
-激活以显示事件表</translation>
-    </message>
-    <message>
         <source>VIDEO CONTEXT · %1</source>
         <translation>视频上下文 · %1</translation>
     </message>
     <message>
         <source>Close video context</source>
         <translation>关闭视频上下文</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events · %1</source>
+        <translation>
+            <numerusform>%n 个事件 · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events, %1</source>
+        <translation>
+            <numerusform>%n 个事件，%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events
+%1
+Activate to show event table</source>
+        <translation>
+            <numerusform>%n 个事件
+%1
+激活以显示事件表</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1786,25 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Stop Acquisition</source>
         <translation>停止采集</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4177,6 @@ Mail</source>
         <translation>搜索 %1</translation>
     </message>
     <message>
-        <source>1 snapshot</source>
-        <translation>1 个快照</translation>
-    </message>
-    <message>
-        <source>%1 snapshots</source>
-        <translation>%1 个快照</translation>
-    </message>
-    <message>
         <source>No snapshots were found in this date range.</source>
         <translation>在此日期范围内未找到快照。</translation>
     </message>
@@ -4210,6 +4227,12 @@ Mail</source>
     <message>
         <source>Load more %1 snapshots</source>
         <translation>再加载 %1 个快照</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n 个快照</numerusform>
+        </translation>
     </message>
 </context>
 <context>

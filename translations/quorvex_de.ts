@@ -1473,10 +1473,6 @@ Ein unvollständiger Falldatei-Eintrag wurde zur Wiederherstellung unverändert 
         <source>DELETE</source>
         <translation>LÖSCHEN</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
-    </message>
 </context>
 <context>
     <name>CaseForm</name>
@@ -1933,6 +1929,32 @@ verwaltung</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb wurde nicht gefunden (%1). Installieren Sie Androids adb, um Geräte aufzulisten und zu sichern.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

@@ -1473,10 +1473,6 @@ Una voce incompleta dei file del caso è stata lasciata invariata per il riprist
         <source>DELETE</source>
         <translation>ELIMINA</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
-    </message>
 </context>
 <context>
     <name>CaseForm</name>
@@ -1933,6 +1929,32 @@ casi</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb non trovato (%1). Installa adb di Android per elencare e acquisire i dispositivi.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

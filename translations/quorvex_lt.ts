@@ -1473,10 +1473,6 @@ Neišsamus bylos failo įrašas paliktas nepakeistas atkūrimui: %1</translation
         <source>DELETE</source>
         <translation>IŠTRINTI</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>Baitų: %1</translation>
-    </message>
 </context>
 <context>
     <name>CaseForm</name>
@@ -1933,6 +1929,33 @@ tvarkyklė</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb nerastas (%1). Įdiekite Android adb, kad galėtumėte išvardyti ir fiksuoti įrenginius.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n baitas</numerusform>
+            <numerusform>%n baitai</numerusform>
+            <numerusform>%n baitų</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

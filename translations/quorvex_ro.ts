@@ -1473,10 +1473,6 @@ O intrare incompletă de fișier al cazului a fost lăsată neschimbată pentru 
         <source>DELETE</source>
         <translation>ȘTERGE</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octeți</translation>
-    </message>
 </context>
 <context>
     <name>CaseForm</name>
@@ -1933,6 +1929,33 @@ de cazuri</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb nu a fost găsit (%1). Instalați adb pentru Android pentru a lista și achiziționa dispozitive.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySize</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octeți</numerusform>
+            <numerusform>%n de octeți</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "browser/information/AcquisitionInformationModel.h"
 
+#include "core/util/DisplayText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -165,7 +167,7 @@ QVariant AcquisitionInformationModel::data(const QModelIndex& index, int role) c
     case EvidenceIdRole:
         return row.evidenceId;
     case EvidenceTypeRole:
-        return row.evidenceType;
+        return DisplayText::evidenceType(row.evidenceType);
     case SizeBytesRole:
         return row.sizeBytes;
     case SizeDisplayRole:
@@ -271,21 +273,23 @@ AcquisitionInformationModel::StorageMetrics AcquisitionInformationModel::scanSto
 
 QString AcquisitionInformationModel::formatBytes(qint64 bytes)
 {
+    using DisplayText::SizeUnit;
     if (bytes <= 0)
-        return QStringLiteral("0 B");
+        return DisplayText::size(QStringLiteral("0"), SizeUnit::Byte);
     if (bytes < 1024)
-        return QStringLiteral("%1 B").arg(bytes);
-    static const char* const units[] = {"KiB", "MiB", "GiB", "TiB", "PiB"};
+        return DisplayText::size(QString::number(bytes), SizeUnit::Byte);
+    static constexpr SizeUnit units[] = {SizeUnit::Kibibyte, SizeUnit::Mebibyte, SizeUnit::Gibibyte, SizeUnit::Tebibyte,
+                                         SizeUnit::Pebibyte};
     double value = double(bytes);
-    const char* unit = units[4];
-    for (const char* candidate : units) {
+    SizeUnit unit = SizeUnit::Pebibyte;
+    for (const SizeUnit candidate : units) {
         value *= 0.0009765625;
         if (value < 1024) {
             unit = candidate;
             break;
         }
     }
-    return QStringLiteral("%1 %2").arg(QLocale().toString(value, 'f', value < 10 ? 1 : 0), QLatin1String(unit));
+    return DisplayText::size(QLocale().toString(value, 'f', value < 10 ? 1 : 0), unit);
 }
 
 void AcquisitionInformationModel::refresh()

@@ -6,13 +6,13 @@
 
 #include "browser/review/EvidenceFileKind.h"
 #include "core/records/DownloadedFileNaming.h"
+#include "core/util/DisplayText.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
@@ -143,7 +143,6 @@ struct EvidenceFilesScan
     // the root: their canonical path is their own. Each is looked at once, not
     // again for every file in it.
     QSet<QString> realFolders;
-    const QLocale locale;
 
     bool cancelled() const { return cancelFlag && cancelFlag->load(); }
 
@@ -215,8 +214,8 @@ struct EvidenceFilesScan
             {QStringLiteral("path"), path},
             {QStringLiteral("url"), available ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : QString()},
             {QStringLiteral("kind"), available ? evidenceFileKindOfFile(path) : evidenceFileKind(path)},
-            {QStringLiteral("sizeDisplay"), available ? locale.formattedDataSize(size, 2, QLocale::DataSizeIecFormat)
-                                                      : EvidenceReviewModel::tr("Unavailable")},
+            {QStringLiteral("sizeDisplay"),
+             available ? DisplayText::binarySize(size, 2) : EvidenceReviewModel::tr("Unavailable")},
             {QStringLiteral("sizeBytes"), size},
             {QStringLiteral("available"), available}});
     }
@@ -228,7 +227,7 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
                                                                const QStringList& filePaths,
                                                                const std::shared_ptr<std::atomic_bool>& cancelFlag)
 {
-    EvidenceFilesScan scan{root, evidenceId, cancelFlag, {}, {}, {}, {}, QLocale()};
+    EvidenceFilesScan scan{root, evidenceId, cancelFlag, {}, {}, {}, {}};
     QString error;
     for (const QString& listedPath : filePaths) {
         if (scan.cancelled())

@@ -1,5 +1,7 @@
 #include "browser/review/EvidenceReviewModel.h"
 
+#include "core/util/DisplayText.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -139,9 +141,9 @@ void EvidenceReviewModel::setAcquisition(const QString& root, const QList<QObjec
         const QString filePath = evidenceReviewText(record, "filePath");
         if (!filePath.isEmpty() && !group.filePaths.contains(filePath))
             group.filePaths.append(filePath);
-        QString displayType = type;
+        QString displayType = DisplayText::evidenceType(type);
         if (evidenceReviewMeaningfulType(parentType) && !evidenceReviewPackagingType(parentType))
-            displayType = parentType;
+            displayType = DisplayText::evidenceType(parentType);
         else if (evidenceReviewPackagingType(type))
             displayType = tr("Evidence");
         const QVariantMap candidate{{QStringLiteral("uid"), uid},

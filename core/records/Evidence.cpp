@@ -2,6 +2,7 @@
 
 #include "core/records/FileInfo.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/DisplayText.h"
 #include "core/util/Util.h"
 
 #include <QBuffer>
@@ -102,6 +103,11 @@ void Evidence::setType(const QString& value)
 {
     setText(this, m_type, value, &Evidence::typeChanged);
 }
+QString Evidence::parentTypeName() const
+{
+    return DisplayText::evidenceType(m_parentType);
+}
+
 void Evidence::setParentType(const QString& value)
 {
     setText(this, m_parentType, value, &Evidence::parentTypeChanged);

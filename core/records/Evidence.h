@@ -37,6 +37,8 @@ class VELMO_LIB_EXPORT Evidence : public QObject
     Q_PROPERTY(QString filePath READ filePath WRITE setFilePath NOTIFY filePathChanged)
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(QString parentType READ parentType WRITE setParentType NOTIFY parentTypeChanged)
+    // The parent type in the interface language, for the views.
+    Q_PROPERTY(QString parentTypeName READ parentTypeName NOTIFY parentTypeChanged)
     Q_PROPERTY(FileInfo* archive READ archive WRITE setArchive NOTIFY archiveChanged)
     Q_PROPERTY(FileInfo* summary READ summary WRITE setSummary NOTIFY summaryChanged)
 
@@ -73,6 +75,7 @@ public:
     QString filePath() const { return m_filePath; }
     QString type() const { return m_type; }
     QString parentType() const { return m_parentType; }
+    QString parentTypeName() const;
     QString description() const { return m_description; }
     QDateTime timeStamp() const { return m_timeStamp; }
     QString sha2_256() const { return m_sha2_256; }

@@ -1,6 +1,7 @@
 #include "core/records/TimeStamp.h"
 
 #include "core/records/SystemVars.h"
+#include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
 #include <QReadWriteLock>
@@ -100,14 +101,15 @@ QString TimeStamp::ForGUIDisplay(const QDateTime& dateTime, bool withZone)
 
 QString TimeStamp::ForGUIClock(const QDateTime& dateTime)
 {
-    return SystemVars::GetInstance()->locale.toString(dateTime.toTimeZone(displayZone()),
-                                                      QStringLiteral("ddd MMM dd yyyy - HH:mm:ss"));
+    // Names in the interface language, digits Latin as in every other value.
+    return DisplayText::latinDigits(SystemVars::GetInstance()->locale.toString(
+        dateTime.toTimeZone(displayZone()), QStringLiteral("ddd MMM dd yyyy - HH:mm:ss")));
 }
 
 QString TimeStamp::ForGrid(const QDateTime& dateTime)
 {
-    return SystemVars::GetInstance()->locale.toString(dateTime.toTimeZone(displayZone()),
-                                                      QStringLiteral("dd MMM yyyy - HH:mm:ss"));
+    return DisplayText::latinDigits(SystemVars::GetInstance()->locale.toString(
+        dateTime.toTimeZone(displayZone()), QStringLiteral("dd MMM yyyy - HH:mm:ss")));
 }
 
 QString TimeStamp::ForGridRecord(const QDateTime& dateTime)

@@ -1,3 +1,4 @@
+#include "core/util/DisplayText.h"
 #include "core/util/SqlQueryWrapper.h"
 #include "core/util/Util.h"
 
@@ -21,7 +22,7 @@ QString Util::makeUrl(const QString& text)
 
 QString Util::sizeToMB(qint64 bytes)
 {
-    return QString::number(double(bytes) / 1000000.0, 'f', 2) + QLatin1String(" MB");
+    return DisplayText::size(QString::number(double(bytes) / 1000000.0, 'f', 2), DisplayText::SizeUnit::Megabyte);
 }
 
 quint64 Util::totalRAM()

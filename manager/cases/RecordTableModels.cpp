@@ -3,6 +3,8 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
+#include "core/util/DisplayText.h"
+#include "core/util/Util.h"
 
 #include <QCoreApplication>
 
@@ -40,7 +42,7 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
     case 5: {
         // Decimal megabytes of the archive; nothing known counts as 0.
         const qint64 bytes = !acquisition->corrupted() && acquisition->archive() ? acquisition->archive()->size() : 0;
-        return QStringLiteral("%1 MB").arg(double(bytes) / 1000000.0, 0, 'f', 2);
+        return Util::sizeToMB(bytes);
     }
     case 6:
         return acquisition->version();
@@ -70,7 +72,7 @@ QString EvidenceTableModel::GetData(const int& column, QObject* row) const
     case 0:
         return evidence->uid();
     case 1:
-        return evidence->parentType();
+        return DisplayText::evidenceType(evidence->parentType());
     case 2:
         return evidence->timeStampString();
     case 3:

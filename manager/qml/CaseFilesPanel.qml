@@ -200,16 +200,18 @@ Item {
     function sizeText(bytes) {
         if (typeof bytes !== "number" || !isFinite(bytes) || bytes < 0)
             return qsTr("Unavailable")
+        // The size words of the libraries' DisplaySize texts.
         if (bytes < 1024)
-            return qsTr("%1 bytes").arg(String(bytes))
-        const units = ["KiB", "MiB", "GiB", "TiB"]
+            return qsTranslate("DisplaySize", "%n bytes", "", bytes)
+        const units = [QT_TRANSLATE_NOOP("DisplaySize", "%1 KiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 MiB"),
+                       QT_TRANSLATE_NOOP("DisplaySize", "%1 GiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 TiB")]
         let value = bytes / 1024
         let unit = 0
         while (value >= 1024 && unit < units.length - 1) {
             value /= 1024
             ++unit
         }
-        return value.toFixed(2) + " " + units[unit]
+        return qsTranslate("DisplaySize", units[unit]).arg(value.toFixed(2))
     }
 
     function commentLine(text) {

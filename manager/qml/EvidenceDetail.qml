@@ -82,7 +82,7 @@ Item {
                     Label { text: qsTr("Evidence ID:") }
                     DetailValue { elide: Text.ElideMiddle; text: panel.evidence ? panel.text(panel.evidence.uid) : "" }
                     Label { text: qsTr("Evidence Type:") }
-                    DetailValue { text: panel.evidence ? panel.text(panel.evidence.parentType) : "" }
+                    DetailValue { text: panel.evidence ? panel.text(panel.evidence.parentTypeName) : "" }
                     Label { text: qsTr("Evidence Url:") }
                     RowLayout {
                         Layout.fillWidth: true

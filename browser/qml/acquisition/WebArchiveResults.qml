@@ -36,7 +36,7 @@ ColumnLayout {
     }
 
     function countText(count) {
-        return count === 1 ? qsTranslate("WebArchivePanel", "1 snapshot") : qsTranslate("WebArchivePanel", "%1 snapshots").arg(count)
+        return qsTranslate("WebArchivePanel", "%n snapshots", "", count)
     }
 
     function messageText() {

@@ -17,13 +17,14 @@ function formatBytes(value) {
     const bytes = finite(value)
     if (isNaN(bytes) || bytes < 0)
         return "Unknown"
+    // The size words of the libraries' DisplaySize texts.
     if (bytes < 1024)
-        return Math.floor(bytes + 0.5) + " B"
+        return qsTranslate("DisplaySize", "%1 B").arg(Math.floor(bytes + 0.5))
     if (bytes < 1048576)
-        return fixed(bytes / 1024, 1) + " KB"
+        return qsTranslate("DisplaySize", "%1 KB").arg(fixed(bytes / 1024, 1))
     if (bytes < 1073741824)
-        return fixed(bytes / 1048576, 1) + " MB"
-    return fixed(bytes / 1073741824, 1) + " GB"
+        return qsTranslate("DisplaySize", "%1 MB").arg(fixed(bytes / 1048576, 1))
+    return qsTranslate("DisplaySize", "%1 GB").arg(fixed(bytes / 1073741824, 1))
 }
 
 function formatDuration(value) {

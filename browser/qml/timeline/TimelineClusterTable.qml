@@ -105,7 +105,7 @@ Basic.Popup {
                 anchors.leftMargin: 10
                 anchors.rightMargin: 10
                 verticalAlignment: Text.AlignVCenter
-                text: qsTranslate("AcquisitionTimeline", "%1 events · %2").arg(marker.eventCount)
+                text: qsTranslate("AcquisitionTimeline", "%n events · %1", "", marker.eventCount)
                 .arg(groupTablePanel.view.clusterTimeText(groupTablePanel.marker.cluster))
                 color: "#D8E5F7"
                 font.pixelSize: groupTablePanel.view.bodyFontSize

@@ -44,7 +44,7 @@ Item {
                          ? markerDelegate.view.sourceLabel(markerDelegate.firstEvent.source) + ", "
                            + markerDelegate.view.safeText(markerDelegate.firstEvent.title) + ", "
                            + markerDelegate.view.clusterTimeText(markerDelegate.cluster)
-                         : qsTranslate("AcquisitionTimeline", "%1 events, %2").arg(markerDelegate.eventCount)
+                         : qsTranslate("AcquisitionTimeline", "%n events, %1", "", markerDelegate.eventCount)
                            .arg(markerDelegate.view.clusterTimeText(markerDelegate.cluster))
         Accessible.description: markerDelegate.single
                                 ? qsTranslate("AcquisitionTimeline", "Activate to inspect complete event details")
@@ -90,8 +90,8 @@ Item {
             text: markerDelegate.single
                   ? markerDelegate.view.safeText(markerDelegate.firstEvent.title) + "\n"
                     + markerDelegate.view.clusterTimeText(markerDelegate.cluster)
-                  : qsTranslate("AcquisitionTimeline", "%1 events\n%2\nActivate to show event table")
-                    .arg(markerDelegate.eventCount).arg(markerDelegate.view.clusterTimeText(markerDelegate.cluster))
+                  : qsTranslate("AcquisitionTimeline", "%n events\n%1\nActivate to show event table", "",
+                                markerDelegate.eventCount).arg(markerDelegate.view.clusterTimeText(markerDelegate.cluster))
         }
     }
 

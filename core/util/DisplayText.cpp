@@ -1,0 +1,97 @@
+#include "core/util/DisplayText.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+namespace DisplayText {
+
+namespace {
+
+// The stored names of Enums::EvidenceType, marked for translation.
+constexpr const char* EvidenceTypeNames[] = {
+    QT_TRANSLATE_NOOP("EvidenceType", "UA"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Unknown"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Screenshot"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Regionshot"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Pageshot"),
+    QT_TRANSLATE_NOOP("EvidenceType", "PageSource"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Log"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Report"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Summary"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Hash"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Archive"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Video"),
+    QT_TRANSLATE_NOOP("EvidenceType", "FileDownload"),
+    QT_TRANSLATE_NOOP("EvidenceType", "AutoScrollPageSource"),
+    QT_TRANSLATE_NOOP("EvidenceType", "AutoScrollPageshot"),
+    QT_TRANSLATE_NOOP("EvidenceType", "AutoScrollPageSourcePageshot"),
+    QT_TRANSLATE_NOOP("EvidenceType", "DivAutoScrollPageSource"),
+    QT_TRANSLATE_NOOP("EvidenceType", "DivAutoScrollPageshot"),
+    QT_TRANSLATE_NOOP("EvidenceType", "DivAutoScrollPageSourcePageshot"),
+    QT_TRANSLATE_NOOP("EvidenceType", "WhoIs"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Robots"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Sitemap"),
+    QT_TRANSLATE_NOOP("EvidenceType", "FileDownloadAsPartOfEvidence"),
+    QT_TRANSLATE_NOOP("EvidenceType", "Mail"),
+};
+
+// One entry per SizeUnit, in its order.
+constexpr const char* SizeForms[] = {
+    QT_TRANSLATE_NOOP("DisplaySize", "%1 B"),   QT_TRANSLATE_NOOP("DisplaySize", "%1 KB"),
+    QT_TRANSLATE_NOOP("DisplaySize", "%1 MB"),  QT_TRANSLATE_NOOP("DisplaySize", "%1 GB"),
+    QT_TRANSLATE_NOOP("DisplaySize", "%1 KiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 MiB"),
+    QT_TRANSLATE_NOOP("DisplaySize", "%1 GiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 TiB"),
+    QT_TRANSLATE_NOOP("DisplaySize", "%1 PiB"),
+};
+static_assert(std::size(SizeForms) == std::size_t(SizeUnit::Pebibyte) + 1);
+
+} // namespace
+
+QString evidenceType(const QString& storedType)
+{
+    // Stored types are compared as written: a differently spelt one is shown as stored.
+    for (const char* name : EvidenceTypeNames) {
+        if (storedType == QLatin1String(name))
+            return QCoreApplication::translate("EvidenceType", name);
+    }
+    return storedType;
+}
+
+QString size(const QString& number, SizeUnit unit)
+{
+    return QCoreApplication::translate("DisplaySize", SizeForms[std::size_t(unit)]).arg(latinDigits(number));
+}
+
+QString byteCount(qint64 bytes)
+{
+    // %n takes an int; larger counts are shown in bigger units by the callers.
+    const int count = int(std::clamp<qint64>(bytes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("DisplaySize", "%n bytes", nullptr, count);
+}
+
+QString binarySize(qint64 bytes, int decimals)
+{
+    if (bytes < 1024)
+        return byteCount(bytes);
+    double value = double(bytes) / 1024.0;
+    int unit = int(SizeUnit::Kibibyte);
+    while (value >= 1024.0 && unit < int(SizeUnit::Pebibyte)) {
+        value /= 1024.0;
+        ++unit;
+    }
+    return size(QString::number(value, 'f', decimals), SizeUnit(unit));
+}
+
+QString latinDigits(QString text)
+{
+    for (QChar& character : text) {
+        if (character.unicode() >= 0x80 && character.category() == QChar::Number_DecimalDigit)
+            character = QChar(u'0' + character.digitValue());
+    }
+    return text;
+}
+
+} // namespace DisplayText

@@ -1,0 +1,168 @@
+#include "core/library/Catalogues.h"
+#include "core/records/Enums.h"
+#include "core/records/InterfaceTranslators.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+#include "core/util/DisplayText.h"
+#include "core/util/Util.h"
+
+#include <QMetaEnum>
+#include <QTest>
+#include <QTimeZone>
+
+using DisplayText::SizeUnit;
+
+namespace {
+
+bool onlyLatinDigits(const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.category() == QChar::Number_DecimalDigit && character.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestDisplayText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Sizes and counts read in the interface language: the unit is translated,
+    // the count takes the language's plural form, the digits stay Latin.
+    void sizes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en MB") << "en"
+                               << "MB" << qint64(1234567) << "1.23 MB";
+        QTest::newRow("de MB") << "de"
+                               << "MB" << qint64(1500000) << "1.50 MB";
+        QTest::newRow("ar MB") << "ar"
+                               << "MB" << qint64(1234567) << "1.23 ميغابايت";
+        QTest::newRow("en one byte") << "en"
+                                     << "file" << qint64(1) << "1 byte";
+        QTest::newRow("en bytes") << "en"
+                                  << "file" << qint64(1023) << "1023 bytes";
+        QTest::newRow("de one byte") << "de"
+                                     << "file" << qint64(1) << "1 Byte";
+        QTest::newRow("de bytes") << "de"
+                                  << "file" << qint64(0) << "0 Bytes";
+        QTest::newRow("ar two") << "ar"
+                                << "file" << qint64(2) << "2 بايت";
+        QTest::newRow("ar few") << "ar"
+                                << "file" << qint64(5) << "5 بايتات";
+        QTest::newRow("ar many") << "ar"
+                                 << "file" << qint64(11) << "11 بايتًا";
+        QTest::newRow("ar hundred") << "ar"
+                                    << "file" << qint64(100) << "100 بايت";
+        QTest::newRow("en KiB") << "en"
+                                << "file" << qint64(1536) << "1.50 KiB";
+        QTest::newRow("de MiB") << "de"
+                                << "file" << qint64(1048576) << "1.00 MiB";
+        QTest::newRow("ar KiB") << "ar"
+                                << "file" << qint64(1536) << "1.50 كيبيبايت";
+        QTest::newRow("ar PiB stays") << "ar"
+                                      << "file" << (qint64(1) << 60) << "1024.00 بيبيبايت";
+    }
+
+    void sizes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, kind);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QCOMPARE(kind == QLatin1String("MB") ? Util::sizeToMB(bytes) : DisplayText::binarySize(bytes, 2), text);
+    }
+
+    void unitsOfEveryLanguage()
+    {
+        // A unit form that lost its number would show a bare word.
+        for (const char* language : {"ar", "de", "es", "fr", "hi", "it", "lt", "pt", "ro", "zh"}) {
+            const InterfaceTranslators translators(QLatin1String(language), {QLatin1String(Catalogues::Library)});
+            for (int unit = int(SizeUnit::Byte); unit <= int(SizeUnit::Pebibyte); ++unit)
+                QVERIFY2(DisplayText::size(QStringLiteral("7.5"), SizeUnit(unit)).contains(QLatin1String("7.5")),
+                         language);
+        }
+    }
+
+    // Stored evidence types are shown translated; the stored spelling is the
+    // English text, and a type the table does not know is shown as stored.
+    void evidenceTypes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ar Screenshot") << "ar"
+                                       << "Screenshot"
+                                       << "لقطة شاشة";
+        QTest::newRow("ar FileDownload") << "ar"
+                                         << "FileDownload"
+                                         << "تنزيل ملف";
+        QTest::newRow("ar AutoScrollPageshot") << "ar"
+                                               << "AutoScrollPageshot"
+                                               << "لقطة صفحة مع التمرير التلقائي";
+        QTest::newRow("de Pageshot") << "de"
+                                     << "Pageshot"
+                                     << "Seitenaufnahme";
+        QTest::newRow("en Pageshot") << "en"
+                                     << "Pageshot"
+                                     << "Pageshot";
+        QTest::newRow("ar unknown") << "ar"
+                                    << "Custom"
+                                    << "Custom";
+        QTest::newRow("ar other case") << "ar"
+                                       << "screenshot"
+                                       << "screenshot";
+        QTest::newRow("ar empty") << "ar"
+                                  << ""
+                                  << "";
+    }
+
+    void evidenceTypes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QCOMPARE(DisplayText::evidenceType(stored), shown);
+    }
+
+    void everyEvidenceTypeTranslated()
+    {
+        const InterfaceTranslators translators(QStringLiteral("ar"), {QLatin1String(Catalogues::Library)});
+        const QMetaEnum types = QMetaEnum::fromType<Enums::EvidenceType>();
+        for (int index = 0; index < types.keyCount(); ++index) {
+            const QString key = QLatin1String(types.key(index));
+            QVERIFY2(DisplayText::evidenceType(key) != key, qPrintable(key));
+        }
+    }
+
+    // Dates take the language's month names but Latin digits, as sizes and
+    // durations beside them do.
+    void datesKeepLatinDigits()
+    {
+        SystemVars* vars = SystemVars::GetInstance();
+        const QLocale before = vars->locale;
+        vars->setLocale(QStringLiteral("ar"));
+        const QDateTime time(QDate(2026, 12, 29), QTime(16, 57, 41), QTimeZone::utc());
+        const QString grid = TimeStamp::ForGrid(time);
+        const QString clock = TimeStamp::ForGUIClock(time);
+        vars->locale = before;
+        for (const QString& text : {grid, clock}) {
+            QVERIFY2(onlyLatinDigits(text), qPrintable(text));
+            QVERIFY2(text.contains(QLatin1String("2026")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("ديسمبر")), qPrintable(text));
+        }
+        QCOMPARE(DisplayText::latinDigits(QStringLiteral("١٢٣ ۴۵ ०९ 7")), QStringLiteral("123 45 09 7"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDisplayText)
+#include "tst_display_text.moc"
