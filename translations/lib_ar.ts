@@ -169,6 +169,155 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 كيبيبايت</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 ميبيبايت</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 غيبيبايت</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 تيبيبايت</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 بيبيبايت</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايتًا</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>وكيل المستخدم</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>لقطة شاشة</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>لقطة منطقة</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>لقطة صفحة</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>مصدر الصفحة</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>سجل</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>تقرير</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>ملخص</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>قيم التجزئة</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>أرشيف</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>تنزيل ملف</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>مصدر الصفحة مع التمرير التلقائي</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>لقطة صفحة مع التمرير التلقائي</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>مصدر الصفحة ولقطتها مع التمرير التلقائي</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>مصدر العنصر مع التمرير التلقائي</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>لقطة العنصر مع التمرير التلقائي</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>مصدر العنصر ولقطته مع التمرير التلقائي</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>معلومات WHOIS</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>ملف robots.txt</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>خريطة الموقع</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>تنزيل ملف ضمن دليل</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>بريد إلكتروني</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

@@ -169,6 +169,151 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>User-Agent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>Bereichsaufnahme</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>Seitenaufnahme</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>Seitenquelltext</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hashwerte</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videoaufnahme</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>Dateidownload</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>Seitenquelltext mit Auto-Scroll</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>Seitenaufnahme mit Auto-Scroll</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>Seitenquelltext und -aufnahme mit Auto-Scroll</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>Element-Quelltext mit Auto-Scroll</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>Elementaufnahme mit Auto-Scroll</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>Element-Quelltext und -aufnahme mit Auto-Scroll</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WHOIS-Abfrage</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>robots.txt-Datei</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Sitemap-Datei</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>Dateidownload als Teil eines Beweismittels</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

@@ -169,6 +169,151 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>Agente de usuario</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>Captura de región</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>Captura de página</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>Código fuente de la página</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hashes</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>Descarga de archivo</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>Código fuente con desplazamiento automático</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>Captura de página con desplazamiento automático</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>Código fuente y captura con desplazamiento automático</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>Código fuente del elemento con desplazamiento automático</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>Captura del elemento con desplazamiento automático</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>Código fuente y captura del elemento con desplazamiento automático</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>Consulta WHOIS</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>Archivo robots.txt</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Mapa del sitio</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>Descarga de archivo como parte de una evidencia</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

@@ -169,6 +169,151 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 Gio</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 Tio</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 Pio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>Agent utilisateur</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d’écran</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>Capture de zone</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>Capture de page</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>Code source de la page</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Empreintes</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive ZIP</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>Téléchargement de fichier</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>Code source avec défilement automatique</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>Capture de page avec défilement automatique</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>Code source et capture avec défilement automatique</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>Code source de l’élément avec défilement automatique</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>Capture de l’élément avec défilement automatique</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>Code source et capture de l’élément avec défilement automatique</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>Requête WHOIS</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>Fichier robots.txt</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Plan du site</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>Téléchargement de fichier dans une preuve</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Courriel</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

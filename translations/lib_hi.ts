@@ -169,6 +169,151 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n बाइट</numerusform>
+            <numerusform>%n बाइट</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>यूज़र एजेंट</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>स्क्रीनशॉट</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>क्षेत्र शॉट</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>पेजशॉट</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>पेज स्रोत</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>लॉग</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>सारांश</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>हैश</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>संग्रह</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>फ़ाइल डाउनलोड</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>ऑटो-स्क्रॉल पेज स्रोत</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>ऑटो-स्क्रॉल पेजशॉट</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>ऑटो-स्क्रॉल पेज स्रोत और पेजशॉट</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>ऑटो-स्क्रॉल तत्व स्रोत</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>ऑटो-स्क्रॉल तत्व शॉट</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>ऑटो-स्क्रॉल तत्व स्रोत और शॉट</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WHOIS जानकारी</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>robots.txt फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>साइटमैप</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>साक्ष्य के भाग के रूप में फ़ाइल डाउनलोड</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>ईमेल</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

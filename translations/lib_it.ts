@@ -169,6 +169,151 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>User agent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermata</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>Cattura di area</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>Cattura di pagina</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>Sorgente della pagina</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash calcolati</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Filmato</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>Download di file</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>Sorgente con scorrimento automatico</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>Cattura di pagina con scorrimento automatico</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>Sorgente e cattura con scorrimento automatico</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>Sorgente dell’elemento con scorrimento automatico</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>Cattura dell’elemento con scorrimento automatico</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>Sorgente e cattura dell’elemento con scorrimento automatico</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>Ricerca WHOIS</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>File robots.txt</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Mappa del sito</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>Download di file come parte di un’evidenza</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Posta elettronica</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

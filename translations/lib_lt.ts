@@ -169,6 +169,152 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n baitas</numerusform>
+            <numerusform>%n baitai</numerusform>
+            <numerusform>%n baitų</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>Naudotojo agentas</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nežinoma</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Ekrano kopija</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>Srities kopija</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>Puslapio kopija</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>Puslapio šaltinis</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Žurnalas</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Ataskaita</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Santrauka</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Maišos reikšmės</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archyvas</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vaizdo įrašas</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>Failo atsisiuntimas</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>Puslapio šaltinis su automatiniu slinkimu</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>Puslapio kopija su automatiniu slinkimu</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>Puslapio šaltinis ir kopija su automatiniu slinkimu</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>Elemento šaltinis su automatiniu slinkimu</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>Elemento kopija su automatiniu slinkimu</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>Elemento šaltinis ir kopija su automatiniu slinkimu</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WHOIS užklausa</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>robots.txt failas</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Svetainės žemėlapis</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>Failo atsisiuntimas kaip įrodymo dalis</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>El. paštas</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

@@ -169,6 +169,151 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>Agente de utilizador</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de ecrã</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>Captura de região</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>Captura de página</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>Código-fonte da página</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registo</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hashes</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>Transferência de ficheiro</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>Código-fonte com deslocamento automático</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>Captura de página com deslocamento automático</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>Código-fonte e captura com deslocamento automático</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>Código-fonte do elemento com deslocamento automático</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>Captura do elemento com deslocamento automático</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>Código-fonte e captura do elemento com deslocamento automático</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>Consulta WHOIS</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>Ficheiro robots.txt</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Mapa do site</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>Transferência de ficheiro como parte de uma prova</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correio eletrónico</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

@@ -169,6 +169,152 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octeți</numerusform>
+            <numerusform>%n de octeți</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>Agent utilizator</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captură de ecran</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>Captură de regiune</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>Captură de pagină</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>Codul sursă al paginii</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Jurnal</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Rezumat</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash-uri</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arhivă</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videoclip</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>Descărcare de fișier</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>Cod sursă cu derulare automată</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>Captură de pagină cu derulare automată</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>Cod sursă și captură cu derulare automată</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>Cod sursă al elementului cu derulare automată</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>Captură a elementului cu derulare automată</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>Cod sursă și captură a elementului cu derulare automată</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>Interogare WHOIS</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>Fișier robots.txt</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Harta site-ului</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>Descărcare de fișier ca parte a unei probe</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

@@ -169,6 +169,150 @@
     </message>
 </context>
 <context>
+    <name>DisplaySize</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n 字节</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EvidenceType</name>
+    <message>
+        <source>UA</source>
+        <translation>用户代理</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>屏幕截图</translation>
+    </message>
+    <message>
+        <source>Regionshot</source>
+        <translation>区域截图</translation>
+    </message>
+    <message>
+        <source>Pageshot</source>
+        <translation>页面截图</translation>
+    </message>
+    <message>
+        <source>PageSource</source>
+        <translation>页面源代码</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>哈希值</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>归档</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>FileDownload</source>
+        <translation>文件下载</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSource</source>
+        <translation>自动滚动页面源代码</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageshot</source>
+        <translation>自动滚动页面截图</translation>
+    </message>
+    <message>
+        <source>AutoScrollPageSourcePageshot</source>
+        <translation>自动滚动页面源代码和截图</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSource</source>
+        <translation>自动滚动元素源代码</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageshot</source>
+        <translation>自动滚动元素截图</translation>
+    </message>
+    <message>
+        <source>DivAutoScrollPageSourcePageshot</source>
+        <translation>自动滚动元素源代码和截图</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WHOIS 查询</translation>
+    </message>
+    <message>
+        <source>Robots</source>
+        <translation>robots.txt 文件</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>站点地图</translation>
+    </message>
+    <message>
+        <source>FileDownloadAsPartOfEvidence</source>
+        <translation>作为证据一部分的文件下载</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>电子邮件</translation>
+    </message>
+</context>
+<context>
     <name>FTIEntry</name>
     <message>
         <source>HTML</source>

@@ -35,3 +35,10 @@ function isolatedReport(value) {
         return line.substring(0, colon + 2) + isolated(rest)
     }).join("\n")
 }
+
+// The text in one left-to-right isolate, line breaks and all; the empty text
+// stays empty. For a value of one piece, such as a table cell.
+function leftToRight(value) {
+    const text = value === undefined || value === null ? "" : String(value)
+    return text === "" ? "" : leftToRightIsolate + text + popDirectionalIsolate
+}
