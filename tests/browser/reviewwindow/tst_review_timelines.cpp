@@ -100,6 +100,11 @@ class TestReviewTimelines : public QObject
     }
 
     // Clicks COPY ALL as a person does and gives what xclip reads.
+    static QString withoutIsolates(QString text)
+    {
+        return text.remove(QChar(0x2066)).remove(QChar(0x2069));
+    }
+
     QString copyAll(QObject* tab)
     {
         QQuickItem* button = itemIn(tab, QStringLiteral("copyAllButton"));
@@ -264,7 +269,8 @@ void TestReviewTimelines::certificateReportCopied()
     QTRY_COMPARE(findNamed(tab, QStringLiteral("detailTitle"))->property("text").toString(),
                  QStringLiteral("beta.test"));
     const QString report = copyAll(tab);
-    QCOMPARE(report, tab->property("selectedDetailText").toString());
+    // The shown record keeps its values in isolates; the copy is the stored text.
+    QCOMPARE(report, withoutIsolates(tab->property("selectedDetailText").toString()));
     QCOMPARE(findNamed(tab, QStringLiteral("detailStatus"))->property("text").toString(),
              QStringLiteral("Complete TLS certificate evidence copied to clipboard."));
     const QString leaf = m_certificateFiles.openssl(QStringLiteral("leaf.pem"), QStringLiteral("sha256"));
@@ -306,7 +312,8 @@ void TestReviewTimelines::cookieReportCopied()
     QQuickItem* text = itemIn(tab, QStringLiteral("detailsTextEdit"));
     QMetaObject::invokeMethod(text, "select", Q_ARG(int, 5), Q_ARG(int, 40));
     const QString report = copyAll(tab);
-    QCOMPARE(report, tab->property("selectedDetailText").toString());
+    // The shown record keeps its values in isolates; the copy is the stored text.
+    QCOMPARE(report, withoutIsolates(tab->property("selectedDetailText").toString()));
     QCOMPARE(text->property("selectedText").toString(), QString());
     QCOMPARE(findNamed(tab, QStringLiteral("detailStatus"))->property("text").toString(),
              QStringLiteral("Complete cookie evidence record copied to clipboard."));
