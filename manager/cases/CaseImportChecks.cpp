@@ -161,8 +161,10 @@ bool acquisitionDatabaseOwnOnly(const QString& databasePath, const QString& acqu
     QStringList evidence;
     if (!checksColumn(databasePath, QStringLiteral("Evidence"), QStringLiteral("Evidence_ID"), &evidence, &present))
         return checksFail(why, QStringLiteral("the evidence records cannot be read"));
+    // The session's logs (HAR, timelines) are files of the acquisition itself,
+    // recorded under its id.
     for (const QString& id : std::as_const(evidence))
-        if (!TimeStamp::IsIdentifier(Evidence::Prefix, id))
+        if (id != acquisitionId && !TimeStamp::IsIdentifier(Evidence::Prefix, id))
             return checksFail(why, QStringLiteral("an evidence id not in its form: %1").arg(logName(id.left(64))));
     return true;
 }

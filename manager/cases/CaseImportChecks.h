@@ -41,7 +41,7 @@ CaseArchiveEntry caseArchiveEntry(const QString& entryPath, const QSet<QString>&
 bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QString* why);
 
 // The acquisition database names only its own acquisition, and every evidence
-// id in it is in the evidence id form. A file that is no readable database
+// id in it is in the evidence id form or the acquisition's own (its logs). A file that is no readable database
 // names nothing (it is listed as a corrupted acquisition).
 bool acquisitionDatabaseOwnOnly(const QString& databasePath, const QString& acquisitionId, QString* why);
 

@@ -90,6 +90,7 @@ private slots:
     void importsAClosedPackageWithItsPassword();
     void forcedZip64PackageImports();
     void hashMismatchImportsWithAWarning();
+    void databasesNamingOnlyTheirOwnIdsImport_data();
     void databasesNamingOnlyTheirOwnIdsImport();
     void reviewCopiesInAnOlderPackageAreSkipped();
     void caseIdsThatNameNoSingleFolderAreRefused();
@@ -203,10 +204,19 @@ void TestCaseImport::hashMismatchImportsWithAWarning()
     QVERIFY(QFileInfo::exists(CaseFolderFixture::databasePath(folders.user, caseId)));
 }
 
+void TestCaseImport::databasesNamingOnlyTheirOwnIdsImport_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::newRow("the acquisition's own meta row") << QStringLiteral("acqid:") + acquisitionId;
+    // The session's logs (the HAR among them) are recorded under the acquisition's id.
+    QTest::newRow("a log row under the acquisition's id") << QStringLiteral("evidenceid:") + acquisitionId;
+}
+
 void TestCaseImport::databasesNamingOnlyTheirOwnIdsImport()
 {
+    QFETCH(QString, variant);
     ImportFolders folders;
-    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), QStringLiteral("acqid:") + acquisitionId));
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
     const CaseImport::Plan plan = folders.plan();
     QVERIFY(QDir().mkpath(plan.workFolder));
     QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
