@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>The entire evidence content has been included into an archive (.zip file), saved and hashed as below:</source>
-        <translation>أُدرج محتوى الدليل بالكامل في أرشيف (ملف .zip)، وحُفظ وحُسبت تجزئته كما يلي:</translation>
+        <translation>أُدرج محتوى الدليل بالكامل في أرشيف (ملف ⁦.zip⁩)، وحُفظ وحُسبت تجزئته كما يلي:</translation>
     </message>
     <message>
         <source>SOCIAL PROFILE METADATA</source>

@@ -42,8 +42,9 @@ QString reportWrappedText(int flags, const QFont& font, QPaintDevice* device, do
     return reportBreakText(QFontMetricsF(font, device), width, text);
 }
 
-// A header text document: no margin, wrapped at words and inside long words.
-void reportHeaderDocument(QTextDocument& document, double width, Qt::Alignment alignment,
+// A header text document: no margin, wrapped at words and inside long words;
+// the alignment is taken as it is, whatever the direction of its lines.
+void reportHeaderDocument(QTextDocument& document, double width, Qt::Alignment alignment, Qt::LayoutDirection direction,
                           const QList<QPair<QString, QFont>>& blocks)
 {
     document.setDocumentMargin(0);
@@ -53,7 +54,8 @@ void reportHeaderDocument(QTextDocument& document, double width, Qt::Alignment a
     document.setTextWidth(width);
     QTextCursor cursor(&document);
     QTextBlockFormat blockFormat;
-    blockFormat.setAlignment(alignment);
+    blockFormat.setAlignment(alignment | Qt::AlignAbsolute);
+    blockFormat.setLayoutDirection(direction);
     blockFormat.setTopMargin(0);
     blockFormat.setBottomMargin(0);
     bool first = true;
@@ -158,6 +160,9 @@ void paintReportHeader(QPainter& painter, const QRectF& area, const ReportCustom
     const QString headerTitle = customTitle ? customization.title : defaultTitle;
     const QString headerSubtitle = customSubtitle ? customization.subtitle : reportSiteText();
     const ReportHeaderGeometry geometry = reportHeaderGeometry(width, height);
+    // A right-to-left page draws the logo and the title column on the right.
+    const bool mirrored = painter.layoutDirection() == Qt::RightToLeft;
+    const auto placedX = [mirrored, width](double x, double w) { return mirrored ? width - x - w : x; };
 
     // The site address stays on one line of its own, squeezed when it is wider
     // than the column: broken at its slashes it would read as two addresses. A
@@ -167,11 +172,12 @@ void paintReportHeader(QPainter& painter, const QRectF& area, const ReportCustom
     if (customSubtitle)
         titleBlocks.append({headerSubtitle, subtitleFont});
     QTextDocument titleDocument;
-    reportHeaderDocument(titleDocument, geometry.textWidth, Qt::AlignLeft, titleBlocks);
+    reportHeaderDocument(titleDocument, geometry.textWidth, mirrored ? Qt::AlignRight : Qt::AlignLeft,
+                         painter.layoutDirection(), titleBlocks);
     const double siteHeight =
         customSubtitle || headerSubtitle.isEmpty() ? 0.0 : QFontMetricsF(subtitleFont, painter.device()).height();
     QTextDocument reportDocument;
-    reportHeaderDocument(reportDocument, geometry.middleWidth, Qt::AlignHCenter,
+    reportHeaderDocument(reportDocument, geometry.middleWidth, Qt::AlignHCenter, painter.layoutDirection(),
                          {{reportTitle, reportHeaderFont(18, 700)}, {versionLabel, reportHeaderFont(12, 700)}});
 
     painter.save();
@@ -179,32 +185,40 @@ void paintReportHeader(QPainter& painter, const QRectF& area, const ReportCustom
     painter.scale(s, s);
     if (!logo.isNull()) {
         const QSizeF size = QSizeF(logo.size()).scaled(geometry.logoWidth, geometry.logoHeight, Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(QPointF(0, 0), size), logo);
+        painter.drawImage(QRectF(QPointF(placedX(0, size.width()), 0), size), logo);
     }
     // Draws the document scaled to fit the room and the height, and leaves the
-    // painter in its scale; `below` is the height of a line drawn under it.
-    const auto drawDocument = [&painter, height](QTextDocument& document, double x, double room, bool centred,
-                                                 double below) {
+    // painter in its scale; `below` is the height of a line drawn under it. A
+    // document not centred keeps to the room's leading side.
+    const auto drawDocument = [&painter, height, mirrored](QTextDocument& document, double x, double room, bool centred,
+                                                           double below) {
         const QSizeF size = document.size();
         const double k =
             std::min({1.0, room / std::max(size.width(), 1.0), height / std::max(size.height() + below, 1.0)});
-        painter.translate(centred ? x + (room - size.width() * k) / 2 : x, 0);
+        const double free = room - size.width() * k;
+        painter.translate(centred ? x + free / 2 : (mirrored ? x + free : x), 0);
         painter.scale(k, k);
         document.drawContents(&painter);
         return k;
     };
     painter.save();
-    const double k = drawDocument(titleDocument, geometry.textX, geometry.textWidth, false, siteHeight);
+    const double k =
+        drawDocument(titleDocument, placedX(geometry.textX, geometry.textWidth), geometry.textWidth, false, siteHeight);
     if (siteHeight > 0) {
         painter.setFont(subtitleFont);
         painter.setPen(reportHeaderColor());
         const double room = geometry.textWidth / k;
-        reportSqueezedText(painter, QRectF(0, titleDocument.size().height(), room, siteHeight), room, headerSubtitle,
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
+        // On a right-to-left page the address keeps its own order, flush with the title's right edge.
+        const double right = titleDocument.size().width();
+        const QString site = mirrored ? QChar(0x2068) + headerSubtitle + QChar(0x2069) : headerSubtitle;
+        const int alignment = mirrored ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+        reportSqueezedText(painter,
+                           QRectF(mirrored ? right - room : 0, titleDocument.size().height(), room, siteHeight), room,
+                           site, alignment | Qt::AlignTop | Qt::TextSingleLine);
     }
     painter.restore();
     painter.save();
-    drawDocument(reportDocument, geometry.left, geometry.middleWidth, true, 0);
+    drawDocument(reportDocument, placedX(geometry.left, geometry.middleWidth), geometry.middleWidth, true, 0);
     painter.restore();
     painter.restore();
 }
@@ -216,12 +230,22 @@ void paintEvidenceFooter(QPainter& painter, const QRectF& area, const QString& f
     font.setPointSizeF(8);
     painter.setFont(font);
     painter.setPen(reportHeaderColor());
+    // A right-to-left page has the page number on the left, the footer text on the right.
+    const bool mirrored = painter.layoutDirection() == Qt::RightToLeft;
     const QString pageText = Report::tr("Page %1 of %2").arg(page).arg(pageTotal);
-    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, pageText);
+    painter.drawText(
+        area, (mirrored ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine,
+        pageText);
     if (!footerText.isEmpty()) {
         const double pageTextWidth = QFontMetricsF(font, painter.device()).horizontalAdvance(pageText);
         const double free = std::max(area.width() - (pageTextWidth + 2) - 16, 1.0);
-        reportSqueezedText(painter, area, free, footerText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+        if (mirrored)
+            reportSqueezedText(painter, QRectF(area.right() - free, area.top(), free, area.height()), free,
+                               QChar(0x2068) + footerText + QChar(0x2069),
+                               Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine);
+        else
+            reportSqueezedText(painter, area, free, footerText,
+                               Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine);
     }
     painter.restore();
 }

@@ -104,10 +104,16 @@ void LocalEvidenceDocument::appendSectionTable(const QString& title, const Rows&
                                                const QImage& image)
 {
     const int rowCount = 1 + (note.isEmpty() ? 0 : 1) + int(tableRows.size()) + (image.isNull() ? 0 : 1);
+    // Right to left, the label column is the second one, on the right.
+    const bool mirrored = direction == Qt::RightToLeft;
+    const int labelColumn = mirrored ? 1 : 0;
+    const int valueColumn = 1 - labelColumn;
+    const QTextLength labelWidth(QTextLength::PercentageLength, 25);
+    const QTextLength valueWidth(QTextLength::PercentageLength, 75);
     QTextTableFormat format;
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setColumnWidthConstraints(
-        {QTextLength(QTextLength::PercentageLength, 25), QTextLength(QTextLength::PercentageLength, 75)});
+    format.setColumnWidthConstraints(mirrored ? QList<QTextLength>{valueWidth, labelWidth}
+                                              : QList<QTextLength>{labelWidth, valueWidth});
     format.setBorder(0.75);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderBrush(LocalEvidenceBorderColor);
@@ -124,6 +130,17 @@ void LocalEvidenceDocument::appendSectionTable(const QString& title, const Rows&
         table->cellAt(row, 0).setFormat(labelCell);
         table->cellAt(row, 1).setFormat(valueCell);
     }
+    // Right to left, every paragraph of the table runs from the right.
+    QTextBlockFormat paragraph;
+    if (mirrored) {
+        paragraph.setLayoutDirection(Qt::RightToLeft);
+        paragraph.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    }
+    const auto cellCursor = [table, &paragraph](int row, int column) {
+        QTextCursor at = table->cellAt(row, column).firstCursorPosition();
+        at.setBlockFormat(paragraph);
+        return at;
+    };
 
     table->mergeCells(0, 0, 1, 2);
     QTextTableCellFormat titleCell;
@@ -133,7 +150,7 @@ void LocalEvidenceDocument::appendSectionTable(const QString& title, const Rows&
     QTextCharFormat titleText = baseFormat;
     titleText.setForeground(QColor(255, 192, 0));
     titleText.setFontWeight(QFont::Bold);
-    table->cellAt(0, 0).firstCursorPosition().insertText(title, titleText);
+    cellCursor(0, 0).insertText(title, titleText);
 
     int row = 1;
     if (!note.isEmpty()) {
@@ -141,18 +158,21 @@ void LocalEvidenceDocument::appendSectionTable(const QString& title, const Rows&
         table->cellAt(row, 0).setFormat(labelCell);
         QTextCharFormat noteText = baseFormat;
         noteText.setForeground(Qt::black);
-        table->cellAt(row, 0).firstCursorPosition().insertText(note, noteText);
+        cellCursor(row, 0).insertText(note, noteText);
         ++row;
     }
     QTextCharFormat labelText = baseFormat;
     labelText.setFontWeight(QFont::Bold);
-    QTextBlockFormat rightAligned;
-    rightAligned.setAlignment(Qt::AlignRight);
+    // The label stands against its value.
+    QTextBlockFormat towardsValue = paragraph;
+    towardsValue.setAlignment(mirrored ? Qt::AlignLeft | Qt::AlignAbsolute : Qt::AlignRight);
     for (const auto& [label, value] : tableRows) {
-        QTextCursor labelCursor = table->cellAt(row, 0).firstCursorPosition();
-        labelCursor.setBlockFormat(rightAligned);
+        QTextCursor labelCursor = cellCursor(row, labelColumn);
+        labelCursor.setBlockFormat(towardsValue);
         labelCursor.insertText(label + QLatin1Char(':'), labelText);
-        table->cellAt(row, 1).firstCursorPosition().insertText(value, baseFormat);
+        // A value keeps its own direction inside a right-to-left line.
+        const QString shown = mirrored && !value.isEmpty() ? QChar(0x2068) + value + QChar(0x2069) : value;
+        cellCursor(row, valueColumn).insertText(shown, baseFormat);
         ++row;
     }
     if (!image.isNull()) {
@@ -167,7 +187,7 @@ void LocalEvidenceDocument::appendSectionTable(const QString& title, const Rows&
         picture.setName(PreviewResourceName);
         picture.setWidth(image.width() * k);
         picture.setHeight(image.height() * k);
-        QTextBlockFormat centred;
+        QTextBlockFormat centred = paragraph;
         centred.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         centred.setNonBreakableLines(true);
         QTextCursor imageCursor = table->cellAt(row, 0).firstCursorPosition();
@@ -239,8 +259,11 @@ void LocalEvidenceDocument::paintLocalEvidencePage(QPainter& painter, int pageIn
     if (pageIndex == 0 && headerFrame) {
         QRectF area = layout->frameBoundingRect(headerFrame);
         area.setHeight(painter.device()->logicalDpiY() * 70.0 / 72.0);
+        painter.save();
+        painter.setLayoutDirection(direction);
         paintReportHeader(painter, area, customization, appLogo, SystemVars::GetInstance()->appTitle,
                           Report::tr("Evidence Report"), QStringLiteral("v.2.0"));
+        painter.restore();
     }
     painter.save();
     painter.setClipRect(QRectF(0, 0, page.width(), page.height()));

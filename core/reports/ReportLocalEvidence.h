@@ -56,6 +56,8 @@ public:
     QJsonObject reportData;
     // "URL", or "Device ID" for a device evidence.
     QString addressLabel = QStringLiteral("URL");
+    // Right to left puts the labels right of their values, the header mirrored.
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 
     void insertHeader();
     void appendSectionTable(const QString& title, const Rows& tableRows, const QString& note, const QImage& image);

@@ -10,10 +10,13 @@
 #include "core/reports/ReportLocalEvidenceSnapshot.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportSocialMetadata.h"
+#include "core/reports/ReportTextLayer.h"
 #include "core/reports/ReportTimes.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPageLayout>
@@ -213,8 +216,13 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
     if (!pdfFile.open(QIODevice::WriteOnly) || !jsonFile.open(QIODevice::WriteOnly))
         return false;
 
+    // Drawn into memory: the text layer is rewritten before the file is written.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&pdfFile);
+        QBuffer buffer(&pdf);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return false;
+        QPdfWriter writer(&buffer);
         writer.setResolution(96);
         if (!writer.setPageSize(QPageSize(QPageSize::A4)))
             return false;
@@ -230,6 +238,9 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
         document.setDefaultFont(font);
         QTextOption option = document.defaultTextOption();
         option.setWrapMode(QTextOption::WrapAnywhere);
+        const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+        if (direction == Qt::RightToLeft)
+            option.setTextDirection(Qt::RightToLeft);
         document.setDefaultTextOption(option);
         document.documentLayout()->setPaintDevice(&writer);
         const double footer = writer.logicalDpiY() * 18.0 / 72.0;
@@ -239,6 +250,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
         if (width <= 0 || height <= 0)
             return false;
         document.setPageSize(QSizeF(width, height));
+        report.direction = direction;
         report.cursor = QTextCursor(&document);
         report.cursor.setCharFormat(report.baseFormat);
         report.insertHeader();
@@ -370,6 +382,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
                     QPainter painter;
                     if (!painter.begin(&probe))
                         break;
+                    painter.setLayoutDirection(direction);
                     report.paintLocalEvidencePage(painter, pages - 1);
                     if (!painter.end())
                         break;
@@ -393,6 +406,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
         QPainter painter;
         if (!painter.begin(&writer))
             return false;
+        painter.setLayoutDirection(direction);
         const double margin = document.documentMargin();
         const QRectF footerArea(margin, height, width - 2 * margin, footer);
         if (pages < 1) {
@@ -413,7 +427,14 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
             return false;
     }
 
-    if (pdfFile.error() != QFileDevice::NoError || pdfFile.size() <= 0)
+    if (pdf.isEmpty())
+        return false;
+    // Joined letters and ligatures are named by their ordinary letters; a PDF the
+    // rewrite cannot read stays as drawn.
+    QString layerError;
+    if (!ReportTextLayer::rewrite(pdf, &layerError))
+        qWarning().noquote() << "Local evidence report: the text layer keeps its presentation forms" << layerError;
+    if (pdfFile.write(pdf) != pdf.size() || pdfFile.error() != QFileDevice::NoError)
         return false;
     if (jsonFile.write(json) != json.size() || jsonFile.error() != QFileDevice::NoError)
         return false;

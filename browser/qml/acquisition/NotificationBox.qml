@@ -79,21 +79,41 @@ GroupBox {
                                          : qsTr("Welcome") + "\n" + session.userName + "\n" + session.userSurname
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            // Names break between words only, drawn smaller where one is wider than the box.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 6
             color: box.screenshotMode ? "black" : "#D8E5F7"
         }
+        // The id is one piece: on one line, drawn smaller in a narrow box and
+        // cut there, whole in a tool tip.
         Text {
+            id: acquisitionIdText
             objectName: "welcomeAcquisitionId"
             anchors.top: welcometext.bottom
             anchors.topMargin: 10
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 4
             visible: box.welcomeShown
             text: session.acquisitionId
             textFormat: Text.PlainText
             font.pointSize: 6
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 5
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: box.screenshotMode ? "black" : "#D8E5F7"
+
+            HoverHandler {
+                id: acquisitionIdHover
+            }
+            RRToolTip {
+                objectName: "welcomeAcquisitionIdToolTip"
+                text: acquisitionIdText.text
+                textFormat: Text.PlainText
+                screenshotMode: box.screenshotMode
+                visible: acquisitionIdHover.hovered && acquisitionIdText.truncated
+            }
         }
 
         AcquisitionBusyIndicator {

@@ -312,6 +312,31 @@ Item {
             kalvent.isBusy = false
         }
 
+        // The acquisition id and the investigator's names break only between
+        // words: in a narrow box the id is drawn smaller, then cut with its tool tip.
+        function test_welcomeValuesWhole_data() {
+            return [{tag: "narrow", width: 60, cut: true},
+                    {tag: "as in the footer", width: 220, cut: false}]
+        }
+
+        function test_welcomeValuesWhole(data) {
+            const box = createTemporaryObject(notificationBoxComponent, root, {width: data.width, height: 160})
+            verify(box)
+            const content = findChild(box, "notificationsContent")
+            const id = findChild(box, "welcomeAcquisitionId")
+            const welcome = findChild(box, "welcomeText")
+            compare(id.text, "A-20261217-100000000UTC")
+            tryVerify(function () {
+                return id.lineCount === 1 && id.truncated === data.cut
+            })
+            verify(id.contentWidth <= id.width + 1, JSON.stringify([id.contentWidth, id.width]))
+            const at = id.mapToItem(content, 0, 0)
+            verify(at.x >= 0 && at.x + id.width <= content.width)
+            compare(findChild(id, "welcomeAcquisitionIdToolTip").text, id.text)
+            compare(welcome.lineCount, 3)
+            verify(welcome.contentWidth <= welcome.width + 1, JSON.stringify([welcome.contentWidth, welcome.width]))
+        }
+
         function test_headerInBothPalettes() {
             const view = makeView()
             compare(findChild(view, "versionText").text, "V 6.4.6110.4")

@@ -1,11 +1,13 @@
-// The acquisition report in Arabic, read back with poppler-utils: the columns
-// mirrored, values in their own direction, and a text layer of ordinary letters
-// that a search finds; and the rewrite of the PDF's ToUnicode maps on its own.
+// The acquisition and evidence reports in Arabic, read back with poppler-utils:
+// the page header and the columns mirrored, values in their own direction, and a
+// text layer of ordinary letters that a search finds; and the rewrite of the
+// PDF's ToUnicode maps on its own.
 
 #include "ReportTestSupport.h"
 #include "core/db/TableAcquisitionMeta.h"
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/SystemVars.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportTextLayer.h"
 
@@ -59,6 +61,31 @@ std::optional<Word> firstWord(const QList<Word>& all, const QString& text, const
             return word;
     }
     return std::nullopt;
+}
+
+// The horizontal extent, in page pixels, of the pure red pixels of the page
+// rendered at 36 dpi; an empty pair when there are none.
+QPair<int, int> redColumns(const QString& pdf, QTemporaryDir& dir)
+{
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    bool ok = false;
+    tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+          prefix},
+         &ok);
+    const QImage page(prefix + QStringLiteral(".png"));
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                first = first < 0 ? x : std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
 }
 
 QString presentationForms(const QString& text)
@@ -145,6 +172,101 @@ private slots:
             QVERIFY(!ReportTextLayer::rewrite(copy));
             QCOMPARE(copy, other);
         }
+    }
+
+    // The page header of both reports: logo and title column at the leading
+    // side, the report title in the middle.
+    void headerMirrored_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void headerMirrored()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("header.pdf"));
+        QImage logo(100, 100, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        double pageWidth = 0;
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            painter.setLayoutDirection(direction);
+            pageWidth = writer.width();
+            const double top = writer.logicalDpiY(); // an inch below the page's edge
+            paintReportHeader(painter, QRectF(0, top, writer.width(), writer.logicalDpiY() * 70.0 / 72.0),
+                              ReportCustomization(), logo, QStringLiteral("Quorvex"), QStringLiteral("Middle"),
+                              QStringLiteral("v.2.0"));
+            QVERIFY(painter.end());
+        }
+        const QList<Word> found = words(pdf, 1);
+        const std::optional<Word> title = firstWord(found, QStringLiteral("Quorvex"));
+        const std::optional<Word> middle = firstWord(found, QStringLiteral("Middle"));
+        QVERIFY(title && middle);
+        const double points = 595.0; // A4 width in points, as pdftotext places words
+        const bool rightToLeft = direction == Qt::RightToLeft;
+        QVERIFY2(rightToLeft ? title->xMin > points * 0.67 : title->xMax < points * 0.33,
+                 qPrintable(QString::number(title->xMin)));
+        QVERIFY(std::abs((middle->xMin + middle->xMax) / 2 - points / 2) < 20);
+        const QPair<int, int> red = redColumns(pdf, dir);
+        const int renderedWidth = qRound(pageWidth / 1200.0 * 36); // QPdfWriter draws at 1200 dpi
+        QVERIFY(red.first >= 0);
+        QVERIFY2(rightToLeft ? red.first > renderedWidth * 0.85 : red.second < renderedWidth * 0.15,
+                 qPrintable(QStringLiteral("%1-%2 of %3").arg(red.first).arg(red.second).arg(renderedWidth)));
+        QVERIFY(rightToLeft ? red.first > title->xMax * 36 / 72 : red.second < title->xMin * 36 / 72);
+    }
+
+    // The evidence report written on this machine in Arabic: mirrored, its text
+    // layer in ordinary letters, its values whole and in their own order.
+    void arabicEvidenceReport()
+    {
+        const InterfaceTranslators translators(QStringLiteral("ar"), {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(QStringLiteral("ar")));
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        SystemVars::GetInstance()->appTitle = QStringLiteral("Quorvex");
+
+        const QString evidence = QStringLiteral("E-20240501-120322123UTC");
+        Acquired fixture(0);
+        fixture.session.setEvidenceId(evidence);
+        const QString archive = fixture.dir.filePath(QStringLiteral("E-archive.zip"));
+        QVERIFY(writeFile(archive, "the evidence package"));
+        FileInfo package(QFileInfo(archive), nullptr);
+        const EvidenceReportContext context{evidence, QStringLiteral("Fixture page"),
+                                            QStringLiteral("https://site.test/path/"), QStringLiteral("Agent/1.0"),
+                                            QImage()};
+        const QString pdf = fixture.dir.filePath(QStringLiteral("local.pdf"));
+        Report report(fixture.storage, &fixture.session);
+        QVERIFY(report.CreateLocalEvidenceReport(pdf, fixture.dir.filePath(QStringLiteral("local.json")),
+                                                 Enums::EvidenceType::Screenshot, {}, &package, false, {}, QString(),
+                                                 ReportCustomization(), std::nullopt, context));
+
+        const QString text = allText(pdf);
+        QCOMPARE(presentationForms(text), QString());
+        const QString heading = Report::tr("EVIDENCE SUMMARY");
+        QVERIFY(heading != QLatin1String("EVIDENCE SUMMARY"));
+        QVERIFY2(text.contains(heading), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("https://site.test/path/")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String(".zip")) && !text.contains(QLatin1String("zip.")), qPrintable(text));
+
+        // The label right of its value, the header's title on the right.
+        const QList<Word> first = words(pdf, 1);
+        const std::optional<Word> value = firstWord(first, evidence);
+        QVERIFY(value);
+        double labelStart = 1e9;
+        for (const Word& word : first) {
+            if (std::abs(word.y - value->y) < 4 && word.text.at(0).script() == QChar::Script_Arabic)
+                labelStart = std::min(labelStart, word.xMin);
+        }
+        QVERIFY2(labelStart < 1e9 && labelStart > value->xMax, qPrintable(QString::number(labelStart)));
+        const std::optional<Word> title = firstWord(first, QStringLiteral("Quorvex"));
+        QVERIFY(title);
+        QVERIFY2(title->xMin > 595.0 * 0.6, qPrintable(QString::number(title->xMin)));
     }
 
     void arabicReport()
