@@ -546,7 +546,12 @@ void TestReviewTimelineView::copyAllGivesTheReport()
     QCOMPARE(timer->property("interval").toInt(), 3200);
     QVERIFY(timer->property("running").toBool());
     const QString report = XInput::clipboardFromXclip();
-    QCOMPARE(report, state("selectedDetailText").toString());
+    // The stored text, without the isolates that keep the shown values in their own direction.
+    QString shown = state("selectedDetailText").toString();
+    QVERIFY(shown.contains(QChar(0x2066)));
+    shown.remove(QChar(0x2066)).remove(QChar(0x2069));
+    QCOMPARE(report, shown);
+    QVERIFY(!report.contains(QChar(0x2066)) && !report.contains(QChar(0x2069)));
     QVERIFY(!report.endsWith(QLatin1Char('\n')));
     screenshot(QStringLiteral("timeline-copied"));
     const QString heading =
