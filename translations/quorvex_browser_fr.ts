@@ -3291,7 +3291,7 @@ des e-mails</translation>
     </message>
     <message>
         <source>Chain-of-custody event ID</source>
-        <translation>ID d&apos;événement de la chaîne de conservation</translation>
+        <translation>ID d&apos;événement de la chaîne de traçabilité</translation>
     </message>
     <message>
         <source>Evidence type</source>
@@ -3343,7 +3343,7 @@ des e-mails</translation>
     </message>
     <message>
         <source>CHAIN OF CUSTODY</source>
-        <translation>CHAÎNE DE CONSERVATION</translation>
+        <translation>CHAÎNE DE TRAÇABILITÉ</translation>
     </message>
     <message>
         <source>DATABASE RECORD (FORMATTED)</source>

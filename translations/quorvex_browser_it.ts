@@ -3279,15 +3279,15 @@ messaggi</translation>
     </message>
     <message>
         <source>EVIDENCE IDENTITY</source>
-        <translation>IDENTITÀ DELLA PROVA</translation>
+        <translation>IDENTITÀ DELL&apos;EVIDENZA</translation>
     </message>
     <message>
         <source>Evidence row ID</source>
-        <translation>ID di riga della prova</translation>
+        <translation>ID di riga dell&apos;evidenza</translation>
     </message>
     <message>
         <source>Evidence ID</source>
-        <translation>ID della prova</translation>
+        <translation>ID dell&apos;evidenza</translation>
     </message>
     <message>
         <source>Chain-of-custody event ID</source>
@@ -3295,7 +3295,7 @@ messaggi</translation>
     </message>
     <message>
         <source>Evidence type</source>
-        <translation>Tipo di prova</translation>
+        <translation>Tipo di evidenza</translation>
     </message>
     <message>
         <source>Parent type</source>
@@ -3303,7 +3303,7 @@ messaggi</translation>
     </message>
     <message>
         <source>EVIDENCE ARTIFACT</source>
-        <translation>ARTEFATTO DELLA PROVA</translation>
+        <translation>ARTEFATTO DELL&apos;EVIDENZA</translation>
     </message>
     <message>
         <source>Description</source>

@@ -3279,15 +3279,15 @@ o correio</translation>
     </message>
     <message>
         <source>EVIDENCE IDENTITY</source>
-        <translation>IDENTIDADE DA EVIDÊNCIA</translation>
+        <translation>IDENTIDADE DA PROVA</translation>
     </message>
     <message>
         <source>Evidence row ID</source>
-        <translation>ID da linha da evidência</translation>
+        <translation>ID da linha da prova</translation>
     </message>
     <message>
         <source>Evidence ID</source>
-        <translation>ID da evidência</translation>
+        <translation>ID da prova</translation>
     </message>
     <message>
         <source>Chain-of-custody event ID</source>
@@ -3295,7 +3295,7 @@ o correio</translation>
     </message>
     <message>
         <source>Evidence type</source>
-        <translation>Tipo de evidência</translation>
+        <translation>Tipo de prova</translation>
     </message>
     <message>
         <source>Parent type</source>
@@ -3303,7 +3303,7 @@ o correio</translation>
     </message>
     <message>
         <source>EVIDENCE ARTIFACT</source>
-        <translation>ARTEFATO DA EVIDÊNCIA</translation>
+        <translation>ARTEFATO DA PROVA</translation>
     </message>
     <message>
         <source>Description</source>

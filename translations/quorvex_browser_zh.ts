@@ -3286,7 +3286,7 @@ Mail</source>
     </message>
     <message>
         <source>Chain-of-custody event ID</source>
-        <translation>监管链事件 ID</translation>
+        <translation>保管链事件 ID</translation>
     </message>
     <message>
         <source>Evidence type</source>
@@ -3338,7 +3338,7 @@ Mail</source>
     </message>
     <message>
         <source>CHAIN OF CUSTODY</source>
-        <translation>监管链</translation>
+        <translation>保管链</translation>
     </message>
     <message>
         <source>DATABASE RECORD (FORMATTED)</source>
