@@ -699,7 +699,7 @@ void TestReviewTimelineView::quickSelectionsKeepTheLast()
     QObject* editor = nullptr;
     QTRY_VERIFY((editor = loader->property("item").value<QObject*>()));
     QCOMPARE(editor->property("text").toString(), state("selectedDetailText").toString());
-    QVERIFY(editor->property("text").toString().contains(QStringLiteral("Stable ID: evidence:3")));
+    QVERIFY(editor->property("text").toString().contains(QStringLiteral("Stable ID: \u2066evidence:3\u2069")));
     QTRY_COMPARE(state("selectedPreviewKind").toString(), QStringLiteral("text"));
     QVERIFY(!item(QStringLiteral("artifactPreviewImage"))->isVisible());
     call("clearSelection");
