@@ -3072,6 +3072,625 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>هوية الحدث</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>المعرّف الثابت</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>معرّف التشغيل</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>التسلسل</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>نوع الحدث</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>وقت الرصد UTC</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>سبب التغيير في Chromium</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>دقة البيانات الوصفية</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>هوية ملف تعريف الارتباط وحمولته</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>الاسم (كاملًا)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>القيمة الحالية (كاملة)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>القيمة السابقة (كاملة)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>النطاق</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>بايتات المسار (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>مفتاح التكافؤ (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>المفتاح الفريد الصارم (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>سمات ملف تعريف الارتباط</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>ملف تعريف ارتباط للجلسة</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>دائم</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>سمة Secure</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>آمن فعليًا</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>الأولوية</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>ملف تعريف ارتباط للنطاق</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>ملف تعريف ارتباط للمضيف</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>الطوابع الزمنية</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>وقت الإنشاء UTC</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>وقت الإنشاء بالميكروثانية منذ حقبة Unix</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>وقت الانتهاء UTC</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>وقت الانتهاء بالميكروثانية منذ حقبة Unix</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>آخر وصول UTC</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>آخر وصول بالميكروثانية منذ حقبة Unix</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>آخر تحديث UTC</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>آخر تحديث بالميكروثانية منذ حقبة Unix</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>مخطط المصدر</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>منفذ المصدر</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>نوع المصدر</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>مفتاح التقسيم</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>مُقسَّم</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>مفتاح التقسيم المشتق</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>موقع المستوى الأعلى</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>سلسلة تصحيح الموقع</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>الموقع معتم</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>له أصل عابر للمواقع</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>يحتوي على Nonce</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>قيمة Nonce</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>من برنامج نصي</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>قابل للتسلسل</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>يمنع الوصول غير المُقسَّم</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>تفاصيل المسجّل</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>الاشتقاق</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>طبقة إشارة المصدر</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>سجل الدليل بتنسيق JSON (منسّق)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>هوية الدليل</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>معرّف صف الدليل</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>معرّف الدليل</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>معرّف حدث سلسلة الحيازة</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>نوع الدليل</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>النوع الأصلي</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>أثر الدليل</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>مسار الملف</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>عنوان URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>عنوان الصفحة</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>عنوان الصفحة 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>وكيل المستخدم</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>وكيل المستخدم 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>السلامة</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>سلسلة الحيازة</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>سجل قاعدة البيانات (منسّق)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>حدث المخطط الزمني</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>السجل المصدر</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>الشهادة %1 (فهرس السلسلة %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>الرقم التسلسلي (ست عشري)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>الاسم المعروض للموضوع</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>الاسم المعروض للمُصدِر</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>صالحة من (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>تنتهي في (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>مدرجة في القائمة السوداء</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>موقّعة ذاتيًا</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>سمات الموضوع</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>سمات المُصدِر</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>أسماء DNS البديلة</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>أسماء البريد الإلكتروني البديلة</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>عناوين IP البديلة</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>خوارزمية المفتاح العام</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>طول المفتاح العام</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>نوع المفتاح العام</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>المفتاح العام (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>المفتاح العام (DER، Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>الامتدادات</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>الامتداد %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>الشهادة (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>الشهادة (DER، Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>هوية الملاحظة</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>إصدار المخطط</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>نوع السجل</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>البروتوكول</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>المضيف</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>الحالة النهائية</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>إصدار مخطط معلومات TLS المصدر</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>اتصال TLS</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>حالة الشهادة</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>الشهادة بها خطأ</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>بروتوكول TLS</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>مجموعة التشفير</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>معرّف إصدار TLS</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>تبادل المفاتيح</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>التشفير</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>مصادقة الرسائل</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>صادرة عن جذر معروف</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>تم تجاوز تثبيت المفتاح العام</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>تم إرسال شهادة العميل</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>ClientHello مشفّرة</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>نوع المصافحة</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>نوع المصافحة (خام)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>مجموعة تبادل المفاتيح</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>مجموعة تبادل المفاتيح (خام)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>خوارزمية توقيع النظير</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>خوارزمية توقيع النظير (خام)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>معرّف التنقل</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>رمز خطأ الشبكة</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>معلومات الاتصال</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>معلومات الاتصال (خام)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>حالة الاتصال</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>نقطة النهاية البعيدة</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>تم تثبيت التنقل</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>صفحة خطأ</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>الاستجابة من ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>خطأ شهادة فادح</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>تجزئات المفاتيح العامة</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>تجزئات SHA-256 للمفاتيح العامة</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>الطوابع الزمنية الموقّعة للشهادات</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>الامتثال لسياسة CT</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>حالة استجابة OCSP</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>حالة إبطال OCSP</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>بصمات الشهادة</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>SHA-256 للشهادة الطرفية</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>SHA-256 للسلسلة المتحقق منها</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>SHA-256 للسلسلة المستلمة</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>SHA-256 للشهادة الطرفية السابقة</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>SHA-256 للسلسلة السابقة</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>سلسلة الشهادات المتحقق منها</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>سلسلة الشهادات المستلمة</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

@@ -3052,6 +3052,625 @@ heruntergeladen</translation>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>EREIGNISIDENTITÄT</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>Stabile ID</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>Lauf-ID</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenz</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Ereignistyp</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>Beobachtet (UTC)</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Chromium-Änderungsursache</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>Metadatentreue</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>COOKIE-IDENTITÄT UND NUTZDATEN</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>Name (vollständig)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>Aktueller Wert (vollständig)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>Vorheriger Wert (vollständig)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>Pfad-Bytes (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>Äquivalenzschlüssel (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>Strikter eindeutiger Schlüssel (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>COOKIE-ATTRIBUTE</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>Sitzungscookie</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>Dauerhaft</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Secure-Attribut</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>Effektiv sicher</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>Domain-Cookie</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>Host-Cookie</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>ZEITSTEMPEL</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>Erstellt (UTC)</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>Erstellt, Mikrosekunden seit der Unix-Epoche</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>Läuft ab (UTC)</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>Läuft ab, Mikrosekunden seit der Unix-Epoche</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>Letzter Zugriff (UTC)</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>Letzter Zugriff, Mikrosekunden seit der Unix-Epoche</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>Letzte Aktualisierung (UTC)</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>Letzte Aktualisierung, Mikrosekunden seit der Unix-Epoche</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>QUELLE</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>Quellschema</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>Quellport</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Quelltyp</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>PARTITIONSSCHLÜSSEL</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Partitioniert</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>Abgeleiteter Partitionsschlüssel</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>Website der obersten Ebene</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>Debug-Zeichenfolge der Website</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>Website opak</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>Hat websiteübergreifenden Vorfahren</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>Hat Nonce</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>Aus Skript</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>Serialisierbar</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>Verbietet nicht partitionierten Zugriff</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>DETAILS DER AUFZEICHNUNG</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>Herleitung</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>Signalebene der Quelle</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>JSON DES BEWEISMITTELDATENSATZES (FORMATIERT)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>BEWEISMITTELIDENTITÄT</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>Zeilen-ID des Beweismittels</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>Beweismittel-ID</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>Ereignis-ID der Beweismittelkette</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>Beweismitteltyp</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>Übergeordneter Typ</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>BEWEISMITTELARTEFAKT</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Dateipfad</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Seitentitel</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>Seitentitel 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>User-Agent</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>User-Agent 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>INTEGRITÄT</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>BEWEISMITTELKETTE</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>DATENBANKDATENSATZ (FORMATIERT)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>ZEITLEISTENEREIGNIS</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>QUELLDATENSATZ</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>ZERTIFIKAT %1 (Kettenindex %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>Seriennummer (hex)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>Anzeigename des Inhabers</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>Anzeigename des Ausstellers</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>Gültig ab (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>Gültig bis (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>Selbstsigniert</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>Attribute des Inhabers</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>Attribute des Ausstellers</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>Alternative DNS-Namen</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>Alternative E-Mail-Namen</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>Alternative IP-Adressen</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>Algorithmus des öffentlichen Schlüssels</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>Länge des öffentlichen Schlüssels</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>Typ des öffentlichen Schlüssels</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>Öffentlicher Schlüssel (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>Öffentlicher Schlüssel (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>Erweiterung %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>Zertifikat (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>Zertifikat (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>BEOBACHTUNGSIDENTITÄT</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>Schemaversion</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>Datensatztyp</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>Endstatus</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>Schemaversion der TLS-Quellinformationen</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>TLS-VERBINDUNG</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>Zertifikatsstatus</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>Zertifikat fehlerhaft</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>TLS-Protokoll</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>Cipher-Suite</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>TLS-Versions-ID</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>Schlüsselaustausch</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>Nachrichtenauthentifizierung</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>Von bekannter Stammzertifizierungsstelle ausgestellt</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>Public-Key-Pinning umgangen</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>Client-Zertifikat gesendet</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>Verschlüsseltes ClientHello</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>Handshake-Typ</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>Handshake-Typ (roh)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>Schlüsselaustauschgruppe</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>Schlüsselaustauschgruppe (roh)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>Signaturalgorithmus der Gegenstelle</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>Signaturalgorithmus der Gegenstelle (roh)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>Navigations-ID</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>Netzwerkfehlercode</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>Verbindungsinformationen</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>Verbindungsinformationen (roh)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>Entfernter Endpunkt</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>Navigation bestätigt</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>Fehlerseite</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>Antwort aus dem Cache</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>Schwerwiegender Zertifikatsfehler</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>Hashes der öffentlichen Schlüssel</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>SHA-256-Hashes der öffentlichen Schlüssel</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>Signierte Zertifikatszeitstempel</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>Einhaltung der CT-Richtlinie</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>OCSP-Antwortstatus</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>OCSP-Sperrstatus</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>ZERTIFIKAT-FINGERABDRÜCKE</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>SHA-256 des Endzertifikats</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>SHA-256 der verifizierten Kette</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>SHA-256 der empfangenen Kette</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>SHA-256 des vorherigen Endzertifikats</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>SHA-256 der vorherigen Kette</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>VERIFIZIERTE ZERTIFIKATSKETTE</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>EMPFANGENE ZERTIFIKATSKETTE</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

@@ -3052,6 +3052,625 @@ correo</translation>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>IDENTIDAD DEL EVENTO</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>ID estable</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>ID de ejecución</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>UTC observada</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Causa del cambio en Chromium</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>Fidelidad de los metadatos</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>IDENTIDAD Y CONTENIDO DE LA COOKIE</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>Nombre (completo)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>Valor actual (completo)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>Valor anterior (completo)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>Bytes de la ruta (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>Clave de equivalencia (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>Clave única estricta (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>ATRIBUTOS DE LA COOKIE</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>Cookie de sesión</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>Persistente</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Atributo Secure</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>Secure efectivo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>Cookie de dominio</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>Cookie de host</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>SELLOS DE TIEMPO</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>Creación (UTC)</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>Creación en microsegundos desde la época Unix</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>Caducidad (UTC)</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>Caducidad en microsegundos desde la época Unix</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>Último acceso (UTC)</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>Último acceso en microsegundos desde la época Unix</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>Última actualización (UTC)</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>Última actualización en microsegundos desde la época Unix</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ORIGEN</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>Esquema de origen</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>Puerto de origen</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Tipo de origen</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>CLAVE DE PARTICIÓN</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Particionada</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>Clave de partición derivada</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>Sitio de nivel superior</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>Cadena de depuración del sitio</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>Sitio opaco</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>Tiene un antecesor entre sitios</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>Tiene nonce</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>Desde script</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>Serializable</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>Prohíbe el acceso no particionado</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>DETALLES DEL GRABADOR</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>Derivación</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>Capa de la señal de origen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>JSON DEL REGISTRO DE EVIDENCIA (CON FORMATO)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>IDENTIDAD DE LA EVIDENCIA</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>ID de fila de la evidencia</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID de la evidencia</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>ID de evento de la cadena de custodia</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>Tipo de evidencia</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>Tipo principal</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>ARTEFACTO DE LA EVIDENCIA</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Ruta del archivo</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Título de la página</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>Título de la página 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>Agente de usuario</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>Agente de usuario 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>INTEGRIDAD</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>CADENA DE CUSTODIA</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>REGISTRO DE LA BASE DE DATOS (CON FORMATO)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>EVENTO DE LA LÍNEA DE TIEMPO</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>REGISTRO DE ORIGEN</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>CERTIFICADO %1 (índice en la cadena %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>Número de serie (hex)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>Nombre visible del sujeto</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>Nombre visible del emisor</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>Válido desde (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>Caduca (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>En lista negra</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>Autofirmado</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>Atributos del sujeto</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>Atributos del emisor</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>Nombres DNS alternativos</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>Correos electrónicos alternativos</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>Direcciones IP alternativas</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>Algoritmo de la clave pública</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>Longitud de la clave pública</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>Tipo de la clave pública</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>Clave pública (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>Clave pública (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensiones</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>Extensión %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>Certificado (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>Certificado (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>IDENTIDAD DE LA OBSERVACIÓN</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>Versión del esquema</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>Tipo de registro</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>Versión del esquema de la información TLS de origen</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>CONEXIÓN TLS</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>Estado del certificado</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>El certificado tiene un error</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>Protocolo TLS</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>Conjunto de cifrado</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>ID de versión de TLS</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>Intercambio de claves</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>Autenticación de mensajes</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>Emitido por una raíz conocida</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>Anclaje de clave pública omitido</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>Certificado de cliente enviado</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>ClientHello cifrado</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>Tipo de negociación</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>Tipo de negociación (sin procesar)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>Grupo de intercambio de claves</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>Grupo de intercambio de claves (sin procesar)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>Algoritmo de firma del par</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>Algoritmo de firma del par (sin procesar)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>ID de navegación</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>Código de error de red</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>Información de la conexión</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>Información de la conexión (sin procesar)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Estado de la conexión</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>Extremo remoto</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>Navegación confirmada</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>Página de error</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>Respuesta en caché</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>Error grave de certificado</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>Hashes de las claves públicas</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>Hashes SHA-256 de las claves públicas</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>Marcas de tiempo de certificado firmadas</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>Cumplimiento de la política de CT</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>Estado de la respuesta OCSP</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>Estado de revocación OCSP</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>HUELLAS DEL CERTIFICADO</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>SHA-256 del certificado final</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>SHA-256 de la cadena verificada</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>SHA-256 de la cadena recibida</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>SHA-256 del certificado final anterior</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>SHA-256 de la cadena anterior</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>CADENA DE CERTIFICADOS VERIFICADA</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>CADENA DE CERTIFICADOS RECIBIDA</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

@@ -3052,6 +3052,625 @@ des e-mails</translation>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>IDENTITÉ DE L’ÉVÉNEMENT</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>ID stable</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>ID d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Séquence</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Type d’événement</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>Observé (UTC)</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Cause de modification Chromium</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>Fidélité des métadonnées</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>IDENTITÉ ET CONTENU DU COOKIE</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>Nom (complet)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>Valeur actuelle (complète)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>Valeur précédente (complète)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>Octets du chemin (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>Clé d’équivalence (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>Clé unique stricte (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>ATTRIBUTS DU COOKIE</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>Cookie de session</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>Persistant</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Attribut Secure</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>Sécurisé effectif</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>Cookie de domaine</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>Cookie d’hôte</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>HORODATAGES</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>Création (UTC)</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>Création, microsecondes depuis l’époque Unix</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>Expiration (UTC)</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>Expiration, microsecondes depuis l’époque Unix</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>Dernier accès (UTC)</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>Dernier accès, microsecondes depuis l’époque Unix</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>Dernière mise à jour (UTC)</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>Dernière mise à jour, microsecondes depuis l’époque Unix</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>Schéma de la source</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>Port de la source</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Type de source</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>CLÉ DE PARTITION</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Partitionné</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>Clé de partition dérivée</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>Site de premier niveau</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>Chaîne de débogage du site</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>Site opaque</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>A un ancêtre intersite</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>A un nonce</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>Depuis un script</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>Sérialisable</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>Interdit l’accès non partitionné</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>DÉTAILS DE L’ENREGISTREUR</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>Dérivation</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>Couche du signal source</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>JSON DE L’ENREGISTREMENT DE PREUVE (MIS EN FORME)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>IDENTITÉ DE LA PREUVE</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>ID de ligne de la preuve</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID de la preuve</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>ID d&apos;événement de la chaîne de traçabilité</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>Type de preuve</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>Type parent</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>ARTEFACT DE LA PREUVE</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Chemin du fichier</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Titre de la page</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>Titre de la page 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>Agent utilisateur</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>Agent utilisateur 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>INTÉGRITÉ</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>CHAÎNE DE TRAÇABILITÉ</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>ENREGISTREMENT DE LA BASE DE DONNÉES (FORMATÉ)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>ÉVÉNEMENT DE LA CHRONOLOGIE</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>ENREGISTREMENT SOURCE</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>CERTIFICAT %1 (index dans la chaîne %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>Numéro de série (hex)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>Nom affiché du sujet</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>Nom affiché de l&apos;émetteur</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>Valide depuis (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>Expire le (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>Sur liste noire</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>Auto-signé</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>Attributs du sujet</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>Attributs de l&apos;émetteur</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>Noms DNS alternatifs</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>Adresses e-mail alternatives</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>Adresses IP alternatives</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>Algorithme de la clé publique</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>Longueur de la clé publique</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>Type de la clé publique</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>Clé publique (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>Clé publique (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensions</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>Extension %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>Certificat (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>Certificat (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>IDENTITÉ DE L&apos;OBSERVATION</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>Version du schéma</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>Type d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schéma</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>Statut final</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>Version du schéma des informations TLS source</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>CONNEXION TLS</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>Statut du certificat</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>Erreur de certificat</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>Protocole TLS</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>Suite de chiffrement</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>ID de version TLS</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>Échange de clés</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>Authentification des messages</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>Émis par une racine connue</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>Épinglage de clé publique contourné</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>Certificat client envoyé</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>ClientHello chiffré</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>Type de négociation</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>Type de négociation (brut)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>Groupe d&apos;échange de clés</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>Groupe d&apos;échange de clés (brut)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>Algorithme de signature du pair</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>Algorithme de signature du pair (brut)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>ID de navigation</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>Code d&apos;erreur réseau</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>Informations de connexion</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>Informations de connexion (brut)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Statut de la connexion</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>Point de terminaison distant</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>Navigation validée</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>Page d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>Réponse en cache</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>Erreur de certificat fatale</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>Hachages des clés publiques</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>Hachages SHA-256 des clés publiques</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>Horodatages de certificat signés</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>Conformité à la politique CT</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>Statut de la réponse OCSP</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>Statut de révocation OCSP</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>EMPREINTES DU CERTIFICAT</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>SHA-256 du certificat final</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>SHA-256 de la chaîne vérifiée</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>SHA-256 de la chaîne reçue</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>SHA-256 du certificat final précédent</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>SHA-256 de la chaîne précédente</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>CHAÎNE DE CERTIFICATS VÉRIFIÉE</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>CHAÎNE DE CERTIFICATS REÇUE</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

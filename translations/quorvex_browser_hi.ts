@@ -3052,6 +3052,625 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>घटना की पहचान</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>स्थिर ID</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>रन ID</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>अनुक्रम</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>घटना का प्रकार</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>प्रोफ़ाइल</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>देखा गया (UTC)</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Chromium में परिवर्तन का कारण</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>मेटाडेटा की सटीकता</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>कुकी की पहचान और पेलोड</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>नाम (पूरा)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>वर्तमान मान (पूरा)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>पिछला मान (पूरा)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>डोमेन</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>पथ</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>पथ बाइट (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>समतुल्यता कुंजी (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>सख़्त अद्वितीय कुंजी (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>कुकी विशेषताएँ</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>सत्र कुकी</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>स्थायी</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Secure विशेषता</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>प्रभावी रूप से सुरक्षित</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>प्राथमिकता</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>डोमेन कुकी</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>होस्ट कुकी</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>टाइमस्टैम्प</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>निर्माण (UTC)</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>निर्माण, Unix epoch से माइक्रोसेकंड में</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>समाप्ति (UTC)</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>समाप्ति, Unix epoch से माइक्रोसेकंड में</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>अंतिम पहुँच (UTC)</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>अंतिम पहुँच, Unix epoch से माइक्रोसेकंड में</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>अंतिम अपडेट (UTC)</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>अंतिम अपडेट, Unix epoch से माइक्रोसेकंड में</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>स्रोत</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>स्रोत स्कीम</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>स्रोत पोर्ट</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>स्रोत प्रकार</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>पार्टिशन कुंजी</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>पार्टिशन किया गया</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>व्युत्पन्न पार्टिशन कुंजी</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>शीर्ष-स्तरीय साइट</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>साइट डीबग स्ट्रिंग</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>साइट अपारदर्शी</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>क्रॉस-साइट पूर्वज है</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>Nonce है</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce मान</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>स्क्रिप्ट से</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>क्रमबद्ध करने योग्य</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>बिना पार्टिशन की पहुँच निषिद्ध करता है</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>रिकॉर्डर विवरण</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>व्युत्पत्ति</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>स्रोत सिग्नल परत</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>साक्ष्य रिकॉर्ड JSON (फ़ॉर्मेट किया गया)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>साक्ष्य की पहचान</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>साक्ष्य पंक्ति ID</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>साक्ष्य ID</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>अभिरक्षा शृंखला घटना ID</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>साक्ष्य का प्रकार</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>मूल प्रकार</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>साक्ष्य आर्टिफ़ैक्ट</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>फ़ाइल पथ</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>पृष्ठ का शीर्षक</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>पृष्ठ का शीर्षक 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>यूज़र एजेंट</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>यूज़र एजेंट 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>अखंडता</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>अभिरक्षा शृंखला</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>डेटाबेस रिकॉर्ड (स्वरूपित)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>टाइमलाइन घटना</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>स्रोत</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>शीर्षक</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>स्रोत रिकॉर्ड</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>प्रमाणपत्र %1 (शृंखला सूचकांक %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>संस्करण</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>क्रमांक (hex)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>विषय का प्रदर्शित नाम</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>जारीकर्ता का प्रदर्शित नाम</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>मान्य आरंभ (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>समाप्ति (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>काली सूची में</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>स्व-हस्ताक्षरित</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>विषय की विशेषताएँ</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>जारीकर्ता की विशेषताएँ</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>वैकल्पिक DNS नाम</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>वैकल्पिक ईमेल नाम</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>वैकल्पिक IP पते</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>सार्वजनिक कुंजी एल्गोरिदम</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>सार्वजनिक कुंजी की लंबाई</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>सार्वजनिक कुंजी का प्रकार</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>सार्वजनिक कुंजी (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>सार्वजनिक कुंजी (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>एक्सटेंशन</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>एक्सटेंशन %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>प्रमाणपत्र (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>प्रमाणपत्र (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>अवलोकन की पहचान</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>स्कीमा संस्करण</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>रिकॉर्ड का प्रकार</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>स्कीम</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>होस्ट</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>पोर्ट</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>अंतिम स्थिति</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>स्रोत TLS जानकारी स्कीमा संस्करण</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>TLS कनेक्शन</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>प्रमाणपत्र की स्थिति</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>प्रमाणपत्र में त्रुटि है</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>TLS प्रोटोकॉल</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>सिफ़र सूट</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>TLS संस्करण ID</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>कुंजी विनिमय</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>सिफ़र</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>संदेश प्रमाणीकरण</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>ज्ञात रूट द्वारा जारी</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>सार्वजनिक-कुंजी पिनिंग को बायपास किया गया</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>क्लाइंट प्रमाणपत्र भेजा गया</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>एन्क्रिप्टेड ClientHello</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>हैंडशेक का प्रकार</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>हैंडशेक का प्रकार (रॉ)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>कुंजी विनिमय समूह</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>कुंजी विनिमय समूह (रॉ)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>पीयर हस्ताक्षर एल्गोरिदम</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>पीयर हस्ताक्षर एल्गोरिदम (रॉ)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>नेविगेशन ID</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>नेटवर्क त्रुटि कोड</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>कनेक्शन जानकारी</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>कनेक्शन जानकारी (रॉ)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>कनेक्शन की स्थिति</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>दूरस्थ एंडपॉइंट</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>नेविगेशन पुष्ट</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>त्रुटि पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>प्रतिक्रिया कैश से</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>घातक प्रमाणपत्र त्रुटि</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>सार्वजनिक-कुंजी हैश</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>सार्वजनिक-कुंजी SHA-256 हैश</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>हस्ताक्षरित प्रमाणपत्र टाइमस्टैम्प</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>CT नीति अनुपालन</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>OCSP प्रतिक्रिया स्थिति</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>OCSP निरसन स्थिति</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>प्रमाणपत्र फ़िंगरप्रिंट</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>लीफ़ SHA-256</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>सत्यापित शृंखला SHA-256</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>प्राप्त शृंखला SHA-256</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>पिछला लीफ़ SHA-256</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>पिछली शृंखला SHA-256</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>सत्यापित प्रमाणपत्र शृंखला</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>प्राप्त प्रमाणपत्र शृंखला</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

@@ -3052,6 +3052,625 @@ messaggi</translation>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>IDENTITÀ DELL&apos;EVENTO</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>ID stabile</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>ID di esecuzione</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tipo di evento</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>UTC osservato</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Causa della modifica in Chromium</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>Fedeltà dei metadati</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>IDENTITÀ E CONTENUTO DEL COOKIE</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>Nome (completo)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>Valore attuale (completo)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>Valore precedente (completo)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>Byte del percorso (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>Chiave di equivalenza (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>Chiave univoca rigorosa (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>ATTRIBUTI DEL COOKIE</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>Cookie di sessione</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>Persistente</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Attributo Secure</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>Secure effettivo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorità</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>Cookie di dominio</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>Cookie dell&apos;host</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>MARCHE TEMPORALI</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>Creazione (UTC)</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>Creazione in microsecondi dall&apos;epoca Unix</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>Scadenza (UTC)</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>Scadenza in microsecondi dall&apos;epoca Unix</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>Ultimo accesso (UTC)</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>Ultimo accesso in microsecondi dall&apos;epoca Unix</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>Ultimo aggiornamento (UTC)</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>Ultimo aggiornamento in microsecondi dall&apos;epoca Unix</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ORIGINE</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>Schema di origine</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>Porta di origine</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Tipo di origine</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>CHIAVE DI PARTIZIONE</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Partizionato</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>Chiave di partizione derivata</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>Sito di primo livello</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>Stringa di debug del sito</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>Sito opaco</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>Ha un antenato cross-site</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>Ha un nonce</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>Da script</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>Serializzabile</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>Vieta l&apos;accesso non partizionato</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>DETTAGLI DEL REGISTRATORE</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>Derivazione</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>Livello del segnale di origine</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>JSON DEL RECORD DI EVIDENZA (FORMATTATO)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>IDENTITÀ DELL&apos;EVIDENZA</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>ID di riga dell&apos;evidenza</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID dell&apos;evidenza</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>ID evento della catena di custodia</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>Tipo di evidenza</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>Tipo padre</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>ARTEFATTO DELL&apos;EVIDENZA</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Percorso del file</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Titolo della pagina</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>Titolo della pagina 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>User agent</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>User agent 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>INTEGRITÀ</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>CATENA DI CUSTODIA</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>RECORD DEL DATABASE (FORMATTATO)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>EVENTO DELLA CRONOLOGIA</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>RECORD DI ORIGINE</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>CERTIFICATO %1 (indice nella catena %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>Numero di serie (hex)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>Nome visualizzato del soggetto</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>Nome visualizzato dell&apos;emittente</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>Valido dal (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>Scade il (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>In lista nera</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>Autofirmato</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>Attributi del soggetto</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>Attributi dell&apos;emittente</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>Nomi DNS alternativi</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>Indirizzi e-mail alternativi</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>Indirizzi IP alternativi</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>Algoritmo della chiave pubblica</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>Lunghezza della chiave pubblica</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>Tipo della chiave pubblica</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>Chiave pubblica (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>Chiave pubblica (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Estensioni</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>Estensione %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>Certificato (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>Certificato (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>IDENTITÀ DELL&apos;OSSERVAZIONE</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>Versione dello schema</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>Tipo di record</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>Stato finale</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>Versione dello schema delle informazioni TLS di origine</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>CONNESSIONE TLS</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>Stato del certificato</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>Il certificato ha un errore</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>Protocollo TLS</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>Suite di cifratura</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>ID versione TLS</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>Scambio di chiavi</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>Cifrario</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>Autenticazione dei messaggi</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>Emesso da una radice nota</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>Pinning della chiave pubblica aggirato</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>Certificato client inviato</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>ClientHello cifrato</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>Tipo di handshake</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>Tipo di handshake (grezzo)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>Gruppo di scambio di chiavi</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>Gruppo di scambio di chiavi (grezzo)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>Algoritmo di firma del peer</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>Algoritmo di firma del peer (grezzo)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>ID di navigazione</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>Codice di errore di rete</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>Informazioni sulla connessione</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>Informazioni sulla connessione (grezzo)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Stato della connessione</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>Endpoint remoto</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>Navigazione confermata</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>Pagina di errore</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>Risposta dalla cache</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>Errore grave del certificato</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>Hash delle chiavi pubbliche</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>Hash SHA-256 delle chiavi pubbliche</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>Timestamp dei certificati firmati</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>Conformità ai criteri CT</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>Stato della risposta OCSP</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>Stato di revoca OCSP</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>IMPRONTE DEL CERTIFICATO</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>SHA-256 del certificato finale</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>SHA-256 della catena verificata</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>SHA-256 della catena ricevuta</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>SHA-256 del certificato finale precedente</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>SHA-256 della catena precedente</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>CATENA DI CERTIFICATI VERIFICATA</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>CATENA DI CERTIFICATI RICEVUTA</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

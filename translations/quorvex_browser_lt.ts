@@ -3057,6 +3057,625 @@ laiškai</translation>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>ĮVYKIO TAPATYBĖ</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>Pastovus ID</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>Paleidimo ID</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Eilės numeris</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Įvykio tipas</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilis</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>Stebėta (UTC)</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Chromium pakeitimo priežastis</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>Metaduomenų tikslumas</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>SLAPUKO TAPATYBĖ IR TURINYS</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>Pavadinimas (visas)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>Dabartinė reikšmė (visa)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>Ankstesnė reikšmė (visa)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domenas</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Kelias</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>Kelio baitai (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>Ekvivalentiškumo raktas (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>Griežtas unikalus raktas (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>SLAPUKO ATRIBUTAI</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>Seanso slapukas</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>Nuolatinis</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Atributas Secure</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>Faktiškai saugus</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritetas</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>Domeno slapukas</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>Serverio slapukas</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>LAIKO ŽYMOS</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>Sukurta (UTC)</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>Sukurta, mikrosekundės nuo Unix epochos pradžios</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>Galioja iki (UTC)</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>Galioja iki, mikrosekundės nuo Unix epochos pradžios</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>Paskutinė prieiga (UTC)</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>Paskutinė prieiga, mikrosekundės nuo Unix epochos pradžios</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>Paskutinis atnaujinimas (UTC)</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>Paskutinis atnaujinimas, mikrosekundės nuo Unix epochos pradžios</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ŠALTINIS</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>Šaltinio schema</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>Šaltinio prievadas</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Šaltinio tipas</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>SKAIDINIO RAKTAS</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Suskaidytas</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>Išvestinis skaidinio raktas</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>Aukščiausiojo lygio svetainė</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>Svetainės derinimo eilutė</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>Nepermatoma svetainė</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>Turi tarpsvetainį protėvį</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>Turi vienkartinį kodą</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Vienkartinis kodas (nonce)</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>Iš scenarijaus</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>Serializuojamas</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>Draudžia nesuskaidytą prieigą</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>ĮRAŠYMO PRIEMONĖS INFORMACIJA</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>Išvedimas</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>Šaltinio signalo sluoksnis</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Išsami informacija</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>ĮRODYMO ĮRAŠO JSON (SUFORMATUOTAS)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>ĮRODYMO TAPATYBĖ</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>Įrodymo eilutės ID</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>Įrodymo ID</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>Saugojimo grandinės įvykio ID</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>Įrodymo tipas</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>Pirminis tipas</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>ĮRODYMO ARTEFAKTAS</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Aprašas</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Failo kelias</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Puslapio pavadinimas</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>Puslapio pavadinimas 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>Naudotojo agentas</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>Naudotojo agentas 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>VIENTISUMAS</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>SAUGOJIMO GRANDINĖ</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>DUOMENŲ BAZĖS ĮRAŠAS (SUFORMATUOTAS)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>LAIKO JUOSTOS ĮVYKIS</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Šaltinis</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipas</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>ŠALTINIO ĮRAŠAS</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>SERTIFIKATAS %1 (grandinės indeksas %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versija</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>Serijos numeris (hex)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>Subjekto rodomas pavadinimas</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>Išdavėjo rodomas pavadinimas</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>Galioja nuo (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>Galioja iki (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>Juodajame sąraše</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>Pasirašytas savo paties</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>Subjekto atributai</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>Išdavėjo atributai</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>Alternatyvūs DNS vardai</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>Alternatyvūs el. pašto adresai</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>Alternatyvūs IP adresai</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>Viešojo rakto algoritmas</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>Viešojo rakto ilgis</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>Viešojo rakto tipas</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>Viešasis raktas (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>Viešasis raktas (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Plėtiniai</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>Plėtinys %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>Sertifikatas (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>Sertifikatas (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>STEBĖJIMO TAPATYBĖ</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>Schemos versija</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>Įrašo tipas</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Serveris</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Prievadas</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>Galutinė būsena</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>Šaltinio TLS informacijos schemos versija</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>TLS RYŠYS</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>Sertifikato būsena</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>Sertifikate yra klaida</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>TLS protokolas</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>Šifrų rinkinys</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>TLS versijos ID</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>Raktų mainai</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>Šifras</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>Pranešimų autentifikavimas</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>Išduotas žinomos šaknies</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>Viešojo rakto prisegimas apeitas</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>Kliento sertifikatas išsiųstas</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>Šifruotas ClientHello</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>Rankos paspaudimo tipas</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>Rankos paspaudimo tipas (neapdorotas)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>Raktų mainų grupė</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>Raktų mainų grupė (neapdorota)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>Partnerio parašo algoritmas</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>Partnerio parašo algoritmas (neapdorotas)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>Naršymo ID</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>Tinklo klaidos kodas</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>Ryšio informacija</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>Ryšio informacija (neapdorota)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Ryšio būsena</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>Nuotolinis galinis taškas</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>Naršymas patvirtintas</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>Klaidos puslapis</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>Atsakymas iš talpyklos</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>Lemtinga sertifikato klaida</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>Viešųjų raktų maišos</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>Viešųjų raktų SHA-256 maišos</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>Pasirašytos sertifikatų laiko žymos</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>CT politikos atitiktis</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>OCSP atsakymo būsena</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>OCSP atšaukimo būsena</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>SERTIFIKATO KONTROLINIAI KODAI</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>Galinio sertifikato SHA-256</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>Patikrintos grandinės SHA-256</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>Gautos grandinės SHA-256</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>Ankstesnio galinio sertifikato SHA-256</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>Ankstesnės grandinės SHA-256</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>PATIKRINTA SERTIFIKATŲ GRANDINĖ</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>GAUTA SERTIFIKATŲ GRANDINĖ</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

@@ -3052,6 +3052,625 @@ o correio</translation>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>IDENTIDADE DO EVENTO</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>ID estável</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>ID de execução</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>UTC observado</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Causa da alteração no Chromium</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>Fidelidade dos metadados</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>IDENTIDADE E CONTEÚDO DO COOKIE</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>Nome (completo)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>Valor atual (completo)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>Valor anterior (completo)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domínio</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>Bytes do caminho (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>Chave de equivalência (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>Chave única estrita (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>ATRIBUTOS DO COOKIE</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>Cookie de sessão</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>Persistente</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Atributo Secure</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>Secure efetivo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridade</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>Cookie de domínio</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>Cookie de anfitrião</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>CARIMBOS TEMPORAIS</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>Criação (UTC)</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>Criação em microssegundos desde a época Unix</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>Expiração (UTC)</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>Expiração em microssegundos desde a época Unix</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>Último acesso (UTC)</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>Último acesso em microssegundos desde a época Unix</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>Última atualização (UTC)</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>Última atualização em microssegundos desde a época Unix</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ORIGEM</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>Esquema de origem</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>Porta de origem</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Tipo de origem</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>CHAVE DE PARTIÇÃO</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Particionado</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>Chave de partição derivada</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>Site de nível superior</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>Cadeia de depuração do site</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>Site opaco</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>Tem antecessor entre sites</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>Tem nonce</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>A partir de script</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>Serializável</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>Proíbe o acesso não particionado</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>DETALHES DO GRAVADOR</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>Derivação</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>Camada do sinal de origem</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>JSON DO REGISTO DA PROVA (FORMATADO)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>IDENTIDADE DA PROVA</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>ID da linha da prova</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID da prova</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>ID do evento da cadeia de custódia</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>Tipo de prova</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>Tipo principal</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>ARTEFATO DA PROVA</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Caminho do arquivo</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Título da página</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>Título da página 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>Agente de usuário</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>Agente de usuário 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>INTEGRIDADE</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>CADEIA DE CUSTÓDIA</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>REGISTRO DO BANCO DE DADOS (FORMATADO)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>EVENTO DA LINHA DO TEMPO</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>REGISTRO DE ORIGEM</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>CERTIFICADO %1 (índice na cadeia %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>Número de série (hex)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>Nome de exibição do titular</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>Nome de exibição do emissor</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>Válido desde (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>Expira em (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>Na lista negra</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>Autoassinado</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>Atributos do titular</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>Atributos do emissor</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>Nomes DNS alternativos</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>E-mails alternativos</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>Endereços IP alternativos</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>Algoritmo da chave pública</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>Comprimento da chave pública</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>Tipo da chave pública</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>Chave pública (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>Chave pública (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensões</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>Extensão %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>Certificado (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>Certificado (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>IDENTIDADE DA OBSERVAÇÃO</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>Versão do esquema</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>Tipo de registro</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Anfitrião</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>Status final</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>Versão do esquema das informações TLS de origem</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>CONEXÃO TLS</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>Status do certificado</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>O certificado tem erro</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>Protocolo TLS</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>Conjunto de cifras</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>ID da versão TLS</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>Troca de chaves</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>Autenticação de mensagens</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>Emitido por raiz conhecida</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>Fixação de chave pública ignorada</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>Certificado de cliente enviado</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>ClientHello criptografado</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>Tipo de handshake</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>Tipo de handshake (bruto)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>Grupo de troca de chaves</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>Grupo de troca de chaves (bruto)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>Algoritmo de assinatura do par</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>Algoritmo de assinatura do par (bruto)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>ID de navegação</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>Código de erro de rede</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>Informações da conexão</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>Informações da conexão (bruto)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Status da conexão</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>Ponto de extremidade remoto</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>Navegação confirmada</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>Página de erro</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>Resposta em cache</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>Erro fatal de certificado</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>Hashes das chaves públicas</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>Hashes SHA-256 das chaves públicas</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>Carimbos de data/hora de certificado assinados</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>Conformidade com a política de CT</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>Status da resposta OCSP</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>Status de revogação OCSP</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>IMPRESSÕES DIGITAIS DO CERTIFICADO</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>SHA-256 do certificado final</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>SHA-256 da cadeia verificada</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>SHA-256 da cadeia recebida</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>SHA-256 do certificado final anterior</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>SHA-256 da cadeia anterior</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>CADEIA DE CERTIFICADOS VERIFICADA</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>CADEIA DE CERTIFICADOS RECEBIDA</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

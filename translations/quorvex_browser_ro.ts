@@ -3057,6 +3057,625 @@ e-mailurile</translation>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>IDENTITATEA EVENIMENTULUI</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>ID stabil</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>ID de rulare</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Secvență</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tip eveniment</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>UTC observat</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Cauza modificării în Chromium</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>Fidelitatea metadatelor</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>IDENTITATEA ȘI CONȚINUTUL COOKIE-ULUI</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>Nume (complet)</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>Valoare curentă (completă)</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>Valoare anterioară (completă)</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domeniu</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>Octeții căii (Base64)</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>Cheie de echivalență (Base64)</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>Cheie unică strictă (Base64)</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>ATRIBUTELE COOKIE-ULUI</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>Cookie de sesiune</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>Persistent</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Atributul Secure</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>Secure efectiv</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritate</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>Cookie de domeniu</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>Cookie de gazdă</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>MĂRCI TEMPORALE</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>Creat (UTC)</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>Creat, în microsecunde de la epoca Unix</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>Expiră (UTC)</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>Expiră, în microsecunde de la epoca Unix</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>Ultimul acces (UTC)</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>Ultimul acces, în microsecunde de la epoca Unix</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>Ultima actualizare (UTC)</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>Ultima actualizare, în microsecunde de la epoca Unix</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SURSĂ</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>Schema sursei</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>Portul sursei</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Tipul sursei</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>CHEIE DE PARTIȚIE</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Partiționat</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>Cheie de partiție derivată</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>Site de nivel superior</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>Șir de depanare al site-ului</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>Site opac</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>Are un strămoș cross-site</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>Are nonce</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>Din script</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>Serializabil</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>Interzice accesul nepartiționat</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>DETALIILE ÎNREGISTRATORULUI</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>Derivare</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>Stratul semnalului sursă</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalii</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>JSON-UL ÎNREGISTRĂRII PROBEI (FORMATAT)</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>IDENTITATEA PROBEI</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>ID-ul rândului probei</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>ID-ul probei</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>ID-ul evenimentului din lanțul de custodie</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>Tipul probei</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>Tip părinte</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>ARTEFACTUL PROBEI</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Numele fișierului</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Calea fișierului</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Titlul paginii</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>Titlul paginii 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>Agent utilizator</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>Agent utilizator 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>INTEGRITATE</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>LANȚ DE CUSTODIE</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>ÎNREGISTRAREA DIN BAZA DE DATE (FORMATATĂ)</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>EVENIMENT DIN CRONOLOGIE</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Sursă</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titlu</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>ÎNREGISTRAREA SURSĂ</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>CERTIFICATUL %1 (indice în lanț %2)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versiune</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>Număr de serie (hex)</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>Numele afișat al subiectului</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>Numele afișat al emitentului</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>Valabil de la (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>Expiră la (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>Pe lista neagră</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>Autosemnat</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>Atributele subiectului</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>Atributele emitentului</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>Nume DNS alternative</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>Adrese de e-mail alternative</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>Adrese IP alternative</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>Algoritmul cheii publice</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>Lungimea cheii publice</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>Tipul cheii publice</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>Cheie publică (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>Cheie publică (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensii</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>Extensia %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>Certificat (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>Certificat (DER, Base64)</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>IDENTITATEA OBSERVAȚIEI</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>Versiunea schemei</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>Tipul înregistrării</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schemă</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gazdă</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>Stare finală</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>Versiunea schemei informațiilor TLS sursă</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>CONEXIUNE TLS</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>Starea certificatului</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>Certificatul are o eroare</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>Protocol TLS</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>Suită de cifrare</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>ID-ul versiunii TLS</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>Schimb de chei</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>Cifru</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>Autentificarea mesajelor</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>Emis de o rădăcină cunoscută</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>Fixarea cheii publice ocolită</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>Certificat client trimis</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>ClientHello criptat</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>Tipul negocierii</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>Tipul negocierii (brut)</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>Grupul schimbului de chei</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>Grupul schimbului de chei (brut)</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>Algoritmul de semnătură al partenerului</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>Algoritmul de semnătură al partenerului (brut)</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>ID de navigare</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>Cod de eroare de rețea</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>Informații despre conexiune</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>Informații despre conexiune (brut)</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Starea conexiunii</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>Punct final la distanță</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>Navigare confirmată</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>Pagină de eroare</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>Răspuns din cache</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>Eroare gravă de certificat</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>Hash-urile cheilor publice</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>Hash-urile SHA-256 ale cheilor publice</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>Marcaje temporale semnate ale certificatelor</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>Conformitate cu politica CT</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>Starea răspunsului OCSP</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>Starea revocării OCSP</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>AMPRENTELE CERTIFICATULUI</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>SHA-256 al certificatului final</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>SHA-256 al lanțului verificat</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>SHA-256 al lanțului primit</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>SHA-256 al certificatului final anterior</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>SHA-256 al lanțului anterior</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>LANȚ DE CERTIFICATE VERIFICAT</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>LANȚ DE CERTIFICATE PRIMIT</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

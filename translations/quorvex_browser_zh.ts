@@ -3047,6 +3047,625 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>RecordDetails</name>
+    <message>
+        <source>EVENT IDENTITY</source>
+        <translation>事件标识</translation>
+    </message>
+    <message>
+        <source>Stable ID</source>
+        <translation>稳定 ID</translation>
+    </message>
+    <message>
+        <source>Run ID</source>
+        <translation>运行 ID</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Observed UTC</source>
+        <translation>观察时间（UTC）</translation>
+    </message>
+    <message>
+        <source>Chromium change cause</source>
+        <translation>Chromium 变更原因</translation>
+    </message>
+    <message>
+        <source>Metadata fidelity</source>
+        <translation>元数据保真度</translation>
+    </message>
+    <message>
+        <source>COOKIE IDENTITY AND PAYLOAD</source>
+        <translation>Cookie 标识与载荷</translation>
+    </message>
+    <message>
+        <source>Name (full)</source>
+        <translation>名称（完整）</translation>
+    </message>
+    <message>
+        <source>Current value (full)</source>
+        <translation>当前值（完整）</translation>
+    </message>
+    <message>
+        <source>Previous value (full)</source>
+        <translation>先前值（完整）</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Path bytes (Base64)</source>
+        <translation>路径字节（Base64）</translation>
+    </message>
+    <message>
+        <source>Equivalence key (Base64)</source>
+        <translation>等价键（Base64）</translation>
+    </message>
+    <message>
+        <source>Strict unique key (Base64)</source>
+        <translation>严格唯一键（Base64）</translation>
+    </message>
+    <message>
+        <source>COOKIE ATTRIBUTES</source>
+        <translation>Cookie 属性</translation>
+    </message>
+    <message>
+        <source>Session cookie</source>
+        <translation>会话 Cookie</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>持久</translation>
+    </message>
+    <message>
+        <source>Secure attribute</source>
+        <translation>Secure 属性</translation>
+    </message>
+    <message>
+        <source>Effective secure</source>
+        <translation>实际安全</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Domain cookie</source>
+        <translation>域 Cookie</translation>
+    </message>
+    <message>
+        <source>Host cookie</source>
+        <translation>主机 Cookie</translation>
+    </message>
+    <message>
+        <source>TIMESTAMPS</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Created UTC</source>
+        <translation>创建时间（UTC）</translation>
+    </message>
+    <message>
+        <source>Created microseconds since Unix epoch</source>
+        <translation>创建时间（自 Unix 纪元起的微秒数）</translation>
+    </message>
+    <message>
+        <source>Expires UTC</source>
+        <translation>过期时间（UTC）</translation>
+    </message>
+    <message>
+        <source>Expires microseconds since Unix epoch</source>
+        <translation>过期时间（自 Unix 纪元起的微秒数）</translation>
+    </message>
+    <message>
+        <source>Last access UTC</source>
+        <translation>上次访问时间（UTC）</translation>
+    </message>
+    <message>
+        <source>Last access microseconds since Unix epoch</source>
+        <translation>上次访问时间（自 Unix 纪元起的微秒数）</translation>
+    </message>
+    <message>
+        <source>Last update UTC</source>
+        <translation>上次更新时间（UTC）</translation>
+    </message>
+    <message>
+        <source>Last update microseconds since Unix epoch</source>
+        <translation>上次更新时间（自 Unix 纪元起的微秒数）</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Source scheme</source>
+        <translation>来源协议</translation>
+    </message>
+    <message>
+        <source>Source port</source>
+        <translation>来源端口</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>来源类型</translation>
+    </message>
+    <message>
+        <source>PARTITION KEY</source>
+        <translation>分区键</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>已分区</translation>
+    </message>
+    <message>
+        <source>Derived partition key</source>
+        <translation>派生分区键</translation>
+    </message>
+    <message>
+        <source>Top-level site</source>
+        <translation>顶级站点</translation>
+    </message>
+    <message>
+        <source>Site debug string</source>
+        <translation>站点调试字符串</translation>
+    </message>
+    <message>
+        <source>Site opaque</source>
+        <translation>不透明站点</translation>
+    </message>
+    <message>
+        <source>Has cross-site ancestor</source>
+        <translation>有跨站祖先</translation>
+    </message>
+    <message>
+        <source>Has nonce</source>
+        <translation>有 Nonce</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce 值</translation>
+    </message>
+    <message>
+        <source>From script</source>
+        <translation>来自脚本</translation>
+    </message>
+    <message>
+        <source>Serializable</source>
+        <translation>可序列化</translation>
+    </message>
+    <message>
+        <source>Forbids unpartitioned access</source>
+        <translation>禁止未分区访问</translation>
+    </message>
+    <message>
+        <source>RECORDER DETAILS</source>
+        <translation>记录器详情</translation>
+    </message>
+    <message>
+        <source>Derivation</source>
+        <translation>派生方式</translation>
+    </message>
+    <message>
+        <source>Source signal layer</source>
+        <translation>来源信号层</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>EVIDENCE RECORD JSON (FORMATTED)</source>
+        <translation>证据记录 JSON（格式化）</translation>
+    </message>
+    <message>
+        <source>EVIDENCE IDENTITY</source>
+        <translation>证据标识</translation>
+    </message>
+    <message>
+        <source>Evidence row ID</source>
+        <translation>证据行 ID</translation>
+    </message>
+    <message>
+        <source>Evidence ID</source>
+        <translation>证据 ID</translation>
+    </message>
+    <message>
+        <source>Chain-of-custody event ID</source>
+        <translation>保管链事件 ID</translation>
+    </message>
+    <message>
+        <source>Evidence type</source>
+        <translation>证据类型</translation>
+    </message>
+    <message>
+        <source>Parent type</source>
+        <translation>父类型</translation>
+    </message>
+    <message>
+        <source>EVIDENCE ARTIFACT</source>
+        <translation>证据工件</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>URL 2</source>
+        <translation>URL 2</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>页面标题</translation>
+    </message>
+    <message>
+        <source>Page title 2</source>
+        <translation>页面标题 2</translation>
+    </message>
+    <message>
+        <source>User agent</source>
+        <translation>用户代理</translation>
+    </message>
+    <message>
+        <source>User agent 2</source>
+        <translation>用户代理 2</translation>
+    </message>
+    <message>
+        <source>INTEGRITY</source>
+        <translation>完整性</translation>
+    </message>
+    <message>
+        <source>CHAIN OF CUSTODY</source>
+        <translation>保管链</translation>
+    </message>
+    <message>
+        <source>DATABASE RECORD (FORMATTED)</source>
+        <translation>数据库记录（已格式化）</translation>
+    </message>
+    <message>
+        <source>TIMELINE EVENT</source>
+        <translation>时间线事件</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>SOURCE RECORD</source>
+        <translation>源记录</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE %1 (chain index %2)</source>
+        <translation>证书 %1（链索引 %2）</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Serial (hex)</source>
+        <translation>序列号（十六进制）</translation>
+    </message>
+    <message>
+        <source>Subject display name</source>
+        <translation>主体显示名称</translation>
+    </message>
+    <message>
+        <source>Issuer display name</source>
+        <translation>颁发者显示名称</translation>
+    </message>
+    <message>
+        <source>Effective UTC</source>
+        <translation>生效时间 (UTC)</translation>
+    </message>
+    <message>
+        <source>Expiry UTC</source>
+        <translation>到期时间 (UTC)</translation>
+    </message>
+    <message>
+        <source>Blacklisted</source>
+        <translation>已列入黑名单</translation>
+    </message>
+    <message>
+        <source>Self-signed</source>
+        <translation>自签名</translation>
+    </message>
+    <message>
+        <source>Subject attributes</source>
+        <translation>主体属性</translation>
+    </message>
+    <message>
+        <source>Issuer attributes</source>
+        <translation>颁发者属性</translation>
+    </message>
+    <message>
+        <source>Alternative DNS names</source>
+        <translation>备用 DNS 名称</translation>
+    </message>
+    <message>
+        <source>Alternative email names</source>
+        <translation>备用电子邮件名称</translation>
+    </message>
+    <message>
+        <source>Alternative IP addresses</source>
+        <translation>备用 IP 地址</translation>
+    </message>
+    <message>
+        <source>Public key algorithm</source>
+        <translation>公钥算法</translation>
+    </message>
+    <message>
+        <source>Public key length</source>
+        <translation>公钥长度</translation>
+    </message>
+    <message>
+        <source>Public key type</source>
+        <translation>公钥类型</translation>
+    </message>
+    <message>
+        <source>Public key PEM</source>
+        <translation>公钥 (PEM)</translation>
+    </message>
+    <message>
+        <source>Public key DER (Base64)</source>
+        <translation>公钥（DER，Base64）</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Extension %1</source>
+        <translation>扩展 %1</translation>
+    </message>
+    <message>
+        <source>Certificate PEM</source>
+        <translation>证书 (PEM)</translation>
+    </message>
+    <message>
+        <source>Certificate DER (Base64)</source>
+        <translation>证书（DER，Base64）</translation>
+    </message>
+    <message>
+        <source>OBSERVATION IDENTITY</source>
+        <translation>观察标识</translation>
+    </message>
+    <message>
+        <source>Schema version</source>
+        <translation>架构版本</translation>
+    </message>
+    <message>
+        <source>Record type</source>
+        <translation>记录类型</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>协议方案</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Terminal status</source>
+        <translation>最终状态</translation>
+    </message>
+    <message>
+        <source>Source TLS info schema version</source>
+        <translation>源 TLS 信息架构版本</translation>
+    </message>
+    <message>
+        <source>TLS CONNECTION</source>
+        <translation>TLS 连接</translation>
+    </message>
+    <message>
+        <source>Certificate status</source>
+        <translation>证书状态</translation>
+    </message>
+    <message>
+        <source>Certificate has error</source>
+        <translation>证书有错误</translation>
+    </message>
+    <message>
+        <source>TLS protocol</source>
+        <translation>TLS 协议</translation>
+    </message>
+    <message>
+        <source>Cipher suite</source>
+        <translation>密码套件</translation>
+    </message>
+    <message>
+        <source>TLS version ID</source>
+        <translation>TLS 版本 ID</translation>
+    </message>
+    <message>
+        <source>Key exchange</source>
+        <translation>密钥交换</translation>
+    </message>
+    <message>
+        <source>Cipher</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Message authentication</source>
+        <translation>消息认证</translation>
+    </message>
+    <message>
+        <source>Issued by known root</source>
+        <translation>由已知根颁发</translation>
+    </message>
+    <message>
+        <source>Public-key pinning bypassed</source>
+        <translation>已绕过公钥固定</translation>
+    </message>
+    <message>
+        <source>Client certificate sent</source>
+        <translation>已发送客户端证书</translation>
+    </message>
+    <message>
+        <source>Encrypted ClientHello</source>
+        <translation>加密的 ClientHello</translation>
+    </message>
+    <message>
+        <source>Handshake type</source>
+        <translation>握手类型</translation>
+    </message>
+    <message>
+        <source>Handshake type (raw)</source>
+        <translation>握手类型（原始）</translation>
+    </message>
+    <message>
+        <source>Key exchange group</source>
+        <translation>密钥交换组</translation>
+    </message>
+    <message>
+        <source>Key exchange group (raw)</source>
+        <translation>密钥交换组（原始）</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm</source>
+        <translation>对端签名算法</translation>
+    </message>
+    <message>
+        <source>Peer signature algorithm (raw)</source>
+        <translation>对端签名算法（原始）</translation>
+    </message>
+    <message>
+        <source>Navigation ID</source>
+        <translation>导航 ID</translation>
+    </message>
+    <message>
+        <source>Network error code</source>
+        <translation>网络错误代码</translation>
+    </message>
+    <message>
+        <source>Connection info</source>
+        <translation>连接信息</translation>
+    </message>
+    <message>
+        <source>Connection info (raw)</source>
+        <translation>连接信息（原始）</translation>
+    </message>
+    <message>
+        <source>Connection status</source>
+        <translation>连接状态</translation>
+    </message>
+    <message>
+        <source>Remote endpoint</source>
+        <translation>远程端点</translation>
+    </message>
+    <message>
+        <source>Navigation committed</source>
+        <translation>导航已提交</translation>
+    </message>
+    <message>
+        <source>Error page</source>
+        <translation>错误页面</translation>
+    </message>
+    <message>
+        <source>Response cached</source>
+        <translation>响应来自缓存</translation>
+    </message>
+    <message>
+        <source>Fatal certificate error</source>
+        <translation>致命证书错误</translation>
+    </message>
+    <message>
+        <source>Public-key hashes</source>
+        <translation>公钥哈希</translation>
+    </message>
+    <message>
+        <source>Public-key SHA-256 hashes</source>
+        <translation>公钥 SHA-256 哈希</translation>
+    </message>
+    <message>
+        <source>Signed certificate timestamps</source>
+        <translation>签名证书时间戳</translation>
+    </message>
+    <message>
+        <source>CT policy compliance</source>
+        <translation>CT 策略合规性</translation>
+    </message>
+    <message>
+        <source>OCSP response status</source>
+        <translation>OCSP 响应状态</translation>
+    </message>
+    <message>
+        <source>OCSP revocation status</source>
+        <translation>OCSP 吊销状态</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE FINGERPRINTS</source>
+        <translation>证书指纹</translation>
+    </message>
+    <message>
+        <source>Leaf SHA-256</source>
+        <translation>叶证书 SHA-256</translation>
+    </message>
+    <message>
+        <source>Verified chain SHA-256</source>
+        <translation>已验证链 SHA-256</translation>
+    </message>
+    <message>
+        <source>Received chain SHA-256</source>
+        <translation>已接收链 SHA-256</translation>
+    </message>
+    <message>
+        <source>Previous leaf SHA-256</source>
+        <translation>先前叶证书 SHA-256</translation>
+    </message>
+    <message>
+        <source>Previous chain SHA-256</source>
+        <translation>先前链 SHA-256</translation>
+    </message>
+    <message>
+        <source>VERIFIED CERTIFICATE CHAIN</source>
+        <translation>已验证的证书链</translation>
+    </message>
+    <message>
+        <source>RECEIVED CERTIFICATE CHAIN</source>
+        <translation>已接收的证书链</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>

@@ -1,11 +1,15 @@
 .pragma library
 .import "TlsCertificateDetails.js" as CertificateDetails
+.import "TextDirection.js" as TextDirection
 
 // The plain-text report of one event of the acquisition timeline, built from the
 // detail map that the timeline model gives for it: one builder per source, and
 // for a TLS certificate event an adapter to the observation report of
 // TlsCertificateDetails. Stateless; every value missing from the detail reads
-// "<unavailable>". The texts are fixed English.
+// "<unavailable>". The labels are stored English, marked in the "RecordDetails"
+// context: built for the screen (`shown`) they are translated and each value
+// stands in its own direction; otherwise the report is the English text that
+// the copy keeps.
 
 // The candidate, or the fallback (the empty text when none is given) when the
 // candidate is missing or null.
@@ -66,21 +70,29 @@ function formattedRecord(detail) {
     return stringify(isObject(detail) ? detail.record : undefined)
 }
 
-function addHeading(lines, title) {
-    CertificateDetails.addHeading(lines, title)
+function addHeading(lines, title, shown) {
+    CertificateDetails.addHeading(lines, title, "=", shown)
 }
 
-function addField(lines, label, value) {
-    CertificateDetails.addField(lines, label, value)
+function addField(lines, label, value, shown) {
+    CertificateDetails.addField(lines, label, value, shown)
 }
 
-function addBlock(lines, label, value) {
-    CertificateDetails.addBlock(lines, label, value)
+function addBlock(lines, label, value, shown) {
+    CertificateDetails.addBlock(lines, label, value, shown)
     lines.push("")
 }
 
-function addBoolean(lines, label, value) {
-    lines.push(label + ": " + booleanText(value))
+function addBoolean(lines, label, value, shown) {
+    CertificateDetails.addBoolean(lines, label, value, shown)
+}
+
+// A text of its own line: a missing one as the placeholder (translated on the
+// screen), a stored one isolated on the screen.
+function textLine(value, shown) {
+    if (value === undefined || value === null || value === "<unavailable>")
+        return shown === true ? CertificateDetails.unavailableText() : "<unavailable>"
+    return shown === true ? TextDirection.isolated(value) : value
 }
 
 // The lines as one text. The model's formatted records end with a line feed;
@@ -100,24 +112,24 @@ function objectOrEmpty(value) {
 // Adds the rows of a report in order: ["heading", title], ["field", label,
 // value], ["boolean", label, value], ["block", label, value] (a block is
 // followed by an empty line), ["text", line] and [""] for an empty line.
-function addRows(lines, rows) {
+function addRows(lines, rows, shown) {
     for (let i = 0; i < rows.length; ++i) {
         const row = rows[i]
         switch (row[0]) {
         case "heading":
-            addHeading(lines, row[1])
+            addHeading(lines, row[1], shown)
             break
         case "field":
-            addField(lines, row[1], row[2])
+            addField(lines, row[1], row[2], shown)
             break
         case "boolean":
-            addBoolean(lines, row[1], row[2])
+            addBoolean(lines, row[1], row[2], shown)
             break
         case "block":
-            addBlock(lines, row[1], row[2])
+            addBlock(lines, row[1], row[2], shown)
             break
         case "text":
-            lines.push(row[1])
+            lines.push(textLine(row[1], shown))
             break
         default:
             lines.push("")
@@ -125,7 +137,7 @@ function addRows(lines, rows) {
     }
 }
 
-function buildCookieDetails(detail) {
+function buildCookieDetails(detail, shown) {
     const d = objectOrEmpty(detail)
     const record = objectOrEmpty(d.record)
     const cookie = objectOrEmpty(record.cookie)
@@ -133,76 +145,76 @@ function buildCookieDetails(detail) {
     const partition = objectOrEmpty(cookie.partitionKey)
     const lines = []
     addRows(lines, [
-        ["heading", "EVENT IDENTITY"],
-        ["field", "Stable ID", d.stableId],
-        ["field", "Run ID", d.runId],
-        ["field", "Sequence", d.sequence],
-        ["field", "Event type", d.subtype],
-        ["field", "Profile", d.profile],
-        ["field", "Observed UTC", d.timestampUtc],
-        ["field", "Chromium change cause", first(record, ["chromiumChangeCause", "changeCause"])],
-        ["field", "Metadata fidelity", cookie.metadataFidelity],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVENT IDENTITY")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Stable ID"), d.stableId],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Run ID"), d.runId],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Sequence"), d.sequence],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Event type"), d.subtype],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Profile"), d.profile],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), d.timestampUtc],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Chromium change cause"), first(record, ["chromiumChangeCause", "changeCause"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Metadata fidelity"), cookie.metadataFidelity],
         [""],
-        ["heading", "COOKIE IDENTITY AND PAYLOAD"],
-        ["block", "Name (full)", cookie.name],
-        ["block", "Current value (full)", cookie.value],
-        ["block", "Previous value (full)", member(previous, "value")],
-        ["field", "Domain", cookie.domain],
-        ["field", "Path", cookie.path],
-        ["field", "Path bytes (Base64)", cookie.pathBase64],
-        ["block", "Equivalence key (Base64)", cookie.equivalenceKeyBase64],
-        ["block", "Strict unique key (Base64)", cookie.strictUniqueKeyBase64],
-        ["heading", "COOKIE ATTRIBUTES"],
-        ["boolean", "Session cookie", cookie.sessionCookie],
-        ["boolean", "Persistent", cookie.persistent],
-        ["boolean", "Secure attribute", cookie.secureAttribute],
-        ["boolean", "Effective secure", cookie.effectiveSecure],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "COOKIE IDENTITY AND PAYLOAD")],
+        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Name (full)"), cookie.name],
+        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Current value (full)"), cookie.value],
+        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Previous value (full)"), member(previous, "value")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Domain"), cookie.domain],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Path"), cookie.path],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Path bytes (Base64)"), cookie.pathBase64],
+        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Equivalence key (Base64)"), cookie.equivalenceKeyBase64],
+        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Strict unique key (Base64)"), cookie.strictUniqueKeyBase64],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "COOKIE ATTRIBUTES")],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Session cookie"), cookie.sessionCookie],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Persistent"), cookie.persistent],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Secure attribute"), cookie.secureAttribute],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Effective secure"), cookie.effectiveSecure],
         ["boolean", "HttpOnly", cookie.httpOnly],
         ["field", "SameSite", cookie.sameSite],
-        ["field", "Priority", cookie.priority],
-        ["boolean", "Domain cookie", cookie.domainCookie],
-        ["boolean", "Host cookie", cookie.hostCookie],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Priority"), cookie.priority],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Domain cookie"), cookie.domainCookie],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Host cookie"), cookie.hostCookie],
         [""],
-        ["heading", "TIMESTAMPS"],
-        ["field", "Created UTC", cookie.creationUtc],
-        ["field", "Created microseconds since Unix epoch", cookie.creationTimeMicrosecondsSinceUnixEpoch],
-        ["field", "Expires UTC", cookie.expiresUtc],
-        ["field", "Expires microseconds since Unix epoch", cookie.expirationTimeMicrosecondsSinceUnixEpoch],
-        ["field", "Last access UTC", cookie.lastAccessUtc],
-        ["field", "Last access microseconds since Unix epoch", cookie.lastAccessTimeMicrosecondsSinceUnixEpoch],
-        ["field", "Last update UTC", cookie.lastUpdateUtc],
-        ["field", "Last update microseconds since Unix epoch", cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "TIMESTAMPS")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Created UTC"), cookie.creationUtc],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Created microseconds since Unix epoch"), cookie.creationTimeMicrosecondsSinceUnixEpoch],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Expires UTC"), cookie.expiresUtc],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Expires microseconds since Unix epoch"), cookie.expirationTimeMicrosecondsSinceUnixEpoch],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last access UTC"), cookie.lastAccessUtc],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last access microseconds since Unix epoch"), cookie.lastAccessTimeMicrosecondsSinceUnixEpoch],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last update UTC"), cookie.lastUpdateUtc],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last update microseconds since Unix epoch"), cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch],
         [""],
-        ["heading", "SOURCE"],
-        ["field", "Source scheme", cookie.sourceScheme],
-        ["field", "Source port", cookie.sourcePort],
-        ["field", "Source type", cookie.sourceType],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "SOURCE")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source scheme"), cookie.sourceScheme],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source port"), cookie.sourcePort],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source type"), cookie.sourceType],
         [""],
-        ["heading", "PARTITION KEY"],
-        ["boolean", "Partitioned", cookie.partitioned],
-        ["field", "Derived partition key",
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "PARTITION KEY")],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Partitioned"), cookie.partitioned],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Derived partition key"),
          partition.topLevelSite ? partition.topLevelSite : partition.siteDebugString],
-        ["field", "Top-level site", partition.topLevelSite],
-        ["field", "Site debug string", partition.siteDebugString],
-        ["boolean", "Site opaque", partition.siteOpaque],
-        ["boolean", "Has cross-site ancestor", partition.hasCrossSiteAncestor],
-        ["boolean", "Has nonce", partition.hasNonce],
-        ["field", "Nonce", partition.nonce],
-        ["boolean", "From script", partition.fromScript],
-        ["boolean", "Serializable", partition.serializable],
-        ["boolean", "Forbids unpartitioned access", partition.forbidsUnpartitionedCookieAccess],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Top-level site"), partition.topLevelSite],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Site debug string"), partition.siteDebugString],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Site opaque"), partition.siteOpaque],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Has cross-site ancestor"), partition.hasCrossSiteAncestor],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Has nonce"), partition.hasNonce],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Nonce"), partition.nonce],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "From script"), partition.fromScript],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Serializable"), partition.serializable],
+        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Forbids unpartitioned access"), partition.forbidsUnpartitionedCookieAccess],
         [""],
-        ["heading", "RECORDER DETAILS"],
-        ["field", "Derivation", record.derivation],
-        ["field", "Source signal layer", record.sourceSignalLayer],
-        ["block", "Details", stringify(record.details)],
-        ["heading", "EVIDENCE RECORD JSON (FORMATTED)"],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "RECORDER DETAILS")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Derivation"), record.derivation],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source signal layer"), record.sourceSignalLayer],
+        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Details"), stringify(record.details)],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE RECORD JSON (FORMATTED)")],
         ["text", formattedRecord(detail)]
-    ])
+    ], shown)
     return reportText(lines)
 }
 
-function buildEvidenceDetails(detail) {
+function buildEvidenceDetails(detail, shown) {
     const hasDetail = isObject(detail)
     const record = objectOrEmpty(hasDetail ? detail.record : undefined)
     const custody = objectOrEmpty(hasDetail ? detail.chainOfCustody : undefined)
@@ -211,74 +223,74 @@ function buildEvidenceDetails(detail) {
     }
     const lines = []
     addRows(lines, [
-        ["heading", "EVIDENCE IDENTITY"],
-        ["field", "Stable ID", member(detail, "stableId")],
-        ["field", "Evidence row ID", lookup(["evidenceRowId"], ["id", "ID"])],
-        ["field", "Evidence ID", lookup(["evidenceId"], ["evidenceId", "Evidence_ID"])],
-        ["field", "Chain-of-custody event ID", lookup(["cocEventId"], ["eventId", "Event_ID"])],
-        ["field", "Evidence type", hasDetail ? detail.subtype : first(record, ["type", "Type"])],
-        ["field", "Observed UTC", member(detail, "timestampUtc")],
-        ["field", "Parent type", lookup(["parentType"], ["parentType", "ParentType"])],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE IDENTITY")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Stable ID"), member(detail, "stableId")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Evidence row ID"), lookup(["evidenceRowId"], ["id", "ID"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Evidence ID"), lookup(["evidenceId"], ["evidenceId", "Evidence_ID"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Chain-of-custody event ID"), lookup(["cocEventId"], ["eventId", "Event_ID"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Evidence type"), hasDetail ? detail.subtype : first(record, ["type", "Type"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), member(detail, "timestampUtc")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Parent type"), lookup(["parentType"], ["parentType", "ParentType"])],
         [""],
-        ["heading", "EVIDENCE ARTIFACT"],
-        ["block", "Description", lookup(["description"], ["description", "Description"])],
-        ["field", "File name", lookup(["displayName", "fileName"], ["fileName", "FileName"])],
-        ["field", "File path", lookup(["filePath"], ["filePath", "FilePath"])],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE ARTIFACT")],
+        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Description"), lookup(["description"], ["description", "Description"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "File name"), lookup(["displayName", "fileName"], ["fileName", "FileName"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "File path"), lookup(["filePath"], ["filePath", "FilePath"])],
         ["field", "URL", lookup(["url"], ["url", "URL"])],
-        ["field", "URL 2", lookup(["url2"], ["url2", "URL2"])],
-        ["field", "Page title", lookup(["pageTitle"], ["pageTitle", "PageTitle"])],
-        ["field", "Page title 2", lookup(["pageTitle2"], ["pageTitle2", "PageTitle2"])],
-        ["field", "User agent", lookup(["ua"], ["ua", "UA"])],
-        ["field", "User agent 2", lookup(["ua2"], ["ua2", "UA2"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "URL 2"), lookup(["url2"], ["url2", "URL2"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Page title"), lookup(["pageTitle"], ["pageTitle", "PageTitle"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Page title 2"), lookup(["pageTitle2"], ["pageTitle2", "PageTitle2"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "User agent"), lookup(["ua"], ["ua", "UA"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "User agent 2"), lookup(["ua2"], ["ua2", "UA2"])],
         [""],
-        ["heading", "INTEGRITY"],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "INTEGRITY")],
         ["field", "MD5", lookup(["md5"], ["md5", "MD5"])],
         ["field", "SHA2-256", lookup(["sha2_256", "sha2_256Hash"], ["sha2256", "sha2_256", "SHA2_256"])],
         ["field", "SHA3-256", lookup(["sha3_256", "sha3_256Hash"], ["sha3256", "sha3_256", "SHA3_256"])],
         [""],
-        ["heading", "CHAIN OF CUSTODY"],
-        ["text", Object.keys(custody).length === 0 ? "<unavailable>" : stringify(custody)],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "CHAIN OF CUSTODY")],
+        ["text", Object.keys(custody).length === 0 ? undefined : stringify(custody)],
         [""],
-        ["heading", "DATABASE RECORD (FORMATTED)"],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "DATABASE RECORD (FORMATTED)")],
         ["text", formattedRecord(detail)]
-    ])
+    ], shown)
     return reportText(lines)
 }
 
 // The chain-of-custody row of a recording boundary without its empty columns.
-function buildVideoDetails(detail) {
+function buildVideoDetails(detail, shownForm) {
     const d = objectOrEmpty(detail)
     const record = objectOrEmpty(d.record)
     const custody = d.chainOfCustody ? d.chainOfCustody : (record.chainOfCustody ? record.chainOfCustody : {})
     const keys = isObject(custody) ? Object.keys(custody) : []
-    const shown = {}
+    const kept = {}
     for (let i = 0; i < keys.length; ++i) {
         const value = custody[keys[i]]
         if (value === undefined || value === null || (typeof value === "string" && value.trim() === ""))
             continue
-        shown[keys[i]] = value
+        kept[keys[i]] = value
     }
     const lines = []
-    addHeading(lines, "CHAIN OF CUSTODY")
-    lines.push(keys.length === 0 ? "<unavailable>" : stringify(shown))
+    addHeading(lines, QT_TRANSLATE_NOOP("RecordDetails", "CHAIN OF CUSTODY"), shownForm)
+    lines.push(textLine(keys.length === 0 ? undefined : stringify(kept), shownForm))
     return reportText(lines)
 }
 
-function buildGenericDetails(detail) {
+function buildGenericDetails(detail, shown) {
     const d = objectOrEmpty(detail)
     const lines = []
     addRows(lines, [
-        ["heading", "TIMELINE EVENT"],
-        ["field", "Stable ID", d.stableId],
-        ["field", "Source", d.source],
-        ["field", "Type", d.subtype],
-        ["field", "Observed UTC", d.timestampUtc],
-        ["field", "Title", d.title],
-        ["field", "Details", d.secondary],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "TIMELINE EVENT")],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Stable ID"), d.stableId],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source"), d.source],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Type"), d.subtype],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), d.timestampUtc],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Title"), d.title],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Details"), d.secondary],
         [""],
-        ["heading", "SOURCE RECORD"],
+        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "SOURCE RECORD")],
         ["text", formattedRecord(detail)]
-    ])
+    ], shown)
     return reportText(lines)
 }
 

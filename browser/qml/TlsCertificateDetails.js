@@ -1,4 +1,5 @@
 .pragma library
+.import "TextDirection.js" as TextDirection
 
 // The plain-text report of one TLS certificate observation: identity, every
 // recorded parameter of the connection, fingerprints, both chains with every
@@ -6,8 +7,11 @@
 // shared by the live pop-up, the review pane and the timeline view. `row` is a
 // live recorder row, a review model map or a timeline adapter whose
 // evidenceRecordJson is already parsed; without a row the report still has
-// every line. The texts are fixed English but for the two placeholders of a
-// missing and an empty value, which are translated.
+// every line. The labels are stored English, marked for translation in the
+// "RecordDetails" context: a report built for the screen (`shown`) translates
+// them and isolates each value in its own direction; otherwise it is the
+// English text that the copy keeps. The placeholders of a missing and an empty
+// value are translated in both.
 
 function valueOr(object, key, fallback) {
     if (object === undefined || object === null)
@@ -79,22 +83,39 @@ function formattedEvidence(value) {
     return completeText(value)
 }
 
-function addHeading(lines, title, marker) {
-    lines.push(title)
-    lines.push((marker === undefined ? "=" : marker).repeat(title.length))
+// A label as the report shows it.
+function label(text, shown) {
+    return shown === true ? qsTranslate("RecordDetails", text) : text
 }
 
-function addField(lines, label, value) {
-    lines.push(label + ": " + completeText(value))
+// A value's text (a placeholder when it has none, indented JSON when it is
+// structured) as the report shows it.
+function shownText(value, shown) {
+    const result = isStructured(value) ? scalarOrJson(value) : completeText(value)
+    if (shown !== true || value === undefined || value === null || String(value) === "")
+        return result
+    return TextDirection.isolated(result)
 }
 
-function addBoolean(lines, label, value) {
-    lines.push(label + ": " + booleanText(value))
+function addHeading(lines, title, marker, shown) {
+    const shownTitle = label(title, shown)
+    lines.push(shownTitle)
+    lines.push((marker === undefined || marker === null ? "=" : marker).repeat(shownTitle.length))
 }
 
-function addBlock(lines, label, value) {
-    lines.push(label + ":")
-    lines.push(completeText(value))
+function addField(lines, name, value, shown) {
+    lines.push(label(name, shown) + ": " + shownText(value, shown))
+}
+
+function addBoolean(lines, name, value, shown) {
+    const result = booleanText(value)
+    const known = value !== undefined && value !== null
+    lines.push(label(name, shown) + ": " + (shown === true && known ? TextDirection.isolated(result) : result))
+}
+
+function addBlock(lines, name, value, shown) {
+    lines.push(label(name, shown) + ":")
+    lines.push(shownText(value, shown))
 }
 
 function scalarOrJson(value) {
@@ -114,8 +135,8 @@ function indentLines(value) {
     return value.split("\n").join("\n  ")
 }
 
-function addNamedObject(lines, label, object) {
-    lines.push(label + ":")
+function addNamedObject(lines, name, object, shown) {
+    lines.push(label(name, shown) + ":")
     if (!isStructured(object) || Array.isArray(object)) {
         lines.push("  " + unavailableText())
         return
@@ -126,66 +147,68 @@ function addNamedObject(lines, label, object) {
         return
     }
     for (let i = 0; i < keys.length; ++i)
-        lines.push("  " + keys[i] + ": " + indentLines(scalarOrJson(object[keys[i]])))
+        lines.push("  " + shownText(keys[i], shown) + ": " + indentLines(shownText(object[keys[i]], shown)))
 }
 
 function objectOrEmpty(value) {
     return isStructured(value) && !Array.isArray(value) ? value : {}
 }
 
-function appendCertificate(lines, certificate, ordinal) {
+function appendCertificate(lines, certificate, ordinal, shown) {
     const c = objectOrEmpty(certificate)
     const names = objectOrEmpty(c.alternativeNames)
     const key = objectOrEmpty(c.publicKey)
     const chainIndex = c.chainIndex === undefined || c.chainIndex === null ? ordinal - 1 : c.chainIndex
     lines.push("")
-    lines.push("CERTIFICATE " + ordinal + " (chain index " + completeText(chainIndex) + ")")
+    const title = QT_TRANSLATE_NOOP("RecordDetails", "CERTIFICATE %1 (chain index %2)")
+    lines.push(label(title, shown).arg(shownText(ordinal, shown)).arg(shownText(chainIndex, shown)))
     lines.push("-".repeat(48))
-    addField(lines, "SHA-256", c.sha256)
-    addField(lines, "SHA-1", c.sha1)
-    addField(lines, "Version", c.version)
-    addField(lines, "Serial (hex)", c.serialHex)
-    addField(lines, "Subject display name", c.subjectDisplayName)
-    addField(lines, "Issuer display name", c.issuerDisplayName)
-    addField(lines, "Effective UTC", c.effectiveUtc)
-    addField(lines, "Expiry UTC", c.expiryUtc)
-    addBoolean(lines, "Blacklisted", c.isBlacklisted)
-    addBoolean(lines, "Self-signed", c.isSelfSigned)
-    addNamedObject(lines, "Subject attributes", c.subjectAttributes)
-    addNamedObject(lines, "Issuer attributes", c.issuerAttributes)
-    addField(lines, "Alternative DNS names", scalarOrJson(names.dns))
-    addField(lines, "Alternative email names", scalarOrJson(names.email))
-    addField(lines, "Alternative IP addresses", scalarOrJson(names.ip))
-    addField(lines, "Public key algorithm", key.algorithm)
-    addField(lines, "Public key length", key.length)
-    addField(lines, "Public key type", key.type)
-    addBlock(lines, "Public key PEM", key.pem)
-    addBlock(lines, "Public key DER (Base64)", key.derBase64)
-    lines.push("Extensions:")
+    addField(lines, "SHA-256", c.sha256, shown)
+    addField(lines, "SHA-1", c.sha1, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Version"), c.version, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Serial (hex)"), c.serialHex, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Subject display name"), c.subjectDisplayName, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Issuer display name"), c.issuerDisplayName, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Effective UTC"), c.effectiveUtc, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Expiry UTC"), c.expiryUtc, shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Blacklisted"), c.isBlacklisted, shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Self-signed"), c.isSelfSigned, shown)
+    addNamedObject(lines, QT_TRANSLATE_NOOP("RecordDetails", "Subject attributes"), c.subjectAttributes, shown)
+    addNamedObject(lines, QT_TRANSLATE_NOOP("RecordDetails", "Issuer attributes"), c.issuerAttributes, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Alternative DNS names"), names.dns, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Alternative email names"), names.email, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Alternative IP addresses"), names.ip, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key algorithm"), key.algorithm, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key length"), key.length, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key type"), key.type, shown)
+    addBlock(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key PEM"), key.pem, shown)
+    addBlock(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key DER (Base64)"), key.derBase64, shown)
+    lines.push(label(QT_TRANSLATE_NOOP("RecordDetails", "Extensions"), shown) + ":")
     if (Array.isArray(c.extensions) && c.extensions.length > 0) {
         for (let k = 0; k < c.extensions.length; ++k) {
-            lines.push("  Extension " + (k + 1) + ":")
-            lines.push("  " + indentLines(scalarOrJson(c.extensions[k])))
+            const extension = QT_TRANSLATE_NOOP("RecordDetails", "Extension %1")
+            lines.push("  " + label(extension, shown).arg(shownText(k + 1, shown)) + ":")
+            lines.push("  " + indentLines(shownText(c.extensions[k], shown)))
         }
     } else {
-        lines.push("  " + scalarOrJson(c.extensions))
+        lines.push("  " + shownText(c.extensions, shown))
     }
-    addBlock(lines, "Certificate PEM", c.pem)
-    addBlock(lines, "Certificate DER (Base64)", c.derBase64)
+    addBlock(lines, QT_TRANSLATE_NOOP("RecordDetails", "Certificate PEM"), c.pem, shown)
+    addBlock(lines, QT_TRANSLATE_NOOP("RecordDetails", "Certificate DER (Base64)"), c.derBase64, shown)
 }
 
-function appendChain(lines, title, chain) {
+function appendChain(lines, title, chain, shown) {
     lines.push("")
-    addHeading(lines, title)
+    addHeading(lines, title, "=", shown)
     if (!Array.isArray(chain) || chain.length === 0) {
         lines.push(unavailableText())
         return
     }
     for (let i = 0; i < chain.length; ++i)
-        appendCertificate(lines, chain[i], i + 1)
+        appendCertificate(lines, chain[i], i + 1, shown)
 }
 
-function buildDetails(row) {
+function buildDetails(row, shown) {
     const hasRow = row !== undefined && row !== null
     const parsed = parseEvidence(hasRow ? row.evidenceRecordJson : undefined)
     const record = isStructured(parsed) && !Array.isArray(parsed) ? parsed : {}
@@ -201,72 +224,74 @@ function buildDetails(row) {
     }
     const lines = []
 
-    addHeading(lines, "OBSERVATION IDENTITY")
-    addField(lines, "Schema version", record.schemaVersion)
-    addField(lines, "Record type", record.recordType)
-    addField(lines, "Run ID", record.runId)
-    addField(lines, "Sequence", fromRow("sequence"))
-    addField(lines, "Event type", fromRow("eventType"))
-    addField(lines, "Profile", fromRow("profileId"))
-    addField(lines, "Observed UTC", fromRow("observedAtUtc"))
-    addField(lines, "URL", fromRow("url"))
-    addField(lines, "Scheme", record.scheme)
-    addField(lines, "Host", fromRow("host"))
-    addField(lines, "Port", fromRow("port"))
-    addField(lines, "Terminal status", record.terminalStatus)
-    addField(lines, "Source TLS info schema version", recordOrConnection("sourceTlsInfoSchemaVersion"))
+    addHeading(lines, QT_TRANSLATE_NOOP("RecordDetails", "OBSERVATION IDENTITY"), "=", shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Schema version"), record.schemaVersion, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Record type"), record.recordType, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Run ID"), record.runId, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Sequence"), fromRow("sequence"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Event type"), fromRow("eventType"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Profile"), fromRow("profileId"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), fromRow("observedAtUtc"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "URL"), fromRow("url"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Scheme"), record.scheme, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Host"), fromRow("host"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Port"), fromRow("port"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Terminal status"), record.terminalStatus, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Source TLS info schema version"), recordOrConnection("sourceTlsInfoSchemaVersion"), shown)
     lines.push("")
 
-    addHeading(lines, "TLS CONNECTION")
-    addField(lines, "Certificate status", rowOrConnection("certificateStatus"))
-    addBoolean(lines, "Certificate has error", rowOrConnection("certificateHasError"))
-    addField(lines, "TLS protocol", rowOrConnection("tlsProtocol"))
-    addField(lines, "Cipher suite", connection.cipherSuite)
-    addField(lines, "TLS version ID", recordOrConnection("tlsVersionId"))
-    addField(lines, "Key exchange", connection.keyExchange)
-    addField(lines, "Cipher", connection.cipher)
-    addField(lines, "Message authentication", connection.messageAuthentication)
-    addBoolean(lines, "AEAD", connection.aead)
-    addBoolean(lines, "TLS 1.3", connection.tls13)
-    addBoolean(lines, "Issued by known root", connection.issuedByKnownRoot)
-    addBoolean(lines, "Public-key pinning bypassed", connection.pkpBypassed)
-    addBoolean(lines, "Client certificate sent", connection.clientCertificateSent)
-    addBoolean(lines, "Encrypted ClientHello", connection.encryptedClientHello)
-    addField(lines, "Handshake type", connection.handshakeType)
-    addField(lines, "Handshake type (raw)", recordOrConnection("handshakeTypeRaw"))
-    addField(lines, "Key exchange group", connection.keyExchangeGroup)
-    addField(lines, "Key exchange group (raw)", recordOrConnection("keyExchangeGroupRaw"))
-    addField(lines, "Peer signature algorithm", connection.peerSignatureAlgorithm)
-    addField(lines, "Peer signature algorithm (raw)", recordOrConnection("peerSignatureAlgorithmRaw"))
-    addField(lines, "Navigation ID", recordOrConnection("navigationId"))
-    addField(lines, "Network error code", recordOrConnection("netErrorCode"))
-    addField(lines, "Connection info", recordOrConnection("connectionInfo"))
-    addField(lines, "Connection info (raw)", recordOrConnection("connectionInfoRaw"))
-    addField(lines, "Connection status", recordOrConnection("connectionStatus"))
-    addField(lines, "Remote endpoint", recordOrConnection("remoteEndpoint"))
-    addBoolean(lines, "Navigation committed", recordOrConnection("committed"))
-    addBoolean(lines, "Error page", recordOrConnection("errorPage"))
-    addBoolean(lines, "Response cached", recordOrConnection("responseCached"))
-    addBoolean(lines, "Fatal certificate error", recordOrConnection("fatalCertificateError"))
-    addField(lines, "Public-key hashes", scalarOrJson(recordOrConnection("publicKeyHashes")))
-    addField(lines, "Public-key SHA-256 hashes", scalarOrJson(recordOrConnection("publicKeyHashesSha256")))
-    addField(lines, "Signed certificate timestamps", scalarOrJson(recordOrConnection("signedCertificateTimestamps")))
-    addField(lines, "CT policy compliance", recordOrConnection("ctPolicyCompliance"))
-    addField(lines, "OCSP response status", recordOrConnection("ocspResponseStatus"))
-    addField(lines, "OCSP revocation status", recordOrConnection("ocspRevocationStatus"))
+    addHeading(lines, QT_TRANSLATE_NOOP("RecordDetails", "TLS CONNECTION"), "=", shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Certificate status"), rowOrConnection("certificateStatus"), shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Certificate has error"), rowOrConnection("certificateHasError"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "TLS protocol"), rowOrConnection("tlsProtocol"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Cipher suite"), connection.cipherSuite, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "TLS version ID"), recordOrConnection("tlsVersionId"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Key exchange"), connection.keyExchange, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Cipher"), connection.cipher, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Message authentication"), connection.messageAuthentication, shown)
+    addBoolean(lines, "AEAD", connection.aead, shown)
+    addBoolean(lines, "TLS 1.3", connection.tls13, shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Issued by known root"), connection.issuedByKnownRoot, shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public-key pinning bypassed"), connection.pkpBypassed, shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Client certificate sent"), connection.clientCertificateSent, shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Encrypted ClientHello"), connection.encryptedClientHello, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Handshake type"), connection.handshakeType, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Handshake type (raw)"), recordOrConnection("handshakeTypeRaw"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Key exchange group"), connection.keyExchangeGroup, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Key exchange group (raw)"), recordOrConnection("keyExchangeGroupRaw"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Peer signature algorithm"), connection.peerSignatureAlgorithm, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Peer signature algorithm (raw)"), recordOrConnection("peerSignatureAlgorithmRaw"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Navigation ID"), recordOrConnection("navigationId"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Network error code"), recordOrConnection("netErrorCode"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Connection info"), recordOrConnection("connectionInfo"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Connection info (raw)"), recordOrConnection("connectionInfoRaw"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Connection status"), recordOrConnection("connectionStatus"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Remote endpoint"), recordOrConnection("remoteEndpoint"), shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Navigation committed"), recordOrConnection("committed"), shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Error page"), recordOrConnection("errorPage"), shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Response cached"), recordOrConnection("responseCached"), shown)
+    addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Fatal certificate error"), recordOrConnection("fatalCertificateError"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public-key hashes"), recordOrConnection("publicKeyHashes"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public-key SHA-256 hashes"), recordOrConnection("publicKeyHashesSha256"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Signed certificate timestamps"), recordOrConnection("signedCertificateTimestamps"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "CT policy compliance"), recordOrConnection("ctPolicyCompliance"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "OCSP response status"), recordOrConnection("ocspResponseStatus"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "OCSP revocation status"), recordOrConnection("ocspRevocationStatus"), shown)
     lines.push("")
 
-    addHeading(lines, "CERTIFICATE FINGERPRINTS")
-    addField(lines, "Leaf SHA-256", fromRow("leafSha256"))
-    addField(lines, "Verified chain SHA-256", record.verifiedChainSha256)
-    addField(lines, "Received chain SHA-256", record.receivedChainSha256)
-    addField(lines, "Previous leaf SHA-256", record.previousLeafSha256)
-    addField(lines, "Previous chain SHA-256", record.previousChainSha256)
-    appendChain(lines, "VERIFIED CERTIFICATE CHAIN", record.verifiedChain)
-    appendChain(lines, "RECEIVED CERTIFICATE CHAIN", record.receivedChain)
+    addHeading(lines, QT_TRANSLATE_NOOP("RecordDetails", "CERTIFICATE FINGERPRINTS"), "=", shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Leaf SHA-256"), fromRow("leafSha256"), shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Verified chain SHA-256"), record.verifiedChainSha256, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Received chain SHA-256"), record.receivedChainSha256, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Previous leaf SHA-256"), record.previousLeafSha256, shown)
+    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Previous chain SHA-256"), record.previousChainSha256, shown)
+    appendChain(lines, QT_TRANSLATE_NOOP("RecordDetails", "VERIFIED CERTIFICATE CHAIN"), record.verifiedChain, shown)
+    appendChain(lines, QT_TRANSLATE_NOOP("RecordDetails", "RECEIVED CERTIFICATE CHAIN"), record.receivedChain, shown)
     lines.push("")
 
-    addHeading(lines, "EVIDENCE RECORD JSON (FORMATTED)")
-    lines.push(formattedEvidence(hasRow ? row.evidenceRecordJson : record))
+    addHeading(lines, QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE RECORD JSON (FORMATTED)"), "=", shown)
+    const evidence = formattedEvidence(hasRow ? row.evidenceRecordJson : record)
+    lines.push(shown === true && parseEvidence(hasRow ? row.evidenceRecordJson : record) !== null
+               ? TextDirection.isolated(evidence) : evidence)
     return lines.join("\n")
 }

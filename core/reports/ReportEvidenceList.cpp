@@ -11,6 +11,7 @@
 #include "core/reports/ReportDownloads.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportVideoBlock.h"
+#include "core/util/DisplayText.h"
 
 #include <QPainter>
 
@@ -100,7 +101,7 @@ void Report::writeEvidenceList()
             continue;
         const auto entryRow = [&]() {
             m_painter->setPen(Qt::black);
-            WriteLine(valueText(QString::number(number)), valueText(evidence->parentType()),
+            WriteLine(valueText(QString::number(number)), valueText(DisplayText::evidenceType(evidence->parentType())),
                       valueText(evidence->archive() ? evidence->archive()->fileName() : QString()),
                       valueText(evidenceListSplitHash(evidenceListArchiveHash(evidence))), first, second, rest, rest,
                       false, Qt::TextWrapAnywhere, false);
@@ -240,10 +241,11 @@ void Report::writeVideoEntry(QObject* object, int number, int count, int& counte
     const QString hash = evidenceListArchiveHash(evidence);
     const double pageShare = pageWidth() - 2 * m_margin;
     const double first = numberColumnWidth(pageShare / 15) / pageShare;
-    block.rows.append({{valueText(QString::number(number)), valueText(evidence->parentType()),
-                        valueText(evidence->archive() ? evidence->archive()->fileName() : QString()),
-                        valueText(hash.isEmpty() ? QString() : hash.left(32) + QLatin1Char('\n') + hash.right(32))},
-                       {first, (1 - first) / 5, (1 - first) * 2 / 5, (1 - first) * 2 / 5}});
+    block.rows.append(
+        {{valueText(QString::number(number)), valueText(DisplayText::evidenceType(evidence->parentType())),
+          valueText(evidence->archive() ? evidence->archive()->fileName() : QString()),
+          valueText(hash.isEmpty() ? QString() : hash.left(32) + QLatin1Char('\n') + hash.right(32))},
+         {first, (1 - first) / 5, (1 - first) * 2 / 5, (1 - first) * 2 / 5}});
     const auto labelled = [this, &block](const QString& label, const QString& value) {
         block.addLine(label + QLatin1Char(' ') + valueText(value));
     };

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "HarReviewLogic.js" as Logic
+import "TextDirection.js" as TextDirection
 
 // The requests of the acquisition's application HAR: a filterable, sortable
 // list with a waterfall over the selected request's headers, timings and raw
@@ -264,7 +265,7 @@ Item {
 
                                 CellText {
                                     column: 0
-                                    text: requestRow.startedDateTime
+                                    text: TextDirection.leftToRight(requestRow.startedDateTime)
                                     font.pointSize: 8
                                 }
                                 CellText {
@@ -278,19 +279,19 @@ Item {
                                 }
                                 CellText {
                                     column: 2
-                                    text: requestRow.method
+                                    text: TextDirection.leftToRight(requestRow.method)
                                     font.pointSize: 9
                                     font.bold: true
                                 }
                                 CellText {
                                     column: 3
-                                    text: requestRow.url
+                                    text: TextDirection.leftToRight(requestRow.url)
                                     font.pointSize: 9
                                     elide: Text.ElideMiddle
                                 }
                                 CellText {
                                     column: 4
-                                    text: requestRow.mimeType
+                                    text: TextDirection.leftToRight(requestRow.mimeType)
                                     font.pointSize: 8
                                     color: root.mutedTextColor
                                 }
@@ -302,7 +303,7 @@ Item {
                                 }
                                 CellText {
                                     column: 6
-                                    text: root.formatDuration(requestRow.durationMs)
+                                    text: TextDirection.leftToRight(root.formatDuration(requestRow.durationMs))
                                     font.pointSize: 8
                                     horizontalAlignment: Text.AlignRight
                                 }
@@ -517,7 +518,8 @@ Item {
                             font.pointSize: 9
                             textFormat: Text.PlainText
                             color: root.selectedRow >= 0 ? root.textColor : root.mutedTextColor
-                            text: root.selectedRow >= 0 ? root.entryText("method") + "  " + root.entryText("url")
+                            text: root.selectedRow >= 0 ? TextDirection.leftToRight(root.entryText("method") + "  "
+                                                                                   + root.entryText("url"))
                                                         : qsTr("Select a request")
                         }
                     }

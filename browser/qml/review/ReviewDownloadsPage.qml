@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
+import "TextDirection.js" as TextDirection
 
 // DOWNLOADS: the downloaded files beside a preview of the selected one (the
 // player for a video, else an isolated web view) above its "-summary.json". The
@@ -112,7 +113,7 @@ Item {
                     text: {
                         const shownName = kalvent.reviewFileDisplayName(
                                             kalvent.reviewAcquisitionPath + (downloadRow.modelData.filePath || ""))
-                        return shownName !== "" ? shownName : downloadRow.modelData.fileName
+                        return TextDirection.leftToRight(shownName !== "" ? shownName : downloadRow.modelData.fileName)
                     }
                 }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import "TlsCertificateDetails.js" as CertificateDetails
-import "TextDirection.js" as TextDirection
 
 // The CERTIFICATES tab of the review window: the TLS certificate observations
 // of the reviewed certificate timeline, newest first, searched and filtered by
@@ -68,8 +67,13 @@ TimelineReview {
         return [textOf(record.runId), textOf(record.profileId), textOf(record.sequence), textOf(record.host)].join(
                     "\u001F")
     }
+    // Shown translated with its values in their own direction; copied as the
+    // stored English text.
     detailTextOf: function (record) {
-        return TextDirection.isolatedReport(CertificateDetails.buildDetails(record))
+        return CertificateDetails.buildDetails(record, true)
+    }
+    copyTextOf: function (record) {
+        return CertificateDetails.buildDetails(record)
     }
 
     keysProperty: "hosts"

@@ -60,6 +60,7 @@ Item {
     property var selectedSummary: ({})
     property var selectedDetail: ({})
     property string selectedDetailText: ""
+    property string selectedCopyText: ""
     property var selectedPreview: ({})
     property var selectedVideoClip: ({})
     property int previewRequestGeneration: 0
@@ -311,6 +312,23 @@ Item {
         return Logic.clusterTimeText(cluster, time => formatUtc(time, true))
     }
 
+    // The complete record of an event: for the screen translated with its values
+    // in their own direction, otherwise the stored English text that COPY ALL copies.
+    function detailReport(detail, shown) {
+        switch (safeText(detail.source).toLowerCase()) {
+        case "cookie":
+            return TimelineDetails.buildCookieDetails(detail, shown)
+        case "certificate":
+            return CertificateDetails.buildDetails(TimelineDetails.certificateAdapter(detail), shown)
+        case "evidence":
+            return TimelineDetails.buildEvidenceDetails(detail, shown)
+        case "video":
+            return TimelineDetails.buildVideoDetails(detail, shown)
+        default:
+            return TimelineDetails.buildGenericDetails(detail, shown)
+        }
+    }
+
     function selectEvent(summary) {
         if (!timelineModel || !summary)
             return
@@ -327,25 +345,13 @@ Item {
             }
         }
         let text = ""
+        let copyText = ""
         if (detail.detailAvailable === false) {
             text = safeText(detail.detailError, qsTr("The complete source record is unavailable."))
+            copyText = text
         } else {
-            switch (safeText(detail.source).toLowerCase()) {
-            case "cookie":
-                text = TimelineDetails.buildCookieDetails(detail)
-                break
-            case "certificate":
-                text = CertificateDetails.buildDetails(TimelineDetails.certificateAdapter(detail))
-                break
-            case "evidence":
-                text = TimelineDetails.buildEvidenceDetails(detail)
-                break
-            case "video":
-                text = TimelineDetails.buildVideoDetails(detail)
-                break
-            default:
-                text = TimelineDetails.buildGenericDetails(detail)
-            }
+            text = detailReport(detail, true)
+            copyText = detailReport(detail, false)
         }
         let clip = {}
         if (typeof timelineModel.videoClip === "function") {
@@ -364,6 +370,7 @@ Item {
         selectedSummary = summary
         selectedDetail = detail
         selectedDetailText = text
+        selectedCopyText = copyText
         selectedVideoClip = clip
         actionMessage = ""
         detailsPane.moveDetailsViewportToStart()
@@ -383,6 +390,7 @@ Item {
         selectedSummary = {}
         selectedDetail = {}
         selectedDetailText = ""
+        selectedCopyText = ""
         selectedPreview = {}
         selectedVideoClip = {}
         actionMessage = ""
@@ -410,9 +418,11 @@ Item {
         const editor = detailsPane.detailsEditor
         if (!hasSelection || selectedDetailText === "" || !editor)
             return
+        copyBuffer.text = selectedCopyText
+        copyBuffer.selectAll()
+        copyBuffer.copy()
+        copyBuffer.text = ""
         editor.forceActiveFocus()
-        editor.selectAll()
-        editor.copy()
         editor.deselect()
         actionMessage = qsTr("Complete timeline event details copied to clipboard.")
         actionMessageTimer.restart()
@@ -625,6 +635,13 @@ Item {
         interval: 3200
         repeat: false
         onTriggered: timeline.actionMessage = ""
+    }
+
+    // COPY ALL copies the stored text through this hidden editor.
+    TextEdit {
+        id: copyBuffer
+        visible: false
+        textFormat: TextEdit.PlainText
     }
 
     TextMetrics {

@@ -546,7 +546,12 @@ void TestReviewTimelineView::copyAllGivesTheReport()
     QCOMPARE(timer->property("interval").toInt(), 3200);
     QVERIFY(timer->property("running").toBool());
     const QString report = XInput::clipboardFromXclip();
-    QCOMPARE(report, state("selectedDetailText").toString());
+    // The stored text, without the isolates that keep the shown values in their own direction.
+    QString shown = state("selectedDetailText").toString();
+    QVERIFY(shown.contains(QChar(0x2066)));
+    shown.remove(QChar(0x2066)).remove(QChar(0x2069));
+    QCOMPARE(report, shown);
+    QVERIFY(!report.contains(QChar(0x2066)) && !report.contains(QChar(0x2069)));
     QVERIFY(!report.endsWith(QLatin1Char('\n')));
     screenshot(QStringLiteral("timeline-copied"));
     const QString heading =
@@ -694,7 +699,7 @@ void TestReviewTimelineView::quickSelectionsKeepTheLast()
     QObject* editor = nullptr;
     QTRY_VERIFY((editor = loader->property("item").value<QObject*>()));
     QCOMPARE(editor->property("text").toString(), state("selectedDetailText").toString());
-    QVERIFY(editor->property("text").toString().contains(QStringLiteral("Stable ID: evidence:3")));
+    QVERIFY(editor->property("text").toString().contains(QStringLiteral("Stable ID: \u2066evidence:3\u2069")));
     QTRY_COMPARE(state("selectedPreviewKind").toString(), QStringLiteral("text"));
     QVERIFY(!item(QStringLiteral("artifactPreviewImage"))->isVisible());
     call("clearSelection");

@@ -10,6 +10,7 @@
 #include "core/records/SystemVars.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportTextLayer.h"
+#include "core/util/DisplayText.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -312,12 +313,19 @@ private slots:
                 labelStart = std::min(labelStart, word.xMin);
         }
         QVERIFY2(labelStart < 1e9 && labelStart > value->xMax, qPrintable(QString::number(labelStart)));
+        // The list shows the type in the interface language, its stored name nowhere.
+        const QString shownType = DisplayText::evidenceType(QStringLiteral("Screenshot"));
+        QVERIFY(shownType != QLatin1String("Screenshot"));
+        const QString listText =
+            tool(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-f"), QString::number(pageCount(pdf)), pdf, QStringLiteral("-")});
+        QVERIFY2(listText.contains(shownType) && !listText.contains(QLatin1String("Screenshot")), qPrintable(listText));
         const QList<Word> list = words(pdf, pageCount(pdf));
-        const std::optional<Word> type = firstWord(list, QStringLiteral("Screenshot"));
-        QVERIFY(type);
-        const std::optional<Word> number = firstWord(list, QStringLiteral("1"), type);
+        const std::optional<Word> file = firstWord(list, evidenceId(1) + QStringLiteral("-archive.zip"));
+        QVERIFY(file);
+        const std::optional<Word> number = firstWord(list, QStringLiteral("1"), file);
         QVERIFY(number);
-        QVERIFY(number->xMin > type->xMax);
+        QVERIFY(number->xMin > file->xMax);
     }
 };
 
