@@ -444,37 +444,20 @@ void AcquisitionBodyCaptureSink::captureFinished(const Event& event, FinishStatu
 
 void AcquisitionBodyCaptureSink::captureWholeBody(const Event& event, const QByteArray& bytes, const QByteArray& sha256)
 {
-    try {
-        if (!belongs(event))
-            return;
-        const Store::BodyKey key = CaptureState::storeBodyKey(event);
-        if (key.captureId.isEmpty())
-            return;
-        QMutexLocker lock(&m_state->mutex);
-        const QString identity = CaptureState::bodyIdentity(key);
-        auto it = m_state->activeBodies.find(identity);
-        if (it == m_state->activeBodies.end() || !m_state->accepting)
-            return;
-        const CaptureState::ActiveBody body = it.value();
-        if (body.begun) {
-            // Chunks and a whole body for one body cannot both be right.
-            m_state->finishActive(identity, WebEngineBodyCaptureSink::SourceError, 0, -1, false,
-                                  QStringLiteral("whole body delivered after its first chunks"));
-            return;
-        }
-        if (!body.storageOpen || body.storageFailed || !m_state->database) {
-            m_state->finishActive(identity, WebEngineBodyCaptureSink::Completed, 0, bytes.size(), true, QString());
-            return;
-        }
-        m_state->activeBodies.erase(it);
-        m_state->handOver(body, bytes, sha256, WebEngineBodyCaptureSink::Completed, bytes.size(),
-                          Store::State::Complete, QString());
-    } catch (...) {
-    }
+    handOverInOnePiece(event, bytes, sha256, WebEngineBodyCaptureSink::Completed, true, QString(),
+                       QStringLiteral("whole body delivered after its first chunks"));
 }
 
 void AcquisitionBodyCaptureSink::captureEndedBody(const Event& event, const QByteArray& part, const QByteArray& sha256,
                                                   FinishStatus status, const QString& errorText)
+{
+    handOverInOnePiece(event, part, sha256, status, false, errorText,
+                       QStringLiteral("ended body delivered after its first chunks"));
+}
+
+void AcquisitionBodyCaptureSink::handOverInOnePiece(const Event& event, const QByteArray& bytes,
+                                                    const QByteArray& sha256, FinishStatus status, bool complete,
+                                                    const QString& errorText, const QString& afterChunks)
 {
     try {
         if (!belongs(event))
@@ -489,16 +472,17 @@ void AcquisitionBodyCaptureSink::captureEndedBody(const Event& event, const QByt
             return;
         const CaptureState::ActiveBody body = it.value();
         if (body.begun) {
-            m_state->finishActive(identity, WebEngineBodyCaptureSink::SourceError, 0, -1, false,
-                                  QStringLiteral("ended body delivered after its first chunks"));
+            // Chunks and a body in one piece for one body cannot both be right.
+            m_state->finishActive(identity, WebEngineBodyCaptureSink::SourceError, 0, -1, false, afterChunks);
             return;
         }
         if (!body.storageOpen || body.storageFailed || !m_state->database) {
-            m_state->finishActive(identity, status, 0, part.size(), false, errorText);
+            m_state->finishActive(identity, status, 0, bytes.size(), complete, errorText);
             return;
         }
         m_state->activeBodies.erase(it);
-        m_state->handOver(body, part, sha256, status, part.size(), Store::State::Incomplete, errorText);
+        m_state->handOver(body, bytes, sha256, status, bytes.size(),
+                          complete ? Store::State::Complete : Store::State::Incomplete, errorText);
     } catch (...) {
     }
 }

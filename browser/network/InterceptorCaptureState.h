@@ -143,6 +143,10 @@ public:
 
 private:
     bool belongs(const Event& event) const;
+    // A body handed over in one piece (whole, or what an ended one had):
+    // stored with its state, or refused after chunks of the same body.
+    void handOverInOnePiece(const Event& event, const QByteArray& bytes, const QByteArray& sha256, FinishStatus status,
+                            bool complete, const QString& errorText, const QString& afterChunks);
 
     std::shared_ptr<WebUrlRequestInterceptor::CaptureState> m_state;
     quint64 m_captureId = 0;
