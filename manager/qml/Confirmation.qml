@@ -15,7 +15,10 @@ Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: 450
-    height: 150
+    // As tall as its text needs, from 150 up to the window less a margin; a
+    // longer text scrolls inside: nothing of it is drawn over the title or OK.
+    height: Math.min(parent ? parent.height - 40 : 600,
+                     Math.max(150, column.implicitHeight + topPadding + bottomPadding + 4))
     padding: 18
     modal: true
     dim: false
@@ -33,6 +36,7 @@ Popup {
     }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: 2
         spacing: 12
@@ -46,17 +50,33 @@ Popup {
             color: "#EAF2FF"
             horizontalAlignment: Text.AlignHCenter
         }
-        KalventText {
-            id: descriptionText
-            objectName: "confirmationText"
+        Flickable {
+            id: descriptionView
+            objectName: "confirmationTextView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.alignment: Qt.AlignTop
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            elide: Text.ElideNone
-            color: "#D8E5F7"
+            Layout.preferredHeight: descriptionText.implicitHeight
+            Layout.minimumHeight: 20
+            contentWidth: width
+            contentHeight: descriptionText.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: descriptionView.contentHeight > descriptionView.height ? ScrollBar.AlwaysOn
+                                                                                : ScrollBar.AlwaysOff
+            }
+
+            KalventText {
+                id: descriptionText
+                objectName: "confirmationText"
+                width: descriptionView.width
+                height: Math.max(descriptionView.height, implicitHeight)
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                elide: Text.ElideNone
+                color: "#D8E5F7"
+            }
         }
         RowLayout {
             Layout.fillWidth: true

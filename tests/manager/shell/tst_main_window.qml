@@ -187,6 +187,39 @@ Item {
             verify(findChild(win, "dropArea").enabled)
         }
 
+        // A message of one line, of a few and of more than the window holds:
+        // its text stands between the title and OK, never over them.
+        function test_messageTextBetweenTitleAndOk_data() {
+            const line = "RFC 3161 time stamp does not verify: A-20261229-193411209UTC-summary.json.tsr"
+            return [
+                {tag: "one line", text: "text", lines: 1},
+                {tag: "a few lines", text: line, lines: 6},
+                {tag: "more than the window", text: line, lines: 200}
+            ]
+        }
+
+        function test_messageTextBetweenTitleAndOk(data) {
+            win.showMessage("Integrity Check Error", Array(data.lines).fill(data.text).join("\n"))
+            const message = waitPopup("confirmation")
+            const title = findChild(message.contentItem, "confirmationTitle")
+            const view = findChild(message.contentItem, "confirmationTextView")
+            const ok = findChild(message.contentItem, "confirmationOk")
+            tryVerify(function () { return view.height > 0 })
+            wait(50)
+            const titleBottom = title.mapToItem(null, 0, title.height).y
+            const viewTop = view.mapToItem(null, 0, 0).y
+            const viewBottom = view.mapToItem(null, 0, view.height).y
+            const okTop = ok.mapToItem(null, 0, 0).y
+            verify(titleBottom <= viewTop, titleBottom + " > " + viewTop)
+            verify(viewBottom <= okTop, viewBottom + " > " + okTop)
+            verify(message.height <= win.height)
+            if (data.lines < 200)
+                verify(view.contentHeight <= view.height + 1, "a short text is shown whole")
+            else
+                verify(view.contentHeight > view.height, "a long text scrolls")
+            closePopup(message)
+        }
+
         function test_messageIgnoresEscape() {
             win.showMessage("Title", "text")
             const message = waitPopup("confirmation")
