@@ -2,6 +2,7 @@
 
 #include "browser/review/AcquisitionTimelineReader.h"
 #include "browser/review/AcquisitionTimelineText.h"
+#include "core/util/DisplayText.h"
 
 #include <QThreadPool>
 #include <QtConcurrentRun>
@@ -146,9 +147,18 @@ QVariant AcquisitionTimelineModel::data(const QModelIndex& index, int role) cons
         return row.evidenceRowId;
     case CocEventIdRole:
         return row.cocEventId;
+    case SubtypeTextRole:
+        return subtypeText(row);
     default:
         return {};
     }
+}
+
+QString AcquisitionTimelineModel::subtypeText(const SummaryRow& row)
+{
+    return row.source.compare(QLatin1String("evidence"), Qt::CaseInsensitive) == 0
+               ? DisplayText::evidenceType(row.subtype)
+               : row.subtype;
 }
 
 QHash<int, QByteArray> AcquisitionTimelineModel::roleNames() const
@@ -171,7 +181,8 @@ QHash<int, QByteArray> AcquisitionTimelineModel::summaryRoleNames()
             {RunIdRole, "runId"},
             {SequenceRole, "sequence"},
             {EvidenceRowIdRole, "evidenceRowId"},
-            {CocEventIdRole, "cocEventId"}};
+            {CocEventIdRole, "cocEventId"},
+            {SubtypeTextRole, "subtypeText"}};
 }
 
 QVariantMap AcquisitionTimelineModel::summaryMap(const SummaryRow& row)
@@ -181,6 +192,7 @@ QVariantMap AcquisitionTimelineModel::summaryMap(const SummaryRow& row)
             {QStringLiteral("timestampUtcMs"), row.timestampUtcMs},
             {QStringLiteral("timestampUtc"), row.timestampUtc},
             {QStringLiteral("subtype"), row.subtype},
+            {QStringLiteral("subtypeText"), subtypeText(row)},
             {QStringLiteral("title"), row.title},
             {QStringLiteral("secondary"), row.secondary},
             {QStringLiteral("domainOrHost"), row.domainOrHost},

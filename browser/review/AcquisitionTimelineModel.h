@@ -56,7 +56,9 @@ public:
         RunIdRole,
         SequenceRole,
         EvidenceRowIdRole,
-        CocEventIdRole
+        CocEventIdRole,
+        // The subtype as shown: an evidence's stored type in the interface language.
+        SubtypeTextRole
     };
     Q_ENUM(Role)
 
@@ -163,8 +165,9 @@ signals:
     void layoutReady(int request, const QVariantList& clusters, int eventsInView);
 
 public:
-    // The fourteen fields of a row that QML sees.
+    // The fields of a row that QML sees.
     static QVariantMap summaryMap(const SummaryRow& row);
+    static QString subtypeText(const SummaryRow& row);
 
 private:
     static QVariantList layoutClusters(const QList<SummaryRow>& rows, quint64 generation, double visibleStartMs,

@@ -230,6 +230,7 @@ Basic.Popup {
                 required property string stableId
                 required property string source
                 required property string subtype
+                required property string subtypeText
                 required property string title
                 required property string secondary
                 required property string domainOrHost
@@ -289,7 +290,7 @@ Basic.Popup {
                         Layout.maximumWidth: groupTablePanel.typeColumnWidth
                         first: row.v.sourceLabel(row.source)
                         firstBold: true
-                        second: row.v.safeText(row.subtype)
+                        second: row.v.safeText(row.subtypeText, row.v.safeText(row.subtype))
                     }
                     TwoLines {
                         objectName: "eventCell"

@@ -10,6 +10,7 @@
 #include "browser/review/CookieReviewModel.h"
 #include "browser/review/TlsCertificateReviewModel.h"
 #include "core/records/Hash.h"
+#include "core/util/DisplayText.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -157,6 +158,8 @@ private slots:
         QCOMPARE(shot.value("domainOrHost").toString(), QStringLiteral("site.test"));
         QCOMPARE(shot.value("iconKey").toString(), QStringLiteral("screenshot"));
         QCOMPARE(shot.value("cocEventId").toLongLong(), 1);
+        // The stored type as the windows show it.
+        QCOMPARE(shot.value("subtypeText").toString(), DisplayText::evidenceType(shot.value("subtype").toString()));
         // A download whose path lies in another evidence's folder shows its file name.
         const QVariantMap download = eventOf(model, "evidence:5");
         QCOMPARE(download.value("title").toString(), QStringLiteral("FileDownload"));
@@ -177,6 +180,8 @@ private slots:
         QCOMPARE(eventOf(model, "cookie:run:1").value("title").toString(), QStringLiteral("Cookie"));
 
         const QVariantMap certificate = eventOf(model, "certificate:run:1");
+        // Other sources' subtypes are shown as stored.
+        QCOMPARE(certificate.value("subtypeText").toString(), certificate.value("subtype").toString());
         QCOMPARE(certificate.value("title").toString(), QStringLiteral("tls.test"));
         // The status as the certificate views show it.
         QCOMPARE(certificate.value("secondary").toString(), QStringLiteral("TLS 1.3 \u00B7 FAILED \u00B7 CN=site"));
@@ -189,7 +194,7 @@ private slots:
         QCOMPARE(model.acquisitionEndUtcMs(), Moment + 60000);
         QVERIFY(model.get(-1).isEmpty());
         QVERIFY(model.get(model.count()).isEmpty());
-        QCOMPARE(model.get(0).size(), 14);
+        QCOMPARE(model.get(0).size(), 15);
 
         // Each event's full record, read again from its file.
         const QVariantMap shotDetail = model.detail("evidence:7");
@@ -213,7 +218,7 @@ private slots:
         QVERIFY(cookieDetail.value("detailError")
                     .toString()
                     .startsWith("Cookie event 'cookie:run:2' contains invalid JSON"));
-        QCOMPARE(cookieDetail.size(), 16);
+        QCOMPARE(cookieDetail.size(), 17);
         const QVariantMap unknown = model.detail("evidence:7 ");
         QCOMPARE(unknown.size(), 3);
         QCOMPARE(unknown.value("detailError").toString(),
