@@ -46,6 +46,13 @@ Flickable {
         model.setData(model.index(0, col), width, Qt.SizeHintRole)
     }
 
+    // A click on a row selects it; one on the filler rows below the last
+    // selects nothing (no empty row stands selected).
+    function selectAt(row) {
+        selectedRow = hasModel && row >= 0 && row < model.rowCountReal ? row : -1
+        selectionChanged(selectedRow)
+    }
+
     function alteredAt(value) {
         return value === true
     }
@@ -377,8 +384,7 @@ Flickable {
                             anchors.fill: parent
                             acceptedButtons: Qt.LeftButton | Qt.RightButton
                             onClicked: function (mouse) {
-                                table.selectedRow = cell.row
-                                table.selectionChanged(cell.row)
+                                table.selectAt(cell.row)
                                 body.forceActiveFocus()
                                 if (mouse.button === Qt.RightButton) {
                                     const point = mapToItem(table, mouse.x, mouse.y)

@@ -466,6 +466,22 @@ private slots:
         QCOMPARE(item("detailStack")->property("currentIndex").toInt(), 0);
         QVERIFY(!QFileInfo::exists(m_userFolder + QLatin1Char('/') + SpareCase));
     }
+
+    // A click below the last case selects no empty row and leaves no case selected.
+    void clickBelowTheRowsSelectsNothing()
+    {
+        QVERIFY(selectCase(OpenCase));
+        QQuickItem* table = item("caseModelTable");
+        QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
+        const int rows = m_host->caseModel()->rowCountReal();
+        const QRectF shown = sceneRect(body);
+        // The rows are 24 pixels high: half a row below the last real one.
+        const QPoint below(int(shown.center().x()), int(shown.top() + rows * 24 + 12));
+        QVERIFY(shown.contains(below));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, below);
+        QTRY_COMPARE(table->property("selectedRow").toInt(), -1);
+        QVERIFY(!m_host->selectedCase());
+    }
 };
 
 QTEST_MAIN(TestCaseManagerLayout)
