@@ -100,10 +100,7 @@ class TestReviewTimelines : public QObject
     }
 
     // Clicks COPY ALL as a person does and gives what xclip reads.
-    static QString withoutIsolates(QString text)
-    {
-        return text.remove(QChar(0x2066)).remove(QChar(0x2069));
-    }
+    static QString withoutIsolates(QString text) { return text.remove(QChar(0x2066)).remove(QChar(0x2069)); }
 
     QString copyAll(QObject* tab)
     {
