@@ -1221,6 +1221,10 @@
             <numerusform>عند إغلاق الاستحواذ كانت %n استجابة لا تزال قيد التحميل: يحفظ ملف HAR كلًّا منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>عند إغلاق الاستحواذ كانت هناك استجابات لا تزال قيد التحميل لم تُبلغ الصفحة عن عددها في الوقت المناسب: يحفظ ملف HAR كل ما رآه منها مقطوعًا بالإغلاق، غير مكتمل، مع السبب</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

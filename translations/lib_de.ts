@@ -1213,6 +1213,10 @@
             <numerusform>Beim Schließen der Sicherung wurden noch %n Antworten geladen: Die HAR enthält jede als durch das Schließen abgeschnitten, unvollständig, mit dem Grund und den bis dahin empfangenen Bytes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>Beim Schließen der Sicherung wurden noch Antworten geladen, deren Anzahl die Seite nicht rechtzeitig meldete: Die HAR enthält jede, die sie sah, als durch das Schließen abgeschnitten, unvollständig, mit dem Grund</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

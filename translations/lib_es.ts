@@ -1213,6 +1213,10 @@
             <numerusform>Al cerrar la adquisición, %n respuestas seguían cargándose: el HAR guarda cada una como cortada por el cierre, incompleta, con el motivo y los bytes recibidos hasta entonces</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>Al cerrar la adquisición, seguían cargándose respuestas cuyo número la página no indicó a tiempo: el HAR guarda cada una que vio como cortada por el cierre, incompleta, con el motivo</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1213,6 +1213,10 @@
             <numerusform>À la fermeture de l&apos;acquisition, %n réponses étaient encore en cours de chargement : le HAR conserve chacune comme coupée par la fermeture, incomplète, avec la raison et les octets reçus jusque-là</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>À la fermeture de l&apos;acquisition, des réponses dont la page n&apos;a pas indiqué le nombre à temps étaient encore en cours de chargement : le HAR conserve chacune de celles qu&apos;il a vues comme coupée par la fermeture, incomplète, avec la raison</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1213,6 +1213,10 @@
             <numerusform>अधिग्रहण बंद होने पर %n प्रतिक्रियाएँ अभी लोड हो रही थीं: HAR हर एक को बंद होने से कटी, अधूरी, कारण और तब तक प्राप्त बाइट्स के साथ रखता है</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>अधिग्रहण बंद होने पर ऐसी प्रतिक्रियाएँ अभी लोड हो रही थीं जिनकी संख्या पेज ने समय पर नहीं बताई: HAR देखी गई हर एक को बंद होने से कटी, अधूरी, कारण के साथ रखता है</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1213,6 +1213,10 @@
             <numerusform>Alla chiusura dell&apos;acquisizione %n risposte erano ancora in caricamento: l&apos;HAR conserva ciascuna come interrotta dalla chiusura, incompleta, con il motivo e i byte ricevuti fino ad allora</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>Alla chiusura dell&apos;acquisizione erano ancora in caricamento risposte il cui numero la pagina non ha indicato in tempo: l&apos;HAR conserva ciascuna di quelle viste come interrotta dalla chiusura, incompleta, con il motivo</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1215,6 +1215,10 @@
             <numerusform>Uždarant fiksavimą dar buvo įkeliama %n atsakų: HAR kiekvieną laiko nutrauktą uždarymo, neišsamų, su priežastimi ir iki tol gautais baitais</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>Uždarant fiksavimą dar buvo įkeliami atsakai, kurių skaičiaus puslapis laiku nepranešė: HAR kiekvieną matytą laiko nutrauktą uždarymo, neišsamų, su priežastimi</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

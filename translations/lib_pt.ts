@@ -1213,6 +1213,10 @@
             <numerusform>Ao fechar a aquisição, %n respostas ainda estavam carregando: o HAR guarda cada uma como cortada pelo fechamento, incompleta, com o motivo e os bytes recebidos até então</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>Ao fechar a aquisição, ainda estavam carregando respostas cujo número a página não informou a tempo: o HAR guarda cada uma que viu como cortada pelo fechamento, incompleta, com o motivo</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

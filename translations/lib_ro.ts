@@ -1215,6 +1215,10 @@
             <numerusform>La închiderea achiziției, %n de răspunsuri încă se încărcau: HAR-ul îl păstrează pe fiecare ca tăiat de închidere, incomplet, cu motivul și octeții primiți până atunci</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>La închiderea achiziției încă se încărcau răspunsuri al căror număr pagina nu l-a comunicat la timp: HAR-ul îl păstrează pe fiecare văzut ca tăiat de închidere, incomplet, cu motivul</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

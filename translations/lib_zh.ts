@@ -1211,6 +1211,10 @@
             <numerusform>关闭采集时仍有 %n 个响应正在加载：HAR 将每个响应记录为因关闭而截断、不完整，并附有原因和截至当时收到的字节</numerusform>
         </translation>
     </message>
+    <message>
+        <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
+        <translation>关闭采集时仍有响应正在加载，页面未及时告知其数量：HAR 将所见的每个响应记录为因关闭而截断、不完整，并附有原因</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

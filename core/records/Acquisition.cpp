@@ -148,7 +148,7 @@ QString Acquisition::trafficStoreStopReason() const
 
 int Acquisition::harResponsesCutAtClose() const
 {
-    return qMax(0, Meta.value(AcquisitionMetaKeys::HarResponsesCutAtClose).toInt());
+    return qMax(-1, Meta.value(AcquisitionMetaKeys::HarResponsesCutAtClose).toInt());
 }
 
 QString Acquisition::duration() const

@@ -109,7 +109,8 @@ public:
     bool captureEndedEarly() const;
     QString trafficStoreStopTime() const;
     QString trafficStoreStopReason() const;
-    // How many responses the close of the browser cut (0: none).
+    // How many responses the close of the browser cut (0: none; -1: some, of a
+    // number the page did not tell in time).
     int harResponsesCutAtClose() const;
     // The opened acquisition database; the record holds one strong reference.
     QSharedPointer<AcquisitionDatabase> Database;

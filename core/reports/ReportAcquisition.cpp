@@ -384,10 +384,14 @@ void Report::writeNetworkEnvironment()
             tr("The traffic store stopped writing at %1 (%2): the request and response bodies observed "
                "from then on were not stored, and the HAR entries from then on hold none")
                 .arg(valueText(acquisition->trafficStoreStopTime()), valueText(acquisition->trafficStoreStopReason())));
-    if (acquisition->doApplicationNetworkHar() && acquisition->harResponsesCutAtClose() > 0)
+    const int cutAtClose = acquisition->doApplicationNetworkHar() ? acquisition->harResponsesCutAtClose() : 0;
+    if (cutAtClose > 0)
         writeSentence(tr("When the acquisition was closed, %n response(s) were still loading: the HAR holds each as "
                          "cut by the close, incomplete, with the reason and the bytes received until then",
-                         nullptr, acquisition->harResponsesCutAtClose()));
+                         nullptr, cutAtClose));
+    else if (cutAtClose < 0)
+        writeSentence(tr("When the acquisition was closed, responses were still loading whose number the page did not "
+                         "tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason"));
 
     m_y += m_paragraphGap;
     writeHeading(tr("Chromium Network Audit (NetLog):"));

@@ -236,6 +236,12 @@ private slots:
             << cut
             << QStringLiteral("When the acquisition was closed, 2 response(s) were still loading: the HAR holds each "
                               "as cut by the close");
+        QVariantMap unknown = captured;
+        unknown.insert(QStringLiteral("HarResponsesCutAtClose"), QStringLiteral("-1"));
+        QTest::newRow("responses cut by the close, of a number not told")
+            << unknown
+            << QStringLiteral("When the acquisition was closed, responses were still loading whose number the page "
+                              "did not tell in time");
     }
 
     void networkCaptureSentences()
