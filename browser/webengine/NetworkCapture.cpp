@@ -77,12 +77,8 @@ void NetworkCapture::start()
     });
 }
 
-void NetworkCapture::stop()
+void NetworkCapture::reportWhatStands()
 {
-    if (m_stopped)
-        return;
-    // What the engine has told of each request is reported with the headers
-    // there are; bodies already read go on whole.
     const QStringList networkIds = m_requests.keys();
     for (const QString& networkId : networkIds) {
         const auto it = m_requests.find(networkId);
@@ -91,6 +87,15 @@ void NetworkCapture::stop()
         it->waitedOut = true;
         advance(networkId);
     }
+}
+
+void NetworkCapture::stop()
+{
+    if (m_stopped)
+        return;
+    // What the engine has told of each request is reported with the headers
+    // there are; bodies already read go on whole.
+    reportWhatStands();
     m_stopped = true;
     m_viewerBodies->stop();
     // A cut under way ends with the rest, which is stopped below.

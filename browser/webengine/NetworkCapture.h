@@ -179,6 +179,8 @@ private:
     // last hop is reported and its body read; starts the bounded wait when the
     // engine's extra information is still to come. May remove the entry.
     void advance(const QString& networkId);
+    // Every request is reported with what the engine has told of it so far.
+    void reportWhatStands();
     bool requestReady(const Tracked& tracked, const Hop& hop) const;
     bool responseReady(const Tracked& tracked, const Hop& hop) const;
     bool waitsForExtraInfo(const Tracked& tracked) const;

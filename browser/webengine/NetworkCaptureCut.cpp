@@ -42,14 +42,8 @@ void NetworkCapture::cutLoading(int readWaitMs, std::function<void(int cut)> don
     }
     m_cut = Cut{std::move(done), 0};
     // What the engine has told of each request is reported as it stands.
+    reportWhatStands();
     const QStringList networkIds = m_requests.keys();
-    for (const QString& networkId : networkIds) {
-        const auto it = m_requests.find(networkId);
-        if (it == m_requests.end() || it->captureId == 0)
-            continue;
-        it->waitedOut = true;
-        advance(networkId);
-    }
     // All are marked first: a reply that comes at once must not find the cut
     // over while others are still to be asked for.
     QStringList cutIds;

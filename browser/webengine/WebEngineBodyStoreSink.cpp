@@ -147,19 +147,17 @@ void WebEngineBodyStoreSink::captureFinished(const Event& event, FinishStatus st
 
 void WebEngineBodyStoreSink::captureWholeBody(const Event& event, const QByteArray& body, const QByteArray& sha256)
 {
-    const Store::BodyKey key = storeBodyKey(event);
-    if (!belongs(event) || key.captureId.isEmpty())
-        return;
-    QMutexLocker lock(&m_mutex);
-    const Active active = m_active.take(identity(key));
-    const std::shared_ptr<Store> store = m_store.lock();
-    if (active.key.captureId.isEmpty() || !store)
-        return;
-    store->storeWholeBody(key, active.delivery, body, sha256);
+    storeInOnePiece(event, body, sha256, Store::State::Complete, QString());
 }
 
 void WebEngineBodyStoreSink::captureEndedBody(const Event& event, const QByteArray& part, const QByteArray& sha256,
                                               FinishStatus, const QString& errorText)
+{
+    storeInOnePiece(event, part, sha256, Store::State::Incomplete, errorText);
+}
+
+void WebEngineBodyStoreSink::storeInOnePiece(const Event& event, const QByteArray& bytes, const QByteArray& sha256,
+                                             Store::State state, const QString& errorText)
 {
     const Store::BodyKey key = storeBodyKey(event);
     if (!belongs(event) || key.captureId.isEmpty())
@@ -169,5 +167,5 @@ void WebEngineBodyStoreSink::captureEndedBody(const Event& event, const QByteArr
     const std::shared_ptr<Store> store = m_store.lock();
     if (active.key.captureId.isEmpty() || !store)
         return;
-    store->storeWholeBody(key, active.delivery, part, sha256, Store::State::Incomplete, errorText);
+    store->storeWholeBody(key, active.delivery, bytes, sha256, state, errorText);
 }

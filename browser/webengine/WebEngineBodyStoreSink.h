@@ -35,6 +35,10 @@ public:
                           const QString& errorText) override;
 
 private:
+    // A body handed over in one piece (whole, or what an ended one had), stored with its state.
+    void storeInOnePiece(const Event& event, const QByteArray& bytes, const QByteArray& sha256,
+                         RequestResponseBodyStore::State state, const QString& errorText);
+
     struct Active
     {
         RequestResponseBodyStore::BodyKey key;
