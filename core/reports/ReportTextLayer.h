@@ -11,7 +11,8 @@
 // nothing. This rewrites the ToUnicode maps of such a PDF to name those glyphs
 // by their ordinary letters (compatibility decomposition), and moves the cross
 // reference table by the bytes that changed. Only the single-section layout
-// that Qt writes is read.
+// that Qt writes is read: our own output, its maps uncompressed, so a few
+// string edits do what a PDF library would, without one in every program.
 namespace ReportTextLayer {
 
 // The text with each presentation form replaced by its ordinary letters.
