@@ -6,6 +6,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/TimeStamp.h"
 #include "core/traffic/RequestResponseBodyStore.h"
+#include "core/util/DisplayText.h"
 
 #include <QDebug>
 
@@ -53,13 +54,15 @@ void CaptureProblemNotices::storeStopped(const QDateTime& time, const QString& r
 
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
-    const QString when = TimeStamp::ForGUIDisplay(failure.time, true);
+    // The time and tshark's own words keep their order inside a right-to-left sentence.
+    const QString when = DisplayText::leftToRight(TimeStamp::ForGUIDisplay(failure.time, true));
+    const QString reason = DisplayText::firstStrong(failure.reason);
     const QString what =
         failure.captured
             ? tr("The network traffic capture (PCAP) ended early, at %1: %2\n\nThe traffic from then on is not "
                  "captured.")
-                  .arg(when, failure.reason)
-            : tr("The network traffic capture (PCAP) failed at %1 and holds nothing: %2").arg(when, failure.reason);
+                  .arg(when, reason)
+            : tr("The network traffic capture (PCAP) failed at %1 and holds nothing: %2").arg(when, reason);
     return what + QStringLiteral("\n\n") +
            tr("The session goes on; the chain of custody and the report will name the failure. To capture the "
               "traffic, end this acquisition, fix the cause and start a new one.");
@@ -71,7 +74,7 @@ QString CaptureProblemNotices::storeStopText(const QDateTime& time, const QStrin
               "stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name "
               "the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new "
               "one.")
-        .arg(TimeStamp::ForGUIDisplay(time, true), reason);
+        .arg(DisplayText::leftToRight(TimeStamp::ForGUIDisplay(time, true)), DisplayText::firstStrong(reason));
 }
 
 QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QString& reason)

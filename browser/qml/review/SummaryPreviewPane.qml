@@ -142,6 +142,7 @@ Item {
                 wrap: false
                 text: pane.active && !pane.selectionPending && pane.textModel ? pane.textModel.text : ""
                 tabColumns: text !== "" && pane.textModel ? pane.textModel.tabColumns : []
+                fileName: text !== "" && pane.textModel ? pane.textModel.path : ""
                 onTextChanged: {
                     contentX = originX
                     positionViewAtBeginning()

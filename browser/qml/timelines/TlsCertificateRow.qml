@@ -47,13 +47,12 @@ Item {
 
     Row {
         y: 7
-        // Times of one session differ at their ends: a cut one keeps its seconds.
+        // A time shows whole: its column is as wide as the widest time.
         ElidedCell {
             objectName: "certificateObservedCell"
             theme: certificateRow.theme
             width: certificateRow.owner.timeColumnWidth
             text: certificateRow.owner.leftToRight(certificateRow.owner.displayTimestamp(certificateRow.observedAtUtc))
-            elide: Text.ElideLeft
         }
         ElidedCell {
             theme: certificateRow.theme

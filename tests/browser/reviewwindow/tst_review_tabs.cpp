@@ -21,6 +21,7 @@
 #include "tests/support/XInputTestSupport.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -504,7 +505,7 @@ void TestReviewTabs::summaryPreviewsTheLastChoice()
 
 // The page tries the site three ways and the file beside it in SUMMARY,
 // DOWNLOADS, EMAILS and as the custody page: the site hears nothing and the
-// picture of the file stays unread.
+// picture of the file stays unread. SUMMARY shows it on a white canvas.
 void TestReviewTabs::hostilePageReachesNothing()
 {
     m_site.requests.clear();
@@ -513,6 +514,8 @@ void TestReviewTabs::hostilePageReachesNothing()
     QObject* web = named(QStringLiteral("summaryWebPreview"));
     QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QStringLiteral("canary:0"), 30000);
     QTRY_VERIFY(web->property("visible").toBool());
+    // A shown page lies on the white canvas it was captured on, not on the pane's.
+    QCOMPARE(web->property("backgroundColor").value<QColor>(), QColor(Qt::white));
     screenshot(QStringLiteral("summary-hostile-page"));
 
     showTab(QStringLiteral("downloadsTabButton"));

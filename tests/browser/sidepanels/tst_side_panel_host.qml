@@ -152,18 +152,18 @@ Item {
         }
 
         // Over the hidden replay of the archive comparison, the panels' cells
-        // still see the pointer: a time cut beside the page shows whole in its
+        // still see the pointer: a value cut beside the page shows whole in its
         // tool tip.
-        function test_cutTimeShowsItsToolTip_data() {
+        function test_cutValueShowsItsToolTip_data() {
             return [
                         {tag: "cookies", toggle: "toggleCookieTimeline", slot: "cookieTimelineSlot",
-                            cell: "cookieObservedCell"},
+                            cell: "attributeCell"},
                         {tag: "TLS certificates", toggle: "toggleTlsCertificateTimeline",
-                            slot: "tlsCertificateTimelineSlot", cell: "certificateObservedCell"}
+                            slot: "tlsCertificateTimelineSlot", cell: "fingerprintCell"}
                     ]
         }
 
-        function test_cutTimeShowsItsToolTip(data) {
+        function test_cutValueShowsItsToolTip(data) {
             view[data.toggle]()
             const slot = findChild(view, data.slot)
             let cell = null

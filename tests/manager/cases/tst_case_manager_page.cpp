@@ -264,8 +264,9 @@ private slots:
     {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("title");
-        QTest::newRow("1,234,567 bytes") << qint64(1234567) << "Case Package 1.23 MB";
-        QTest::newRow("sparse 3 GiB") << (qint64(3) << 30) << "Case Package 3221.23 MB";
+        // The size stands in its own isolate: its unit keeps its side in a right-to-left title.
+        QTest::newRow("1,234,567 bytes") << qint64(1234567) << QStringLiteral("Case Package \u20681.23 MB\u2069");
+        QTest::newRow("sparse 3 GiB") << (qint64(3) << 30) << QStringLiteral("Case Package \u20683221.23 MB\u2069");
     }
 
     void detailPanels()
@@ -378,6 +379,19 @@ private slots:
                 const QRectF drawn = value->mapRectToScene(QRectF(0, 0, value->implicitWidth(), value->height()));
                 QVERIFY2(drawn.left() >= shown.left() && drawn.right() <= shown.right(), name);
             }
+            // A long value leaves the pane as wide as it was, the lists too:
+            // the value is elided and shows whole in its tool tip.
+            Acquisition* acquisition = m_host->selectedAcquisition();
+            const QString agent = acquisition->userAgent();
+            const auto restore = qScopeGuard([acquisition, agent] { acquisition->setUserAgent(agent); });
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            const qreal width = pane->width();
+            acquisition->setUserAgent(QString(600, QLatin1Char('w')));
+            QQuickItem* value = item("acquisitionUserAgentValue");
+            QTRY_VERIFY(value->property("truncated").toBool());
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            QCOMPARE(pane->width(), width);
+            QCOMPARE(value->property("toolTipText").toString(), QString(600, QLatin1Char('w')));
         }
         QVERIFY(window()->width() - pane->width() >= 750);
         // At the window's least width the details keep their 350 pixels.

@@ -567,7 +567,9 @@ private slots:
         const QString completed = QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS");
         QTest::newRow("evidence package missing")
             << missing << QString() << completed
-            << "Packaging error report inside the archive:\nacquisition-packaging-errors.json" << true << false;
+            << QStringLiteral(
+                   "Packaging error report inside the archive:\n\u2066acquisition-packaging-errors.json\u2069")
+            << true << false;
         QTest::newRow("time stamp refused")
             << QString() << "tsa" << completed
             << "The RFC 3161 time stamp of the summary could not be obtained or verified." << true << false;
@@ -614,6 +616,10 @@ private slots:
             QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(), title);
             const QString text = shown("acquisitionWarnings")->property("warningText").toString();
             QVERIFY2(text.contains(warning), qPrintable(text));
+            // The archive's path keeps its order in a right-to-left window.
+            QVERIFY2(text.contains(QStringLiteral("Saved archive:\n\u2066") + QDir::toNativeSeparators(archive) +
+                                   QStringLiteral("\u2069")),
+                     qPrintable(text));
             QStringList stages;
             if (archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json"))) {
                 QTemporaryDir out;

@@ -123,7 +123,7 @@ Item {
             compare(field.value, data.text)
             compare(field.color, data.error ? "#FF9B96" : "#D8E5F7")
             const row = view.list.itemAtIndex(data.row)
-            compare(named(row, "rowStatus").text, "TLS 1.3 \u00B7 " + data.text)
+            compare(named(row, "rowStatus").text, "\u2066TLS 1.3\u2069 \u00B7 " + data.text)
             compare(row.accessibleName.endsWith(", " + data.text), true)
         }
 
