@@ -4836,7 +4836,7 @@ Mail</source>
     </message>
     <message>
         <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>أجاب %1 برمز حالة HTTP %2: “%3”.</translation>
+        <translation>أجاب %1 برمز حالة HTTP %2: «%3».</translation>
     </message>
     <message>
         <source>%1 refused the connection.</source>

@@ -4816,7 +4816,7 @@ heruntergeladen</translation>
     </message>
     <message>
         <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 antwortete mit dem HTTP-Status %2: “%3”.</translation>
+        <translation>%1 antwortete mit dem HTTP-Status %2: „%3“.</translation>
     </message>
     <message>
         <source>%1 refused the connection.</source>

@@ -4816,7 +4816,7 @@ des e-mails</translation>
     </message>
     <message>
         <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 a répondu avec le statut HTTP %2 : “%3”.</translation>
+        <translation>%1 a répondu avec le statut HTTP %2 : « %3 ».</translation>
     </message>
     <message>
         <source>%1 refused the connection.</source>

@@ -4821,7 +4821,7 @@ e-mailurile</translation>
     </message>
     <message>
         <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 a răspuns cu starea HTTP %2: “%3”.</translation>
+        <translation>%1 a răspuns cu starea HTTP %2: „%3”.</translation>
     </message>
     <message>
         <source>%1 refused the connection.</source>

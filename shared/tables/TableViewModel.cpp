@@ -85,10 +85,11 @@ QVariant TableViewModel::data(const QModelIndex& index, int role) const
         QObject* row = m_source->rowAt(sourceRow(index.row()));
         if (!row || !(m_grid || columnIn(column)))
             return QString();
-        // A date or a duration keeps its order in a right-to-left table.
+        // A date or a duration stands in its own isolate: its parts keep their
+        // order, also in a right-to-left table.
         const Enums::DataType type = m_source->DataType(column);
         const QString text = m_source->GetData(column, row);
-        return type == Enums::DataType::DateTime || type == Enums::DataType::Time ? DisplayText::leftToRight(text)
+        return type == Enums::DataType::DateTime || type == Enums::DataType::Time ? DisplayText::firstStrong(text)
                                                                                   : text;
     }
     case Qt::DecorationRole:

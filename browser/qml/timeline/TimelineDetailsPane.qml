@@ -152,9 +152,9 @@ Rectangle {
                         Layout.fillWidth: true
                         visible: detailsPanel.view.hasSelection
                         text: detailsPanel.view.sourceLabel(detailsPanel.view.selectedSummary.source) + " · "
-                              + detailsPanel.view.safeText(detailsPanel.view.selectedSummary.subtypeText,
-                                                           detailsPanel.view.safeText(
-                                                               detailsPanel.view.selectedSummary.subtype)) + " · "
+                              + detailsPanel.view.subtypeLabel(detailsPanel.view.selectedSummary.source,
+                                                               detailsPanel.view.selectedSummary.subtype,
+                                                               detailsPanel.view.selectedSummary.subtypeText) + " · "
                               + TextDirection.leftToRight(detailsPanel.view.safeText(
                                                               detailsPanel.view.selectedSummary.timestampUtc))
                         color: "#8AA0BF"

@@ -198,10 +198,12 @@ private slots:
                                          << "Wayback Machine answered with HTTP status 500: " + phrase + ".";
         QTest::newRow("English, no reason")
             << "" << 503 << QByteArray() << "Wayback Machine answered with HTTP status 503.";
+        const QString words = QStringLiteral("\u2068Internal Server Error\u2069");
         QTest::newRow("German") << "de" << 500 << QByteArray("Internal Server Error")
-                                << "Wayback Machine antwortete mit dem HTTP-Status 500: " + phrase + ".";
+                                << "Wayback Machine antwortete mit dem HTTP-Status 500: \u201E" + words + "\u201C.";
         QTest::newRow("Arabic") << "ar" << 500 << QByteArray("Internal Server Error")
-                                << "أجاب Wayback Machine برمز حالة HTTP 500: " + phrase + ".";
+                                << QStringLiteral("أجاب Wayback Machine برمز حالة HTTP 500: «") + words +
+                                       QStringLiteral("».");
         QTest::newRow("hostile reason") << "" << 502 << QByteArray("<b>%1</b> %2")
                                         << QStringLiteral("Wayback Machine answered with HTTP status 502: "
                                                           "\u201C\u2068<b>%1</b> %2\u2069\u201D.");

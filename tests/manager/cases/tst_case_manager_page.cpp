@@ -461,6 +461,35 @@ private slots:
         QTRY_COMPARE(starts(true), leftToRightStarts);
     }
 
+    // Every icon of the acquisitions' bar shows its tool tip in both
+    // directions; with no case open a disabled one says why.
+    void acquisitionIconsShowTheirTips_data()
+    {
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void acquisitionIconsShowTheirTips()
+    {
+        QFETCH(bool, mirrored);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        QVERIFY(selectWebAcquisition());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        for (const char* name : {"newAcqButton", "newMobileAcqButton", "newMailAcqButton"}) {
+            QQuickItem* button = item(QLatin1String(name));
+            QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
+            QObject* tip = button->findChild<QObject*>(QStringLiteral("rrToolTip"));
+            QVERIFY2(tip, name);
+            QTest::mouseMove(window(), QPoint(5, 5));
+            QTest::mouseMove(window(), button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTRY_VERIFY2(tip->property("opened").toBool(), name);
+            QCOMPARE(tip->property("text").toString(), button->property("toolTipText").toString());
+        }
+        QTest::mouseMove(window(), QPoint(5, 5));
+    }
+
     // At the details' least width a long value is elided inside the view, its
     // whole text in its tool tip and copied whole from its Copy menu, in both
     // directions: right to left, a left-to-right value no longer loses its

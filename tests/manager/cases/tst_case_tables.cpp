@@ -203,10 +203,10 @@ private slots:
         model.Sort(3);
         QCOMPARE(columnTexts(model, 0), (QStringList{"A-1", "A-3", "A-2"}));
         // A date and a duration keep their order in a right-to-left table: each
-        // stands in a left-to-right isolate; the other cells as they are.
+        // stands in an isolate of its own; the other cells as they are.
         for (int column : {3, 4}) {
             const QString text = model.data(model.index(0, column), Qt::DisplayRole).toString();
-            QVERIFY2(text.startsWith(QChar(0x2066)) && text.endsWith(QChar(0x2069)), qPrintable(text));
+            QVERIFY2(text.startsWith(QChar(0x2068)) && text.endsWith(QChar(0x2069)), qPrintable(text));
         }
         QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("A-1"));
         model.Sort(5);
