@@ -411,7 +411,13 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         if (errorLogHasContent)
             message +=
                 tr("\n\nAcquisition error log:\n%1").arg(DisplayText::leftToRight(QFileInfo(errorsFile).fileName()));
-        message += QStringLiteral("\n\n") + warnings;
+        // The errors file and the tools write English: each line stands in its
+        // own direction inside the window's language.
+        QStringList lines = warnings.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (!line.isEmpty())
+                line = DisplayText::firstStrong(line);
+        message += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
         callView("showAcquisitionWarnings", tr("ACQUISITION COMPLETED WITH WARNINGS"), message);
     }
     completeAcquisition();

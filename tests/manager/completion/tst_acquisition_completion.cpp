@@ -674,7 +674,8 @@ private slots:
         QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(),
                  QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS"));
         const QString text = shown("acquisitionWarnings")->property("warningText").toString();
-        QVERIFY2(text.contains(QLatin1String("Temporary domain data could not be removed")), qPrintable(text));
+        // Each warning line stands in its own direction: the tools' English stays whole in Arabic.
+        QVERIFY2(text.contains(QStringLiteral("\n\u2068Temporary domain data could not be removed")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("acquisition-packaging-errors.json")), qPrintable(text));
         const QString archive = archiveOf(uid);
         QVERIFY(archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json")));
