@@ -754,6 +754,22 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Download the video found on the current page</source>
         <translation>تنزيل الفيديو الموجود في الصفحة الحالية</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>يجري البحث في الصفحة عن عناصر قابلة للتمرير.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>نافذة حوار تغطي الصفحة: التقطها باستخدام «تمرير تلقائي للعنصر».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>لا تحتوي الصفحة على عنصر قابل للتمرير لالتقاطه.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>لا يجري فحص مقاطع الفيديو أو تنزيلها عبر I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

@@ -734,6 +734,22 @@ Tastenkürzel: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Das auf der aktuellen Seite gefundene Video herunterladen</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Die Seite wird nach scrollbaren Elementen durchsucht.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Ein Dialog verdeckt die Seite: Erfassen Sie ihn mit „Element automatisch scrollen“.</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>Die Seite hat kein scrollbares Element zum Erfassen.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Über I2P werden Videos weder geprüft noch heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

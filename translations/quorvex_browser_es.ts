@@ -734,6 +734,22 @@ Atajo: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Descargar el vídeo encontrado en la página actual</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Se están buscando elementos desplazables en la página.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Un cuadro de diálogo cubre la página: captúrelo con «Desplazamiento automático de elemento».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>La página no tiene ningún elemento desplazable que capturar.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Los vídeos no se comprueban ni se descargan a través de I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

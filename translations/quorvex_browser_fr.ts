@@ -734,6 +734,22 @@ Raccourci&#xa0;: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Télécharger la vidéo trouvée sur la page actuelle</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>La page est en cours d’analyse à la recherche d’éléments défilants.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Une boîte de dialogue couvre la page : capturez-la avec « Défilement automatique de l’élément ».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>La page ne contient aucun élément défilant à capturer.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Les vidéos ne sont ni vérifiées ni téléchargées via I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

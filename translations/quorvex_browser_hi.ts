@@ -734,6 +734,22 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Download the video found on the current page</source>
         <translation>वर्तमान पेज पर मिला वीडियो डाउनलोड करें</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>पृष्ठ में स्क्रॉल करने योग्य तत्व खोजे जा रहे हैं।</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>एक संवाद पृष्ठ को ढक रहा है: इसे “तत्व ऑटोस्क्रॉल” से कैप्चर करें।</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>पृष्ठ में कैप्चर करने के लिए कोई स्क्रॉल करने योग्य तत्व नहीं है।</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>I2P पर वीडियो की जाँच या डाउनलोड नहीं किया जाता।</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

@@ -734,6 +734,22 @@ Scorciatoia: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Scarica il video trovato nella pagina corrente</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Si stanno cercando elementi scorrevoli nella pagina.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Una finestra di dialogo copre la pagina: acquisiscila con «Scorrimento automatico elemento».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>La pagina non ha elementi scorrevoli da acquisire.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>I video non vengono verificati né scaricati tramite I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

@@ -739,6 +739,22 @@ Sparčioji klavišų kombinacija: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Atsisiųsti dabartiniame puslapyje rastą vaizdo įrašą</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Puslapyje ieškoma slenkamų elementų.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Puslapį dengia dialogas: užfiksuokite jį naudodami „Automatiškai slinkti elementą“.</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>Puslapyje nėra slenkamo elemento, kurį būtų galima užfiksuoti.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Per I2P vaizdo įrašai netikrinami ir neatsisiunčiami.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

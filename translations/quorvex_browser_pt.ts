@@ -734,6 +734,22 @@ Atalho: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Transferir o vídeo encontrado na página atual</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>A página está a ser analisada à procura de elementos deslocáveis.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Uma caixa de diálogo cobre a página: capture-a com «Deslocação automática do elemento».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>A página não tem nenhum elemento deslocável para capturar.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Os vídeos não são verificados nem transferidos através de I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

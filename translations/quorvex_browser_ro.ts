@@ -739,6 +739,22 @@ Comandă rapidă: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Descarcă videoclipul găsit pe pagina curentă</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Pagina este căutată pentru elemente derulabile.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Un dialog acoperă pagina: capturați-l cu „Derulare automată a elementului”.</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>Pagina nu are niciun element derulabil de capturat.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Videoclipurile nu sunt verificate și nici descărcate prin I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

@@ -729,6 +729,22 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Download the video found on the current page</source>
         <translation>下载当前页面上找到的视频</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>正在页面中查找可滚动元素。</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>页面被对话框遮挡：请使用“自动滚动元素”捕获它。</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>页面中没有可捕获的可滚动元素。</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>通过 I2P 时不检查也不下载视频。</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>

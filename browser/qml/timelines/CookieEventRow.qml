@@ -104,6 +104,7 @@ Item {
             }
         }
         ElidedCell {
+            objectName: "profileCell"
             theme: cookieRow.theme
             width: cookieRow.owner.profileColumnWidth
             text: cookieRow.owner.profileLabel(cookieRow.profileId)

@@ -47,9 +47,15 @@ Control {
     // A time shows whole, its date and zone included, however narrow the panel.
     readonly property real timeColumnWidth: Math.max(170, Math.ceil(timeMetrics.advanceWidth) + 22,
                                                      eventTable.titleWidth(timeTitle))
-    readonly property real eventColumnWidth: Math.max(compactLayout ? 105 : 140, eventTable.titleWidth(eventTitle))
-    readonly property real profileColumnWidth: Math.max(compactLayout ? 60 : 78, eventTable.titleWidth(profileTitle))
-    readonly property real flexibleColumnWidth: tableWidth - timeColumnWidth - eventColumnWidth - profileColumnWidth
+    // The event and profile words show whole in the window's language.
+    readonly property real eventColumnWidth: Math.max(compactLayout ? 105 : 140, eventTable.titleWidth(eventTitle),
+                                                      eventTable.badgeWidth(["ADDED", "UPDATED", "REMOVED", "UNCHANGED",
+                                                          "EXISTING_AT_SESSION_START", "PRESENT_IN_STARTUP_SNAPSHOT"]
+                                                          .map(eventLabel)))
+    readonly property real profileColumnWidth: Math.max(compactLayout ? 60 : 78, eventTable.titleWidth(profileTitle),
+                                                        eventTable.wordsWidth(["main", "split"].map(profileLabel)))
+    readonly property real flexibleColumnWidth: Math.max(120, tableWidth - timeColumnWidth - eventColumnWidth
+                                                         - profileColumnWidth)
     readonly property real domainColumnWidth: 0.31 * flexibleColumnWidth
     readonly property real nameColumnWidth: 0.25 * flexibleColumnWidth
     readonly property real valueColumnWidth: 0.44 * flexibleColumnWidth

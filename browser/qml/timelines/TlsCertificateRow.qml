@@ -55,12 +55,14 @@ Item {
             text: certificateRow.owner.leftToRight(certificateRow.owner.displayTimestamp(certificateRow.observedAtUtc))
         }
         ElidedCell {
+            objectName: "eventCell"
             theme: certificateRow.theme
             width: certificateRow.owner.eventColumnWidth
             text: certificateRow.owner.eventLabel(certificateRow.eventType)
             font.bold: true
         }
         ElidedCell {
+            objectName: "profileCell"
             theme: certificateRow.theme
             width: certificateRow.owner.profileColumnWidth
             text: certificateRow.owner.profileLabel(certificateRow.profileId)

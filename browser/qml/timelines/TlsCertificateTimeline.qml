@@ -57,12 +57,18 @@ Control {
     // A time shows whole, its date and zone included, however narrow the panel.
     readonly property real timeColumnWidth: Math.max(170, Math.ceil(timeMetrics.advanceWidth) + 22,
                                                      eventTable.titleWidth(timeTitle))
-    readonly property real eventColumnWidth: Math.max(compactLayout ? 85 : 128, eventTable.titleWidth(eventTitle))
-    readonly property real profileColumnWidth: Math.max(compactLayout ? 50 : 82, eventTable.titleWidth(profileTitle))
+    // The event, profile and load words show whole in the window's language.
+    readonly property real eventColumnWidth: Math.max(compactLayout ? 85 : 128, eventTable.titleWidth(eventTitle),
+                                                      eventTable.wordsWidth(["FIRST_OBSERVED", "REOBSERVED", "CHANGED"]
+                                                                            .map(eventLabel)))
+    readonly property real profileColumnWidth: Math.max(compactLayout ? 50 : 82, eventTable.titleWidth(profileTitle),
+                                                        eventTable.wordsWidth(["main", "split"].map(profileLabel)))
     readonly property real hostColumnWidth: Math.max(compactLayout ? 105 : 210, eventTable.titleWidth(hostTitle))
-    readonly property real statusColumnWidth: Math.max(compactLayout ? 70 : 145, eventTable.titleWidth(statusTitle))
-    readonly property real subjectColumnWidth: tableWidth - timeColumnWidth - eventColumnWidth - profileColumnWidth
-                                               - hostColumnWidth - statusColumnWidth
+    readonly property real statusColumnWidth: Math.max(compactLayout ? 70 : 145, eventTable.titleWidth(statusTitle),
+                                                       eventTable.wordsWidth(["SUCCEEDED", "FAILED", "STOPPED", "UNKNOWN"]
+                                                                             .map(RecordWords.loadStatus)))
+    readonly property real subjectColumnWidth: Math.max(40, tableWidth - timeColumnWidth - eventColumnWidth
+                                                        - profileColumnWidth - hostColumnWidth - statusColumnWidth)
 
     readonly property ForensicPanelTheme panelTheme: ForensicPanelTheme {
         screenshotMode: panel.screenshotMode

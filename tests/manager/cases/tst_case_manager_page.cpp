@@ -483,7 +483,8 @@ private slots:
             QObject* tip = button->findChild<QObject*>(QStringLiteral("rrToolTip"));
             QVERIFY2(tip, name);
             QTest::mouseMove(window(), QPoint(5, 5));
-            QTest::mouseMove(window(), button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTest::mouseMove(window(),
+                             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
             QTRY_VERIFY2(tip->property("opened").toBool(), name);
             QCOMPARE(tip->property("text").toString(), button->property("toolTipText").toString());
         }

@@ -393,6 +393,32 @@ Item {
             compare(found, fixed.length)
         }
 
+        // Beside the browser a longer language's event and profile words still show whole.
+        function test_wordsShowWholeBesideTheBrowser_data() {
+            return [{tag: "German", language: "de"}, {tag: "Arabic", language: "ar"}]
+        }
+
+        function test_wordsShowWholeBesideTheBrowser(data) {
+            feed.cookie("split", "add", "s=x@split.test")
+            tryCompare(panel.timelineList, "count", 2)
+            verify(feed.useCatalogue(data.language))
+            try {
+                // The program starts in its language: a panel made in it.
+                panel = createTemporaryObject(panelComponent, root, {width: 700})
+                tryCompare(panel.timelineList, "count", 2)
+                verify(panel.compactLayout)
+                let row = null
+                tryVerify(() => (row = rowItem(1)) !== null)
+                const profile = child(row, "profileCell")
+                tryVerify(() => profile.width > 0)
+                verify(!profile.truncated, profile.text)
+                const label = child(row, "eventBadgeLabel")
+                verify(child(row, "eventBadge").width >= label.implicitWidth + 16, label.text)
+            } finally {
+                verify(feed.useCatalogue(""))
+            }
+        }
+
         // Beside the browser the panel is narrow: an observed time still shows
         // whole, its date and zone included, in every row.
         function test_timesShowWhole() {

@@ -119,6 +119,29 @@ Item {
             compare(shown, [data.failed, data.succeeded + " · " + ltr("4"), data.first, data.main])
         }
 
+        // Beside the browser a longer language's words still show whole.
+        function test_wordsShowWholeBesideTheBrowser_data() {
+            return [{tag: "German", language: "de"}, {tag: "Arabic", language: "ar"}]
+        }
+
+        function test_wordsShowWholeBesideTheBrowser(data) {
+            verify(feed.useCatalogue(data.language))
+            try {
+                // The program starts in its language: a panel made in it.
+                panel = createTemporaryObject(panelComponent, root, {width: 700})
+                tryCompare(panel.certificateList, "count", 4)
+                verify(panel.compactLayout)
+                const row = rowItem(0)
+                for (const name of ["eventCell", "profileCell", "statusCell"]) {
+                    const cell = child(row, name)
+                    tryVerify(() => cell.width > 0)
+                    verify(!cell.truncated, name + " " + cell.text)
+                }
+            } finally {
+                verify(feed.useCatalogue(""))
+            }
+        }
+
         // The row's second line lists what the observation has, without a
         // leading separator for a missing protocol.
         function test_detailLine_data() {
