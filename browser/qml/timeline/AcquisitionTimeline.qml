@@ -694,6 +694,15 @@ Item {
         Accessible.description: !enabled ? qsTr("No events available for this source")
                                          : checked ? qsTr("Shown on timeline") : qsTr("Hidden from timeline")
 
+        // A source without events says so.
+        RRToolTip {
+            id: unavailableTip
+            objectName: "sourceUnavailableTip"
+            text: qsTr("No events available for this source")
+            below: true
+            visible: !toggle.enabled && unavailableTip.hoveredWhileDisabled
+        }
+
         contentItem: Row {
             spacing: 7
             opacity: toggle.enabled ? 1 : 0.45
