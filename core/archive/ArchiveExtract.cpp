@@ -323,8 +323,8 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
         qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << logName(archivePath);
         return false;
     }
-    qWarning().noquote() << "Bit7zWrapper::testArchive verified"
-                         << "archive" << logName(archivePath) << "files" << files << "bytes" << info.size();
+    qInfo().noquote() << "Bit7zWrapper::testArchive verified"
+                      << "archive" << logName(archivePath) << "files" << files << "bytes" << info.size();
     return true;
 }
 
@@ -363,10 +363,10 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
     const QString path = pathPrefix + archivePath;
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractFiles start"
-                         << "zip" << logName(archivePath) << "itemCount" << indices.size() << "archiveBytes"
-                         << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
-                         << !password.isEmpty();
+    qInfo().noquote() << "Bit7zWrapper::extractFiles start"
+                      << "zip" << logName(archivePath) << "itemCount" << indices.size() << "archiveBytes"
+                      << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
+                      << !password.isEmpty();
     qDebug().noquote() << "extractFiles : " << logName(archivePath) << indices << logName(destination);
     if (indices.isEmpty()) {
         qCritical().noquote() << "Bit7zWrapper::extractFiles error"
@@ -400,9 +400,9 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
         return false;
     }
     const FsStats stats = collectFsStats(pathPrefix + destination);
-    qWarning().noquote() << "Bit7zWrapper::extractFiles done"
-                         << "zip" << logName(archivePath) << "destination" << logName(destination) << "outputFiles"
-                         << stats.files << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
+    qInfo().noquote() << "Bit7zWrapper::extractFiles done"
+                      << "zip" << logName(archivePath) << "destination" << logName(destination) << "outputFiles"
+                      << stats.files << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
     return true;
 }
 
@@ -419,10 +419,10 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
     const QString path = pathPrefix + archivePath;
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractFile start"
-                         << "zip" << logName(archivePath) << "file" << logName(entryName) << "archiveBytes"
-                         << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
-                         << !password.isEmpty();
+    qInfo().noquote() << "Bit7zWrapper::extractFile start"
+                      << "zip" << logName(archivePath) << "file" << logName(entryName) << "archiveBytes"
+                      << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
+                      << !password.isEmpty();
     qDebug().noquote() << "extractFile : " << logName(archivePath) << logName(entryName) << logName(destination);
     QList<ZipEntryInfo> entries;
     if (!readEntries(path, &entries, label, &lastFailure))
@@ -458,9 +458,9 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
         output.rollback();
         return false;
     }
-    qWarning().noquote() << "Bit7zWrapper::extractFile done"
-                         << "zip" << logName(archivePath) << "file" << logName(entryName) << "destination"
-                         << logName(destination) << "elapsedMs" << timer.elapsed();
+    qInfo().noquote() << "Bit7zWrapper::extractFile done"
+                      << "zip" << logName(archivePath) << "file" << logName(entryName) << "destination"
+                      << logName(destination) << "elapsedMs" << timer.elapsed();
     return true;
 }
 
@@ -496,9 +496,9 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     };
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractDirectory start"
-                         << "zip" << logName(archivePath) << "archiveBytes" << QFileInfo(path).size() << "destination"
-                         << logName(destination) << "passwordProtected" << !password.isEmpty();
+    qInfo().noquote() << "Bit7zWrapper::extractDirectory start"
+                      << "zip" << logName(archivePath) << "archiveBytes" << QFileInfo(path).size() << "destination"
+                      << logName(destination) << "passwordProtected" << !password.isEmpty();
     qDebug().noquote() << "extractDirectory : " << logName(archivePath) << logName(destination);
 
     QList<ZipEntryInfo> entries;
@@ -553,8 +553,8 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
                 ++files;
                 bytes += quint64(entry.size);
             }
-            qWarning().noquote() << "Bit7zWrapper::extractDirectory verified"
-                                 << "destination" << logName(destination) << "files" << files << "bytes" << bytes;
+            qInfo().noquote() << "Bit7zWrapper::extractDirectory verified"
+                              << "destination" << logName(destination) << "files" << files << "bytes" << bytes;
         }
     }
     if (cancelled) {
@@ -564,9 +564,9 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     if (excludedCount)
         *excludedCount = excluded;
     const FsStats stats = collectFsStats(target);
-    qWarning().noquote() << "Bit7zWrapper::extractDirectory done"
-                         << "zip" << logName(archivePath) << "destination" << logName(destination) << "excludedItems"
-                         << excluded << "outputFiles" << stats.files << "outputBytes" << stats.bytes << "elapsedMs"
-                         << timer.elapsed();
+    qInfo().noquote() << "Bit7zWrapper::extractDirectory done"
+                      << "zip" << logName(archivePath) << "destination" << logName(destination) << "excludedItems"
+                      << excluded << "outputFiles" << stats.files << "outputBytes" << stats.bytes << "elapsedMs"
+                      << timer.elapsed();
     return true;
 }

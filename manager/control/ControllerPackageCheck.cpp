@@ -58,8 +58,9 @@ bool KalventController::checkHash(const QString& summary, const QString& report,
         return true;
     if (pair == 1) {
         const bool valid = TS::validateOptionalTS(summary, query, reply);
+        // The caller reports the failed check to the user.
         if (!valid)
-            qCritical().noquote() << "validateTS fail";
+            qWarning().noquote() << "validateTS fail";
         return valid;
     }
     qCritical().noquote() << "Incomplete optional FreeTSA timestamp pair" << query << reply;
