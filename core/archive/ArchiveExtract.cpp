@@ -22,6 +22,13 @@ using namespace ArchiveSupport;
 
 namespace {
 
+// A missing or wrong password is asked of the user again: no fault to report
+// as one.
+bool passwordAsked(const ArchiveReadError& error)
+{
+    return error.kind == ArchiveReadError::WrongPassword;
+}
+
 bool extractFailed(ArchiveReadError* error, ArchiveReadError::Kind kind, const QString& message)
 {
     error->kind = kind;
@@ -37,9 +44,9 @@ bool readEntries(const QString& archivePath, QList<ZipEntryInfo>* entries, const
     QString reason;
     ZipFailure failure = ZipFailure::None;
     if (!ZipReader::list(archivePath, entries, &encrypted, &reason, &failure)) {
-        qCritical().noquote() << label << "error"
-                              << "zip" << logName(archivePath) << logName(reason);
         *error = readError(failure, reason);
+        (passwordAsked(*error) ? qInfo() : qCritical()).noquote() << label << "error"
+                                                                  << "zip" << logName(archivePath) << logName(reason);
         return false;
     }
     return true;
@@ -170,9 +177,10 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
     const std::unique_ptr<ZipEntrySource> source =
         openZipEntries(library.sevenZipProgram, archivePath, password, &selection, &openError, &openFailure);
     if (!source) {
-        qCritical().noquote() << label << "error"
-                              << "zip" << logName(archivePath) << logName(openError);
         *error = readError(openFailure, logName(openError));
+        (passwordAsked(*error) ? qInfo() : qCritical()).noquote()
+            << label << "error"
+            << "zip" << logName(archivePath) << logName(openError);
         output.rollback();
         return false;
     }
@@ -223,20 +231,22 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
             continue;
         const QString failure = writeEntry(*relative);
         if (!failure.isEmpty()) {
-            qCritical().noquote() << label << "error"
-                                  << "zip" << logName(archivePath) << "destination" << logName(destination) << "entry"
-                                  << logName(entry.path) << logName(failure) << logName(reader.errorString());
             // Damage and excess name the entry that shows them.
             const bool named = kind == ArchiveReadError::TooLarge || kind == ArchiveReadError::Damaged;
             extractFailed(error, kind, logName(named ? failure + QStringLiteral(": ") + entry.path : failure));
+            (passwordAsked(*error) ? qInfo() : qCritical()).noquote()
+                << label << "error"
+                << "zip" << logName(archivePath) << "destination" << logName(destination) << "entry"
+                << logName(entry.path) << logName(failure) << logName(reader.errorString());
             output.rollback();
             return false;
         }
     }
     if (status < 0) {
-        qCritical().noquote() << label << "error"
-                              << "zip" << logName(archivePath) << logName(reader.errorString());
         *error = readError(reader.failure(), logName(reader.errorString()));
+        (passwordAsked(*error) ? qInfo() : qCritical()).noquote()
+            << label << "error"
+            << "zip" << logName(archivePath) << logName(reader.errorString());
         output.rollback();
         return false;
     }

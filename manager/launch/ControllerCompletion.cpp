@@ -164,11 +164,13 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
     // was not asked for is told to the user.
     const bool reviewEndedUnexpectedly = m_reviewMode && crashed && !m_reviewWindowControl.closeRequested();
     if (reviewEndedUnexpectedly)
-        qWarning().noquote() << "The review browser ended unexpectedly, by signal" << exitCode
-                             << "; the acquisition's files are untouched";
+        qWarning().noquote()
+            << QStringLiteral(
+                   "The review browser ended unexpectedly, by signal %1; the acquisition's files are untouched")
+                   .arg(exitCode);
     if (!errors.isEmpty()) {
         if (m_reviewMode)
-            qWarning().noquote() << errors;
+            qWarning().noquote() << "The review browser's standard error:" << errors;
         else
             qCritical().noquote() << errors;
     }

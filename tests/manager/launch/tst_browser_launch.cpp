@@ -26,6 +26,7 @@
 #include "shared/screencapture/ScreenCapture.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -686,14 +687,7 @@ private slots:
         qputenv("QUORVEX_TEST_STUB_CONNECT_DELAY_MS", "0");
         QVERIFY(!launch(newAcquisition(0), true).isEmpty());
         qunsetenv("QUORVEX_TEST_STUB_REVIEW");
-        static QStringList records;
-        static QtMessageHandler previous = nullptr;
-        records.clear();
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            records.append(QStringLiteral("%1 %2").arg(type == QtCriticalMsg ? "Critical:" : "-", text));
-            previous(type, context, text);
-        });
-        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+        const MessageCapture capture;
         QCOMPARE(::kill(pid_t(browser()->processId()), SIGKILL), 0);
         QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -705,8 +699,9 @@ private slots:
                                                       "review again.")}));
         QCoreApplication::processEvents();
         QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()), QStringList());
-        const QString log = records.join(QLatin1Char('\n'));
-        QVERIFY2(log.contains(QLatin1String("The review browser ended unexpectedly, by signal 9")), qPrintable(log));
+        const QString log = MessageCapture::lines().join(QLatin1Char('\n'));
+        QVERIFY2(log.contains(QLatin1String("Warning: The review browser ended unexpectedly, by signal 9;")),
+                 qPrintable(log));
         QVERIFY2(!log.contains(QLatin1String("Critical: Acquisition/review browser process failed")), qPrintable(log));
     }
 
