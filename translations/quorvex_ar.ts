@@ -2885,7 +2885,7 @@ Acquisition error log:
     </message>
     <message>
         <source>Review ended unexpectedly</source>
-        <translation>انتهت المراجعة على نحو غير متوقع</translation>
+        <translation>انتهت المراجعة فجأة</translation>
     </message>
     <message>
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>

@@ -2881,7 +2881,7 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
     </message>
     <message>
         <source>Review ended unexpectedly</source>
-        <translation>La revisión terminó de forma inesperada</translation>
+        <translation>Revisión interrumpida</translation>
     </message>
     <message>
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>

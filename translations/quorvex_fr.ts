@@ -2881,7 +2881,7 @@ Journal des erreurs de l’acquisition&#xa0;:
     </message>
     <message>
         <source>Review ended unexpectedly</source>
-        <translation>L’examen s’est terminé de façon inattendue</translation>
+        <translation>Fin inattendue de l’examen</translation>
     </message>
     <message>
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>

@@ -2881,7 +2881,7 @@ Acquisition error log:
     </message>
     <message>
         <source>Review ended unexpectedly</source>
-        <translation>समीक्षा अनपेक्षित रूप से समाप्त हुई</translation>
+        <translation>समीक्षा अचानक समाप्त हुई</translation>
     </message>
     <message>
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>

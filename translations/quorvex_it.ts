@@ -2881,7 +2881,7 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
     </message>
     <message>
         <source>Review ended unexpectedly</source>
-        <translation>La revisione è terminata in modo imprevisto</translation>
+        <translation>Revisione interrotta</translation>
     </message>
     <message>
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>

@@ -2881,7 +2881,7 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
     </message>
     <message>
         <source>Review ended unexpectedly</source>
-        <translation>A revisão terminou inesperadamente</translation>
+        <translation>Fim inesperado da revisão</translation>
     </message>
     <message>
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>

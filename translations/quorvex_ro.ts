@@ -2882,7 +2882,7 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
     </message>
     <message>
         <source>Review ended unexpectedly</source>
-        <translation>Revizuirea s-a încheiat neașteptat</translation>
+        <translation>Revizuirea s-a oprit brusc</translation>
     </message>
     <message>
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
