@@ -12,8 +12,8 @@ bool shownSafely(const QString& text)
 {
     for (const char32_t code : text.toUcs4()) {
         const QChar::Category category = QChar::category(code);
-        if (category == QChar::Other_Control || category == QChar::Other_Format ||
-            category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+        if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
             return false;
     }
     return true;

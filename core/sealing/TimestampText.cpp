@@ -23,8 +23,8 @@ QByteArray lineValue(const QByteArray& output, const QByteArray& key)
 bool shownSafely(char32_t code)
 {
     const QChar::Category category = QChar::category(code);
-    return category != QChar::Other_Control && category != QChar::Other_Format &&
-           category != QChar::Separator_Line && category != QChar::Separator_Paragraph;
+    return category != QChar::Other_Control && category != QChar::Other_Format && category != QChar::Separator_Line &&
+           category != QChar::Separator_Paragraph;
 }
 
 // Control and direction-format characters as U+FFFD, cut with "…" where more
@@ -58,8 +58,8 @@ QString stampTime(const QByteArray& output)
 {
     // ASN1_GENERALIZEDTIME_print: month, day padded with a blank, time with an
     // optional fraction, year and "GMT" for a UTC time.
-    static const QRegularExpression form(QStringLiteral(
-        "^([A-Z][a-z]{2}) {1,2}(\\d{1,2}) (\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d{1,9}))? (\\d{4}) GMT$"));
+    static const QRegularExpression form(
+        QStringLiteral("^([A-Z][a-z]{2}) {1,2}(\\d{1,2}) (\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d{1,9}))? (\\d{4}) GMT$"));
     static const QStringList months{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
                                     QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
                                     QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),

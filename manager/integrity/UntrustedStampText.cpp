@@ -19,8 +19,7 @@ QString time(const QString& stampTime)
 
 QString advice(const QString& trustFile)
 {
-    return QCoreApplication::translate("UntrustedStampText",
-                                       "To trust that authority, add its CA certificate to %1.")
+    return QCoreApplication::translate("UntrustedStampText", "To trust that authority, add its CA certificate to %1.")
         .arg(DisplayText::isolated(trustFile));
 }
 
