@@ -1647,7 +1647,7 @@ Ein unvollständiger Falldatei-Eintrag wurde zur Wiederherstellung unverändert 
     </message>
     <message>
         <source>Untrusted Time-Stamp Authority</source>
-        <translation>Nicht vertrauenswürdige Zeitstempelstelle</translation>
+        <translation>Zeitstempeldienst nicht vertraut</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>

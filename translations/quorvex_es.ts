@@ -1647,7 +1647,7 @@ Se dejó sin cambios una entrada incompleta de archivo del caso para su recupera
     </message>
     <message>
         <source>Untrusted Time-Stamp Authority</source>
-        <translation>Autoridad de sellado de tiempo no fiable</translation>
+        <translation>Autoridad de sellado no fiable</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>

@@ -1647,7 +1647,7 @@ Une entrée incomplète de fichier de l’affaire a été laissée inchangée en
     </message>
     <message>
         <source>Untrusted Time-Stamp Authority</source>
-        <translation>Autorité d’horodatage non approuvée</translation>
+        <translation>Horodateur non approuvé</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>

@@ -1647,7 +1647,7 @@ Una voce incompleta dei file del caso è stata lasciata invariata per il riprist
     </message>
     <message>
         <source>Untrusted Time-Stamp Authority</source>
-        <translation>Autorità di marcatura temporale non attendibile</translation>
+        <translation>Autorità TSA non attendibile</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>

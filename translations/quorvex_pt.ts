@@ -1647,7 +1647,7 @@ Foi mantida inalterada, para recuperação, uma entrada incompleta de ficheiro d
     </message>
     <message>
         <source>Untrusted Time-Stamp Authority</source>
-        <translation>Autoridade de carimbo temporal não fidedigna</translation>
+        <translation>Autoridade TSA não fidedigna</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>

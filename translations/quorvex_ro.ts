@@ -1647,7 +1647,7 @@ O intrare incompletă de fișier al cazului a fost lăsată neschimbată pentru 
     </message>
     <message>
         <source>Untrusted Time-Stamp Authority</source>
-        <translation>Autoritate de marcare temporală care nu este de încredere</translation>
+        <translation>Autoritate TSA fără încredere</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
