@@ -466,6 +466,9 @@ TimestampCheck TS::verifyReplyForFile(const QString& file, const QString& reply,
     if (check.verdict == TimestampVerdict::Untrusted)
         qWarning().noquote() << "Time-stamp reply holds only by the signer certificate it carries" << reply
                              << check.signer << check.stampTime << reason;
+    else if (check.verdict == TimestampVerdict::Unavailable)
+        qWarning().noquote() << "Time-stamp reply could not be checked by its own signer certificate" << reply
+                             << reason;
     else
         qWarning().noquote() << "Time-stamp reply does not verify" << reply << reason;
     return check;
