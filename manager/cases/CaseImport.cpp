@@ -18,6 +18,7 @@
 #include "manager/cases/CaseImportTimestamps.h"
 #include "manager/cases/CaseSealRecord.h"
 #include "manager/cases/CaseStatePersistence.h"
+#include "manager/integrity/UntrustedStampText.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -282,14 +283,17 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
     };
     try {
         qDebug() << "continue import 1";
-        if (checkHash &&
-            !checkHash(plan.work(QStringLiteral("-summary.json")), plan.work(QStringLiteral("-report.pdf")),
-                       plan.caseArchive, plan.work(QStringLiteral("-summary.json.tsq")),
-                       plan.work(QStringLiteral("-summary.json.tsr")))) {
+        const SummaryMatch match = checkHash ? checkHash(plan.work(QStringLiteral("-summary.json")),
+                                                         plan.work(QStringLiteral("-report.pdf")), plan.caseArchive)
+                                             : SummaryMatch::Matches;
+        if (match != SummaryMatch::Matches) {
             outcome.integrityOk = false;
             outcome.errorTitle = tr("Integrity Check Error");
-            outcome.error = tr("ATTENTION! The case was imported correctly but the Evidence Integrity check failed due "
-                               "to hashes mismatch.");
+            outcome.error = match == SummaryMatch::HashDiffers
+                                ? tr("ATTENTION! The case was imported correctly but the Evidence Integrity check "
+                                     "failed due to hashes mismatch.")
+                                : tr("ATTENTION! The case was imported, but its summary cannot be read: the hashes "
+                                     "it records were not checked.");
         }
         qDebug() << "continue import 2";
         Bit7zWrapper wrapper;
@@ -375,41 +379,50 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         // another machine, whose digests may all have been rewritten to match.
         // Then the acquisitions' time stamps at the root of the case archive,
         // which its hash list names, and each acquisition's evidence time stamps.
-        QStringList stampProblems;
+        CaseImportTimestamps::Findings stampFindings;
         for (const QString& suffix : {QStringLiteral(".tsq"), QStringLiteral(".tsr")}) {
             const QString name = summaryName + suffix;
             if (!importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name)) {
                 qCritical().noquote() << "Case import: the case's time stamp is missing" << logName(name);
-                stampProblems.append(tr("RFC 3161 time stamp missing: %1").arg(name));
+                stampFindings.problems.append(tr("RFC 3161 time stamp missing: %1").arg(name));
             }
         }
+        const QString caseStamp = plan.work(QStringLiteral("-summary.json.tsr"));
+        if (importNonEmptyFile(caseStamp))
+            CaseImportTimestamps::verifyReply(plan.work(QStringLiteral("-summary.json")), caseStamp,
+                                              summaryName + QStringLiteral(".tsr"), &stampFindings);
         const QString stamps = plan.workFolder + QStringLiteral("/timestamps");
         QStringList found;
         CaseImportTimestamps::verifyArchive(wrapper, plan.caseArchive, Acquisition::Prefix, true, stamps, &found,
-                                            &stampProblems);
+                                            &stampFindings);
         const QString hashListName = plan.caseId + QStringLiteral("-hashlist.txt");
         QStringList named;
         if (QDir().mkpath(stamps) && wrapper.extractFile(plan.caseArchive, hashListName, stamps, QString(), {}))
             named = CaseImportTimestamps::hashListReplies(stamps + QLatin1Char('/') + hashListName);
-        CaseImportTimestamps::requireNamed(named, found, &stampProblems);
+        CaseImportTimestamps::requireNamed(named, found, &stampFindings);
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;
-            if (!processImport(&wrapper, staged, entry, stamps, &stampProblems, &nested)) {
+            if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << logName(entry.fileName());
                 return nested.isEmpty() ? fail(invalid) : refuse(nested);
             }
         }
+        const QStringList& stampProblems = stampFindings.problems;
         if (!stampProblems.isEmpty()) {
             constexpr int shown = 10;
             QStringList lines = stampProblems.mid(0, shown);
             if (stampProblems.size() > shown)
                 lines.append(tr("and %1 more").arg(stampProblems.size() - shown));
+            if (stampFindings.untrusted > 0)
+                lines.append(UntrustedStampText::advice(stampFindings.trustFile));
             const QString stampText = tr("ATTENTION! The case was imported, but its time stamps do not prove it:\n%1")
                                           .arg(lines.join(QLatin1Char('\n')));
+            // Stamps of an authority this machine does not trust are no alteration.
+            const bool onlyUntrusted = outcome.integrityOk && stampFindings.untrusted == stampProblems.size();
             outcome.error = outcome.integrityOk ? stampText : outcome.error + QLatin1Char('\n') + stampText;
             outcome.integrityOk = false;
-            outcome.errorTitle = tr("Integrity Check Error");
+            outcome.errorTitle = onlyUntrusted ? tr("Untrusted Time-Stamp Authority") : tr("Integrity Check Error");
         }
         QString stateError;
         if (!CaseStatePersistence::write(stagedDb, plan.caseId, QStringLiteral("Closed"), std::nullopt, &stateError)) {
@@ -465,7 +478,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
 }
 
 bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
-                               const QString& checkFolder, QStringList* stampProblems, QString* refusal)
+                               const QString& checkFolder, CaseImportTimestamps::Findings* stampFindings,
+                               QString* refusal)
 {
     QString why;
     const auto refuse = [&](const QString& reason) {
@@ -538,15 +552,15 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
                 return refuse(importFailureReason(wrapper->lastError(), evidence));
         }
     }
-    if (stampProblems && !checkFolder.isEmpty()) {
+    if (stampFindings && !checkFolder.isEmpty()) {
         QStringList found;
         CaseImportTimestamps::verifyArchive(*wrapper, package, Evidence::Prefix, false, checkFolder, &found,
-                                            stampProblems);
+                                            stampFindings);
         for (const QString& evidence : std::as_const(evidencePackages))
             CaseImportTimestamps::verifyArchive(*wrapper, evidence, Evidence::Prefix, false, checkFolder, &found,
-                                                stampProblems);
+                                                stampFindings);
         CaseImportTimestamps::requireNamed(IntegrityCheck::Steps::chainOfCustodyReplies(database), found,
-                                           stampProblems);
+                                           stampFindings);
     }
     for (const QString& evidence : std::as_const(evidencePackages))
         ActionAudit::remove(evidence, reason, false, importProgram);

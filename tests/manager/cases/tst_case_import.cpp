@@ -89,6 +89,7 @@ class TestCaseImport : public QObject
 private slots:
     void importsAClosedPackageWithItsPassword();
     void forcedZip64PackageImports();
+    void hashMismatchImportsWithAWarning_data();
     void hashMismatchImportsWithAWarning();
     void databasesNamingOnlyTheirOwnIdsImport_data();
     void databasesNamingOnlyTheirOwnIdsImport();
@@ -181,8 +182,23 @@ void TestCaseImport::forcedZip64PackageImports()
              QStringLiteral("Closed"));
 }
 
+void TestCaseImport::hashMismatchImportsWithAWarning_data()
+{
+    QTest::addColumn<int>("match");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a hash differs") << int(SummaryMatch::HashDiffers)
+                                    << "ATTENTION! The case was imported correctly but the Evidence Integrity check "
+                                       "failed due to hashes mismatch.";
+    // No hash differs: none is said to.
+    QTest::newRow("summary unreadable") << int(SummaryMatch::Unreadable)
+                                        << "ATTENTION! The case was imported, but its summary cannot be read: the "
+                                           "hashes it records were not checked.";
+}
+
 void TestCaseImport::hashMismatchImportsWithAWarning()
 {
+    QFETCH(int, match);
+    QFETCH(QString, told);
     ImportFolders folders;
     QVERIFY(CasePackageFixture::make(folders.packages, caseId));
     const CaseImport::Plan plan = folders.plan();
@@ -191,15 +207,15 @@ void TestCaseImport::hashMismatchImportsWithAWarning()
     QStringList checked;
     const CaseImport::Outcome outcome =
         CaseImport::restore(plan, QString(),
-                            [&](const QString& summary, const QString& report, const QString& archive,
-                                const QString& query, const QString& reply) {
-                                checked = {summary, report, archive, query, reply};
-                                return false;
+                            [&](const QString& summary, const QString& report, const QString& archive) {
+                                checked = {summary, report, archive};
+                                return SummaryMatch(match);
                             },
                             {});
     QVERIFY(outcome.success);
     QVERIFY(!outcome.integrityOk);
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    QVERIFY2(outcome.error.startsWith(told + QLatin1Char('\n')), qPrintable(outcome.error));
     QCOMPARE(checked.at(2), plan.caseArchive);
     QVERIFY(QFileInfo::exists(CaseFolderFixture::databasePath(folders.user, caseId)));
 }
