@@ -80,6 +80,18 @@ struct ImportFolders
     CaseImport::Plan plan() const { return CaseImport::plan(package(), user, temp); }
 };
 
+// The package of the variant made and imported without a password; false when
+// it could not be made or its first stage failed.
+bool importVariant(const ImportFolders& folders, const QString& variant, CaseImport::Outcome* outcome)
+{
+    const CaseImport::Plan plan = folders.plan();
+    if (!CasePackageFixture::make(folders.packages, caseId, QString(), variant) || !QDir().mkpath(plan.workFolder) ||
+        !CaseImport::extractPackage(plan, QString(), {}))
+        return false;
+    *outcome = CaseImport::restore(plan, QString(), {}, {});
+    return true;
+}
+
 } // namespace
 
 class TestCaseImport : public QObject
@@ -226,16 +238,13 @@ void TestCaseImport::databasesNamingOnlyTheirOwnIdsImport()
 {
     QFETCH(QString, variant);
     ImportFolders folders;
-    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
-    const CaseImport::Plan plan = folders.plan();
-    QVERIFY(QDir().mkpath(plan.workFolder));
-    QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
-    const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+    CaseImport::Outcome outcome;
+    QVERIFY(importVariant(folders, variant, &outcome));
     QVERIFY2(outcome.success, qPrintable(outcome.error));
     const QString database = folders.user + QLatin1Char('/') + caseId + QLatin1Char('/') + acquisitionId +
                              QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
     QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT AcquisitionID FROM AcquisitionMeta;")), acquisitionId);
-    QVERIFY(!QFileInfo::exists(plan.workFolder));
+    QVERIFY(!QFileInfo::exists(folders.plan().workFolder));
 }
 
 // An evidence summary or receipt that the acquisition's hash list does not name
@@ -256,11 +265,8 @@ void TestCaseImport::evidenceMetadataItsHashListDoesNotVouchForStaysOut()
     QFETCH(QString, variant);
     QFETCH(QStringList, restored);
     ImportFolders folders;
-    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
-    const CaseImport::Plan plan = folders.plan();
-    QVERIFY(QDir().mkpath(plan.workFolder));
-    QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
-    const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+    CaseImport::Outcome outcome;
+    QVERIFY(importVariant(folders, variant, &outcome));
     QVERIFY2(outcome.success, qPrintable(outcome.refusal + outcome.error));
     QVERIFY(!outcome.integrityOk);
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
@@ -273,7 +279,7 @@ void TestCaseImport::evidenceMetadataItsHashListDoesNotVouchForStaysOut()
         if (path.startsWith(QLatin1String("Evidences/")))
             evidenceFiles.append(path);
     QCOMPARE(evidenceFiles, restored);
-    QVERIFY(!QFileInfo::exists(plan.workFolder));
+    QVERIFY(!QFileInfo::exists(folders.plan().workFolder));
 }
 
 // Closures before the review's copies were left out packed the folder of a
