@@ -15,6 +15,7 @@
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseFilesRestore.h"
 #include "manager/cases/CaseImportChecks.h"
+#include "manager/cases/CaseImportEvidence.h"
 #include "manager/cases/CaseImportTimestamps.h"
 #include "manager/cases/CaseSealRecord.h"
 #include "manager/cases/CaseStatePersistence.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <exception>
@@ -281,19 +283,25 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         outcome.refusal = why;
         return fail(invalid);
     };
+    // Imported, but a file differs from the digests recorded for it.
+    const auto hashesMismatch = [&] {
+        outcome.integrityOk = false;
+        outcome.errorTitle = tr("Integrity Check Error");
+        outcome.error = tr("ATTENTION! The case was imported correctly but the Evidence Integrity check failed due "
+                           "to hashes mismatch.");
+    };
     try {
         qDebug() << "continue import 1";
         const SummaryMatch match = checkHash ? checkHash(plan.work(QStringLiteral("-summary.json")),
                                                          plan.work(QStringLiteral("-report.pdf")), plan.caseArchive)
                                              : SummaryMatch::Matches;
-        if (match != SummaryMatch::Matches) {
+        if (match == SummaryMatch::HashDiffers) {
+            hashesMismatch();
+        } else if (match != SummaryMatch::Matches) {
             outcome.integrityOk = false;
             outcome.errorTitle = tr("Integrity Check Error");
-            outcome.error = match == SummaryMatch::HashDiffers
-                                ? tr("ATTENTION! The case was imported correctly but the Evidence Integrity check "
-                                     "failed due to hashes mismatch.")
-                                : tr("ATTENTION! The case was imported, but its summary cannot be read: the hashes "
-                                     "it records were not checked.");
+            outcome.error = tr("ATTENTION! The case was imported, but its summary cannot be read: the hashes "
+                               "it records were not checked.");
         }
         qDebug() << "continue import 2";
         Bit7zWrapper wrapper;
@@ -400,15 +408,18 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         if (QDir().mkpath(stamps) && wrapper.extractFile(plan.caseArchive, hashListName, stamps, QString(), {}))
             named = CaseImportTimestamps::hashListReplies(stamps + QLatin1Char('/') + hashListName);
         CaseImportTimestamps::requireNamed(named, found, &stampFindings);
+        QStringList unmatched;
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;
-            if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested)) {
+            if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested, &unmatched)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << logName(entry.fileName());
                 return nested.isEmpty() ? fail(invalid) : refuse(nested);
             }
         }
         const QStringList& stampProblems = stampFindings.problems;
+        if (!unmatched.isEmpty() && outcome.integrityOk)
+            hashesMismatch();
         if (!stampProblems.isEmpty()) {
             constexpr int shown = 10;
             QStringList lines = stampProblems.mid(0, shown);
@@ -479,7 +490,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
 
 bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
                                const QString& checkFolder, CaseImportTimestamps::Findings* stampFindings,
-                               QString* refusal)
+                               QString* refusal, QStringList* unmatched)
 {
     QString why;
     const auto refuse = [&](const QString& reason) {
@@ -539,19 +550,14 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         const auto listing = wrapper->getFileList(evidence);
         if (listing.isEmpty())
             return refuse(empty);
-        QList<quint32> metadata;
-        for (const auto& [path, index] : listing) {
-            const QString file = QFileInfo(path).fileName();
-            if (file.endsWith(QLatin1String("-summary.json"), Qt::CaseInsensitive) ||
-                file.endsWith(QLatin1String("-summary-json-timestamp.json"), Qt::CaseInsensitive))
-                metadata.append(index);
-        }
-        if (!metadata.isEmpty()) {
-            qDebug().noquote() << "Extracting optional evidence metadata to" << logName(evidenceFolder) << metadata;
-            if (!wrapper->extractFiles(evidence, metadata, evidenceFolder, QString(), {}))
-                return refuse(importFailureReason(wrapper->lastError(), evidence));
-        }
     }
+    // What the case manager reads of each evidence, as the finished acquisition
+    // kept it beside the evidence packages; the summaries inside an evidence
+    // archive are its own files, which a review unpacks into its folder.
+    QTemporaryDir scratch(QFileInfo(caseFolder).absolutePath() + QStringLiteral("/evidence-metadata-XXXXXX"));
+    if (!scratch.isValid() || !CaseImportEvidence::restoreMetadata(*wrapper, package, acquisitionId, acquisitionFolder,
+                                                                   scratch.path(), unmatched))
+        return refuse(importFailureReason(wrapper->lastError(), package));
     if (stampFindings && !checkFolder.isEmpty()) {
         QStringList found;
         CaseImportTimestamps::verifyArchive(*wrapper, package, Evidence::Prefix, false, checkFolder, &found,

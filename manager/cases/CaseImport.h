@@ -93,10 +93,12 @@ public:
 
     // The database and the evidence metadata of one acquisition package extracted
     // into the case folder, its ids checked; the packages themselves are removed.
-    // With a check folder, the evidence time stamps are verified there first;
-    // what does not hold goes to *stampFindings, each naming its file. A package
-    // refused for what it holds gets the reason in *refusal.
+    // The evidence metadata are those its hash list vouches for; the entries of
+    // the others go to *unmatched. With a check folder, the evidence time stamps
+    // are verified there first; what does not hold goes to *stampFindings, each
+    // naming its file. A package refused for what it holds gets the reason in *refusal.
     static bool processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
                               const QString& checkFolder = QString(),
-                              CaseImportTimestamps::Findings* stampFindings = nullptr, QString* refusal = nullptr);
+                              CaseImportTimestamps::Findings* stampFindings = nullptr, QString* refusal = nullptr,
+                              QStringList* unmatched = nullptr);
 };

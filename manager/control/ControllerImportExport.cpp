@@ -183,6 +183,15 @@ bool KalventController::importCase(const QString& password)
     m_caseOperationInProgress = wasOperating;
     updateCaseFilesContext();
     LoadDataFolder(false);
+    // The imported case is shown with its details and acquisitions, as if it had been clicked.
+    const QList<QObject*>& rows = m_caseTable->GetTableModel()->rows;
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto* record = qobject_cast<const Case*>(rows.at(row));
+        if (record && record->internalId() == plan.caseId) {
+            selectCaseRow(row);
+            break;
+        }
+    }
     return outcome.integrityOk;
 }
 

@@ -364,6 +364,9 @@ private:
     // The controller's second set-up phase: QML types, tables, initial data
     // folder load and the browser process wiring.
     void setUpModels();
+    // Selects the case of that row as a click on it does, the view's table
+    // following the forced row.
+    void selectCaseRow(int row);
     // Keeps the splash window up until the minimum has passed, then closes it.
     void closeSplash(const QElapsedTimer& since);
     void onDisplayTimeZoneChanged();
