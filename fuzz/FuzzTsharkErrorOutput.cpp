@@ -15,8 +15,8 @@ namespace {
 bool dropped(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
-    return category == QChar::Other_Control || category == QChar::Other_Format ||
-           category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned;
+    return category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate ||
+           category == QChar::Other_NotAssigned;
 }
 
 QString withoutDropped(const QString& text)

@@ -60,7 +60,11 @@ QString bounded(const QString& message)
 {
     if (message.size() <= TsharkErrorOutput::MaximumMessageCharacters)
         return message;
-    return message.left(TsharkErrorOutput::MaximumMessageCharacters) + QChar(0x2026);
+    // Never between the two halves of a character.
+    qsizetype end = TsharkErrorOutput::MaximumMessageCharacters;
+    if (message.at(end - 1).isHighSurrogate())
+        --end;
+    return message.left(end) + QChar(0x2026);
 }
 
 } // namespace

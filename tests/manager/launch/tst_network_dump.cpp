@@ -395,6 +395,12 @@ private slots:
         QTest::newRow("over-long message")
             << QStringLiteral("tshark: ") + QString(3000, QLatin1Char('x')) + QStringLiteral("\nmore\n")
             << QString(TsharkErrorOutput::MaximumMessageCharacters, QLatin1Char('x')) + QChar(0x2026);
+        // A cut inside a character of two halves keeps neither.
+        const QString face = QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("cut inside a character")
+            << QStringLiteral("tshark: ") + QString(TsharkErrorOutput::MaximumMessageCharacters - 1, QLatin1Char('x')) +
+                   face + face
+            << QString(TsharkErrorOutput::MaximumMessageCharacters - 1, QLatin1Char('x')) + QChar(0x2026);
     }
 
     void lastErrorOfTheOutput()
