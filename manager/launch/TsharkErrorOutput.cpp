@@ -96,5 +96,9 @@ QString TsharkErrorOutput::lastError(const QString& output)
         if (current.size() > MaximumMessageCharacters)
             inMessage = false;
     }
-    return bounded(lastMessage.isEmpty() ? lastLine : lastMessage);
+    QString error = lastMessage.isEmpty() ? lastLine : lastMessage;
+    // Its own full stop goes: the texts it is set into end their sentences.
+    if (error.endsWith(QLatin1Char('.')) && !error.endsWith(QLatin1String("..")))
+        error.chop(1);
+    return bounded(error);
 }

@@ -470,7 +470,7 @@ private slots:
             << QByteArray("printf captured > \"$6\"\n"
                           "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\n"
                           "sleep 1\necho 'tshark: The network adapter went away.' >&2\nexit 1\n")
-            << true << true << QStringLiteral("tshark ended with exit code 1: The network adapter went away.")
+            << true << true << QStringLiteral("tshark ended with exit code 1: The network adapter went away")
             << QStringLiteral("The network traffic capture of the acquisition session ended early, at");
     }
 

@@ -278,7 +278,7 @@ private slots:
             << true << true << false
             << literally(QStringLiteral("tshark ended with exit code 1: You do not have permission to capture on "
                                         "device \"any\". (socket: Operation not permitted) Please check to make "
-                                        "sure you have sufficient permissions."));
+                                        "sure you have sufficient permissions"));
         // As tshark ends when another stops it.
         QTest::newRow("stopped during the session, as root")
             << asRoot + "printf captured > \"$6\"\n" + started + "sleep 1\n" + statistics + "exit 0\n"
@@ -288,7 +288,7 @@ private slots:
             << "printf captured > \"$6\"\n" + started + "sleep 1\necho 'tshark: The network adapter went away.' >&2\n" +
                    statistics + "exit 1\n"
             << true << true << true
-            << literally(QStringLiteral("tshark ended with exit code 1: The network adapter went away."));
+            << literally(QStringLiteral("tshark ended with exit code 1: The network adapter went away"));
         QTest::newRow("killed during the session")
             << asRoot + "printf captured > \"$6\"\n" + started + "sleep 1\nkill -9 $$\n"
             << true << true << true
@@ -384,7 +384,7 @@ private slots:
             << QStringLiteral("tshark: first\ntshark: second\n\nadvice\n") << QStringLiteral("second");
         QTest::newRow("a warning of its log")
             << QStringLiteral(" ** (tshark:1) 10:00:00.000000 [Capture WARNING] -- The child went away.\n")
-            << QStringLiteral("The child went away.");
+            << QStringLiteral("The child went away");
         QTest::newRow("another program's words") << QStringLiteral("usage: x\n/bin/sh: 1: dumpcap: not found\n")
                                                  << QStringLiteral("/bin/sh: 1: dumpcap: not found");
         // Outside words: no line breaks, no reordering or colouring of the text
