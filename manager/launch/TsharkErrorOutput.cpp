@@ -7,11 +7,11 @@
 
 namespace {
 
-const QString TsharkPrefix = QStringLiteral("tshark:");
+const QString TsharkNamePrefix = QStringLiteral("tshark:");
 
 // Without control and format characters (no line breaks, no reordering of
 // the text it is shown in), its blanks simplified.
-QString printable(const QString& line)
+QString tsharkPrintableLine(const QString& line)
 {
     QList<char32_t> kept;
     kept.reserve(line.size());
@@ -26,23 +26,23 @@ QString printable(const QString& line)
     return QString::fromUcs4(kept.constData(), kept.size()).simplified();
 }
 
-bool isNoise(const QString& line)
+bool tsharkSaysNoCause(const QString& line)
 {
     // Its statistics may follow its name on one line.
-    if (line.startsWith(TsharkPrefix + QLatin1Char(' ')))
-        return isNoise(line.mid(TsharkPrefix.size() + 1));
+    if (line.startsWith(TsharkNamePrefix + QLatin1Char(' ')))
+        return tsharkSaysNoCause(line.mid(TsharkNamePrefix.size() + 1));
     static const QRegularExpression statistics(
         QStringLiteral("^\\d+ packets? (captured|dropped|received)( (from|by|on) .*)?$"));
     static const QRegularExpression startWarning(
         QStringLiteral("^Running as user \".*\" and group \".*\"\\. This could be dangerous\\.$"));
-    return line.isEmpty() || line == TsharkPrefix || line.startsWith(QLatin1String("Capturing on ")) ||
+    return line.isEmpty() || line == TsharkNamePrefix || line.startsWith(QLatin1String("Capturing on ")) ||
            statistics.match(line).hasMatch() || startWarning.match(line).hasMatch();
 }
 
 // A log line " ** (tshark:4711) 10:00:00.000000 [Main WARNING] -- text": its
 // text when its level is above "message", else nothing; a line that is no log
 // line stays as it is.
-QString withoutLogPrefix(const QString& line, bool* logLine)
+QString tsharkWithoutLogPrefix(const QString& line, bool* logLine)
 {
     static const QRegularExpression log(QStringLiteral("^\\*\\* \\([^)]*\\) \\S+ \\[(?:.* )?(\\w+)\\] -- ?(.*)$"));
     const QRegularExpressionMatch match = log.match(line);
@@ -56,7 +56,7 @@ QString withoutLogPrefix(const QString& line, bool* logLine)
     return match.captured(2).trimmed();
 }
 
-QString bounded(const QString& message)
+QString tsharkBoundedMessage(const QString& message)
 {
     if (message.size() <= TsharkErrorOutput::MaximumMessageCharacters)
         return message;
@@ -77,14 +77,14 @@ QString TsharkErrorOutput::lastError(const QString& output)
     bool inMessage = false;
     for (const QString& raw : output.split(QLatin1Char('\n'))) {
         bool logLine = false;
-        const QString line = withoutLogPrefix(printable(raw), &logLine);
-        if (isNoise(line)) {
+        const QString line = tsharkWithoutLogPrefix(tsharkPrintableLine(raw), &logLine);
+        if (tsharkSaysNoCause(line)) {
             inMessage = false;
             continue;
         }
         lastLine = line;
-        if (line.startsWith(TsharkPrefix + QLatin1Char(' '))) {
-            current = line.mid(TsharkPrefix.size() + 1);
+        if (line.startsWith(TsharkNamePrefix + QLatin1Char(' '))) {
+            current = line.mid(TsharkNamePrefix.size() + 1);
             inMessage = true;
         } else if (inMessage && !logLine) {
             current += QLatin1Char(' ') + line;
@@ -100,5 +100,5 @@ QString TsharkErrorOutput::lastError(const QString& output)
     // Its own full stop goes: the texts it is set into end their sentences.
     if (error.endsWith(QLatin1Char('.')) && !error.endsWith(QLatin1String("..")))
         error.chop(1);
-    return bounded(error);
+    return tsharkBoundedMessage(error);
 }
