@@ -18,9 +18,10 @@ class SessionInfo;
 
 // What the investigator must hear at once while a session runs: the system
 // traffic capture failed (the case manager says so), or the traffic store
-// stopped writing bodies. Each asks the window for a notice; the store's stop
-// is also recorded in the chain of custody and the acquisition's meta, with
-// its time and reason (the case manager records the capture's failure).
+// stopped writing bodies. Each is recorded in the chain of custody at once,
+// with its time and reason, and asks the window for a notice; the store's
+// stop also goes to the acquisition's meta (the case manager keeps the
+// capture's failure there).
 class CaptureProblemNotices : public QObject
 {
     Q_OBJECT
