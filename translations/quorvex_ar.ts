@@ -2903,6 +2903,14 @@ Acquisition error log:
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>فشل إنشاء أرشيف القضية: سيرفضه الاستيراد (%1). حُفظت الملفات الأصلية.</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>انتهت المراجعة فجأة</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>انتهت نافذة المراجعة على نحو غير متوقع. لم تُمسّ ملفات الاستحواذ: المراجعة تقرؤها فقط. يمكنك فتح المراجعة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

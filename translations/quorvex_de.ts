@@ -2899,6 +2899,14 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Erstellen des Fallarchivs fehlgeschlagen: Ein Import würde es ablehnen (%1). Die Originaldateien wurden beibehalten.</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Sichtung unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>Das Sichtungsfenster wurde unerwartet beendet. Die Dateien der Sicherung sind unverändert: Eine Sichtung liest sie nur. Sie können die Sichtung erneut öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

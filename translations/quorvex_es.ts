@@ -2899,6 +2899,14 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Error al crear el archivo del caso: una importación lo rechazaría (%1). Se conservaron los archivos originales.</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Revisión interrumpida</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>La ventana de revisión terminó de forma inesperada. Los archivos de la adquisición no se han modificado: una revisión solo los lee. Puede volver a abrir la revisión.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

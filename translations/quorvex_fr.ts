@@ -2899,6 +2899,14 @@ Journal des erreurs de l’acquisition&#xa0;:
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>La création de l&apos;archive de l&apos;affaire a échoué : une importation la refuserait (%1). Les fichiers originaux ont été conservés.</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Fin inattendue de l’examen</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>La fenêtre d’examen s’est terminée de façon inattendue. Les fichiers de l’acquisition sont intacts : un examen ne fait que les lire. Vous pouvez rouvrir l’examen.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

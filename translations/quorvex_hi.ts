@@ -2899,6 +2899,14 @@ Acquisition error log:
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>केस आर्काइव बनाना विफल: आयात इसे अस्वीकार कर देगा (%1)। मूल फ़ाइलें सुरक्षित रखी गईं।</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>समीक्षा अचानक समाप्त हुई</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>समीक्षा विंडो अनपेक्षित रूप से समाप्त हो गई। अधिग्रहण की फ़ाइलें अपरिवर्तित हैं: समीक्षा उन्हें केवल पढ़ती है। आप समीक्षा फिर से खोल सकते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

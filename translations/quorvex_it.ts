@@ -2899,6 +2899,14 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Creazione dell&apos;archivio del caso non riuscita: un&apos;importazione lo rifiuterebbe (%1). I file originali sono stati conservati.</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Revisione interrotta</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>La finestra di revisione è terminata in modo imprevisto. I file dell&apos;acquisizione sono intatti: una revisione si limita a leggerli. Puoi riaprire la revisione.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

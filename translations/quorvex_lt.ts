@@ -2900,6 +2900,14 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Nepavyko sukurti bylos archyvo: importas jį atmestų (%1). Originalūs failai išsaugoti.</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Peržiūra netikėtai baigėsi</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>Peržiūros langas netikėtai baigė darbą. Fiksavimo failai nepakeisti: peržiūra juos tik skaito. Peržiūrą galite atidaryti dar kartą.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -2899,6 +2899,14 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Falha ao criar o arquivo do caso: uma importação o recusaria (%1). Os arquivos originais foram preservados.</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Fim inesperado da revisão</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>A janela de revisão terminou inesperadamente. Os ficheiros da aquisição estão intactos: uma revisão apenas os lê. Pode abrir novamente a revisão.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -2900,6 +2900,14 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Crearea arhivei cazului a eșuat: un import ar refuza-o (%1). Fișierele originale au fost păstrate.</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Revizuirea s-a oprit brusc</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>Fereastra de revizuire s-a închis neașteptat. Fișierele achiziției sunt neatinse: o revizuire doar le citește. Puteți deschide din nou revizuirea.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -2898,6 +2898,14 @@ Acquisition error log:
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>案件归档创建失败：导入会拒绝它（%1）。原始文件已保留。</translation>
     </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>审阅意外结束</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>审阅窗口意外结束。该采集的文件未被改动：审阅只读取这些文件。您可以重新打开审阅。</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -492,6 +492,8 @@ public:
     // standalone evidence, or cancels it.
     void doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile, QQuickItem* item,
                     const bool& partOfEvidence, const bool& rightSide);
+    // Its evidence pictures the view that offered the file, not the window's
+    // capture area (`item`), whose notices show the download.
     void doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
                               QQuickItem* item, bool rightSide);
     // The evidence id of the standalone download in progress; empty when none.

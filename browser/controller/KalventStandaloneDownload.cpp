@@ -108,6 +108,7 @@ QString standaloneEnumKey(const QMetaEnum& meta, int value)
 void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
                                    QQuickItem* item, bool rightSide)
 {
+    Q_UNUSED(item)
     QQuickWebEngineView* view = request->view();
     if (!view) {
         request->cancel();
@@ -422,8 +423,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     connect(view, &QQuickWebEngineView::renderProcessTerminated, context,
             [abandon] { abandon(QStringLiteral("renderer_unavailable")); });
 
+    // The picture is of the page that offered the file, without the window's
+    // notices of the download around or over it.
     prepareEvidenceBaseline(
-        item, view, nullptr,
+        view, view, nullptr,
         [d, abandon, gate](bool ok) {
             if (!ok)
                 return abandon(QStringLiteral("baseline_unavailable"));

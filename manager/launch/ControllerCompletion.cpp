@@ -156,12 +156,32 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
     qInfo() << "Browser finished";
     qInfo().noquote() << "exitCode: " + QString::number(exitCode) + " exitStatus: " +
                              QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
-    if (exitStatus != QProcess::NormalExit)
-        qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+    // A crash, or a kill: Qt gives the signal as the exit code.
+    const bool crashed = exitStatus != QProcess::NormalExit;
+    const QString errors =
+        crashed ? QString::fromLocal8Bit(m_browserProcess.readAllStandardError()).trimmed() : QString();
+    // A review only reads the acquisition: its end loses nothing, and one that
+    // was not asked for is told to the user.
+    const bool reviewEndedUnexpectedly = m_reviewMode && crashed && !m_reviewWindowControl.closeRequested();
+    if (reviewEndedUnexpectedly)
+        qWarning().noquote()
+            << QStringLiteral(
+                   "The review browser ended unexpectedly, by signal %1; the acquisition's files are untouched")
+                   .arg(exitCode);
+    if (!errors.isEmpty()) {
+        if (m_reviewMode)
+            qWarning().noquote() << "The review browser's standard error:" << errors;
+        else
+            qCritical().noquote() << errors;
+    }
 
     if (m_reviewMode) {
         cleanUpAfterReview();
         callView("closeSpinner");
+        if (reviewEndedUnexpectedly)
+            callView("showMessage", tr("Review ended unexpectedly"),
+                     tr("The review window ended unexpectedly. The acquisition's files are untouched: a review only "
+                        "reads them. You can open the review again."));
         if (generation == m_startupGeneration)
             m_systemGuard.deactivate();
         return;
@@ -508,7 +528,12 @@ void KalventController::BrowserError(QProcess::ProcessError error)
         cleanUpAfterReview();
         callView("closeSpinner");
     }
+    // The end of a review is logged and told when it finishes, which follows.
+    if (m_reviewMode && error == QProcess::Crashed)
+        return;
     qCritical().noquote() << "Acquisition/review browser process failed; program=" + m_browserProcess.program()
                           << "error=" + errorName << m_browserProcess.errorString();
-    qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+    const QString errors = QString::fromLocal8Bit(m_browserProcess.readAllStandardError()).trimmed();
+    if (!errors.isEmpty())
+        qCritical().noquote() << errors;
 }

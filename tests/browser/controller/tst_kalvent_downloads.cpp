@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -408,6 +409,13 @@ private slots:
         const QStringList rows = custodyAfter(before);
         QVERIFY2(rows.contains(QStringLiteral("File Download")), qPrintable(rows.join(QLatin1Char('\n'))));
         QVERIFY(rows.contains(QStringLiteral("Evidence summary saved (JSON)")));
+        // Its picture is of the page that offered the file, at the view's full
+        // resolution: none of the window's notices of the download.
+        const QStringList pictures = folder.entryList({QStringLiteral("*-Screenshot*.png")}, QDir::Files);
+        QCOMPARE(pictures.size(), 1);
+        const QImage picture(folder.filePath(pictures.first()));
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        QCOMPARE(picture.size(), (view()->size() * ratio).toSize());
     }
 
     // A standalone download whose page goes elsewhere before the file is
