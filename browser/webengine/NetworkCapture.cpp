@@ -53,9 +53,10 @@ QJsonObject NetworkCapture::networkEnableParams()
             {QStringLiteral("maxPostDataSize"), 64 * 1024 * 1024}};
 }
 
-void NetworkCapture::start()
+void NetworkCapture::start(bool held)
 {
     QPointer<NetworkCapture> self(this);
+    m_viewerBodies->setReadsNextDocument(held);
     const QJsonObject networkParams = networkEnableParams();
     m_target->send(QStringLiteral("Page.enable"));
     m_target->send(QStringLiteral("Page.getFrameTree"), {}, [self](const QJsonObject& result, const QString&) {
@@ -68,13 +69,25 @@ void NetworkCapture::start()
                                       .toString();
     });
     m_viewerBodies->start();
-    m_target->send(QStringLiteral("Network.enable"), networkParams, [self](const QJsonObject&, const QString& error) {
-        if (!self)
-            return;
-        if (!error.isEmpty())
-            qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
-        emit self->ready();
-    });
+    m_target->send(QStringLiteral("Network.enable"), networkParams,
+                   [self, held](const QJsonObject&, const QString& error) {
+                       if (!self)
+                           return;
+                       if (!error.isEmpty())
+                           qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
+                       if (!held)
+                           emit self->ready();
+                   });
+    // The engine answers this without the page once it has taken the commands
+    // before it: the held page's requests are observed when it goes on.
+    if (held)
+        m_target->send(QStringLiteral("Target.getTargetInfo"), {}, [self](const QJsonObject&, const QString& error) {
+            if (!self)
+                return;
+            if (!error.isEmpty())
+                qCWarning(lcNetworkCapture) << "A held page's capture was not confirmed:" << error;
+            emit self->ready();
+        });
 }
 
 void NetworkCapture::reportWhatStands()

@@ -51,8 +51,12 @@ public:
 
     // Enables the Page, Fetch (document responses) and Network domains; `ready`
     // follows once the engine has confirmed them, so that no request of a later
-    // navigation is missed.
-    void start();
+    // navigation is missed. A target that the engine holds before its first
+    // request (`held`) may have no page to confirm them until it goes on:
+    // `ready` then follows once the engine has taken them, and the body of its
+    // first document is read through the Fetch domain: the page's agent,
+    // which does not exist yet, cannot keep it.
+    void start(bool held = false);
     // The parameters of Network.enable: buffers large enough that the engine
     // keeps whole bodies until getResponseBody.
     static QJsonObject networkEnableParams();
