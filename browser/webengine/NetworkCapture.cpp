@@ -56,6 +56,7 @@ QJsonObject NetworkCapture::networkEnableParams()
 void NetworkCapture::start(bool held)
 {
     QPointer<NetworkCapture> self(this);
+    m_held = held;
     m_viewerBodies->setReadsNextDocument(held);
     const QJsonObject networkParams = networkEnableParams();
     m_target->send(QStringLiteral("Page.enable"));
@@ -75,8 +76,22 @@ void NetworkCapture::start(bool held)
                            return;
                        if (!error.isEmpty())
                            qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
-                       if (!held)
+                       if (!held) {
                            emit self->ready();
+                           return;
+                       }
+                       // The page's agent, which reports the ends of loads, is
+                       // there now; the first document may have ended before.
+                       self->m_target->send(
+                           QStringLiteral("Runtime.evaluate"),
+                           {{QStringLiteral("expression"), QStringLiteral("document.readyState")},
+                            {QStringLiteral("returnByValue"), true}},
+                           [self](const QJsonObject& result, const QString& error) {
+                               const QString state =
+                                   result.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toString();
+                               if (self && error.isEmpty() && !state.isEmpty() && state != QLatin1String("loading"))
+                                   self->finishUnreportedDocuments({});
+                           });
                    });
     // The engine answers this without the page once it has taken the commands
     // before it: the held page's requests are observed when it goes on.
@@ -275,8 +290,12 @@ void NetworkCapture::onRequestWillBeSent(const QJsonObject& params)
     tracked.hop.request = params.value(QStringLiteral("request")).toObject();
 
     const QUrl url(tracked.hop.request.value(QStringLiteral("url")).toString());
-    if (isMainFrameDocument(tracked))
+    if (isMainFrameDocument(tracked)) {
+        // The document before it has ended, whether or not the page said so.
+        if (m_held)
+            finishUnreportedDocuments(networkId);
         emit documentStarted(url);
+    }
     {
         QReadLocker locker(&m_interceptor->lock);
         if (m_interceptor->interceptor)
@@ -367,6 +386,20 @@ void NetworkCapture::onLoadingFinished(const QJsonObject& params)
     // commits. A body that fails to come back at once is read already here.
     readResponseBody(networkId, *it);
     advance(networkId);
+}
+
+void NetworkCapture::finishUnreportedDocuments(const QString& except)
+{
+    if (m_stopped)
+        return;
+    const QStringList networkIds = m_requests.keys();
+    for (const QString& networkId : networkIds) {
+        const auto it = m_requests.constFind(networkId);
+        if (networkId == except || it == m_requests.cend() || it->captureId == 0 || it->end != End::Open || it->cut ||
+            !it->hop.hasResponse || !isMainFrameDocument(*it) || !m_viewerBodies->has(networkId))
+            continue;
+        onLoadingFinished({{kNetId, networkId}});
+    }
 }
 
 void NetworkCapture::onLoadingFailed(const QJsonObject& params)

@@ -168,6 +168,10 @@ private:
     void onResponseExtraInfo(const QJsonObject& params);
     void onLoadingFinished(const QJsonObject& params);
     void onLoadingFailed(const QJsonObject& params);
+    // A held page's first document can end before the page's agent, which
+    // reports the ends of loads, exists: each main-frame document whose
+    // response came and whose body the Fetch domain read ends (but `except`).
+    void finishUnreportedDocuments(const QString& except);
     void onBodyRead(const QString& networkId, quint64 captureId, QByteArray body, const QString& error);
     void onDataReceived(const QJsonObject& params);
     // What the engine handed over of a body cut by the close.
@@ -220,4 +224,6 @@ private:
     std::optional<Cut> m_cut;
     int m_cutNumber = 0;
     bool m_stopped = false;
+    // Started on a target that the engine held before its first request.
+    bool m_held = false;
 };

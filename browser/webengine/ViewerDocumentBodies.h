@@ -42,6 +42,7 @@ public:
     // The served body of the network request, read when its response was held,
     // or the reason it could not be read. Given once; false when none was read.
     bool take(const QString& networkId, QByteArray* body, QString* error);
+    bool has(const QString& networkId) const { return m_read.contains(networkId); }
 
     // Whether the engine hands a document with these response headers (Fetch's
     // name/value list) to a viewer.

@@ -196,8 +196,9 @@ private slots:
         QCOMPARE(
             run(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
-            QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf headers "
-                       "post"));
+            QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf "
+                       "/tab-next.html?via=link /tab-next.html?via=script /tab.html?via=link /tab.html?via=script "
+                       "headers post"));
 
         // The chain of custody holds the written file, its entry count and its
         // digest as evidence of the session's end.
