@@ -284,20 +284,17 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             return abandon(QStringLiteral("evidence_replaced"));
         // The page's archive and source, where there is a page and the capture
         // observes it; else the evidence is the file alone, and says so.
+        QString withoutPage;
         if (d->noPageShown) {
-            qWarning() << "File download evidence without a page: it came in a new tab that showed none"
-                       << d->evidenceId;
-            if (!k->recordEvent(new Event(Enums::EventType::System,
-                                          QStringLiteral("No page was shown with the download: it came in a new tab "
-                                                         "that showed none and was opened by no page still shown; "
-                                                         "the picture is of that tab"),
-                                          d->downloadUrl, QString(), agent, QString(), title, QString(),
-                                          Enums::EvidenceType::FileDownload),
-                                false))
-                return abandon(QStringLiteral("download_event_failed"));
-            if (!owned())
-                return abandon(QStringLiteral("evidence_replaced"));
-        } else if (WebEngineLayer::instance()->isAttached(d->view)) {
+            withoutPage = QStringLiteral("No page was shown with the download: it came in a new tab that showed none "
+                                         "and was opened by no page still shown; the picture is of that tab");
+        } else if (!WebEngineLayer::instance()->isAttached(d->view)) {
+            const QString shown = WebEngineLayer::withoutMarker(d->pageUrl.toString());
+            withoutPage = QStringLiteral("Page archive and source not saved: the window of the download (%1) is not "
+                                         "observed by the capture")
+                              .arg(shown.isEmpty() ? QStringLiteral("about:blank") : shown);
+        }
+        if (withoutPage.isEmpty()) {
             k->m_forensics->takeMSHTML(d->view, Enums::MSHTMLRequestTypes::Start);
             if (!self || d->finished || !owned())
                 return;
@@ -306,15 +303,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             if (!self || d->finished || !owned())
                 return;
         } else {
-            const QString shown = WebEngineLayer::withoutMarker(d->pageUrl.toString());
-            qWarning() << "File download evidence without the page's archive and source: the window is not observed"
-                       << d->evidenceId << shown;
-            if (!k->recordEvent(new Event(Enums::EventType::System,
-                                          QStringLiteral("Page archive and source not saved: the window of the "
-                                                         "download (%1) is not observed by the capture")
-                                              .arg(shown.isEmpty() ? QStringLiteral("about:blank") : shown),
-                                          d->downloadUrl, QString(), agent, QString(), title, QString(),
-                                          Enums::EvidenceType::FileDownload),
+            qWarning().noquote() << "File download evidence without the page's archive and source:" << d->evidenceId
+                                 << withoutPage;
+            if (!k->recordEvent(new Event(Enums::EventType::System, withoutPage, d->downloadUrl, QString(), agent,
+                                          QString(), title, QString(), Enums::EvidenceType::FileDownload),
                                 false))
                 return abandon(QStringLiteral("download_event_failed"));
             if (!owned())

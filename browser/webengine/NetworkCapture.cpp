@@ -70,29 +70,29 @@ void NetworkCapture::start(bool held)
                                       .toString();
     });
     m_viewerBodies->start();
-    m_target->send(QStringLiteral("Network.enable"), networkParams,
-                   [self, held](const QJsonObject&, const QString& error) {
-                       if (!self)
-                           return;
-                       if (!error.isEmpty())
-                           qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
-                       if (!held) {
-                           emit self->ready();
-                           return;
-                       }
-                       // The page's agent, which reports the ends of loads, is
-                       // there now; the first document may have ended before.
-                       self->m_target->send(
-                           QStringLiteral("Runtime.evaluate"),
-                           {{QStringLiteral("expression"), QStringLiteral("document.readyState")},
-                            {QStringLiteral("returnByValue"), true}},
-                           [self](const QJsonObject& result, const QString& error) {
-                               const QString state =
-                                   result.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toString();
-                               if (self && error.isEmpty() && !state.isEmpty() && state != QLatin1String("loading"))
-                                   self->finishUnreportedDocuments({});
-                           });
-                   });
+    m_target->send(
+        QStringLiteral("Network.enable"), networkParams, [self, held](const QJsonObject&, const QString& error) {
+            if (!self)
+                return;
+            if (!error.isEmpty())
+                qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
+            if (!held) {
+                emit self->ready();
+                return;
+            }
+            // The page's agent, which reports the ends of loads, is
+            // there now; the first document may have ended before.
+            self->m_target->send(
+                QStringLiteral("Runtime.evaluate"),
+                {{QStringLiteral("expression"), QStringLiteral("document.readyState")},
+                 {QStringLiteral("returnByValue"), true}},
+                [self](const QJsonObject& result, const QString& error) {
+                    const QString state =
+                        result.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toString();
+                    if (self && error.isEmpty() && !state.isEmpty() && state != QLatin1String("loading"))
+                        self->finishUnreportedDocuments({});
+                });
+        });
     // The engine answers this without the page once it has taken the commands
     // before it: the held page's requests are observed when it goes on.
     if (held)

@@ -90,13 +90,14 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
     bool sized = false;
     const qint64 declared = headerOf(headers, QLatin1String("Content-Length")).trimmed().toLongLong(&sized);
     if (sized && declared > kLargestBodyBytes) {
-        keep(networkId, params,
-             {{},
-              QStringLiteral("it declares %1 bytes, more than the %2 read from %3")
-                  .arg(declared)
-                  .arg(kLargestBodyBytes)
-                  .arg(viewer ? QStringLiteral("a viewer's document") : QStringLiteral("a document held for its body"))},
-             viewer);
+        keep(
+            networkId, params,
+            {{},
+             QStringLiteral("it declares %1 bytes, more than the %2 read from %3")
+                 .arg(declared)
+                 .arg(kLargestBodyBytes)
+                 .arg(viewer ? QStringLiteral("a viewer's document") : QStringLiteral("a document held for its body"))},
+            viewer);
         release(fetchId);
         return;
     }

@@ -113,24 +113,22 @@ public:
             emit attachFailed(pageKey, QStringLiteral("the page that opened the window is not observed"));
             return;
         }
-        m_windows->claim(openerId,
-                         [=, this](const DevToolsTargetList::Attached& window, const QString& error) {
-                             if (!m_network)
-                                 return; // stopped
-                             const QUrl socket =
-                                 DevToolsTargetList::pageSocketUrl(WebEngineLayer::debuggingPort(), window.targetId);
-                             if (!error.isEmpty() || socket.isEmpty()) {
-                                 if (window.waiting)
-                                     m_windows->resume(window.sessionId);
-                                 emit attachFailed(pageKey, error.isEmpty() ? QStringLiteral("no page socket") : error);
-                                 return;
-                             }
-                             DevToolsTargetList::Found found;
-                             found.present = true;
-                             found.id = window.targetId;
-                             found.socketUrl = socket;
-                             open(pageKey, profile, found, slot, ids, window.waiting ? window.sessionId : QString());
-                         });
+        m_windows->claim(openerId, [=, this](const DevToolsTargetList::Attached& window, const QString& error) {
+            if (!m_network)
+                return; // stopped
+            const QUrl socket = DevToolsTargetList::pageSocketUrl(WebEngineLayer::debuggingPort(), window.targetId);
+            if (!error.isEmpty() || socket.isEmpty()) {
+                if (window.waiting)
+                    m_windows->resume(window.sessionId);
+                emit attachFailed(pageKey, error.isEmpty() ? QStringLiteral("no page socket") : error);
+                return;
+            }
+            DevToolsTargetList::Found found;
+            found.present = true;
+            found.id = window.targetId;
+            found.socketUrl = socket;
+            open(pageKey, profile, found, slot, ids, window.waiting ? window.sessionId : QString());
+        });
     }
 
     void stopAll()

@@ -472,8 +472,8 @@ bool AddTrafficStoreStop(AcquisitionDatabase* database, const QSharedPointer<Ses
     return AcquisitionMetaTable().AddTrafficStoreStop(session->acquisitionId(), time, reason, borrowed.handle());
 }
 
-bool AddTabNotCaptured(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
-                       const QDateTime& time, const QString& address, const QString& reason)
+bool AddTabNotCaptured(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session, const QDateTime& time,
+                       const QString& address, const QString& reason)
 {
     if (!session)
         return false;

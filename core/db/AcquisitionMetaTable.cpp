@@ -297,7 +297,7 @@ bool AcquisitionMetaTable::AddHarResponsesCutAtClose(const QString& acquisitionI
 }
 
 bool AcquisitionMetaTable::AddTabNotCaptured(const QString& acquisitionId, const QString& line,
-                                            VelmoQSqlDatabase* database) const
+                                             VelmoQSqlDatabase* database) const
 {
     if (!database)
         return false;

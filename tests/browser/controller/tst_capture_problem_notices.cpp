@@ -29,6 +29,22 @@ namespace {
 
 constexpr const char* AcquisitionId = "A-20261229-111500000UTC";
 
+QSharedPointer<SessionInfo> acquisitionSession()
+{
+    auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+    session->setAcquisitionId(QLatin1String(AcquisitionId));
+    return session;
+}
+
+// Each recorded event as "<type> <description>".
+CaptureProblemNotices::RecordEvent recordInto(QStringList* recorded)
+{
+    return [recorded](Event* event) {
+        *recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
+        delete event;
+    };
+}
+
 } // namespace
 
 class TestCaptureProblemNotices : public QObject
@@ -59,13 +75,8 @@ private slots:
         QVERIFY(database->isReady());
         const std::shared_ptr<RequestResponseBodyStore> store = database->trafficBodyStore();
         QVERIFY(store);
-        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        session->setAcquisitionId(QLatin1String(AcquisitionId));
         QStringList recorded;
-        CaptureProblemNotices notices(database, session, [&recorded](Event* event) {
-            recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
-            delete event;
-        });
+        CaptureProblemNotices notices(database, acquisitionSession(), recordInto(&recorded));
         notices.followStore(store);
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
 
@@ -101,13 +112,8 @@ private slots:
         QSharedPointer<AcquisitionDatabase> database =
             AcquisitionDatabase::create(path, QLatin1String(AcquisitionId), 2, false);
         QVERIFY(database->isReady());
-        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        session->setAcquisitionId(QLatin1String(AcquisitionId));
         QStringList recorded;
-        CaptureProblemNotices notices(database, session, [&recorded](Event* event) {
-            recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
-            delete event;
-        });
+        CaptureProblemNotices notices(database, acquisitionSession(), recordInto(&recorded));
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
         const QDateTime first = QDateTime::fromString(QStringLiteral("2026-12-29T11:20:00.125Z"), Qt::ISODateWithMs);
         notices.tabNotCaptured(first, QStringLiteral("http://127.0.0.1:8080/next.html"),

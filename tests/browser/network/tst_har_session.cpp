@@ -193,12 +193,11 @@ private slots:
                                 "[\"%1/final.txt\",200,\"\"]]")
                      .arg(secure)
                      .toUtf8());
-        QCOMPARE(
-            run(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
-            QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf "
-                       "/tab-next.html?via=link /tab-next.html?via=script /tab.html?via=link /tab.html?via=script "
-                       "headers post"));
+        QCOMPARE(run(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
+                 QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf "
+                            "/tab-next.html?via=link /tab-next.html?via=script /tab.html?via=link /tab.html?via=script "
+                            "headers post"));
 
         // The chain of custody holds the written file, its entry count and its
         // digest as evidence of the session's end.
@@ -268,9 +267,9 @@ private slots:
         const QString bodies = FirebirdTestSupport::runIsql(
             QStringLiteral("SET HEADING OFF;\nSELECT \"SHA256\" FROM \"RRBody\" WHERE \"State\" = 'complete';\n"),
             traffic);
-        for (const char* served : {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json",
-                                   "report.pdf", "done.bin", "tab-script.html", "tab-next-script.html",
-                                   "tab-link.html", "tab-next-link.html"})
+        for (const char* served :
+             {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json", "report.pdf", "done.bin",
+              "tab-script.html", "tab-next-script.html", "tab-link.html", "tab-next-link.html"})
             QVERIFY2(
                 bodies.contains(QString::fromLatin1(WebEngineTest::sha256sum(site.contentFile(QLatin1String(served))))),
                 served);

@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QTest>
-#include <QWebEnginePage>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -385,8 +385,8 @@ void TestWebEngineCapture::newWindowsAreCapturedFromTheirFirstRequest()
     QList<QWebEnginePage*> opened;
     QSignalSpy attached(layer, &WebEngineLayer::pageAttached);
     QSignalSpy failed(layer, &WebEngineLayer::pageAttachFailed);
-    const QMetaObject::Connection adopt = connect(
-        m_page, &QWebEnginePage::newWindowRequested, this, [&](QWebEngineNewWindowRequest& request) {
+    const QMetaObject::Connection adopt =
+        connect(m_page, &QWebEnginePage::newWindowRequested, this, [&](QWebEngineNewWindowRequest& request) {
             auto* page = new QWebEnginePage(m_profile, this);
             acceptFixtureCertificates(page);
             opened.append(page);
@@ -405,8 +405,7 @@ void TestWebEngineCapture::newWindowsAreCapturedFromTheirFirstRequest()
     };
     QTRY_VERIFY_WITH_TIMEOUT(shows(0, QStringLiteral("window=script")) || shows(1, QStringLiteral("window=script")),
                              30000);
-    QTRY_VERIFY_WITH_TIMEOUT(shows(0, QStringLiteral("window=link")) || shows(1, QStringLiteral("window=link")),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(0, QStringLiteral("window=link")) || shows(1, QStringLiteral("window=link")), 30000);
     for (QWebEnginePage* page : std::as_const(opened))
         QVERIFY(attached.contains({QVariant::fromValue(static_cast<QObject*>(page))}));
     QCOMPARE(failed.count(), 0);
@@ -428,8 +427,8 @@ void TestWebEngineCapture::newWindowsAreCapturedFromTheirFirstRequest()
             qPrintable(query), 20000);
         bool requested = false;
         for (const Request& request : m_interceptor->requests())
-            requested = requested || (request.url.query() == query &&
-                                      request.profileStorageName == m_profile->storageName());
+            requested =
+                requested || (request.url.query() == query && request.profileStorageName == m_profile->storageName());
         QVERIFY2(requested, qPrintable(query));
     }
     qDeleteAll(opened);
@@ -461,4 +460,3 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_webengine_capture.moc"
-

@@ -104,8 +104,7 @@ private slots:
         QCOMPARE(meta.at(46), QStringLiteral("Corrupted"));
         QCOMPARE(meta.at(65), QStringLiteral("ProxyRoute"));
         QCOMPARE(meta.mid(66), QStringList({"PCAPFailureTime", "PCAPFailureReason", "TrafficStoreStopTime",
-                                            "TrafficStoreStopReason", "HarResponsesCutAtClose",
-                                            "HarTabsNotCaptured"}));
+                                            "TrafficStoreStopReason", "HarResponsesCutAtClose", "HarTabsNotCaptured"}));
         QCOMPARE(sqlite(path, "SELECT dflt_value FROM pragma_table_info('AcquisitionMeta') "
                               "WHERE name = 'doRealtimeEvidenceTimestamp';"),
                  QStringLiteral("1"));
