@@ -1641,6 +1641,18 @@ Ein unvollständiger Falldatei-Eintrag wurde zur Wiederherstellung unverändert 
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>RFC 3161-Zeitstempel fehlt: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ACHTUNG! Der Fall wurde importiert, aber seine Zusammenfassung ist nicht lesbar: die darin verzeichneten Hashwerte wurden nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Zeitstempeldienst nicht vertraut</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>RFC 3161-Zeitstempel einer Stelle, der dieser Rechner nicht vertraut: %1, signiert von %2 am %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2223,6 +2235,10 @@ verwaltung</translation>
         <source>Verify</source>
         <translation>Prüfen</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Nicht vertrauenswürdige Stelle</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2309,6 +2325,10 @@ verwaltung</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Weitere Probleme: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>RFC 3161-Zeitstempel einer Stelle, der dieser Rechner nicht vertraut</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3556,17 @@ melden</translation>
     <message>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Signiert von %1 am %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Um dieser Stelle zu vertrauen, fügen Sie ihr CA-Zertifikat zu %1 hinzu.</translation>
     </message>
 </context>
 <context>

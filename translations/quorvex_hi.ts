@@ -1641,6 +1641,18 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>RFC 3161 टाइमस्टैम्प मौजूद नहीं है: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ध्यान दें! केस आयात हो गया, लेकिन उसका सारांश पढ़ा नहीं जा सकता: उसमें दर्ज हैश की जाँच नहीं हुई।</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>अविश्वसनीय टाइमस्टैम्प प्राधिकरण</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>ऐसे प्राधिकरण का RFC 3161 टाइमस्टैम्प जिस पर यह मशीन भरोसा नहीं करती: %1, %2 द्वारा %3 पर हस्ताक्षरित</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2223,6 +2235,10 @@ Manager</source>
         <source>Verify</source>
         <translation>सत्यापित करें</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>अविश्वसनीय प्राधिकरण</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2309,6 +2325,10 @@ Manager</source>
     <message>
         <source>Additional issues: %1</source>
         <translation>अतिरिक्त समस्याएँ: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>ऐसे प्राधिकरण का RFC 3161 टाइमस्टैम्प जिस पर यह मशीन भरोसा नहीं करती</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3556,17 @@ a Bug</source>
     <message>
         <source>Select All</source>
         <translation>सभी चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>%1 द्वारा %2 पर हस्ताक्षरित।</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>उस प्राधिकरण पर भरोसा करने के लिए उसका CA प्रमाणपत्र %1 में जोड़ें।</translation>
     </message>
 </context>
 <context>

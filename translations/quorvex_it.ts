@@ -1641,6 +1641,18 @@ Una voce incompleta dei file del caso è stata lasciata invariata per il riprist
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>Marca temporale RFC 3161 mancante: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ATTENZIONE! Il caso è stato importato, ma il suo riepilogo non è leggibile: gli hash che registra non sono stati controllati.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Autorità TSA non attendibile</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>Marca temporale RFC 3161 di un’autorità di cui questo computer non si fida: %1, firmata da %2 il %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2223,6 +2235,10 @@ casi</translation>
         <source>Verify</source>
         <translation>Verifica</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Autorità non attendibile</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2309,6 +2325,10 @@ casi</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Altri problemi: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>Marca temporale RFC 3161 di un’autorità di cui questo computer non si fida</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3556,17 @@ un bug</translation>
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Firmata da %1 il %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Per considerare attendibile tale autorità, aggiungere il suo certificato CA a %1.</translation>
     </message>
 </context>
 <context>

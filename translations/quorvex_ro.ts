@@ -1641,6 +1641,18 @@ O intrare incompletă de fișier al cazului a fost lăsată neschimbată pentru 
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>Marca temporală RFC 3161 lipsește: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ATENȚIE! Cazul a fost importat, dar rezumatul său nu poate fi citit: hash-urile pe care le înregistrează nu au fost verificate.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Autoritate TSA fără încredere</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>Marcă temporală RFC 3161 a unei autorități în care acest calculator nu are încredere: %1, semnată de %2 la %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2224,6 +2236,10 @@ de cazuri</translation>
         <source>Verify</source>
         <translation>Verifică</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Autoritate care nu este de încredere</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2310,6 +2326,10 @@ de cazuri</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Probleme suplimentare: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>Marcă temporală RFC 3161 a unei autorități în care acest calculator nu are încredere</translation>
     </message>
 </context>
 <context>
@@ -3537,6 +3557,17 @@ o eroare</translation>
     <message>
         <source>Select All</source>
         <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Semnată de %1 la %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Pentru a avea încredere în acea autoritate, adăugați certificatul ei de CA în %1.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,12 @@ void CaptureProblemNotices::captureFailed(const AcquisitionStartupProtocol::Capt
 {
     qCritical().noquote() << "The case manager reports that the network capture failed at"
                           << failure.time.toString(Qt::ISODateWithMs) << failure.reason;
+    // Recorded as it is told, so that the chain of custody stays in order; its
+    // words name the failure's own time. The case manager records it at the end
+    // when the chain of custody lacks it.
+    if (m_record)
+        m_record(new Event(Enums::EventType::Exception, AcquisitionStartupProtocol::captureFailureNote(failure),
+                           Enums::EvidenceType::Unknown));
     emit messageRequested(captureFailureText(failure));
 }
 

@@ -18,10 +18,10 @@ class SessionInfo;
 
 // What the investigator must hear at once while a session runs: the system
 // traffic capture failed (the case manager says so), the traffic store
-// stopped writing bodies, or a tab's traffic is not captured. Each asks the
-// window for a notice; the store's stop and the tab are also recorded in the
-// chain of custody and the acquisition's meta, with the time and reason (the
-// case manager records the capture's failure).
+// stopped writing bodies, or a tab's traffic is not captured. Each is recorded
+// in the chain of custody at once, with its time and reason, and asks the
+// window for a notice; the store's stop and the tab also go to the
+// acquisition's meta (the case manager keeps the capture's failure there).
 class CaptureProblemNotices : public QObject
 {
     Q_OBJECT

@@ -94,4 +94,10 @@ QString latinDigits(QString text)
     return text;
 }
 
+QString isolated(const QString& value)
+{
+    // First strong isolate ... pop directional isolate.
+    return QChar(0x2068) + value + QChar(0x2069);
+}
+
 } // namespace DisplayText

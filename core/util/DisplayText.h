@@ -29,4 +29,8 @@ VELMO_LIB_EXPORT QString binarySize(qint64 bytes, int decimals);
 // The text with every decimal digit of another script as its Latin digit.
 VELMO_LIB_EXPORT QString latinDigits(QString text);
 
+// A value (a path, a name, a time) in a sentence, isolated in the direction of
+// its first strong letter, so that a right-to-left sentence keeps it whole.
+VELMO_LIB_EXPORT QString isolated(const QString& value);
+
 } // namespace DisplayText

@@ -231,10 +231,18 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     QStringList captureNotes = captureStart.notes;
     if (!captureStart.failureNote.isEmpty()) {
         // Its time and reason also go to the report and the details.
-        captureNotes << captureStart.failureNote;
         acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureTime,
                                  QString::number(captureStart.failureTime.toMSecsSinceEpoch()));
         acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureReason, captureStart.failureReason);
+        // The browser recorded it when it was told; here only what it could not
+        // record (told too late, gone, or the failure came at the stop).
+        bool recorded = false;
+        if (!acquisition->Database->HasEvent(Enums::EventType::Exception, captureStart.failureNote, &recorded))
+            qCritical().noquote() << "The chain of custody could not be read for the capture's failure; it is "
+                                     "recorded again:"
+                                  << acquisition->Database->lastError();
+        if (!recorded)
+            captureNotes << captureStart.failureNote;
     }
     for (const QString& note : std::as_const(captureNotes)) {
         Event event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown);

@@ -3,8 +3,9 @@
 // what the test's disk has) stops writing at its first body; the chain of
 // custody gets one Exception record with the time and the reason, the meta row
 // keeps both, and the window is asked once for a notice; a capture failure
-// that the case manager tells asks for its own; each tab that is not captured
-// is a notice, a record and a line of the meta row.
+// that the case manager tells is recorded as it comes and asks for its own;
+// each tab that is not captured is a notice, a record and a line of the meta
+// row.
 
 #include "browser/controller/CaptureProblemNotices.h"
 
@@ -140,24 +141,44 @@ private slots:
                                 "connection closed"));
     }
 
-    // The case manager's word of a failed capture becomes a notice with its
-    // reason; whether the file held traffic by then decides which.
-    void captureFailureAsksForANotice_data()
+    // The case manager's word of a failed capture is recorded in the chain of
+    // custody as it comes, in the words the case manager looks for at the end,
+    // and becomes a notice with its reason; whether the file held traffic by
+    // then decides which.
+    void captureFailureIsRecordedAndNoticed_data()
     {
         QTest::addColumn<bool>("captured");
         QTest::addColumn<QString>("said");
-        QTest::newRow("nothing captured") << false << QStringLiteral("holds nothing");
-        QTest::newRow("ended early") << true << QStringLiteral("ended early");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("nothing captured")
+            << false << QStringLiteral("holds nothing")
+            << QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at "
+                              "2026-12-29T11:20:01.123Z: tshark ended with exit code 1: You do not have permission "
+                              "to capture on device \"any\".");
+        QTest::newRow("ended early")
+            << true << QStringLiteral("ended early")
+            << QStringLiteral("PCAP Error: the system network traffic capture ended early, at "
+                              "2026-12-29T11:20:01.123Z: tshark ended with exit code 1: You do not have permission "
+                              "to capture on device \"any\". The network traffic dump holds only the traffic until "
+                              "then.");
     }
 
-    void captureFailureAsksForANotice()
+    void captureFailureIsRecordedAndNoticed()
     {
         QFETCH(bool, captured);
         QFETCH(QString, said);
-        CaptureProblemNotices notices({}, {}, {});
+        QFETCH(QString, recorded);
+        QStringList records;
+        CaptureProblemNotices notices({}, {}, [&records](Event* event) {
+            records << QStringLiteral("%1 %2").arg(Enums::keyName(event->type), event->description);
+            delete event;
+        });
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
-        const QString reason = QStringLiteral("tshark: You do not have permission to capture on device \"any\".");
-        notices.captureFailed({QDateTime::currentDateTimeUtc(), reason, captured});
+        const QString reason =
+            QStringLiteral("tshark ended with exit code 1: You do not have permission to capture on device \"any\".");
+        const QDateTime failed = QDateTime::fromString(QStringLiteral("2026-12-29T11:20:01.123Z"), Qt::ISODateWithMs);
+        notices.captureFailed({failed, reason, captured});
+        QCOMPARE(records, QStringList{QStringLiteral("Exception ") + recorded});
         QCOMPARE(messages.count(), 1);
         const QString text = messages.first().first().toString();
         QVERIFY2(text.contains(reason) && text.contains(said), qPrintable(text));

@@ -536,7 +536,7 @@ private slots:
             AcquisitionStartupProtocol::parseCaptureFailedMessage(answered.answer.mid(firstLine), &told);
         QVERIFY2(wasTold == failed, answered.answer.constData());
         if (failed)
-            QCOMPARE(told.reason, QStringLiteral("tshark: no permission (tshark ended with exit code 1)"));
+            QCOMPARE(told.reason, QStringLiteral("tshark ended with exit code 1: no permission"));
         QVERIFY2(answeredMs < 10000, qPrintable(QString::number(answeredMs)));
         NetworkDump* dump = m_host->networkDump();
         QVERIFY(dump);
