@@ -20,8 +20,8 @@ constexpr int VersionPollAttempts = 400;
 
 } // namespace
 
-DevToolsNewWindows::DevToolsNewWindows(quint16 port, IsObserved observed, QObject* parent)
-    : QObject(parent), m_port(port), m_observed(std::move(observed))
+DevToolsNewWindows::DevToolsNewWindows(quint16 port, IsObserved observed, InterfaceTurn interfaceTurn, QObject* parent)
+    : QObject(parent), m_port(port), m_observed(std::move(observed)), m_interfaceTurn(std::move(interfaceTurn))
 {}
 
 DevToolsNewWindows::~DevToolsNewWindows()
@@ -123,12 +123,36 @@ void DevToolsNewWindows::onEvent(const QString& method, const QJsonObject& param
         return;
     // A window that was open before the engine held new ones is taken late
     // rather than never.
+    const bool page = target.type == QLatin1String("page");
     const bool claimed = !m_claims.value(target.openerId).isEmpty();
-    if (target.type == QLatin1String("page") && !target.openerId.isEmpty() &&
-        (claimed || (m_observed && m_observed(target.openerId))))
+    if (page && !target.openerId.isEmpty() && (claimed || (m_observed && m_observed(target.openerId)))) {
         hold(target);
-    else if (target.waiting)
+    } else if (page && target.openerId.isEmpty() && target.waiting && m_interfaceTurn) {
+        // A view's own first page: the one into which the engine opens a link
+        // that a menu or a modifier key sends to a new tab, once the view has
+        // taken that window over; any other goes on after the turn.
+        const QPointer<DevToolsNewWindows> self(this);
+        m_interfaceTurn([self, target] {
+            if (self && !self->takeOldestClaim(target))
+                self->resume(target.sessionId);
+        });
+    } else if (target.waiting) {
         resume(target.sessionId);
+    }
+}
+
+bool DevToolsNewWindows::takeOldestClaim(const DevToolsTargetList::Attached& target)
+{
+    QList<Claim>* oldest = nullptr;
+    for (QList<Claim>& claims : m_claims) {
+        if (!claims.isEmpty() && (!oldest || claims.first().number < oldest->first().number))
+            oldest = &claims;
+    }
+    if (!oldest)
+        return false;
+    const Claim claim = oldest->takeFirst();
+    claim.claimed(target, {});
+    return true;
 }
 
 void DevToolsNewWindows::hold(const DevToolsTargetList::Attached& target)

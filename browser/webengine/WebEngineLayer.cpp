@@ -217,6 +217,11 @@ private:
                 }
                 return false;
             },
+            // The session lives as long as the layer, on whose thread the turn runs.
+            [this](std::function<void()> then) {
+                QMetaObject::invokeMethod(
+                    m_layer, [session = this, then = std::move(then)] { QMetaObject::invokeMethod(session, then); });
+            },
             this);
         m_windows->start(m_network);
     }
