@@ -57,6 +57,17 @@ void CaptureProblemNotices::storeStopped(const QDateTime& time, const QString& r
     emit messageRequested(storeStopText(time, reason));
 }
 
+void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString& address, const QString& reason)
+{
+    qCritical().noquote() << "A tab's traffic is not captured:" << address << reason;
+    if (m_record)
+        m_record(new Event(Enums::EventType::Exception, tabNotCapturedNote(time, address, reason),
+                           Enums::EvidenceType::Unknown));
+    if (!AcquisitionMetaOperations::AddTabNotCaptured(m_database.data(), m_session, time, address, reason))
+        qCritical().noquote() << "The tab that is not captured could not be recorded in the acquisition's meta";
+    emit messageRequested(tabNotCapturedText(time, address, reason));
+}
+
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
     const QString when = TimeStamp::ForGUIDisplay(failure.time, true);
@@ -85,4 +96,18 @@ QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QStrin
     return QStringLiteral("Traffic store stopped writing at %1: %2. Request and response bodies from then on are not "
                           "stored.")
         .arg(time.toUTC().toString(Qt::ISODateWithMs), reason);
+}
+
+QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const QString& address, const QString& reason)
+{
+    return tr("The traffic of a tab is not captured, from %1 (%2): %3\n\nIts requests, responses and cookies are not "
+              "in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the "
+              "page, close this tab and open its address with the New tab action.")
+        .arg(TimeStamp::ForGUIDisplay(time, true), address, reason);
+}
+
+QString CaptureProblemNotices::tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason)
+{
+    return QStringLiteral("Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.")
+        .arg(time.toUTC().toString(Qt::ISODateWithMs), address, reason);
 }

@@ -3,7 +3,9 @@
 // what the test's disk has) stops writing at its first body; the chain of
 // custody gets one Exception record with the time and the reason, the meta row
 // keeps both, and the window is asked once for a notice; a capture failure
-// that the case manager tells is recorded as it comes and asks for its own.
+// that the case manager tells is recorded as it comes and asks for its own;
+// each tab that is not captured is a notice, a record and a line of the meta
+// row.
 
 #include "browser/controller/CaptureProblemNotices.h"
 
@@ -27,6 +29,22 @@
 namespace {
 
 constexpr const char* AcquisitionId = "A-20261229-111500000UTC";
+
+QSharedPointer<SessionInfo> acquisitionSession()
+{
+    auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+    session->setAcquisitionId(QLatin1String(AcquisitionId));
+    return session;
+}
+
+// Each recorded event as "<type> <description>".
+CaptureProblemNotices::RecordEvent recordInto(QStringList* recorded)
+{
+    return [recorded](Event* event) {
+        *recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
+        delete event;
+    };
+}
 
 } // namespace
 
@@ -58,13 +76,8 @@ private slots:
         QVERIFY(database->isReady());
         const std::shared_ptr<RequestResponseBodyStore> store = database->trafficBodyStore();
         QVERIFY(store);
-        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        session->setAcquisitionId(QLatin1String(AcquisitionId));
         QStringList recorded;
-        CaptureProblemNotices notices(database, session, [&recorded](Event* event) {
-            recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
-            delete event;
-        });
+        CaptureProblemNotices notices(database, acquisitionSession(), recordInto(&recorded));
         notices.followStore(store);
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
 
@@ -92,6 +105,40 @@ private slots:
                                                          "FROM AcquisitionMeta WHERE AcquisitionID = '%1';")
                                               .arg(QLatin1String(AcquisitionId))),
                  QStringLiteral("%1 not enough disk space").arg(stopped.toMSecsSinceEpoch()));
+    }
+
+    void tabsNotCapturedAreEachNamed()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("tabs-DB.sqlite"));
+        QSharedPointer<AcquisitionDatabase> database =
+            AcquisitionDatabase::create(path, QLatin1String(AcquisitionId), 2, false);
+        QVERIFY(database->isReady());
+        QStringList recorded;
+        CaptureProblemNotices notices(database, acquisitionSession(), recordInto(&recorded));
+        QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
+        const QDateTime first = QDateTime::fromString(QStringLiteral("2026-12-29T11:20:00.125Z"), Qt::ISODateWithMs);
+        notices.tabNotCaptured(first, QStringLiteral("http://127.0.0.1:8080/next.html"),
+                               QStringLiteral("the new window's DevTools target did not appear"));
+        // A reason of several lines stays one line of the meta row.
+        notices.tabNotCaptured(first.addSecs(60), QStringLiteral("about:blank"),
+                               QStringLiteral("the page's DevTools\nconnection closed"));
+        QCOMPARE(messages.count(), 2);
+        QVERIFY(messages.first().first().toString().contains(QLatin1String("http://127.0.0.1:8080/next.html")));
+        QCOMPARE(recorded,
+                 QStringList({QStringLiteral("%1 Tab not captured from 2026-12-29T11:20:00.125Z "
+                                             "(http://127.0.0.1:8080/next.html): the new window's DevTools target did "
+                                             "not appear. Its requests and responses are not in the HAR.")
+                                  .arg(int(Enums::EventType::Exception)),
+                              QStringLiteral("%1 Tab not captured from 2026-12-29T11:21:00.125Z (about:blank): the "
+                                             "page's DevTools\nconnection closed. Its requests and responses are not "
+                                             "in the HAR.")
+                                  .arg(int(Enums::EventType::Exception))}));
+        QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT HarTabsNotCaptured FROM AcquisitionMeta WHERE "
+                                                         "AcquisitionID = '%1';")
+                                              .arg(QLatin1String(AcquisitionId))),
+                 QStringLiteral("2026-12-29T11:20:00.125Z http://127.0.0.1:8080/next.html: the new window's DevTools "
+                                "target did not appear\n2026-12-29T11:21:00.125Z about:blank: the page's DevTools "
+                                "connection closed"));
     }
 
     // The case manager's word of a failed capture is recorded in the chain of

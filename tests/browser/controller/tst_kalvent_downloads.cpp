@@ -591,12 +591,13 @@ private slots:
     // file's address and domain in the records of its sealing and in the case
     // manager's list, its robots file and sitemap are asked of the file's site,
     // never of the page's, and the page's snapshot keeps the page's address.
+    // The new tab that only carried the file closes and the evidence shows the
+    // page that offered it.
     void downloadNamesItsOwnAddress_data()
     {
         QTest::addColumn<bool>("newTab");
         QTest::addColumn<QString>("host");
         QTest::newRow("same tab") << false << "localhost";
-        // Last: the new tab stays the current one.
         QTest::newRow("new tab") << true << "127.0.0.1";
     }
 
@@ -626,12 +627,17 @@ private slots:
                          .arg(file.toString())
                    : linkScript(file.toString());
         const QString custodyBefore = lastCustodyId();
+        QQuickWebEngineView* offering = view();
         const QString evidenceId = standaloneDownload(script);
         QVERIFY(!evidenceId.isEmpty());
-        // The window opened for the file shows no page: sealed without the
-        // page's archive and source, which the custody says.
+        // The window opened only for the file closes, as a browser closes it,
+        // and the evidence is of the page that offered it, with its archive
+        // and source.
+        QCOMPARE(view(), offering);
         const QStringList custody = custodyAfter(custodyBefore);
-        QCOMPARE(custody.filter(QStringLiteral("Page archive and source not saved")).size(), newTab ? 1 : 0);
+        QCOMPARE(custody.filter(QStringLiteral("Page archive and source not saved")), QStringList());
+        QCOMPARE(custody.filter(QStringLiteral("No page was shown")), QStringList());
+        QCOMPARE(custody.filter(QStringLiteral("Tab not captured")), QStringList());
         QVERIFY(!sealedFolder(evidenceId).isEmpty());
 
         const QString database = m_storage->AcquisitionDbFile();
@@ -640,8 +646,7 @@ private slots:
                                         .arg(evidenceId, where));
         };
         QCOMPARE(urls(QStringLiteral("Type IN ('FileDownload', 'Archive', 'Robots', 'Sitemap')")), file.toString());
-        if (!newTab)
-            QCOMPARE(urls(QStringLiteral("Type = 'Screenshot'")), page.toString());
+        QCOMPARE(urls(QStringLiteral("Type = 'Screenshot'")), page.toString());
         QCOMPARE(count(m_fileSite, QStringLiteral("/robots.txt")), fileRobots + 1);
         QCOMPARE(count(m_fileSite, QStringLiteral("/sitemap.xml")), fileSitemaps + 1);
         QCOMPARE(count(m_site, QStringLiteral("/robots.txt")), pageRobots);
