@@ -209,15 +209,25 @@ private:
         m_captures.insert(pageKey, capture);
         m_profiles.insert(pageKey, profile);
         connect(devTools, &DevToolsTarget::opened, capture, &NetworkCapture::start);
-        connect(devTools, &DevToolsTarget::closed, this, [this, pageKey] {
-            emit captureLost(pageKey);
+        // A connection that ends before the capture is ready fails the attach:
+        // the page waits for the attach's end before it navigates.
+        auto ready = std::make_shared<bool>(false);
+        connect(devTools, &DevToolsTarget::closed, this, [this, pageKey, ready] {
+            if (*ready)
+                emit captureLost(pageKey);
+            else
+                emit attachFailed(pageKey, QStringLiteral("the connection to the page's DevTools target closed "
+                                                          "before its traffic was observed"));
             m_profiles.remove(pageKey);
             if (NetworkCapture* closed = m_captures.take(pageKey))
                 closed->stop();
             if (DevToolsTarget* target = m_targets.take(pageKey))
                 target->deleteLater();
         });
-        connect(capture, &NetworkCapture::ready, this, [this, pageKey] { emit attached(pageKey); });
+        connect(capture, &NetworkCapture::ready, this, [this, pageKey, ready] {
+            *ready = true;
+            emit attached(pageKey);
+        });
         connect(capture, &NetworkCapture::documentTls, this,
                 [this, pageKey](const QUrl& url, const QVariantMap& tls) { emit documentTls(pageKey, url, tls); });
         connect(capture, &NetworkCapture::documentStarted, this,
