@@ -291,9 +291,16 @@ private:
             if (!heldSession.isEmpty() && !std::exchange(*released, true) && m_windows)
                 m_windows->resume(heldSession);
         };
-        connect(devTools, &DevToolsTarget::closed, this, [this, pageKey, release] {
+        // A connection that ends before the capture is ready fails the attach:
+        // the page waits for the attach's end before it navigates.
+        auto ready = std::make_shared<bool>(false);
+        connect(devTools, &DevToolsTarget::closed, this, [this, pageKey, release, ready] {
             release();
-            emit captureLost(pageKey);
+            if (*ready)
+                emit captureLost(pageKey);
+            else
+                emit attachFailed(pageKey, QStringLiteral("the connection to the page's DevTools target closed "
+                                                          "before its traffic was observed"));
             m_profiles.remove(pageKey);
             if (NetworkCapture* closed = m_captures.take(pageKey))
                 closed->stop();
@@ -301,7 +308,8 @@ private:
                 target->deleteLater();
         });
         // Once attached, a page may open windows: the engine holds them by then.
-        connect(capture, &NetworkCapture::ready, this, [this, pageKey, release] {
+        connect(capture, &NetworkCapture::ready, this, [this, pageKey, release, ready] {
+            *ready = true;
             release();
             if (!m_windows)
                 return; // stopped

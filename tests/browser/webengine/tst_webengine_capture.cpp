@@ -50,7 +50,7 @@ void TestWebEngineCapture::initTestCase()
     QString error;
     QVERIFY2(m_site.start(&error), qPrintable(error));
     m_profile = new QWebEngineProfile(QStringLiteral("capture-main"), this);
-    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    cacheInMemory(m_profile);
     m_interceptor = new RecordingInterceptor(this);
     m_interceptor->interfaceThread = QThread::currentThread();
     WebEngineLayer* layer = WebEngineLayer::instance();
