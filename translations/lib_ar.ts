@@ -1225,6 +1225,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>عند إغلاق الاستحواذ كانت هناك استجابات لا تزال قيد التحميل لم تُبلغ الصفحة عن عددها في الوقت المناسب: يحفظ ملف HAR كل ما رآه منها مقطوعًا بالإغلاق، غير مكتمل، مع السبب</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>لم تُلتقط حركة علامات التبويب هذه، ولا يحوي HAR أيًّا من طلباتها واستجاباتها: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

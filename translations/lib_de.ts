@@ -1217,6 +1217,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>Beim Schließen der Sicherung wurden noch Antworten geladen, deren Anzahl die Seite nicht rechtzeitig meldete: Die HAR enthält jede, die sie sah, als durch das Schließen abgeschnitten, unvollständig, mit dem Grund</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>Der Verkehr dieser Tabs wurde nicht erfasst, und das HAR enthält keine ihrer Anfragen und Antworten: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

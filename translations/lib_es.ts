@@ -1217,6 +1217,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>Al cerrar la adquisición, seguían cargándose respuestas cuyo número la página no indicó a tiempo: el HAR guarda cada una que vio como cortada por el cierre, incompleta, con el motivo</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>El tráfico de estas pestañas no se capturó, y el HAR no contiene ninguna de sus solicitudes y respuestas: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1217,6 +1217,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>À la fermeture de l&apos;acquisition, des réponses dont la page n&apos;a pas indiqué le nombre à temps étaient encore en cours de chargement : le HAR conserve chacune de celles qu&apos;il a vues comme coupée par la fermeture, incomplète, avec la raison</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>Le trafic de ces onglets n’a pas été capturé, et le HAR ne contient aucune de leurs requêtes et réponses : %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1217,6 +1217,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>अधिग्रहण बंद होने पर ऐसी प्रतिक्रियाएँ अभी लोड हो रही थीं जिनकी संख्या पेज ने समय पर नहीं बताई: HAR देखी गई हर एक को बंद होने से कटी, अधूरी, कारण के साथ रखता है</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>इन टैब का ट्रैफ़िक कैप्चर नहीं हुआ, और HAR में उनके कोई अनुरोध और प्रतिक्रियाएँ नहीं हैं: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1217,6 +1217,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>Alla chiusura dell&apos;acquisizione erano ancora in caricamento risposte il cui numero la pagina non ha indicato in tempo: l&apos;HAR conserva ciascuna di quelle viste come interrotta dalla chiusura, incompleta, con il motivo</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>Il traffico di queste schede non è stato acquisito, e il HAR non contiene nessuna delle loro richieste e risposte: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1219,6 +1219,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>Uždarant fiksavimą dar buvo įkeliami atsakai, kurių skaičiaus puslapis laiku nepranešė: HAR kiekvieną matytą laiko nutrauktą uždarymo, neišsamų, su priežastimi</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>Šių kortelių srautas nebuvo užfiksuotas, ir HAR nėra nė vienos jų užklausos ir atsakymo: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

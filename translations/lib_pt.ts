@@ -1217,6 +1217,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>Ao fechar a aquisição, ainda estavam carregando respostas cujo número a página não informou a tempo: o HAR guarda cada uma que viu como cortada pelo fechamento, incompleta, com o motivo</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>O tráfego destes separadores não foi capturado, e o HAR não contém nenhum dos seus pedidos e respostas: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1219,6 +1219,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>La închiderea achiziției încă se încărcau răspunsuri al căror număr pagina nu l-a comunicat la timp: HAR-ul îl păstrează pe fiecare văzut ca tăiat de închidere, incomplet, cu motivul</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>Traficul acestor file nu a fost capturat, iar HAR nu conține niciuna dintre cererile și răspunsurile lor: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

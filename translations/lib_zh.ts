@@ -1215,6 +1215,10 @@
         <source>When the acquisition was closed, responses were still loading whose number the page did not tell in time: the HAR holds each it saw as cut by the close, incomplete, with the reason</source>
         <translation>关闭采集时仍有响应正在加载，页面未及时告知其数量：HAR 将所见的每个响应记录为因关闭而截断、不完整，并附有原因</translation>
     </message>
+    <message>
+        <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
+        <translation>这些标签页的流量未被捕获，HAR 中没有它们的任何请求和响应：%1</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

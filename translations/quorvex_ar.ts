@@ -1649,6 +1649,18 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>الطابع الزمني RFC 3161 مفقود: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>تنبيه! استُوردت القضية، لكن تعذّرت قراءة ملخصها: لم يُتحقَّق من قيم التجزئة المسجلة فيه.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>جهة ختم زمني غير موثوقة</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>طابع زمني RFC 3161 من جهة لا يثق بها هذا الجهاز: %1، وقّعه %2 في %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ Manager</source>
         <source>Verify</source>
         <translation>التحقق</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>جهة غير موثوقة</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ Manager</source>
     <message>
         <source>Additional issues: %1</source>
         <translation>مشكلات إضافية: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>طابع زمني RFC 3161 من جهة لا يثق بها هذا الجهاز</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Acquisition error log:
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>فشل إنشاء أرشيف القضية: سيرفضه الاستيراد (%1). حُفظت الملفات الأصلية.</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>انتهت المراجعة فجأة</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>انتهت نافذة المراجعة على نحو غير متوقع. لم تُمسّ ملفات الاستحواذ: المراجعة تقرؤها فقط. يمكنك فتح المراجعة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ a Bug</source>
     <message>
         <source>Select All</source>
         <translation>تحديد الكل</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>وقّعه %1 في %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها إلى %1.</translation>
     </message>
 </context>
 <context>

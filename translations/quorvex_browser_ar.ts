@@ -819,6 +819,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 لا تُحفظ محتويات الطلبات والاستجابات منذ ذلك الحين، ولا تحوي إدخالات HAR أيًّا منها. تستمر الجلسة؛ وتذكر سلسلة الحيازة والتقرير هذا التوقف. للاحتفاظ بالمحتويات، أنهِ هذا الاستحواذ، وحرّر مساحة على القرص أو أصلح السبب، وابدأ استحواذًا جديدًا.</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>حركة إحدى علامات التبويب غير ملتقطة، منذ %1 (%2): %3
+
+طلباتها واستجاباتها وملفات تعريف الارتباط الخاصة بها ليست في HAR. تستمر الجلسة؛ وتذكر سلسلة الحيازة والتقرير علامة التبويب. لالتقاط الصفحة، أغلق علامة التبويب هذه وافتح عنوانها بإجراء «علامة تبويب جديدة».</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -799,6 +799,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 Die Anfrage- und Antwortinhalte ab dann werden nicht gespeichert, und die HAR-Einträge enthalten keine. Die Sitzung läuft weiter; die Beweismittelkette und der Bericht nennen den Abbruch. Um die Inhalte zu behalten, beenden Sie diese Sicherung, geben Sie Speicherplatz frei oder beheben Sie die Ursache, und starten Sie eine neue.</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>Der Verkehr eines Tabs wird nicht erfasst, seit %1 (%2): %3
+
+Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weiter; die Beweismittelkette und der Bericht nennen den Tab. Um die Seite zu erfassen, schließen Sie diesen Tab und öffnen Sie ihre Adresse mit der Aktion „Neuer Tab“.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

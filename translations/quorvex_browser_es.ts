@@ -799,6 +799,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 Los cuerpos de solicitudes y respuestas desde entonces no se guardan, y las entradas HAR no contienen ninguno. La sesión continúa; la cadena de custodia y el informe indican la parada. Para conservar los cuerpos, finalice esta adquisición, libere espacio en disco o corrija la causa, e inicie una nueva.</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>El tráfico de una pestaña no se captura desde %1 (%2): %3
+
+Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa; la cadena de custodia y el informe indican la pestaña. Para capturar la página, cierre esta pestaña y abra su dirección con la acción Nueva pestaña.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -799,6 +799,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 Les corps des requêtes et des réponses à partir de ce moment ne sont pas enregistrés, et les entrées HAR n’en contiennent aucun. La session continue ; la traçabilité et le rapport nomment l’arrêt. Pour conserver les corps, terminez cette acquisition, libérez de l’espace disque ou corrigez la cause, et démarrez-en une nouvelle.</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>Le trafic d’un onglet n’est pas capturé depuis %1 (%2) : %3
+
+Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue ; la traçabilité et le rapport nomment l’onglet. Pour capturer la page, fermez cet onglet et ouvrez son adresse avec l’action Nouvel onglet.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -799,6 +799,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 तब से अनुरोध और प्रतिक्रिया के बॉडी सहेजे नहीं जाते, और HAR प्रविष्टियों में कोई बॉडी नहीं है। सत्र जारी है; अभिरक्षा शृंखला और रिपोर्ट इस रुकावट का उल्लेख करती हैं। बॉडी रखने के लिए यह अधिग्रहण समाप्त करें, डिस्क स्थान खाली करें या कारण ठीक करें, और नया अधिग्रहण शुरू करें।</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>एक टैब का ट्रैफ़िक %1 (%2) से कैप्चर नहीं हो रहा है: %3
+
+उसके अनुरोध, प्रतिक्रियाएँ और कुकीज़ HAR में नहीं हैं। सत्र जारी है; अभिरक्षा शृंखला और रिपोर्ट इस टैब का उल्लेख करती हैं। पेज कैप्चर करने के लिए यह टैब बंद करें और उसका पता नया टैब क्रिया से खोलें।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

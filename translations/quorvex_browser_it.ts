@@ -799,6 +799,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 I corpi di richieste e risposte da quel momento non vengono salvati, e le voci HAR non ne contengono. La sessione continua; la catena di custodia e il report indicano l&apos;interruzione. Per conservare i corpi, termina questa acquisizione, libera spazio su disco o correggi la causa, e avviane una nuova.</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>Il traffico di una scheda non viene acquisito da %1 (%2): %3
+
+Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continua; la catena di custodia e il report indicano la scheda. Per acquisire la pagina, chiudi questa scheda e apri il suo indirizzo con l&apos;azione Nuova scheda.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -804,6 +804,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 Užklausų ir atsakymų turinys nuo tada neišsaugomas, o HAR įrašuose jo nėra. Sesija tęsiasi; saugojimo grandinė ir ataskaita nurodo sustojimą. Kad išsaugotumėte turinį, baikite šį fiksavimą, atlaisvinkite vietos diske arba pašalinkite priežastį ir pradėkite naują.</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>Kortelės srautas nefiksuojamas nuo %1 (%2): %3
+
+Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo grandinė ir ataskaita nurodo kortelę. Kad užfiksuotumėte puslapį, uždarykite šią kortelę ir atverkite jos adresą veiksmu „Nauja kortelė“.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -799,6 +799,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 Os corpos de pedidos e respostas a partir daí não são guardados, e as entradas HAR não contêm nenhum. A sessão continua; a cadeia de custódia e o relatório indicam a paragem. Para manter os corpos, termine esta aquisição, liberte espaço em disco ou corrija a causa, e inicie uma nova.</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>O tráfego de um separador não é capturado desde %1 (%2): %3
+
+Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a cadeia de custódia e o relatório indicam o separador. Para capturar a página, feche este separador e abra o seu endereço com a ação Novo separador.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

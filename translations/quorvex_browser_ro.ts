@@ -804,6 +804,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 Conținutul cererilor și răspunsurilor de atunci nu este salvat, iar intrările HAR nu conțin niciunul. Sesiunea continuă; lanțul de custodie și raportul numesc oprirea. Pentru a păstra conținutul, încheiați această achiziție, eliberați spațiu pe disc sau remediați cauza și porniți una nouă.</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>Traficul unei file nu este capturat de la %1 (%2): %3
+
+Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă; lanțul de custodie și raportul numesc fila. Pentru a captura pagina, închideți această filă și deschideți adresa ei cu acțiunea Filă nouă.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

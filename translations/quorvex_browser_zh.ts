@@ -794,6 +794,14 @@ The request and response bodies from then on are not stored, and the HAR entries
 
 此后的请求和响应正文不再保存，HAR 条目也不含正文。会话继续进行；保管链和报告记载此停止。若要保留正文，请结束本次采集，释放磁盘空间或排除原因后开始新的采集。</translation>
     </message>
+    <message>
+        <source>The traffic of a tab is not captured, from %1 (%2): %3
+
+Its requests, responses and cookies are not in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the page, close this tab and open its address with the New tab action.</source>
+        <translation>一个标签页的流量自 %1（%2）起未被捕获：%3
+
+其请求、响应和 Cookie 不在 HAR 中。会话继续进行；保管链和报告记载该标签页。若要捕获该页面，请关闭此标签页，并使用“新标签页”操作打开其地址。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -1649,6 +1649,18 @@ Ein unvollständiger Falldatei-Eintrag wurde zur Wiederherstellung unverändert 
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>RFC 3161-Zeitstempel fehlt: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ACHTUNG! Der Fall wurde importiert, aber seine Zusammenfassung ist nicht lesbar: die darin verzeichneten Hashwerte wurden nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Zeitstempeldienst nicht vertraut</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>RFC 3161-Zeitstempel einer Stelle, der dieser Rechner nicht vertraut: %1, signiert von %2 am %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ verwaltung</translation>
         <source>Verify</source>
         <translation>Prüfen</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Nicht vertrauenswürdige Stelle</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ verwaltung</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Weitere Probleme: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>RFC 3161-Zeitstempel einer Stelle, der dieser Rechner nicht vertraut</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Erstellen des Fallarchivs fehlgeschlagen: Ein Import würde es ablehnen (%1). Die Originaldateien wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Sichtung unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>Das Sichtungsfenster wurde unerwartet beendet. Die Dateien der Sicherung sind unverändert: Eine Sichtung liest sie nur. Sie können die Sichtung erneut öffnen.</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ melden</translation>
     <message>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Signiert von %1 am %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Um dieser Stelle zu vertrauen, fügen Sie ihr CA-Zertifikat zu %1 hinzu.</translation>
     </message>
 </context>
 <context>

@@ -1649,6 +1649,18 @@ Se dejó sin cambios una entrada incompleta de archivo del caso para su recupera
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>Falta el sello de tiempo RFC 3161: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>¡ATENCIÓN! El caso se importó, pero su resumen no se puede leer: los hashes que registra no se comprobaron.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Autoridad de sellado no fiable</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>Sello de tiempo RFC 3161 de una autoridad en la que este equipo no confía: %1, firmado por %2 el %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ de casos</translation>
         <source>Verify</source>
         <translation>Verificar</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Autoridad no fiable</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ de casos</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Problemas adicionales: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>Sello de tiempo RFC 3161 de una autoridad en la que este equipo no confía</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Error al crear el archivo del caso: una importación lo rechazaría (%1). Se conservaron los archivos originales.</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Revisión interrumpida</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>La ventana de revisión terminó de forma inesperada. Los archivos de la adquisición no se han modificado: una revisión solo los lee. Puede volver a abrir la revisión.</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ un error</translation>
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Firmado por %1 el %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Para confiar en esa autoridad, añada su certificado de CA a %1.</translation>
     </message>
 </context>
 <context>

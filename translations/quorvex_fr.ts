@@ -1649,6 +1649,18 @@ Une entrée incomplète de fichier de l’affaire a été laissée inchangée en
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>Horodatage RFC 3161 manquant&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ATTENTION ! L’affaire a été importée, mais son résumé est illisible : les hachages qu’il enregistre n’ont pas été contrôlés.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Horodateur non approuvé</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>Horodatage RFC 3161 d’une autorité que cette machine n’approuve pas : %1, signé par %2 le %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ des affaires</translation>
         <source>Verify</source>
         <translation>Vérifier</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Autorité non approuvée</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ des affaires</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Autres problèmes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>Horodatage RFC 3161 d’une autorité que cette machine n’approuve pas</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Journal des erreurs de l’acquisition&#xa0;:
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>La création de l&apos;archive de l&apos;affaire a échoué : une importation la refuserait (%1). Les fichiers originaux ont été conservés.</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Fin inattendue de l’examen</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>La fenêtre d’examen s’est terminée de façon inattendue. Les fichiers de l’acquisition sont intacts : un examen ne fait que les lire. Vous pouvez rouvrir l’examen.</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ un bogue</translation>
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Signé par %1 le %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Pour approuver cette autorité, ajoutez son certificat d’AC à %1.</translation>
     </message>
 </context>
 <context>

@@ -1649,6 +1649,18 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>RFC 3161 टाइमस्टैम्प मौजूद नहीं है: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ध्यान दें! केस आयात हो गया, लेकिन उसका सारांश पढ़ा नहीं जा सकता: उसमें दर्ज हैश की जाँच नहीं हुई।</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>अविश्वसनीय टाइमस्टैम्प प्राधिकरण</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>ऐसे प्राधिकरण का RFC 3161 टाइमस्टैम्प जिस पर यह मशीन भरोसा नहीं करती: %1, %2 द्वारा %3 पर हस्ताक्षरित</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ Manager</source>
         <source>Verify</source>
         <translation>सत्यापित करें</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>अविश्वसनीय प्राधिकरण</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ Manager</source>
     <message>
         <source>Additional issues: %1</source>
         <translation>अतिरिक्त समस्याएँ: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>ऐसे प्राधिकरण का RFC 3161 टाइमस्टैम्प जिस पर यह मशीन भरोसा नहीं करती</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Acquisition error log:
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>केस आर्काइव बनाना विफल: आयात इसे अस्वीकार कर देगा (%1)। मूल फ़ाइलें सुरक्षित रखी गईं।</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>समीक्षा अचानक समाप्त हुई</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>समीक्षा विंडो अनपेक्षित रूप से समाप्त हो गई। अधिग्रहण की फ़ाइलें अपरिवर्तित हैं: समीक्षा उन्हें केवल पढ़ती है। आप समीक्षा फिर से खोल सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ a Bug</source>
     <message>
         <source>Select All</source>
         <translation>सभी चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>%1 द्वारा %2 पर हस्ताक्षरित।</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>उस प्राधिकरण पर भरोसा करने के लिए उसका CA प्रमाणपत्र %1 में जोड़ें।</translation>
     </message>
 </context>
 <context>

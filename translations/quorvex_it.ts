@@ -1649,6 +1649,18 @@ Una voce incompleta dei file del caso è stata lasciata invariata per il riprist
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>Marca temporale RFC 3161 mancante: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ATTENZIONE! Il caso è stato importato, ma il suo riepilogo non è leggibile: gli hash che registra non sono stati controllati.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Autorità TSA non attendibile</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>Marca temporale RFC 3161 di un’autorità di cui questo computer non si fida: %1, firmata da %2 il %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ casi</translation>
         <source>Verify</source>
         <translation>Verifica</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Autorità non attendibile</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ casi</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Altri problemi: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>Marca temporale RFC 3161 di un’autorità di cui questo computer non si fida</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Creazione dell&apos;archivio del caso non riuscita: un&apos;importazione lo rifiuterebbe (%1). I file originali sono stati conservati.</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Revisione interrotta</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>La finestra di revisione è terminata in modo imprevisto. I file dell&apos;acquisizione sono intatti: una revisione si limita a leggerli. Puoi riaprire la revisione.</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ un bug</translation>
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Firmata da %1 il %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Per considerare attendibile tale autorità, aggiungere il suo certificato CA a %1.</translation>
     </message>
 </context>
 <context>

@@ -1649,6 +1649,18 @@ Neišsamus bylos failo įrašas paliktas nepakeistas atkūrimui: %1</translation
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>Trūksta RFC 3161 laiko žymos: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>DĖMESIO! Byla importuota, bet jos suvestinės nepavyksta perskaityti: joje įrašytos maišos reikšmės nepatikrintos.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Nepatikima laiko žymų tarnyba</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>RFC 3161 laiko žyma tarnybos, kuria šis kompiuteris nepasitiki: %1, pasirašė %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ tvarkyklė</translation>
         <source>Verify</source>
         <translation>Tikrinti</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Nepatikima tarnyba</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ tvarkyklė</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Papildomos problemos: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>RFC 3161 laiko žyma tarnybos, kuria šis kompiuteris nepasitiki</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Nepavyko sukurti bylos archyvo: importas jį atmestų (%1). Originalūs failai išsaugoti.</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Peržiūra netikėtai baigėsi</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>Peržiūros langas netikėtai baigė darbą. Fiksavimo failai nepakeisti: peržiūra juos tik skaito. Peržiūrą galite atidaryti dar kartą.</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ apie klaidą</translation>
     <message>
         <source>Select All</source>
         <translation>Žymėti viską</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Pasirašė %1 %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Kad pasitikėtumėte šia tarnyba, pridėkite jos CA sertifikatą į %1.</translation>
     </message>
 </context>
 <context>

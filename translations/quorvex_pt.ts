@@ -1649,6 +1649,18 @@ Foi mantida inalterada, para recuperação, uma entrada incompleta de ficheiro d
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>Carimbo temporal RFC 3161 em falta: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ATENÇÃO! O caso foi importado, mas o respetivo resumo não pode ser lido: os hashes que regista não foram verificados.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Autoridade TSA não fidedigna</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>Carimbo temporal RFC 3161 de uma autoridade em que este computador não confia: %1, assinado por %2 em %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ casos</translation>
         <source>Verify</source>
         <translation>Verificar</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Autoridade não fidedigna</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ casos</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Problemas adicionais: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>Carimbo temporal RFC 3161 de uma autoridade em que este computador não confia</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Falha ao criar o arquivo do caso: uma importação o recusaria (%1). Os arquivos originais foram preservados.</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Fim inesperado da revisão</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>A janela de revisão terminou inesperadamente. Os ficheiros da aquisição estão intactos: uma revisão apenas os lê. Pode abrir novamente a revisão.</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ um erro</translation>
     <message>
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Assinado por %1 em %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Para confiar nessa autoridade, adicione o respetivo certificado de AC a %1.</translation>
     </message>
 </context>
 <context>

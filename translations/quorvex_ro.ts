@@ -1649,6 +1649,18 @@ O intrare incompletă de fișier al cazului a fost lăsată neschimbată pentru 
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>Marca temporală RFC 3161 lipsește: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>ATENȚIE! Cazul a fost importat, dar rezumatul său nu poate fi citit: hash-urile pe care le înregistrează nu au fost verificate.</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>Autoritate TSA fără încredere</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>Marcă temporală RFC 3161 a unei autorități în care acest calculator nu are încredere: %1, semnată de %2 la %3</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ de cazuri</translation>
         <source>Verify</source>
         <translation>Verifică</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>Autoritate care nu este de încredere</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ de cazuri</translation>
     <message>
         <source>Additional issues: %1</source>
         <translation>Probleme suplimentare: %1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>Marcă temporală RFC 3161 a unei autorități în care acest calculator nu are încredere</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>Crearea arhivei cazului a eșuat: un import ar refuza-o (%1). Fișierele originale au fost păstrate.</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>Revizuirea s-a oprit brusc</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>Fereastra de revizuire s-a închis neașteptat. Fișierele achiziției sunt neatinse: o revizuire doar le citește. Puteți deschide din nou revizuirea.</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ o eroare</translation>
     <message>
         <source>Select All</source>
         <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>Semnată de %1 la %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>Pentru a avea încredere în acea autoritate, adăugați certificatul ei de CA în %1.</translation>
     </message>
 </context>
 <context>

@@ -1649,6 +1649,18 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <source>RFC 3161 time stamp missing: %1</source>
         <translation>缺少 RFC 3161 时间戳：%1</translation>
     </message>
+    <message>
+        <source>ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not checked.</source>
+        <translation>注意！案件已导入，但无法读取其摘要：其中记录的哈希值未经检查。</translation>
+    </message>
+    <message>
+        <source>Untrusted Time-Stamp Authority</source>
+        <translation>不受信任的时间戳机构</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
+        <translation>本机不信任的机构所签发的 RFC 3161 时间戳：%1，由 %2 于 %3 签名</translation>
+    </message>
 </context>
 <context>
     <name>CaseImportForm</name>
@@ -2257,6 +2269,10 @@ Manager</source>
         <source>Verify</source>
         <translation>验证</translation>
     </message>
+    <message>
+        <source>Untrusted authority</source>
+        <translation>不受信任的机构</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2343,6 +2359,10 @@ Manager</source>
     <message>
         <source>Additional issues: %1</source>
         <translation>其他问题：%1</translation>
+    </message>
+    <message>
+        <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
+        <translation>本机不信任的机构所签发的 RFC 3161 时间戳</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2932,14 @@ Acquisition error log:
     <message>
         <source>Case archive creation failed: an import would refuse it (%1). Original files were preserved.</source>
         <translation>案件归档创建失败：导入会拒绝它（%1）。原始文件已保留。</translation>
+    </message>
+    <message>
+        <source>Review ended unexpectedly</source>
+        <translation>审阅意外结束</translation>
+    </message>
+    <message>
+        <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
+        <translation>审阅窗口意外结束。该采集的文件未被改动：审阅只读取这些文件。您可以重新打开审阅。</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +3598,17 @@ a Bug</source>
     <message>
         <source>Select All</source>
         <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedStampText</name>
+    <message>
+        <source>Signed by %1 at %2.</source>
+        <translation>由 %1 于 %2 签名。</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate to %1.</source>
+        <translation>如需信任该机构，请将其 CA 证书添加到 %1。</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,12 @@ void CaptureProblemNotices::captureFailed(const AcquisitionStartupProtocol::Capt
 {
     qCritical().noquote() << "The case manager reports that the network capture failed at"
                           << failure.time.toString(Qt::ISODateWithMs) << failure.reason;
+    // Recorded as it is told, so that the chain of custody stays in order; its
+    // words name the failure's own time. The case manager records it at the end
+    // when the chain of custody lacks it.
+    if (m_record)
+        m_record(new Event(Enums::EventType::Exception, AcquisitionStartupProtocol::captureFailureNote(failure),
+                           Enums::EvidenceType::Unknown));
     emit messageRequested(captureFailureText(failure));
 }
 
@@ -50,6 +56,17 @@ void CaptureProblemNotices::storeStopped(const QDateTime& time, const QString& r
     if (!AcquisitionMetaOperations::AddTrafficStoreStop(m_database.data(), m_session, time, reason))
         qCritical().noquote() << "The traffic store's stop could not be recorded in the acquisition's meta";
     emit messageRequested(storeStopText(time, reason));
+}
+
+void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString& address, const QString& reason)
+{
+    qCritical().noquote() << "A tab's traffic is not captured:" << address << reason;
+    if (m_record)
+        m_record(new Event(Enums::EventType::Exception, tabNotCapturedNote(time, address, reason),
+                           Enums::EvidenceType::Unknown));
+    if (!AcquisitionMetaOperations::AddTabNotCaptured(m_database.data(), m_session, time, address, reason))
+        qCritical().noquote() << "The tab that is not captured could not be recorded in the acquisition's meta";
+    emit messageRequested(tabNotCapturedText(time, address, reason));
 }
 
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
@@ -82,4 +99,19 @@ QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QStrin
     return QStringLiteral("Traffic store stopped writing at %1: %2. Request and response bodies from then on are not "
                           "stored.")
         .arg(time.toUTC().toString(Qt::ISODateWithMs), reason);
+}
+
+QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const QString& address, const QString& reason)
+{
+    return tr("The traffic of a tab is not captured, from %1 (%2): %3\n\nIts requests, responses and cookies are not "
+              "in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the "
+              "page, close this tab and open its address with the New tab action.")
+        .arg(DisplayText::leftToRight(TimeStamp::ForGUIDisplay(time, true)), DisplayText::leftToRight(address),
+             DisplayText::firstStrong(reason));
+}
+
+QString CaptureProblemNotices::tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason)
+{
+    return QStringLiteral("Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.")
+        .arg(time.toUTC().toString(Qt::ISODateWithMs), address, reason);
 }

@@ -17,10 +17,11 @@ class RequestResponseBodyStore;
 class SessionInfo;
 
 // What the investigator must hear at once while a session runs: the system
-// traffic capture failed (the case manager says so), or the traffic store
-// stopped writing bodies. Each asks the window for a notice; the store's stop
-// is also recorded in the chain of custody and the acquisition's meta, with
-// its time and reason (the case manager records the capture's failure).
+// traffic capture failed (the case manager says so), the traffic store
+// stopped writing bodies, or a tab's traffic is not captured. Each is recorded
+// in the chain of custody at once, with its time and reason, and asks the
+// window for a notice; the store's stop and the tab also go to the
+// acquisition's meta (the case manager keeps the capture's failure there).
 class CaptureProblemNotices : public QObject
 {
     Q_OBJECT
@@ -38,11 +39,15 @@ public:
     void captureFailed(const AcquisitionStartupProtocol::CaptureFailure& failure);
     // Once per session; later stops are only logged.
     void storeStopped(const QDateTime& time, const QString& reason);
+    // A tab (its address when known) whose traffic the capture does not observe.
+    void tabNotCaptured(const QDateTime& time, const QString& address, const QString& reason);
 
     static QString captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure);
     static QString storeStopText(const QDateTime& time, const QString& reason);
     // The chain of custody's words (the same in every language).
     static QString storeStopNote(const QDateTime& time, const QString& reason);
+    static QString tabNotCapturedText(const QDateTime& time, const QString& address, const QString& reason);
+    static QString tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason);
 
 signals:
     void messageRequested(const QString& message);

@@ -482,6 +482,16 @@ public:
     // capture layer; webViewReady follows once the layer attached it (or could
     // not), and only then should the view navigate.
     Q_INVOKABLE void initBrowser(const QVariant& view, const QVariant& window, bool isSplit);
+    // A view given to initBrowser has just taken over a window that the page
+    // of `opener` asked for (acceptAsNewWindow): the capture layer observes it
+    // from its first request.
+    Q_INVOKABLE void windowAdopted(const QVariant& view, const QVariant& opener);
+    // The view that took over a window which shows no page of its own (a link
+    // to a download in a new tab); null for any other view.
+    QQuickWebEngineView* downloadCarrier(QQuickWebEngineView* view) const;
+    // The page that offered the download of such a window: its opener, while
+    // it shows a page; null when none is shown.
+    QQuickWebEngineView* offeringPage(QQuickWebEngineView* carrier) const;
     // A new profile of the kind, or null when it must not be used (the route
     // needs an isolated proxy that the engine refused).
     QQuickWebEngineProfile* createProfile(const QVariant& view, const QVariant& window, bool isSplit);
@@ -492,6 +502,8 @@ public:
     // standalone evidence, or cancels it.
     void doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile, QQuickItem* item,
                     const bool& partOfEvidence, const bool& rightSide);
+    // Its evidence pictures the view that offered the file, not the window's
+    // capture area (`item`), whose notices show the download.
     void doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
                               QQuickItem* item, bool rightSide);
     // The evidence id of the standalone download in progress; empty when none.
@@ -567,6 +579,9 @@ signals:
     // A view given to initBrowser is set up: the capture layer observes it, or
     // it could not (its profile refused, the layer failed), which is logged.
     void webViewReady(QObject* view);
+    // A window that only carried a download is done: its tab closes and the
+    // page that opened it (`opener`, when it is still there) is shown.
+    void downloadWindowDone(QObject* view, QObject* opener);
     void rendererCrashMessageRequested(const QString& message);
     void videoEvidenceFailed(const QString& message);
     void secureDownloadExportFailed(const QString& message);
@@ -620,6 +635,8 @@ private:
                           const QString& failureText);
 
     QHash<QObject*, QSharedPointer<BrowserStartupTrace>> m_startupTraces;
+    // The views that took over a window, with the view that asked for it.
+    QHash<QObject*, QPointer<QQuickWebEngineView>> m_windowOpeners;
     qint32 m_viewCounter = 0;
     QPointer<EvidenceBaselinePreparation> m_baselinePreparation;
     quint64 m_captureGeneration = 0;

@@ -1,8 +1,10 @@
 // The session's two web profiles (main and split), the binding of every web
-// view to them with the TLS observation of its loads, and the routing of each
+// view to them with the TLS observation of its loads and the capture of its
+// traffic (a window that a page opened included), and the routing of each
 // download request of a profile.
 
 #include "browser/consent/CookieConsentController.h"
+#include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/Kalvent.h"
 
 #include "browser/network/BrowserUserAgentPolicy.h"
@@ -22,8 +24,10 @@
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 
+#include <QDateTime>
 #include <QNetworkProxy>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 
@@ -102,6 +106,20 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
         return;
     }
     webView->setProperty(LayerRegisteredProperty, true);
+    // A tab whose traffic is not captured, or no longer, is named at once.
+    const QPointer<QQuickWebEngineView> observed(webView);
+    const auto notCaptured = [this, observed](QObject* page, const QString& reason) {
+        if (!observed || page != observed || m_closing || !m_captureProblems)
+            return;
+        QString address = WebEngineLayer::withoutMarker(observed->url().toString());
+        if (address.isEmpty())
+            address = QStringLiteral("about:blank");
+        m_captureProblems->tabNotCaptured(QDateTime::currentDateTimeUtc(), address, reason);
+    };
+    connect(layer, &WebEngineLayer::pageAttachFailed, webView, notCaptured);
+    connect(layer, &WebEngineLayer::pageCaptureLost, webView, [notCaptured](QObject* page) {
+        notCaptured(page, QStringLiteral("the page's DevTools connection closed"));
+    });
     auto connections = std::make_shared<QList<QMetaObject::Connection>>();
     const auto ready = [this, webView, connections](QObject* page, const QString& error) {
         if (page != webView)
@@ -116,6 +134,35 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
         connect(layer, &WebEngineLayer::pageAttached, webView, [ready](QObject* page) { ready(page, QString()); }));
     connections->append(connect(layer, &WebEngineLayer::pageAttachFailed, webView, ready));
     layer->attachPage(webView, slot->storageName());
+}
+
+void Kalvent::windowAdopted(const QVariant& view, const QVariant& opener)
+{
+    auto* webView = qobject_cast<QQuickWebEngineView*>(view.value<QObject*>());
+    if (!webView || !webView->profile())
+        return;
+    auto* openerView = qobject_cast<QQuickWebEngineView*>(opener.value<QObject*>());
+    if (!m_windowOpeners.contains(webView))
+        connect(webView, &QObject::destroyed, this, [this, webView] { m_windowOpeners.remove(webView); });
+    m_windowOpeners.insert(webView, openerView);
+    WebEngineLayer::instance()->attachNewWindow(webView, openerView, webView->profile()->storageName());
+}
+
+QQuickWebEngineView* Kalvent::downloadCarrier(QQuickWebEngineView* view) const
+{
+    if (!view || !m_windowOpeners.contains(view))
+        return nullptr;
+    const QString shown = WebEngineLayer::withoutMarker(view->url().toString());
+    return shown.isEmpty() || shown == QLatin1String("about:blank") ? view : nullptr;
+}
+
+QQuickWebEngineView* Kalvent::offeringPage(QQuickWebEngineView* carrier) const
+{
+    QQuickWebEngineView* opener = m_windowOpeners.value(carrier);
+    if (!opener || opener == carrier)
+        return nullptr;
+    const QString shown = WebEngineLayer::withoutMarker(opener->url().toString());
+    return shown.isEmpty() || shown == QLatin1String("about:blank") ? nullptr : opener;
 }
 
 QQuickWebEngineProfile* Kalvent::webProfile(bool split) const
@@ -264,6 +311,19 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
         restarted();
         return;
     }
+    // A window that a page opened only for this download closes, as a browser
+    // closes it: at once when the page that offered the download is shown in
+    // its place, else once the download's own evidence, which shows that
+    // window, no longer needs it.
+    QQuickWebEngineView* carrier = downloadCarrier(request->view());
+    QQuickWebEngineView* offering = offeringPage(carrier);
+    if (carrier && offering)
+        emit downloadWindowDone(carrier, offering);
+    const QPointer<QQuickWebEngineView> leftOpen(carrier && !offering ? carrier : nullptr);
+    const auto closeLeftOpen = qScopeGuard([this, leftOpen, id = request->id()] {
+        if (leftOpen && (m_standaloneDownloadId.isEmpty() || m_standaloneRequestId != id))
+            emit downloadWindowDone(leftOpen, nullptr);
+    });
     // A secure session's download is accepted into the layer's memory folder here.
     WebEngineProfileExtension::of(profile)->handleDownloadRequest(request);
 

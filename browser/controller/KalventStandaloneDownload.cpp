@@ -55,6 +55,9 @@ struct StandaloneDownload
     QPointer<QQuickWebEngineDownloadRequest> request;
     QPointer<QQuickWebEngineProfile> profile;
     QUrl pageUrl;
+    // The download came in a window that showed no page, and no page that
+    // offered it is shown: the evidence shows that window.
+    bool noPageShown = false;
     QString downloadUrl;
     QString finalPath;
     QString proposedName;
@@ -108,11 +111,17 @@ QString standaloneEnumKey(const QMetaEnum& meta, int value)
 void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
                                    QQuickItem* item, bool rightSide)
 {
+    Q_UNUSED(item)
     QQuickWebEngineView* view = request->view();
     if (!view) {
         request->cancel();
         return;
     }
+    // A window that a page opened only for the download: the evidence shows
+    // the page that offered it, while that still shows it.
+    QQuickWebEngineView* carrier = downloadCarrier(view);
+    if (QQuickWebEngineView* offering = offeringPage(carrier))
+        view = offering;
     m_forensics->resetCaptureContext();
     const QVariant none = QVariant::fromValue(0);
     const QVariant viewValue = QVariant::fromValue(static_cast<QObject*>(view));
@@ -129,6 +138,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     d->request = request;
     d->profile = profile;
     d->pageUrl = view->url();
+    d->noPageShown = carrier && view == carrier;
     d->downloadUrl = request->url().toString();
     d->rightSide = rightSide;
     d->proposedName = request->suggestedFileName();
@@ -176,6 +186,13 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
 
     auto* context = new QObject(this);
     d->context = context;
+    // The window that carried the download closes once its evidence is done.
+    if (d->noPageShown) {
+        connect(context, &QObject::destroyed, this, [this, carrier = QPointer<QQuickWebEngineView>(carrier)] {
+            if (carrier)
+                emit downloadWindowDone(carrier, nullptr);
+        });
+    }
     const QPointer<Kalvent> self(this);
     // Each of the handlers below runs at most once the download is still open.
     const auto abandon = [self, d](const QString& reason) {
@@ -266,11 +283,19 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             return abandon(QStringLiteral("download_summary_event_failed"));
         if (!owned())
             return abandon(QStringLiteral("evidence_replaced"));
-        // A window that a page opened only to download the file (a link to a
-        // new tab) shows no page of its own, and the capture layer does not
-        // observe the page it took over: the evidence is the file without the
-        // page's archive and source, and says so.
-        if (WebEngineLayer::instance()->isAttached(d->view)) {
+        // The page's archive and source, where there is a page and the capture
+        // observes it; else the evidence is the file alone, and says so.
+        QString withoutPage;
+        if (d->noPageShown) {
+            withoutPage = QStringLiteral("No page was shown with the download: it came in a new tab that showed none "
+                                         "and was opened by no page still shown; the picture is of that tab");
+        } else if (!WebEngineLayer::instance()->isAttached(d->view)) {
+            const QString shown = WebEngineLayer::withoutMarker(d->pageUrl.toString());
+            withoutPage = QStringLiteral("Page archive and source not saved: the window of the download (%1) is not "
+                                         "observed by the capture")
+                              .arg(shown.isEmpty() ? QStringLiteral("about:blank") : shown);
+        }
+        if (withoutPage.isEmpty()) {
             k->m_forensics->takeMSHTML(d->view, Enums::MSHTMLRequestTypes::Start);
             if (!self || d->finished || !owned())
                 return;
@@ -279,15 +304,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             if (!self || d->finished || !owned())
                 return;
         } else {
-            const QString shown = WebEngineLayer::withoutMarker(d->pageUrl.toString());
-            qWarning() << "File download evidence without the page's archive and source: the window is not observed"
-                       << d->evidenceId << shown;
-            if (!k->recordEvent(new Event(Enums::EventType::System,
-                                          QStringLiteral("Page archive and source not saved: the window of the "
-                                                         "download (%1) is not observed by the capture")
-                                              .arg(shown.isEmpty() ? QStringLiteral("about:blank") : shown),
-                                          d->downloadUrl, QString(), agent, QString(), title, QString(),
-                                          Enums::EvidenceType::FileDownload),
+            qWarning().noquote() << "File download evidence without the page's archive and source:" << d->evidenceId
+                                 << withoutPage;
+            if (!k->recordEvent(new Event(Enums::EventType::System, withoutPage, d->downloadUrl, QString(), agent,
+                                          QString(), title, QString(), Enums::EvidenceType::FileDownload),
                                 false))
                 return abandon(QStringLiteral("download_event_failed"));
             if (!owned())
@@ -422,8 +442,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     connect(view, &QQuickWebEngineView::renderProcessTerminated, context,
             [abandon] { abandon(QStringLiteral("renderer_unavailable")); });
 
+    // The picture is of the page that offered the file, without the window's
+    // notices of the download around or over it.
     prepareEvidenceBaseline(
-        item, view, nullptr,
+        view, view, nullptr,
         [d, abandon, gate](bool ok) {
             if (!ok)
                 return abandon(QStringLiteral("baseline_unavailable"));

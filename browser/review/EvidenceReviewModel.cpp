@@ -1,5 +1,6 @@
 #include "browser/review/EvidenceReviewModel.h"
 
+#include "core/records/Evidence.h"
 #include "core/util/DisplayText.h"
 
 #include <QDir>
@@ -31,6 +32,11 @@ bool evidenceReviewPackagingType(const QString& type)
 QString evidenceReviewText(const QObject* record, const char* name)
 {
     return record->property(name).toString();
+}
+
+bool evidenceReviewDownloadedFile(const QString& type)
+{
+    return type.compare(QStringLiteral("FileDownload"), Qt::CaseInsensitive) == 0;
 }
 
 bool evidenceReviewMissing(const QVariant& value)
@@ -122,6 +128,8 @@ void EvidenceReviewModel::setAcquisition(const QString& root, const QList<QObjec
     else
         setLastError(tr("The unpacked acquisition folder is not available."));
 
+    // The first address of each downloaded file's own record, with its domain.
+    QHash<QString, std::pair<QString, QString>> downloadedFiles;
     for (const QObject* record : evidences) {
         if (!record)
             continue;
@@ -152,6 +160,19 @@ void EvidenceReviewModel::setAcquisition(const QString& root, const QList<QObjec
                                     {QStringLiteral("domain"), evidenceReviewText(record, "domain")},
                                     {QStringLiteral("url"), evidenceReviewText(record, "url")}};
         evidenceReviewMerge(group, candidate, rank);
+        const QString url = evidenceReviewText(record, "url");
+        if (evidenceReviewDownloadedFile(type) && !url.isEmpty() && !downloadedFiles.contains(uid))
+            downloadedFiles.insert(uid, {url, evidenceReviewText(record, "domain")});
+    }
+    // A downloaded file's evidence is named by the file's own address, as the
+    // case manager names it; its page's records give the rest of its row.
+    for (auto it = downloadedFiles.cbegin(); it != downloadedFiles.cend(); ++it) {
+        QVariantMap& fields = m_groups[it.key()].fields;
+        const auto& [url, domain] = it.value();
+        if (Evidence::downloadAddress(url, fields.value(QStringLiteral("url")).toString()) != url)
+            continue;
+        fields.insert(QStringLiteral("url"), url);
+        fields.insert(QStringLiteral("domain"), domain);
     }
 
     QStringList ids = m_groups.keys();

@@ -27,6 +27,7 @@ DevToolsPendingCommands::Delivery DevToolsPendingCommands::route(const QByteArra
         return delivery;
     }
     const QJsonObject& object = read.object;
+    delivery.sessionId = object.value(QStringLiteral("sessionId")).toString();
     if (object.contains(QStringLiteral("id"))) {
         delivery.id = object.value(QStringLiteral("id")).toInteger();
         delivery.command = m_waiting.take(delivery.id);

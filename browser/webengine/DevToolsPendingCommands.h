@@ -48,6 +48,9 @@ public:
         QString error;      // the engine's refusal; empty for a result
         QString method;
         QJsonObject params;
+        // The session of a flat child connection the message belongs to; empty
+        // for the connection's own target.
+        QString sessionId;
         // Answers the command of a reply; nothing for the other kinds.
         void answer();
     };

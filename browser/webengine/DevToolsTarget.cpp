@@ -35,18 +35,26 @@ void DevToolsTarget::send(const QString& method, const QJsonObject& params, Repl
     sendCommand(method, params, {std::move(reply), {}});
 }
 
+void DevToolsTarget::sendToSession(const QString& sessionId, const QString& method, const QJsonObject& params,
+                                   Reply reply)
+{
+    sendCommand(method, params, {std::move(reply), {}}, sessionId);
+}
+
 void DevToolsTarget::sendForBody(const QString& method, const QJsonObject& params, BodyReply reply)
 {
     sendCommand(method, params, {{}, std::move(reply)});
 }
 
 qint64 DevToolsTarget::sendCommand(const QString& method, const QJsonObject& params,
-                                   DevToolsPendingCommands::Command command)
+                                   DevToolsPendingCommands::Command command, const QString& sessionId)
 {
     const qint64 id = m_nextCommandId++;
     QJsonObject message{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}};
     if (!params.isEmpty())
         message.insert(QStringLiteral("params"), params);
+    if (!sessionId.isEmpty())
+        message.insert(QStringLiteral("sessionId"), sessionId);
     const bool wantsReply = command.wantsReply();
     if (wantsReply)
         m_pending.add(id, std::move(command));
@@ -70,7 +78,8 @@ void DevToolsTarget::onMessage(const QByteArray& message)
         delivery.answer();
         return;
     case DevToolsPendingCommands::Delivery::Kind::Event:
-        emit event(delivery.method, delivery.params);
+        if (delivery.sessionId.isEmpty())
+            emit event(delivery.method, delivery.params);
         return;
     case DevToolsPendingCommands::Delivery::Kind::Nothing:
         return;

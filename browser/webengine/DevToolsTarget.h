@@ -25,6 +25,10 @@ public:
     // Sends a command; the reply comes once (an error text when the engine
     // refused the command or the socket closed first).
     void send(const QString& method, const QJsonObject& params = {}, Reply reply = {});
+    // The same for a flat child session of this connection (the browser
+    // target's attached pages).
+    void sendToSession(const QString& sessionId, const QString& method, const QJsonObject& params = {},
+                       Reply reply = {});
     // Sends a command whose result carries a body string ("body", with
     // "base64Encoded"). A large body is cut out of the message text and decoded
     // once, without building it as a JSON value.
@@ -33,10 +37,13 @@ public:
 signals:
     void opened();
     void closed();
+    // An event of this connection's own target; those of child sessions are
+    // not delivered.
     void event(const QString& method, const QJsonObject& params);
 
 private:
-    qint64 sendCommand(const QString& method, const QJsonObject& params, DevToolsPendingCommands::Command command);
+    qint64 sendCommand(const QString& method, const QJsonObject& params, DevToolsPendingCommands::Command command,
+                       const QString& sessionId = {});
     void onMessage(const QByteArray& message);
     void failPending(const QString& error);
 

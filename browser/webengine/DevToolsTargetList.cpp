@@ -28,4 +28,59 @@ Found find(const QByteArray& answer, const QString& marker)
     return found;
 }
 
+namespace {
+
+bool isTargetId(const QString& id)
+{
+    if (id.isEmpty() || id.size() > 128)
+        return false;
+    for (const QChar c : id) {
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('-')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Browser browser(const QByteArray& answer)
+{
+    Browser found;
+    const QJsonObject version = QJsonDocument::fromJson(answer).object();
+    const QUrl socket(version.value(QStringLiteral("webSocketDebuggerUrl")).toString());
+    if (!socket.isValid() || socket.scheme() != QLatin1String("ws"))
+        found.error = QStringLiteral("the DevTools endpoint names no browser target");
+    else if (socket.host() != QLatin1String("127.0.0.1"))
+        found.error = QStringLiteral("the browser's DevTools target is not on 127.0.0.1");
+    else
+        found.socketUrl = socket;
+    return found;
+}
+
+Attached attached(const QJsonObject& params)
+{
+    Attached target;
+    const QJsonObject info = params.value(QStringLiteral("targetInfo")).toObject();
+    const QString sessionId = params.value(QStringLiteral("sessionId")).toString();
+    const QString targetId = info.value(QStringLiteral("targetId")).toString();
+    if (!isTargetId(sessionId) || !isTargetId(targetId))
+        return target;
+    target.sessionId = sessionId;
+    target.targetId = targetId;
+    target.type = info.value(QStringLiteral("type")).toString();
+    const QString opener = info.value(QStringLiteral("openerId")).toString();
+    if (isTargetId(opener))
+        target.openerId = opener;
+    target.waiting = params.value(QStringLiteral("waitingForDebugger")).toBool();
+    return target;
+}
+
+QUrl pageSocketUrl(quint16 port, const QString& targetId)
+{
+    if (!isTargetId(targetId))
+        return {};
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1/devtools/page/%2").arg(port).arg(targetId));
+}
+
 } // namespace DevToolsTargetList

@@ -53,9 +53,11 @@ QJsonObject NetworkCapture::networkEnableParams()
             {QStringLiteral("maxPostDataSize"), 64 * 1024 * 1024}};
 }
 
-void NetworkCapture::start()
+void NetworkCapture::start(bool held)
 {
     QPointer<NetworkCapture> self(this);
+    m_held = held;
+    m_viewerBodies->setReadsNextDocument(held);
     const QJsonObject networkParams = networkEnableParams();
     m_target->send(QStringLiteral("Page.enable"));
     m_target->send(QStringLiteral("Page.getFrameTree"), {}, [self](const QJsonObject& result, const QString&) {
@@ -68,13 +70,39 @@ void NetworkCapture::start()
                                       .toString();
     });
     m_viewerBodies->start();
-    m_target->send(QStringLiteral("Network.enable"), networkParams, [self](const QJsonObject&, const QString& error) {
-        if (!self)
-            return;
-        if (!error.isEmpty())
-            qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
-        emit self->ready();
-    });
+    m_target->send(
+        QStringLiteral("Network.enable"), networkParams, [self, held](const QJsonObject&, const QString& error) {
+            if (!self)
+                return;
+            if (!error.isEmpty())
+                qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
+            if (!held) {
+                emit self->ready();
+                return;
+            }
+            // The page's agent, which reports the ends of loads, is
+            // there now; the first document may have ended before.
+            self->m_target->send(
+                QStringLiteral("Runtime.evaluate"),
+                {{QStringLiteral("expression"), QStringLiteral("document.readyState")},
+                 {QStringLiteral("returnByValue"), true}},
+                [self](const QJsonObject& result, const QString& error) {
+                    const QString state =
+                        result.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toString();
+                    if (self && error.isEmpty() && !state.isEmpty() && state != QLatin1String("loading"))
+                        self->finishUnreportedDocuments({});
+                });
+        });
+    // The engine answers this without the page once it has taken the commands
+    // before it: the held page's requests are observed when it goes on.
+    if (held)
+        m_target->send(QStringLiteral("Target.getTargetInfo"), {}, [self](const QJsonObject&, const QString& error) {
+            if (!self)
+                return;
+            if (!error.isEmpty())
+                qCWarning(lcNetworkCapture) << "A held page's capture was not confirmed:" << error;
+            emit self->ready();
+        });
 }
 
 void NetworkCapture::reportWhatStands()
@@ -262,8 +290,12 @@ void NetworkCapture::onRequestWillBeSent(const QJsonObject& params)
     tracked.hop.request = params.value(QStringLiteral("request")).toObject();
 
     const QUrl url(tracked.hop.request.value(QStringLiteral("url")).toString());
-    if (isMainFrameDocument(tracked))
+    if (isMainFrameDocument(tracked)) {
+        // The document before it has ended, whether or not the page said so.
+        if (m_held)
+            finishUnreportedDocuments(networkId);
         emit documentStarted(url);
+    }
     {
         QReadLocker locker(&m_interceptor->lock);
         if (m_interceptor->interceptor)
@@ -354,6 +386,20 @@ void NetworkCapture::onLoadingFinished(const QJsonObject& params)
     // commits. A body that fails to come back at once is read already here.
     readResponseBody(networkId, *it);
     advance(networkId);
+}
+
+void NetworkCapture::finishUnreportedDocuments(const QString& except)
+{
+    if (m_stopped)
+        return;
+    const QStringList networkIds = m_requests.keys();
+    for (const QString& networkId : networkIds) {
+        const auto it = m_requests.constFind(networkId);
+        if (networkId == except || it == m_requests.cend() || it->captureId == 0 || it->end != End::Open || it->cut ||
+            !it->hop.hasResponse || !isMainFrameDocument(*it) || !m_viewerBodies->has(networkId))
+            continue;
+        onLoadingFinished({{kNetId, networkId}});
+    }
 }
 
 void NetworkCapture::onLoadingFailed(const QJsonObject& params)

@@ -51,8 +51,12 @@ public:
 
     // Enables the Page, Fetch (document responses) and Network domains; `ready`
     // follows once the engine has confirmed them, so that no request of a later
-    // navigation is missed.
-    void start();
+    // navigation is missed. A target that the engine holds before its first
+    // request (`held`) may have no page to confirm them until it goes on:
+    // `ready` then follows once the engine has taken them, and the body of its
+    // first document is read through the Fetch domain: the page's agent,
+    // which does not exist yet, cannot keep it.
+    void start(bool held = false);
     // The parameters of Network.enable: buffers large enough that the engine
     // keeps whole bodies until getResponseBody.
     static QJsonObject networkEnableParams();
@@ -164,6 +168,10 @@ private:
     void onResponseExtraInfo(const QJsonObject& params);
     void onLoadingFinished(const QJsonObject& params);
     void onLoadingFailed(const QJsonObject& params);
+    // A held page's first document can end before the page's agent, which
+    // reports the ends of loads, exists: each main-frame document whose
+    // response came and whose body the Fetch domain read ends (but `except`).
+    void finishUnreportedDocuments(const QString& except);
     void onBodyRead(const QString& networkId, quint64 captureId, QByteArray body, const QString& error);
     void onDataReceived(const QJsonObject& params);
     // What the engine handed over of a body cut by the close.
@@ -216,4 +224,6 @@ private:
     std::optional<Cut> m_cut;
     int m_cutNumber = 0;
     bool m_stopped = false;
+    // Started on a target that the engine held before its first request.
+    bool m_held = false;
 };

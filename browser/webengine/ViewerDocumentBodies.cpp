@@ -75,36 +75,42 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
     const QString fetchId = params.value(QStringLiteral("requestId")).toString();
     const QString networkId = params.value(QStringLiteral("networkId")).toString();
     const int status = params.value(QStringLiteral("responseStatusCode")).toInt();
+    const bool viewer = shownByViewer(params.value(QStringLiteral("responseHeaders")).toArray());
     const bool read = !m_stopped && m_target && !networkId.isEmpty() && status >= 200 && status < 300 &&
-                      !params.contains(QStringLiteral("responseErrorReason")) &&
-                      shownByViewer(params.value(QStringLiteral("responseHeaders")).toArray()) && m_wanted &&
-                      m_wanted();
+                      !params.contains(QStringLiteral("responseErrorReason")) && (viewer || m_everyDocument) &&
+                      m_wanted && m_wanted();
     if (!read) {
         release(fetchId);
         return;
     }
+    // The page's agent keeps the bodies of what the first document loads.
+    if (!viewer)
+        m_everyDocument = false;
     const QJsonArray headers = params.value(QStringLiteral("responseHeaders")).toArray();
     bool sized = false;
     const qint64 declared = headerOf(headers, QLatin1String("Content-Length")).trimmed().toLongLong(&sized);
     if (sized && declared > kLargestBodyBytes) {
-        keep(networkId, params,
-             {{},
-              QStringLiteral("it declares %1 bytes, more than the %2 read from a viewer's document")
-                  .arg(declared)
-                  .arg(kLargestBodyBytes)});
+        keep(
+            networkId, params,
+            {{},
+             QStringLiteral("it declares %1 bytes, more than the %2 read from %3")
+                 .arg(declared)
+                 .arg(kLargestBodyBytes)
+                 .arg(viewer ? QStringLiteral("a viewer's document") : QStringLiteral("a document held for its body"))},
+            viewer);
         release(fetchId);
         return;
     }
     QPointer<ViewerDocumentBodies> self(this);
     m_target->sendForBody(
         QStringLiteral("Fetch.getResponseBody"), {{QStringLiteral("requestId"), fetchId}},
-        [self, fetchId, networkId, params](const QJsonObject&, QByteArray body, const QString& error) {
+        [self, fetchId, networkId, params, viewer](const QJsonObject&, QByteArray body, const QString& error) {
             if (!self)
                 return;
             // Kept before the response goes on, so that it is
             // there when the page's request ends.
             if (!self->m_stopped)
-                self->keep(networkId, params, {error.isEmpty() ? std::move(body) : QByteArray(), error});
+                self->keep(networkId, params, {error.isEmpty() ? std::move(body) : QByteArray(), error}, viewer);
             self->release(fetchId);
         });
 }
@@ -127,13 +133,15 @@ void ViewerDocumentBodies::release(const QString& fetchId)
         m_target->send(QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), fetchId}});
 }
 
-void ViewerDocumentBodies::keep(const QString& networkId, const QJsonObject& params, Read read)
+void ViewerDocumentBodies::keep(const QString& networkId, const QJsonObject& params, Read read, bool viewer)
 {
     if (!read.error.isEmpty())
         read.error = QStringLiteral("the served document could not be read: %1").arg(read.error);
-    emit documentRead(params.value(QStringLiteral("frameId")).toString(),
-                      QUrl(params.value(QStringLiteral("request")).toObject().value(QStringLiteral("url")).toString()),
-                      read.body, read.error);
+    if (viewer)
+        emit documentRead(
+            params.value(QStringLiteral("frameId")).toString(),
+            QUrl(params.value(QStringLiteral("request")).toObject().value(QStringLiteral("url")).toString()), read.body,
+            read.error);
     if (!m_read.contains(networkId))
         m_readOrder.append(networkId);
     m_read.insert(networkId, std::move(read));

@@ -19,7 +19,9 @@ class DevToolsTarget;
 // as the document's body, and the served bytes reach only the cache. The Fetch
 // domain holds each document response once its headers are in; for a viewer's
 // document it reads the body the server sent, then every held response goes on.
-// Lives on the capture thread, next to its NetworkCapture.
+// The same is done for the first document of a page whose own agent cannot
+// keep its body (a new window whose page does not exist before its first
+// navigation). Lives on the capture thread, next to its NetworkCapture.
 class ViewerDocumentBodies : public QObject
 {
     Q_OBJECT
@@ -32,11 +34,15 @@ public:
     void start();
     // Releases every held response; none is held afterwards.
     void stop();
+    // Whether the body of the next document that succeeds is read too, not
+    // only a viewer's.
+    void setReadsNextDocument(bool next) { m_everyDocument = next; }
     void onRequestPaused(const QJsonObject& params);
 
     // The served body of the network request, read when its response was held,
     // or the reason it could not be read. Given once; false when none was read.
     bool take(const QString& networkId, QByteArray* body, QString* error);
+    bool has(const QString& networkId) const { return m_read.contains(networkId); }
 
     // Whether the engine hands a document with these response headers (Fetch's
     // name/value list) to a viewer.
@@ -55,11 +61,12 @@ private:
     };
     void release(const QString& fetchId);
     // Keeps the read for the network request and tells of it.
-    void keep(const QString& networkId, const QJsonObject& params, Read read);
+    void keep(const QString& networkId, const QJsonObject& params, Read read, bool viewer);
 
     QPointer<DevToolsTarget> m_target;
     std::function<bool()> m_wanted;
     QHash<QString, Read> m_read;
     QList<QString> m_readOrder;
     bool m_stopped = false;
+    bool m_everyDocument = false;
 };

@@ -1,5 +1,6 @@
 #include "browser/webengine/WebEngineLayer.h"
 
+#include "browser/webengine/DevToolsNewWindows.h"
 #include "browser/webengine/DevToolsTarget.h"
 #include "browser/webengine/DevToolsTargetList.h"
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
@@ -91,11 +92,43 @@ public:
     void attach(quint64 pageKey, const QString& profileStorageName, std::shared_ptr<InterceptorSlot> slot,
                 std::shared_ptr<CaptureIds> ids)
     {
-        if (!m_network) {
-            m_network = new QNetworkAccessManager(this);
-            m_network->setProxy(QNetworkProxy::NoProxy);
-        }
+        startNetwork();
         poll(pageKey, profileStorageName, std::move(slot), std::move(ids), kTargetPollAttempts);
+    }
+
+    // The page of `pageKey` took over a window that the page of `openerKey`
+    // asked for: its target is the engine's new page of that opener, held
+    // before its first request. A marker target found for the key before is
+    // not the page's any more.
+    void attachNewWindow(quint64 pageKey, quint64 openerKey, const QString& profile,
+                         std::shared_ptr<InterceptorSlot> slot, std::shared_ptr<CaptureIds> ids)
+    {
+        startNetwork();
+        // A view may take the window over itself: its opener's id first.
+        const DevToolsTarget* opener = m_targets.value(openerKey);
+        const QString openerId = opener ? opener->targetId() : QString();
+        m_newWindowKeys.insert(pageKey);
+        dropTarget(pageKey);
+        if (openerId.isEmpty()) {
+            emit attachFailed(pageKey, QStringLiteral("the page that opened the window is not observed"));
+            return;
+        }
+        m_windows->claim(openerId, [=, this](const DevToolsTargetList::Attached& window, const QString& error) {
+            if (!m_network)
+                return; // stopped
+            const QUrl socket = DevToolsTargetList::pageSocketUrl(WebEngineLayer::debuggingPort(), window.targetId);
+            if (!error.isEmpty() || socket.isEmpty()) {
+                if (window.waiting)
+                    m_windows->resume(window.sessionId);
+                emit attachFailed(pageKey, error.isEmpty() ? QStringLiteral("no page socket") : error);
+                return;
+            }
+            DevToolsTargetList::Found found;
+            found.present = true;
+            found.id = window.targetId;
+            found.socketUrl = socket;
+            open(pageKey, profile, found, slot, ids, window.waiting ? window.sessionId : QString());
+        });
     }
 
     void stopAll()
@@ -105,6 +138,8 @@ public:
         qDeleteAll(m_targets);
         m_targets.clear();
         m_captures.clear();
+        delete m_windows;
+        m_windows = nullptr;
         delete m_network;
         m_network = nullptr;
     }
@@ -167,19 +202,59 @@ signals:
     void captureLost(quint64 pageKey);
 
 private:
+    void startNetwork()
+    {
+        if (m_network)
+            return;
+        m_network = new QNetworkAccessManager(this);
+        m_network->setProxy(QNetworkProxy::NoProxy);
+        m_windows = new DevToolsNewWindows(
+            WebEngineLayer::debuggingPort(),
+            [this](const QString& targetId) {
+                for (const DevToolsTarget* target : std::as_const(m_targets)) {
+                    if (target->targetId() == targetId)
+                        return true;
+                }
+                return false;
+            },
+            // The session lives as long as the layer, on whose thread the turn runs.
+            [this](std::function<void()> then) {
+                QMetaObject::invokeMethod(
+                    m_layer, [session = this, then = std::move(then)] { QMetaObject::invokeMethod(session, then); });
+            },
+            this);
+        m_windows->start(m_network);
+    }
+
+    // Leaves the page's target without a word: it is not the page's any more.
+    void dropTarget(quint64 pageKey)
+    {
+        m_profiles.remove(pageKey);
+        if (NetworkCapture* capture = m_captures.take(pageKey)) {
+            capture->disconnect(this);
+            capture->stop();
+        }
+        if (DevToolsTarget* target = m_targets.take(pageKey)) {
+            target->disconnect(this);
+            target->deleteLater();
+        }
+    }
+
     // A page target shows up in the list once its marker address has committed.
     // Targets are matched by that marker only: DevTools ids and list order say
     // nothing about which Qt page a target belongs to.
     void poll(quint64 pageKey, const QString& profile, std::shared_ptr<InterceptorSlot> slot,
               std::shared_ptr<CaptureIds> ids, int attemptsLeft)
     {
-        if (!m_network)
-            return; // stopped
+        if (!m_network || m_newWindowKeys.contains(pageKey))
+            return; // stopped, or the page took over a window
         QNetworkRequest request(
             QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(WebEngineLayer::debuggingPort())));
         QNetworkReply* reply = m_network->get(request);
         connect(reply, &QNetworkReply::finished, this, [=, this] {
             reply->deleteLater();
+            if (m_newWindowKeys.contains(pageKey))
+                return;
             const DevToolsTargetList::Found found = DevToolsTargetList::find(reply->readAll(), markerUrl(pageKey));
             if (found.present) {
                 if (!found.error.isEmpty())
@@ -199,8 +274,10 @@ private:
         });
     }
 
+    // A held target (`heldSession`) goes on once its traffic is observed, or
+    // once its connection failed.
     void open(quint64 pageKey, const QString& profile, const DevToolsTargetList::Found& target,
-              std::shared_ptr<InterceptorSlot> slot, std::shared_ptr<CaptureIds> ids)
+              std::shared_ptr<InterceptorSlot> slot, std::shared_ptr<CaptureIds> ids, const QString& heldSession = {})
     {
         auto* devTools = new DevToolsTarget(target.id, target.socketUrl, this);
         auto* capture =
@@ -208,16 +285,39 @@ private:
         m_targets.insert(pageKey, devTools);
         m_captures.insert(pageKey, capture);
         m_profiles.insert(pageKey, profile);
-        connect(devTools, &DevToolsTarget::opened, capture, &NetworkCapture::start);
-        connect(devTools, &DevToolsTarget::closed, this, [this, pageKey] {
-            emit captureLost(pageKey);
+        connect(devTools, &DevToolsTarget::opened, capture,
+                [capture, held = !heldSession.isEmpty()] { capture->start(held); });
+        const auto release = [this, heldSession, released = std::make_shared<bool>(false)] {
+            if (!heldSession.isEmpty() && !std::exchange(*released, true) && m_windows)
+                m_windows->resume(heldSession);
+        };
+        // A connection that ends before the capture is ready fails the attach:
+        // the page waits for the attach's end before it navigates.
+        auto ready = std::make_shared<bool>(false);
+        connect(devTools, &DevToolsTarget::closed, this, [this, pageKey, release, ready] {
+            release();
+            if (*ready)
+                emit captureLost(pageKey);
+            else
+                emit attachFailed(pageKey, QStringLiteral("the connection to the page's DevTools target closed "
+                                                          "before its traffic was observed"));
             m_profiles.remove(pageKey);
             if (NetworkCapture* closed = m_captures.take(pageKey))
                 closed->stop();
             if (DevToolsTarget* target = m_targets.take(pageKey))
                 target->deleteLater();
         });
-        connect(capture, &NetworkCapture::ready, this, [this, pageKey] { emit attached(pageKey); });
+        // Once attached, a page may open windows: the engine holds them by then.
+        connect(capture, &NetworkCapture::ready, this, [this, pageKey, release, ready] {
+            *ready = true;
+            release();
+            if (!m_windows)
+                return; // stopped
+            m_windows->whenWatching([this, pageKey, guard = QPointer<DevToolsSession>(this)] {
+                if (guard)
+                    emit attached(pageKey);
+            });
+        });
         connect(capture, &NetworkCapture::documentTls, this,
                 [this, pageKey](const QUrl& url, const QVariantMap& tls) { emit documentTls(pageKey, url, tls); });
         connect(capture, &NetworkCapture::documentStarted, this,
@@ -240,6 +340,9 @@ private:
     QHash<quint64, DevToolsTarget*> m_targets;
     QHash<quint64, NetworkCapture*> m_captures;
     QHash<quint64, QString> m_profiles;
+    DevToolsNewWindows* m_windows = nullptr;
+    // Pages that took over a window: their targets are not found by marker.
+    QSet<quint64> m_newWindowKeys;
 };
 
 // The engine binds the port seconds after it was chosen. A port of the
@@ -431,10 +534,8 @@ void WebEngineLayer::setUrlRequestInterceptor(const QString& profileStorageName,
     slot->interceptor = interceptor;
 }
 
-void WebEngineLayer::attachPage(QObject* page, const QString& profileStorageName)
+quint64 WebEngineLayer::registerPage(QObject* page, const QString& profileStorageName)
 {
-    if (!page)
-        return;
     quint64 key = 0;
     {
         QMutexLocker locker(&m_mutex);
@@ -448,6 +549,14 @@ void WebEngineLayer::attachPage(QObject* page, const QString& profileStorageName
         QMutexLocker locker(&m_mutex);
         m_pages.remove(key);
     });
+    return key;
+}
+
+void WebEngineLayer::attachPage(QObject* page, const QString& profileStorageName)
+{
+    if (!page)
+        return;
+    const quint64 key = registerPage(page, profileStorageName);
     const QUrl marker(markerUrl(key));
     if (auto* webPage = qobject_cast<QWebEnginePage*>(page))
         webPage->setUrl(marker);
@@ -456,6 +565,28 @@ void WebEngineLayer::attachPage(QObject* page, const QString& profileStorageName
     std::shared_ptr<InterceptorSlot> slot = slotFor(profileStorageName);
     QMetaObject::invokeMethod(m_session, [this, key, profileStorageName, slot, ids = m_ids] {
         m_session->attach(key, profileStorageName, slot, ids);
+    });
+}
+
+void WebEngineLayer::attachNewWindow(QObject* page, QObject* opener, const QString& profileStorageName)
+{
+    if (!page)
+        return;
+    quint64 key = keyOf(page);
+    if (key) {
+        QMutexLocker locker(&m_mutex);
+        Page& entry = m_pages[key];
+        entry.attached = false;
+        entry.profileStorageName = profileStorageName;
+        entry.tls.clear();
+        entry.viewerDocument.reset();
+    } else {
+        key = registerPage(page, profileStorageName);
+    }
+    const quint64 openerKey = keyOf(opener);
+    std::shared_ptr<InterceptorSlot> slot = slotFor(profileStorageName);
+    QMetaObject::invokeMethod(m_session, [this, key, openerKey, profileStorageName, slot, ids = m_ids] {
+        m_session->attachNewWindow(key, openerKey, profileStorageName, slot, ids);
     });
 }
 

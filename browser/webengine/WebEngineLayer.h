@@ -50,6 +50,12 @@ public:
     // which the layer finds its DevTools target; pageAttached follows once its
     // traffic is observed, and only then should the page navigate.
     void attachPage(QObject* page, const QString& profileStorageName);
+    // Registers a page (or view) that has just taken over a window that the
+    // attached `opener` asked for (a link with a target, window.open): the
+    // engine holds the new page before its first request until the layer
+    // observes it; pageAttached or pageAttachFailed follow. Replaces what an
+    // earlier attachPage of the same page was finding.
+    void attachNewWindow(QObject* page, QObject* opener, const QString& profileStorageName);
     // "about:blank" for a marker address (or a title that is one), else the text:
     // the marker is no page of the investigator's.
     static QString withoutMarker(const QString& text);
@@ -123,6 +129,7 @@ private:
     ~WebEngineLayer() override;
 
     std::shared_ptr<InterceptorSlot> slotFor(const QString& profileStorageName);
+    quint64 registerPage(QObject* page, const QString& profileStorageName);
     QString profileOf(QObject* page) const;
     quint64 keyOf(QObject* page) const;
 

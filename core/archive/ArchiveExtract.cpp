@@ -22,6 +22,13 @@ using namespace ArchiveSupport;
 
 namespace {
 
+// A missing or wrong password is asked of the user again: no fault to report
+// as one.
+bool passwordAsked(const ArchiveReadError& error)
+{
+    return error.kind == ArchiveReadError::WrongPassword;
+}
+
 bool extractFailed(ArchiveReadError* error, ArchiveReadError::Kind kind, const QString& message)
 {
     error->kind = kind;
@@ -37,9 +44,9 @@ bool readEntries(const QString& archivePath, QList<ZipEntryInfo>* entries, const
     QString reason;
     ZipFailure failure = ZipFailure::None;
     if (!ZipReader::list(archivePath, entries, &encrypted, &reason, &failure)) {
-        qCritical().noquote() << label << "error"
-                              << "zip" << logName(archivePath) << logName(reason);
         *error = readError(failure, reason);
+        (passwordAsked(*error) ? qInfo() : qCritical()).noquote() << label << "error"
+                                                                  << "zip" << logName(archivePath) << logName(reason);
         return false;
     }
     return true;
@@ -170,9 +177,10 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
     const std::unique_ptr<ZipEntrySource> source =
         openZipEntries(library.sevenZipProgram, archivePath, password, &selection, &openError, &openFailure);
     if (!source) {
-        qCritical().noquote() << label << "error"
-                              << "zip" << logName(archivePath) << logName(openError);
         *error = readError(openFailure, logName(openError));
+        (passwordAsked(*error) ? qInfo() : qCritical()).noquote()
+            << label << "error"
+            << "zip" << logName(archivePath) << logName(openError);
         output.rollback();
         return false;
     }
@@ -223,20 +231,22 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
             continue;
         const QString failure = writeEntry(*relative);
         if (!failure.isEmpty()) {
-            qCritical().noquote() << label << "error"
-                                  << "zip" << logName(archivePath) << "destination" << logName(destination) << "entry"
-                                  << logName(entry.path) << logName(failure) << logName(reader.errorString());
             // Damage and excess name the entry that shows them.
             const bool named = kind == ArchiveReadError::TooLarge || kind == ArchiveReadError::Damaged;
             extractFailed(error, kind, logName(named ? failure + QStringLiteral(": ") + entry.path : failure));
+            (passwordAsked(*error) ? qInfo() : qCritical()).noquote()
+                << label << "error"
+                << "zip" << logName(archivePath) << "destination" << logName(destination) << "entry"
+                << logName(entry.path) << logName(failure) << logName(reader.errorString());
             output.rollback();
             return false;
         }
     }
     if (status < 0) {
-        qCritical().noquote() << label << "error"
-                              << "zip" << logName(archivePath) << logName(reader.errorString());
         *error = readError(reader.failure(), logName(reader.errorString()));
+        (passwordAsked(*error) ? qInfo() : qCritical()).noquote()
+            << label << "error"
+            << "zip" << logName(archivePath) << logName(reader.errorString());
         output.rollback();
         return false;
     }
@@ -323,8 +333,8 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
         qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << logName(archivePath);
         return false;
     }
-    qWarning().noquote() << "Bit7zWrapper::testArchive verified"
-                         << "archive" << logName(archivePath) << "files" << files << "bytes" << info.size();
+    qInfo().noquote() << "Bit7zWrapper::testArchive verified"
+                      << "archive" << logName(archivePath) << "files" << files << "bytes" << info.size();
     return true;
 }
 
@@ -363,10 +373,10 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
     const QString path = pathPrefix + archivePath;
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractFiles start"
-                         << "zip" << logName(archivePath) << "itemCount" << indices.size() << "archiveBytes"
-                         << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
-                         << !password.isEmpty();
+    qInfo().noquote() << "Bit7zWrapper::extractFiles start"
+                      << "zip" << logName(archivePath) << "itemCount" << indices.size() << "archiveBytes"
+                      << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
+                      << !password.isEmpty();
     qDebug().noquote() << "extractFiles : " << logName(archivePath) << indices << logName(destination);
     if (indices.isEmpty()) {
         qCritical().noquote() << "Bit7zWrapper::extractFiles error"
@@ -400,9 +410,9 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
         return false;
     }
     const FsStats stats = collectFsStats(pathPrefix + destination);
-    qWarning().noquote() << "Bit7zWrapper::extractFiles done"
-                         << "zip" << logName(archivePath) << "destination" << logName(destination) << "outputFiles"
-                         << stats.files << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
+    qInfo().noquote() << "Bit7zWrapper::extractFiles done"
+                      << "zip" << logName(archivePath) << "destination" << logName(destination) << "outputFiles"
+                      << stats.files << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
     return true;
 }
 
@@ -419,10 +429,10 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
     const QString path = pathPrefix + archivePath;
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractFile start"
-                         << "zip" << logName(archivePath) << "file" << logName(entryName) << "archiveBytes"
-                         << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
-                         << !password.isEmpty();
+    qInfo().noquote() << "Bit7zWrapper::extractFile start"
+                      << "zip" << logName(archivePath) << "file" << logName(entryName) << "archiveBytes"
+                      << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
+                      << !password.isEmpty();
     qDebug().noquote() << "extractFile : " << logName(archivePath) << logName(entryName) << logName(destination);
     QList<ZipEntryInfo> entries;
     if (!readEntries(path, &entries, label, &lastFailure))
@@ -458,9 +468,9 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
         output.rollback();
         return false;
     }
-    qWarning().noquote() << "Bit7zWrapper::extractFile done"
-                         << "zip" << logName(archivePath) << "file" << logName(entryName) << "destination"
-                         << logName(destination) << "elapsedMs" << timer.elapsed();
+    qInfo().noquote() << "Bit7zWrapper::extractFile done"
+                      << "zip" << logName(archivePath) << "file" << logName(entryName) << "destination"
+                      << logName(destination) << "elapsedMs" << timer.elapsed();
     return true;
 }
 
@@ -496,9 +506,9 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     };
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractDirectory start"
-                         << "zip" << logName(archivePath) << "archiveBytes" << QFileInfo(path).size() << "destination"
-                         << logName(destination) << "passwordProtected" << !password.isEmpty();
+    qInfo().noquote() << "Bit7zWrapper::extractDirectory start"
+                      << "zip" << logName(archivePath) << "archiveBytes" << QFileInfo(path).size() << "destination"
+                      << logName(destination) << "passwordProtected" << !password.isEmpty();
     qDebug().noquote() << "extractDirectory : " << logName(archivePath) << logName(destination);
 
     QList<ZipEntryInfo> entries;
@@ -553,8 +563,8 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
                 ++files;
                 bytes += quint64(entry.size);
             }
-            qWarning().noquote() << "Bit7zWrapper::extractDirectory verified"
-                                 << "destination" << logName(destination) << "files" << files << "bytes" << bytes;
+            qInfo().noquote() << "Bit7zWrapper::extractDirectory verified"
+                              << "destination" << logName(destination) << "files" << files << "bytes" << bytes;
         }
     }
     if (cancelled) {
@@ -564,9 +574,9 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     if (excludedCount)
         *excludedCount = excluded;
     const FsStats stats = collectFsStats(target);
-    qWarning().noquote() << "Bit7zWrapper::extractDirectory done"
-                         << "zip" << logName(archivePath) << "destination" << logName(destination) << "excludedItems"
-                         << excluded << "outputFiles" << stats.files << "outputBytes" << stats.bytes << "elapsedMs"
-                         << timer.elapsed();
+    qInfo().noquote() << "Bit7zWrapper::extractDirectory done"
+                      << "zip" << logName(archivePath) << "destination" << logName(destination) << "excludedItems"
+                      << excluded << "outputFiles" << stats.files << "outputBytes" << stats.bytes << "elapsedMs"
+                      << timer.elapsed();
     return true;
 }

@@ -269,8 +269,10 @@ public:
             }
             return Attempt::Failed;
         }
-        qWarning().noquote() << "Acquisition recovery archive created" << archivePath << "sourceFiles" << sourceFiles
-                             << "omittedFiles" << omitted.size() << "issues" << report.issues.size();
+        // Warned of only when it lacks files or met problems.
+        (omitted.isEmpty() && report.issues.isEmpty() ? qInfo() : qWarning()).noquote()
+            << "Acquisition recovery archive created" << archivePath << "sourceFiles" << sourceFiles << "omittedFiles"
+            << omitted.size() << "issues" << report.issues.size();
         return Attempt::Done;
     }
 

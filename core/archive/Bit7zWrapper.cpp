@@ -205,8 +205,8 @@ bool compressDirectoryEncrypted(const ArchiveLibrary& library, const QString& ro
         *error = QStringLiteral("source folder cannot be read completely");
         return false;
     }
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
-                         << "input" << root << "files" << sources.size();
+    qInfo().noquote() << "Bit7zWrapper::compressDirectory indexed"
+                      << "input" << root << "files" << sources.size();
     if (sources.isEmpty()) {
         // Nothing to encrypt: the empty archive the plain writer makes.
         ZipWriter writer;
@@ -266,9 +266,9 @@ bool Bit7zWrapper::compressFiles(const QString& archivePath, const QStringList& 
     quint64 inputBytes = 0;
     for (const QString& file : files)
         inputBytes += quint64(std::max<qint64>(QFileInfo(pathPrefix + file).size(), 0));
-    qWarning().noquote() << "Bit7zWrapper::compressFiles start"
-                         << "zip" << archivePath << "fileCount" << files.size() << "inputBytes" << inputBytes
-                         << "passwordProtected" << !password.isEmpty();
+    qInfo().noquote() << "Bit7zWrapper::compressFiles start"
+                      << "zip" << archivePath << "fileCount" << files.size() << "inputBytes" << inputBytes
+                      << "passwordProtected" << !password.isEmpty();
     auto failed = [&](const QString& reason) {
         qCritical().noquote() << "Bit7zWrapper::compressFiles error"
                               << "zip" << archivePath << "elapsedMs" << timer.elapsed() << reason;
@@ -304,9 +304,9 @@ bool Bit7zWrapper::compressFiles(const QString& archivePath, const QStringList& 
             return failed(reason);
         }
     }
-    qWarning().noquote() << "Bit7zWrapper::compressFiles done"
-                         << "zip" << archivePath << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs"
-                         << timer.elapsed();
+    qInfo().noquote() << "Bit7zWrapper::compressFiles done"
+                      << "zip" << archivePath << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs"
+                      << timer.elapsed();
     return true;
 }
 
@@ -326,12 +326,12 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
     QElapsedTimer timer;
     timer.start();
     const FsStats stats = collectFsStats(directory);
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory"
-                         << "start"
-                         << "path" << directory << "files" << stats.files << "dirs" << stats.folders << "bytes"
-                         << stats.bytes;
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory output"
-                         << "outFile" << archivePath << "passwordProtected" << !password.isEmpty();
+    qInfo().noquote() << "Bit7zWrapper::compressDirectory"
+                      << "start"
+                      << "path" << directory << "files" << stats.files << "dirs" << stats.folders << "bytes"
+                      << stats.bytes;
+    qInfo().noquote() << "Bit7zWrapper::compressDirectory output"
+                      << "outFile" << archivePath << "passwordProtected" << !password.isEmpty();
     qDebug().noquote() << "compressDirectory : " << directory << archivePath;
     auto failed = [&](const QString& reason) {
         qCritical().noquote() << "Bit7zWrapper::compressDirectory error"
@@ -361,8 +361,8 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
             writer.discard();
             return failed(QStringLiteral("source folder cannot be read completely"));
         }
-        qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
-                             << "input" << directory << "files" << sources.size();
+        qInfo().noquote() << "Bit7zWrapper::compressDirectory indexed"
+                          << "input" << directory << "files" << sources.size();
         progressTotal = 0;
         for (const SourceEntry& source : sources)
             progressTotal += quint64(std::max<qint64>(QFileInfo(source.path).size(), 0));
@@ -374,10 +374,10 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
             return failed(reason);
         }
     }
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory done"
-                         << "input" << directory << "outFile" << archivePath << "inputFiles" << stats.files
-                         << "inputBytes" << stats.bytes << "archiveBytes" << QFileInfo(archivePath).size()
-                         << "elapsedMs" << timer.elapsed();
+    qInfo().noquote() << "Bit7zWrapper::compressDirectory done"
+                      << "input" << directory << "outFile" << archivePath << "inputFiles" << stats.files << "inputBytes"
+                      << stats.bytes << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs"
+                      << timer.elapsed();
     return true;
 }
 

@@ -90,6 +90,9 @@ public:
     void GetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage);
     QDateTime GetEventTimeStamp(const QString& eventId);
     QDateTime GetLastEventTimeStamp();
+    // Whether the chain of custody holds an event of that type and exact
+    // description; false when it cannot be read (lastError() tells why).
+    bool HasEvent(Enums::EventType type, const QString& description, bool* found);
     bool EvidenceExist(EvidenceFile* evidenceFile);
     // What the database holds of the evidence file at the path relative to the
     // acquisition folder: its digests and the time of its recording event. The

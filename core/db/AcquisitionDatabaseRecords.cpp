@@ -231,6 +231,16 @@ QDateTime AcquisitionDatabase::GetLastEventTimeStamp()
     return m_chainOfCustody.GetLastEventTimeStamp(m_database);
 }
 
+bool AcquisitionDatabase::HasEvent(Enums::EventType type, const QString& description, bool* found)
+{
+    QString error;
+    if (m_chainOfCustody.ContainsEvent(Enums::keyName(type), description, m_database, found, &error))
+        return true;
+    m_lastError = error;
+    qCCritical(acquisitionDbLog).noquote() << "AcquisitionDatabase::HasEvent" << m_lastError;
+    return false;
+}
+
 bool AcquisitionDatabase::EvidenceExist(EvidenceFile* evidenceFile)
 {
     std::unique_ptr<EvidenceFile> found(m_evidence.Exist(evidenceFile, m_database));

@@ -253,7 +253,8 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
                                         AcquisitionMetaKeys::PCAPFailureReason,
                                         AcquisitionMetaKeys::TrafficStoreStopTime,
                                         AcquisitionMetaKeys::TrafficStoreStopReason,
-                                        AcquisitionMetaKeys::HarResponsesCutAtClose};
+                                        AcquisitionMetaKeys::HarResponsesCutAtClose,
+                                        AcquisitionMetaKeys::HarTabsNotCaptured};
             for (const QString& name : copied) {
                 if (has(name))
                     record->Meta[name] = query.value(name).toString();
@@ -369,10 +370,11 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
     }
 
     // The browser records the traffic store's stop in the database as it
-    // happens, and the responses cut by its close.
+    // happens, the tabs it could not capture, and the responses cut by its
+    // close.
     for (const QLatin1StringView key :
          {AcquisitionMetaKeys::TrafficStoreStopTime, AcquisitionMetaKeys::TrafficStoreStopReason,
-          AcquisitionMetaKeys::HarResponsesCutAtClose}) {
+          AcquisitionMetaKeys::HarResponsesCutAtClose, AcquisitionMetaKeys::HarTabsNotCaptured}) {
         const QString stored =
             borrowed.handle() ? table.getText(acquisition->uid(), key, *borrowed.handle()) : QString();
         if (stored.isEmpty())
@@ -468,6 +470,19 @@ bool AddTrafficStoreStop(AcquisitionDatabase* database, const QSharedPointer<Ses
         return false;
     BorrowedConnection borrowed(database);
     return AcquisitionMetaTable().AddTrafficStoreStop(session->acquisitionId(), time, reason, borrowed.handle());
+}
+
+bool AddTabNotCaptured(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session, const QDateTime& time,
+                       const QString& address, const QString& reason)
+{
+    if (!session)
+        return false;
+    // One line per tab: the parts hold no line break of their own.
+    const auto oneLine = [](QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(); };
+    const QString line = time.toUTC().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + oneLine(address) +
+                         QStringLiteral(": ") + oneLine(reason);
+    BorrowedConnection borrowed(database);
+    return AcquisitionMetaTable().AddTabNotCaptured(session->acquisitionId(), line, borrowed.handle());
 }
 
 bool AddHarResponsesCutAtClose(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session, int count)

@@ -50,6 +50,11 @@ VELMO_LIB_EXPORT bool AddTrafficStoreStop(AcquisitionDatabase* database, const Q
 VELMO_LIB_EXPORT bool AddHarResponsesCutAtClose(AcquisitionDatabase* database,
                                                 const QSharedPointer<SessionInfo>& session, int count);
 
+// Adds a tab whose traffic is not captured (when, its address, why) to the row
+// of the session's acquisition; CollectMeta takes them into the meta map.
+VELMO_LIB_EXPORT bool AddTabNotCaptured(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                                        const QDateTime& time, const QString& address, const QString& reason);
+
 // Stores (or replaces) the comment of an evidence.
 VELMO_LIB_EXPORT bool AddEvidenceMeta(AcquisitionDatabase* database, const QString& evidenceId, const QString& comment);
 

@@ -95,6 +95,7 @@ const MetaColumn OptionalColumns[] = {
     {"TrafficStoreStopTime", Bound::Text},
     {"TrafficStoreStopReason", Bound::Text},
     {"HarResponsesCutAtClose", Bound::Text},
+    {"HarTabsNotCaptured", Bound::Text},
 };
 
 // A missing text binds NULL; an integer that does not parse binds 0.
@@ -293,6 +294,16 @@ bool AcquisitionMetaTable::AddHarResponsesCutAtClose(const QString& acquisitionI
                                                      VelmoQSqlDatabase* database) const
 {
     return setValue(acquisitionId, AcquisitionMetaKeys::HarResponsesCutAtClose, QString::number(count), database);
+}
+
+bool AcquisitionMetaTable::AddTabNotCaptured(const QString& acquisitionId, const QString& line,
+                                             VelmoQSqlDatabase* database) const
+{
+    if (!database)
+        return false;
+    const QString known = getText(acquisitionId, AcquisitionMetaKeys::HarTabsNotCaptured, *database);
+    return setValue(acquisitionId, AcquisitionMetaKeys::HarTabsNotCaptured,
+                    known.isEmpty() ? line : known + QLatin1Char('\n') + line, database);
 }
 
 QString AcquisitionMetaTable::getText(const QString& acquisitionId, const QString& column,

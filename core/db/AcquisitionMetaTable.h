@@ -37,6 +37,9 @@ public:
     // How many responses the close cut, in the acquisition's row, inserting the
     // row when there is none.
     bool AddHarResponsesCutAtClose(const QString& acquisitionId, int count, VelmoQSqlDatabase* database) const;
+    // Adds a line to the tabs whose traffic is not captured, in the
+    // acquisition's row, inserting the row when there is none.
+    bool AddTabNotCaptured(const QString& acquisitionId, const QString& line, VelmoQSqlDatabase* database) const;
     // The text of a column of the acquisition's row; empty when the table lacks
     // the column, the row or the value.
     QString getText(const QString& acquisitionId, const QString& column, const QSqlDatabase& database) const;

@@ -97,6 +97,7 @@ const ColumnDefinition Columns[] = {
     {"TrafficStoreStopTime", "text"},
     {"TrafficStoreStopReason", "text"},
     {"HarResponsesCutAtClose", "text"},
+    {"HarTabsNotCaptured", "text"},
 };
 
 // Columns after Corrupted were added by later versions and are optional.

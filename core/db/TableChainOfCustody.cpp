@@ -150,3 +150,24 @@ QDateTime TableChainOfCustody::GetLastEventTimeStamp(QSqlDatabase& database) con
         return {};
     return utcFromMilliseconds(query.value(0));
 }
+
+bool TableChainOfCustody::ContainsEvent(const QString& type, const QString& description, QSqlDatabase& database,
+                                        bool* found, QString* error) const
+{
+    *found = false;
+    QSqlQuery query(database);
+    if (!query.prepare(QStringLiteral("SELECT 1 FROM `%1` WHERE `%2` = ? AND `%3` = ? LIMIT 1")
+                           .arg(TableName, Event_Type, Event_Description))) {
+        DbLog::setError(error,
+                        QStringLiteral("unable to prepare chain-of-custody look-up: %1").arg(query.lastError().text()));
+        return false;
+    }
+    query.addBindValue(type);
+    query.addBindValue(description);
+    if (!query.exec()) {
+        DbLog::setError(error, QStringLiteral("unable to read the chain of custody: %1").arg(query.lastError().text()));
+        return false;
+    }
+    *found = query.next();
+    return true;
+}

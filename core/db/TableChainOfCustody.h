@@ -27,6 +27,10 @@ public:
     QDateTime GetEventTimeStamp(const QString& eventId, QSqlDatabase& database) const;
     // The time of the most recently inserted event, or an invalid date-time.
     QDateTime GetLastEventTimeStamp(QSqlDatabase& database) const;
+    // Whether an event of that type and description was recorded; false with the
+    // error when the table cannot be read.
+    bool ContainsEvent(const QString& type, const QString& description, QSqlDatabase& database, bool* found,
+                       QString* error) const;
 
     const QString TableName;
     const QString Evidence_Hash_SHA2_256;

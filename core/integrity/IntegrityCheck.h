@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -16,8 +17,10 @@
 // of a record. Free functions and plain values; nothing is thrown to the caller.
 namespace IntegrityCheck {
 
-// Ordered by severity: a worse status always replaces a better one.
-enum class Status { Verified = 0, Incomplete = 1, Altered = 2 };
+// Ordered by severity: a worse status always replaces a better one. Untrusted:
+// everything holds, but a time stamp is of an authority that this machine's
+// certificates do not vouch for.
+enum class Status { Verified = 0, Untrusted = 1, Incomplete = 2, Altered = 3 };
 
 using CancelFlag = std::shared_ptr<std::atomic_bool>;
 using ReportCallback = std::function<void(const QString& record, const QString& item, Status status,
@@ -79,6 +82,10 @@ struct Issue
     QString code;
     QString path;
     QString detail;
+    // The values of the issue's own text; "timestamp-untrusted": the signer's
+    // subject, the time the stamp states and the file that takes trusted
+    // authorities' certificates.
+    QStringList values;
 };
 
 struct VELMO_LIB_EXPORT Record
@@ -92,7 +99,8 @@ struct VELMO_LIB_EXPORT Record
     QString currentItem;
 
     // Counts the issue, keeps it while there is room, worsens the status and reports it.
-    void add(Status issueStatus, const QString& code, const QString& path, const QString& detail = QString());
+    void add(Status issueStatus, const QString& code, const QString& path, const QString& detail = QString(),
+             const QStringList& values = QStringList());
     // Reports a finding or a progress code without changing the record.
     void report(Status reportStatus, const QString& code, const QString& path, const QString& detail = QString()) const;
 };
@@ -146,9 +154,10 @@ VELMO_LIB_EXPORT bool readSummary(const QString& folder, const QString& baseName
                                   QMap<QString, QString>* expected);
 // Whether the RFC 3161 reply beside folder/baseName-summary.json (".tsr") verifies
 // against that summary: the issue "timestamp-mismatch" when it does not verify,
-// "timestamp-unverifiable" when it cannot be checked here; the progress code
-// "timestamp" when it verifies. A missing reply is the issue "missing-timestamp"
-// (naming the reply) when the case's records say it was made, else only told.
+// "timestamp-untrusted" when it holds only by the signer certificate it carries
+// (detail: the signer and the stamp's time), "timestamp-unverifiable" when it
+// cannot be checked here; the progress code "timestamp" when it verifies. A missing reply is the issue
+// "missing-timestamp" (naming the reply) when the case's records say it was made, else only told.
 VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QString& baseName, const QString& runtime,
                                              Record& record, const CancelFlag& cancel, bool recorded = false);
 // The file names of the RFC 3161 replies that an acquisition database's chain of

@@ -10,13 +10,14 @@
 
 namespace IntegrityCheck {
 
-void Record::add(Status issueStatus, const QString& code, const QString& path, const QString& detail)
+void Record::add(Status issueStatus, const QString& code, const QString& path, const QString& detail,
+                 const QStringList& values)
 {
     if (int(issueStatus) > int(status))
         status = issueStatus;
     ++issueCount;
     if (issues.size() < maxKeptIssues)
-        issues.append({code, path, detail});
+        issues.append({code, path, detail, values});
     report(issueStatus, code, path, detail);
 }
 

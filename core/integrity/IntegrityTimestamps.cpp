@@ -38,9 +38,15 @@ void verifySummaryTimestamp(const QString& folder, const QString& baseName, cons
     options.runtimeDirectory = runtime;
     if (cancel)
         options.cancelRequested = [cancel] { return cancel->load(); };
-    switch (TS::verifyReplyForFile(summary, reply, options)) {
+    const TimestampCheck check = TS::verifyReplyForFile(summary, reply, options);
+    switch (check.verdict) {
     case TimestampVerdict::Verified:
         record.report(Status::Verified, QStringLiteral("timestamp"), summary);
+        break;
+    case TimestampVerdict::Untrusted:
+        record.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), summary,
+                   check.signer + QStringLiteral(", ") + check.stampTime,
+                   {check.signer, check.stampTime, check.trustFile});
         break;
     case TimestampVerdict::Failed:
         record.add(Status::Altered, QStringLiteral("timestamp-mismatch"), summary);

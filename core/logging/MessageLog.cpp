@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QMutex>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -39,6 +40,9 @@ const char* levelName(QtMsgType type, bool unknownAsDebug)
 
 const QString MessageLog::StyleWarning =
     QStringLiteral("The current style does not support customization of this control");
+
+// Qt WebEngine's start of its DevTools server.
+const QStringList MessageLog::SuccessWarnings{QStringLiteral("Remote debugging server started successfully")};
 
 void MessageLog::setPolicy(const Policy& newPolicy)
 {
@@ -79,6 +83,9 @@ bool MessageLog::isLogging()
 
 QByteArray MessageLog::line(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (type == QtWarningMsg && std::any_of(SuccessWarnings.cbegin(), SuccessWarnings.cend(),
+                                            [&message](const QString& success) { return message.startsWith(success); }))
+        type = QtInfoMsg;
     const QString category = context.category ? QString::fromLatin1(context.category) : QString();
     const bool always = policy.alwaysWrittenCategories.contains(category);
     if (!always && policy.honourSwitch && !logging && (type == QtDebugMsg || type == QtInfoMsg))

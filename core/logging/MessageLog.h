@@ -33,6 +33,10 @@ public:
         bool unknownLevelAsDebug = false;
     };
 
+    // Messages of the libraries that report a success as a warning; each is
+    // handled as information.
+    static const QStringList SuccessWarnings;
+
     // Until a program sets its own, the default policy applies.
     static void setPolicy(const Policy& policy);
 

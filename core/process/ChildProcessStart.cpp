@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +59,8 @@ void ChildProcessStart::applyTo(QProcess& process) const
             if (::getppid() != starter)
                 ::_exit(StarterGoneExitCode);
         }
+        if (options.fileModeMask >= 0)
+            ::umask(mode_t(options.fileModeMask));
         if (options.onlyStandardDescriptors)
             closeInheritedOnExec();
         if (options.keptDescriptor >= 0)

@@ -30,6 +30,8 @@ struct VELMO_LIB_EXPORT ChildProcessStart
     // may (the interface thread). A child whose starter ended before it could ask
     // for the signal ends at once.
     int parentDeathSignal = 0;
+    // The file mode creation mask the child starts with; -1 keeps ours.
+    int fileModeMask = -1;
 
     // Takes effect at the process's next start.
     void applyTo(QProcess& process) const;

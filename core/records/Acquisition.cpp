@@ -151,6 +151,11 @@ int Acquisition::harResponsesCutAtClose() const
     return qMax(-1, Meta.value(AcquisitionMetaKeys::HarResponsesCutAtClose).toInt());
 }
 
+QStringList Acquisition::harTabsNotCaptured() const
+{
+    return Meta.value(AcquisitionMetaKeys::HarTabsNotCaptured).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString Acquisition::duration() const
 {
     if (m_corrupted)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -112,6 +113,9 @@ public:
     // How many responses the close of the browser cut (0: none; -1: some, of a
     // number the page did not tell in time).
     int harResponsesCutAtClose() const;
+    // The tabs whose traffic the application HAR lacks, one line each (when,
+    // the tab's address and why).
+    QStringList harTabsNotCaptured() const;
     // The opened acquisition database; the record holds one strong reference.
     QSharedPointer<AcquisitionDatabase> Database;
 

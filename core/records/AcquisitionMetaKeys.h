@@ -25,4 +25,7 @@ inline constexpr QLatin1StringView TrafficStoreStopReason{"TrafficStoreStopReaso
 // How many responses were still loading when the browser was closed and are
 // recorded in the application HAR as cut by the close (a decimal number).
 inline constexpr QLatin1StringView HarResponsesCutAtClose{"HarResponsesCutAtClose"};
+// The tabs whose traffic the application HAR lacks, one line each: when
+// (ISO 8601, UTC), the tab's address and why.
+inline constexpr QLatin1StringView HarTabsNotCaptured{"HarTabsNotCaptured"};
 } // namespace AcquisitionMetaKeys

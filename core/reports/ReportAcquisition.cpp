@@ -384,6 +384,11 @@ void Report::writeNetworkEnvironment()
             tr("The traffic store stopped writing at %1 (%2): the request and response bodies observed "
                "from then on were not stored, and the HAR entries from then on hold none")
                 .arg(valueText(acquisition->trafficStoreStopTime()), valueText(acquisition->trafficStoreStopReason())));
+    const QStringList tabsNotCaptured = acquisition->harTabsNotCaptured();
+    if (!tabsNotCaptured.isEmpty())
+        writeSentence(tr("The traffic of these tabs was not captured, and the HAR holds none of their requests and "
+                         "responses: %1")
+                          .arg(valueText(tabsNotCaptured.join(QStringLiteral("; ")))));
     const int cutAtClose = acquisition->doApplicationNetworkHar() ? acquisition->harResponsesCutAtClose() : 0;
     if (cutAtClose > 0)
         writeSentence(tr("When the acquisition was closed, %n response(s) were still loading: the HAR holds each as "

@@ -1,5 +1,6 @@
 #include "core/sealing/TS.h"
 #include "core/sealing/SealingPaths.h"
+#include "core/sealing/TimestampText.h"
 
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/records/CheckedFile.h"
@@ -15,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -137,6 +139,83 @@ bool verifyTimestamp(const QString& file, const QString& query, const QString& r
     if (!endedCleanly(regenerate, regenerated) || !SealingPaths::isNonEmptyRegularFile(validate))
         return false;
     return FileSystemUtil::readFile(query) == FileSystemUtil::readFile(validate);
+}
+
+enum class RunEnd { Succeeded, Failed, NotRun };
+
+// One run of openssl in the run-time folder, its standard output in *output.
+RunEnd runOpenssl(const QStringList& arguments, const QString& runtime, const TimestampRequestOptions& options,
+                  QByteArray* output = nullptr, QByteArray* errors = nullptr)
+{
+    QProcess process;
+    if (!startProcess(process, arguments, runtime))
+        return RunEnd::NotRun;
+    const bool ended = waitForTimestampProcess(process, options, nullptr);
+    if (output)
+        *output = process.readAllStandardOutput();
+    const QByteArray errorText = process.readAllStandardError();
+    if (errors)
+        *errors = errorText;
+    if (!ended || process.exitStatus() != QProcess::NormalExit) {
+        qWarning().noquote() << "openssl did not run to its end" << arguments.value(0) << arguments.value(1)
+                             << process.errorString() << QString::fromUtf8(errorText).trimmed();
+        return RunEnd::NotRun;
+    }
+    return process.exitCode() == 0 ? RunEnd::Succeeded : RunEnd::Failed;
+}
+
+// A reply that the run-time folder's authorities do not vouch for, checked by
+// the signer certificate that its token carries: that certificate alone is the
+// trust anchor, at any time, so that only the imprint and the signature decide.
+void checkByOwnSigner(const QString& file, const QString& reply, const QString& runtime,
+                      const TimestampRequestOptions& options, TimestampCheck& check)
+{
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/quorvex-stamp-XXXXXX"));
+    if (!work.isValid()) {
+        qWarning().noquote() << "Time-stamp check could not make its work folder" << work.errorString();
+        check.verdict = TimestampVerdict::Unavailable;
+        return;
+    }
+    const QString config = QStringLiteral("openssl.cfg");
+    const QString token = work.filePath(QStringLiteral("token.der"));
+    const QString signer = work.filePath(QStringLiteral("signer.pem"));
+    QByteArray verified;
+    RunEnd end =
+        runOpenssl({QStringLiteral("ts"), QStringLiteral("-reply"), QStringLiteral("-in"), reply,
+                    QStringLiteral("-token_out"), QStringLiteral("-out"), token, QStringLiteral("-config"), config},
+                   runtime, options);
+    if (end == RunEnd::Succeeded)
+        end = runOpenssl({QStringLiteral("cms"), QStringLiteral("-verify"), QStringLiteral("-inform"),
+                          QStringLiteral("DER"), QStringLiteral("-in"), token, QStringLiteral("-noverify"),
+                          QStringLiteral("-signer"), signer, QStringLiteral("-out"),
+                          work.filePath(QStringLiteral("content.der"))},
+                         runtime, options);
+    if (end == RunEnd::Succeeded)
+        end = runOpenssl({QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), file,
+                          QStringLiteral("-in"), reply, QStringLiteral("-CAfile"), signer,
+                          QStringLiteral("-partial_chain"), QStringLiteral("-no_check_time"), QStringLiteral("-config"),
+                          config},
+                         runtime, options, &verified);
+    if (end == RunEnd::Succeeded && !verified.contains("Verification: OK"))
+        end = RunEnd::Failed;
+    if (end != RunEnd::Succeeded) {
+        check.verdict = end == RunEnd::Failed ? TimestampVerdict::Failed : TimestampVerdict::Unavailable;
+        return;
+    }
+    QByteArray subject;
+    QByteArray text;
+    if (runOpenssl({QStringLiteral("x509"), QStringLiteral("-in"), signer, QStringLiteral("-noout"),
+                    QStringLiteral("-subject"), QStringLiteral("-nameopt"), QStringLiteral("RFC2253,-esc_msb")},
+                   runtime, options, &subject) != RunEnd::Succeeded ||
+        runOpenssl({QStringLiteral("ts"), QStringLiteral("-reply"), QStringLiteral("-in"), reply,
+                    QStringLiteral("-text"), QStringLiteral("-config"), config},
+                   runtime, options, &text) != RunEnd::Succeeded) {
+        check.verdict = TimestampVerdict::Unavailable;
+        return;
+    }
+    check.signer = TimestampText::subject(subject);
+    check.stampTime = TimestampText::stampTime(text);
+    check.verdict = check.signer.isEmpty() ? TimestampVerdict::Unavailable : TimestampVerdict::Untrusted;
 }
 
 // Removes the artifacts after a failure; clears cleanupOk when that fails.
@@ -351,38 +430,48 @@ bool TS::validateOptionalTS(const QString& file, const QString& query, const QSt
     }
 }
 
-TimestampVerdict TS::verifyReplyForFile(const QString& file, const QString& reply,
-                                        const TimestampRequestOptions& options)
+TimestampCheck TS::verifyReplyForFile(const QString& file, const QString& reply, const TimestampRequestOptions& options)
 {
+    TimestampCheck check;
     const QString runtime = timestampRuntime(options);
+    check.trustFile = QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem"));
     for (const char* name : {"cacert.pem", "tsa.crt", "openssl.cfg"}) {
         if (!QFileInfo(QDir(runtime).filePath(QLatin1String(name))).isFile()) {
             qWarning().noquote() << "Time-stamp verification needs" << name << "in" << runtime;
-            return TimestampVerdict::Unavailable;
+            check.verdict = TimestampVerdict::Unavailable;
+            return check;
         }
     }
     if (!SealingPaths::isNonEmptyRegularFile(file) || !SealingPaths::isNonEmptyRegularFile(reply))
-        return TimestampVerdict::Failed;
-    QProcess verify;
-    const QStringList arguments{QStringLiteral("ts"),         QStringLiteral("-verify"),
-                                QStringLiteral("-data"),      QFileInfo(file).absoluteFilePath(),
-                                QStringLiteral("-in"),        QFileInfo(reply).absoluteFilePath(),
-                                QStringLiteral("-CAfile"),    QStringLiteral("cacert.pem"),
-                                QStringLiteral("-untrusted"), QStringLiteral("tsa.crt"),
-                                QStringLiteral("-config"),    QStringLiteral("openssl.cfg")};
-    if (!startProcess(verify, arguments, runtime))
-        return TimestampVerdict::Unavailable;
-    const bool ended = waitForTimestampProcess(verify, options, nullptr);
-    const QByteArray output = verify.readAllStandardOutput();
-    if (!ended || verify.exitStatus() != QProcess::NormalExit) {
-        qWarning().noquote() << "Time-stamp verification did not run to its end" << reply << verify.errorString();
-        return TimestampVerdict::Unavailable;
+        return check;
+    const QString data = QFileInfo(file).absoluteFilePath();
+    const QString in = QFileInfo(reply).absoluteFilePath();
+    QByteArray output;
+    QByteArray errors;
+    const RunEnd end = runOpenssl({QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), data,
+                                   QStringLiteral("-in"), in, QStringLiteral("-CAfile"), QStringLiteral("cacert.pem"),
+                                   QStringLiteral("-untrusted"), QStringLiteral("tsa.crt"), QStringLiteral("-config"),
+                                   QStringLiteral("openssl.cfg")},
+                                  runtime, options, &output, &errors);
+    if (end == RunEnd::NotRun) {
+        check.verdict = TimestampVerdict::Unavailable;
+        return check;
     }
-    if (verify.exitCode() == 0 && output.contains("Verification: OK"))
-        return TimestampVerdict::Verified;
-    qWarning().noquote() << "Time-stamp reply does not verify" << reply << QString::fromUtf8(output).trimmed()
-                         << QString::fromUtf8(verify.readAllStandardError()).trimmed();
-    return TimestampVerdict::Failed;
+    if (end == RunEnd::Succeeded && output.contains("Verification: OK")) {
+        check.verdict = TimestampVerdict::Verified;
+        return check;
+    }
+    const QString reason = QString::fromUtf8(output + errors).trimmed();
+    checkByOwnSigner(data, in, runtime, options, check);
+    if (check.verdict == TimestampVerdict::Untrusted)
+        qWarning().noquote() << "Time-stamp reply holds only by the signer certificate it carries" << reply
+                             << check.signer << check.stampTime << reason;
+    else if (check.verdict == TimestampVerdict::Unavailable)
+        qWarning().noquote() << "Time-stamp reply could not be checked by its own signer certificate" << reply
+                             << reason;
+    else
+        qWarning().noquote() << "Time-stamp reply does not verify" << reply << reason;
+    return check;
 }
 
 int TS::timestampArtifactPairState(const QString& query, const QString& reply)

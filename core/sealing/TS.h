@@ -41,8 +41,21 @@ struct VELMO_LIB_EXPORT TimestampTiming
 // What a check of a stored reply against its file found.
 enum class TimestampVerdict {
     Verified,   // the token's imprint is the file's digest and its signature chains to the authority
-    Failed,     // the reply is not a valid token for this file and authority
+    Untrusted,  // imprint and signature hold by the signer certificate the token carries, which
+                // no certificate of the run-time folder vouches for
+    Failed,     // the reply is not a valid token for this file, or its signature is broken
     Unavailable // it could not be checked: openssl or the authority's certificates are missing
+};
+
+struct TimestampCheck
+{
+    TimestampVerdict verdict = TimestampVerdict::Failed;
+    // Untrusted: the signer certificate's subject and the time the token states
+    // (ISO 8601 UTC; empty when openssl printed none that reads as one).
+    QString signer;
+    QString stampTime;
+    // The file of the trusted authorities' certificates that was consulted.
+    QString trustFile;
 };
 
 // RFC 3161 time stamps of files through the openssl program (its absolute path is
@@ -65,9 +78,10 @@ public:
                            const TimestampRequestOptions& options);
     static bool validateOptionalTS(const QString& file, const QString& query, const QString& reply);
     // The reply checked against the file itself ("openssl ts -verify -data"), with
-    // the certificates of the run-time folder; needs no query.
-    static TimestampVerdict verifyReplyForFile(const QString& file, const QString& reply,
-                                               const TimestampRequestOptions& options);
+    // the certificates of the run-time folder, and, when those do not vouch for
+    // it, with the signer certificate that the token carries; needs no query.
+    static TimestampCheck verifyReplyForFile(const QString& file, const QString& reply,
+                                             const TimestampRequestOptions& options);
     // 0: neither exists; 1: both are distinct non-empty regular files; 2: anything else.
     static int timestampArtifactPairState(const QString& query, const QString& reply);
     static bool isTimestampArtifactPath(const QString& path);

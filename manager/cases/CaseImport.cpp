@@ -15,9 +15,11 @@
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseFilesRestore.h"
 #include "manager/cases/CaseImportChecks.h"
+#include "manager/cases/CaseImportEvidence.h"
 #include "manager/cases/CaseImportTimestamps.h"
 #include "manager/cases/CaseSealRecord.h"
 #include "manager/cases/CaseStatePersistence.h"
+#include "manager/integrity/UntrustedStampText.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -26,6 +28,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <exception>
@@ -280,16 +283,25 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         outcome.refusal = why;
         return fail(invalid);
     };
+    // Imported, but a file differs from the digests recorded for it.
+    const auto hashesMismatch = [&] {
+        outcome.integrityOk = false;
+        outcome.errorTitle = tr("Integrity Check Error");
+        outcome.error = tr("ATTENTION! The case was imported correctly but the Evidence Integrity check failed due "
+                           "to hashes mismatch.");
+    };
     try {
         qDebug() << "continue import 1";
-        if (checkHash &&
-            !checkHash(plan.work(QStringLiteral("-summary.json")), plan.work(QStringLiteral("-report.pdf")),
-                       plan.caseArchive, plan.work(QStringLiteral("-summary.json.tsq")),
-                       plan.work(QStringLiteral("-summary.json.tsr")))) {
+        const SummaryMatch match = checkHash ? checkHash(plan.work(QStringLiteral("-summary.json")),
+                                                         plan.work(QStringLiteral("-report.pdf")), plan.caseArchive)
+                                             : SummaryMatch::Matches;
+        if (match == SummaryMatch::HashDiffers) {
+            hashesMismatch();
+        } else if (match != SummaryMatch::Matches) {
             outcome.integrityOk = false;
             outcome.errorTitle = tr("Integrity Check Error");
-            outcome.error = tr("ATTENTION! The case was imported correctly but the Evidence Integrity check failed due "
-                               "to hashes mismatch.");
+            outcome.error = tr("ATTENTION! The case was imported, but its summary cannot be read: the hashes "
+                               "it records were not checked.");
         }
         qDebug() << "continue import 2";
         Bit7zWrapper wrapper;
@@ -375,41 +387,53 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         // another machine, whose digests may all have been rewritten to match.
         // Then the acquisitions' time stamps at the root of the case archive,
         // which its hash list names, and each acquisition's evidence time stamps.
-        QStringList stampProblems;
+        CaseImportTimestamps::Findings stampFindings;
         for (const QString& suffix : {QStringLiteral(".tsq"), QStringLiteral(".tsr")}) {
             const QString name = summaryName + suffix;
             if (!importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name)) {
                 qCritical().noquote() << "Case import: the case's time stamp is missing" << logName(name);
-                stampProblems.append(tr("RFC 3161 time stamp missing: %1").arg(name));
+                stampFindings.problems.append(tr("RFC 3161 time stamp missing: %1").arg(name));
             }
         }
+        const QString caseStamp = plan.work(QStringLiteral("-summary.json.tsr"));
+        if (importNonEmptyFile(caseStamp))
+            CaseImportTimestamps::verifyReply(plan.work(QStringLiteral("-summary.json")), caseStamp,
+                                              summaryName + QStringLiteral(".tsr"), &stampFindings);
         const QString stamps = plan.workFolder + QStringLiteral("/timestamps");
         QStringList found;
         CaseImportTimestamps::verifyArchive(wrapper, plan.caseArchive, Acquisition::Prefix, true, stamps, &found,
-                                            &stampProblems);
+                                            &stampFindings);
         const QString hashListName = plan.caseId + QStringLiteral("-hashlist.txt");
         QStringList named;
         if (QDir().mkpath(stamps) && wrapper.extractFile(plan.caseArchive, hashListName, stamps, QString(), {}))
             named = CaseImportTimestamps::hashListReplies(stamps + QLatin1Char('/') + hashListName);
-        CaseImportTimestamps::requireNamed(named, found, &stampProblems);
+        CaseImportTimestamps::requireNamed(named, found, &stampFindings);
+        QStringList unmatched;
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;
-            if (!processImport(&wrapper, staged, entry, stamps, &stampProblems, &nested)) {
+            if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested, &unmatched)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << logName(entry.fileName());
                 return nested.isEmpty() ? fail(invalid) : refuse(nested);
             }
         }
+        const QStringList& stampProblems = stampFindings.problems;
+        if (!unmatched.isEmpty() && outcome.integrityOk)
+            hashesMismatch();
         if (!stampProblems.isEmpty()) {
             constexpr int shown = 10;
             QStringList lines = stampProblems.mid(0, shown);
             if (stampProblems.size() > shown)
                 lines.append(tr("and %1 more").arg(stampProblems.size() - shown));
+            if (stampFindings.untrusted > 0)
+                lines.append(UntrustedStampText::advice(stampFindings.trustFile));
             const QString stampText = tr("ATTENTION! The case was imported, but its time stamps do not prove it:\n%1")
                                           .arg(lines.join(QLatin1Char('\n')));
+            // Stamps of an authority this machine does not trust are no alteration.
+            const bool onlyUntrusted = outcome.integrityOk && stampFindings.untrusted == stampProblems.size();
             outcome.error = outcome.integrityOk ? stampText : outcome.error + QLatin1Char('\n') + stampText;
             outcome.integrityOk = false;
-            outcome.errorTitle = tr("Integrity Check Error");
+            outcome.errorTitle = onlyUntrusted ? tr("Untrusted Time-Stamp Authority") : tr("Integrity Check Error");
         }
         QString stateError;
         if (!CaseStatePersistence::write(stagedDb, plan.caseId, QStringLiteral("Closed"), std::nullopt, &stateError)) {
@@ -465,7 +489,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
 }
 
 bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
-                               const QString& checkFolder, QStringList* stampProblems, QString* refusal)
+                               const QString& checkFolder, CaseImportTimestamps::Findings* stampFindings,
+                               QString* refusal, QStringList* unmatched)
 {
     QString why;
     const auto refuse = [&](const QString& reason) {
@@ -525,28 +550,23 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         const auto listing = wrapper->getFileList(evidence);
         if (listing.isEmpty())
             return refuse(empty);
-        QList<quint32> metadata;
-        for (const auto& [path, index] : listing) {
-            const QString file = QFileInfo(path).fileName();
-            if (file.endsWith(QLatin1String("-summary.json"), Qt::CaseInsensitive) ||
-                file.endsWith(QLatin1String("-summary-json-timestamp.json"), Qt::CaseInsensitive))
-                metadata.append(index);
-        }
-        if (!metadata.isEmpty()) {
-            qDebug().noquote() << "Extracting optional evidence metadata to" << logName(evidenceFolder) << metadata;
-            if (!wrapper->extractFiles(evidence, metadata, evidenceFolder, QString(), {}))
-                return refuse(importFailureReason(wrapper->lastError(), evidence));
-        }
     }
-    if (stampProblems && !checkFolder.isEmpty()) {
+    // What the case manager reads of each evidence, as the finished acquisition
+    // kept it beside the evidence packages; the summaries inside an evidence
+    // archive are its own files, which a review unpacks into its folder.
+    QTemporaryDir scratch(QFileInfo(caseFolder).absolutePath() + QStringLiteral("/evidence-metadata-XXXXXX"));
+    if (!scratch.isValid() || !CaseImportEvidence::restoreMetadata(*wrapper, package, acquisitionId, acquisitionFolder,
+                                                                   scratch.path(), unmatched))
+        return refuse(importFailureReason(wrapper->lastError(), package));
+    if (stampFindings && !checkFolder.isEmpty()) {
         QStringList found;
         CaseImportTimestamps::verifyArchive(*wrapper, package, Evidence::Prefix, false, checkFolder, &found,
-                                            stampProblems);
+                                            stampFindings);
         for (const QString& evidence : std::as_const(evidencePackages))
             CaseImportTimestamps::verifyArchive(*wrapper, evidence, Evidence::Prefix, false, checkFolder, &found,
-                                                stampProblems);
+                                                stampFindings);
         CaseImportTimestamps::requireNamed(IntegrityCheck::Steps::chainOfCustodyReplies(database), found,
-                                           stampProblems);
+                                           stampFindings);
     }
     for (const QString& evidence : std::as_const(evidencePackages))
         ActionAudit::remove(evidence, reason, false, importProgram);

@@ -10,6 +10,13 @@
 class Bit7zWrapper;
 class QFileInfo;
 
+namespace CaseImportTimestamps {
+struct Findings;
+}
+
+// What the check of a case package against its summary found.
+enum class SummaryMatch { Matches, HashDiffers, Unreadable };
+
 // Import of a closed case's package into a user folder, in two stages that run on
 // a pool worker: the package's own entries into a working folder, then the case
 // folder, the case files and the user-folder files. No controller state.
@@ -47,9 +54,8 @@ public:
     };
 
     using Percent = std::function<void(int)>;
-    // Whether the package matches its summary: summary, report, archive, query, reply.
-    using HashCheck =
-        std::function<bool(const QString&, const QString&, const QString&, const QString&, const QString&)>;
+    // Whether the package matches its summary: summary, report, archive.
+    using HashCheck = std::function<SummaryMatch(const QString&, const QString&, const QString&)>;
 
     static QString caseIdOf(const QString& packagePath);
     // A plan with an empty case id when the package names no case.
@@ -87,10 +93,12 @@ public:
 
     // The database and the evidence metadata of one acquisition package extracted
     // into the case folder, its ids checked; the packages themselves are removed.
-    // With a check folder, the evidence time stamps are verified there first;
-    // what does not hold goes to *stampProblems, each naming its file. A package
-    // refused for what it holds gets the reason in *refusal.
+    // The evidence metadata are those its hash list vouches for; the entries of
+    // the others go to *unmatched. With a check folder, the evidence time stamps
+    // are verified there first; what does not hold goes to *stampFindings, each
+    // naming its file. A package refused for what it holds gets the reason in *refusal.
     static bool processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
-                              const QString& checkFolder = QString(), QStringList* stampProblems = nullptr,
-                              QString* refusal = nullptr);
+                              const QString& checkFolder = QString(),
+                              CaseImportTimestamps::Findings* stampFindings = nullptr, QString* refusal = nullptr,
+                              QStringList* unmatched = nullptr);
 };

@@ -3,6 +3,8 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/TS.h"
+#include "core/util/DisplayText.h"
+#include "manager/integrity/UntrustedStampText.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -22,8 +24,41 @@ constexpr qint64 stampListLimit = 256LL * 1024 * 1024;
 
 } // namespace
 
+void verifyReply(const QString& summary, const QString& reply, const QString& name, Findings* findings)
+{
+    const QFileInfo replyFile(reply);
+    TimestampCheck check;
+    if (replyFile.isFile() && !replyFile.isSymLink())
+        check = TS::verifyReplyForFile(summary, reply, TimestampRequestOptions());
+    switch (check.verdict) {
+    case TimestampVerdict::Verified:
+        return;
+    case TimestampVerdict::Untrusted:
+        qWarning().noquote() << "Case import: a time stamp is of an authority that this machine does not trust" << name
+                             << check.signer << check.stampTime;
+        findings->problems.append(
+            QCoreApplication::translate(
+                "CaseImport",
+                "RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3")
+                .arg(name, DisplayText::firstStrong(check.signer), UntrustedStampText::time(check.stampTime)));
+        ++findings->untrusted;
+        findings->trustFile = check.trustFile;
+        return;
+    case TimestampVerdict::Failed:
+        qCritical().noquote() << "Case import: a time stamp does not verify" << reply;
+        findings->problems.append(
+            QCoreApplication::translate("CaseImport", "RFC 3161 time stamp does not verify: %1").arg(name));
+        return;
+    case TimestampVerdict::Unavailable:
+        qCritical().noquote() << "Case import: a time stamp could not be verified" << reply;
+        findings->problems.append(
+            QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be verified: %1").arg(name));
+        return;
+    }
+}
+
 void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString& prefix, bool rootOnly,
-                   const QString& checkFolder, QStringList* found, QStringList* problems)
+                   const QString& checkFolder, QStringList* found, Findings* findings)
 {
     QList<quint32> taken;
     QStringList replies;
@@ -44,8 +79,9 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
     if (!QDir().mkpath(folder) || !wrapper.extractFiles(archive, taken, folder, QString(), {})) {
         qCritical().noquote() << "Case import could not take out the time stamps of" << archive;
         for (const QString& reply : std::as_const(replies))
-            problems->append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be read: %1")
-                                 .arg(reply.section(QLatin1Char('/'), -1)));
+            findings->problems.append(
+                QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be read: %1")
+                    .arg(reply.section(QLatin1Char('/'), -1)));
         return;
     }
     for (const QString& reply : std::as_const(replies)) {
@@ -53,20 +89,7 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
         if (!found->contains(name))
             found->append(name);
         const QString replyPath = folder + QLatin1Char('/') + reply;
-        const QString summaryPath = replyPath.chopped(4);
-        const QFileInfo replyFile(replyPath);
-        TimestampVerdict verdict = TimestampVerdict::Failed;
-        if (replyFile.isFile() && !replyFile.isSymLink())
-            verdict = TS::verifyReplyForFile(summaryPath, replyPath, TimestampRequestOptions());
-        if (verdict == TimestampVerdict::Failed) {
-            qCritical().noquote() << "Case import: a time stamp does not verify" << archive << reply;
-            problems->append(
-                QCoreApplication::translate("CaseImport", "RFC 3161 time stamp does not verify: %1").arg(name));
-        } else if (verdict == TimestampVerdict::Unavailable) {
-            qCritical().noquote() << "Case import: a time stamp could not be verified" << archive << reply;
-            problems->append(
-                QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be verified: %1").arg(name));
-        }
+        verifyReply(replyPath.chopped(4), replyPath, name, findings);
     }
 }
 
@@ -89,12 +112,13 @@ QStringList hashListReplies(const QString& hashList)
     return named;
 }
 
-void requireNamed(const QStringList& named, const QStringList& found, QStringList* problems)
+void requireNamed(const QStringList& named, const QStringList& found, Findings* findings)
 {
     for (const QString& reply : named) {
         if (!found.contains(reply)) {
             qCritical().noquote() << "Case import: a time stamp that the case records is missing" << reply;
-            problems->append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1").arg(reply));
+            findings->problems.append(
+                QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1").arg(reply));
         }
     }
 }

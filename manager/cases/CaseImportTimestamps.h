@@ -12,15 +12,29 @@ class Bit7zWrapper;
 // of custody for its evidence) must be there. Each problem names its file.
 namespace CaseImportTimestamps {
 
+struct Findings
+{
+    QStringList problems; // each names its file
+    // How many of the problems are stamps that hold only by the signer
+    // certificate they carry, of an authority that this machine does not trust,
+    // and the file that takes trusted authorities' certificates.
+    int untrusted = 0;
+    QString trustFile;
+};
+
+// The reply checked against the summary it stamps; what does not hold is added
+// to *findings under the reply's file name.
+void verifyReply(const QString& summary, const QString& reply, const QString& name, Findings* findings);
+
 // The replies ("<prefix>…-summary.json.tsr") of an archive, at its root only or
 // at any depth, each verified against the summary beside it; the file names of
 // the replies found are added to *found. The entries are extracted below the
 // check folder, which the caller removes.
 void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString& prefix, bool rootOnly,
-                   const QString& checkFolder, QStringList* found, QStringList* problems);
+                   const QString& checkFolder, QStringList* found, Findings* findings);
 // The replies that a case hash list names at its root.
 QStringList hashListReplies(const QString& hashList);
 // A problem for each named reply that was not found.
-void requireNamed(const QStringList& named, const QStringList& found, QStringList* problems);
+void requireNamed(const QStringList& named, const QStringList& found, Findings* findings);
 
 } // namespace CaseImportTimestamps

@@ -220,6 +220,13 @@ void KalventController::caseChanged(const int& row)
     emit selectedCaseChanged();
 }
 
+void KalventController::selectCaseRow(int row)
+{
+    setSelectedCaseRow(-1);
+    setSelectedCaseRow(row);
+    caseChanged(row);
+}
+
 void KalventController::acquisitionChanged(const int& row)
 {
     if (m_integrity->busy())

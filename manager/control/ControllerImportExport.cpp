@@ -160,9 +160,8 @@ bool KalventController::importCase(const QString& password)
     qInfo() << "continue import";
     setStatus(tr("Importing Case"));
     callView("openSpinner");
-    const CaseImport::HashCheck check = [this](const QString& summary, const QString& report, const QString& archive,
-                                               const QString& query, const QString& reply) {
-        return checkHash(summary, report, archive, query, reply);
+    const CaseImport::HashCheck check = [this](const QString& summary, const QString& report, const QString& archive) {
+        return checkHash(summary, report, archive);
     };
     const CaseImport::Outcome outcome = importExportAwait<CaseImport::Outcome>(
         [plan, password, check, percent] { return CaseImport::restore(plan, password, check, percent); });
@@ -183,6 +182,15 @@ bool KalventController::importCase(const QString& password)
     m_caseOperationInProgress = wasOperating;
     updateCaseFilesContext();
     LoadDataFolder(false);
+    // The imported case is shown with its details and acquisitions, as if it had been clicked.
+    const QList<QObject*>& rows = m_caseTable->GetTableModel()->rows;
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto* record = qobject_cast<const Case*>(rows.at(row));
+        if (record && record->internalId() == plan.caseId) {
+            selectCaseRow(row);
+            break;
+        }
+    }
     return outcome.integrityOk;
 }
 

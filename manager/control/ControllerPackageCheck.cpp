@@ -1,9 +1,9 @@
-// The check of a closed case's package against its summary and time stamps.
+// The check of a closed case's package against its summary; the import checks
+// the summary's time stamp with the other time stamps of the package.
 
 #include "manager/control/KalventController.h"
 
 #include "core/records/Hash.h"
-#include "core/sealing/TS.h"
 
 #include <QDebug>
 #include <QFile>
@@ -21,13 +21,12 @@ bool packageCheckFilePresent(const QString& path)
 
 } // namespace
 
-bool KalventController::checkHash(const QString& summary, const QString& report, const QString& archive,
-                                  const QString& query, const QString& reply)
+SummaryMatch KalventController::checkHash(const QString& summary, const QString& report, const QString& archive)
 {
     qDebug().noquote() << "checkHash" << summary;
     if (!packageCheckFilePresent(summary) || !packageCheckFilePresent(report) || !packageCheckFilePresent(archive)) {
         qCritical().noquote() << "checkHash required file missing" << summary << report << archive;
-        return false;
+        return SummaryMatch::Unreadable;
     }
     QFile file(summary);
     QJsonParseError parseError;
@@ -35,33 +34,23 @@ bool KalventController::checkHash(const QString& summary, const QString& report,
         QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), &parseError);
     if (!document.isObject()) {
         qCritical().noquote() << "checkHash invalid summary json" << parseError.errorString();
-        return false;
+        return SummaryMatch::Unreadable;
     }
     const QJsonObject fileInformation = document.object().value(QStringLiteral("File information")).toObject();
     const QJsonObject reportInformation = document.object().value(QStringLiteral("Report information")).toObject();
     if (fileInformation.isEmpty() || reportInformation.isEmpty()) {
         qCritical().noquote() << "checkHash missing file or report information";
-        return false;
+        return SummaryMatch::Unreadable;
     }
     if (Hash::FileChecksum(archive, QCryptographicHash::Md5) !=
         fileInformation.value(QStringLiteral("MD5 HASH")).toString()) {
         qCritical().noquote() << "archive MD5 HASH not match";
-        return false;
+        return SummaryMatch::HashDiffers;
     }
     if (Hash::FileChecksum(report, QCryptographicHash::Md5) !=
         reportInformation.value(QStringLiteral("MD5 HASH")).toString()) {
         qCritical().noquote() << "report MD5 HASH not match";
-        return false;
+        return SummaryMatch::HashDiffers;
     }
-    const int pair = TS::timestampArtifactPairState(query, reply);
-    if (pair == 0)
-        return true;
-    if (pair == 1) {
-        const bool valid = TS::validateOptionalTS(summary, query, reply);
-        if (!valid)
-            qCritical().noquote() << "validateTS fail";
-        return valid;
-    }
-    qCritical().noquote() << "Incomplete optional FreeTSA timestamp pair" << query << reply;
-    return false;
+    return SummaryMatch::Matches;
 }

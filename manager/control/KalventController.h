@@ -8,6 +8,7 @@
 #include "core/records/Evidence.h"
 #include "forensics/capture/OsintEdit.h"
 #include "manager/casefiles/CaseFilesModel.h"
+#include "manager/cases/CaseImport.h"
 #include "manager/control/ExpanderTestRun.h"
 #include "manager/control/ReviewWindowControl.h"
 #include "manager/control/SessionProcesses.h"
@@ -204,10 +205,9 @@ public:
                                              const QString& receiptBase);
     // True (refused, logged) while an operation runs that the command would disturb.
     bool rejectIfCaseFileBusy(const QString& command);
-    // Whether a closed case's package matches its summary: archive and report MD5,
-    // and the time-stamp pair when there is one. Reasons are logged.
-    bool checkHash(const QString& summary, const QString& report, const QString& archive, const QString& query,
-                   const QString& reply);
+    // Whether a closed case's package matches its summary: archive and report MD5.
+    // Reasons are logged.
+    SummaryMatch checkHash(const QString& summary, const QString& report, const QString& archive);
     void setSelectedEvidenceComment(const QString& comment, const QString& error);
 
     // --- Browser runs: launch, start-up channel, screen start-up ---
@@ -364,6 +364,9 @@ private:
     // The controller's second set-up phase: QML types, tables, initial data
     // folder load and the browser process wiring.
     void setUpModels();
+    // Selects the case of that row as a click on it does, the view's table
+    // following the forced row.
+    void selectCaseRow(int row);
     // Keeps the splash window up until the minimum has passed, then closes it.
     void closeSplash(const QElapsedTimer& since);
     void onDisplayTimeZoneChanged();

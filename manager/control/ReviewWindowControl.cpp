@@ -44,6 +44,7 @@ void ReviewWindowControl::prepare(QProcessEnvironment& environment, bool review)
     if (processRunning())
         return;
     reset();
+    m_closeRequested = false;
     const QString variable = QLatin1String(ReviewWindowProtocol::ServerEnvironmentVariable);
     environment.remove(variable);
     if (!review)
@@ -88,6 +89,7 @@ void ReviewWindowControl::requestClose()
     if (!m_active || m_closing || !processRunning())
         return;
     m_closing = true;
+    m_closeRequested = true;
     qInfo() << "Closing acquisition review PID" << m_process->processId();
     m_timer.start();
     sendCloseCommand();

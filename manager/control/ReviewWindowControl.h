@@ -23,6 +23,9 @@ public:
     bool active() const { return m_active; }
     bool closing() const { return m_closing; }
     int closeTimeoutMs() const { return m_closeTimeoutMs; }
+    // The review of the last start was asked to close: its end, a kill after
+    // the close time-out included, was expected. Kept until the next start.
+    bool closeRequested() const { return m_closeRequested; }
     // The server the current review listens on; empty when none.
     QString serverName() const { return m_server.isListening() ? m_server.serverName() : QString(); }
 
@@ -50,4 +53,5 @@ private:
     bool m_active = false;
     bool m_closing = false;
     bool m_closeCommandSent = false;
+    bool m_closeRequested = false;
 };

@@ -1,6 +1,7 @@
 #include "manager/integrity/IntegrityVerifier.h"
 
 #include "manager/integrity/IntegrityResultModel.h"
+#include "manager/integrity/UntrustedStampText.h"
 
 #include "core/logging/LogName.h"
 
@@ -36,6 +37,8 @@ QString verifierStateName(Status status)
         return QStringLiteral("altered");
     case Status::Incomplete:
         return QStringLiteral("incomplete");
+    case Status::Untrusted:
+        return QStringLiteral("untrusted");
     default:
         return QStringLiteral("verified");
     }
@@ -187,17 +190,23 @@ void IntegrityVerifier::finishRun()
     for (const IntegrityCheck::Record& record : result.records) {
         const QVariantMap map = recordResult(record);
         const QString state = map.value(QStringLiteral("state")).toString();
+        // "altered" wins over everything, "incomplete" over "untrusted" and
+        // "verified", "untrusted" over "verified" only.
         if (state == QLatin1String("altered"))
             m_outcome = QStringLiteral("altered");
-        else if (state == QLatin1String("incomplete") && m_outcome == QLatin1String("verified"))
+        else if (state == QLatin1String("incomplete") &&
+                 (m_outcome == QLatin1String("verified") || m_outcome == QLatin1String("untrusted")))
             m_outcome = QStringLiteral("incomplete");
+        else if (state == QLatin1String("untrusted") && m_outcome == QLatin1String("verified"))
+            m_outcome = QStringLiteral("untrusted");
         for (const IntegrityCheck::Issue& issue : record.issues)
             qWarning().noquote() << "Integrity verification" << record.name << issue.code << logName(issue.path)
                                  << logName(issue.detail);
         m_results.append(map);
         m_resultModel->update(map);
-        if (state == QLatin1String("altered") ||
-            (state == QLatin1String("verified") && result.leftoverDirectory.isEmpty())) {
+        // A package whose every file matches is not altered, whoever stamped it.
+        const bool matched = state == QLatin1String("verified") || state == QLatin1String("untrusted");
+        if (state == QLatin1String("altered") || (matched && result.leftoverDirectory.isEmpty())) {
             const QJsonObject entry{
                 {QStringLiteral("altered"), state == QLatin1String("altered")},
                 {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
@@ -211,7 +220,7 @@ void IntegrityVerifier::finishRun()
     m_resultModel->finish(result.cancelled);
     if (!result.leftoverDirectory.isEmpty()) {
         m_warning = tr("Temporary verification files could not be deleted: %1").arg(result.leftoverDirectory);
-        if (m_outcome == QLatin1String("verified"))
+        if (m_outcome == QLatin1String("verified") || m_outcome == QLatin1String("untrusted"))
             m_outcome = QStringLiteral("incomplete");
         qCritical().noquote() << m_warning;
     }
@@ -293,6 +302,8 @@ QString IntegrityVerifier::issueText(const QString& code)
         {QStringLiteral("missing-timestamp"), QT_TR_NOOP("RFC 3161 time stamp of the summary missing")},
         {QStringLiteral("timestamp-mismatch"), QT_TR_NOOP("RFC 3161 time stamp does not verify for the summary")},
         {QStringLiteral("timestamp-unverifiable"), QT_TR_NOOP("RFC 3161 time stamp could not be verified here")},
+        {QStringLiteral("timestamp-untrusted"),
+         QT_TR_NOOP("RFC 3161 time stamp of an authority that this machine does not trust")},
     };
     const char* text = texts.value(code, QT_TR_NOOP("Archive could not be extracted"));
     return tr(text);
@@ -310,6 +321,8 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
         state = QCoreApplication::translate("IntegrityDialog", "Verified");
     else if (status == Status::Altered)
         state = QCoreApplication::translate("IntegrityDialog", "Altered");
+    else if (status == Status::Untrusted)
+        state = QCoreApplication::translate("IntegrityDialog", "Untrusted authority");
     else
         state = QCoreApplication::translate("IntegrityDialog", "Incomplete");
     QString method;
@@ -339,7 +352,10 @@ QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record
         QString line = issueText(issue.code);
         if (!issue.path.isEmpty())
             line += QStringLiteral(": ") + issue.path;
-        if (!issue.detail.isEmpty())
+        if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 3)
+            line += QLatin1Char('\n') + UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1)) +
+                    QLatin1Char(' ') + UntrustedStampText::advice(issue.values.at(2));
+        else if (!issue.detail.isEmpty())
             line += QLatin1Char('\n') + issue.detail;
         lines.append(line);
     }

@@ -157,12 +157,32 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
     qInfo() << "Browser finished";
     qInfo().noquote() << "exitCode: " + QString::number(exitCode) + " exitStatus: " +
                              QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
-    if (exitStatus != QProcess::NormalExit)
-        qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+    // A crash, or a kill: Qt gives the signal as the exit code.
+    const bool crashed = exitStatus != QProcess::NormalExit;
+    const QString errors =
+        crashed ? QString::fromLocal8Bit(m_browserProcess.readAllStandardError()).trimmed() : QString();
+    // A review only reads the acquisition: its end loses nothing, and one that
+    // was not asked for is told to the user.
+    const bool reviewEndedUnexpectedly = m_reviewMode && crashed && !m_reviewWindowControl.closeRequested();
+    if (reviewEndedUnexpectedly)
+        qWarning().noquote()
+            << QStringLiteral(
+                   "The review browser ended unexpectedly, by signal %1; the acquisition's files are untouched")
+                   .arg(exitCode);
+    if (!errors.isEmpty()) {
+        if (m_reviewMode)
+            qWarning().noquote() << "The review browser's standard error:" << errors;
+        else
+            qCritical().noquote() << errors;
+    }
 
     if (m_reviewMode) {
         cleanUpAfterReview();
         callView("closeSpinner");
+        if (reviewEndedUnexpectedly)
+            callView("showMessage", tr("Review ended unexpectedly"),
+                     tr("The review window ended unexpectedly. The acquisition's files are untouched: a review only "
+                        "reads them. You can open the review again."));
         if (generation == m_startupGeneration)
             m_systemGuard.deactivate();
         return;
@@ -232,10 +252,18 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     QStringList captureNotes = captureStart.notes;
     if (!captureStart.failureNote.isEmpty()) {
         // Its time and reason also go to the report and the details.
-        captureNotes << captureStart.failureNote;
         acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureTime,
                                  QString::number(captureStart.failureTime.toMSecsSinceEpoch()));
         acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureReason, captureStart.failureReason);
+        // The browser recorded it when it was told; here only what it could not
+        // record (told too late, gone, or the failure came at the stop).
+        bool recorded = false;
+        if (!acquisition->Database->HasEvent(Enums::EventType::Exception, captureStart.failureNote, &recorded))
+            qCritical().noquote() << "The chain of custody could not be read for the capture's failure; it is "
+                                     "recorded again:"
+                                  << acquisition->Database->lastError();
+        if (!recorded)
+            captureNotes << captureStart.failureNote;
     }
     for (const QString& note : std::as_const(captureNotes)) {
         Event event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown);
@@ -511,7 +539,12 @@ void KalventController::BrowserError(QProcess::ProcessError error)
         cleanUpAfterReview();
         callView("closeSpinner");
     }
+    // The end of a review is logged and told when it finishes, which follows.
+    if (m_reviewMode && error == QProcess::Crashed)
+        return;
     qCritical().noquote() << "Acquisition/review browser process failed; program=" + m_browserProcess.program()
                           << "error=" + errorName << m_browserProcess.errorString();
-    qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+    const QString errors = QString::fromLocal8Bit(m_browserProcess.readAllStandardError()).trimmed();
+    if (!errors.isEmpty())
+        qCritical().noquote() << errors;
 }

@@ -6,6 +6,7 @@
 #include "core/network/NetworkUtil.h"
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/process/ChildProcessStart.h"
+#include "core/process/PrivateFiles.h"
 #include "core/process/SecretHandover.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/SessionEnvironment.h"
@@ -188,6 +189,9 @@ void KalventController::startBrowser(const QVariant& value, bool review)
     // (endBrowserSession); it holds none of our descriptors but the hand-over.
     ChildProcessStart start;
     SessionProcesses::leadOwnSession(start);
+    // The browser narrows its umask itself and gives what the user saves from
+    // a review the modes of the user's own, as the case manager does.
+    start.fileModeMask = int(PrivateFiles::startedUmask());
     handover.handTo(environment, start);
     start.applyTo(m_browserProcess);
     m_browserProcess.setProcessEnvironment(environment);

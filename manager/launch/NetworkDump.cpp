@@ -4,6 +4,7 @@
 #include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "manager/launch/TsharkErrorOutput.h"
 #include "manager/launch/TsharkStartLines.h"
 #include "manager/settings/Configuration.h"
 
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QTimer>
+
+#include <cstring>
 
 QStringList NetworkDump::arguments(const QString& logFile, const QString& captureFile)
 {
@@ -44,8 +47,7 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         collectErrorOutput(true);
         if (error != QProcess::FailedToStart)
             return;
-        m_errorText += QStringLiteral("The tshark program could not be started: %1").arg(m_process.errorString());
-        fail(QString());
+        fail(QStringLiteral("The tshark program could not be started: %1").arg(m_process.errorString()));
         settle(Start::Failed);
     });
     connect(&m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus exitStatus) {
@@ -55,8 +57,7 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         qInfo().noquote() << QString::fromLocal8Bit(m_process.readAllStandardOutput());
         collectErrorOutput(true);
         if (!m_stopping)
-            fail(exitStatus == QProcess::CrashExit ? QStringLiteral("tshark was ended by a signal")
-                                                   : QStringLiteral("tshark ended with exit code %1").arg(exitCode));
+            fail(endText(exitCode, exitStatus));
         if ((m_start == Start::Waiting || m_start == Start::Late) && !m_stopping) {
             qCritical().noquote() << "tshark ended before it reported that it captures:" << m_errorText;
             settle(Start::Failed);
@@ -82,9 +83,8 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         acquisition->setProperty(CommandProperty, program + QLatin1Char(' ') + list.join(QLatin1Char(' ')));
     if (!QFileInfo(program).isAbsolute()) {
         // Never looked up through the current folder or the search path.
-        m_errorText += QStringLiteral("The tshark program must be set by its absolute path: %1").arg(program);
         qCritical().noquote() << "Network capture program is not an absolute path:" << program;
-        fail(QString());
+        fail(QStringLiteral("The tshark program must be set by its absolute path: %1").arg(program));
         m_start = Start::Failed;
         return;
     }
@@ -143,36 +143,33 @@ void NetworkDump::captureStartTimedOut()
 
 QString NetworkDump::Failure::note() const
 {
-    const QString when = time.toUTC().toString(Qt::ISODateWithMs);
-    return captured ? QStringLiteral("PCAP Error: the system network traffic capture ended early, at %1: %2. The "
-                                     "network traffic dump holds only the traffic until then.")
-                          .arg(when, reason)
-                    : QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at "
-                                     "%1: %2.")
-                          .arg(when, reason);
+    return AcquisitionStartupProtocol::captureFailureNote({time, reason, captured});
 }
 
-QString NetworkDump::tsharkReason() const
+QString NetworkDump::endText(int exitCode, QProcess::ExitStatus exitStatus) const
 {
-    QStringList said;
-    for (const QString& line : m_errorText.split(QLatin1Char('\n'))) {
-        const QString text = line.simplified();
-        // Its log messages and the line that names the interface are no reason.
-        if (text.isEmpty() || text.contains(QLatin1String(" MESSAGE] ")) ||
-            text.startsWith(QLatin1String("Capturing on")))
-            continue;
-        said << text;
+    QString text;
+    if (exitStatus == QProcess::CrashExit) {
+        // The process's exit code is then the signal's number.
+        const char* name = sigabbrev_np(exitCode);
+        text = name ? QStringLiteral("tshark was ended by signal %1 (SIG%2)").arg(exitCode).arg(QLatin1String(name))
+                    : QStringLiteral("tshark was ended by signal %1").arg(exitCode);
+    } else {
+        text = QStringLiteral("tshark ended with exit code %1").arg(exitCode);
     }
-    return said.join(QLatin1Char(' '));
+    if (TsharkErrorOutput::lastError(m_errorText).isEmpty())
+        text += QStringLiteral(" and wrote no error message");
+    return text;
 }
 
-void NetworkDump::fail(const QString& why)
+void NetworkDump::fail(const QString& cause)
 {
     if (m_failure.failed())
         return;
-    const QString said = tsharkReason();
+    // The cause first, then the last error tshark named.
+    const QString said = TsharkErrorOutput::lastError(m_errorText);
     m_failure.time = QDateTime::currentDateTimeUtc();
-    m_failure.reason = said.isEmpty() ? why : why.isEmpty() ? said : QStringLiteral("%1 (%2)").arg(said, why);
+    m_failure.reason = said.isEmpty() ? cause : QStringLiteral("%1: %2").arg(cause, said);
     m_failure.captured = QFileInfo(m_captureFile).size() > 0;
     qCritical().noquote() << m_failure.note();
     if (!m_stopping)
@@ -223,7 +220,7 @@ void NetworkDump::stop()
     }
     // A known reason comes first, with its time; only a capture that failed
     // without one keeps the words of old with what tshark wrote.
-    const bool known = m_failure.failed() || !tsharkReason().isEmpty();
+    const bool known = m_failure.failed() || !TsharkErrorOutput::lastError(m_errorText).isEmpty();
     fail(QStringLiteral("the capture file is empty"));
     if (known)
         appendNote(m_failure.note() + QLatin1Char('\n'));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/startupchannel/AcquisitionStartupProtocol.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -80,7 +82,7 @@ public:
         bool captured = false;
 
         bool failed() const { return time.isValid(); }
-        // The chain of custody's words for it (the same in every language).
+        // The chain of custody's words for it (captureFailureNote).
         QString note() const;
     };
     Failure failure() const { return m_failure; }
@@ -103,10 +105,10 @@ private:
     void captureStartTimedOut();
     void addStartNote(const QString& note);
     void appendNote(const QString& note) const;
-    // Records the first failure; `why` when tshark said nothing of its own.
-    void fail(const QString& why);
-    // What tshark said of its failure: its error output without its log messages.
-    QString tsharkReason() const;
+    // Records the first failure: its cause and the last error tshark named.
+    void fail(const QString& cause);
+    // How tshark ended: its exit code or signal.
+    QString endText(int exitCode, QProcess::ExitStatus exitStatus) const;
 
     Storage* m_storage = nullptr;
     bool m_enabled = false;

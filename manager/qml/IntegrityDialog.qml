@@ -47,6 +47,8 @@ Controls.Popup {
             return qsTr("Altered")
         if (state === "verified")
             return qsTr("Verified")
+        if (state === "untrusted")
+            return qsTr("Untrusted authority")
         if (state === "cancelled")
             return qsTr("Cancelled")
         return qsTr("Incomplete")
@@ -59,7 +61,7 @@ Controls.Popup {
             return "#7DD3A6"
         if (state === "checking")
             return "#F9C712"
-        if (state === "incomplete")
+        if (state === "incomplete" || state === "untrusted")
             return "#FFB76B"
         return "#A5B7CD"
     }

@@ -196,9 +196,7 @@ void KalventController::openAcquisitionById(const QString& caseId, const QString
             }
             if (!target)
                 break;
-            setSelectedCaseRow(-1);
-            setSelectedCaseRow(caseRow);
-            caseChanged(caseRow);
+            selectCaseRow(caseRow);
             const int acquisitionRow = int(m_acquisitionTable->GetTableModel()->rows.indexOf(target));
             setSelectedAcqRow(-1);
             setSelectedAcqRow(acquisitionRow);

@@ -71,6 +71,26 @@ struct CaptureFailure
     bool captured = false;
 };
 
+// The chain of custody's words for a capture failure, the same in every
+// language: the browser records them when it is told, the case manager at the
+// end only when the acquisition's chain of custody lacks them. The record's own
+// time is when it was recorded; the failure's time is in its words.
+inline QString captureFailureNote(const CaptureFailure& failure)
+{
+    const QString when = failure.time.toUTC().toString(Qt::ISODateWithMs);
+    // A reason that ends its own sentence gets no second full stop.
+    const bool ended = failure.reason.endsWith(QLatin1Char('.')) || failure.reason.endsWith(QLatin1Char('!')) ||
+                       failure.reason.endsWith(QLatin1Char('?'));
+    const QString reason = ended ? failure.reason : failure.reason + QLatin1Char('.');
+    return failure.captured
+               ? QStringLiteral("PCAP Error: the system network traffic capture ended early, at %1: %2 The network "
+                                "traffic dump holds only the traffic until then.")
+                     .arg(when, reason)
+               : QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at %1: "
+                                "%2")
+                     .arg(when, reason);
+}
+
 // "CAPTURE-FAILED {"captured":…,"reason":"…","time":"…"}\n"; the reason is cut
 // so that the line stays within MaximumNoticeLineBytes.
 inline QByteArray captureFailedMessage(const CaptureFailure& failure)

@@ -24,8 +24,7 @@ const QStringList TlsFiles{QStringLiteral("tls-ca.key"), QStringLiteral("tls-ca.
 bool StandinServer::start(const QString& dataDir, QString* errorText, int timeoutMs, const QStringList& arguments)
 {
     m_dataDir = dataDir;
-    const bool authorityTaken =
-        TestSupport::takeKeptFiles(QStringLiteral("standin-authority"), dataDir, AuthorityFiles);
+    const bool authorityTaken = TestSupport::takeKeptFiles(m_authoritySet, dataDir, AuthorityFiles);
     const bool tlsTaken = TestSupport::takeKeptFiles(QStringLiteral("standin-tls"), dataDir, TlsFiles);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("/usr/bin/python3"),
@@ -45,7 +44,7 @@ bool StandinServer::start(const QString& dataDir, QString* errorText, int timeou
             const QRegularExpressionMatch secureMatch = secure.match(QString::fromUtf8(output));
             m_httpsPort = secureMatch.hasMatch() ? quint16(secureMatch.captured(1).toUInt()) : 0;
             if (!authorityTaken)
-                TestSupport::keepFiles(QStringLiteral("standin-authority"), dataDir, AuthorityFiles);
+                TestSupport::keepFiles(m_authoritySet, dataDir, AuthorityFiles);
             if (!tlsTaken)
                 TestSupport::keepFiles(QStringLiteral("standin-tls"), dataDir, TlsFiles);
             return true;

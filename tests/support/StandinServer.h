@@ -20,6 +20,10 @@ public:
     bool start(const QString& dataDir, QString* errorText = nullptr, int timeoutMs = 30000,
                const QStringList& arguments = {});
     void stop();
+    // The kept set of the time-stamp authority's keys and certificates that the
+    // data folder takes when it has none ("standin-authority"); a stand-in that
+    // plays another authority names a set of its own.
+    void setAuthoritySet(const QString& set) { m_authoritySet = set; }
 
     quint16 port() const { return m_port; }
     // http://127.0.0.1:<port>/ followed by the path (without leading slash).
@@ -34,6 +38,7 @@ public:
 private:
     QProcess m_process;
     QString m_dataDir;
+    QString m_authoritySet = QStringLiteral("standin-authority");
     quint16 m_port = 0;
     quint16 m_httpsPort = 0;
 };

@@ -14,7 +14,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QWebEngineCertificateError>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace WebEngineTest {
@@ -154,24 +156,107 @@ void acceptFixtureCertificates(QWebEnginePage* page)
     });
 }
 
-bool loadAndWait(QWebEnginePage* page, const QUrl& url, int timeoutMs)
+void cacheInMemory(QWebEngineProfile* profile)
 {
-    QSignalSpy spy(page, &QWebEnginePage::loadFinished);
-    page->load(url);
-    if (!spy.wait(timeoutMs))
+    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+}
+
+bool loadAndWait(QWebEnginePage* page, const QUrl& url, int timeoutMs, QString* why)
+{
+    const auto fail = [&](const QString& reason, bool ended) {
+        const QString text = QStringLiteral("the load of %1 %2").arg(url.toString(), reason);
+        if (why)
+            *why = text;
+        else if (!ended)
+            qWarning().noquote() << text;
         return false;
-    return spy.last().value(0).toBool();
+    };
+    QWebEngineProfile* profile = page->profile();
+    if (!profile->isOffTheRecord() && profile->httpCacheType() == QWebEngineProfile::NoCache)
+        return fail(QStringLiteral("cannot end: its stored profile has no HTTP cache (NoCache), and the engine "
+                                   "replaces such a profile's network context under its first loads "
+                                   "(WebEngineTest::cacheInMemory)"),
+                    false);
+
+    WebEngineLayer* layer = WebEngineLayer::existing();
+    const bool attached = layer && layer->isAttached(page);
+    bool started = false;
+    bool requested = false;
+    bool finished = false;
+    bool succeeded = false;
+    int progress = 0;
+    QString error;
+    QString stopped;
+    QEventLoop loop;
+    QObject watch; // the connections end with this call
+    QObject::connect(page, &QWebEnginePage::loadStarted, &watch, [&] { started = true; });
+    QObject::connect(page, &QWebEnginePage::loadProgress, &watch,
+                     [&](int percent) { progress = qMax(progress, percent); });
+    QObject::connect(page, &QWebEnginePage::loadingChanged, &watch, [&](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            error = QStringLiteral("%1 (%2)").arg(info.errorString()).arg(info.errorCode());
+    });
+    QObject::connect(page, &QWebEnginePage::loadFinished, &watch, [&](bool ok) {
+        finished = true;
+        succeeded = ok;
+        loop.quit();
+    });
+    QObject::connect(
+        page, &QWebEnginePage::renderProcessTerminated, &watch,
+        [&](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+            stopped = QStringLiteral("its renderer ended (status %1, exit code %2)").arg(int(status)).arg(exitCode);
+            loop.quit();
+        });
+    if (layer) {
+        QObject::connect(layer, &WebEngineLayer::documentStarted, &watch,
+                         [&](QObject* from, const QUrl&) { requested |= from == page; });
+        QObject::connect(layer, &WebEngineLayer::pageAttachFailed, &watch, [&](QObject* from, const QString& text) {
+            if (from != page)
+                return;
+            stopped = QStringLiteral("its capture attach failed: %1").arg(text);
+            loop.quit();
+        });
+        QObject::connect(layer, &WebEngineLayer::pageCaptureLost, &watch, [&](QObject* from) {
+            if (from != page)
+                return;
+            stopped = QStringLiteral("its capture connection closed");
+            loop.quit();
+        });
+    }
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    page->load(url);
+    if (!finished && stopped.isEmpty())
+        loop.exec();
+    if (finished && succeeded)
+        return true;
+    if (finished)
+        return fail(QStringLiteral("failed: %1").arg(error.isEmpty() ? QStringLiteral("no error given") : error), true);
+
+    QStringList waited;
+    waited << (started ? QStringLiteral("the engine started it") : QStringLiteral("the engine never started it"));
+    if (attached)
+        waited << (requested ? QStringLiteral("the capture saw its document request")
+                             : QStringLiteral("the capture saw no request of it"));
+    else
+        waited << QStringLiteral("the page is not attached to the capture layer");
+    waited << QStringLiteral("progress %1%").arg(progress)
+           << QStringLiteral("the page shows %1").arg(page->url().toString());
+    const QString state = waited.join(QStringLiteral("; "));
+    if (!stopped.isEmpty())
+        return fail(QStringLiteral("was given up: %1 (%2)").arg(stopped, state), false);
+    return fail(QStringLiteral("did not end within %1 ms (%2)").arg(timeoutMs).arg(state), false);
 }
 
 bool attachAndWait(QWebEnginePage* page, const QString& profileStorageName, int timeoutMs)
 {
     WebEngineLayer* layer = WebEngineLayer::instance();
-    QSignalSpy attached(layer, &WebEngineLayer::pageAttached);
     QSignalSpy failed(layer, &WebEngineLayer::pageAttachFailed);
     layer->attachPage(page, profileStorageName);
     (void)TestSupport::waitUntil([&] { return layer->isAttached(page) || failed.count() > 0; }, timeoutMs);
     if (failed.count() > 0)
         qWarning() << "attach failed:" << failed.last().value(1).toString();
+    else if (!layer->isAttached(page))
+        qWarning() << "the page was neither attached nor refused within" << timeoutMs << "ms";
     return layer->isAttached(page);
 }
 

@@ -56,10 +56,23 @@ private:
 // handling (only for 127.0.0.1) and keeps the errors it saw.
 void acceptFixtureCertificates(QWebEnginePage* page);
 
-// Loads the URL and waits for the load to end; false when it failed or timed out.
-// The bounds hold while a loaded machine starts the engine's first renderer.
-bool loadAndWait(QWebEnginePage* page, const QUrl& url, int timeoutMs = 90000);
-// Registers the page with the layer and waits until its target is attached.
+// Gives a stored profile of a test an HTTP cache in memory: every run starts
+// without one, and its pages may load at once. A stored profile is never
+// switched to NoCache: the engine then clears its disk cache and, once that is
+// done, replaces the profile's network context, dropping a navigation under way
+// without ever ending its load.
+void cacheInMemory(QWebEngineProfile* profile);
+
+// Loads the URL and waits for the load to end; false when it failed or did not
+// end within the time, and at once when it cannot end (a stored profile without
+// a cache, the page's capture attach failed or its connection closed, its
+// renderer ended). `why` then says what the load waited on; without `why`, a
+// load that did not end says so in the test's log. The bounds hold while a
+// loaded machine starts the engine's first renderer.
+constexpr int LoadWaitMs = 90000;
+bool loadAndWait(QWebEnginePage* page, const QUrl& url, int timeoutMs = LoadWaitMs, QString* why = nullptr);
+// Registers the page with the layer and waits until its target is attached;
+// false at once when the attach failed.
 bool attachAndWait(QWebEnginePage* page, const QString& profileStorageName, int timeoutMs = 90000);
 // Runs the script in the page and returns its result.
 QVariant evaluate(QWebEnginePage* page, const QString& script, int timeoutMs = 10000);

@@ -332,6 +332,7 @@ Item {
         }
         onNewWindowRequested: function (request) {
             view.acceptAsNewWindow(request)
+            kalvent.windowAdopted(view, view)
         }
         onWindowCloseRequested: comparison.closeRequested()
     }

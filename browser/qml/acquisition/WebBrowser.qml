@@ -50,6 +50,20 @@ Item {
         tabStack.closeTab(index)
     }
 
+    // A tab that only carried a download closes; the tab whose page opened it
+    // is shown again.
+    function closeCarrier(index) {
+        const carrier = tabStack.model.get(index)
+        const opener = carrier ? carrier.openerView : null
+        closeTab(index)
+        for (let i = 0; opener && i < tabStack.count; ++i) {
+            if (tabStack.model.get(i).webEngineView === opener) {
+                tabBar.currentIndex = i
+                return
+            }
+        }
+    }
+
     function closeAll() {
         while (tabStack.count !== 0)
             closeTab(0)
@@ -175,10 +189,13 @@ Item {
             onCloseRequested: function (index) {
                 side.closeTab(index)
             }
-            onNewTabRequested: function (request) {
-                const tab = side.createNewTab({url: ""})
+            onNewTabRequested: function (request, opener) {
+                const tab = side.createNewTab({url: "", openerView: opener})
                 if (tab)
                     tab.adoptWindow(request)
+            }
+            onDownloadCarried: function (index) {
+                side.closeCarrier(index)
             }
         }
     }

@@ -26,6 +26,9 @@ StackLayout {
     property bool initialNavigationStarted: false
     // An address given at creation: opened once the view is ready.
     property string deferredUrl: ""
+    // The view whose page opened this tab's window; null for a tab of the
+    // investigator's own.
+    property var openerView: null
     property int test_index: -1
     // Shown to the investigator: the current tab of a shown side (its stack
     // keeps every tab visible to the engine).
@@ -45,8 +48,10 @@ StackLayout {
         onTriggered: tab.closeRequested()
     }
 
-    signal newTabRequested(var request)
+    signal newTabRequested(var request, var opener)
     signal closeRequested
+    // The tab's window only carried a download: it closes.
+    signal downloadCarried
 
     function startInitialNavigation() {
         if (!view.initialized || initialNavigationStarted || initialUrl === "")
@@ -72,9 +77,11 @@ StackLayout {
         }
     }
 
-    // The view takes over a window that a page opened; it has its side's profile.
+    // The view takes over a window that a page opened; it has its side's
+    // profile, and its traffic is captured from the window's first request.
     function adoptWindow(request) {
         view.acceptAsNewWindow(request)
+        kalvent.windowAdopted(view, tab.openerView)
         viewReady()
     }
 
@@ -330,7 +337,7 @@ StackLayout {
                 }
 
                 onNewWindowRequested: function (request) {
-                    tab.newTabRequested(request)
+                    tab.newTabRequested(request, view)
                 }
                 // The acquisition's own menu at the pointer; none while a capture runs.
                 onContextMenuRequested: function (request) {
@@ -365,6 +372,10 @@ StackLayout {
                     function onWebViewReady(ready) {
                         if (ready === view)
                             tab.viewReady()
+                    }
+                    function onDownloadWindowDone(done, opener) {
+                        if (done === view)
+                            tab.downloadCarried()
                     }
                 }
             }

@@ -28,14 +28,16 @@ Rectangle {
             z: current ? 1 : 0
             enabled: current
             onCloseRequested: stack.closeRequested(index)
-            onNewTabRequested: function (request) {
-                stack.newTabRequested(request)
+            onNewTabRequested: function (request, opener) {
+                stack.newTabRequested(request, opener)
             }
+            onDownloadCarried: stack.downloadCarried(index)
         }
     }
 
-    signal newTabRequested(var request)
+    signal newTabRequested(var request, var opener)
     signal closeRequested(int index)
+    signal downloadCarried(int index)
 
     color: kalvent.isScreenshot ? "white" : "transparent"
 

@@ -28,6 +28,10 @@ WebEngineView {
             url = "about:blank"
     }
 
+    // The engine offered an address as a download (a file it does not show,
+    // or a save asked of the shown one); the window has answered it.
+    signal downloadOffered(url address)
+
     onUrlChanged: successfulDownloadUrl = ""
     onNavigationRequested: request => {
                                const target = request.url.toString()
@@ -42,8 +46,12 @@ WebEngineView {
                       }
 
     profile: ReviewWebProfile {
-        onDownloadRequested: download => window.handleReviewWebDownload(
-                                 download, view, view.savesOwnUrl ? view.url.toString() : view.downloadSourcePath)
+        onDownloadRequested: download => {
+                                 const address = download.url
+                                 window.handleReviewWebDownload(
+                                     download, view, view.savesOwnUrl ? view.url.toString() : view.downloadSourcePath)
+                                 view.downloadOffered(address)
+                             }
     }
     settings.pdfViewerEnabled: true
     settings.pluginsEnabled: true

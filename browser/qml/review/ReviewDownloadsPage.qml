@@ -16,6 +16,11 @@ Item {
     readonly property alias player: downloadsVideoPlayer
     readonly property alias message: downloadsPreviewError
 
+    // The address the preview was asked to show: the view shows itself once
+    // that has loaded, and the message takes its place when the engine only
+    // offers it as a download (a file it cannot show).
+    property string previewRequest: ""
+
     onVisibleChanged: Qt.callLater(downloadList.loadCurrentDownload)
 
     Rectangle {
@@ -41,6 +46,7 @@ Item {
             function loadCurrentDownload() {
                 downloadsVideoPlayer.clear()
                 downloadsVideoPlayer.visible = false
+                page.previewRequest = ""
                 downloadsWebViewImage.visible = false
                 downloadsWebViewImage.downloadSourcePath = ""
                 downloadsWebViewImage.blank()
@@ -66,8 +72,8 @@ Item {
                         const previewUrl = kalvent.fixFileForWebEngine(fullPath)
                         if (previewUrl !== "") {
                             downloadsWebViewImage.downloadSourcePath = fullPath
-                            downloadsWebViewImage.visible = true
                             downloadsWebViewImage.url = previewUrl
+                            page.previewRequest = downloadsWebViewImage.url.toString()
                         } else {
                             downloadsPreviewError.unavailableMessage = qsTr("Downloaded file not available")
                         }
@@ -151,6 +157,26 @@ Item {
                     isolated: true
                     backgroundColor: window.reviewSurface
                     onPrintRequested: kalvent.openFile(url.toString())
+                    onDownloadOffered: address => {
+                                           if (page.previewRequest === "" || address.toString() !== page.previewRequest
+                                               || successfulDownloadUrl === page.previewRequest)
+                                               return
+                                           page.previewRequest = ""
+                                           visible = false
+                                           blank()
+                                           downloadsPreviewError.unavailableMessage = qsTranslate(
+                                               "SummaryPreviewPane",
+                                               "Preview is not available for this file. Use Download in the file's context menu to save it.")
+                                       }
+
+                    Connections {
+                        target: downloadsWebViewImage
+                        function onLoadingChanged(loadingInfo) {
+                            if (page.previewRequest !== "" && loadingInfo.status === WebEngineView.LoadSucceededStatus
+                                    && loadingInfo.url.toString() === page.previewRequest)
+                                downloadsWebViewImage.visible = true
+                        }
+                    }
                 }
 
                 ReviewVideoPlayer {

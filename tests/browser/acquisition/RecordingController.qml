@@ -151,6 +151,7 @@ ControllerStandInBase {
     signal pageCapturePreparationFailed(string message)
     signal videoEvidenceFailed(string message)
     signal webViewReady(var view)
+    signal downloadWindowDone(var view, var opener)
     signal videoDownloadStateChanged
 
     function record(name, args) {
@@ -195,6 +196,9 @@ ControllerStandInBase {
             Qt.callLater(function () {
                 controller.webViewReady(view)
             })
+    }
+    function windowAdopted(view, opener) {
+        record("windowAdopted", [view, opener])
     }
     function setWindow(window) {
         record("setWindow", [window])

@@ -396,6 +396,11 @@ private slots:
                                                 "= 'User pressed Go To URL' ORDER BY id DESC LIMIT 1;"));
         };
         QCOMPARE(currentAddress(), page(QStringLiteral("/child")));
+        // The new tab is captured as the first one is: its page has its source.
+        QTRY_COMPARE_WITH_TIMEOUT(count(QStringLiteral("Event_Description = 'Page source saved' AND URL = '%1'")
+                                            .arg(page(QStringLiteral("/child")))),
+                                  1, 30000);
+        QCOMPARE(count(QStringLiteral("Event_Description LIKE 'Tab not captured%'")), 0);
         keys({QStringLiteral("ctrl+w")});
         QCOMPARE(currentAddress(), page(QStringLiteral("/opener")));
 

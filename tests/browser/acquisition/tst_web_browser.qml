@@ -397,6 +397,33 @@ Item {
             compare(named(browser, "baselineRight").width, 0)
         }
 
+        // A page's new window is a tab of its own, whose view takes the window
+        // over for the capture with its opener named; a tab that only carried a
+        // download closes and the tab of its opener is shown again, not the
+        // neighbour the bar would pick.
+        function test_newWindowTabAndTheDownloadItCarried() {
+            const browser = makeBrowser()
+            const opener = openTab(browser, page("/opener"))
+            openTab(browser, page("/tab?n=1"))
+            bar(browser).currentIndex = 0
+            opener.webEngineView.runJavaScript("document.getElementById('child').click()")
+            tryCompare(browser.tabStack, "count", 3)
+            const carrier = browser.tabStack.model.get(2)
+            compare(browser.tabStack.currentTab, carrier)
+            compare(carrier.openerView, opener.webEngineView)
+            const adopted = calls("windowAdopted")
+            compare(adopted.length, 1)
+            compare(adopted[0].args[0], carrier.webEngineView)
+            compare(adopted[0].args[1], opener.webEngineView)
+            // The word for another view closes no tab.
+            kalvent.downloadWindowDone(window, null)
+            compare(browser.tabStack.count, 3)
+            kalvent.downloadWindowDone(carrier.webEngineView, opener.webEngineView)
+            compare(browser.tabStack.count, 2)
+            compare(browser.tabStack.currentTab, opener)
+            compare(bar(browser).currentIndex, 0)
+        }
+
         function test_tabStripGeometry() {
             const browser = makeBrowser()
             const strip = named(browser, "tabStripList")

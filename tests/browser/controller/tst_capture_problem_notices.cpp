@@ -3,7 +3,9 @@
 // what the test's disk has) stops writing at its first body; the chain of
 // custody gets one Exception record with the time and the reason, the meta row
 // keeps both, and the window is asked once for a notice; a capture failure
-// that the case manager tells asks for its own.
+// that the case manager tells is recorded as it comes and asks for its own;
+// each tab that is not captured is a notice, a record and a line of the meta
+// row.
 
 #include "browser/controller/CaptureProblemNotices.h"
 
@@ -27,6 +29,22 @@
 namespace {
 
 constexpr const char* AcquisitionId = "A-20261229-111500000UTC";
+
+QSharedPointer<SessionInfo> acquisitionSession()
+{
+    auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+    session->setAcquisitionId(QLatin1String(AcquisitionId));
+    return session;
+}
+
+// Each recorded event as "<type> <description>".
+CaptureProblemNotices::RecordEvent recordInto(QStringList* recorded)
+{
+    return [recorded](Event* event) {
+        *recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
+        delete event;
+    };
+}
 
 } // namespace
 
@@ -58,13 +76,8 @@ private slots:
         QVERIFY(database->isReady());
         const std::shared_ptr<RequestResponseBodyStore> store = database->trafficBodyStore();
         QVERIFY(store);
-        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        session->setAcquisitionId(QLatin1String(AcquisitionId));
         QStringList recorded;
-        CaptureProblemNotices notices(database, session, [&recorded](Event* event) {
-            recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
-            delete event;
-        });
+        CaptureProblemNotices notices(database, acquisitionSession(), recordInto(&recorded));
         notices.followStore(store);
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
 
@@ -94,24 +107,80 @@ private slots:
                  QStringLiteral("%1 not enough disk space").arg(stopped.toMSecsSinceEpoch()));
     }
 
-    // The case manager's word of a failed capture becomes a notice with its
-    // reason; whether the file held traffic by then decides which.
-    void captureFailureAsksForANotice_data()
+    void tabsNotCapturedAreEachNamed()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("tabs-DB.sqlite"));
+        QSharedPointer<AcquisitionDatabase> database =
+            AcquisitionDatabase::create(path, QLatin1String(AcquisitionId), 2, false);
+        QVERIFY(database->isReady());
+        QStringList recorded;
+        CaptureProblemNotices notices(database, acquisitionSession(), recordInto(&recorded));
+        QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
+        const QDateTime first = QDateTime::fromString(QStringLiteral("2026-12-29T11:20:00.125Z"), Qt::ISODateWithMs);
+        notices.tabNotCaptured(first, QStringLiteral("http://127.0.0.1:8080/next.html"),
+                               QStringLiteral("the new window's DevTools target did not appear"));
+        // A reason of several lines stays one line of the meta row.
+        notices.tabNotCaptured(first.addSecs(60), QStringLiteral("about:blank"),
+                               QStringLiteral("the page's DevTools\nconnection closed"));
+        QCOMPARE(messages.count(), 2);
+        // The address keeps its order in a right-to-left notice; the record keeps it plain.
+        QVERIFY(messages.first().first().toString().contains(
+            QStringLiteral("(\u2066http://127.0.0.1:8080/next.html\u2069)")));
+        QCOMPARE(recorded,
+                 QStringList({QStringLiteral("%1 Tab not captured from 2026-12-29T11:20:00.125Z "
+                                             "(http://127.0.0.1:8080/next.html): the new window's DevTools target did "
+                                             "not appear. Its requests and responses are not in the HAR.")
+                                  .arg(int(Enums::EventType::Exception)),
+                              QStringLiteral("%1 Tab not captured from 2026-12-29T11:21:00.125Z (about:blank): the "
+                                             "page's DevTools\nconnection closed. Its requests and responses are not "
+                                             "in the HAR.")
+                                  .arg(int(Enums::EventType::Exception))}));
+        QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT HarTabsNotCaptured FROM AcquisitionMeta WHERE "
+                                                         "AcquisitionID = '%1';")
+                                              .arg(QLatin1String(AcquisitionId))),
+                 QStringLiteral("2026-12-29T11:20:00.125Z http://127.0.0.1:8080/next.html: the new window's DevTools "
+                                "target did not appear\n2026-12-29T11:21:00.125Z about:blank: the page's DevTools "
+                                "connection closed"));
+    }
+
+    // The case manager's word of a failed capture is recorded in the chain of
+    // custody as it comes, in the words the case manager looks for at the end,
+    // and becomes a notice with its reason; whether the file held traffic by
+    // then decides which.
+    void captureFailureIsRecordedAndNoticed_data()
     {
         QTest::addColumn<bool>("captured");
         QTest::addColumn<QString>("said");
-        QTest::newRow("nothing captured") << false << QStringLiteral("holds nothing");
-        QTest::newRow("ended early") << true << QStringLiteral("ended early");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("nothing captured")
+            << false << QStringLiteral("holds nothing")
+            << QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at "
+                              "2026-12-29T11:20:01.123Z: tshark ended with exit code 1: You do not have permission "
+                              "to capture on device \"any\".");
+        QTest::newRow("ended early")
+            << true << QStringLiteral("ended early")
+            << QStringLiteral("PCAP Error: the system network traffic capture ended early, at "
+                              "2026-12-29T11:20:01.123Z: tshark ended with exit code 1: You do not have permission "
+                              "to capture on device \"any\". The network traffic dump holds only the traffic until "
+                              "then.");
     }
 
-    void captureFailureAsksForANotice()
+    void captureFailureIsRecordedAndNoticed()
     {
         QFETCH(bool, captured);
         QFETCH(QString, said);
-        CaptureProblemNotices notices({}, {}, {});
+        QFETCH(QString, recorded);
+        QStringList records;
+        CaptureProblemNotices notices({}, {}, [&records](Event* event) {
+            records << QStringLiteral("%1 %2").arg(Enums::keyName(event->type), event->description);
+            delete event;
+        });
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
-        const QString reason = QStringLiteral("tshark: You do not have permission to capture on device \"any\".");
-        notices.captureFailed({QDateTime::currentDateTimeUtc(), reason, captured});
+        const QString reason =
+            QStringLiteral("tshark ended with exit code 1: You do not have permission to capture on device \"any\".");
+        const QDateTime failed = QDateTime::fromString(QStringLiteral("2026-12-29T11:20:01.123Z"), Qt::ISODateWithMs);
+        notices.captureFailed({failed, reason, captured});
+        QCOMPARE(records, QStringList{QStringLiteral("Exception ") + recorded});
         QCOMPARE(messages.count(), 1);
         const QString text = messages.first().first().toString();
         QVERIFY2(text.contains(reason) && text.contains(said), qPrintable(text));

@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -408,6 +409,13 @@ private slots:
         const QStringList rows = custodyAfter(before);
         QVERIFY2(rows.contains(QStringLiteral("File Download")), qPrintable(rows.join(QLatin1Char('\n'))));
         QVERIFY(rows.contains(QStringLiteral("Evidence summary saved (JSON)")));
+        // Its picture is of the page that offered the file, at the view's full
+        // resolution: none of the window's notices of the download.
+        const QStringList pictures = folder.entryList({QStringLiteral("*-Screenshot*.png")}, QDir::Files);
+        QCOMPARE(pictures.size(), 1);
+        const QImage picture(folder.filePath(pictures.first()));
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        QCOMPARE(picture.size(), (view()->size() * ratio).toSize());
     }
 
     // A standalone download whose page goes elsewhere before the file is
@@ -583,12 +591,13 @@ private slots:
     // file's address and domain in the records of its sealing and in the case
     // manager's list, its robots file and sitemap are asked of the file's site,
     // never of the page's, and the page's snapshot keeps the page's address.
+    // The new tab that only carried the file closes and the evidence shows the
+    // page that offered it.
     void downloadNamesItsOwnAddress_data()
     {
         QTest::addColumn<bool>("newTab");
         QTest::addColumn<QString>("host");
         QTest::newRow("same tab") << false << "localhost";
-        // Last: the new tab stays the current one.
         QTest::newRow("new tab") << true << "127.0.0.1";
     }
 
@@ -618,12 +627,17 @@ private slots:
                          .arg(file.toString())
                    : linkScript(file.toString());
         const QString custodyBefore = lastCustodyId();
+        QQuickWebEngineView* offering = view();
         const QString evidenceId = standaloneDownload(script);
         QVERIFY(!evidenceId.isEmpty());
-        // The window opened for the file shows no page: sealed without the
-        // page's archive and source, which the custody says.
+        // The window opened only for the file closes, as a browser closes it,
+        // and the evidence is of the page that offered it, with its archive
+        // and source.
+        QCOMPARE(view(), offering);
         const QStringList custody = custodyAfter(custodyBefore);
-        QCOMPARE(custody.filter(QStringLiteral("Page archive and source not saved")).size(), newTab ? 1 : 0);
+        QCOMPARE(custody.filter(QStringLiteral("Page archive and source not saved")), QStringList());
+        QCOMPARE(custody.filter(QStringLiteral("No page was shown")), QStringList());
+        QCOMPARE(custody.filter(QStringLiteral("Tab not captured")), QStringList());
         QVERIFY(!sealedFolder(evidenceId).isEmpty());
 
         const QString database = m_storage->AcquisitionDbFile();
@@ -632,8 +646,7 @@ private slots:
                                         .arg(evidenceId, where));
         };
         QCOMPARE(urls(QStringLiteral("Type IN ('FileDownload', 'Archive', 'Robots', 'Sitemap')")), file.toString());
-        if (!newTab)
-            QCOMPARE(urls(QStringLiteral("Type = 'Screenshot'")), page.toString());
+        QCOMPARE(urls(QStringLiteral("Type = 'Screenshot'")), page.toString());
         QCOMPARE(count(m_fileSite, QStringLiteral("/robots.txt")), fileRobots + 1);
         QCOMPARE(count(m_fileSite, QStringLiteral("/sitemap.xml")), fileSitemaps + 1);
         QCOMPARE(count(m_site, QStringLiteral("/robots.txt")), pageRobots);

@@ -4,7 +4,9 @@
 // them, and the large last answer, which the page has read when the window is
 // closed), the exchanges and bodies in the traffic store, the headers sent with
 // every request (a reload's cookie among them) in both, and the view's agent
-// and language on the wire with one custody row.
+// and language on the wire with one custody row. Two new tabs, one opened by
+// script and one by a link with a target, each going on to a second page, are
+// captured as the first tab is: requests, bodies and page sources.
 
 #include "HarSite.h"
 #include "tests/browser/startup/BrowserHarness.h"
@@ -15,6 +17,7 @@
 #include "tests/support/PolledWait.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QDirIterator>
 #include <QGuiApplication>
 
 namespace {
@@ -190,11 +193,11 @@ private slots:
                                 "[\"%1/final.txt\",200,\"\"]]")
                      .arg(secure)
                      .toUtf8());
-        QCOMPARE(
-            run(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
-            QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf headers "
-                       "post"));
+        QCOMPARE(run(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
+                 QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf "
+                            "/tab-next.html?via=link /tab-next.html?via=script /tab.html?via=link /tab.html?via=script "
+                            "headers post"));
 
         // The chain of custody holds the written file, its entry count and its
         // digest as evidence of the session's end.
@@ -213,6 +216,28 @@ private slots:
         QCOMPARE(finalized.at(0), QByteArray("System"));
         QCOMPARE(acquisition + QString::fromUtf8(finalized.at(2)), har);
         QCOMPARE(finalized.at(3).toLower(), run(QStringLiteral("/usr/bin/sha256sum"), {har}).left(64));
+
+        // The new tabs' pages have their sources, and no tab went uncaptured.
+        QStringList tabSources;
+        QDirIterator sources(acquisition, {QStringLiteral("*.txt"), QStringLiteral("*.html")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            const QString path = sources.next();
+            if (!path.contains(QLatin1String("Source")))
+                continue;
+            const QByteArray text = TestSupport::readBytes(path);
+            for (const char* via : {"script", "link"}) {
+                if (text.contains(QByteArray("postMessage(\"") + via + "\")"))
+                    tabSources.append(QLatin1String(via));
+            }
+        }
+        tabSources.sort();
+        tabSources.removeDuplicates();
+        QCOMPARE(tabSources, QStringList({QStringLiteral("link"), QStringLiteral("script")}));
+        QCOMPARE(run(QStringLiteral("sqlite3"),
+                     {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
+                                               "'Tab not captured%';")}),
+                 QByteArray("0"));
 
         // The view's agent and language on every request; the agent never
         // changed, so no change is recorded.
@@ -243,7 +268,8 @@ private slots:
             QStringLiteral("SET HEADING OFF;\nSELECT \"SHA256\" FROM \"RRBody\" WHERE \"State\" = 'complete';\n"),
             traffic);
         for (const char* served :
-             {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json", "report.pdf", "done.bin"})
+             {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json", "report.pdf", "done.bin",
+              "tab-script.html", "tab-next-script.html", "tab-link.html", "tab-next-link.html"})
             QVERIFY2(
                 bodies.contains(QString::fromLatin1(WebEngineTest::sha256sum(site.contentFile(QLatin1String(served))))),
                 served);

@@ -62,7 +62,7 @@ private slots:
         InterceptorTest::Harness h(options);
         h.configuration->setI2pEnabled(true);
         QWebEngineProfile profile(QStringLiteral("quorvex-i2p-route"));
-        profile.setHttpCacheType(QWebEngineProfile::NoCache);
+        WebEngineTest::cacheInMemory(&profile);
         QVERIFY(h.interceptor->installOnProfile(WebEngineProfileExtension::of(&profile),
                                                 QStringLiteral("quorvex-i2p-route")));
         QWebEnginePage page(&profile);
@@ -74,7 +74,9 @@ private slots:
         for (QString& target : targets)
             target += QLatin1Char(':') + port;
         const QUrl url(QStringLiteral("http://quorvex-route.i2p:%1/i2p.html?hosts=%2").arg(port, targets.join(',')));
-        QVERIFY2(WebEngineTest::loadAndWait(&page, url, 30000), qPrintable(pendingProbes(&page, site)));
+        QString why;
+        QVERIFY2(WebEngineTest::loadAndWait(&page, url, 30000, &why),
+                 qPrintable(why + QStringLiteral("; ") + pendingProbes(&page, site)));
         QTRY_COMPARE_WITH_TIMEOUT(
             WebEngineTest::evaluate(&page, QStringLiteral("document.getElementById('status').textContent")).toString(),
             QStringLiteral("done"), 30000);

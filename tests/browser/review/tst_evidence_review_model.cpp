@@ -114,6 +114,60 @@ private slots:
         QCOMPARE(rowOf(model, "E-5").value("type").toString(), QStringLiteral("Video"));
     }
 
+    void downloadedFileNamesItsOwnAddress_data()
+    {
+        QTest::addColumn<QString>("pageUrl");
+        QTest::addColumn<QString>("fileUrl");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("domain");
+        const QString page = QStringLiteral("http://127.0.0.1:8001/downloads.html");
+        QTest::newRow("file of another host") << page << "http://localhost:8002/table.tsv"
+                                              << "http://localhost:8002/table.tsv"
+                                              << "localhost";
+        QTest::newRow("file opened in a new tab") << "about:blank"
+                                                  << "http://127.0.0.1:8002/archive.bin"
+                                                  << "http://127.0.0.1:8002/archive.bin"
+                                                  << "127.0.0.1";
+        QTest::newRow("file the page made") << page << "data:text/plain,made" << page << "127.0.0.1";
+    }
+
+    // The row of a downloaded file's evidence names the file's own address, as
+    // the case manager does, while its page's record forms the rest of it.
+    void downloadedFileNamesItsOwnAddress()
+    {
+        QFETCH(QString, pageUrl);
+        QFETCH(QString, fileUrl);
+        QFETCH(QString, url);
+        QFETCH(QString, domain);
+        const auto domainOf = [](const QString& address) {
+            const QString host = QUrl(address).host();
+            return host.isEmpty() ? address : host;
+        };
+        QObject owner;
+        const QVariantMap common{{"uid", "E-1"}, {"parentType", "FileDownload"}};
+        const auto with = [&common](const QVariantMap& own) {
+            QVariantMap properties = common;
+            properties.insert(own);
+            return properties;
+        };
+        const QList<QObject*> records{
+            record(&owner, with({{"type", "Screenshot"},
+                                 {"timeStampString", "page time"},
+                                 {"url", pageUrl},
+                                 {"domain", domainOf(pageUrl)}})),
+            record(&owner, with({{"type", "FileDownload"},
+                                 {"timeStampString", "file time"},
+                                 {"url", fileUrl},
+                                 {"domain", domainOf(fileUrl)}})),
+            record(&owner, with({{"type", "Archive"}, {"url", pageUrl}, {"domain", domainOf(pageUrl)}}))};
+        EvidenceReviewModel model;
+        model.setAcquisition(m_dir.path(), records, {});
+        const QVariantMap row = rowOf(model, "E-1");
+        QCOMPARE(row.value("url").toString(), url);
+        QCOMPARE(row.value("domain").toString(), domain);
+        QCOMPARE(row.value("timeStamp").toString(), QStringLiteral("page time"));
+    }
+
     // Without its folder the rows are still listed, with the message.
     void missingFolder()
     {

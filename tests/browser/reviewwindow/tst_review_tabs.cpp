@@ -12,6 +12,7 @@
 #include "../startup/FakeHttpServer.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RequestResponse.h"
@@ -37,6 +38,8 @@
 #include <QTextOption>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <sys/stat.h>
+
 using ReviewFixtures::call;
 using ReviewFixtures::run;
 using ReviewFixtures::sameBytes;
@@ -51,6 +54,8 @@ const QString MailEvidence = QStringLiteral("E-20261218-100003000UTC");
 const QString ShotEvidence = QStringLiteral("E-20261218-100004000UTC");
 const QString VideoEvidence = QStringLiteral("E-20261218-100005000UTC");
 const QString SecureEvidence = QStringLiteral("E-20261218-100006000UTC");
+const QString TextDownloadEvidence = QStringLiteral("E-20261218-100007000UTC");
+const QString BinaryEvidence = QStringLiteral("E-20261218-100008000UTC");
 const QString Stamp = QStringLiteral("20261218-100600123UTC");
 const QString ArchivePassword = QStringLiteral("open sesame");
 const QStringList TimeStampSuffixes{QStringLiteral(".tsq"), QStringLiteral(".tsq_text"), QStringLiteral(".tsr"),
@@ -191,6 +196,10 @@ void TestReviewTabs::makeAcquisition()
                      "/Evidences/" + MissingEvidence + "/missing.bin");
     rows += evidence(AcquisitionId, SecureEvidence, 1797588002500, "FileDownload", Stamp + ".7z",
                      "/Evidences/" + SecureEvidence + "/" + Stamp + ".7z");
+    rows += evidence(AcquisitionId, TextDownloadEvidence, 1797588002600, "FileDownload", "table.tsv",
+                     "/Evidences/" + TextDownloadEvidence + "/table.tsv");
+    rows += evidence(AcquisitionId, BinaryEvidence, 1797588002700, "FileDownload", "blob.bin",
+                     "/Evidences/" + BinaryEvidence + "/blob.bin");
     rows += evidence(AcquisitionId, MailEvidence, 1797588003000, "Mail", "E1-Mail.eml",
                      "/Evidences/" + MailEvidence + "/E1-Mail.eml");
     rows += evidence(AcquisitionId, ShotEvidence, 1797588004000, "Screenshot", MarkupName,
@@ -203,6 +212,12 @@ void TestReviewTabs::makeAcquisition()
     QVERIFY(writeFile(evidences + DownloadEvidence + "/hostile.html", hostilePage()));
     QVERIFY(writeFile(evidences + DownloadEvidence + "/hostile.html-summary.json", R"({"File information":{}})"));
     QVERIFY(writeFile(evidences + MissingEvidence + "/missing.bin-summary.json", R"({"File information":{}})"));
+    QVERIFY(writeFile(evidences + TextDownloadEvidence + "/table.tsv", "id\tname\n1\ttable row\n"));
+    QByteArray binary;
+    for (int i = 0; i < 64; ++i)
+        for (int byte = 0; byte < 256; ++byte)
+            binary.append(char(byte));
+    QVERIFY(writeFile(evidences + BinaryEvidence + "/blob.bin", binary));
     QVERIFY(writeFile(evidences + MailEvidence + "/E1-Mail.eml",
                       "From: a@example.test\r\nSubject: hostile\r\nContent-Type: text/html\r\n\r\n" + hostilePage()));
     QVERIFY(writeFile(evidences + MailEvidence + "/E1-Mail.html", hostilePage()));
@@ -320,6 +335,9 @@ void TestReviewTabs::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server");
+    // As the browser runs: started with the user's umask, its own narrowed.
+    ::umask(022);
+    PrivateFiles::restrictProcess();
     QVERIFY(m_windowManager.start());
     FileSystemUtil::AppDataDir = m_home.path();
     FileSystemUtil::UserDataDir = m_home.path();
@@ -768,6 +786,28 @@ void TestReviewTabs::downloads()
     QVERIFY(summary->property("url").toString().startsWith(QLatin1String("file:")));
     screenshot(QStringLiteral("downloads-missing"));
 
+    // A text file shows; a binary file chosen after it, which the engine only
+    // offers to save, takes the text's place with the message; the text again
+    // shows again.
+    QQuickItem* preview = item(QStringLiteral("downloadsWebViewImage"));
+    const auto showsText = [&] {
+        return preview->isVisible() && preview->property("url").toString().endsWith(QLatin1String(".txt")) &&
+               named(QStringLiteral("downloadsPreviewError"))->property("text").toString().isEmpty();
+    };
+    for (int round = 0; round < 2; ++round) {
+        list->setProperty("currentIndex", 3);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(), 30000);
+        screenshot(QStringLiteral("downloads-text"));
+        list->setProperty("currentIndex", 4);
+        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("downloadsPreviewError"))->property("text").toString(),
+                                  QStringLiteral("Preview is not available for this file. Use Download in the "
+                                                 "file's context menu to save it."),
+                                  30000);
+        QVERIFY(!preview->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!summary->property("successfulDownloadUrl").toString().isEmpty(), 30000);
+        screenshot(QStringLiteral("downloads-binary"));
+    }
+
     // Leaving the tab releases both views.
     showTab(QStringLiteral("summaryTabButton"));
     QTRY_COMPARE(summary->property("url").toString(), QStringLiteral("about:blank"));
@@ -796,6 +836,12 @@ void TestReviewTabs::unencryptedDownloadDestination()
         controller->saveUnencryptedFileAs(m_archive, ArchivePassword);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && controller->canDownloadUnencrypted(m_archive), 30000);
         QCOMPARE(ReviewFixtures::readFile(target), QByteArray("original download\n").repeated(50));
+        // Saved where the user chose, with the modes of the user's umask (022).
+        struct stat info
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0644));
     }
     {
         DialogAnswer answer(m_outside.filePath(QStringLiteral("never.txt")));

@@ -133,11 +133,18 @@ private slots:
                 return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             };
             QTRY_VERIFY2(activityLog().contains("| System | Welcome "), activityLog().constData());
-            if (answer.contains("CAPTURE-FAILED"))
+            if (answer.contains("CAPTURE-FAILED")) {
                 QTRY_VERIFY_WITH_TIMEOUT(
                     browser.logContains("The case manager reports that the network capture "
                                         "failed at 2026-12-29T11:20:01.123Z tshark: no permission"),
                     20000);
+                // Recorded as it came, after the session's first events.
+                QTRY_VERIFY2(activityLog().contains(
+                                 " | Exception | PCAP Error: the system network traffic was not captured; the "
+                                 "capture failed at 2026-12-29T11:20:01.123Z: tshark: no permission. |"),
+                             activityLog().constData());
+                QVERIFY(activityLog().indexOf("| System | Welcome ") < activityLog().indexOf("| Exception | PCAP"));
+            }
         } else {
             QCOMPARE(browser.waitForExit(30000), expectedExit);
             QVERIFY(browser.logContains(NotConfirmed));

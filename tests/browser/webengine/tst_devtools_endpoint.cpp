@@ -1,6 +1,7 @@
 // The capture layer's DevTools endpoint without an engine: another program of
 // this kind answering on the chosen port (its engine bound it first) lists its
 // own pages at marker addresses; the layer must never take one for its page.
+// A target the layer cannot connect to fails its page's attach.
 
 #include "browser/webengine/WebEngineLayer.h"
 
@@ -56,6 +57,67 @@ private slots:
         QCOMPARE(paths.filter(QStringLiteral("/devtools/")), QStringList());
         QVERIFY(!layer->isAttached(&page));
         QCOMPARE(attached.count(), 0);
+        WebEngineLayer::shutdown();
+    }
+
+    // A page whose target is listed but whose DevTools connection cannot be
+    // opened is a failed attach, at once: the page goes on without capture
+    // instead of waiting for an attach that never comes.
+    void unopenableTargetFailsTheAttach_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("connection refused") << false;
+        QTest::newRow("upgrade refused") << true;
+    }
+
+    void unopenableTargetFailsTheAttach()
+    {
+        QFETCH(bool, listening);
+        const quint16 port = WebEngineLayer::prepareEngineStart();
+        QVERIFY(port != 0);
+        quint16 socketPort = port;
+        if (!listening) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+            socketPort = closed.serverPort();
+        }
+        QObject page;
+        page.setProperty("url", QUrl());
+        // The engine's endpoint: lists the page's target and refuses every
+        // WebSocket upgrade.
+        QTcpServer endpoint;
+        QVERIFY(endpoint.listen(QHostAddress::LocalHost, port));
+        connect(&endpoint, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = endpoint.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [&page, socket, socketPort] {
+                    const QByteArray request = socket->readAll();
+                    QByteArray body = "not found";
+                    QByteArray status = "404 Not Found";
+                    if (request.startsWith("GET /json/list ")) {
+                        status = "200 OK";
+                        body = "[{\"id\":\"P1\",\"type\":\"page\",\"url\":\"" +
+                               page.property("url").toUrl().toString().toUtf8() +
+                               "\",\"webSocketDebuggerUrl\":\"ws://127.0.0.1:" + QByteArray::number(socketPort) +
+                               "/devtools/page/P1\"}]";
+                    }
+                    socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+
+        WebEngineLayer* layer = WebEngineLayer::instance();
+        QSignalSpy attached(layer, &WebEngineLayer::pageAttached);
+        QSignalSpy failed(layer, &WebEngineLayer::pageAttachFailed);
+        layer->attachPage(&page, QStringLiteral("quorvex-endpoint"));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
+        QCOMPARE(failed.first().value(0).value<QObject*>(), &page);
+        QVERIFY2(failed.first().value(1).toString().contains(QLatin1String("closed before its traffic was observed")),
+                 qPrintable(failed.first().value(1).toString()));
+        QCOMPARE(attached.count(), 0);
+        QVERIFY(!layer->isAttached(&page));
         WebEngineLayer::shutdown();
     }
 

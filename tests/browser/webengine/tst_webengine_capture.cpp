@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QTest>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -33,6 +34,8 @@ private slots:
     void htmlSnapshotIsTheLiveDocument();
     void viewerDocumentBodyIsTheServedFile();
     void reloadCarriesTheHeadersSent();
+    void newWindowsAreCapturedFromTheirFirstRequest();
+    void newWindowOfAPageNotObservedFails();
 
 private:
     FixtureSite m_site;
@@ -47,7 +50,7 @@ void TestWebEngineCapture::initTestCase()
     QString error;
     QVERIFY2(m_site.start(&error), qPrintable(error));
     m_profile = new QWebEngineProfile(QStringLiteral("capture-main"), this);
-    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    cacheInMemory(m_profile);
     m_interceptor = new RecordingInterceptor(this);
     m_interceptor->interfaceThread = QThread::currentThread();
     WebEngineLayer* layer = WebEngineLayer::instance();
@@ -371,6 +374,78 @@ void TestWebEngineCapture::reloadCarriesTheHeadersSent()
                 headers.value(it.key()) == it.value().toString(),
                 qPrintable(QStringLiteral("%1 of load %2 in %3").arg(it.key()).arg(i).arg(recorded[i].headersRaw)));
     }
+}
+
+// A window opened by script and one opened by a link with a target are held
+// until the pages that take them over are observed: their first requests, and
+// a later page of one of them, are reported with whole bodies.
+void TestWebEngineCapture::newWindowsAreCapturedFromTheirFirstRequest()
+{
+    WebEngineLayer* layer = WebEngineLayer::instance();
+    QList<QWebEnginePage*> opened;
+    QSignalSpy attached(layer, &WebEngineLayer::pageAttached);
+    QSignalSpy failed(layer, &WebEngineLayer::pageAttachFailed);
+    const QMetaObject::Connection adopt =
+        connect(m_page, &QWebEnginePage::newWindowRequested, this, [&](QWebEngineNewWindowRequest& request) {
+            auto* page = new QWebEnginePage(m_profile, this);
+            acceptFixtureCertificates(page);
+            opened.append(page);
+            page->acceptAsNewWindow(request);
+            layer->attachNewWindow(page, m_page, m_profile->storageName());
+        });
+    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html?opener"))));
+    evaluate(m_page, QStringLiteral("window.open('/plain.html?window=script');"
+                                    "const a = document.createElement('a'); a.href = '/plain.html?window=link';"
+                                    "a.target = '_blank'; document.body.appendChild(a); a.click(); true"));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 20000);
+    const auto shows = [&](int index, const QString& query) {
+        return index < opened.size() && opened.at(index)->url().query() == query &&
+               evaluate(opened.at(index), QStringLiteral("document.readyState")).toString() ==
+                   QLatin1String("complete");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shows(0, QStringLiteral("window=script")) || shows(1, QStringLiteral("window=script")),
+                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(0, QStringLiteral("window=link")) || shows(1, QStringLiteral("window=link")), 30000);
+    for (QWebEnginePage* page : std::as_const(opened))
+        QVERIFY(attached.contains({QVariant::fromValue(static_cast<QObject*>(page))}));
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(loadAndWait(opened.first(), m_site.url(QStringLiteral("/plain.html?window=next"))));
+    disconnect(adopt);
+
+    const QByteArray served = sha256sum(m_site.contentFile(QStringLiteral("plain.html")));
+    for (const QString& query :
+         {QStringLiteral("window=script"), QStringLiteral("window=link"), QStringLiteral("window=next")}) {
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (const Body& body : m_interceptor->bodies()) {
+                    if (body.direction && body.url.query() == query && body.finishCount == 1 && body.complete &&
+                        body.sha256 == served)
+                        return true;
+                }
+                return false;
+            }(),
+            qPrintable(query), 20000);
+        bool requested = false;
+        for (const Request& request : m_interceptor->requests())
+            requested =
+                requested || (request.url.query() == query && request.profileStorageName == m_profile->storageName());
+        QVERIFY2(requested, qPrintable(query));
+    }
+    qDeleteAll(opened);
+}
+
+// A page can be observed as a new window only of an observed opener.
+void TestWebEngineCapture::newWindowOfAPageNotObservedFails()
+{
+    WebEngineLayer* layer = WebEngineLayer::instance();
+    QWebEnginePage opener(m_profile);
+    QWebEnginePage page(m_profile);
+    QSignalSpy failed(layer, &WebEngineLayer::pageAttachFailed);
+    layer->attachNewWindow(&page, &opener, m_profile->storageName());
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(failed.first().at(0).value<QObject*>(), &page);
+    QCOMPARE(failed.first().at(1).toString(), QStringLiteral("the page that opened the window is not observed"));
+    QVERIFY(!layer->isAttached(&page));
 }
 
 int main(int argc, char* argv[])

@@ -74,7 +74,7 @@ void TestWebEngineCookies::initTestCase()
     QVERIFY2(m_site.start(&error), qPrintable(error));
     m_profile = new QWebEngineProfile(QStringLiteral("cookies-main"), this);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    cacheInMemory(m_profile);
     m_store = new WebEngineCookieStore(m_profile->cookieStore(), m_profile->storageName(), this);
     connect(m_store, &WebEngineCookieStore::cookieChanged, this, [this](const WebEngineCookie& cookie, int cause) {
         m_changes.append({cookie.name(), cookie.value(), cause, cookie.sourceType(), cookie.isHttpOnly(),

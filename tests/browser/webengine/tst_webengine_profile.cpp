@@ -23,6 +23,8 @@ class TestWebEngineProfile : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void freshStoredProfileLoadsAtOnce_data();
+    void freshStoredProfileLoadsAtOnce();
     void userAgentPolicyIsSeenByTheServer();
     void requestFilterBlocksBeforeSending();
     void secondDifferentProxyIsRefused();
@@ -30,6 +32,7 @@ private slots:
     void memoryDownload();
 
 private:
+    bool load(const QUrl& url, QString* why);
     QString userAgentSeenFor(const QString& path) const;
     QString headerSeenFor(const QString& path, const QString& header) const;
 
@@ -44,7 +47,7 @@ void TestWebEngineProfile::initTestCase()
     QString error;
     QVERIFY2(m_site.start(&error), qPrintable(error));
     m_profile = new QWebEngineProfile(QStringLiteral("profile-main"), this);
-    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    cacheInMemory(m_profile);
     m_interceptor = new RecordingInterceptor(this);
     m_interceptor->interfaceThread = QThread::currentThread();
     WebEngineLayer::instance()->setUrlRequestInterceptor(m_profile->storageName(), m_interceptor);
@@ -74,16 +77,60 @@ QString TestWebEngineProfile::userAgentSeenFor(const QString& path) const
     return headerSeenFor(path, QStringLiteral("user-agent"));
 }
 
+// Loads the URL into the main page; when that fails, `why` says what the load
+// waited on and whether the site received its request.
+bool TestWebEngineProfile::load(const QUrl& url, QString* why)
+{
+    if (loadAndWait(m_page, url, LoadWaitMs, why))
+        return true;
+    const bool received =
+        userAgentSeenFor(url.path() + QLatin1Char('?') + url.query()) != QLatin1String("<no request>");
+    *why += received ? QStringLiteral("; the site received its request")
+                     : QStringLiteral("; the site never received its request");
+    return false;
+}
+
+// A stored profile set up as the tests set theirs up loads its first page at
+// once; one without a cache is refused before it loads, since the engine would
+// drop that load without an end.
+void TestWebEngineProfile::freshStoredProfileLoadsAtOnce_data()
+{
+    QTest::addColumn<bool>("inMemory");
+    QTest::newRow("memory cache") << true;
+    QTest::newRow("no cache") << false;
+}
+
+void TestWebEngineProfile::freshStoredProfileLoadsAtOnce()
+{
+    QFETCH(bool, inMemory);
+    QWebEngineProfile profile(inMemory ? QStringLiteral("profile-fresh-memory") : QStringLiteral("profile-fresh-none"));
+    if (inMemory)
+        cacheInMemory(&profile);
+    else
+        profile.setHttpCacheType(QWebEngineProfile::NoCache);
+    QWebEnginePage page(&profile);
+    acceptFixtureCertificates(&page);
+    const QString path =
+        inMemory ? QStringLiteral("/plain.html?fresh=memory") : QStringLiteral("/plain.html?fresh=none");
+    QString why;
+    const bool loaded = loadAndWait(&page, m_site.url(path), LoadWaitMs, &why);
+    QVERIFY2(loaded == inMemory, qPrintable(why));
+    QCOMPARE(userAgentSeenFor(path) != QLatin1String("<no request>"), inMemory);
+    if (!inMemory)
+        QVERIFY2(why.contains(QLatin1String("NoCache")), qPrintable(why));
+}
+
 void TestWebEngineProfile::userAgentPolicyIsSeenByTheServer()
 {
     WebEngineProfileExtension* extension = WebEngineProfileExtension::of(m_profile);
     extension->setHttpUserAgentPolicy(QStringLiteral("QuorvexDefault/1.0"),
                                       {{QStringLiteral("localhost"), QStringLiteral("QuorvexMapped/2.0")}});
     extension->setExtraRequestHeaders({{"Accept-Language", "lt-LT,lt;q=0.9"}});
-    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html?via=ip"))));
+    QString why;
+    QVERIFY2(load(m_site.url(QStringLiteral("/plain.html?via=ip")), &why), qPrintable(why));
     QUrl mapped = m_site.url(QStringLiteral("/plain.html?via=name"));
     mapped.setHost(QStringLiteral("LocalHost"));
-    QVERIFY(loadAndWait(m_page, mapped));
+    QVERIFY2(load(mapped, &why), qPrintable(why));
 
     QCOMPARE(userAgentSeenFor(QStringLiteral("/plain.html?via=ip")), QStringLiteral("QuorvexDefault/1.0"));
     QCOMPARE(userAgentSeenFor(QStringLiteral("/plain.html?via=name")), QStringLiteral("QuorvexMapped/2.0"));
@@ -103,7 +150,8 @@ void TestWebEngineProfile::requestFilterBlocksBeforeSending()
     WebEngineProfileExtension* extension = WebEngineProfileExtension::of(m_profile);
     extension->setRequestFilter([](const QUrl& url) { return !url.query().contains(QLatin1String("refused")); });
     QVERIFY(!loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html?refused"))));
-    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html?allowed"))));
+    QString why;
+    QVERIFY2(load(m_site.url(QStringLiteral("/plain.html?allowed")), &why), qPrintable(why));
     extension->setRequestFilter({});
     QCOMPARE(userAgentSeenFor(QStringLiteral("/plain.html?refused")), QStringLiteral("<no request>"));
     QVERIFY(userAgentSeenFor(QStringLiteral("/plain.html?allowed")) != QStringLiteral("<no request>"));

@@ -1,5 +1,7 @@
 // The layer on the QML web view that the browser program shows: its target is
-// found through the marker address, its traffic and TLS are captured.
+// found through the marker address, its traffic and TLS are captured; a link
+// opened in a new tab from the view's context menu, a window without an
+// opener, is captured from its first request in the view that takes it over.
 
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineLoadingTls.h"
@@ -9,6 +11,8 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWebEngineProfile>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace WebEngineTest;
@@ -20,6 +24,12 @@ class TestWebEngineView : public QObject
 private slots:
     void initTestCase();
     void viewsAreMappedToTheirOwnTargets();
+    void menuLinkInANewTabIsCaptured();
+
+public slots:
+    // Not tests: the view made for a new window, and the window taken over.
+    void registerView(const QVariant& view);
+    void takeOver(const QVariant& view, const QVariant& opener);
 
 private:
     FixtureSite m_site;
@@ -66,6 +76,57 @@ void TestWebEngineView::viewsAreMappedToTheirOwnTargets()
     QTRY_VERIFY_WITH_TIMEOUT(m_interceptor->hasFinishedResponseBody(QStringLiteral("/plain.html")), 10000);
     QCOMPARE(m_interceptor->responseBody(QStringLiteral("/plain.html")).sha256,
              sha256sum(m_site.contentFile(QStringLiteral("plain.html"))));
+}
+
+void TestWebEngineView::menuLinkInANewTabIsCaptured()
+{
+    QObject* root = m_engine->rootObjects().first();
+    QObject* view = root->findChild<QObject*>(QStringLiteral("view"));
+    QVERIFY(view);
+    WebEngineLayer* layer = WebEngineLayer::instance();
+    QVERIFY(layer->isAttached(view));
+    QSignalSpy attached(layer, &WebEngineLayer::pageAttached);
+    // The view takes the window over as the browser's tabs do: the layer is
+    // told before the engine goes on.
+    connect(root, SIGNAL(viewMade(QVariant)), this, SLOT(registerView(QVariant)));
+    connect(root, SIGNAL(windowTakenOver(QVariant, QVariant)), this, SLOT(takeOver(QVariant, QVariant)));
+    const QUrl opened = m_site.url(QStringLiteral("/plain.html?window=menu"));
+    QVERIFY(QMetaObject::invokeMethod(
+        view, "loadHtml",
+        Q_ARG(QString, QStringLiteral("<title>menu</title><a href='%1' style='display:block;font-size:80px'>the "
+                                      "link</a>")
+                           .arg(opened.toString())),
+        Q_ARG(QUrl, m_site.url(QStringLiteral("/")))));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->property("title").toString() == QLatin1String("menu") && !view->property("loading").toBool(), 20000);
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    QVERIFY(window);
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, QPoint(60, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(root->findChild<QObject*>(QStringLiteral("adopter")), 20000);
+    QObject* adopter = root->findChild<QObject*>(QStringLiteral("adopter"));
+    QTRY_COMPARE_WITH_TIMEOUT(adopter->property("url").toUrl(), opened, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(attached.contains({QVariant::fromValue(adopter)}), 20000);
+    const QByteArray served = sha256sum(m_site.contentFile(QStringLiteral("plain.html")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Body& body : m_interceptor->bodies()) {
+                if (body.direction && body.url == opened && body.complete && body.sha256 == served)
+                    return true;
+            }
+            return false;
+        }(),
+        20000);
+}
+
+void TestWebEngineView::registerView(const QVariant& view)
+{
+    WebEngineLayer::instance()->attachPage(view.value<QObject*>(), QStringLiteral("view-main"));
+}
+
+void TestWebEngineView::takeOver(const QVariant& view, const QVariant& opener)
+{
+    WebEngineLayer::instance()->attachNewWindow(view.value<QObject*>(), opener.value<QObject*>(),
+                                                QStringLiteral("view-main"));
 }
 
 int main(int argc, char* argv[])

@@ -10,6 +10,7 @@
 #include "core/services/ServiceSettings.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/support/EncryptedZipSupport.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -439,8 +440,18 @@ exec /usr/bin/7zz "$@"
         QVERIFY(!archive.isEmpty());
         Bit7zWrapper wrapper;
         ArchiveReadError error;
-        QVERIFY(!wrapper.extractAll(archive, dir.filePath(QStringLiteral("w")), QStringLiteral("wrong"), {}, &error));
-        QCOMPARE(error.kind, ArchiveReadError::WrongPassword);
+        {
+            // The password is asked for again: none of these is a critical record.
+            const MessageCapture capture;
+            QVERIFY(
+                !wrapper.extractAll(archive, dir.filePath(QStringLiteral("w")), QStringLiteral("wrong"), {}, &error));
+            QCOMPARE(error.kind, ArchiveReadError::WrongPassword);
+            QVERIFY(!wrapper.extractFiles(archive, {0, 1}, dir.filePath(QStringLiteral("n")), QString(), {}));
+            QVERIFY(!wrapper.extractFile(archive, QStringLiteral("b.txt"), dir.filePath(QStringLiteral("n")), QString(),
+                                         {}));
+            QVERIFY2(MessageCapture::linesOf(QtCriticalMsg).isEmpty(),
+                     qPrintable(MessageCapture::linesOf(QtCriticalMsg).join(QLatin1Char('\n'))));
+        }
 
         // A byte of the content flipped: the other entry proves the password.
         const QByteArray bytes = readFile(archive);

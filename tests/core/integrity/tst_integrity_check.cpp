@@ -174,51 +174,56 @@ void TestIntegrityCheck::hashListFindings_data()
     const QByteArray b("beta\n");
     const QString both =
         listLine(QStringLiteral("/a.txt"), a) + QLatin1Char('\n') + listLine(QStringLiteral("sub/b.txt"), b);
-    QTest::newRow("all match, one leading slash") << listHeader << QStringList{both} << QStringList{} << 0 << 2;
+    QTest::newRow("all match, one leading slash")
+        << listHeader << QStringList{both} << QStringList{} << int(Status::Verified) << 2;
     QString shortHeader = listHeader;
     shortHeader.replace(QStringLiteral("Full Path & Filename"), QStringLiteral("Path & Filename"));
-    QTest::newRow("short path header") << shortHeader << QStringList{both} << QStringList{} << 0 << 2;
+    QTest::newRow("short path header") << shortHeader << QStringList{both} << QStringList{} << int(Status::Verified)
+                                       << 2;
     QTest::newRow("two size columns") << listHeader + QStringLiteral("\tFile Size Bytes") << QStringList{both}
-                                      << QStringList{"invalid-manifest"} << 1 << 0;
+                                      << QStringList{"invalid-manifest"} << int(Status::Incomplete) << 0;
     QString noMd5 = listHeader;
     noMd5.replace(QStringLiteral("MD5 At"), QStringLiteral("MD4 At"));
-    QTest::newRow("digest column missing") << noMd5 << QStringList{both} << QStringList{"invalid-manifest"} << 1 << 0;
+    QTest::newRow("digest column missing")
+        << noMd5 << QStringList{both} << QStringList{"invalid-manifest"} << int(Status::Incomplete) << 0;
     QString shortLine = listLine(QStringLiteral("a.txt"), a);
     shortLine.chop(shortLine.size() - shortLine.lastIndexOf(QLatin1Char('\t')));
     QTest::newRow("column missing, other lines checked")
         << listHeader << QStringList{shortLine, listLine(QStringLiteral("sub/b.txt"), b)}
-        << QStringList{"invalid-manifest", "unrecorded-file"} << 2 << 1;
+        << QStringList{"invalid-manifest", "unrecorded-file"} << int(Status::Altered) << 1;
     QTest::newRow("double slash is unsafe")
         << listHeader << QStringList{listLine(QStringLiteral("//a.txt"), a), listLine(QStringLiteral("sub/b.txt"), b)}
-        << QStringList{"invalid-manifest", "unrecorded-file"} << 2 << 1;
+        << QStringList{"invalid-manifest", "unrecorded-file"} << int(Status::Altered) << 1;
     QTest::newRow("listed twice in another letter case")
-        << listHeader << QStringList{both, listLine(QStringLiteral("A.TXT"), a)} << QStringList{"invalid-manifest"} << 2
-        << 2;
+        << listHeader << QStringList{both, listLine(QStringLiteral("A.TXT"), a)} << QStringList{"invalid-manifest"}
+        << int(Status::Altered) << 2;
     QString negative = listLine(QStringLiteral("a.txt"), a);
     negative.replace(QStringLiteral("\t6\t"), QStringLiteral("\t-6\t"));
     QTest::newRow("negative size: neither compared nor unrecorded")
         << listHeader << QStringList{negative, listLine(QStringLiteral("sub/b.txt"), b)}
-        << QStringList{"invalid-manifest"} << 1 << 1;
+        << QStringList{"invalid-manifest"} << int(Status::Incomplete) << 1;
     QString placeholder = listLine(QStringLiteral("a.txt"), a);
     placeholder.replace(hexOf(a, QCryptographicHash::Sha3_256), QStringLiteral("unreadable"));
     QTest::newRow("placeholder digest") << listHeader
                                         << QStringList{placeholder, listLine(QStringLiteral("sub/b.txt"), b)}
-                                        << QStringList{"missing-hash"} << 1 << 2;
+                                        << QStringList{"missing-hash"} << int(Status::Incomplete) << 2;
     QString upper = listLine(QStringLiteral("a.txt"), a);
     upper.replace(hexOf(a, QCryptographicHash::Sha256), hexOf(a, QCryptographicHash::Sha256).toUpper());
     QTest::newRow("upper-case digest matches")
-        << listHeader << QStringList{upper, listLine(QStringLiteral("sub/b.txt"), b)} << QStringList{} << 0 << 2;
+        << listHeader << QStringList{upper, listLine(QStringLiteral("sub/b.txt"), b)} << QStringList{}
+        << int(Status::Verified) << 2;
     QString wrongSize = listLine(QStringLiteral("a.txt"), a);
     wrongSize.replace(QStringLiteral("\t6\t"), QStringLiteral("\t7\t"));
     QTest::newRow("size differs, digests match")
         << listHeader << QStringList{wrongSize, listLine(QStringLiteral("sub/b.txt"), b)}
-        << QStringList{"size-mismatch"} << 2 << 2;
+        << QStringList{"size-mismatch"} << int(Status::Altered) << 2;
     QTest::newRow("listed file missing") << listHeader << QStringList{both, listLine(QStringLiteral("gone.txt"), a)}
-                                         << QStringList{"missing-file"} << 2 << 2;
+                                         << QStringList{"missing-file"} << int(Status::Altered) << 2;
     QTest::newRow("content differs") << listHeader
                                      << QStringList{listLine(QStringLiteral("a.txt"), QByteArray("alphA\n")),
                                                     listLine(QStringLiteral("sub/b.txt"), b)}
-                                     << QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"} << 2 << 2;
+                                     << QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"}
+                                     << int(Status::Altered) << 2;
 }
 
 void TestIntegrityCheck::hashListFindings()
@@ -256,24 +261,25 @@ void TestIntegrityCheck::listedNamesAreReadAsTheirWriterWroteThem_data()
     // The acquisition and case lists escape their names; the file lies where the
     // extraction lays out the entry of that name.
     QTest::newRow("escaped backslash") << listHeader << R"(/temp\\domain)"
-                                       << "temp/domain" << odd << QStringList{} << 0;
+                                       << "temp/domain" << odd << QStringList{} << int(Status::Verified);
     QTest::newRow("escaped line separator")
         << listHeader << R"(/line\u2028break.txt)" << QStringLiteral("line%1break.txt").arg(QChar(0x2028)) << odd
-        << QStringList{} << 0;
+        << QStringList{} << int(Status::Verified);
     QTest::newRow("escaped delete") << listHeader << R"(/del\x7f.txt)" << QStringLiteral("del%1.txt").arg(QChar(0x7f))
-                                    << odd << QStringList{} << 0;
+                                    << odd << QStringList{} << int(Status::Verified);
     // A field that no escape explains, and an evidence list's names, are read with
     // backslashes as separators.
     QTest::newRow("list from elsewhere") << listHeader << R"(/Evidences\E-1\page.png)"
-                                         << "Evidences/E-1/page.png" << odd << QStringList{} << 0;
+                                         << "Evidences/E-1/page.png" << odd << QStringList{} << int(Status::Verified);
     QTest::newRow("evidence list") << evidenceHeader << R"(sub\test.png)"
-                                   << "sub/test.png" << odd << QStringList{} << 0;
+                                   << "sub/test.png" << odd << QStringList{} << int(Status::Verified);
     QTest::newRow("escaped name, content altered")
         << listHeader << R"(/temp\\domain)"
-        << "temp/domain" << QByteArray("odD\n") << QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"} << 2;
+        << "temp/domain" << QByteArray("odD\n") << QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"}
+        << int(Status::Altered);
     QTest::newRow("escaped name, renamed")
         << listHeader << R"(/temp\\domaim)"
-        << "temp/domain" << odd << QStringList{"missing-file", "unrecorded-file"} << 2;
+        << "temp/domain" << odd << QStringList{"missing-file", "unrecorded-file"} << int(Status::Altered);
 }
 
 void TestIntegrityCheck::listedNamesAreReadAsTheirWriterWroteThem()

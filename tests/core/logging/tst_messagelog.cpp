@@ -85,6 +85,16 @@ private slots:
                                                << "";
         QTest::newRow("fatal always") << "default" << false << int(QtFatalMsg) << dflt << "x"
                                       << "Fatal";
+        // The engine's own warning of a success is information.
+        const QString debugging =
+            QStringLiteral("Remote debugging server started successfully. Try pointing a Chromium-based browser to "
+                           "http://127.0.0.1:9222");
+        QTest::newRow("engine success, switch on")
+            << "default" << true << int(QtWarningMsg) << dflt << debugging << "Info";
+        QTest::newRow("engine success, switch off")
+            << "default" << false << int(QtWarningMsg) << dflt << debugging << "";
+        QTest::newRow("engine success text inside a warning")
+            << "default" << false << int(QtWarningMsg) << dflt << ("Page said: " + debugging) << "Warning";
     }
 
     void filter()

@@ -4,8 +4,8 @@
 // without it the child holds them all, which is what a recorder or an adb
 // server that outlives us would keep. The standard streams still work and a
 // program that cannot start is still reported as such. A child leads a process
-// group or a session of its own when asked, and ends with the thread that
-// started it when asked.
+// group or a session of its own when asked, ends with the thread that started
+// it when asked, and starts with the umask it is given.
 
 #include "core/process/ChildProcessStart.h"
 
@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -156,6 +157,26 @@ private slots:
         child.waitForFinished();
         QCOMPARE(group, grouping == int(ChildProcessStart::Grouping::Inherited) ? ourGroup : pid);
         QCOMPARE(session, grouping == int(ChildProcessStart::Grouping::OwnSession) ? pid : ourSession);
+    }
+
+    // A child can start with another umask than ours (a program that narrows
+    // its own and remembers the user's); by default it has ours.
+    void fileModeMask()
+    {
+        const mode_t ours = ::umask(077);
+        const auto childMask = [](int mask) {
+            ChildProcessStart start;
+            start.fileModeMask = mask;
+            QProcess child;
+            start.applyTo(child);
+            child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("umask")});
+            return child.waitForFinished(30000) ? child.readAllStandardOutput().trimmed() : QByteArray("no answer");
+        };
+        const QByteArray given = childMask(022);
+        const QByteArray inherited = childMask(-1);
+        ::umask(ours);
+        QCOMPARE(given, QByteArray("0022"));
+        QCOMPARE(inherited, QByteArray("0077"));
     }
 
     // The signal comes when the thread that started the child ends, not only

@@ -236,6 +236,17 @@ private slots:
             << cut
             << QStringLiteral("When the acquisition was closed, 2 response(s) were still loading: the HAR holds each "
                               "as cut by the close");
+        QVariantMap tabs = captured;
+        tabs.insert(QStringLiteral("HarTabsNotCaptured"),
+                    QStringLiteral("2026-12-29T11:20:00.125Z http://127.0.0.1:8080/next.html: the new window's "
+                                   "DevTools target did not appear\n2026-12-29T11:21:00.125Z about:blank: the page's "
+                                   "DevTools connection closed"));
+        QTest::newRow("tabs not captured")
+            << tabs
+            << QStringLiteral("The traffic of these tabs was not captured, and the HAR holds none of their requests "
+                              "and responses: 2026-12-29T11:20:00.125Z http://127.0.0.1:8080/next.html: the new "
+                              "window's DevTools target did not appear; 2026-12-29T11:21:00.125Z about:blank: the "
+                              "page's DevTools connection closed");
         QVariantMap unknown = captured;
         unknown.insert(QStringLiteral("HarResponsesCutAtClose"), QStringLiteral("-1"));
         QTest::newRow("responses cut by the close, of a number not told")

@@ -24,6 +24,37 @@ inline bool writeJson(const QString& path, const QJsonObject& object)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QJsonDocument(object).toJson()) > 0;
 }
 
+// The openssl run-time folder of a time-stamp client that trusts the authority
+// of the stand-in with that data folder (and no other).
+inline bool trustAuthority(const QString& standinData, const QString& runtime)
+{
+    QDir().mkpath(runtime);
+    QFile::remove(runtime + QStringLiteral("/cacert.pem"));
+    QFile::remove(runtime + QStringLiteral("/tsa.crt"));
+    if (!QFile::copy(standinData + QStringLiteral("/ca.pem"), runtime + QStringLiteral("/cacert.pem")) ||
+        !QFile::copy(standinData + QStringLiteral("/tsa.pem"), runtime + QStringLiteral("/tsa.crt")))
+        return false;
+    QFile config(runtime + QStringLiteral("/openssl.cfg"));
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        config.write("# time-stamp client configuration\n") <= 0)
+        return false;
+    return true;
+}
+
+// The data folder of a stand-in that plays another time-stamp authority than the
+// one of startServices, with keys of its own (started once to make them); empty
+// when it did not start.
+inline QString makeOtherAuthority(const QString& folder, QString* error)
+{
+    StandinServer other;
+    other.setAuthoritySet(QStringLiteral("standin-other-authority"));
+    const QString data = QDir(folder).filePath(QStringLiteral("other-standin"));
+    if (!other.start(data, error))
+        return {};
+    other.stop();
+    return data;
+}
+
 // Starts the stand-in and writes the settings file. Must run before anything reads
 // the service settings (they are read once per process).
 inline bool startServices(const QString& folder, StandinServer& standin, QString* error, QJsonObject extraSettings = {})
@@ -40,16 +71,8 @@ inline bool startServices(const QString& folder, StandinServer& standin, QString
         return false;
 
     const QString runtime = QDir(folder).filePath(QStringLiteral("ts-runtime"));
-    QDir().mkpath(runtime);
-    QFile::remove(runtime + QStringLiteral("/cacert.pem"));
-    QFile::remove(runtime + QStringLiteral("/tsa.crt"));
-    if (!QFile::copy(data + QStringLiteral("/ca.pem"), runtime + QStringLiteral("/cacert.pem")) ||
-        !QFile::copy(data + QStringLiteral("/tsa.pem"), runtime + QStringLiteral("/tsa.crt")))
+    if (!trustAuthority(data, runtime))
         return false;
-    QFile config(runtime + QStringLiteral("/openssl.cfg"));
-    if (!config.open(QIODevice::WriteOnly) || config.write("# time-stamp client configuration\n") <= 0)
-        return false;
-    config.close();
 
     values.insert(QStringLiteral("timeStampAuthority"), standin.url(QStringLiteral("tsa")).toString());
     values.insert(QStringLiteral("timeStampRuntimeDirectory"), runtime);

@@ -1,9 +1,12 @@
 // RFC 3161 time stamps against the stand-in's authority.
 
 #include "core/sealing/TS.h"
+#include "core/sealing/TimestampText.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -12,6 +15,18 @@
 using ArchiveTest::writeFile;
 
 namespace {
+
+bool flipByte(const QString& path, qsizetype at)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (at < 0 || at >= bytes.size())
+        return false;
+    bytes[at] = char(bytes.at(at) ^ 0x01);
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
 
 QStringList artifacts(const QString& file)
 {
@@ -30,12 +45,21 @@ class TestTimestamps : public QObject
 
     QTemporaryDir m_dir;
     StandinServer m_standin;
+    // The run-time folder of a machine that trusts another authority only.
+    QString m_otherRuntime;
 
 private slots:
     void initTestCase()
     {
         QString error;
         QVERIFY2(SealingTest::startServices(m_dir.path(), m_standin, &error), qPrintable(error));
+        const QString other = SealingTest::makeOtherAuthority(m_dir.path(), &error);
+        QVERIFY2(!other.isEmpty(), qPrintable(error));
+        m_otherRuntime = m_dir.filePath("other-ts");
+        // The checks' own work folders go here.
+        QVERIFY(QDir().mkpath(m_dir.filePath("tmp")));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath("tmp")));
+        QVERIFY(SealingTest::trustAuthority(other, m_otherRuntime));
     }
 
     void stampVerifiesWithTheStandardTool()
@@ -67,23 +91,128 @@ private slots:
         QVERIFY(writeFile(file, "{\"summary\": 1}"));
         QVERIFY(TS::doTS(file, file + ".tsq", file + ".tsr"));
         const TimestampRequestOptions options;
-        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options), TimestampVerdict::Verified);
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options).verdict, TimestampVerdict::Verified);
         // No query is needed.
         QVERIFY(QFile::remove(file + ".tsq"));
-        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options), TimestampVerdict::Verified);
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options).verdict, TimestampVerdict::Verified);
 
         QVERIFY(writeFile(file, "{\"summary\": 2}"));
-        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options), TimestampVerdict::Failed);
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options).verdict, TimestampVerdict::Failed);
         QVERIFY(writeFile(file, "{\"summary\": 1}"));
         QVERIFY(QFile::resize(file + ".tsr", QFileInfo(file + ".tsr").size() / 2));
-        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options), TimestampVerdict::Failed);
-        QCOMPARE(TS::verifyReplyForFile(file, file + ".missing", options), TimestampVerdict::Failed);
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options).verdict, TimestampVerdict::Failed);
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".missing", options).verdict, TimestampVerdict::Failed);
 
         // Without the authority's certificates nothing can be said.
         TimestampRequestOptions elsewhere;
         elsewhere.runtimeDirectory = m_dir.filePath("no-certificates");
         QVERIFY(QDir().mkpath(elsewhere.runtimeDirectory));
-        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", elsewhere), TimestampVerdict::Unavailable);
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", elsewhere).verdict, TimestampVerdict::Unavailable);
+    }
+
+    // One reply judged where its authority is trusted and where only another one
+    // is: intact, it is the other machine's "untrusted", naming its signer and
+    // time; a reply of other data or with a changed byte is a failure on both.
+    void replyOfAnotherAuthority_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("trusted");
+        QTest::addColumn<int>("elsewhere");
+        const int verified = int(TimestampVerdict::Verified);
+        const int failed = int(TimestampVerdict::Failed);
+        QTest::newRow("as made") << "" << verified << int(TimestampVerdict::Untrusted);
+        QTest::newRow("reply of other data") << "other data" << failed << failed;
+        QTest::newRow("imprint changed in the token") << "imprint" << failed << failed;
+        QTest::newRow("signature damaged") << "signature" << failed << failed;
+        QTest::newRow("cut short") << "cut" << failed << failed;
+    }
+
+    void replyOfAnotherAuthority()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, trusted);
+        QFETCH(int, elsewhere);
+        const QString file = m_dir.filePath("carried-summary.json");
+        const QByteArray content("{\"carried\": true}");
+        QVERIFY(writeFile(file, content));
+        QVERIFY(TS::doTS(file, file + ".tsq", file + ".tsr"));
+        const QString reply = file + ".tsr";
+        QFile stored(reply);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray token = stored.readAll();
+        stored.close();
+        if (change == "other data") {
+            const QString other = m_dir.filePath("other-summary.json");
+            QVERIFY(writeFile(other, "{\"other\": true}"));
+            QVERIFY(TS::doTS(other, other + ".tsq", other + ".tsr"));
+            QVERIFY(QFile::remove(reply) && QFile::copy(other + ".tsr", reply));
+        } else if (change == "imprint") {
+            const qsizetype at = token.indexOf(QCryptographicHash::hash(content, QCryptographicHash::Sha256));
+            QVERIFY(at > 0);
+            QVERIFY(flipByte(reply, at + 7));
+        } else if (change == "signature") {
+            // The last bytes of the token are its signature value.
+            QVERIFY(flipByte(reply, token.size() - 20));
+        } else if (change == "cut") {
+            QVERIFY(QFile::resize(reply, token.size() - 40));
+        }
+
+        QCOMPARE(int(TS::verifyReplyForFile(file, reply, TimestampRequestOptions()).verdict), trusted);
+        TimestampRequestOptions options;
+        options.runtimeDirectory = m_otherRuntime;
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const TimestampCheck check = TS::verifyReplyForFile(file, reply, options);
+        QCOMPARE(int(check.verdict), elsewhere);
+        QCOMPARE(check.trustFile, QDir(m_otherRuntime).absoluteFilePath("cacert.pem"));
+        if (check.verdict != TimestampVerdict::Untrusted)
+            return;
+        QCOMPARE(check.signer, QStringLiteral("CN=Quorvex Stand-in TSA,O=Quorvex Stand-in"));
+        const QDateTime stated = QDateTime::fromString(check.stampTime, Qt::ISODateWithMs);
+        QVERIFY2(stated.isValid() && stated.timeSpec() == Qt::UTC, qPrintable(check.stampTime));
+        QVERIFY2(qAbs(stated.secsTo(before)) < 120, qPrintable(check.stampTime));
+        // The check leaves nothing of its own behind.
+        QCOMPARE(QDir(m_dir.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    // What openssl prints of a token is outside input: read with care.
+    void opensslTextIsReadCarefully_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("as printed") << QByteArray("subject=CN=TSA,O=Lab\nTime stamp: Dec 30 02:40:59.423 2026 GMT\n")
+                                    << "CN=TSA,O=Lab"
+                                    << "2026-12-30T02:40:59.423Z";
+        QTest::newRow("day padded, no fraction")
+            << QByteArray("Status: Granted.\r\nTime stamp: Mar  4 10:11:12 2024 GMT\r\n") << ""
+            << "2024-03-04T10:11:12Z";
+        QTest::newRow("fraction beyond milliseconds")
+            << QByteArray("Time stamp: Jan 01 00:00:00.4567891 2030 GMT") << ""
+            << "2030-01-01T00:00:00.456Z";
+        QTest::newRow("no such date") << QByteArray("Time stamp: Feb 30 00:00:00 2030 GMT") << ""
+                                      << "Feb 30 00:00:00 2030 GMT";
+        QTest::newRow("not UTC") << QByteArray("Time stamp: Feb 3 00:00:00 2030") << ""
+                                 << "Feb 3 00:00:00 2030";
+        QTest::newRow("unknown month") << QByteArray("Time stamp: Foo 3 00:00:00 2030 GMT") << ""
+                                       << "Foo 3 00:00:00 2030 GMT";
+        QTest::newRow("no lines") << QByteArray("Verification: OK\n") << ""
+                                  << "";
+        QTest::newRow("control and direction characters") << QByteArray("subject=CN=\x1b[2J\xe2\x80\xae"
+                                                                        "evil\xe2\x80\xa8x\n")
+                                                          << QStringLiteral("CN=\uFFFD[2J\uFFFDevil\uFFFDx") << "";
+        QTest::newRow("not UTF-8") << QByteArray("subject=CN=\xff\xfe\n") << QStringLiteral("CN=\uFFFD\uFFFD") << "";
+        QTest::newRow("long subject") << QByteArray("subject=") + QByteArray(2000, 'a')
+                                      << QString(TimestampText::SubjectLimit, QLatin1Char('a')) + QChar(0x2026) << "";
+    }
+
+    void opensslTextIsReadCarefully()
+    {
+        QFETCH(QByteArray, output);
+        QFETCH(QString, subject);
+        QFETCH(QString, time);
+        QCOMPARE(TimestampText::subject(output), subject);
+        QCOMPARE(TimestampText::stampTime(output), time);
     }
 
     void failuresLeaveNoArtifacts_data()

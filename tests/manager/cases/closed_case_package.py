@@ -14,7 +14,11 @@ acquisition package, "reviewcopy:ID" a folder ID in the case archive holding
 what a review of the acquisition ID unpacked and kept (as closures before the
 copy was left out packed it), "bomb" a case archive that holds more than it declares,
 "zip64bomb" a case archive whose ZIP64 sizes declare 10 GiB, "noreport" a
-package without its case report, "notzip" a package that is no ZIP archive.
+package without its case report, "notzip" a package that is no ZIP archive,
+"evidencealtered" an evidence summary that differs from the acquisition's hash
+list, "evidenceunlisted" one that the list does not name, "nohashlist" an
+acquisition package without its hash list. OUT/source-evidence-summary.json and
+OUT/source-evidence-receipt.json are the evidence's summary and receipt as listed.
 """
 import argparse
 import hashlib
@@ -105,6 +109,19 @@ def declare_zip64(entries, name, size):
     return bytes(data)
 
 
+def hash_list(entries):
+    """An acquisition's hash list of the entries, in the form the acquisition writes."""
+    header = ("Full Path & Filename\tCreated Time UTC\tLast Modified Time UTC\tFile Size Bytes\tAcquisition Hash "
+              "Timestamp UTC\tSHA2-256 At The Time Of Acquisition (from DB)\tSHA3-256 At The Time Of Acquisition "
+              "(from DB)\tMD5 At The Time Of Acquisition (from DB)")
+    lines = [header]
+    for name, data in entries:
+        lines.append("\t".join(["/" + name, "2026-12-18 10:00:00.000", "2026-12-18 10:00:00.000", str(len(data)),
+                                "2026-12-18 10:00:01.000", hashlib.sha256(data).hexdigest(),
+                                hashlib.sha3_256(data).hexdigest(), hashlib.md5(data).hexdigest()]))
+    return ("\n".join(lines) + "\n").encode()
+
+
 def case_file(case_id, name, payload, comment="kept"):
     """The package, summary and receipt of one case file."""
     case_info = {"Added by": "Ada Lovelace", "Case ID": case_id, "File ID": name}
@@ -172,10 +189,21 @@ def main():
         with open(os.path.join(out, "source-files", name), "wb") as handle:
             handle.write(data)
 
-    evidence = zip_bytes([(EVIDENCE + "-summary.json", b'{"evidence": 1}'),
-                          (EVIDENCE + "-summary-json-timestamp.json", b'{"stamp": 1}'),
+    # The evidence archive holds the evidence's own files with their summaries;
+    # the evidence package holds the archive with its summary and receipt, which
+    # the acquisition also keeps beside the packages.
+    evidence = zip_bytes([(EVIDENCE + "-PageSource.txt", b"<html>page</html>"),
+                          (EVIDENCE + "-PageSource-summary.json", b'{"page source": 1}'),
+                          (EVIDENCE + "-Screenshot-A4-summary.json", b'{"screenshot": 1}'),
                           ("payload/page.png", b"\x89PNG" + bytes(500))])
-    sealed = zip_bytes([("page.png", b"\x89PNG" + bytes(700)), (EVIDENCE + "-summary.json", b'{"sealed": 1}')])
+    evidence_summary = json.dumps({"File information": {
+        "File Name": EVIDENCE + "-archive.zip", "File Size (in bytes)": str(len(evidence)),
+        "SHA2_256 HASH": hashlib.sha256(evidence).hexdigest()}}).encode()
+    evidence_receipt = json.dumps({"Status": "success", "res0": {
+        "BlockchainName": "Stand-in Chain", "TransactionID": "ab" * 32, "EvidenceID": EVIDENCE,
+        "SubmittedHash": hashlib.sha256(evidence_summary).hexdigest(), "Status": "timestamped"}}).encode()
+    sealed = zip_bytes([(EVIDENCE + "-archive.zip", evidence), (EVIDENCE + "-summary.json", evidence_summary),
+                        (EVIDENCE + "-summary-json-timestamp.json", evidence_receipt)])
     with open(os.path.join(out, "source-evidence.zip"), "wb") as handle:
         handle.write(sealed)
     database = b"acquisition database"
@@ -185,7 +213,20 @@ def main():
                                         value if name == "evidenceid" else EVIDENCE)
     acquisition_entries = [(ACQ + "-DB.sqlite", database),
                            ("Evidences/" + EVIDENCE + "-archive.zip", evidence),
-                           ("Evidences/" + EVIDENCE + ".zip", sealed)]
+                           ("Evidences/" + EVIDENCE + ".zip", sealed),
+                           ("Evidences/" + EVIDENCE + "-summary.json", evidence_summary),
+                           ("Evidences/" + EVIDENCE + "-summary-json-timestamp.json", evidence_receipt)]
+    with open(os.path.join(out, "source-evidence-summary.json"), "wb") as handle:
+        handle.write(evidence_summary)
+    with open(os.path.join(out, "source-evidence-receipt.json"), "wb") as handle:
+        handle.write(evidence_receipt)
+    listed = list(acquisition_entries)
+    if variant == "evidencealtered":
+        acquisition_entries[3] = (acquisition_entries[3][0], evidence_summary.replace(b"File", b"file"))
+    if variant == "evidenceunlisted":
+        listed = listed[:3] + listed[4:]
+    if variant != "nohashlist":
+        acquisition_entries.append((ACQ + "-hashlist.txt", hash_list(listed)))
     if variant == "evidencetwice":
         acquisition_entries.append(("Evidences/" + EVIDENCE + ".zip", sealed))
     if variant == "nestedlink":

@@ -17,6 +17,10 @@ unstamp  the case's RFC 3161 files (".tsq", ".tsr", ".tsq_text") leave the
       package and ACQUISITION's leave the case archive, whose hash list still
       names them; the case summaries are rewritten to match the case archive.
 unlist  as unstamp, and the case hash list no longer names ACQUISITION's files.
+unsign  one byte of the signature of the case's RFC 3161 reply changes; nothing
+      else of the package does.
+restamp  the case's RFC 3161 reply is ACQUISITION's, a reply that the authority
+      signed for another file; nothing else of the package changes.
 report  one byte of ACQUISITION's report in the case archive (PATH there when
       given, else ACQUISITION-report.pdf) changes and its line of the case hash
       list is rewritten to match; the case's RFC 3161 files leave the package and
@@ -132,6 +136,17 @@ def main():
         unpack(package, outer, password)
         inner_archive = os.path.join(outer, case_id + "-archive.zip")
         unpack(inner_archive, inner)
+        reply = os.path.join(outer, case_id + "-summary.json.tsr")
+        if mode in ("unsign", "restamp"):
+            if mode == "unsign":
+                # The token ends with its signature value.
+                data = bytearray(open(reply, "rb").read())
+                data[-20] ^= 0x01
+                open(reply, "wb").write(bytes(data))
+            else:
+                shutil.copyfile(os.path.join(inner, acquisition + "-summary.json.tsr"), reply)
+            pack(outer, package, password)
+            return
         if mode == "file":
             folder = os.path.join(work, "acquisition")
             archive = os.path.join(inner, acquisition + "-archive.zip")

@@ -38,6 +38,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -226,6 +227,34 @@ class TestCaseClosureFaults : public QObject
             request.acquisitions.append(
                 recordedPackage(id, request.caseDirectory + QLatin1Char('/') + id + QStringLiteral("-summary.json")));
         return IntegrityCheck::run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
+    }
+
+    // The package imported into a fresh data folder of that name; whether the
+    // import said it holds.
+    bool importInto(const QString& name, const QString& file)
+    {
+        const QString target = m_home.filePath(name);
+        QDir().mkpath(userFolderOf(target));
+        QDir().mkpath(target + QStringLiteral("/Temp"));
+        m_host.configuration->setDataFolder(target);
+        m_host->updateStorage();
+        if (!m_host->selectImportCase(QUrl::fromLocalFile(file).toString()) || !m_host->importNeedPassword())
+            return false;
+        return m_host->importCase(CasePassword);
+    }
+
+    // The imported case selected and checked whole.
+    QMap<QString, QStringList> checkImported()
+    {
+        m_host->caseChanged(caseRow(m_host.controller.get(), CaseId));
+        return verifyWholeCase(CasePassword);
+    }
+
+    // The case list's status text of the case.
+    QString listedState()
+    {
+        TableViewModel* model = m_host->caseModel();
+        return model->data(model->index(caseRow(m_host.controller.get(), CaseId), 2), Qt::DisplayRole).toString();
     }
 
     static bool rewrite(const QString& data, const QString& mode, const QString& target = QString())
@@ -499,16 +528,6 @@ private slots:
         const QString package = packages + QLatin1Char('/') + CaseId + QStringLiteral(".zip");
         QVERIFY(QFile::copy(packageOf(source), package));
 
-        const auto importInto = [&](const QString& name, const QString& file) {
-            const QString target = m_home.filePath(name);
-            QDir().mkpath(userFolderOf(target));
-            QDir().mkpath(target + QStringLiteral("/Temp"));
-            m_host.configuration->setDataFolder(target);
-            m_host->updateStorage();
-            if (!m_host->selectImportCase(QUrl::fromLocalFile(file).toString()) || !m_host->importNeedPassword())
-                return false;
-            return m_host->importCase(CasePassword);
-        };
         QVERIFY(importInto(QStringLiteral("import-target"), package));
         QCOMPARE(m_host->importError(), QString());
         QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);
@@ -521,10 +540,6 @@ private slots:
                  CaseId + QStringLiteral(".zip|") + QString::number(QFileInfo(package).size()));
         const QString stampsOf = AcquisitionIds.first() + QStringLiteral("-summary.json.tsr");
         const QString caseStamp = CaseId + QStringLiteral("-summary.json.tsr");
-        const auto checkImported = [&] {
-            m_host->caseChanged(caseRow(m_host.controller.get(), CaseId));
-            return verifyWholeCase(CasePassword);
-        };
         const QMap<QString, QStringList> imported = checkImported();
         QCOMPARE(imported.keys(), (QStringList{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId}));
         for (auto it = imported.cbegin(); it != imported.cend(); ++it)
@@ -593,6 +608,113 @@ private slots:
                  qPrintable(m_host->importError()));
         QVERIFY(!m_host->importNeedPassword());
         QCOMPARE(dataSnapshot(victim), before);
+    }
+
+    // The package carried to a machine that trusts another time-stamp authority:
+    // every digest matches and every stamp holds by the signer certificate it
+    // carries, so the import and the check name the authority that this machine
+    // does not trust and mark nothing altered; trusting the first authority, the
+    // same case verifies. A case reply whose signature was damaged, or that is
+    // another file's, is altered whichever authority the machine trusts.
+    void packageOfAnotherAuthorityIsNoAlteration()
+    {
+        const QString source = freshData(QStringLiteral("authority-source"));
+        QVERIFY(showData(source));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        const QString packages = m_home.filePath(QStringLiteral("authority-packages"));
+        const auto packageCopy = [&](const QString& mode) {
+            const QString copy =
+                packages + QLatin1Char('/') + mode + QLatin1Char('/') + CaseId + QStringLiteral(".zip");
+            if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(packageOf(source), copy))
+                return QString();
+            if (mode != QLatin1String("carried") &&
+                toolCode(QStringLiteral("python3"), {QStringLiteral(REWRITE_SCRIPT), copy, CasePassword, packages, mode,
+                                                     AcquisitionIds.first()}) != 0)
+                return QString();
+            return copy;
+        };
+        const QString carried = packageCopy(QStringLiteral("carried"));
+        const QString unsigned_ = packageCopy(QStringLiteral("unsign"));
+        const QString restamped = packageCopy(QStringLiteral("restamp"));
+        QVERIFY(!carried.isEmpty() && !unsigned_.isEmpty() && !restamped.isEmpty());
+
+        QString error;
+        const QString other = SealingTest::makeOtherAuthority(m_home.path(), &error);
+        QVERIFY2(!other.isEmpty(), qPrintable(error));
+        const QString runtime = m_home.filePath(QStringLiteral("ts-runtime"));
+        const auto trustOwn = qScopeGuard([&] { SealingTest::trustAuthority(m_standin.dataDir(), runtime); });
+        QVERIFY(SealingTest::trustAuthority(other, runtime));
+        const QString signer = QStringLiteral("CN=Quorvex Stand-in TSA,O=Quorvex Stand-in");
+        const QString advice =
+            QStringLiteral("To trust that authority, add its CA certificate to %1%2%3.")
+                .arg(QChar(0x2068), QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem")), QChar(0x2069));
+        const auto untrustedLine = [&](const QString& id) {
+            return QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: "
+                                  "%1-summary.json.tsr, signed by %2%3%4 at %2")
+                .arg(id, QChar(0x2068), signer, QChar(0x2069));
+        };
+        const QStringList records{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId};
+        const auto untrustedRecord = [](const QString& id) {
+            return QStringList{QStringLiteral("untrusted"),
+                               QStringLiteral("timestamp-untrusted ") + id + QStringLiteral("-summary.json")};
+        };
+
+        QVERIFY(!importInto(QStringLiteral("authority-carried"), carried));
+        QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Untrusted Time-Stamp Authority"));
+        const QString told = m_host->importError();
+        QVERIFY2(told.startsWith(QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove "
+                                                "it:\n") +
+                                 untrustedLine(CaseId)),
+                 qPrintable(told));
+        for (const QString& id : AcquisitionIds)
+            QVERIFY2(told.contains(untrustedLine(id)), qPrintable(told));
+        QVERIFY2(told.endsWith(QLatin1Char('\n') + advice), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("hashes mismatch")) && !told.contains(QStringLiteral("does not verify")),
+                 qPrintable(told));
+        QMap<QString, QStringList> found = checkImported();
+        QCOMPARE(found.keys(), records);
+        for (const QString& id : records)
+            QCOMPARE(found.value(id), untrustedRecord(id));
+        QCOMPARE(m_host->integrity()->outcome(), QStringLiteral("untrusted"));
+        QString details;
+        for (const QVariant& result : m_host->integrity()->results())
+            if (result.toMap().value(QStringLiteral("id")) == CaseId)
+                details = result.toMap().value(QStringLiteral("details")).toString();
+        QVERIFY2(details.contains(QStringLiteral("Signed by %1%2%3 at ").arg(QChar(0x2068), signer, QChar(0x2069))) &&
+                     details.endsWith(advice),
+                 qPrintable(details));
+        QCOMPARE(listedState(), QStringLiteral("Closed"));
+        for (QObject* acquisition : m_host->selectedCase()->acquisitions())
+            QVERIFY(!acquisition->property("integrityAltered").toBool());
+        // Where the first authority is trusted, the same case verifies.
+        QVERIFY(SealingTest::trustAuthority(m_standin.dataDir(), runtime));
+        found = checkImported();
+        for (const QString& id : records)
+            QCOMPARE(found.value(id), QStringList{QStringLiteral("verified")});
+
+        // A broken case reply is altered on both machines; the acquisitions' hold.
+        const QString caseMismatch = QStringLiteral("timestamp-mismatch ") + CaseId + QStringLiteral("-summary.json");
+        for (const QString& package : {unsigned_, restamped}) {
+            const QString name = QFileInfo(QFileInfo(package).path()).fileName();
+            QVERIFY(SealingTest::trustAuthority(other, runtime));
+            QVERIFY(!importInto(QStringLiteral("authority-") + name, package));
+            QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+            const QString broken = m_host->importError();
+            QVERIFY2(broken.contains(QStringLiteral("RFC 3161 time stamp does not verify: ") + CaseId +
+                                     QStringLiteral("-summary.json.tsr")) &&
+                         broken.contains(untrustedLine(AcquisitionIds.first())) && broken.endsWith(advice) &&
+                         !broken.contains(QStringLiteral("hashes mismatch")),
+                     qPrintable(broken));
+            found = checkImported();
+            QCOMPARE(found.value(CaseId), (QStringList{QStringLiteral("altered"), caseMismatch}));
+            QCOMPARE(found.value(AcquisitionIds.first()), untrustedRecord(AcquisitionIds.first()));
+            QCOMPARE(listedState(), QStringLiteral("Closed (Altered)"));
+            QVERIFY(SealingTest::trustAuthority(m_standin.dataDir(), runtime));
+            found = checkImported();
+            QCOMPARE(found.value(CaseId), (QStringList{QStringLiteral("altered"), caseMismatch}));
+            QCOMPARE(found.value(AcquisitionIds.first()), QStringList{QStringLiteral("verified")});
+        }
     }
 
     // A closed case closed again, whatever the view shows, changes nothing and says why.

@@ -400,19 +400,19 @@ private slots:
     void packageCheckAgainstItsSummary_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("passes");
-        QTest::newRow("as sealed, no time stamp") << "" << true;
-        QTest::newRow("upper-case digest in the summary") << "upper" << false;
-        QTest::newRow("archive changed") << "archive" << false;
-        QTest::newRow("empty report") << "report" << false;
-        QTest::newRow("summary not JSON") << "json" << false;
-        QTest::newRow("query without reply") << "query" << false;
+        QTest::addColumn<int>("match");
+        QTest::newRow("as sealed") << "" << int(SummaryMatch::Matches);
+        QTest::newRow("upper-case digest in the summary") << "upper" << int(SummaryMatch::HashDiffers);
+        QTest::newRow("archive changed") << "archive" << int(SummaryMatch::HashDiffers);
+        QTest::newRow("report changed") << "changed report" << int(SummaryMatch::HashDiffers);
+        QTest::newRow("empty report") << "report" << int(SummaryMatch::Unreadable);
+        QTest::newRow("summary not JSON") << "json" << int(SummaryMatch::Unreadable);
     }
 
     void packageCheckAgainstItsSummary()
     {
         QFETCH(QString, fault);
-        QFETCH(bool, passes);
+        QFETCH(int, match);
         QTemporaryDir dir;
         const QString archive = dir.filePath("C-1.zip");
         const QString report = dir.filePath("C-1-report.pdf");
@@ -442,10 +442,12 @@ private slots:
         }
         if (fault == "report")
             QVERIFY(QFile(report).resize(0));
-        const QString query = dir.filePath("C-1.tsq");
-        if (fault == "query")
-            QVERIFY(touch(query));
-        QCOMPARE(m_host->checkHash(summary, report, archive, query, dir.filePath("C-1.tsr")), passes);
+        if (fault == "changed report") {
+            QFile changed(report);
+            QVERIFY(changed.open(QIODevice::Append));
+            changed.write("z");
+        }
+        QCOMPARE(int(m_host->checkHash(summary, report, archive)), match);
     }
 
     // An export of an acquisition ends naming the file it wrote, or why it

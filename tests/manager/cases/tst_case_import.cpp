@@ -80,6 +80,18 @@ struct ImportFolders
     CaseImport::Plan plan() const { return CaseImport::plan(package(), user, temp); }
 };
 
+// The package of the variant made and imported without a password; false when
+// it could not be made or its first stage failed.
+bool importVariant(const ImportFolders& folders, const QString& variant, CaseImport::Outcome* outcome)
+{
+    const CaseImport::Plan plan = folders.plan();
+    if (!CasePackageFixture::make(folders.packages, caseId, QString(), variant) || !QDir().mkpath(plan.workFolder) ||
+        !CaseImport::extractPackage(plan, QString(), {}))
+        return false;
+    *outcome = CaseImport::restore(plan, QString(), {}, {});
+    return true;
+}
+
 } // namespace
 
 class TestCaseImport : public QObject
@@ -89,9 +101,12 @@ class TestCaseImport : public QObject
 private slots:
     void importsAClosedPackageWithItsPassword();
     void forcedZip64PackageImports();
+    void hashMismatchImportsWithAWarning_data();
     void hashMismatchImportsWithAWarning();
     void databasesNamingOnlyTheirOwnIdsImport_data();
     void databasesNamingOnlyTheirOwnIdsImport();
+    void evidenceMetadataItsHashListDoesNotVouchForStaysOut_data();
+    void evidenceMetadataItsHashListDoesNotVouchForStaysOut();
     void reviewCopiesInAnOlderPackageAreSkipped();
     void caseIdsThatNameNoSingleFolderAreRefused();
     void hostilePackagesChangeNothingOutsideTheWorkingFolder_data();
@@ -146,13 +161,21 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     for (const QString& path : caseEntries.keys())
         QVERIFY2(!path.endsWith(QLatin1String("-archive.zip")) || path.startsWith(QLatin1String("files/")),
                  qPrintable(path));
-    for (const QString& kept :
-         {acquisitionId + QStringLiteral("-summary.json"),
-          acquisitionId + QStringLiteral("-summary-json-timestamp.json"),
-          acquisitionId + QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite"),
-          acquisitionId + QStringLiteral("/Evidences/") + evidenceId + QStringLiteral("-summary.json"),
-          acquisitionId + QStringLiteral("/Evidences/") + evidenceId + QStringLiteral("-summary-json-timestamp.json")})
+    for (const QString& kept : {acquisitionId + QStringLiteral("-summary.json"),
+                                acquisitionId + QStringLiteral("-summary-json-timestamp.json")})
         QVERIFY2(caseEntries.contains(kept), qPrintable(kept));
+    // The acquisition folder holds what the finished acquisition kept: its
+    // database and each evidence's summary and receipt as its hash list names
+    // them, none of the summaries inside the evidence archive.
+    const QString evidences = QStringLiteral("Evidences/") + evidenceId;
+    QCOMPARE(CasePackageFixture::snapshot(caseFolder + QLatin1Char('/') + acquisitionId).keys(),
+             (QStringList{acquisitionId + "-DB.sqlite", "Evidences", evidences + "-summary-json-timestamp.json",
+                          evidences + "-summary.json"}));
+    const QString acquisitionFolder = caseFolder + QLatin1Char('/') + acquisitionId + QLatin1Char('/');
+    QCOMPARE(CasePackageFixture::sha256(acquisitionFolder + evidences + "-summary.json"),
+             CasePackageFixture::sha256(folders.packages + QStringLiteral("/source-evidence-summary.json")));
+    QCOMPARE(CasePackageFixture::sha256(acquisitionFolder + evidences + "-summary-json-timestamp.json"),
+             CasePackageFixture::sha256(folders.packages + QStringLiteral("/source-evidence-receipt.json")));
     // The user folder keeps the package copy and the summary, not the report or the archive.
     QCOMPARE(CasePackageFixture::sha256(folders.user + QLatin1Char('/') + caseId + QStringLiteral(".zip")),
              CasePackageFixture::sha256(folders.package()));
@@ -181,8 +204,23 @@ void TestCaseImport::forcedZip64PackageImports()
              QStringLiteral("Closed"));
 }
 
+void TestCaseImport::hashMismatchImportsWithAWarning_data()
+{
+    QTest::addColumn<int>("match");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a hash differs") << int(SummaryMatch::HashDiffers)
+                                    << "ATTENTION! The case was imported correctly but the Evidence Integrity check "
+                                       "failed due to hashes mismatch.";
+    // No hash differs: none is said to.
+    QTest::newRow("summary unreadable") << int(SummaryMatch::Unreadable)
+                                        << "ATTENTION! The case was imported, but its summary cannot be read: the "
+                                           "hashes it records were not checked.";
+}
+
 void TestCaseImport::hashMismatchImportsWithAWarning()
 {
+    QFETCH(int, match);
+    QFETCH(QString, told);
     ImportFolders folders;
     QVERIFY(CasePackageFixture::make(folders.packages, caseId));
     const CaseImport::Plan plan = folders.plan();
@@ -191,15 +229,15 @@ void TestCaseImport::hashMismatchImportsWithAWarning()
     QStringList checked;
     const CaseImport::Outcome outcome =
         CaseImport::restore(plan, QString(),
-                            [&](const QString& summary, const QString& report, const QString& archive,
-                                const QString& query, const QString& reply) {
-                                checked = {summary, report, archive, query, reply};
-                                return false;
+                            [&](const QString& summary, const QString& report, const QString& archive) {
+                                checked = {summary, report, archive};
+                                return SummaryMatch(match);
                             },
                             {});
     QVERIFY(outcome.success);
     QVERIFY(!outcome.integrityOk);
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    QVERIFY2(outcome.error.startsWith(told + QLatin1Char('\n')), qPrintable(outcome.error));
     QCOMPARE(checked.at(2), plan.caseArchive);
     QVERIFY(QFileInfo::exists(CaseFolderFixture::databasePath(folders.user, caseId)));
 }
@@ -216,16 +254,48 @@ void TestCaseImport::databasesNamingOnlyTheirOwnIdsImport()
 {
     QFETCH(QString, variant);
     ImportFolders folders;
-    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
-    const CaseImport::Plan plan = folders.plan();
-    QVERIFY(QDir().mkpath(plan.workFolder));
-    QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
-    const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+    CaseImport::Outcome outcome;
+    QVERIFY(importVariant(folders, variant, &outcome));
     QVERIFY2(outcome.success, qPrintable(outcome.error));
     const QString database = folders.user + QLatin1Char('/') + caseId + QLatin1Char('/') + acquisitionId +
                              QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
     QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT AcquisitionID FROM AcquisitionMeta;")), acquisitionId);
-    QVERIFY(!QFileInfo::exists(plan.workFolder));
+    QVERIFY(!QFileInfo::exists(folders.plan().workFolder));
+}
+
+// An evidence summary or receipt that the acquisition's hash list does not name
+// with its digest never reaches the case folder: the case is imported with the
+// integrity warning, and what the list vouches for is there.
+void TestCaseImport::evidenceMetadataItsHashListDoesNotVouchForStaysOut_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QStringList>("restored");
+    const QString receipt = QStringLiteral("Evidences/") + evidenceId + QStringLiteral("-summary-json-timestamp.json");
+    QTest::newRow("summary differs from its hash list") << "evidencealtered" << QStringList{receipt};
+    QTest::newRow("summary not in the hash list") << "evidenceunlisted" << QStringList{receipt};
+    QTest::newRow("no hash list") << "nohashlist" << QStringList();
+}
+
+void TestCaseImport::evidenceMetadataItsHashListDoesNotVouchForStaysOut()
+{
+    QFETCH(QString, variant);
+    QFETCH(QStringList, restored);
+    ImportFolders folders;
+    CaseImport::Outcome outcome;
+    QVERIFY(importVariant(folders, variant, &outcome));
+    QVERIFY2(outcome.success, qPrintable(outcome.refusal + outcome.error));
+    QVERIFY(!outcome.integrityOk);
+    QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    QVERIFY2(outcome.error.startsWith(QStringLiteral("ATTENTION! The case was imported correctly but the Evidence "
+                                                     "Integrity check failed due to hashes mismatch.\n")),
+             qPrintable(outcome.error));
+    const QString acquisitionFolder = folders.user + QLatin1Char('/') + caseId + QLatin1Char('/') + acquisitionId;
+    QStringList evidenceFiles;
+    for (const QString& path : CasePackageFixture::snapshot(acquisitionFolder).keys())
+        if (path.startsWith(QLatin1String("Evidences/")))
+            evidenceFiles.append(path);
+    QCOMPARE(evidenceFiles, restored);
+    QVERIFY(!QFileInfo::exists(folders.plan().workFolder));
 }
 
 // Closures before the review's copies were left out packed the folder of a

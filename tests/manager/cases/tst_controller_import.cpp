@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,7 +143,10 @@ private slots:
         QVERIFY(QDir().mkpath(packages));
         QVERIFY(CasePackageFixture::make(packages, Imported, QStringLiteral("pw")));
         const QString package = packages + QLatin1Char('/') + Imported + QStringLiteral(".zip");
-        m_host->caseChanged(0);
+        // The listed case clicked in the case table.
+        QQuickItem* table = ManagerTestHost::findItem(m_host->mainWindowObject(), QStringLiteral("caseModelTable"));
+        QVERIFY(table);
+        QMetaObject::invokeMethod(table, "selectAt", Q_ARG(QVariant, 0));
         QCOMPARE(m_host->selectedCase()->internalId(), Listed);
 
         QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(package).toString()));
@@ -176,6 +180,17 @@ private slots:
             QLatin1String("Case import still running; request rejected verifyIntegrity")));
         QCOMPARE(caseState(Imported), QStringLiteral("Closed"));
         QCOMPARE(caseState(Listed), QStringLiteral("Open"));
+        // The imported case is the selected one, with its acquisitions, as if
+        // it had been clicked: not the row selected before the import.
+        QVERIFY(m_host->selectedCase());
+        QCOMPARE(m_host->selectedCase()->internalId(), Imported);
+        QCOMPARE(m_host->caseModel()
+                     ->data(m_host->caseModel()->index(m_host->selectedCaseRow(), 0), Qt::DisplayRole)
+                     .toString(),
+                 Imported);
+        QCOMPARE(m_host->acquisitionTable()->GetTableModel()->rows, m_host->selectedCase()->acquisitions());
+        QVERIFY(!m_host->selectedCase()->acquisitions().isEmpty());
+        QCOMPARE(table->property("selectedRow").toInt(), m_host->selectedCaseRow());
 
         QVERIFY(!m_host->selectImportCase(package));
         QCOMPARE(m_host->importError(),

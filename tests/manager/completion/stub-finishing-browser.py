@@ -5,7 +5,10 @@
 #  - in an acquisition, unless QUORVEX_TEST_STUB_BEFORE_READY is set, answers the
 #    start-up channel with READY and waits for CONTINUE (when
 #    QUORVEX_TEST_STUB_NOTICES names a file, it then writes there the first line
-#    that comes on that connection within 30 s); it writes the fixture
+#    that comes on that connection within 30 s, and when
+#    QUORVEX_TEST_STUB_RECORD_FAILURE is set and that line is a capture failure,
+#    records it in the chain of custody as the browser does, from the source
+#    address "stub-browser"); it writes the fixture
 #    acquisition QUORVEX_TEST_STUB_FIXTURE (a folder whose names and database
 #    values hold the placeholder id) as the acquisition VELMO_ACQID of the case
 #    VELMO_CASEID below QUORVEX_TEST_STUB_USER_FOLDER, leaving out the database
@@ -26,6 +29,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 
 PLACEHOLDER = "A-20000101-000000000UTC"
 env = os.environ
@@ -50,6 +54,28 @@ def record_run():
     line["proxy"] = proxy
     with open(runs, "a") as handle:
         handle.write(json.dumps(line) + "\n")
+
+
+def capture_failure_note(line):
+    """The browser's chain-of-custody words for a CAPTURE-FAILED line."""
+    failure = json.loads(line[len(b"CAPTURE-FAILED "):].decode())
+    reason = failure["reason"] if failure["reason"].endswith((".", "!", "?")) else failure["reason"] + "."
+    if failure["captured"]:
+        return (f"PCAP Error: the system network traffic capture ended early, at {failure['time']}: {reason} "
+                "The network traffic dump holds only the traffic until then.")
+    return f"PCAP Error: the system network traffic was not captured; the capture failed at {failure['time']}: {reason}"
+
+
+def record_capture_failure(acquisition_id, line):
+    target = os.path.join(env["QUORVEX_TEST_STUB_USER_FOLDER"], env["VELMO_CASEID"], acquisition_id,
+                          acquisition_id + "-DB.sqlite")
+    database = sqlite3.connect(target)
+    database.execute("INSERT INTO ChainOfCustody (TimeStamp_UTC, Event_Type, Event_Description, Source_IP, "
+                     "Remote_IP, URL, Evidence_Filename, Evidence_Hash_SHA2_256) "
+                     "VALUES (?, 'Exception', ?, 'stub-browser', '', '', '', '')",
+                     (int(time.time() * 1000), capture_failure_note(line)))
+    database.commit()
+    database.close()
 
 
 def write_fixture(acquisition_id):
@@ -123,6 +149,9 @@ if env.get("QUORVEX_TEST_STUB_NOTICES"):
     with open(env["QUORVEX_TEST_STUB_NOTICES"], "wb") as out:
         out.write(notice)
 write_fixture(env["VELMO_ACQID"])
+if env.get("QUORVEX_TEST_STUB_NOTICES") and env.get("QUORVEX_TEST_STUB_RECORD_FAILURE") and \
+        notice.startswith(b"CAPTURE-FAILED "):
+    record_capture_failure(env["VELMO_ACQID"], notice.rstrip(b"\n"))
 if env.get("QUORVEX_TEST_STUB_CHILDREN"):
     quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
     stubborn = ("import signal, sys, time\n"

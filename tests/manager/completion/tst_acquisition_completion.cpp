@@ -445,41 +445,50 @@ private slots:
     }
 
     // A capture that fails, at the start or during the session: the browser is
-    // told at once over the start-up connection; the sealed chain of custody
-    // holds one Exception record with the time and tshark's reason, the meta
-    // and the report say it failed, never that the traffic was saved.
+    // told at once over the start-up connection and records it; the sealed
+    // chain of custody holds one Exception record with the time and the cause,
+    // the browser's, or the case manager's when the browser did not record it;
+    // the meta and the report say it failed, never that the traffic was saved.
     void failedCaptureIsNamedEverywhere_data()
     {
         QTest::addColumn<QByteArray>("standin");
+        QTest::addColumn<bool>("browserRecords");
         QTest::addColumn<bool>("captured");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("refused at start")
-            << QByteArray("echo \"Capturing on 'any'\" >&2\n"
-                          "echo 'tshark: You do not have permission to capture on device \"any\".' >&2\n"
-                          "echo '(socket: Operation not permitted)' >&2\nexit 2\n")
-            << false
-            << QStringLiteral("tshark: You do not have permission to capture on device \"any\". (socket: Operation "
-                              "not permitted) (tshark ended with exit code 2)")
-            << QStringLiteral("The network traffic of the acquisition session was not captured: the capture failed "
-                              "at");
+        const QByteArray refused("echo \"Capturing on 'any'\" >&2\n"
+                                 "echo 'tshark: You do not have permission to capture on device \"any\".' >&2\n"
+                                 "echo '(socket: Operation not permitted)' >&2\nexit 2\n");
+        const QString refusal = QStringLiteral("tshark ended with exit code 2: You do not have permission to capture "
+                                               "on device \"any\". (socket: Operation not permitted)");
+        const QString notCaptured =
+            QStringLiteral("The network traffic of the acquisition session was not captured: the capture failed at");
+        QTest::newRow("refused at start, recorded by the browser")
+            << refused << true << false << refusal << notCaptured;
+        QTest::newRow("refused at start, the browser gone") << refused << false << false << refusal << notCaptured;
         QTest::newRow("ends during the session")
             << QByteArray("printf captured > \"$6\"\n"
                           "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\n"
                           "sleep 1\necho 'tshark: The network adapter went away.' >&2\nexit 1\n")
-            << true << QStringLiteral("tshark: The network adapter went away. (tshark ended with exit code 1)")
+            << true << true << QStringLiteral("tshark ended with exit code 1: The network adapter went away")
             << QStringLiteral("The network traffic capture of the acquisition session ended early, at");
     }
 
     void failedCaptureIsNamedEverywhere()
     {
         QFETCH(QByteArray, standin);
+        QFETCH(bool, browserRecords);
         QFETCH(bool, captured);
         QFETCH(QString, reason);
         QFETCH(QString, reported);
         const QString notices = m_home.filePath(QStringLiteral("notices-%1").arg(m_serial + 1));
         qputenv("QUORVEX_TEST_STUB_NOTICES", notices.toUtf8());
-        const auto noticesOff = qScopeGuard([] { qunsetenv("QUORVEX_TEST_STUB_NOTICES"); });
+        browserRecords ? qputenv("QUORVEX_TEST_STUB_RECORD_FAILURE", "1")
+                       : qunsetenv("QUORVEX_TEST_STUB_RECORD_FAILURE");
+        const auto noticesOff = qScopeGuard([] {
+            qunsetenv("QUORVEX_TEST_STUB_NOTICES");
+            qunsetenv("QUORVEX_TEST_STUB_RECORD_FAILURE");
+        });
         Acquisition* acquisition = runWithTshark(QStringLiteral("failing-tshark-%1").arg(m_serial + 1), standin);
         QVERIFY(acquisition);
         const QString uid = acquisition->uid();
@@ -490,18 +499,22 @@ private slots:
         QCOMPARE(told.reason, reason);
         QCOMPARE(told.captured, captured);
 
+        // One record: the browser's when it recorded it, else the case manager's.
         const QString database = caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + uid + "-DB.sqlite";
         const QString custody = SqliteProgram::run(
-            database, QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM ChainOfCustody "
-                                     "WHERE Event_Description LIKE 'PCAP Error:%';"));
+            database, QStringLiteral("SELECT Event_Type || ' ' || Source_IP || ' ' || Event_Description FROM "
+                                     "ChainOfCustody WHERE Event_Description LIKE 'PCAP Error:%';"));
         const QString when = told.time.toString(Qt::ISODateWithMs);
+        const QString sentence = reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
         QCOMPARE(custody,
-                 captured ? QStringLiteral("Exception PCAP Error: the system network traffic capture ended early, at "
-                                           "%1: %2. The network traffic dump holds only the traffic until then.")
-                                .arg(when, reason)
-                          : QStringLiteral("Exception PCAP Error: the system network traffic was not captured; the "
-                                           "capture failed at %1: %2.")
-                                .arg(when, reason));
+                 QStringLiteral("Exception %1 ")
+                         .arg(browserRecords ? QStringLiteral("stub-browser") : QStringLiteral("127.0.0.1")) +
+                     (captured ? QStringLiteral("PCAP Error: the system network traffic capture ended early, at "
+                                                "%1: %2 The network traffic dump holds only the traffic until then.")
+                                     .arg(when, sentence)
+                               : QStringLiteral("PCAP Error: the system network traffic was not captured; the "
+                                                "capture failed at %1: %2")
+                                     .arg(when, sentence)));
         QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT PCAPFailureTime || ' ' || PCAPFailureReason "
                                                              "FROM AcquisitionMeta;")),
                  QString::number(told.time.toMSecsSinceEpoch()) + QLatin1Char(' ') + reason);

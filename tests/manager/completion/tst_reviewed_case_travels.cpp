@@ -1,19 +1,27 @@
 // A reviewed case travels as an investigator carries it, through the
-// controller: an acquisition (the stub browser), its review in the real
-// browser (closed over its channel with its clean-up run, or cut off by the end
-// of the case manager with the unpacked copy left whole), the case closed with
-// a password, exported, imported into a fresh data folder, verified, and the
-// imported acquisition reviewed again.
+// controller: an acquisition (the stub browser) with two sealed evidences, its
+// review in the real browser (closed over its channel with its clean-up run, or
+// cut off by the end of the case manager with the unpacked copy left whole),
+// the case closed with a password, exported, imported into a fresh data folder,
+// verified, and the imported acquisition reviewed again. The main window shows
+// of every evidence after the import what it showed before the close, and the
+// review unpacks the same evidence files.
 
 #include "manager/control/KalventController.h"
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/BlockChain.h"
 #include "core/records/Event.h"
+#include "core/records/Evidence.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
@@ -25,6 +33,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -42,6 +54,90 @@ const QString CasePassword = QStringLiteral("case pw 7");
 void touch(const QString& path, const QByteArray& bytes = "x")
 {
     QVERIFY(ManagerTestHost::writeFile(path, bytes));
+}
+
+struct SealedEvidence
+{
+    QString id;
+    Enums::EvidenceType type;
+    QString url;
+    QString comment;
+};
+
+const QList<SealedEvidence> Evidences{{QStringLiteral("E-20261205-100001000UTC"), Enums::EvidenceType::Screenshot,
+                                       QStringLiteral("http://127.0.0.1:8080/page.html"), QStringLiteral("first shot")},
+                                      {QStringLiteral("E-20261205-100002000UTC"), Enums::EvidenceType::FileDownload,
+                                       QStringLiteral("http://localhost:8081/report.csv"), QString()}};
+
+// One file of the evidence recorded in the chain of custody and the evidence table.
+void recordEvidenceFile(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                        const QString& acquisitionFolder, const SealedEvidence& evidence, const QString& path,
+                        Enums::EvidenceType type, const QString& url, const char* description)
+{
+    EvidenceFile file(path, acquisitionFolder, type, evidence.id);
+    Event event(Enums::EventType::System, QString::fromLatin1(description), url, QString(),
+                QStringLiteral("Mozilla/5.0 travels"), QString(), QStringLiteral("Travels page"), QString(), &file,
+                evidence.type);
+    QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
+    QVERIFY(database->AddEvidence(&event, session));
+}
+
+// A sealed evidence as the browser leaves it: its package holding the evidence
+// archive (the evidence's files, each with its summary, and their hash list) with the archive's
+// summary and blockchain receipt, which lie beside the package too, and the
+// evidence's rows; its folder is gone.
+void sealEvidence(const Storage& storage, AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                  const SealedEvidence& evidence)
+{
+    const QString acquisitionFolder = storage.AcquisitionDirecotry();
+    const QString base = storage.EvidenceRootDirectory() + QLatin1Char('/') + evidence.id;
+    const QString screenshot = base + QLatin1Char('/') + evidence.id + QStringLiteral("-Screenshot-A4.png");
+    QVERIFY(QDir().mkpath(base));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(evidence.type == Enums::EvidenceType::Screenshot ? Qt::darkCyan : Qt::darkYellow);
+    QVERIFY(picture.save(screenshot));
+    touch(base + QLatin1Char('/') + evidence.id + QStringLiteral("-Screenshot-A4-summary.json"), "{\"png\": 1}");
+    touch(base + QLatin1Char('/') + evidence.id + QStringLiteral("-PageSource.txt"), "<html>travels</html>");
+    touch(base + QLatin1Char('/') + evidence.id + QStringLiteral("-PageSource-summary.json"), "{\"source\": 1}");
+    const QString page = Evidences.first().url;
+    recordEvidenceFile(database, session, acquisitionFolder, evidence, screenshot, Enums::EvidenceType::Screenshot,
+                       page, "ScreenShot taken (PNG)");
+    if (evidence.type == Enums::EvidenceType::FileDownload) {
+        const QString download = base + QStringLiteral("/20261205-100002001UTC.csv");
+        touch(download, "a,b\n1,2\n");
+        touch(download + QStringLiteral("-summary.json"), "{\"csv\": 1}");
+        recordEvidenceFile(database, session, acquisitionFolder, evidence, download, Enums::EvidenceType::FileDownload,
+                           evidence.url, "File Download");
+    }
+    QVERIFY(AcquisitionHashList::CreateHashList(base + QLatin1Char('/') + evidence.id + QStringLiteral("-hashlist.txt"),
+                                                true, {}));
+    const QString archive = base + QStringLiteral("-archive.zip");
+    Bit7zWrapper archives;
+    QVERIFY(archives.compressDirectory(base, archive, QString(), {}));
+    const FileInfo archiveRecord(QFileInfo(archive), nullptr, false);
+    const QString summary = archiveRecord.saveSummaryJson(base, QString(), session.data(), false, QString(), QString(),
+                                                          QString(), QString(), false);
+    QVERIFY(!summary.isEmpty());
+    QFile summaryFile(summary);
+    QVERIFY(summaryFile.open(QIODevice::ReadOnly));
+    const QString summaryHash = QCryptographicHash::hash(summaryFile.readAll(), QCryptographicHash::Sha256).toHex();
+    const QJsonObject transaction{{"BlockchainName", "Stand-in Chain"},
+                                  {"TransactionID", QString(summaryHash).replace(0, 4, "7777")},
+                                  {"EvidenceID", evidence.id},
+                                  {"SubmittedHash", summaryHash},
+                                  {"ExplorerUrl", "http://127.0.0.1:1/timestamp/tx/"},
+                                  {"Status", "timestamped"}};
+    const QString receipt = base + BlockChain::RawFileSuffix;
+    touch(receipt, QJsonDocument(QJsonObject{{"Status", "success"}, {"res0", transaction}}).toJson());
+    recordEvidenceFile(database, session, acquisitionFolder, evidence, archive, Enums::EvidenceType::Archive, page,
+                       "Evidence archive saved");
+    const QString package = base + QStringLiteral(".zip");
+    QVERIFY(archives.compressFiles(package, {archive, summary, receipt}, QString(), {}));
+    recordEvidenceFile(database, session, acquisitionFolder, evidence, package, Enums::EvidenceType::Archive, page,
+                       "Evidence package saved");
+    if (!evidence.comment.isEmpty())
+        QVERIFY(AcquisitionMetaOperations::AddEvidenceMeta(database, evidence.id, evidence.comment));
+    QVERIFY(QDir(base).removeRecursively());
 }
 
 } // namespace
@@ -146,19 +242,85 @@ class TestReviewedCaseTravels : public QObject
         return acquisition->uid();
     }
 
-    // The review of the selected case's acquisition in the real browser, its
-    // window up; false when it did not come up.
-    bool openReview(const QString& uid, const QString& password)
+    // The acquisition of the selected case selected as a click on its row does.
+    bool selectAcquisition(const QString& uid)
     {
-        if (!installBrowser(true))
-            return false;
         const QList<QObject*>& rows = m_host->acquisitionTable()->GetTableModel()->rows;
         int row = -1;
         for (int index = 0; index < rows.size(); ++index)
             if (qobject_cast<Acquisition*>(rows.at(index))->uid() == uid)
                 row = index;
         m_host->acquisitionChanged(row);
-        if (!m_host->selectedAcquisition() || m_host->selectedAcquisition()->uid() != uid)
+        return m_host->selectedAcquisition() && m_host->selectedAcquisition()->uid() == uid;
+    }
+
+    static QString transactions(const FileInfo* record)
+    {
+        QStringList shown;
+        for (const QVariant& entry : record->blockChain()->transactions()) {
+            const auto* info = entry.value<BlockChainInfo*>();
+            shown.append(QStringList{info->name(), info->id(), info->url(), info->submittedHash()}.join('|'));
+        }
+        return shown.join(QLatin1Char('\n'));
+    }
+
+    // What the main window's details show of the acquisition and of each of its
+    // evidences, selected in turn, field by field.
+    QMap<QString, QString> shownDetails(const QString& uid)
+    {
+        QMap<QString, QString> shown;
+        if (!selectAcquisition(uid))
+            return shown;
+        const Acquisition* acquisition = m_host->selectedAcquisition();
+        const auto record = [&shown](const QString& key, const FileInfo* archive, const FileInfo* summary) {
+            shown.insert(key + "package", archive ? archive->fileName() : QStringLiteral("none"));
+            if (archive) {
+                shown.insert(key + "package size", QString::number(archive->size()));
+                shown.insert(key + "package created", archive->birthTimeUTCString());
+                shown.insert(key + "package MD5", archive->hashInfo()->md5());
+                shown.insert(key + "package SHA-256", archive->hashInfo()->sha2_256());
+                shown.insert(key + "package SHA3-256", archive->hashInfo()->sha3_256());
+                shown.insert(key + "chain", transactions(archive));
+            }
+            shown.insert(key + "summary", summary ? summary->fileName() : QStringLiteral("none"));
+            if (summary)
+                shown.insert(key + "summary SHA-256", summary->hashInfo()->sha2_256());
+        };
+        record(uid + '/', acquisition->archive(), acquisition->summary());
+        const int count = int(m_host->evidenceTable()->GetTableModel()->rows.size());
+        for (int row = 0; row < count; ++row) {
+            m_host->evidenceChanged(row);
+            Evidence* evidence = m_host->selectedEvidence();
+            if (!evidence)
+                continue;
+            const QString key = evidence->uid() + '/';
+            shown.insert(key + "type", evidence->parentTypeName());
+            shown.insert(key + "address", evidence->url());
+            shown.insert(key + "domain", evidence->domain());
+            shown.insert(key + "time", evidence->timeStampString());
+            shown.insert(key + "started", evidence->startedAtString());
+            shown.insert(key + "completed", evidence->endedAtString());
+            shown.insert(key + "comment", m_host->selectedEvidenceComment());
+            shown.insert(
+                key + "picture",
+                QCryptographicHash::hash(evidence->imageBase64().toLatin1(), QCryptographicHash::Sha256).toHex());
+            record(key, evidence->archive(), evidence->summary());
+        }
+        return shown;
+    }
+
+    // The files of the evidences that the open review lists from: what it
+    // unpacked into the acquisition's Evidences folder.
+    static QStringList reviewedEvidenceFiles(const QString& acquisitionFolder)
+    {
+        return ManagerTestHost::listing(acquisitionFolder + QStringLiteral("/Evidences"));
+    }
+
+    // The review of the selected case's acquisition in the real browser, its
+    // window up; false when it did not come up.
+    bool openReview(const QString& uid, const QString& password)
+    {
+        if (!installBrowser(true) || !selectAcquisition(uid))
             return false;
         // The browser takes the test's home for its own folders.
         const QByteArray home = qgetenv("HOME");
@@ -235,6 +397,11 @@ private slots:
             QVERIFY(AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 0));
             Event event(Enums::EventType::Browser, QStringLiteral("Browser started"), Enums::EvidenceType::Log);
             QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
+            for (const SealedEvidence& evidence : Evidences) {
+                sealEvidence(fixture, database.data(), session, evidence);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         QVERIFY(TimelineFixtures::make(m_fixture + '/' + Placeholder + QStringLiteral("-Cookies.sqlite"),
                                        TimelineFixtures::cookieSchema()));
@@ -286,6 +453,10 @@ private slots:
         // The review of the open case.
         QVERIFY(openReview(uid, QString()));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/page.txt")));
+        const QStringList reviewed = reviewedEvidenceFiles(folder);
+        QVERIFY2(reviewed.contains(Evidences.first().id + QStringLiteral("/") + Evidences.first().id +
+                                   QStringLiteral("-PageSource-summary.json")),
+                 qPrintable(reviewed.join(' ')));
         if (cutOff) {
             // The case manager ends while the review runs: nothing removes the copy.
             m_host.reset();
@@ -297,6 +468,17 @@ private slots:
         }
         // What the review kept or left beside the acquisition's own database.
         QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + uid + QStringLiteral("-summary.json")));
+        // What the main window shows before the close.
+        const QMap<QString, QString> original = shownDetails(uid);
+        for (const SealedEvidence& evidence : Evidences) {
+            const QString key = evidence.id + '/';
+            QCOMPARE(original.value(key + "package"), evidence.id + QStringLiteral("-archive.zip"));
+            QCOMPARE(original.value(key + "summary"), evidence.id + QStringLiteral("-summary.json"));
+            QCOMPARE(original.value(key + "comment"), evidence.comment);
+            for (const char* field : {"package SHA-256", "summary SHA-256", "chain", "address", "completed"})
+                QVERIFY2(!original.value(key + field).isEmpty(), field);
+        }
+        QCOMPARE(original.value(Evidences.last().id + "/address"), Evidences.last().url);
 
         m_host->closeCase(CasePassword, false);
         const QString package = userFolder + QLatin1Char('/') + caseId + QStringLiteral(".zip");
@@ -344,6 +526,16 @@ private slots:
         QCOMPARE(m_host->importError(), QString());
         QVERIFY(!ManagerTestHost::logText(from).contains(QLatin1String("skipped a copy")));
         QCOMPARE(caseState(caseId), QStringLiteral("Closed"));
+        // Shown at once: the imported case selected, its acquisitions listed.
+        QVERIFY(m_host->selectedCase());
+        QCOMPARE(m_host->selectedCase()->internalId(), caseId);
+        QCOMPARE(m_host->acquisitionTable()->GetTableModel()->rows.size(), 1);
+        // Each evidence's details as before the close, without a review first.
+        const QMap<QString, QString> imported = shownDetails(uid);
+        QCOMPARE(imported.keys(), original.keys());
+        for (const QString& field : original.keys())
+            QVERIFY2(imported.value(field) == original.value(field),
+                     qPrintable(field + ": " + imported.value(field) + " instead of " + original.value(field)));
         QVERIFY(select(caseId));
 
         // Its integrity check: verified.
@@ -355,8 +547,10 @@ private slots:
         // And reviewed again, its clean-up leaving nothing of the package out.
         const QString freshUser = fresh + QLatin1Char('/') + m_host.session->userEmailForFile();
         QVERIFY(openReview(uid, CasePassword));
-        QVERIFY(QFileInfo::exists(freshUser + QLatin1Char('/') + caseId + QLatin1Char('/') + uid +
-                                  QStringLiteral("/page.txt")));
+        const QString freshFolder = freshUser + QLatin1Char('/') + caseId + QLatin1Char('/') + uid;
+        QVERIFY(QFileInfo::exists(freshFolder + QStringLiteral("/page.txt")));
+        // Each file of the evidences once, as in the original's review.
+        QCOMPARE(reviewedEvidenceFiles(freshFolder), reviewed);
         QVERIFY(closeReview());
         QVERIFY(!QFileInfo::exists(freshUser + QLatin1Char('/') + caseId + QStringLiteral("-archive.zip")));
         QVERIFY(!QFileInfo::exists(freshUser + QLatin1Char('/') + caseId + QLatin1Char('/') + uid +

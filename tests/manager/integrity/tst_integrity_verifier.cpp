@@ -194,6 +194,27 @@ void TestIntegrityVerifier::resultTexts()
                                          QStringLiteral("archive-entry"), QString()),
              QStringLiteral("[Verified] A-1 | ZIP / Size"));
 
+    // A stamp of an authority that this machine does not trust: its own state,
+    // worse than verified, better than incomplete, and what to do about it.
+    IntegrityCheck::Record stamped;
+    stamped.name = QStringLiteral("A-2");
+    stamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), QStringLiteral("A-2-summary.json"),
+                QStringLiteral("CN=TSA, 2026-01-02T03:04:05Z"),
+                {QStringLiteral("CN=TSA"), QStringLiteral("2026-01-02T03:04:05Z"), QStringLiteral("/ts/cacert.pem")});
+    QCOMPARE(IntegrityVerifier::recordResult(stamped).value(QStringLiteral("state")), QVariant("untrusted"));
+    QCOMPARE(IntegrityVerifier::recordResult(stamped).value(QStringLiteral("details")).toString(),
+             QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: A-2-summary.json\n"
+                            "Signed by \u2068CN=TSA\u2069 at \u20682026-01-02T03:04:05Z\u2069. To trust that "
+                            "authority, add its CA certificate to \u2068/ts/cacert.pem\u2069."));
+    QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-2"), QStringLiteral("A-2-summary.json"), Status::Untrusted,
+                                         QStringLiteral("timestamp-untrusted"), QStringLiteral("CN=TSA, T")),
+             QStringLiteral("[Untrusted authority] A-2 / A-2-summary.json | RFC 3161 time stamp of an authority that "
+                            "this machine does not trust: CN=TSA, T"));
+    stamped.add(Status::Incomplete, QStringLiteral("read-error"), QStringLiteral("x"));
+    QCOMPARE(stamped.status, Status::Incomplete);
+    stamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), QStringLiteral("A-2-summary.json"));
+    QCOMPARE(stamped.status, Status::Incomplete);
+
     const QString key = IntegrityVerifier::key(QStringLiteral("/cases/C-1/"), QStringLiteral("A-1"));
     QCOMPARE(IntegrityVerifier::key(QStringLiteral("/cases/./C-1"), QStringLiteral("A-1")), key);
     QCOMPARE(key, shellKey(QStringLiteral("/cases/C-1"), QStringLiteral("A-1")));

@@ -2,12 +2,14 @@
 // the session environment of each kind of launch as the child sees it, the
 // refusal of a second launch, the start-up channel as a client playing the
 // browser sees it (its answer waiting for a stand-in tshark to capture), screen
-// acquisitions under X, and the review close channel.
+// acquisitions under X, and the review close channel. The browser starts with
+// the user's umask, which it narrows itself.
 
 #include "manager/control/KalventController.h"
 
 #include "core/library/SessionVariables.h"
 #include "core/process/ChildProcessEnvironment.h"
+#include "core/process/PrivateFiles.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
@@ -24,6 +26,7 @@
 #include "shared/screencapture/ScreenCapture.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -42,6 +45,9 @@
 #include <QWindow>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace SV = SessionVariables;
 
@@ -70,6 +76,21 @@ QProcessEnvironment environmentOf(qint64 pid)
             environment.insert(QString::fromLocal8Bit(entry.left(split)), QString::fromLocal8Bit(entry.mid(split + 1)));
     }
     return environment;
+}
+
+// The umask of a running process, from /proc; -1 when it cannot be read.
+int umaskOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        bool ok = false;
+        const int mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toInt(&ok, 8) : -1;
+        if (ok)
+            return mask;
+    }
+    return -1;
 }
 
 // What the server answered before it closed the connection, sent the lines
@@ -202,6 +223,8 @@ class TestBrowserLaunch : public QObject
         // An ended review is cleaned up on a worker; the next launch waits for it.
         QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 60000);
         QCoreApplication::processEvents();
+        // A review killed here says so to the user: that message is not the next test's.
+        ManagerTestHost::takeMessage(m_host->mainWindowObject());
     }
 
     // The configured tshark for one test: a shell script with its arguments ($6
@@ -293,6 +316,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
+        // As the case manager starts: the user's umask kept, its own narrowed.
+        ::umask(022);
+        PrivateFiles::restrictProcess();
+        QCOMPARE(PrivateFiles::startedUmask(), mode_t(022));
         // The stub stands where the case manager starts the browser from.
         const QString stub = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
         QFile::remove(stub);
@@ -364,6 +391,8 @@ private slots:
 
         const QProcessEnvironment actual = launch(acquisition, review);
         QVERIFY(!actual.isEmpty());
+        // The browser starts with the user's umask, not the case manager's narrowed one.
+        QCOMPARE(umaskOf(browser()->processId()), int(PrivateFiles::startedUmask()));
         QProcessEnvironment expected = expectedEnvironment(acquisition, review);
         const bool web = type == 0;
         const bool overI2p = web && !review && !tor && i2p;
@@ -536,7 +565,7 @@ private slots:
             AcquisitionStartupProtocol::parseCaptureFailedMessage(answered.answer.mid(firstLine), &told);
         QVERIFY2(wasTold == failed, answered.answer.constData());
         if (failed)
-            QCOMPARE(told.reason, QStringLiteral("tshark: no permission (tshark ended with exit code 1)"));
+            QCOMPARE(told.reason, QStringLiteral("tshark ended with exit code 1: no permission"));
         QVERIFY2(answeredMs < 10000, qPrintable(QString::number(answeredMs)));
         NetworkDump* dump = m_host->networkDump();
         QVERIFY(dump);
@@ -644,6 +673,36 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 15000);
         QCOMPARE(browser()->exitStatus(), QProcess::CrashExit);
         QVERIFY(clock.elapsed() >= KalventController::ReviewCloseTimeoutMs - 100);
+        // Its end was asked for: nothing to tell.
+        QCoreApplication::processEvents();
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()), QStringList());
+    }
+
+    // A review killed from outside, as kill -9 ends it, is told to the user
+    // once, with what it left; its end is no critical record.
+    void reviewKilledIsTold()
+    {
+        qputenv("QUORVEX_TEST_STUB_REVIEW", "ignore");
+        qputenv("QUORVEX_TEST_STUB_LOG", m_home.filePath(QStringLiteral("review-killed.log")).toLocal8Bit());
+        qputenv("QUORVEX_TEST_STUB_CONNECT_DELAY_MS", "0");
+        QVERIFY(!launch(newAcquisition(0), true).isEmpty());
+        qunsetenv("QUORVEX_TEST_STUB_REVIEW");
+        const MessageCapture capture;
+        QCOMPARE(::kill(pid_t(browser()->processId()), SIGKILL), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ManagerTestHost::shownPopup(m_host->mainWindowObject(), QStringLiteral("confirmation")), 10000);
+        const QStringList message = ManagerTestHost::takeMessage(m_host->mainWindowObject());
+        QCOMPARE(message, (QStringList{QStringLiteral("Review ended unexpectedly"),
+                                       QStringLiteral("The review window ended unexpectedly. The acquisition's files "
+                                                      "are untouched: a review only reads them. You can open the "
+                                                      "review again.")}));
+        QCoreApplication::processEvents();
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()), QStringList());
+        const QString log = MessageCapture::lines().join(QLatin1Char('\n'));
+        QVERIFY2(log.contains(QLatin1String("Warning: The review browser ended unexpectedly, by signal 9;")),
+                 qPrintable(log));
+        QVERIFY2(!log.contains(QLatin1String("Critical: Acquisition/review browser process failed")), qPrintable(log));
     }
 
     void realBrowserCompletesTheHandshake()

@@ -5,6 +5,7 @@
 // note when the program fails; nothing at all when the capture is off.
 
 #include "manager/launch/NetworkDump.h"
+#include "manager/launch/TsharkErrorOutput.h"
 
 #include "core/records/Acquisition.h"
 #include "core/records/FileSystemUtil.h"
@@ -133,13 +134,13 @@ private slots:
             // Until the capture program has ended and what it said is read.
             QTRY_VERIFY_WITH_TIMEOUT(!dump.capturing(), 20000);
         }
-        // The reason tshark gave comes first, with the time of the failure.
+        // The cause comes first, with the time of the failure, then what tshark said.
         QVERIFY(errors.open(QIODevice::ReadOnly));
         const QString written = QString::fromUtf8(errors.readAll());
         const QRegularExpression note(QRegularExpression::anchoredPattern(
             QStringLiteral("earlier problem\nPCAP Error: the system network traffic was not captured; the capture "
-                           "failed at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z: tshark: You do not have "
-                           "permission to capture on that device\\. \\(tshark ended with exit code 1\\)\\.\n")));
+                           "failed at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z: tshark ended with exit "
+                           "code 1: You do not have permission to capture on that device\\.\n")));
         QVERIFY2(note.match(written).hasMatch(), qPrintable(written));
     }
 
@@ -186,8 +187,8 @@ private slots:
         QTest::newRow("cannot capture")
             << capturing + "echo 'tshark: You do not have permission to capture on that device.' >&2\nexit 1\n"
             << Start::Failed << Start::Failed
-            << failed + QStringLiteral("tshark: You do not have permission to capture on that device\\. \\(tshark "
-                                       "ended with exit code 1\\)\\.\n");
+            << failed + QStringLiteral("tshark ended with exit code 1: You do not have permission to capture on that "
+                                       "device\\.\n");
         QTest::newRow("missing program") << QByteArray() << Start::Failed << Start::Failed
                                          << failed + QStringLiteral("The tshark program could not be started: .+\\.\n");
     }
@@ -247,34 +248,56 @@ private slots:
     }
 
     // Whatever ends the capture before the dump stops it, or leaves its file
-    // empty, is its failure: when, why, whether the file held traffic then; told
-    // during the session once, never for a stop of the dump's own.
+    // empty, is its failure: when, why (how tshark ended, then the last error
+    // it named, never its start-up warning or closing statistics), whether
+    // the file held traffic then; told during the session once, never for a
+    // stop of the dump's own.
     void failureIsKnownAndToldOnce_data()
     {
         QTest::addColumn<QByteArray>("standin");
         QTest::addColumn<bool>("told");
         QTest::addColumn<bool>("failed");
         QTest::addColumn<bool>("captured");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason"); // a pattern of the whole reason
         const QByteArray started = "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\n";
-        const QByteArray refusal = "tshark: You do not have permission to capture on device \"any\".\n"
-                                   "(socket: Operation not permitted)";
+        const QByteArray asRoot = "echo 'Running as user \"root\" and group \"root\". This could be dangerous.' >&2\n"
+                                  "echo \"Capturing on 'any'\" >&2\n";
+        const QByteArray statistics =
+            "printf '1923 packets dropped from any\\ntshark: \\n4924 packets captured\\n' >&2\n";
+        const auto literally = [](const QString& text) { return QRegularExpression::escape(text); };
+        // As tshark refuses an ordinary user.
         QTest::newRow("refused at start")
-            << "echo \"Capturing on 'any'\" >&2\necho '" + refusal + "' >&2\nexit 2\n"
+            << QByteArray(
+                   "cat >&2 <<'END'\nCapturing on 'any'\ntshark: You do not have permission to capture on device "
+                   "\"any\".\n"
+                   "(socket: Operation not permitted)\nPlease check to make sure you have sufficient permissions.\n\n"
+                   "On Debian and Debian derivatives such as Ubuntu, if you have installed Wireshark from a package, "
+                   "try "
+                   "running\n\n    sudo dpkg-reconfigure wireshark-common\n\nand then restarting Wireshark.\ntshark: \n"
+                   "0 packets captured\nEND\nexit 1\n")
             << true << true << false
-            << QStringLiteral("tshark: You do not have permission to capture on device \"any\". (socket: Operation "
-                              "not permitted) (tshark ended with exit code 2)");
-        QTest::newRow("ends during the session")
-            << "printf captured > \"$6\"\n" + started +
-                   "sleep 1\necho 'tshark: The network adapter went away.' >&2\n"
-                   "exit 1\n"
+            << literally(QStringLiteral("tshark ended with exit code 1: You do not have permission to capture on "
+                                        "device \"any\". (socket: Operation not permitted) Please check to make "
+                                        "sure you have sufficient permissions"));
+        // As tshark ends when another stops it.
+        QTest::newRow("stopped during the session, as root")
+            << asRoot + "printf captured > \"$6\"\n" + started + "sleep 1\n" + statistics + "exit 0\n"
             << true << true << true
-            << QStringLiteral("tshark: The network adapter went away. (tshark ended with exit code 1)");
+            << literally(QStringLiteral("tshark ended with exit code 0 and wrote no error message"));
+        QTest::newRow("ends during the session")
+            << "printf captured > \"$6\"\n" + started + "sleep 1\necho 'tshark: The network adapter went away.' >&2\n" +
+                   statistics + "exit 1\n"
+            << true << true << true
+            << literally(QStringLiteral("tshark ended with exit code 1: The network adapter went away"));
         QTest::newRow("killed during the session")
-            << "printf captured > \"$6\"\n" + started + "sleep 1\nkill -9 $$\n"
-            << true << true << true << QStringLiteral("tshark was ended by a signal");
+            << asRoot + "printf captured > \"$6\"\n" + started + "sleep 1\nkill -9 $$\n"
+            << true << true << true
+            << literally(QStringLiteral("tshark was ended by signal 9 (SIGKILL) and wrote no error message"));
+        QTest::newRow("another program that fails")
+            << QByteArray("echo 'sh: 1: dumpcap: not found' >&2\nexit 127\n") << true << true << false
+            << literally(QStringLiteral("tshark ended with exit code 127: sh: 1: dumpcap: not found"));
         QTest::newRow("missing program") << QByteArray() << true << true << false
-                                         << QStringLiteral("The tshark program could not be started: ");
+                                         << QStringLiteral("The tshark program could not be started: .+");
         QTest::newRow("empty file at the end") << started + "exec sleep 600\n"
                                                << false << true << false << QStringLiteral("the capture file is empty");
         QTest::newRow("captures to the end") << "printf captured > \"$6\"\n" + started + "exec sleep 600\n"
@@ -321,17 +344,70 @@ private slots:
         else
             QVERIFY2(errors.startsWith(QLatin1String("PCAP Error: due to unknown technical reasons")),
                      qPrintable(errors));
-        QVERIFY2(failure.reason.startsWith(reason), qPrintable(failure.reason));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(reason)).match(failure.reason).hasMatch(),
+                 qPrintable(failure.reason));
         QCOMPARE(failure.captured, captured);
         QVERIFY(failure.time >= before && failure.time <= QDateTime::currentDateTimeUtc());
         const QString when = failure.time.toString(Qt::ISODateWithMs);
+        // One full stop after the reason, its own or the note's.
+        const QString sentence = failure.reason.endsWith(QLatin1Char('.')) ? failure.reason : failure.reason + '.';
         QCOMPARE(failure.note(),
-                 captured ? QStringLiteral("PCAP Error: the system network traffic capture ended early, at %1: %2. The "
+                 captured ? QStringLiteral("PCAP Error: the system network traffic capture ended early, at %1: %2 The "
                                            "network traffic dump holds only the traffic until then.")
-                                .arg(when, failure.reason)
+                                .arg(when, sentence)
                           : QStringLiteral("PCAP Error: the system network traffic was not captured; the capture "
-                                           "failed at %1: %2.")
-                                .arg(when, failure.reason));
+                                           "failed at %1: %2")
+                                .arg(when, sentence));
+    }
+
+    // tshark's standard error, read for its last error: what a person would
+    // name as the cause.
+    void lastErrorOfTheOutput_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("start-up warning, log and statistics")
+            << QStringLiteral("Running as user \"root\" and group \"root\". This could be dangerous.\nCapturing on "
+                              "'any'\n ** (tshark:26240) 02:39:52.642715 [Main MESSAGE] -- Capture started.\n1923 "
+                              "packets dropped from any\ntshark: \n4924 packets captured\n")
+            << QString();
+        QTest::newRow("statistics after its name, one packet")
+            << QStringLiteral("tshark: 1 packet captured\n") << QString();
+        QTest::newRow("permission refusal with advice")
+            << QStringLiteral(
+                   "Capturing on 'any'\ntshark: You do not have permission to capture on device \"any\".\n"
+                   "(socket: Operation not permitted)\n\nOn Debian, try running\n\n    sudo dpkg-reconfigure "
+                   "wireshark-common\ntshark: \n0 packets captured\n")
+            << QStringLiteral("You do not have permission to capture on device \"any\". (socket: Operation not "
+                              "permitted)");
+        QTest::newRow("the last of two errors")
+            << QStringLiteral("tshark: first\ntshark: second\n\nadvice\n") << QStringLiteral("second");
+        QTest::newRow("a warning of its log")
+            << QStringLiteral(" ** (tshark:1) 10:00:00.000000 [Capture WARNING] -- The child went away.\n")
+            << QStringLiteral("The child went away");
+        QTest::newRow("another program's words") << QStringLiteral("usage: x\n/bin/sh: 1: dumpcap: not found\n")
+                                                 << QStringLiteral("/bin/sh: 1: dumpcap: not found");
+        // Outside words: no line breaks, no reordering or colouring of the text
+        // they are shown in.
+        QTest::newRow("control and format characters")
+            << QStringLiteral("tshark: \x1b[31mbad\u202e  device\r\n") << QStringLiteral("[31mbad device");
+        QTest::newRow("nothing") << QString() << QString();
+        QTest::newRow("over-long message")
+            << QStringLiteral("tshark: ") + QString(3000, QLatin1Char('x')) + QStringLiteral("\nmore\n")
+            << QString(TsharkErrorOutput::MaximumMessageCharacters, QLatin1Char('x')) + QChar(0x2026);
+        // A cut inside a character of two halves keeps neither.
+        const QString face = QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("cut inside a character")
+            << QStringLiteral("tshark: ") + QString(TsharkErrorOutput::MaximumMessageCharacters - 1, QLatin1Char('x')) +
+                   face + face
+            << QString(TsharkErrorOutput::MaximumMessageCharacters - 1, QLatin1Char('x')) + QChar(0x2026);
+    }
+
+    void lastErrorOfTheOutput()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        QCOMPARE(TsharkErrorOutput::lastError(output), error);
     }
 
     void relativeProgramIsNotStarted()
