@@ -1213,14 +1213,6 @@ Los cuerpos de solicitudes y respuestas desde entonces no se guardan, y las entr
         <translation>Evidencia de cookies no disponible</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 de %2 registros coincidentes cargados</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 de %2 registros cargados</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>EVIDENCIA DE COOKIES NO DISPONIBLE</translation>
     </message>
@@ -1299,6 +1291,20 @@ Los cuerpos de solicitudes y respuestas desde entonces no se guardan, y las entr
     <message>
         <source>UNSPECIFIED</source>
         <translation>SIN ESPECIFICAR</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registro coincidente cargado</numerusform>
+            <numerusform>%1 de %n registros coincidentes cargados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registro cargado</numerusform>
+            <numerusform>%1 de %n registros cargados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4139,14 +4145,6 @@ correo</translation>
         <translation>Evidencia de certificados no disponible</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 de %2 registros coincidentes cargados</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 de %2 registros cargados</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>HOST NO DISPONIBLE</translation>
     </message>
@@ -4193,6 +4191,20 @@ correo</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(sujeto no disponible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registro coincidente cargado</numerusform>
+            <numerusform>%1 de %n registros coincidentes cargados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registro cargado</numerusform>
+            <numerusform>%1 de %n registros cargados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

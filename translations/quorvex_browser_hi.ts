@@ -1213,14 +1213,6 @@ The request and response bodies from then on are not stored, and the HAR entries
         <translation>कुकी साक्ष्य उपलब्ध नहीं</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%2 में से %1 मेल खाते रिकॉर्ड लोड किए गए</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%2 में से %1 रिकॉर्ड लोड किए गए</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>कुकी साक्ष्य उपलब्ध नहीं</translation>
     </message>
@@ -1299,6 +1291,20 @@ The request and response bodies from then on are not stored, and the HAR entries
     <message>
         <source>UNSPECIFIED</source>
         <translation>अनिर्दिष्ट</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%n में से %1 मेल खाता रिकॉर्ड लोड किया गया</numerusform>
+            <numerusform>%n में से %1 मेल खाते रिकॉर्ड लोड किए गए</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%n में से %1 रिकॉर्ड लोड किया गया</numerusform>
+            <numerusform>%n में से %1 रिकॉर्ड लोड किए गए</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4139,14 +4145,6 @@ Mail</source>
         <translation>प्रमाणपत्र साक्ष्य उपलब्ध नहीं</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%2 में से %1 मेल खाते रिकॉर्ड लोड किए गए</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%2 में से %1 रिकॉर्ड लोड किए गए</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>होस्ट उपलब्ध नहीं</translation>
     </message>
@@ -4193,6 +4191,20 @@ Mail</source>
     <message>
         <source>(subject unavailable)</source>
         <translation>(विषय उपलब्ध नहीं)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%n में से %1 मेल खाता रिकॉर्ड लोड किया गया</numerusform>
+            <numerusform>%n में से %1 मेल खाते रिकॉर्ड लोड किए गए</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%n में से %1 रिकॉर्ड लोड किया गया</numerusform>
+            <numerusform>%n में से %1 रिकॉर्ड लोड किए गए</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1218,14 +1218,6 @@ Užklausų ir atsakymų turinys nuo tada neišsaugomas, o HAR įrašuose jo nėr
         <translation>Slapukų įrodymai nepasiekiami</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>Įkelta atitinkančių įrašų: %1 iš %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>Įkelta įrašų: %1 iš %2</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>SLAPUKŲ ĮRODYMAI NEPASIEKIAMI</translation>
     </message>
@@ -1304,6 +1296,22 @@ Užklausų ir atsakymų turinys nuo tada neišsaugomas, o HAR įrašuose jo nėr
     <message>
         <source>UNSPECIFIED</source>
         <translation>NENURODYTA</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4144,14 +4152,6 @@ laiškai</translation>
         <translation>Sertifikatų įrodymai nepasiekiami</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>Įkelta atitinkančių įrašų: %1 iš %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>Įkelta įrašų: %1 iš %2</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>SERVERIS NEPASIEKIAMAS</translation>
     </message>
@@ -4198,6 +4198,22 @@ laiškai</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(subjektas nepasiekiamas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
