@@ -16,33 +16,6 @@ bool pdfFileFail(QString* error, const QString& reason)
     return false;
 }
 
-bool pdfSpace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
-}
-
-bool pdfDelimiter(char c)
-{
-    return pdfSpace(c) || c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
-           c == '}' || c == '/' || c == '%';
-}
-
-// The end of the literal string that starts at i ("(" ... ")", nested, with escapes); -1 when it does not end.
-qsizetype pdfStringEnd(const QByteArray& text, qsizetype i)
-{
-    int depth = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (c == '\\')
-            ++i;
-        else if (c == '(')
-            ++depth;
-        else if (c == ')' && --depth == 0)
-            return i + 1;
-    }
-    return -1;
-}
-
 // The end of the dictionary or array that starts at i; -1 when it does not end.
 qsizetype pdfCompoundEnd(const QByteArray& text, qsizetype i)
 {
@@ -50,7 +23,7 @@ qsizetype pdfCompoundEnd(const QByteArray& text, qsizetype i)
     while (i < text.size()) {
         const char c = text.at(i);
         if (c == '(') {
-            i = pdfStringEnd(text, i);
+            i = ReportPdfSyntax::stringEnd(text, i);
             if (i < 0)
                 return -1;
             continue;
@@ -94,7 +67,7 @@ bool ReportPdfFile::read(const QByteArray& pdf, QString* error)
     if (startxref < 0)
         return pdfFileFail(error, QStringLiteral("no startxref"));
     qsizetype numberStart = startxref + 9;
-    while (numberStart < pdf.size() && pdfSpace(pdf.at(numberStart)))
+    while (numberStart < pdf.size() && ReportPdfSyntax::isSpace(pdf.at(numberStart)))
         ++numberStart;
     qsizetype numberEnd = numberStart;
     while (numberEnd < pdf.size() && std::isdigit(uchar(pdf.at(numberEnd))))
@@ -157,7 +130,7 @@ bool ReportPdfFile::integerObject(int object, qsizetype* start, qsizetype* size)
     while (end < m_xref && std::isdigit(uchar(m_pdf.at(end))))
         ++end;
     qsizetype after = end;
-    while (after < m_xref && pdfSpace(m_pdf.at(after)))
+    while (after < m_xref && ReportPdfSyntax::isSpace(m_pdf.at(after)))
         ++after;
     if (end == body || !m_pdf.mid(after, 6).startsWith("endobj"))
         return false;
@@ -174,7 +147,7 @@ std::optional<ReportPdfFile::Stream> ReportPdfFile::stream(int object) const
         return std::nullopt;
     const qsizetype dictionaryStart = objectBody(object);
     qsizetype i = dictionaryStart + stream.dictionary.size();
-    while (i < m_xref && pdfSpace(m_pdf.at(i)) && m_pdf.at(i) != '\n' && m_pdf.at(i) != '\r')
+    while (i < m_xref && ReportPdfSyntax::isSpace(m_pdf.at(i)) && m_pdf.at(i) != '\n' && m_pdf.at(i) != '\r')
         ++i;
     if (i < m_xref && (m_pdf.at(i) == '\n' || m_pdf.at(i) == '\r'))
         ++i;
@@ -275,12 +248,12 @@ QByteArray ReportPdfFile::value(const QByteArray& dictionary, const QByteArray& 
     qsizetype i = 0;
     while ((i = dictionary.indexOf(key, i)) >= 0) {
         const qsizetype after = i + key.size();
-        if (after < dictionary.size() && !pdfDelimiter(dictionary.at(after))) {
+        if (after < dictionary.size() && !ReportPdfSyntax::isDelimiter(dictionary.at(after))) {
             i = after;
             continue;
         }
         qsizetype start = after;
-        while (start < dictionary.size() && pdfSpace(dictionary.at(start)))
+        while (start < dictionary.size() && ReportPdfSyntax::isSpace(dictionary.at(start)))
             ++start;
         if (start >= dictionary.size())
             return {};
@@ -290,11 +263,37 @@ QByteArray ReportPdfFile::value(const QByteArray& dictionary, const QByteArray& 
             return end < 0 ? QByteArray() : dictionary.mid(start, end - start);
         }
         qsizetype end = start + 1;
-        while (end < dictionary.size() && !pdfDelimiter(dictionary.at(end)))
+        while (end < dictionary.size() && !ReportPdfSyntax::isDelimiter(dictionary.at(end)))
             ++end;
         return dictionary.mid(start, end - start);
     }
     return {};
+}
+
+bool ReportPdfSyntax::isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
+}
+
+bool ReportPdfSyntax::isDelimiter(char c)
+{
+    return isSpace(c) || c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' ||
+           c == '/' || c == '%';
+}
+
+qsizetype ReportPdfSyntax::stringEnd(const QByteArray& text, qsizetype i)
+{
+    int depth = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '\\')
+            ++i;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && --depth == 0)
+            return i + 1;
+    }
+    return -1;
 }
 
 std::optional<QByteArray> ReportPdfFlate::inflate(const QByteArray& data)

@@ -68,6 +68,14 @@ private:
     QList<Edit> m_edits;
 };
 
+// The characters of PDF syntax, shared by the readers of objects and of content streams.
+namespace ReportPdfSyntax {
+bool isSpace(char c);
+bool isDelimiter(char c);
+// The end of the literal string that starts at i ("(" ... ")", nested, with escapes); -1 when it does not end.
+qsizetype stringEnd(const QByteArray& text, qsizetype i);
+} // namespace ReportPdfSyntax
+
 // zlib streams of the FlateDecode filter.
 namespace ReportPdfFlate {
 std::optional<QByteArray> inflate(const QByteArray& data);

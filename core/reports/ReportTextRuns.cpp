@@ -1,5 +1,6 @@
 #include "core/reports/ReportTextRuns.h"
 
+#include "core/reports/ReportPdfFile.h"
 #include "core/reports/ReportTextLayer.h"
 
 #include <QList>
@@ -7,17 +8,6 @@
 #include <cmath>
 
 namespace {
-
-bool runsSpace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
-}
-
-bool runsDelimiter(char c)
-{
-    return runsSpace(c) || c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
-           c == '}' || c == '/' || c == '%';
-}
 
 struct RunsToken
 {
@@ -31,7 +21,7 @@ struct RunsToken
 RunsToken runsNext(const QByteArray& text, qsizetype& pos)
 {
     for (;;) {
-        while (pos < text.size() && runsSpace(text.at(pos)))
+        while (pos < text.size() && ReportPdfSyntax::isSpace(text.at(pos)))
             ++pos;
         if (pos < text.size() && text.at(pos) == '%') {
             while (pos < text.size() && text.at(pos) != '\n' && text.at(pos) != '\r')
@@ -46,18 +36,9 @@ RunsToken runsNext(const QByteArray& text, qsizetype& pos)
         return token;
     const char c = text.at(pos);
     if (c == '(') {
-        int depth = 0;
-        for (; pos < text.size(); ++pos) {
-            const char d = text.at(pos);
-            if (d == '\\')
-                ++pos;
-            else if (d == '(')
-                ++depth;
-            else if (d == ')' && --depth == 0)
-                break;
-        }
-        token.kind = pos < text.size() ? RunsToken::Literal : RunsToken::Bad;
-        token.end = pos = std::min(pos + 1, text.size());
+        const qsizetype end = ReportPdfSyntax::stringEnd(text, pos);
+        token.kind = end < 0 ? RunsToken::Bad : RunsToken::Literal;
+        token.end = pos = end < 0 ? text.size() : end;
         return token;
     }
     if (c == '<' || c == '>') {
@@ -82,7 +63,7 @@ RunsToken runsNext(const QByteArray& text, qsizetype& pos)
         return token;
     }
     ++pos;
-    while (pos < text.size() && !runsDelimiter(text.at(pos)))
+    while (pos < text.size() && !ReportPdfSyntax::isDelimiter(text.at(pos)))
         ++pos;
     token.end = pos;
     if (c == '/') {
@@ -100,7 +81,7 @@ std::optional<QList<uint>> runsCodes(const QByteArray& digits)
 {
     QByteArray hex;
     for (const char c : digits) {
-        if (!runsSpace(c))
+        if (!ReportPdfSyntax::isSpace(c))
             hex += c;
     }
     if (hex.size() % 4 != 0)
@@ -302,7 +283,8 @@ std::optional<QHash<uint, double>> ReportTextRuns::widths(const QByteArray& arra
     return widths;
 }
 
-std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content, const QHash<QByteArray, const Font*>& fonts)
+std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
+                                                  const QHash<QByteArray, const Font*>& fonts)
 {
     QList<QPair<qsizetype, QByteArray>> insertions;
     QList<RunsToken> operands;
@@ -428,9 +410,8 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content, con
                 flush();
             } else {
                 const std::optional<QList<uint>> codes =
-                    shown.kind == RunsToken::Hex
-                        ? runsCodes(content.mid(shown.start + 1, shown.end - shown.start - 2))
-                        : std::nullopt;
+                    shown.kind == RunsToken::Hex ? runsCodes(content.mid(shown.start + 1, shown.end - shown.start - 2))
+                                                 : std::nullopt;
                 // Qt's writer shows one glyph at a time, placed by the Td before it.
                 if (!codes || codes->size() != 1 || !inText || !placed || size <= 0)
                     return std::nullopt;
