@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
-        <translation>لم تُلتقط حركة علامات التبويب هذه، ولا يحوي HAR أيًّا من طلباتها واستجاباتها: %1</translation>
+        <translation>لم تُلتقط حركة علامات التبويب هذه، ولا يحوي HAR أي طلب أو استجابة منها: %1</translation>
     </message>
 </context>
 <context>
