@@ -1,7 +1,6 @@
 #include "core/archive/ZipIO.h"
 
 #include "core/archive/ArchiveSupport.h"
-#include "core/process/CharacterLocale.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -99,13 +98,8 @@ bool ZipWriter::fail(const QString& context)
     return false;
 }
 
-// libarchive converts entry names through the thread's character set, which it
-// takes when a name option is set: the writer's and the reader's set-up and their
-// names stay in UTF-8 whatever the process's locale.
-
 bool ZipWriter::create(const QString& path, Compression compression)
 {
-    const CharacterLocale::Utf8Scope utf8Names;
     archivePath = path;
     const QByteArray encoded = QFile::encodeName(path);
     fileDescriptor = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -134,7 +128,6 @@ bool ZipWriter::create(const QString& path, Compression compression)
 
 bool ZipWriter::writeHeader(const QString& entryName, qint64 size, qint64 mtime, int mode)
 {
-    const CharacterLocale::Utf8Scope utf8Names;
     archive_entry* entry = archive_entry_new();
     archive_entry_set_pathname_utf8(entry, entryName.toUtf8().constData());
     archive_entry_set_filetype(entry, AE_IFREG);
@@ -270,7 +263,6 @@ ZipReader::~ZipReader()
 
 bool ZipReader::open(const QString& path, const QString& password)
 {
-    const CharacterLocale::Utf8Scope utf8Names;
     handle = archive_read_new();
     if (!handle) {
         error = QStringLiteral("cannot set up the archive reader");
@@ -295,7 +287,6 @@ void ZipReader::setError()
 
 int ZipReader::next(ZipEntryInfo* info)
 {
-    const CharacterLocale::Utf8Scope utf8Names;
     archive_entry* entry = nullptr;
     const int status = archive_read_next_header(handle, &entry);
     if (status == ARCHIVE_EOF)

@@ -1,12 +1,17 @@
 #include "core/process/CharacterLocale.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
+#include <clocale>
 #include <langinfo.h>
+#include <locale.h>
 
 namespace CharacterLocale {
 
 namespace {
+
+const char* const LocaleVariables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
 
 bool installed(const QByteArray& name)
 {
@@ -17,14 +22,9 @@ bool installed(const QByteArray& name)
     return true;
 }
 
-// Made once and kept for the process's life: threads may use it at any time.
-locale_t utf8Locale()
+bool processUsesUtf8()
 {
-    static const locale_t locale = [] {
-        const QByteArray name = utf8Name();
-        return name.isEmpty() ? locale_t(nullptr) : ::newlocale(LC_CTYPE_MASK, name.constData(), locale_t(nullptr));
-    }();
-    return locale;
+    return namesUtf8(QString::fromLatin1(::nl_langinfo(CODESET)));
 }
 
 } // namespace
@@ -35,8 +35,8 @@ QByteArray utf8Name()
         for (const char* candidate : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
             if (installed(candidate))
                 return QByteArray(candidate);
-        qWarning().noquote() << "No UTF-8 locale is installed: file names outside ASCII may not reach outside "
-                                "programs and archives intact";
+        qWarning().noquote() << "No UTF-8 locale is installed: file names outside ASCII may not reach databases, "
+                                "archives and outside programs intact";
         return QByteArray();
     }();
     return name;
@@ -57,7 +57,7 @@ QProcessEnvironment withUtf8Characters(const QProcessEnvironment& environment)
 {
     // The C library takes the first of these that is set and not empty.
     QString effective;
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    for (const char* variable : LocaleVariables) {
         effective = environment.value(QLatin1String(variable));
         if (!effective.isEmpty())
             break;
@@ -82,17 +82,35 @@ QProcessEnvironment withUtf8Characters(const QProcessEnvironment& environment)
     return result;
 }
 
-Utf8Scope::Utf8Scope()
+void useUtf8Characters()
 {
-    const locale_t utf8 = utf8Locale();
-    if (utf8 && !namesUtf8(QString::fromLatin1(::nl_langinfo(CODESET))))
-        previous = ::uselocale(utf8);
-}
-
-Utf8Scope::~Utf8Scope()
-{
-    if (previous)
-        ::uselocale(previous);
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment wanted = withUtf8Characters(own);
+    for (const char* variable : LocaleVariables) {
+        const QString name = QLatin1String(variable);
+        if (wanted.value(name) != own.value(name))
+            qputenv(variable, wanted.value(name).toLatin1());
+    }
+    if (processUsesUtf8())
+        return;
+    // The session's own locale may name UTF-8 and yet not be installed.
+    if (!std::setlocale(LC_CTYPE, "") || !processUsesUtf8()) {
+        const QByteArray name = utf8Name();
+        if (!name.isEmpty())
+            std::setlocale(LC_CTYPE, name.constData());
+    }
 }
 
 } // namespace CharacterLocale
+
+namespace {
+
+// The application object has set the locale from the environment by then.
+void useUtf8CharactersFromTheStart()
+{
+    CharacterLocale::useUtf8Characters();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(useUtf8CharactersFromTheStart)

@@ -6,14 +6,14 @@
 #include <QProcessEnvironment>
 #include <QString>
 
-#include <locale.h>
-
 // File names and text pass between our code, its libraries and the outside
 // programs as UTF-8, whatever locale the user's session has. A login shell may
-// set none: the C locale, whose character set is ASCII, where libarchive cannot
-// convert a name such as "résumé.txt" and tools drop or mangle its bytes. Where
+// set none: the C locale, whose character set is ASCII. There libarchive cannot
+// convert an entry name such as "résumé.txt", the embedded Firebird client
+// cannot open a database below a folder with such a name (it takes the character
+// set once, at its first connection), and tools drop or mangle such bytes. Where
 // the locale is not UTF-8, a UTF-8 one takes over the handling of characters
-// (LC_CTYPE) alone.
+// (LC_CTYPE); messages, numbers and times stay as the session has them.
 namespace CharacterLocale {
 
 // The UTF-8 locale that takes over: the first of "C.UTF-8", "C.utf8" and
@@ -31,20 +31,13 @@ VELMO_LIB_EXPORT bool namesUtf8(const QString& name);
 // where it is installed ("de_DE.ISO-8859-1" gives "de_DE.UTF-8"), else utf8Name().
 VELMO_LIB_EXPORT QProcessEnvironment withUtf8Characters(const QProcessEnvironment& environment);
 
-// While it lives, the calling thread converts multibyte text (libarchive's entry
-// names, mbrtowc, nl_langinfo(CODESET)) as UTF-8, whatever the process's locale,
-// and its other categories are the C locale's. Nothing changes where the
-// thread's locale is UTF-8 already or no UTF-8 locale is installed.
-class VELMO_LIB_EXPORT Utf8Scope
-{
-public:
-    Utf8Scope();
-    ~Utf8Scope();
-    Utf8Scope(const Utf8Scope&) = delete;
-    Utf8Scope& operator=(const Utf8Scope&) = delete;
-
-private:
-    locale_t previous = locale_t(nullptr);
-};
+// Gives this process a UTF-8 character locale where it has none: its own
+// environment as withUtf8Characters makes it, so that whatever sets the locale
+// from the environment again (the web engine does) and every child that inherits
+// it keeps UTF-8, and the C library's LC_CTYPE. Every program and test of ours
+// runs it once, from the constructor of its application object, before any
+// connection or archive is opened; call it on the main thread only, before other
+// threads start.
+VELMO_LIB_EXPORT void useUtf8Characters();
 
 } // namespace CharacterLocale

@@ -4,8 +4,6 @@
 
 #include "shared/rulepackages/RulePackageSupport.h"
 
-#include "core/process/CharacterLocale.h"
-
 #include <QSet>
 #include <QStringList>
 
@@ -201,8 +199,6 @@ std::optional<QMap<QString, QByteArray>> readArchive(const QByteArray& bytes, co
                                                      const ZipPolicy& policy, QString* error)
 {
     Q_UNUSED(library);
-    // libarchive converts the names through the thread's character set.
-    const CharacterLocale::Utf8Scope utf8Names;
     const auto refuse = [&](const QString& message) -> std::optional<QMap<QString, QByteArray>> {
         if (error)
             *error = zipMessage(message, policy);

@@ -4,11 +4,9 @@
 #include "tests/core/archive/ArchiveTestUtil.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <clocale>
 #include <sys/stat.h>
 
 using namespace ArchiveTest;
@@ -212,58 +210,6 @@ private slots:
         const QString second = dir.filePath("missing.zip");
         QVERIFY(!wrapper.compressFiles(second, {dir.filePath("one/a.txt"), dir.filePath("gone.txt")}, QString(), {}));
         QVERIFY(!QFileInfo::exists(second));
-    }
-
-    // A user whose session sets no locale runs the programs in the C locale, whose
-    // character set is ASCII: names outside it are written, listed, extracted and
-    // tested as they are, by libarchive and by 7zz alike.
-    void namesOutsideAsciiInAnyLocale_data()
-    {
-        QTest::addColumn<QByteArray>("locale");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("own locale, plain") << QByteArray() << QString();
-        QTest::newRow("C locale, plain") << QByteArray("C") << QString();
-        QTest::newRow("C locale, encrypted") << QByteArray("C") << QStringLiteral("Pass 7 word");
-    }
-
-    void namesOutsideAsciiInAnyLocale()
-    {
-        QFETCH(QByteArray, locale);
-        QFETCH(QString, password);
-        const QByteArray own = std::setlocale(LC_ALL, nullptr);
-        const auto restore = qScopeGuard([own] { std::setlocale(LC_ALL, own.constData()); });
-        if (!locale.isEmpty())
-            QVERIFY(std::setlocale(LC_ALL, locale.constData()));
-
-        QTemporaryDir dir;
-        const QString root = dir.filePath(QStringLiteral("tree"));
-        const QStringList names{QStringLiteral("Aussage M\u00fcller.txt"), QStringLiteral("r\u00e9sum\u00e9/\u65e5\u672c.pdf"),
-                                QStringLiteral("\u0634\u0627\u0647\u062f \U0001F600.bin"), QStringLiteral("plain.txt")};
-        for (const QString& name : names)
-            QVERIFY(writeFile(root + QLatin1Char('/') + name, name.toUtf8()));
-        const QString archive = dir.filePath(QStringLiteral("names.zip"));
-        Bit7zWrapper wrapper;
-        QVERIFY(wrapper.compressDirectory(root, archive, password, {}));
-
-        QList<ArchiveItem> items;
-        bool encrypted = false;
-        ArchiveReadError error;
-        QVERIFY2(wrapper.listItems(archive, password, &items, &encrypted, &error), qPrintable(error.message));
-        QStringList listed;
-        for (const ArchiveItem& item : std::as_const(items))
-            if (!item.isFolder)
-                listed.append(item.path);
-        listed.sort();
-        QStringList expected = names;
-        expected.sort();
-        QCOMPARE(listed, expected);
-        QCOMPARE(encrypted, !password.isEmpty());
-
-        const QString out = dir.filePath(QStringLiteral("out"));
-        QVERIFY(wrapper.extractDirectory(archive, out, password, {}));
-        for (const QString& name : names)
-            QCOMPARE(readFile(out + QLatin1Char('/') + name), name.toUtf8());
-        QVERIFY(wrapper.testArchive(archive, password));
     }
 
     void zipByteArrayWritesDeflatedZipBesideFile()

@@ -97,12 +97,10 @@ private slots:
         const Variables none;
         QTest::newRow("none set") << none << Variables{{"LC_CTYPE", "C.UTF-8"}};
         QTest::newRow("C") << Variables{{"LANG", "C"}} << Variables{{"LANG", "C"}, {"LC_CTYPE", "C.UTF-8"}};
-        QTest::newRow("POSIX characters, UTF-8 otherwise")
-            << Variables{{"LANG", "C.UTF-8"}, {"LC_CTYPE", "POSIX"}}
-            << Variables{{"LANG", "C.UTF-8"}, {"LC_CTYPE", "C.UTF-8"}};
-        QTest::newRow("LC_ALL overrides the rest")
-            << Variables{{"LC_ALL", "C"}, {"LC_CTYPE", "C.UTF-8"}}
-            << Variables{{"LC_ALL", "C.UTF-8"}, {"LC_CTYPE", "C.UTF-8"}};
+        QTest::newRow("POSIX characters, UTF-8 otherwise") << Variables{{"LANG", "C.UTF-8"}, {"LC_CTYPE", "POSIX"}}
+                                                           << Variables{{"LANG", "C.UTF-8"}, {"LC_CTYPE", "C.UTF-8"}};
+        QTest::newRow("LC_ALL overrides the rest") << Variables{{"LC_ALL", "C"}, {"LC_CTYPE", "C.UTF-8"}}
+                                                   << Variables{{"LC_ALL", "C.UTF-8"}, {"LC_CTYPE", "C.UTF-8"}};
         QTest::newRow("an empty LC_ALL is none")
             << Variables{{"LC_ALL", ""}, {"LANG", "POSIX"}}
             << Variables{{"LC_ALL", ""}, {"LANG", "POSIX"}, {"LC_CTYPE", "C.UTF-8"}};
