@@ -96,6 +96,21 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionMeta</name>
+    <message>
+        <source>Video Recording was disabled</source>
+        <translation>كان تسجيل الفيديو معطّلًا</translation>
+    </message>
+    <message>
+        <source>Network traffic was disabled</source>
+        <translation>كان تسجيل حركة الشبكة معطّلًا</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -464,7 +479,7 @@
     </message>
     <message>
         <source>Packaging warning: %1 %2: %3 (%4)</source>
-        <translation>تحذير حزم: %1 %2: %3 (%4)</translation>
+        <translation>تحذير حزم في مرحلة %1 للملف %2: %3، والإجراء: %4</translation>
     </message>
     <message>
         <source>Acquisition Report</source>
@@ -892,7 +907,7 @@
     </message>
     <message>
         <source>Downloaded file name:</source>
-        <translation>اسم الملف المُنزَّل:</translation>
+        <translation>اسم الملف المُنزّل:</translation>
     </message>
     <message>
         <source>Video title:</source>
@@ -908,7 +923,7 @@
     </message>
     <message>
         <source>Downloaded file hash (SHA2_256):</source>
-        <translation>تجزئة الملف المُنزَّل (SHA2_256):</translation>
+        <translation>تجزئة الملف المُنزّل (SHA2_256):</translation>
     </message>
     <message>
         <source>Evidence %1 (continued)</source>
@@ -1196,15 +1211,15 @@
     </message>
     <message>
         <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: فشل الالتقاط في %1 (%2)، ولا يحوي ملف PCAP للشبكة أي حركة</translation>
+        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: فشل الالتقاط في %1، وسبب الفشل: %2. ولا يحوي ملف PCAP للشبكة أي حركة</translation>
     </message>
     <message>
         <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>انتهى التقاط حركة الشبكة لجلسة الاستحواذ مبكرًا، في %1 (%2): لا يحوي ملف PCAP الناتج للشبكة إلا الحركة حتى ذلك الحين، وحُفظ بالمواصفات التالية</translation>
+        <translation>انتهى التقاط حركة الشبكة لجلسة الاستحواذ مبكرًا، في %1، وسبب ذلك: %2. لا يحوي ملف PCAP الناتج للشبكة إلا الحركة حتى ذلك الحين، وحُفظ بالمواصفات التالية</translation>
     </message>
     <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
-        <translation>توقف مخزن الحركة عن الكتابة في %1 (%2): لم تُحفظ محتويات الطلبات والاستجابات التي رُصدت منذ ذلك الحين، ولا تحوي إدخالات HAR منذ ذلك الحين أيًّا منها</translation>
+        <translation>توقف مخزن الحركة عن الكتابة في %1، وسبب ذلك: %2. لم تُحفظ محتويات الطلبات والاستجابات التي رُصدت منذ ذلك الحين، ولا تحوي إدخالات HAR منذ ذلك الحين شيئًا منها</translation>
     </message>
     <message>
         <source>Proxy:</source>
@@ -1215,10 +1230,10 @@
         <translation>
             <numerusform>عند إغلاق الاستحواذ لم تكن أي استجابة (%n) قيد التحميل: يحفظ ملف HAR كل استجابة مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
             <numerusform>عند إغلاق الاستحواذ كانت استجابة واحدة (%n) لا تزال قيد التحميل: يحفظها ملف HAR مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
-            <numerusform>عند إغلاق الاستحواذ كانت استجابتان (%n) لا تزالان قيد التحميل: يحفظ ملف HAR كلًّا منهما مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
-            <numerusform>عند إغلاق الاستحواذ كانت %n استجابات لا تزال قيد التحميل: يحفظ ملف HAR كلًّا منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
-            <numerusform>عند إغلاق الاستحواذ كانت %n استجابة لا تزال قيد التحميل: يحفظ ملف HAR كلًّا منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
-            <numerusform>عند إغلاق الاستحواذ كانت %n استجابة لا تزال قيد التحميل: يحفظ ملف HAR كلًّا منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت استجابتان (%n) لا تزالان قيد التحميل: يحفظ ملف HAR كل واحدة منهما مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت %n استجابات لا تزال قيد التحميل: يحفظ ملف HAR كل واحدة منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت %n استجابة لا تزال قيد التحميل: يحفظ ملف HAR كل واحدة منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
+            <numerusform>عند إغلاق الاستحواذ كانت %n استجابة لا تزال قيد التحميل: يحفظ ملف HAR كل واحدة منها مقطوعة بالإغلاق، غير مكتملة، مع السبب والبايتات المستلمة حتى ذلك الحين</numerusform>
         </translation>
     </message>
     <message>
@@ -1227,7 +1242,7 @@
     </message>
     <message>
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
-        <translation>لم تُلتقط حركة علامات التبويب هذه، ولا يحوي HAR أيًّا من طلباتها واستجاباتها: %1</translation>
+        <translation>لم تُلتقط حركة علامات التبويب هذه، ولا يحوي HAR أي طلب أو استجابة منها: %1</translation>
     </message>
 </context>
 <context>

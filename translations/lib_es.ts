@@ -96,6 +96,21 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionMeta</name>
+    <message>
+        <source>Video Recording was disabled</source>
+        <translation>La grabación de vídeo estaba desactivada</translation>
+    </message>
+    <message>
+        <source>Network traffic was disabled</source>
+        <translation>El tráfico de red estaba desactivado</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocida</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>

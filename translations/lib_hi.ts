@@ -96,6 +96,21 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionMeta</name>
+    <message>
+        <source>Video Recording was disabled</source>
+        <translation>वीडियो रिकॉर्डिंग अक्षम थी</translation>
+    </message>
+    <message>
+        <source>Network traffic was disabled</source>
+        <translation>नेटवर्क ट्रैफ़िक अक्षम था</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>

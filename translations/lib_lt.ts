@@ -96,6 +96,21 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionMeta</name>
+    <message>
+        <source>Video Recording was disabled</source>
+        <translation>Vaizdo įrašymas buvo išjungtas</translation>
+    </message>
+    <message>
+        <source>Network traffic was disabled</source>
+        <translation>Tinklo srauto įrašymas buvo išjungtas</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nežinoma</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>

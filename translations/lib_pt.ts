@@ -96,6 +96,21 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionMeta</name>
+    <message>
+        <source>Video Recording was disabled</source>
+        <translation>A gravação de vídeo estava desativada</translation>
+    </message>
+    <message>
+        <source>Network traffic was disabled</source>
+        <translation>A captura do tráfego de rede estava desativada</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecida</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>

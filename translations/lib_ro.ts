@@ -96,6 +96,21 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionMeta</name>
+    <message>
+        <source>Video Recording was disabled</source>
+        <translation>Înregistrarea video a fost dezactivată</translation>
+    </message>
+    <message>
+        <source>Network traffic was disabled</source>
+        <translation>Captura traficului de rețea a fost dezactivată</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscută</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>

@@ -96,6 +96,21 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionMeta</name>
+    <message>
+        <source>Video Recording was disabled</source>
+        <translation>视频录制已禁用</translation>
+    </message>
+    <message>
+        <source>Network traffic was disabled</source>
+        <translation>网络流量记录已禁用</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>

@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>صحيح</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>خطأ</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>النظام</translation>
     </message>
@@ -240,15 +232,25 @@
     </message>
     <message>
         <source>True; the capture ended early, at %1: %2</source>
-        <translation>صحيح؛ انتهى الالتقاط مبكرًا، في %1: %2</translation>
+        <translation>نعم؛ انتهى الالتقاط مبكرًا، في %1: %2</translation>
     </message>
     <message>
         <source>True; the capture failed at %1 and holds nothing: %2</source>
-        <translation>صحيح؛ فشل الالتقاط في %1 ولا يحوي شيئًا: %2</translation>
+        <translation>نعم؛ فشل الالتقاط في %1 ولا يحوي شيئًا: %2</translation>
     </message>
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1؛ لم تُحفظ محتويات الطلبات والاستجابات منذ %2: %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>لا</translation>
     </message>
 </context>
 <context>

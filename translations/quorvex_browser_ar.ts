@@ -1241,14 +1241,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>أدلة ملفات تعريف الارتباط غير متاحة</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>حُمّل %1 من %2 سجل مطابق</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>حُمّل %1 من %2 سجل</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>أدلة ملفات تعريف الارتباط غير متاحة</translation>
     </message>
@@ -1327,6 +1319,28 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>UNSPECIFIED</source>
         <translation>غير محدد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>حُمّل %1 من %n سجل مطابق</numerusform>
+            <numerusform>حُمّل %1 من %n سجل مطابق</numerusform>
+            <numerusform>حُمّل %1 من %n سجلين مطابقين</numerusform>
+            <numerusform>حُمّل %1 من %n سجلات مطابقة</numerusform>
+            <numerusform>حُمّل %1 من %n سجلًا مطابقًا</numerusform>
+            <numerusform>حُمّل %1 من %n سجل مطابق</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>حُمّل %1 من %n سجل</numerusform>
+            <numerusform>حُمّل %1 من %n سجل</numerusform>
+            <numerusform>حُمّل %1 من %n سجلين</numerusform>
+            <numerusform>حُمّل %1 من %n سجلات</numerusform>
+            <numerusform>حُمّل %1 من %n سجلًا</numerusform>
+            <numerusform>حُمّل %1 من %n سجل</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4167,14 +4181,6 @@ Mail</source>
         <translation>أدلة الشهادات غير متاحة</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>حُمّل %1 من %2 سجل مطابق</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>حُمّل %1 من %2 سجل</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>المضيف غير متاح</translation>
     </message>
@@ -4221,6 +4227,28 @@ Mail</source>
     <message>
         <source>(subject unavailable)</source>
         <translation>(الموضوع غير متاح)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>حُمّل %1 من %n سجل مطابق</numerusform>
+            <numerusform>حُمّل %1 من %n سجل مطابق</numerusform>
+            <numerusform>حُمّل %1 من %n سجلين مطابقين</numerusform>
+            <numerusform>حُمّل %1 من %n سجلات مطابقة</numerusform>
+            <numerusform>حُمّل %1 من %n سجلًا مطابقًا</numerusform>
+            <numerusform>حُمّل %1 من %n سجل مطابق</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>حُمّل %1 من %n سجل</numerusform>
+            <numerusform>حُمّل %1 من %n سجل</numerusform>
+            <numerusform>حُمّل %1 من %n سجلين</numerusform>
+            <numerusform>حُمّل %1 من %n سجلات</numerusform>
+            <numerusform>حُمّل %1 من %n سجلًا</numerusform>
+            <numerusform>حُمّل %1 من %n سجل</numerusform>
+        </translation>
     </message>
 </context>
 <context>

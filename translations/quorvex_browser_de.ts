@@ -1221,14 +1221,6 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
         <translation>Cookie-Beweismittel nicht verfügbar</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 von %2 passenden Datensätzen geladen</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 von %2 Datensätzen geladen</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>COOKIE-BEWEISMITTEL NICHT VERFÜGBAR</translation>
     </message>
@@ -1307,6 +1299,20 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
     <message>
         <source>UNSPECIFIED</source>
         <translation>NICHT ANGEGEBEN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 von %n passenden Datensatz geladen</numerusform>
+            <numerusform>%1 von %n passenden Datensätzen geladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 von %n Datensatz geladen</numerusform>
+            <numerusform>%1 von %n Datensätzen geladen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,14 +4153,6 @@ heruntergeladen</translation>
         <translation>Zertifikats-Beweismittel nicht verfügbar</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 von %2 passenden Datensätzen geladen</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 von %2 Datensätzen geladen</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>HOST NICHT VERFÜGBAR</translation>
     </message>
@@ -4201,6 +4199,20 @@ heruntergeladen</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(Antragsteller nicht verfügbar)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 von %n passenden Datensatz geladen</numerusform>
+            <numerusform>%1 von %n passenden Datensätzen geladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 von %n Datensatz geladen</numerusform>
+            <numerusform>%1 von %n Datensätzen geladen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,40 @@ Activate to show event table</numerusform>
     </message>
 </context>
 <context>
+    <name>CookieReview</name>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 of %n matching record loaded</numerusform>
+            <numerusform>%1 of %n matching records loaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 of %n record loaded</numerusform>
+            <numerusform>%1 of %n records loaded</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TlsCertificateReview</name>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 of %n matching record loaded</numerusform>
+            <numerusform>%1 of %n matching records loaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 of %n record loaded</numerusform>
+            <numerusform>%1 of %n records loaded</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WebArchivePanel</name>
     <message numerus="yes">
         <source>%n snapshots</source>

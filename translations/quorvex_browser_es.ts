@@ -1221,14 +1221,6 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
         <translation>Evidencia de cookies no disponible</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 de %2 registros coincidentes cargados</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 de %2 registros cargados</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>EVIDENCIA DE COOKIES NO DISPONIBLE</translation>
     </message>
@@ -1307,6 +1299,20 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
     <message>
         <source>UNSPECIFIED</source>
         <translation>SIN ESPECIFICAR</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registro coincidente cargado</numerusform>
+            <numerusform>%1 de %n registros coincidentes cargados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registro cargado</numerusform>
+            <numerusform>%1 de %n registros cargados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,14 +4153,6 @@ correo</translation>
         <translation>Evidencia de certificados no disponible</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 de %2 registros coincidentes cargados</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 de %2 registros cargados</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>HOST NO DISPONIBLE</translation>
     </message>
@@ -4201,6 +4199,20 @@ correo</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(sujeto no disponible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registro coincidente cargado</numerusform>
+            <numerusform>%1 de %n registros coincidentes cargados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registro cargado</numerusform>
+            <numerusform>%1 de %n registros cargados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1221,14 +1221,6 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
         <translation>Preuves de cookies indisponibles</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 enregistrements correspondants chargés sur %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 enregistrements chargés sur %2</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>PREUVES DE COOKIES INDISPONIBLES</translation>
     </message>
@@ -1307,6 +1299,20 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
     <message>
         <source>UNSPECIFIED</source>
         <translation>NON SPÉCIFIÉ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 sur %n enregistrement correspondant chargé</numerusform>
+            <numerusform>%1 sur %n enregistrements correspondants chargés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 sur %n enregistrement chargé</numerusform>
+            <numerusform>%1 sur %n enregistrements chargés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,14 +4153,6 @@ des e-mails</translation>
         <translation>Preuves de certificats indisponibles</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 enregistrements correspondants chargés sur %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 enregistrements chargés sur %2</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>HÔTE INDISPONIBLE</translation>
     </message>
@@ -4201,6 +4199,20 @@ des e-mails</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(sujet indisponible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 sur %n enregistrement correspondant chargé</numerusform>
+            <numerusform>%1 sur %n enregistrements correspondants chargés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 sur %n enregistrement chargé</numerusform>
+            <numerusform>%1 sur %n enregistrements chargés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1221,14 +1221,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>कुकी साक्ष्य उपलब्ध नहीं</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%2 में से %1 मेल खाते रिकॉर्ड लोड किए गए</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%2 में से %1 रिकॉर्ड लोड किए गए</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>कुकी साक्ष्य उपलब्ध नहीं</translation>
     </message>
@@ -1307,6 +1299,20 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>UNSPECIFIED</source>
         <translation>अनिर्दिष्ट</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%n में से %1 मेल खाता रिकॉर्ड लोड किया गया</numerusform>
+            <numerusform>%n में से %1 मेल खाते रिकॉर्ड लोड किए गए</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%n में से %1 रिकॉर्ड लोड किया गया</numerusform>
+            <numerusform>%n में से %1 रिकॉर्ड लोड किए गए</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,14 +4153,6 @@ Mail</source>
         <translation>प्रमाणपत्र साक्ष्य उपलब्ध नहीं</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%2 में से %1 मेल खाते रिकॉर्ड लोड किए गए</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%2 में से %1 रिकॉर्ड लोड किए गए</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>होस्ट उपलब्ध नहीं</translation>
     </message>
@@ -4201,6 +4199,20 @@ Mail</source>
     <message>
         <source>(subject unavailable)</source>
         <translation>(विषय उपलब्ध नहीं)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%n में से %1 मेल खाता रिकॉर्ड लोड किया गया</numerusform>
+            <numerusform>%n में से %1 मेल खाते रिकॉर्ड लोड किए गए</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%n में से %1 रिकॉर्ड लोड किया गया</numerusform>
+            <numerusform>%n में से %1 रिकॉर्ड लोड किए गए</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1221,14 +1221,6 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
         <translation>Evidenza dei cookie non disponibile</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 di %2 record corrispondenti caricati</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 di %2 record caricati</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>EVIDENZA DEI COOKIE NON DISPONIBILE</translation>
     </message>
@@ -1307,6 +1299,20 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
     <message>
         <source>UNSPECIFIED</source>
         <translation>NON SPECIFICATO</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 di %n record corrispondente caricato</numerusform>
+            <numerusform>%1 di %n record corrispondenti caricati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 di %n record caricato</numerusform>
+            <numerusform>%1 di %n record caricati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,14 +4153,6 @@ messaggi</translation>
         <translation>Evidenza dei certificati non disponibile</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 di %2 record corrispondenti caricati</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 di %2 record caricati</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>HOST NON DISPONIBILE</translation>
     </message>
@@ -4201,6 +4199,20 @@ messaggi</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(soggetto non disponibile)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 di %n record corrispondente caricato</numerusform>
+            <numerusform>%1 di %n record corrispondenti caricati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 di %n record caricato</numerusform>
+            <numerusform>%1 di %n record caricati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1226,14 +1226,6 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
         <translation>Slapukų įrodymai nepasiekiami</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>Įkelta atitinkančių įrašų: %1 iš %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>Įkelta įrašų: %1 iš %2</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>SLAPUKŲ ĮRODYMAI NEPASIEKIAMI</translation>
     </message>
@@ -1312,6 +1304,22 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
     <message>
         <source>UNSPECIFIED</source>
         <translation>NENURODYTA</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4160,6 @@ laiškai</translation>
         <translation>Sertifikatų įrodymai nepasiekiami</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>Įkelta atitinkančių įrašų: %1 iš %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>Įkelta įrašų: %1 iš %2</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>SERVERIS NEPASIEKIAMAS</translation>
     </message>
@@ -4206,6 +4206,22 @@ laiškai</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(subjektas nepasiekiamas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta atitinkančių įrašų: %1 iš %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+            <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

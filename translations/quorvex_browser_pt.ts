@@ -1221,14 +1221,6 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
         <translation>Provas de cookies indisponíveis</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 de %2 registos correspondentes carregados</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 de %2 registos carregados</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>PROVAS DE COOKIES INDISPONÍVEIS</translation>
     </message>
@@ -1307,6 +1299,20 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
     <message>
         <source>UNSPECIFIED</source>
         <translation>NÃO ESPECIFICADO</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registo correspondente carregado</numerusform>
+            <numerusform>%1 de %n registos correspondentes carregados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registo carregado</numerusform>
+            <numerusform>%1 de %n registos carregados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,14 +4153,6 @@ o correio</translation>
         <translation>Provas de certificados indisponíveis</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 de %2 registos correspondentes carregados</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 de %2 registos carregados</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>ANFITRIÃO INDISPONÍVEL</translation>
     </message>
@@ -4201,6 +4199,20 @@ o correio</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(requerente indisponível)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registo correspondente carregado</numerusform>
+            <numerusform>%1 de %n registos correspondentes carregados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 de %n registo carregado</numerusform>
+            <numerusform>%1 de %n registos carregados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

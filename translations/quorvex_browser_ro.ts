@@ -1226,14 +1226,6 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
         <translation>Probele de cookie nu sunt disponibile</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 din %2 înregistrări corespunzătoare încărcate</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 din %2 înregistrări încărcate</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>PROBELE DE COOKIE NU SUNT DISPONIBILE</translation>
     </message>
@@ -1312,6 +1304,22 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
     <message>
         <source>UNSPECIFIED</source>
         <translation>NESPECIFICAT</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 din %n înregistrare corespunzătoare încărcată</numerusform>
+            <numerusform>%1 din %n înregistrări corespunzătoare încărcate</numerusform>
+            <numerusform>%1 din %n de înregistrări corespunzătoare încărcate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 din %n înregistrare încărcată</numerusform>
+            <numerusform>%1 din %n înregistrări încărcate</numerusform>
+            <numerusform>%1 din %n de înregistrări încărcate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4152,14 +4160,6 @@ e-mailurile</translation>
         <translation>Probele certificatelor nu sunt disponibile</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>%1 din %2 înregistrări corespunzătoare încărcate</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>%1 din %2 înregistrări încărcate</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>GAZDĂ INDISPONIBILĂ</translation>
     </message>
@@ -4206,6 +4206,22 @@ e-mailurile</translation>
     <message>
         <source>(subject unavailable)</source>
         <translation>(subiect indisponibil)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>%1 din %n înregistrare corespunzătoare încărcată</numerusform>
+            <numerusform>%1 din %n înregistrări corespunzătoare încărcate</numerusform>
+            <numerusform>%1 din %n de înregistrări corespunzătoare încărcate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>%1 din %n înregistrare încărcată</numerusform>
+            <numerusform>%1 din %n înregistrări încărcate</numerusform>
+            <numerusform>%1 din %n de înregistrări încărcate</numerusform>
+        </translation>
     </message>
 </context>
 <context>

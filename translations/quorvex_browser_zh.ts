@@ -1216,14 +1216,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>Cookie 证据不可用</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>已加载 %1/%2 条匹配记录</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>已加载 %1/%2 条记录</translation>
-    </message>
-    <message>
         <source>COOKIE EVIDENCE UNAVAILABLE</source>
         <translation>Cookie 证据不可用</translation>
     </message>
@@ -1302,6 +1294,18 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>UNSPECIFIED</source>
         <translation>未指定</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>已加载 %1/%n 条匹配记录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>已加载 %1/%n 条记录</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4142,14 +4146,6 @@ Mail</source>
         <translation>证书证据不可用</translation>
     </message>
     <message>
-        <source>%1 of %2 matching records loaded</source>
-        <translation>已加载 %1/%2 条匹配记录</translation>
-    </message>
-    <message>
-        <source>%1 of %2 records loaded</source>
-        <translation>已加载 %1/%2 条记录</translation>
-    </message>
-    <message>
         <source>HOST UNAVAILABLE</source>
         <translation>主机不可用</translation>
     </message>
@@ -4196,6 +4192,18 @@ Mail</source>
     <message>
         <source>(subject unavailable)</source>
         <translation>（主体不可用）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n matching records loaded</source>
+        <translation>
+            <numerusform>已加载 %1/%n 条匹配记录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records loaded</source>
+        <translation>
+            <numerusform>已加载 %1/%n 条记录</numerusform>
+        </translation>
     </message>
 </context>
 <context>

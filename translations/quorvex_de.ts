@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>System</translation>
     </message>
@@ -249,6 +241,16 @@
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1; Anfrage- und Antwortinhalte wurden ab %2 nicht gespeichert: %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>Verdadero</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Falso</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
@@ -240,15 +232,25 @@
     </message>
     <message>
         <source>True; the capture ended early, at %1: %2</source>
-        <translation>Verdadero; la captura terminó antes de tiempo, a las %1: %2</translation>
+        <translation>Sí; la captura terminó antes de tiempo, a las %1: %2</translation>
     </message>
     <message>
         <source>True; the capture failed at %1 and holds nothing: %2</source>
-        <translation>Verdadero; la captura falló a las %1 y no contiene nada: %2</translation>
+        <translation>Sí; la captura falló a las %1 y no contiene nada: %2</translation>
     </message>
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1; los cuerpos de solicitudes y respuestas no se guardaron desde %2: %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Non</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>Système</translation>
     </message>
@@ -249,6 +241,16 @@
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1 ; les corps des requêtes et des réponses n’ont pas été enregistrés à partir de %2 : %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

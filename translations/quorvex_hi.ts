@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>सत्य</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>असत्य</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>सिस्टम</translation>
     </message>
@@ -240,15 +232,25 @@
     </message>
     <message>
         <source>True; the capture ended early, at %1: %2</source>
-        <translation>सत्य; कैप्चर समय से पहले %1 पर समाप्त हुआ: %2</translation>
+        <translation>हाँ; कैप्चर समय से पहले %1 पर समाप्त हुआ: %2</translation>
     </message>
     <message>
         <source>True; the capture failed at %1 and holds nothing: %2</source>
-        <translation>सत्य; कैप्चर %1 पर विफल हुआ और इसमें कुछ नहीं है: %2</translation>
+        <translation>हाँ; कैप्चर %1 पर विफल हुआ और इसमें कुछ नहीं है: %2</translation>
     </message>
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1; अनुरोध और प्रतिक्रिया के बॉडी %2 से सहेजे नहीं गए: %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>

@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>Vero</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Falso</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
@@ -240,15 +232,25 @@
     </message>
     <message>
         <source>True; the capture ended early, at %1: %2</source>
-        <translation>Vero; la cattura è terminata in anticipo, alle %1: %2</translation>
+        <translation>Sì; la cattura è terminata in anticipo, alle %1: %2</translation>
     </message>
     <message>
         <source>True; the capture failed at %1 and holds nothing: %2</source>
-        <translation>Vero; la cattura non è riuscita alle %1 e non contiene nulla: %2</translation>
+        <translation>Sì; la cattura non è riuscita alle %1 e non contiene nulla: %2</translation>
     </message>
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1; i corpi di richieste e risposte non sono stati salvati dalle %2: %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>No</translation>
     </message>
 </context>
 <context>

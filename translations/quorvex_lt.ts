@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>Taip</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>Sistemos</translation>
     </message>
@@ -249,6 +241,16 @@
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1; užklausų ir atsakymų turinys nuo %2 nebuvo išsaugotas: %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>Taip</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>

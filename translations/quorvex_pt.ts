@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>Verdadeiro</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Falso</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
@@ -240,15 +232,25 @@
     </message>
     <message>
         <source>True; the capture ended early, at %1: %2</source>
-        <translation>Verdadeiro; a captura terminou antes do tempo, às %1: %2</translation>
+        <translation>Sim; a captura terminou antes do tempo, às %1: %2</translation>
     </message>
     <message>
         <source>True; the capture failed at %1 and holds nothing: %2</source>
-        <translation>Verdadeiro; a captura falhou às %1 e não contém nada: %2</translation>
+        <translation>Sim; a captura falhou às %1 e não contém nada: %2</translation>
     </message>
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1; os corpos de pedidos e respostas não foram guardados desde %2: %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>Não</translation>
     </message>
 </context>
 <context>

@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>Adevărat</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Fals</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>Sistem</translation>
     </message>
@@ -240,15 +232,25 @@
     </message>
     <message>
         <source>True; the capture ended early, at %1: %2</source>
-        <translation>Adevărat; captura s-a încheiat prematur, la %1: %2</translation>
+        <translation>Da; captura s-a încheiat prematur, la %1: %2</translation>
     </message>
     <message>
         <source>True; the capture failed at %1 and holds nothing: %2</source>
-        <translation>Adevărat; captura a eșuat la %1 și nu conține nimic: %2</translation>
+        <translation>Da; captura a eșuat la %1 și nu conține nimic: %2</translation>
     </message>
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1; conținutul cererilor și răspunsurilor nu a fost salvat de la %2: %3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>Nu</translation>
     </message>
 </context>
 <context>

@@ -71,14 +71,6 @@
 <context>
     <name>AcquisitionDetail</name>
     <message>
-        <source>True</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>否</translation>
-    </message>
-    <message>
         <source>System</source>
         <translation>系统</translation>
     </message>
@@ -249,6 +241,16 @@
     <message>
         <source>%1; request and response bodies were not stored from %2: %3</source>
         <translation>%1；自 %2 起未保存请求和响应正文：%3</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <comment>yes/no value</comment>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <comment>yes/no value</comment>
+        <translation>否</translation>
     </message>
 </context>
 <context>

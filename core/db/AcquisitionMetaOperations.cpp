@@ -85,7 +85,7 @@ QString checkedCountry(const QString& text)
 // holds the same texts whatever the interface language.
 QString captureToolVersion(const QString& program)
 {
-    QString version = QStringLiteral("Unknown");
+    QString version = QLatin1String(AcquisitionMetaOperations::UnknownVersionText);
     if (program.isEmpty())
         return version;
     QProcess process;
@@ -157,6 +157,15 @@ QDateTime columnTime(const QSqlQuery& query, const QString& name)
 } // namespace
 
 namespace AcquisitionMetaOperations {
+
+QString shownText(const QString& stored)
+{
+    for (const char* text : {VideoDisabledText, TrafficDisabledText, UnknownVersionText}) {
+        if (stored == QLatin1String(text))
+            return QCoreApplication::translate("AcquisitionMeta", text);
+    }
+    return stored;
+}
 
 void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedPointer<Storage>& storage,
                      bool forManager, bool loadEvidence)
@@ -312,7 +321,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
         const quint32 duration = borrowed.handle() ? table.GetVideoDuration(acquisition->uid(), *borrowed.handle()) : 0;
         meta[table.VideoDuration] = QString::number(duration);
     } else {
-        meta[table.VideoFolder] = QStringLiteral("Video Recording was disabled");
+        meta[table.VideoFolder] = QLatin1String(AcquisitionMetaOperations::VideoDisabledText);
     }
 
     const QString ip = acquisition->ip();
@@ -341,7 +350,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
         meta[table.SSLKeysFileFolder] = keyLogged ? keyLog.absolutePath().remove(userFolder) : QString();
         meta[table.SSLKeysFileSha2_256] = keyLogged ? sha256Of(keyLog.absoluteFilePath()) : QString();
     } else {
-        meta[table.PCAPFilename] = QStringLiteral("Network traffic was disabled");
+        meta[table.PCAPFilename] = QLatin1String(AcquisitionMetaOperations::TrafficDisabledText);
     }
 
     // Cleared entries are written as NULL.

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSharedPointer>
 #include <QString>
+#include <QtGlobal>
 
 class Acquisition;
 class AcquisitionDatabase;
@@ -16,6 +17,16 @@ class Storage;
 // "AcquisitionMeta" of its opened acquisition database. Every operation runs on
 // the thread that opened the database.
 namespace AcquisitionMetaOperations {
+
+// Texts the meta holds where a fact was not collected: stored in English
+// whatever the interface language, shown translated (shownText).
+inline constexpr char VideoDisabledText[] = QT_TRANSLATE_NOOP("AcquisitionMeta", "Video Recording was disabled");
+inline constexpr char TrafficDisabledText[] = QT_TRANSLATE_NOOP("AcquisitionMeta", "Network traffic was disabled");
+inline constexpr char UnknownVersionText[] = QT_TRANSLATE_NOOP("AcquisitionMeta", "Unknown");
+
+// A stored meta value as the interface shows it: one of the texts above in the
+// interface language, any other value as it is.
+VELMO_LIB_EXPORT QString shownText(const QString& stored);
 
 // Adds one acquisition per row of the table to the case, each holding a strong
 // reference to the database; one record marked corrupted (named after the file)

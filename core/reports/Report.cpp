@@ -345,8 +345,10 @@ void Report::PrintHeadWithFooter(const QString& reportTitle, const QString& defa
     m_painter->save();
     m_painter->setFont(reportFontWithoutLigatures(m_painter->font()));
     const QFontMetricsF metrics(m_painter->font(), m_painter->device());
-    const QRectF box =
-        placed(QRectF(m_margin, pageHeight() - m_margin / 2.0, pageWidth() - m_margin, metrics.height()));
+    // From the margin to the page's right edge; right to left the page number
+    // stands at the left margin and the footer text ends at the right one.
+    const double footerWidth = rightToLeft() ? pageWidth() - 2 * m_margin : pageWidth() - m_margin;
+    const QRectF box(m_margin, pageHeight() - m_margin / 2.0, footerWidth, metrics.height());
     const QString pageText = tr("Page %1 of %2").arg(m_pageNumber).arg(m_pageTotal);
     m_painter->drawText(box, Qt::AlignRight, pageText);
     if (!footerText.isEmpty()) {

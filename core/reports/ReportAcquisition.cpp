@@ -3,6 +3,7 @@
 
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
 #include "core/db/TableAcquisitionMeta.h"
 #include "core/records/Acquisition.h"
 #include "core/records/CheckedFile.h"
@@ -75,8 +76,10 @@ QString reportCaptureSentence(const Acquisition* acquisition, const std::functio
         .arg(failed, reason);
 }
 
-// The problems the packaging run recorded beside the acquisition's sources.
-QStringList reportPackagingProblems(const QString& acquisitionFolder)
+// The problems the packaging run recorded beside the acquisition's sources,
+// each recorded text as shown gives it.
+QStringList reportPackagingProblems(const QString& acquisitionFolder,
+                                    const std::function<QString(const QString&)>& shown)
 {
     QFile file(QDir(acquisitionFolder).filePath(ArchiveRecoveryReport::FileName));
     if (!file.open(QIODevice::ReadOnly))
@@ -86,10 +89,10 @@ QStringList reportPackagingProblems(const QString& acquisitionFolder)
     for (const QJsonValue& value : issues) {
         const QJsonObject issue = value.toObject();
         lines << Report::tr("Packaging warning: %1 %2: %3 (%4)")
-                     .arg(issue.value(QLatin1String("stage")).toString(),
-                          issue.value(QLatin1String("sourcePath")).toString(),
-                          issue.value(QLatin1String("reason")).toString(),
-                          issue.value(QLatin1String("action")).toString());
+                     .arg(shown(issue.value(QLatin1String("stage")).toString()),
+                          shown(issue.value(QLatin1String("sourcePath")).toString()),
+                          shown(issue.value(QLatin1String("reason")).toString()),
+                          shown(issue.value(QLatin1String("action")).toString()));
     }
     return lines;
 }
@@ -277,7 +280,8 @@ void Report::writeSummarySections()
     if (!warning.isEmpty()) {
         writeSentence(warning);
         if (m_storage) {
-            for (const QString& line : reportPackagingProblems(m_storage->AcquisitionDirecotry()))
+            const auto value = [this](const QString& text) { return valueText(text); };
+            for (const QString& line : reportPackagingProblems(m_storage->AcquisitionDirecotry(), value))
                 writeFullWidthLine(line);
         }
     }
@@ -353,10 +357,11 @@ void Report::writeNetworkEnvironment()
     m_y += m_paragraphGap;
     writeHeading(tr("System Network Traffic Dump (PCAP):"));
     writeSentence(reportCaptureSentence(acquisition, [this](const QString& text) { return valueText(text); }));
-    writeLabelRow(tr("PCAP Filename"), meta(keys.PCAPFilename));
+    writeLabelRow(tr("PCAP Filename"), AcquisitionMetaOperations::shownText(meta(keys.PCAPFilename)));
     writeLabelRow(tr("PCAP File Size"), meta(keys.PCAPFilesize));
     writeLabelRow(tr("PCAP SHA2_256 Hash:"), meta(keys.PCAPSha2_256));
-    writeLabelRow(tr("TShark Version:"), meta(keys.TsharkVersion), Qt::TextWordWrap);
+    writeLabelRow(tr("TShark Version:"), AcquisitionMetaOperations::shownText(meta(keys.TsharkVersion)),
+                  Qt::TextWordWrap);
     writeLabelRow(tr("TShark SHA2_256 Hash:"), meta(keys.TsharkExeSha2_256));
     writeSentence(tr("In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the "
                      "below SSL keys have been saved from the web browser profile."));
@@ -424,7 +429,7 @@ void Report::writeVideoRecording()
                       ? tr("The entire acquisition session has been video recorded. The "
                            "resulting Video File was saved with the following specifications")
                       : tr("Video for this acquisition is was disabled"));
-    writeLabelRow(tr("Folder:"), acquisition->Meta.value(keys.VideoFolder));
+    writeLabelRow(tr("Folder:"), AcquisitionMetaOperations::shownText(acquisition->Meta.value(keys.VideoFolder)));
     writeLabelRow(tr("Duration:"),
                   TimeStamp::formatMilliseconds(acquisition->Meta.value(keys.VideoDuration).toLongLong()));
     writeLabelRow(tr("Video Logs:"), acquisition->Meta.value(keys.VideoLog));

@@ -1,10 +1,13 @@
 #include "core/reports/ReportTextLayer.h"
 
-#include <QList>
+#include "core/reports/ReportPdfFile.h"
+#include "core/reports/ReportTextRuns.h"
+
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -13,73 +16,35 @@ bool textLayerPresentationForm(char16_t c)
     return (c >= 0xFB00 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFE);
 }
 
-struct TextLayerToken
-{
-    qsizetype start = 0;
-    QByteArray hex;
-};
-
-// The <hex> strings of a CMap line.
-QList<TextLayerToken> textLayerTokens(const QByteArray& line)
-{
-    QList<TextLayerToken> tokens;
-    qsizetype i = 0;
-    while ((i = line.indexOf('<', i)) >= 0) {
-        const qsizetype end = line.indexOf('>', i);
-        if (end < 0)
-            break;
-        tokens.append({i, line.mid(i + 1, end - i - 1)});
-        i = end + 1;
-    }
-    return tokens;
-}
-
-QString textLayerText(const QByteArray& hex)
-{
-    const QByteArray bytes = QByteArray::fromHex(hex);
-    QString text;
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        text.append(QChar(char16_t((uchar(bytes.at(i)) << 8) | uchar(bytes.at(i + 1)))));
-    return text;
-}
-
-QByteArray textLayerHex(const QString& text)
-{
-    QByteArray hex;
-    for (const QChar c : text)
-        hex.append(QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper());
-    return '<' + hex + '>';
-}
-
 // "<src> <dst>"
 QByteArray textLayerCharLine(const QByteArray& line)
 {
-    const QList<TextLayerToken> tokens = textLayerTokens(line);
+    const QList<ReportTextLayer::HexToken> tokens = ReportTextLayer::hexTokens(line);
     if (tokens.size() != 2)
         return line;
-    const QString mapped = textLayerText(tokens.at(1).hex);
+    const QString mapped = ReportTextLayer::hexText(tokens.at(1).hex);
     const QString plain = ReportTextLayer::plainLetters(mapped);
     if (plain == mapped)
         return line;
-    return line.left(tokens.at(1).start) + textLayerHex(plain);
+    return line.left(tokens.at(1).start) + ReportTextLayer::textHex(plain);
 }
 
 // "<lo> <hi> [<dst> ...]" or "<lo> <hi> <first dst>"; a range whose letters
 // change is written as an array.
 QByteArray textLayerRangeLine(const QByteArray& line)
 {
-    const QList<TextLayerToken> tokens = textLayerTokens(line);
+    const QList<ReportTextLayer::HexToken> tokens = ReportTextLayer::hexTokens(line);
     if (tokens.size() < 3)
         return line;
     QStringList mapped;
     if (line.contains('[')) {
         for (qsizetype i = 2; i < tokens.size(); ++i)
-            mapped.append(textLayerText(tokens.at(i).hex));
+            mapped.append(ReportTextLayer::hexText(tokens.at(i).hex));
     } else {
         bool ok = false;
         const uint lo = tokens.at(0).hex.toUInt(&ok, 16);
         const uint hi = ok ? tokens.at(1).hex.toUInt(&ok, 16) : 0;
-        QString first = textLayerText(tokens.at(2).hex);
+        QString first = ReportTextLayer::hexText(tokens.at(2).hex);
         if (!ok || hi < lo || hi - lo > 0xFFFF || first.isEmpty())
             return line;
         for (uint code = lo; code <= hi; ++code) {
@@ -92,19 +57,12 @@ QByteArray textLayerRangeLine(const QByteArray& line)
     for (const QString& text : std::as_const(mapped)) {
         const QString plain = ReportTextLayer::plainLetters(text);
         changed = changed || plain != text;
-        array += textLayerHex(plain) + ' ';
+        array += ReportTextLayer::textHex(plain) + ' ';
     }
     if (!changed)
         return line;
     return '<' + tokens.at(0).hex + "> <" + tokens.at(1).hex + "> " + array + ']';
 }
-
-struct TextLayerEdit
-{
-    qsizetype position = 0;
-    qsizetype length = 0;
-    QByteArray replacement;
-};
 
 bool textLayerFail(QString* error, const QString& reason)
 {
@@ -114,6 +72,37 @@ bool textLayerFail(QString* error, const QString& reason)
 }
 
 } // namespace
+
+QList<ReportTextLayer::HexToken> ReportTextLayer::hexTokens(const QByteArray& line)
+{
+    QList<HexToken> tokens;
+    qsizetype i = 0;
+    while ((i = line.indexOf('<', i)) >= 0) {
+        const qsizetype end = line.indexOf('>', i);
+        if (end < 0)
+            break;
+        tokens.append({i, line.mid(i + 1, end - i - 1)});
+        i = end + 1;
+    }
+    return tokens;
+}
+
+QString ReportTextLayer::hexText(const QByteArray& hex)
+{
+    const QByteArray bytes = QByteArray::fromHex(hex);
+    QString text;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        text.append(QChar(char16_t((uchar(bytes.at(i)) << 8) | uchar(bytes.at(i + 1)))));
+    return text;
+}
+
+QByteArray ReportTextLayer::textHex(const QString& text)
+{
+    QByteArray hex;
+    for (const QChar c : text)
+        hex.append(QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper());
+    return '<' + hex + '>';
+}
 
 QString ReportTextLayer::plainLetters(const QString& text)
 {
@@ -148,96 +137,162 @@ QByteArray ReportTextLayer::plainCMap(const QByteArray& cmap)
     return lines.join('\n');
 }
 
+namespace {
+
+// The fonts by resource name ("/F7") of a page or form: the objects their names refer to.
+QHash<QByteArray, int> textLayerFontNames(const ReportPdfFile& file, const QByteArray& dictionary)
+{
+    const auto inlineOrReferred = [&file](const QByteArray& owner, const QByteArray& key) {
+        const QByteArray value = ReportPdfFile::value(owner, key);
+        if (value.startsWith("<<"))
+            return value;
+        const int object = ReportPdfFile::reference(owner, key);
+        return object >= 0 ? file.dictionary(object) : QByteArray();
+    };
+    const QByteArray fonts = inlineOrReferred(inlineOrReferred(dictionary, "/Resources"), "/Font");
+    static const QRegularExpression entry(QStringLiteral("/([^\\s/<>\\[\\]()]+)\\s+(\\d+)\\s+\\d+\\s+R"));
+    QHash<QByteArray, int> names;
+    for (auto it = entry.globalMatch(QString::fromLatin1(fonts)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        names.insert('/' + match.captured(1).toLatin1(), match.captured(2).toInt());
+    }
+    return names;
+}
+
+QList<int> textLayerReferences(const QByteArray& value)
+{
+    static const QRegularExpression reference(QStringLiteral("(\\d+)\\s+\\d+\\s+R"));
+    QList<int> objects;
+    for (auto it = reference.globalMatch(QString::fromLatin1(value)); it.hasNext();)
+        objects.append(it.next().captured(1).toInt());
+    return objects;
+}
+
+// The font's right-to-left codes, the invisible codes that carry their letters,
+// and its map and widths rewritten for them. False when the font is not read.
+bool textLayerFont(ReportPdfFile& file, int cidFont, QMap<uint, QString>& entries, ReportTextRuns::Font& font,
+                   QString* error)
+{
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (ReportTextRuns::rightToLeft(it.value()))
+            font.letters.insert(it.key(), it.value());
+    }
+    if (font.letters.isEmpty())
+        return true;
+    const QByteArray dictionary = file.dictionary(cidFont);
+    const QByteArray array = ReportPdfFile::value(dictionary, "/W");
+    const std::optional<QHash<uint, double>> widths =
+        array.isEmpty() ? QHash<uint, double>() : ReportTextRuns::widths(array);
+    if (dictionary.isEmpty() || !widths)
+        return textLayerFail(error, QStringLiteral("the widths of a font are not read"));
+    font.widths = *widths;
+    const QByteArray defaultWidth = ReportPdfFile::value(dictionary, "/DW");
+    font.defaultWidth = defaultWidth.isEmpty() ? 1000 : defaultWidth.toDouble();
+
+    QSet<char16_t> letters;
+    for (const QString& text : std::as_const(font.letters)) {
+        for (const QChar c : text)
+            letters.insert(c.unicode());
+    }
+    QList<char16_t> sorted(letters.cbegin(), letters.cend());
+    std::sort(sorted.begin(), sorted.end());
+    uint next = entries.isEmpty() ? 1 : entries.lastKey() + 1;
+    for (auto it = font.widths.cbegin(); it != font.widths.cend(); ++it)
+        next = std::max(next, it.key() + 1);
+    if (next + uint(sorted.size()) > 0xFFFF)
+        return textLayerFail(error, QStringLiteral("a font has no free codes for its text"));
+    QByteArray added = ' ' + QByteArray::number(next) + " [";
+    for (const char16_t letter : std::as_const(sorted)) {
+        font.invisible.insert(letter, next);
+        entries.insert(next++, QString(QChar(letter)));
+        added += "1000 ";
+    }
+    added += ']';
+    for (auto it = font.letters.cbegin(); it != font.letters.cend(); ++it)
+        entries.insert(it.key(), QString());
+    const bool written = array.isEmpty() ? file.replaceInDictionary(cidFont, ">>", "/W [" + added + "]\n>>")
+                                         : file.replaceInDictionary(cidFont, array, array.chopped(1) + added + ']');
+    return written || textLayerFail(error, QStringLiteral("the widths of a font are not written"));
+}
+
+} // namespace
+
 bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error)
 {
-    // The cross reference table: "startxref", its offset, "xref", "0 n" and n entries of 20 bytes.
-    const qsizetype startxref = pdf.lastIndexOf("startxref");
-    if (startxref < 0)
-        return textLayerFail(error, QStringLiteral("no startxref"));
-    qsizetype numberStart = startxref + 9;
-    while (numberStart < pdf.size() && QChar::isSpace(uchar(pdf.at(numberStart))))
-        ++numberStart;
-    qsizetype numberEnd = numberStart;
-    while (numberEnd < pdf.size() && std::isdigit(uchar(pdf.at(numberEnd))))
-        ++numberEnd;
-    bool ok = false;
-    const qsizetype xref = pdf.mid(numberStart, numberEnd - numberStart).toLongLong(&ok);
-    if (!ok || xref < 0 || xref >= startxref || !pdf.mid(xref).startsWith("xref"))
-        return textLayerFail(error, QStringLiteral("no cross reference table at the startxref offset"));
-    static const QRegularExpression sectionHead(QStringLiteral("^xref\\r?\\n0 (\\d+)\\r?\\n"));
-    const QRegularExpressionMatch head = sectionHead.match(QString::fromLatin1(pdf.mid(xref, 32)));
-    if (!head.hasMatch())
-        return textLayerFail(error, QStringLiteral("the cross reference table is not one section from 0"));
-    const qsizetype count = head.captured(1).toLongLong();
-    const qsizetype entries = xref + head.capturedLength(0);
-    if (count <= 0 || entries + count * 20 > startxref)
-        return textLayerFail(error, QStringLiteral("the cross reference table is shorter than its count"));
+    ReportPdfFile file;
+    if (!file.read(pdf, error))
+        return false;
 
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QByteArray entry = pdf.mid(entries + i * 20, 20);
-        const qsizetype offset = entry.left(10).toLongLong(&ok);
-        if (!ok || entry.at(10) != ' ' || entry.at(16) != ' ' || (entry.at(17) != 'n' && entry.at(17) != 'f'))
-            return textLayerFail(error, QStringLiteral("a cross reference entry is malformed"));
-        if (entry.at(17) == 'n' && offset >= xref)
-            return textLayerFail(error, QStringLiteral("an object lies after the cross reference table"));
-        offsets.append(entry.at(17) == 'n' ? offset : -1);
-    }
-
-    // The CMap streams, each "k 0 obj << /Length n >> stream" with its length written directly.
-    static const QRegularExpression streamHead(
-        QStringLiteral("^\\d+ \\d+ obj\\s*<<\\s*/Length (\\d+)\\s*>>\\s*stream\\r?\\n"));
-    QList<TextLayerEdit> edits;
-    for (const qsizetype offset : std::as_const(offsets)) {
-        if (offset < 0)
+    // The ToUnicode maps, uncompressed as Qt writes them, in ordinary letters;
+    // right-to-left codes name no text and invisible codes name each letter.
+    QHash<int, ReportTextRuns::Font> layers; // by Type0 font object
+    for (int object = 0; object < file.objectCount(); ++object) {
+        const QByteArray dictionary = file.dictionary(object);
+        if (ReportPdfFile::value(dictionary, "/Subtype") != "/Type0")
             continue;
-        const QRegularExpressionMatch match = streamHead.match(QString::fromLatin1(pdf.mid(offset, 80)));
-        if (!match.hasMatch())
+        const std::optional<ReportPdfFile::Stream> map =
+            file.stream(ReportPdfFile::reference(dictionary, "/ToUnicode"));
+        if (!map || !ReportPdfFile::value(map->dictionary, "/Filter").isEmpty())
             continue;
-        const qsizetype length = match.captured(1).toLongLong();
-        const qsizetype content = offset + match.capturedLength(0);
-        if (content + length > xref)
-            return textLayerFail(error, QStringLiteral("a stream runs past the cross reference table"));
-        const QByteArray cmap = pdf.mid(content, length);
+        const QByteArray cmap = file.data(*map);
         if (!cmap.startsWith("/CIDInit") || !cmap.contains("begincmap"))
             continue;
-        const QByteArray plain = plainCMap(cmap);
-        if (plain == cmap)
-            continue;
-        edits.append({offset + match.capturedStart(1), match.capturedLength(1), QByteArray::number(plain.size())});
-        edits.append({content, length, plain});
-    }
-    if (edits.isEmpty())
-        return true;
-
-    std::sort(edits.begin(), edits.end(),
-              [](const TextLayerEdit& a, const TextLayerEdit& b) { return a.position < b.position; });
-    const auto moved = [&edits](qsizetype offset) {
-        qsizetype shift = 0;
-        for (const TextLayerEdit& edit : std::as_const(edits)) {
-            if (edit.position < offset)
-                shift += edit.replacement.size() - edit.length;
+        QByteArray plain = plainCMap(cmap);
+        std::optional<QMap<uint, QString>> entries = ReportTextRuns::cmapEntries(plain);
+        const QList<int> descendants = textLayerReferences(ReportPdfFile::value(dictionary, "/DescendantFonts"));
+        if (!entries || descendants.size() != 1)
+            return textLayerFail(error, QStringLiteral("a font's map or its descendant is not read"));
+        ReportTextRuns::Font font;
+        if (!textLayerFont(file, descendants.first(), *entries, font, error))
+            return false;
+        if (!font.letters.isEmpty()) {
+            plain = ReportTextRuns::cmapWithEntries(plain, *entries);
+            layers.insert(object, font);
         }
-        return offset + shift;
-    };
-    QByteArray out;
-    out.reserve(pdf.size() + 4096);
-    qsizetype from = 0;
-    for (const TextLayerEdit& edit : std::as_const(edits)) {
-        out += pdf.mid(from, edit.position - from);
-        out += edit.replacement;
-        from = edit.position + edit.length;
+        if (plain != cmap)
+            file.replaceData(*map, plain);
     }
-    out += pdf.mid(from, entries - from);
-    for (qsizetype i = 0; i < count; ++i) {
-        QByteArray entry = pdf.mid(entries + i * 20, 20);
-        if (offsets.at(i) >= 0)
-            entry.replace(0, 10, QByteArray::number(moved(offsets.at(i))).rightJustified(10, '0'));
-        out += entry;
+
+    // Every page and form that draws with those fonts carries their text.
+    QSet<int> streams;
+    for (int object = 0; object < file.objectCount() && !layers.isEmpty(); ++object) {
+        const QByteArray dictionary = file.dictionary(object);
+        const bool form = ReportPdfFile::value(dictionary, "/Subtype") == "/Form";
+        if (!form && ReportPdfFile::value(dictionary, "/Type") != "/Page")
+            continue;
+        QHash<QByteArray, const ReportTextRuns::Font*> fonts;
+        const QHash<QByteArray, int> names = textLayerFontNames(file, dictionary);
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            const auto layer = layers.constFind(it.value());
+            if (layer != layers.cend())
+                fonts.insert(it.key(), &layer.value());
+        }
+        if (fonts.isEmpty())
+            continue;
+        const QByteArray contents = ReportPdfFile::value(dictionary, "/Contents");
+        const QList<int> streamObjects = form ? QList<int>{object}
+                                         : contents.startsWith('[')
+                                             ? textLayerReferences(contents)
+                                             : QList<int>{ReportPdfFile::reference(dictionary, "/Contents")};
+        for (const int content : streamObjects) {
+            if (streams.contains(content))
+                continue;
+            streams.insert(content);
+            const std::optional<ReportPdfFile::Stream> stream = file.stream(content);
+            if (!stream)
+                return textLayerFail(error, QStringLiteral("a content stream is not read"));
+            const QByteArray filter = ReportPdfFile::value(stream->dictionary, "/Filter");
+            const bool flate = filter == "/FlateDecode";
+            if ((!flate && !filter.isEmpty()) || !ReportPdfFile::value(stream->dictionary, "/DecodeParms").isEmpty())
+                return textLayerFail(error, QStringLiteral("a content stream has a filter other than Flate"));
+            const std::optional<QByteArray> drawn =
+                flate ? ReportPdfFlate::inflate(file.data(*stream)) : std::optional(file.data(*stream));
+            const std::optional<QByteArray> layered = drawn ? ReportTextRuns::layered(*drawn, fonts) : std::nullopt;
+            if (!layered)
+                return textLayerFail(error, QStringLiteral("a content stream is not read"));
+            if (*layered != *drawn)
+                file.replaceData(*stream, flate ? ReportPdfFlate::deflate(*layered) : *layered);
+        }
     }
-    out += pdf.mid(entries + count * 20, numberStart - (entries + count * 20));
-    out += QByteArray::number(moved(xref));
-    out += pdf.mid(numberEnd);
-    pdf = out;
-    return true;
+    return !file.edited() || file.finish(pdf, error);
 }

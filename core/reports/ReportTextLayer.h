@@ -3,16 +3,20 @@
 #include "velmo_lib_export.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Qt's PDF writer names each drawn glyph by the character the font maps to it,
 // so that a joined Arabic letter or a ligature reads back as its presentation
 // form (U+FB00 to U+FDFF, U+FE70 to U+FEFF) and a search for the word finds
-// nothing. This rewrites the ToUnicode maps of such a PDF to name those glyphs
-// by their ordinary letters (compatibility decomposition), and moves the cross
-// reference table by the bytes that changed. Only the single-section layout
-// that Qt writes is read: our own output, its maps uncompressed, so a few
-// string edits do what a PDF library would, without one in every program.
+// nothing; a lam-alef ligature and a mark above its letter read back out of
+// order even by their ordinary letters. This rewrites the ToUnicode maps of
+// such a PDF to name glyphs by their ordinary letters, has right-to-left runs
+// carry their text in invisible glyphs in logical order (ReportTextRuns), and
+// moves the cross reference table by the bytes that changed. Only the
+// single-section layout that Qt writes is read: our own output, its maps
+// uncompressed and its pages drawn glyph by glyph, so that string edits and
+// zlib do what a PDF library would, without one in every program.
 namespace ReportTextLayer {
 
 // The text with each presentation form replaced by its ordinary letters.
@@ -21,8 +25,20 @@ VELMO_LIB_EXPORT QString plainLetters(const QString& text);
 // One ToUnicode CMap with its destinations in ordinary letters.
 VELMO_LIB_EXPORT QByteArray plainCMap(const QByteArray& cmap);
 
-// The PDF with its ToUnicode maps in ordinary letters: true when it was read
-// (changed or not); false leaves pdf as it was and names the reason in *error.
+// The PDF with its ToUnicode maps in ordinary letters and its right-to-left
+// runs in logical order: true when it was read (changed or not); false leaves
+// pdf as it was and names the reason in *error.
 VELMO_LIB_EXPORT bool rewrite(QByteArray& pdf, QString* error = nullptr);
+
+// The <hex> strings of a CMap line, where each starts.
+struct HexToken
+{
+    qsizetype start = 0;
+    QByteArray hex;
+};
+QList<HexToken> hexTokens(const QByteArray& line);
+// UTF-16BE hex digits as text, and text as a <hex> string.
+QString hexText(const QByteArray& hex);
+QByteArray textHex(const QString& text);
 
 } // namespace ReportTextLayer

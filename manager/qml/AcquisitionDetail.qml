@@ -69,7 +69,7 @@ Item {
         return value === undefined || value === null ? "" : String(value)
     }
     function flag(value) {
-        return value ? qsTr("True") : qsTr("False")
+        return value ? qsTr("True", "yes/no value") : qsTr("False", "yes/no value")
     }
     // The option, and what became of a capture that failed.
     function captureText(acquisition) {

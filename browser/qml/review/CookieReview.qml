@@ -203,12 +203,12 @@ TimelineReview {
     reuseRows: false
     listAccessibleName: qsTr("Cookie events in chronological order")
     captionText: !modelAvailable ? qsTr("Cookie evidence unavailable")
-                                 : filtersActive ? qsTr("%1 of %2 matching records loaded").arg(
-                                                       String(modelNumber("count", 0))).arg(
-                                                       String(modelNumber("filteredTotalCount", 0)))
-                                                 : qsTr("%1 of %2 records loaded").arg(String(modelNumber("count",
-                                                                                                         0))).arg(
-                                                       String(modelNumber("totalCount", 0)))
+                                 : filtersActive ? qsTr("%1 of %n matching records loaded", "",
+                                                        modelNumber("filteredTotalCount", 0)).arg(
+                                                       String(modelNumber("count", 0)))
+                                                 : qsTr("%1 of %n records loaded", "", modelNumber("totalCount",
+                                                                                                  0)).arg(
+                                                       String(modelNumber("count", 0)))
     listShown: modelAvailable && modelNumber("filteredTotalCount", 0) > 0
     emptyTitle: !modelAvailable ? qsTr("COOKIE EVIDENCE UNAVAILABLE") : filtersActive ? qsTr("NO COOKIE EVENTS IN VIEW")
                                                                                      : qsTr("NO COOKIE EVENTS")

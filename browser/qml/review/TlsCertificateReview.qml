@@ -123,12 +123,12 @@ TimelineReview {
     reuseRows: true
     listAccessibleName: qsTr("TLS certificate observations in chronological order")
     captionText: !modelAvailable ? qsTr("Certificate evidence unavailable")
-                                 : filtersActive ? qsTr("%1 of %2 matching records loaded").arg(
-                                                       String(modelNumber("count", 0))).arg(
-                                                       String(modelNumber("filteredTotalCount", 0)))
-                                                 : qsTr("%1 of %2 records loaded").arg(String(modelNumber("count",
-                                                                                                         0))).arg(
-                                                       String(modelNumber("totalCount", 0)))
+                                 : filtersActive ? qsTr("%1 of %n matching records loaded", "",
+                                                        modelNumber("filteredTotalCount", 0)).arg(
+                                                       String(modelNumber("count", 0)))
+                                                 : qsTr("%1 of %n records loaded", "", modelNumber("totalCount",
+                                                                                                  0)).arg(
+                                                       String(modelNumber("count", 0)))
     listShown: modelAvailable && modelNumber("count", 0) > 0
     emptyTitle: emptyStateTitle()
     emptyDescription: emptyStateDescription()

@@ -1,7 +1,7 @@
 // The acquisition and evidence reports in Arabic, read back with poppler-utils:
-// the page header and the columns mirrored, values in their own direction, and a
-// text layer of ordinary letters that a search finds; and the rewrite of the
-// PDF's ToUnicode maps on its own.
+// the page header, the footer and the columns mirrored, values in their own
+// direction, and a text layer in which a search finds every word; and the
+// rewrite of the PDF's text layer on its own.
 
 #include "ReportTestSupport.h"
 #include "core/db/TableAcquisitionMeta.h"
@@ -10,6 +10,7 @@
 #include "core/records/SystemVars.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportTextLayer.h"
+#include "core/reports/ReportTextRuns.h"
 #include "core/util/DisplayText.h"
 
 #include <QBuffer>
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +89,76 @@ QPair<int, int> redColumns(const QString& pdf, QTemporaryDir& dir)
         }
     }
     return {first, last};
+}
+
+// The Arabic words of a text: runs of Arabic letters with their marks.
+QSet<QString> arabicWords(const QString& text)
+{
+    QSet<QString> words;
+    QString word;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        if ((c.script() == QChar::Script_Arabic && c.isLetter()) || (c.isMark() && !word.isEmpty())) {
+            word += c;
+        } else {
+            if (!word.isEmpty())
+                words.insert(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// The Arabic catalogue's translations of the report's texts, every plural form.
+QStringList arabicReportTexts()
+{
+    QFile file(qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/translations/lib_ar.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList contexts{QStringLiteral("Report"), QStringLiteral("EvidenceType"),
+                               QStringLiteral("AcquisitionMeta")};
+    QXmlStreamReader xml(&file);
+    QString context;
+    QStringList texts;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (contexts.contains(context) && (xml.name() == u"translation" || xml.name() == u"numerusform")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty())
+                texts.append(text);
+        }
+    }
+    return texts;
+}
+
+// The text with its runs of white space as single spaces.
+QString simplifiedText(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    return plain.simplified();
+}
+
+// The invisible letters a layered content shows ("3 Tr" ... " Tr"), in order.
+QString invisibleLetters(const QByteArray& content, const ReportTextRuns::Font& font)
+{
+    QHash<uint, QChar> letters;
+    for (auto it = font.invisible.cbegin(); it != font.invisible.cend(); ++it)
+        letters.insert(it.value(), QChar(it.key()));
+    static const QRegularExpression shown(QStringLiteral("<([0-9a-fA-F]{4})> Tj"));
+    QString text;
+    qsizetype at = 0;
+    while ((at = content.indexOf("\n3 Tr", at)) >= 0) {
+        const qsizetype end = content.indexOf(" Tr\n", at + 5);
+        const QString inserted = QString::fromLatin1(content.mid(at, end - at));
+        for (auto it = shown.globalMatch(inserted); it.hasNext();)
+            text += letters.value(it.next().captured(1).toUInt(nullptr, 16));
+        at = end;
+    }
+    return text;
 }
 
 QString presentationForms(const QString& text)
@@ -173,6 +245,115 @@ private slots:
             QVERIFY(!ReportTextLayer::rewrite(copy));
             QCOMPARE(copy, other);
         }
+    }
+
+    // Every word of the report's Arabic texts reads back from the text layer as
+    // written: lam-alef ligatures, letters with marks and the header's bold
+    // font included. Each text is drawn as the report draws it, right to left.
+    void arabicWordsReadBack()
+    {
+        const QStringList texts = arabicReportTexts();
+        QVERIFY(texts.size() > 100);
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            QFont regular(QStringLiteral("Calibri"));
+            regular.setPixelSize(132);
+            QFont bold = regular;
+            bold.setWeight(QFont::Bold);
+            QFont header(QStringLiteral("Arial"));
+            header.setPixelSize(300);
+            header.setWeight(QFont::Bold);
+            const double width = writer.width() - 1000;
+            double y = 500;
+            for (const QString& text : texts) {
+                for (const QFont& font : {regular, bold, header}) {
+                    painter.setFont(reportFontWithoutLigatures(font));
+                    const double height =
+                        painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+                    if (y + height > writer.height() - 500) {
+                        QVERIFY(writer.newPage());
+                        y = 500;
+                    }
+                    painter.drawText(QRectF(500, y, width, height), Qt::TextWordWrap, text);
+                    y += height + 60;
+                }
+            }
+            QVERIFY(painter.end());
+        }
+        QString error;
+        QVERIFY2(ReportTextLayer::rewrite(pdf, &error), qPrintable(error));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("words.pdf"));
+        QVERIFY(writeFile(path, pdf));
+        bool ok = false;
+        tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &ok);
+        QVERIFY(ok);
+
+        const QSet<QString> found = arabicWords(allText(path));
+        QStringList missing;
+        for (const QString& text : texts) {
+            for (const QString& word : arabicWords(text)) {
+                if (!found.contains(word) && !missing.contains(word))
+                    missing.append(word);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 words do not read back: %2")
+                                                   .arg(missing.size())
+                                                   .arg(missing.join(QLatin1Char(' ')))));
+    }
+
+    // The invisible text of a content stream: each base glyph's letters and
+    // marks in logical order, a mark on a lam-alef after its lam; a content the
+    // rewrite does not read is refused whole.
+    void layeredContent_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("letters"); // "refused": not read
+        const QByteArray word =
+            "BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n100 0 Td <0001> Tj\n-6 0 Td <0002> Tj\n1 3 Td <0003> Tj\n";
+        QTest::newRow("letter, lam-alef and its mark") << word + "ET\n" << QStringLiteral("\u0628\u0644\u064B\u0627");
+        QTest::newRow("Latin only") << QByteArray("BT\n/F2 10 Tf 0 0 Td <0001> Tj\nET\n") << QString();
+        QTest::newRow("inside a span with its own text") << "/Span << /ActualText <FEFF> >> BDC\n" + word + "ET\nEMC\n"
+                                                         << QString();
+        QTest::newRow("inline image") << "BI /W 1 /H 1 ID x EI\n" + word + "ET\n" << QStringLiteral("refused");
+        QTest::newRow("array of glyphs") << QByteArray("BT\n/F1 10 Tf 0 0 Td [<0001> 5 <0002>] TJ\nET\n")
+                                         << QStringLiteral("refused");
+        QTest::newRow("two glyphs in one string")
+            << QByteArray("BT\n/F1 10 Tf 0 0 Td <00010002> Tj\nET\n") << QStringLiteral("refused");
+        QTest::newRow("line moved by leading")
+            << QByteArray("BT\n/F1 10 Tf T* <0001> Tj\nET\n") << QStringLiteral("refused");
+        QTest::newRow("unended string") << QByteArray("BT\n/F1 10 Tf 0 0 Td (\\) Tj\nET\n")
+                                        << QStringLiteral("refused");
+        QTest::newRow("unended hex string") << word + "<00" << QStringLiteral("refused");
+    }
+
+    void layeredContent()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, letters);
+        ReportTextRuns::Font font;
+        font.letters = {
+            {1, QStringLiteral("\u0628")}, {2, QStringLiteral("\u0644\u0627")}, {3, QStringLiteral("\u064B")}};
+        font.widths = {{1, 500}, {2, 600}, {3, 0}};
+        font.invisible = {{0x0628, 10}, {0x0644, 11}, {0x0627, 12}, {0x064B, 13}};
+        const std::optional<QByteArray> layered = ReportTextRuns::layered(content, {{"/F1", &font}});
+        if (letters == QLatin1String("refused")) {
+            QVERIFY(!layered);
+            return;
+        }
+        QVERIFY(layered);
+        QCOMPARE(invisibleLetters(*layered, font), letters);
+        // The drawn glyphs stay as they were, the invisible ones between them.
+        QString drawn = QString::fromLatin1(*layered);
+        drawn.remove(QRegularExpression(QStringLiteral("\\n3 Tr[^\\n]* Tr\\n")));
+        QCOMPARE(drawn.toLatin1(), content);
     }
 
     // The page header of both reports: logo and title column at the leading
@@ -280,15 +461,50 @@ private slots:
         Acquired fixture(0);
         fixture.acquisition.Meta.insert(TableAcquisitionMeta::ProxyRoute, QStringLiteral("socks5://127.0.0.1:9050"));
         fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"));
+        // A capture that failed with tshark's reason, long enough to wrap; the
+        // meta's English texts where no video and no tshark version were recorded.
+        const QString reason = QStringLiteral("tshark: Couldn't run /usr/bin/dumpcap in child process: Permission "
+                                              "denied (tshark ended with exit code 1)");
+        fixture.acquisition.setDoNetworkTraffic(true);
+        fixture.acquisition.Meta.insert(QStringLiteral("PCAPFailureTime"), QStringLiteral("1798594140783"));
+        fixture.acquisition.Meta.insert(QStringLiteral("PCAPFailureReason"), reason);
+        fixture.acquisition.Meta.insert(QStringLiteral("VideoFolder"), QStringLiteral("Video Recording was disabled"));
+        fixture.acquisition.Meta.insert(QStringLiteral("TsharkVersion"), QStringLiteral("Unknown"));
         QVERIFY(fixture.report());
         const QString pdf = fixture.reportPath();
         const QString text = allText(pdf);
 
-        // Ordinary letters in logical order, whole words.
+        // Ordinary letters in logical order, whole words: the title and the
+        // section titles with a lam-alef are found as written.
         QCOMPARE(presentationForms(text), QString());
-        const QString heading = Report::tr("PARENTS DETAILS");
-        QVERIFY(heading != QLatin1String("PARENTS DETAILS"));
-        QVERIFY2(text.contains(heading), qPrintable(text));
+        const QString sentence = simplifiedText(text);
+        for (const char* source : {"PARENTS DETAILS", "Acquisition Report", "ACQUISITION SUMMARY",
+                                   "ACQUISITION OPTIONS", "ACQUISITION SESSION VIDEO RECORDING:"}) {
+            const QString heading = Report::tr(source);
+            QVERIFY(heading != QLatin1String(source));
+            QVERIFY2(sentence.contains(heading), qPrintable(heading + QLatin1Char('\n') + text));
+        }
+        // The failure's time whole, tshark's reason after it and not split by
+        // it: its letters and digits in their order (the reader places the
+        // punctuation at a change of direction and at a line's end on its own).
+        const QString time = fixture.acquisition.captureFailureTime();
+        QVERIFY(!time.isEmpty());
+        const qsizetype timeAt = sentence.indexOf(time);
+        QVERIFY2(timeAt >= 0, qPrintable(sentence));
+        const auto latin = [](const QString& text) {
+            QString kept;
+            for (const QChar c : text) {
+                if (c.isDigit() || (c.isLetter() && c.script() == QChar::Script_Latin))
+                    kept += c;
+            }
+            return kept;
+        };
+        QVERIFY2(latin(sentence.mid(timeAt + time.size())).contains(latin(reason)), qPrintable(sentence));
+        for (const char* english : {"Video Recording was disabled", "Unknown"}) {
+            const QString shown = QCoreApplication::translate("AcquisitionMeta", english);
+            QVERIFY(shown != QLatin1String(english));
+            QVERIFY2(!text.contains(QLatin1String(english)) && sentence.contains(shown), english);
+        }
         // Values keep their order inside right-to-left lines.
         QVERIFY2(text.contains(QLatin1String("https://site.test/path/")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String(".zip")) && !text.contains(QLatin1String("zip.")), qPrintable(text));
@@ -326,6 +542,22 @@ private slots:
         const std::optional<Word> number = firstWord(list, QStringLiteral("1"), file);
         QVERIFY(number);
         QVERIFY(number->xMin > file->xMax);
+
+        // The footer keeps the page's margins on every page: the page number
+        // at the left one, the acquisition id ending at the right one.
+        const double margin = 500 * 72.0 / 1200;
+        for (int page = 1; page <= pageCount(pdf); ++page) {
+            double left = 1e9;
+            double right = 0;
+            for (const Word& word : words(pdf, page)) {
+                if (word.y > 842 - margin) {
+                    left = std::min(left, word.xMin);
+                    right = std::max(right, word.xMax);
+                }
+            }
+            QVERIFY2(left >= margin - 1 && right <= 595 - margin + 1 && left < right,
+                     qPrintable(QStringLiteral("page %1: %2 to %3").arg(page).arg(left).arg(right)));
+        }
     }
 };
 

@@ -7,7 +7,8 @@ import "qrc:/TlsCertificateDetails.js" as CertificateDetails
 // Arabic and German: headings and labels translated, each stored value in a
 // left-to-right isolate; the copy is the English text without marks, whatever
 // the language, but for the placeholders of missing and empty values, which are
-// translated in both, as in the cookie record.
+// translated in both, as in the cookie record. A count of records takes the
+// plural form of its number.
 TestCase {
     name: "RecordLanguages"
 
@@ -149,5 +150,54 @@ TestCase {
         // no values either.
         verify(shown.indexOf(lri + heading) < 0)
         verify(shown.indexOf(lri + "<") < 0, shown)
+    }
+
+    // The timeline reviews' caption counts records with the form of the total.
+    function test_recordCounts_data() {
+        return [{
+                    "tag": "Arabic one",
+                    "language": "ar",
+                    "total": 1,
+                    "word": "سجل"
+                }, {
+                    "tag": "Arabic two",
+                    "language": "ar",
+                    "total": 2,
+                    "word": "سجلين"
+                }, {
+                    "tag": "Arabic four",
+                    "language": "ar",
+                    "total": 4,
+                    "word": "سجلات"
+                }, {
+                    "tag": "Arabic eleven",
+                    "language": "ar",
+                    "total": 11,
+                    "word": "سجلًا"
+                }, {
+                    "tag": "German one",
+                    "language": "de",
+                    "total": 1,
+                    "word": "Datensatz"
+                }, {
+                    "tag": "German four",
+                    "language": "de",
+                    "total": 4,
+                    "word": "Datensätzen"
+                }]
+    }
+
+    function test_recordCounts(data) {
+        verify(catalogue.use(data.language))
+        const counts = ["CookieReview", "TlsCertificateReview"].map(context => qsTranslate(context,
+                                                                                           "%1 of %n records loaded",
+                                                                                           "", data.total).arg(
+                                                                                 data.total))
+        verify(catalogue.use("en"))
+        for (const caption of counts) {
+            const words = caption.split(" ")
+            verify(words.indexOf(String(data.total)) >= 0, caption)
+            verify(words.indexOf(data.word) >= 0, caption)
+        }
     }
 }

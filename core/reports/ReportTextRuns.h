@@ -1,0 +1,46 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// The text of right-to-left runs in a PDF of Qt's writer. A reader of the
+// text layer orders letters by where they are drawn; a glyph of several
+// letters (a lam-alef ligature) and a mark drawn above its letter do not say
+// where each of their letters stands, so such words read back broken. Here the
+// drawn right-to-left glyphs name no text, and invisible glyphs (render mode 3)
+// name it instead: each letter of a base glyph and its marks in a slot of the
+// base glyph's width, the first letter rightmost, in logical order in the content.
+namespace ReportTextRuns {
+
+// One font's codes of right-to-left text and the invisible codes that carry it.
+struct Font
+{
+    QHash<uint, QString> letters; // drawn code: its letters
+    QHash<uint, double> widths;   // code: advance in thousandths of the font size
+    double defaultWidth = 1000;
+    QHash<char16_t, uint> invisible; // letter: its invisible code
+};
+
+// The destinations of a ToUnicode CMap by code; nullopt when a line is not read.
+std::optional<QMap<uint, QString>> cmapEntries(const QByteArray& cmap);
+// The CMap with its destinations replaced by the entries (written as bfchar blocks).
+QByteArray cmapWithEntries(const QByteArray& cmap, const QMap<uint, QString>& entries);
+// The advances of a CIDFont's /W array; nullopt when it is not read.
+std::optional<QHash<uint, double>> widths(const QByteArray& array);
+
+// Whether text is right-to-left letters and marks only.
+bool rightToLeft(const QString& text);
+
+// The content stream with the invisible text of its right-to-left runs; fonts
+// by resource name ("/F7"). Nullopt for a content this does not read (inline
+// images, operands out of place).
+VELMO_LIB_EXPORT std::optional<QByteArray> layered(const QByteArray& content,
+                                                   const QHash<QByteArray, const Font*>& fonts);
+
+} // namespace ReportTextRuns
