@@ -22,7 +22,8 @@ class TestCharacterLocale : public QObject
 {
     Q_OBJECT
 
-    const QStringList names{QStringLiteral("Aussage M\u00fcller.txt"), QStringLiteral("r\u00e9sum\u00e9/\u65e5\u672c.pdf"),
+    const QStringList names{QStringLiteral("Aussage M\u00fcller.txt"),
+                            QStringLiteral("r\u00e9sum\u00e9/\u65e5\u672c.pdf"),
                             QStringLiteral("\u0634\u0627\u0647\u062f \U0001F600.bin"), QStringLiteral("plain.txt")};
 
 private slots:
