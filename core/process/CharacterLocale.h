@@ -13,7 +13,8 @@
 // cannot open a database below a folder with such a name (it takes the character
 // set once, at its first connection), and tools drop or mangle such bytes. Where
 // the locale is not UTF-8, a UTF-8 one takes over the handling of characters
-// (LC_CTYPE); messages, numbers and times stay as the session has them.
+// (LC_CTYPE); messages, numbers and times stay as the session has them, unless
+// the session sets LC_ALL, which then names the UTF-8 locale for them all.
 namespace CharacterLocale {
 
 // The UTF-8 locale that takes over: the first of "C.UTF-8", "C.utf8" and
