@@ -802,6 +802,14 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>View</source>
         <translation>عرض</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>ليس للمعاملة بعد معرّف يمكن نسخه.</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>ليس للمعاملة بعد عنوان يمكن عرضه.</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>إضافة برنامج Viewer</translation>
+        <translation>إضافة برنامج العرض</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>اسم الملف:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>حزمة القضية %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>حزمة القضية %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ Acquisition</source>
         <source>EVIDENCE DETAILS</source>
         <translation>تفاصيل الدليل</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>القضية المحددة مغلقة: لا تقبل عمليات استحواذ جديدة إلا قضية مفتوحة.</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>حدد قضية مفتوحة أولًا.</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>يجري تحقق أو تنظيف ما بعد مراجعة.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>القضية المغلقة مختومة ولا يمكن تحريرها.</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>لا يمكن كتابة ملفات هذه القضية.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>القضية المغلقة مختومة: تُضاف الملفات إلى قضية مفتوحة.</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>القضية مغلقة بالفعل.</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>لا توجد بعد حزمة مختومة لقضية مفتوحة: أغلق القضية أولًا.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>القضية المغلقة مختومة في حزمتها: نزّل الحزمة بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>القضية المغلقة مختومة: لا يمكن حذف عمليات الاستحواذ فيها.</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>ليس لعملية الاستحواذ هذه معرّف يمكن تنزيلها به.</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>عملية الاستحواذ هذه تالفة ولا يمكن مراجعتها.</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>يجري تصدير دليل.</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,36 +2003,6 @@ Manager</source>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>لم يُعثر على adb ‏(%1). ثبّت adb الخاص بنظام Android لسرد الأجهزة والاستحواذ عليها.</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايتات</numerusform>
-            <numerusform>%n بايتًا</numerusform>
-            <numerusform>%n بايت</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 كيبيبايت</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 ميبيبايت</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 غيبيبايت</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 تيبيبايت</translation>
     </message>
 </context>
 <context>

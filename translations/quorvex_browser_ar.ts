@@ -754,6 +754,22 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Download the video found on the current page</source>
         <translation>تنزيل الفيديو الموجود في الصفحة الحالية</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>يجري البحث في الصفحة عن عناصر قابلة للتمرير.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>نافذة حوار تغطي الصفحة: التقطها باستخدام «تمرير تلقائي للعنصر».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>لا تحتوي الصفحة على عنصر قابل للتمرير لالتقاطه.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>لا يجري فحص مقاطع الفيديو أو تنزيلها عبر I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -925,6 +941,22 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>Stop acquisition</source>
         <translation>إيقاف الاستحواذ</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>عملية الاستحواذ تنتهي.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>يجري التقاط: انتظر حتى ينتهي.</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>يجري اختيار منطقة.</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>التسجيل يبدأ.</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1176,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>سجل الدليل بتنسيق JSON (منسّق)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>سمة HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>سمة SameSite</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1772,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <source>SPLIT</source>
         <translation>المنقسم</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>آمن</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>مُقسَّم</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1799,6 +1847,13 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Crawling %1/%2</source>
         <translation>جارٍ الزحف %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>يجري التقاط: انتظر حتى ينتهي.</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +2531,14 @@ the tool will go and collect one by one every product page.</source>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>JSON غير صالح في ملف HAR: مستند غير مكتمل.</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>تجري قراءة الاستجابة.</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>لم يُخزَّن نص هذه الاستجابة.</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -3021,6 +3084,25 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>ملف %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك أقراص</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3064,6 +3146,14 @@ Mail</source>
     <message>
         <source>Raw Response</source>
         <translation>الاستجابة الخام</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>حفظ الاستجابة الخام</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>ليس للتبادل المحدد استجابة يمكن حفظها.</translation>
     </message>
 </context>
 <context>
@@ -3713,6 +3803,53 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>متساهل</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>صارم</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>منخفضة</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>غير مُعيَّن</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>غير آمن</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>آمن</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>برنامج نصي</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>آخر</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3858,6 +3995,18 @@ Mail</source>
     <message>
         <source>VOL</source>
         <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>الفيديو قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>لا يوجد فيديو محمّل.</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>الفيديو لا يُشغَّل.</translation>
     </message>
 </context>
 <context>
@@ -4605,14 +4754,6 @@ Mail</source>
         <translation>تغيّر</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>الرئيسي</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>المنقسم</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>نجح</translation>
     </message>
@@ -4702,10 +4843,6 @@ Mail</source>
         <translation>استجابة %1 كبيرة جدًا.</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>فشل طلب %1: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>أعاد %1 رمز HTTP %2.</translation>
     </message>
@@ -4744,6 +4881,54 @@ Mail</source>
     <message>
         <source>response has no response_items array.</source>
         <translation>لا تحتوي على المصفوفة response_items.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>أجاب %1 برمز حالة HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>أجاب %1 برمز حالة HTTP %2: «%3».</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>رفض %1 الاتصال.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>أغلق %1 الاتصال قبل أن يجيب.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>تعذّر العثور على عنوان %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>لم يجب %1 في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>أُلغي طلب %1.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>تعذّر إنشاء الاتصال الآمن بـ %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>الشبكة غير متاحة لطلب %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>تعذّر على الوكيل نقل طلب %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>أعاد %1 توجيه الطلب مرات كثيرة جدًا أو إلى عنوان غير آمن.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>فشل طلب %1.</translation>
     </message>
 </context>
 <context>
@@ -4975,6 +5160,22 @@ Mail</source>
     <message>
         <source>Scroll tabs right</source>
         <translation>تمرير علامات التبويب لليمين</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>لا توجد علامة تبويب مفتوحة.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>يجري التقاط: انتظر حتى ينتهي.</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>لا توجد صفحة سابقة في علامة التبويب هذه.</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>لا توجد صفحة لاحقة في علامة التبويب هذه.</translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,22 @@ Tastenkürzel: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Das auf der aktuellen Seite gefundene Video herunterladen</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Die Seite wird nach scrollbaren Elementen durchsucht.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Ein Dialog verdeckt die Seite: Erfassen Sie ihn mit „Element automatisch scrollen“.</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>Die Seite hat kein scrollbares Element zum Erfassen.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Über I2P werden Videos weder geprüft noch heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -905,6 +921,22 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
     <message>
         <source>Stop acquisition</source>
         <translation>Sicherung beenden</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>Die Sicherung wird beendet.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Eine Aufnahme läuft: Warten Sie, bis sie endet.</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>Ein Bereich wird ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>Die Aufzeichnung startet.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1156,14 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>JSON DES BEWEISMITTELDATENSATZES (FORMATIERT)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1744,14 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
         <source>SPLIT</source>
         <translation>GETEILT</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Partitioniert</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1771,6 +1819,13 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     <message>
         <source>Crawling %1/%2</source>
         <translation>Crawling %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Eine Aufnahme läuft: Warten Sie, bis sie endet.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2503,14 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>Ungültiges HAR-JSON: unvollständiges Dokument.</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>Die Antwort wird gelesen.</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>Der Inhalt dieser Antwort wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -2993,6 +3056,25 @@ heruntergeladen</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3036,6 +3118,14 @@ heruntergeladen</translation>
     <message>
         <source>Raw Response</source>
         <translation>Rohantwort</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>Rohe Antwort speichern</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>Der ausgewählte Austausch hat keine Antwort zum Speichern.</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3775,53 @@ heruntergeladen</translation>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>KEINE</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>GELOCKERT</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>STRENG</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MITTEL</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>HOCH</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>NICHT GESETZT</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>UNSICHER</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>SICHER</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SKRIPT</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>ANDERE</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3830,6 +3967,18 @@ heruntergeladen</translation>
     <message>
         <source>VOL</source>
         <translation>LAUTST.</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>Das Video wird abgespielt.</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>Es ist kein Video geladen.</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>Das Video wird nicht abgespielt.</translation>
     </message>
 </context>
 <context>
@@ -4569,14 +4718,6 @@ heruntergeladen</translation>
         <translation>GEÄNDERT</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>HAUPT</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>GETEILT</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>ERFOLGREICH</translation>
     </message>
@@ -4666,10 +4807,6 @@ heruntergeladen</translation>
         <translation>Die %1-Antwort ist zu groß.</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>%1-Anfrage fehlgeschlagen: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 lieferte HTTP %2.</translation>
     </message>
@@ -4708,6 +4845,54 @@ heruntergeladen</translation>
     <message>
         <source>response has no response_items array.</source>
         <translation>ohne Array response_items.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 antwortete mit dem HTTP-Status %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 antwortete mit dem HTTP-Status %2: „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 hat die Verbindung vor seiner Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Die Adresse von %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>Die Anfrage an %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Die sichere Verbindung zu %1 konnte nicht aufgebaut werden.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>Das Netzwerk steht für die Anfrage an %1 nicht zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Der Proxy konnte die Anfrage an %1 nicht weiterleiten.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 hat die Anfrage zu oft oder an eine unsichere Adresse umgeleitet.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>Die Anfrage an %1 ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -4935,6 +5120,22 @@ heruntergeladen</translation>
     <message>
         <source>Scroll tabs right</source>
         <translation>Tabs nach rechts scrollen</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>Es ist kein Tab geöffnet.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Eine Aufnahme läuft: Warten Sie, bis sie endet.</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>Dieser Tab hat keine frühere Seite.</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>Dieser Tab hat keine spätere Seite.</translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,22 @@ Atajo: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Descargar el vídeo encontrado en la página actual</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Se están buscando elementos desplazables en la página.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Un cuadro de diálogo cubre la página: captúrelo con «Desplazamiento automático de elemento».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>La página no tiene ningún elemento desplazable que capturar.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Los vídeos no se comprueban ni se descargan a través de I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -905,6 +921,22 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
     <message>
         <source>Stop acquisition</source>
         <translation>Detener adquisición</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>La adquisición está terminando.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Hay una captura en curso: espere a que termine.</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>Se está eligiendo una región.</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>La grabación se está iniciando.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1156,14 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>JSON DEL REGISTRO DE EVIDENCIA (CON FORMATO)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1744,14 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
         <source>SPLIT</source>
         <translation>DIVIDIDO</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>Segura</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Particionada</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1771,6 +1819,13 @@ visitará y adquirirá una a una cada página de producto.</translation>
     <message>
         <source>Crawling %1/%2</source>
         <translation>Rastreando %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Hay una captura en curso: espere a que termine.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2503,14 @@ visitará y adquirirá una a una cada página de producto.</translation>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>JSON de HAR no válido: documento incompleto.</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>Se está leyendo la respuesta.</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>El cuerpo de esta respuesta no se almacenó.</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -2993,6 +3056,25 @@ correo</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3036,6 +3118,14 @@ correo</translation>
     <message>
         <source>Raw Response</source>
         <translation>Respuesta sin procesar</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>Guardar la respuesta sin procesar</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>El intercambio seleccionado no tiene respuesta que guardar.</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3775,53 @@ correo</translation>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>NINGUNO</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>FLEXIBLE</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>ESTRICTO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJA</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>SIN DEFINIR</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>NO SEGURO</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>SEGURO</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SCRIPT</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>OTRO</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3830,6 +3967,18 @@ correo</translation>
     <message>
         <source>VOL</source>
         <translation>VOL.</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>El vídeo se está reproduciendo.</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>No hay ningún vídeo cargado.</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>El vídeo no se está reproduciendo.</translation>
     </message>
 </context>
 <context>
@@ -4569,14 +4718,6 @@ correo</translation>
         <translation>MODIFICADO</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>PRINCIPAL</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>DIVIDIDO</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>CORRECTO</translation>
     </message>
@@ -4666,10 +4807,6 @@ correo</translation>
         <translation>La respuesta de %1 es demasiado grande.</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>Error en la solicitud a %1: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 devolvió HTTP %2.</translation>
     </message>
@@ -4708,6 +4845,54 @@ correo</translation>
     <message>
         <source>response has no response_items array.</source>
         <translation>no contiene la matriz response_items.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 respondió con el estado HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 respondió con el estado HTTP %2: “%3”.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 cerró la conexión antes de responder.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>No se encontró la dirección de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>Se canceló la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>No se pudo establecer la conexión segura con %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>La red no está disponible para la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>El proxy no pudo transmitir la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 redirigió la solicitud demasiadas veces o a una dirección no segura.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>La solicitud a %1 falló.</translation>
     </message>
 </context>
 <context>
@@ -4935,6 +5120,22 @@ correo</translation>
     <message>
         <source>Scroll tabs right</source>
         <translation>Desplazar pestañas a la derecha</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>No hay ninguna pestaña abierta.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Hay una captura en curso: espere a que termine.</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>Esta pestaña no tiene una página anterior.</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>Esta pestaña no tiene una página siguiente.</translation>
     </message>
 </context>
 <context>

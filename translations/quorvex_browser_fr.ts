@@ -734,6 +734,22 @@ Raccourci&#xa0;: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Télécharger la vidéo trouvée sur la page actuelle</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>La page est en cours d’analyse à la recherche d’éléments défilants.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Une boîte de dialogue couvre la page : capturez-la avec « Défilement automatique de l’élément ».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>La page ne contient aucun élément défilant à capturer.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Les vidéos ne sont ni vérifiées ni téléchargées via I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -905,6 +921,22 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
     <message>
         <source>Stop acquisition</source>
         <translation>Arrêter l’acquisition</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>L’acquisition se termine.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Une capture est en cours : attendez qu’elle se termine.</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>Une zone est en cours de sélection.</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>L’enregistrement démarre.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1156,14 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>JSON DE L’ENREGISTREMENT DE PREUVE (MIS EN FORME)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1744,14 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
         <source>SPLIT</source>
         <translation>DIVISÉ</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>Sécurisé</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Partitionné</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1771,6 +1819,13 @@ il visite et collecte une à une chaque page de produit.</translation>
     <message>
         <source>Crawling %1/%2</source>
         <translation>Exploration %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Une capture est en cours : attendez qu’elle se termine.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2503,14 @@ il visite et collecte une à une chaque page de produit.</translation>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>JSON HAR non valide&#xa0;: document incomplet.</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>La réponse est en cours de lecture.</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>Le corps de cette réponse n’a pas été stocké.</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -2993,6 +3056,25 @@ des e-mails</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3036,6 +3118,14 @@ des e-mails</translation>
     <message>
         <source>Raw Response</source>
         <translation>Réponse brute</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>Enregistrer la réponse brute</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>L’échange sélectionné n’a pas de réponse à enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3775,53 @@ des e-mails</translation>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>SOUPLE</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>STRICT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSE</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MOYENNE</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>HAUTE</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>NON DÉFINI</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>NON SÉCURISÉ</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>SÉCURISÉ</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SCRIPT</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>AUTRE</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3830,6 +3967,18 @@ des e-mails</translation>
     <message>
         <source>VOL</source>
         <translation>VOL</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>La vidéo est en cours de lecture.</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>Aucune vidéo n’est chargée.</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>La vidéo n’est pas en cours de lecture.</translation>
     </message>
 </context>
 <context>
@@ -4569,14 +4718,6 @@ des e-mails</translation>
         <translation>MODIFIÉ</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>PRINCIPAL</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>DIVISÉ</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>RÉUSSI</translation>
     </message>
@@ -4666,10 +4807,6 @@ des e-mails</translation>
         <translation>La réponse de %1 est trop volumineuse.</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>Échec de la requête %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 a renvoyé HTTP %2.</translation>
     </message>
@@ -4708,6 +4845,54 @@ des e-mails</translation>
     <message>
         <source>response has no response_items array.</source>
         <translation>sans tableau response_items.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 a répondu avec le statut HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 a répondu avec le statut HTTP %2 : « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 a fermé la connexion avant de répondre.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>L’adresse de %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>La requête %1 a été annulée.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>La connexion sécurisée à %1 n’a pas pu être établie.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>Le réseau n’est pas disponible pour la requête %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Le proxy n’a pas pu acheminer la requête %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 a redirigé la requête trop souvent ou vers une adresse non sécurisée.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>La requête %1 a échoué.</translation>
     </message>
 </context>
 <context>
@@ -4935,6 +5120,22 @@ des e-mails</translation>
     <message>
         <source>Scroll tabs right</source>
         <translation>Faire défiler les onglets vers la droite</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>Aucun onglet n’est ouvert.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Une capture est en cours : attendez qu’elle se termine.</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>Cet onglet n’a pas de page précédente.</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>Cet onglet n’a pas de page suivante.</translation>
     </message>
 </context>
 <context>

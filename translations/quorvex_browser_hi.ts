@@ -734,6 +734,22 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Download the video found on the current page</source>
         <translation>वर्तमान पेज पर मिला वीडियो डाउनलोड करें</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>पृष्ठ में स्क्रॉल करने योग्य तत्व खोजे जा रहे हैं।</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>एक संवाद पृष्ठ को ढक रहा है: इसे “तत्व ऑटोस्क्रॉल” से कैप्चर करें।</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>पृष्ठ में कैप्चर करने के लिए कोई स्क्रॉल करने योग्य तत्व नहीं है।</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>I2P पर वीडियो की जाँच या डाउनलोड नहीं किया जाता।</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -905,6 +921,22 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>Stop acquisition</source>
         <translation>अधिग्रहण रोकें</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>अधिग्रहण समाप्त हो रहा है।</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>एक कैप्चर चल रहा है: उसके समाप्त होने तक प्रतीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>एक क्षेत्र चुना जा रहा है।</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>रिकॉर्डिंग शुरू हो रही है।</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1156,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>साक्ष्य रिकॉर्ड JSON (फ़ॉर्मेट किया गया)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1744,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <source>SPLIT</source>
         <translation>विभाजित</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>सुरक्षित</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>विभाजित</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1771,6 +1819,13 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Crawling %1/%2</source>
         <translation>क्रॉल हो रहा है %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>एक कैप्चर चल रहा है: उसके समाप्त होने तक प्रतीक्षा करें।</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2503,14 @@ the tool will go and collect one by one every product page.</source>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>अमान्य HAR JSON: अपूर्ण दस्तावेज़।</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>प्रतिसाद पढ़ा जा रहा है।</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>इस प्रतिसाद का मुख्य भाग संग्रहीत नहीं किया गया।</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -2993,6 +3056,25 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ड्राइव</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3036,6 +3118,14 @@ Mail</source>
     <message>
         <source>Raw Response</source>
         <translation>रॉ प्रतिक्रिया</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>कच्चा प्रतिसाद सहेजें</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>चयनित आदान-प्रदान का सहेजने के लिए कोई प्रतिसाद नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3775,53 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>ढीला</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>सख़्त</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>निम्न</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>उच्च</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>निर्धारित नहीं</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>असुरक्षित</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>सुरक्षित</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>स्क्रिप्ट</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>अन्य</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3830,6 +3967,18 @@ Mail</source>
     <message>
         <source>VOL</source>
         <translation>आवाज़</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>वीडियो चल रहा है।</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>कोई वीडियो लोड नहीं है।</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>वीडियो नहीं चल रहा है।</translation>
     </message>
 </context>
 <context>
@@ -4569,14 +4718,6 @@ Mail</source>
         <translation>बदला गया</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>मुख्य</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>विभाजित</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>सफल</translation>
     </message>
@@ -4666,10 +4807,6 @@ Mail</source>
         <translation>%1 प्रतिक्रिया बहुत बड़ी है।</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>%1 अनुरोध विफल: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 ने HTTP %2 लौटाया।</translation>
     </message>
@@ -4708,6 +4845,54 @@ Mail</source>
     <message>
         <source>response has no response_items array.</source>
         <translation>की प्रतिक्रिया में response_items ऐरे नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 ने HTTP स्थिति %2 के साथ उत्तर दिया।</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 ने HTTP स्थिति %2 के साथ उत्तर दिया: “%3”।</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 ने कनेक्शन अस्वीकार कर दिया।</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 ने उत्तर देने से पहले कनेक्शन बंद कर दिया।</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>%1 का पता नहीं मिल सका।</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>%1 अनुरोध रद्द कर दिया गया।</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>%1 से सुरक्षित कनेक्शन स्थापित नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>%1 अनुरोध के लिए नेटवर्क उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>प्रॉक्सी %1 अनुरोध आगे नहीं भेज सका।</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 ने अनुरोध को बहुत बार या किसी असुरक्षित पते पर पुनर्निर्देशित किया।</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>%1 अनुरोध विफल हुआ।</translation>
     </message>
 </context>
 <context>
@@ -4935,6 +5120,22 @@ Mail</source>
     <message>
         <source>Scroll tabs right</source>
         <translation>टैब दाईं ओर स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>कोई टैब खुला नहीं है।</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>एक कैप्चर चल रहा है: उसके समाप्त होने तक प्रतीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>इस टैब में कोई पिछला पृष्ठ नहीं है।</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>इस टैब में कोई अगला पृष्ठ नहीं है।</translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,22 @@ Scorciatoia: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Scarica il video trovato nella pagina corrente</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Si stanno cercando elementi scorrevoli nella pagina.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Una finestra di dialogo copre la pagina: acquisiscila con «Scorrimento automatico elemento».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>La pagina non ha elementi scorrevoli da acquisire.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>I video non vengono verificati né scaricati tramite I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -905,6 +921,22 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
     <message>
         <source>Stop acquisition</source>
         <translation>Interrompi acquisizione</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>L’acquisizione sta terminando.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>È in corso un’acquisizione di immagini: attendere che termini.</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>È in corso la scelta di una regione.</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>La registrazione sta iniziando.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1156,14 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>JSON DEL RECORD DI EVIDENZA (FORMATTATO)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1744,14 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
         <source>SPLIT</source>
         <translation>DIVISO</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>Sicuro</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Partizionato</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1771,6 +1819,13 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
     <message>
         <source>Crawling %1/%2</source>
         <translation>Scansione %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>È in corso un’acquisizione di immagini: attendere che termini.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2503,14 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>JSON HAR non valido: documento incompleto.</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>È in corso la lettura della risposta.</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>Il corpo di questa risposta non è stato memorizzato.</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -2993,6 +3056,25 @@ messaggi</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3036,6 +3118,14 @@ messaggi</translation>
     <message>
         <source>Raw Response</source>
         <translation>Risposta grezza</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>Salva la risposta grezza</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>Lo scambio selezionato non ha una risposta da salvare.</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3775,53 @@ messaggi</translation>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNO</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>PERMISSIVO</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>RIGOROSO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>NON IMPOSTATO</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>NON SICURO</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>SICURO</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SCRIPT</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>ALTRO</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3830,6 +3967,18 @@ messaggi</translation>
     <message>
         <source>VOL</source>
         <translation>VOL.</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>Il video è in riproduzione.</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>Nessun video caricato.</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>Il video non è in riproduzione.</translation>
     </message>
 </context>
 <context>
@@ -4569,14 +4718,6 @@ messaggi</translation>
         <translation>MODIFICATO</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>PRINCIPALE</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>DIVISO</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>RIUSCITO</translation>
     </message>
@@ -4666,10 +4807,6 @@ messaggi</translation>
         <translation>La risposta di %1 è troppo grande.</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>Richiesta a %1 non riuscita: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 ha restituito HTTP %2.</translation>
     </message>
@@ -4708,6 +4845,54 @@ messaggi</translation>
     <message>
         <source>response has no response_items array.</source>
         <translation>non contiene l&apos;array response_items.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 ha risposto con lo stato HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 ha risposto con lo stato HTTP %2: “%3”.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 ha chiuso la connessione prima di rispondere.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Impossibile trovare l’indirizzo di %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>La richiesta a %1 è stata annullata.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Impossibile stabilire la connessione sicura con %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>La rete non è disponibile per la richiesta a %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Il proxy non ha potuto inoltrare la richiesta a %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 ha reindirizzato la richiesta troppe volte o verso un indirizzo non sicuro.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>La richiesta a %1 non è riuscita.</translation>
     </message>
 </context>
 <context>
@@ -4935,6 +5120,22 @@ messaggi</translation>
     <message>
         <source>Scroll tabs right</source>
         <translation>Scorri le schede a destra</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>Nessuna scheda aperta.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>È in corso un’acquisizione di immagini: attendere che termini.</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>Questa scheda non ha una pagina precedente.</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>Questa scheda non ha una pagina successiva.</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,22 @@ Sparčioji klavišų kombinacija: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Atsisiųsti dabartiniame puslapyje rastą vaizdo įrašą</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Puslapyje ieškoma slenkamų elementų.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Puslapį dengia dialogas: užfiksuokite jį naudodami „Automatiškai slinkti elementą“.</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>Puslapyje nėra slenkamo elemento, kurį būtų galima užfiksuoti.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Per I2P vaizdo įrašai netikrinami ir neatsisiunčiami.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -910,6 +926,22 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
     <message>
         <source>Stop acquisition</source>
         <translation>Stabdyti fiksavimą</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>Fiksavimas baigiamas.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Vyksta užfiksavimas: palaukite, kol jis baigsis.</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>Renkama sritis.</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>Įrašymas pradedamas.</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1161,14 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>ĮRODYMO ĮRAŠO JSON (SUFORMATUOTAS)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1751,14 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
         <source>SPLIT</source>
         <translation>PADALYTAS</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>Saugus</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Padalytas</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1778,6 +1826,13 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
     <message>
         <source>Crawling %1/%2</source>
         <translation>Robotas naršo %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Vyksta užfiksavimas: palaukite, kol jis baigsis.</translation>
     </message>
 </context>
 <context>
@@ -2455,6 +2510,14 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>Netinkamas HAR JSON: neišsamus dokumentas.</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>Atsakymas skaitomas.</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>Šio atsakymo turinys nebuvo išsaugotas.</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -3000,6 +3063,25 @@ laiškai</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Aplankas</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Failas</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 failas</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Diskas</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3043,6 +3125,14 @@ laiškai</translation>
     <message>
         <source>Raw Response</source>
         <translation>Neapdorotas atsakymas</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>Įrašyti neapdorotą atsakymą</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>Pasirinktas mainas neturi atsakymo, kurį būtų galima įrašyti.</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3782,53 @@ laiškai</translation>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>JOKIO</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>LAISVAS</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>GRIEŽTAS</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>ŽEMAS</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>VIDUTINIS</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>AUKŠTAS</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>NENUSTATYTA</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>NESAUGUS</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>SAUGUS</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SCENARIJUS</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>KITA</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3837,6 +3974,18 @@ laiškai</translation>
     <message>
         <source>VOL</source>
         <translation>GARS.</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>Vaizdo įrašas leidžiamas.</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>Neįkeltas joks vaizdo įrašas.</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>Vaizdo įrašas neleidžiamas.</translation>
     </message>
 </context>
 <context>
@@ -4578,14 +4727,6 @@ laiškai</translation>
         <translation>PAKEISTAS</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>PAGRINDINIS</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>PADALYTAS</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>PAVYKO</translation>
     </message>
@@ -4675,10 +4816,6 @@ laiškai</translation>
         <translation>%1 atsakymas per didelis.</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>%1 užklausa nepavyko: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 grąžino HTTP %2.</translation>
     </message>
@@ -4717,6 +4854,54 @@ laiškai</translation>
     <message>
         <source>response has no response_items array.</source>
         <translation>atsakyme nėra response_items masyvo.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 atsakė HTTP būsena %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 atsakė HTTP būsena %2: „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 atmetė ryšį.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 nutraukė ryšį prieš atsakydamas.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Nepavyko rasti %1 adreso.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 neatsakė laiku.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>%1 užklausa atšaukta.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Nepavyko užmegzti saugaus ryšio su %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>Tinklas %1 užklausai nepasiekiamas.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Tarpinis serveris negalėjo perduoti %1 užklausos.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 peradresavo užklausą per daug kartų arba į nesaugų adresą.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>%1 užklausa nepavyko.</translation>
     </message>
 </context>
 <context>
@@ -4945,6 +5130,22 @@ laiškai</translation>
     <message>
         <source>Scroll tabs right</source>
         <translation>Slinkti korteles dešinėn</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>Neatidarytas joks skirtukas.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Vyksta užfiksavimas: palaukite, kol jis baigsis.</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>Šiame skirtuke nėra ankstesnio puslapio.</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>Šiame skirtuke nėra vėlesnio puslapio.</translation>
     </message>
 </context>
 <context>

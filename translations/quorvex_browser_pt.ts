@@ -734,6 +734,22 @@ Atalho: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Transferir o vídeo encontrado na página atual</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>A página está a ser analisada à procura de elementos deslocáveis.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Uma caixa de diálogo cobre a página: capture-a com «Deslocação automática do elemento».</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>A página não tem nenhum elemento deslocável para capturar.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Os vídeos não são verificados nem transferidos através de I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -905,6 +921,22 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
     <message>
         <source>Stop acquisition</source>
         <translation>Parar aquisição</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>A aquisição está a terminar.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Está em curso uma captura: aguarde até terminar.</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>Está a ser escolhida uma região.</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>A gravação está a iniciar.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1156,14 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>JSON DO REGISTO DA PROVA (FORMATADO)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1744,14 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
         <source>SPLIT</source>
         <translation>DIVIDIDO</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Particionado</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1771,6 +1819,13 @@ recolhe uma a uma cada página de produto.</translation>
     <message>
         <source>Crawling %1/%2</source>
         <translation>A rastrear %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Está em curso uma captura: aguarde até terminar.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2503,14 @@ recolhe uma a uma cada página de produto.</translation>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>JSON do HAR inválido: documento incompleto.</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>A resposta está a ser lida.</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>O corpo desta resposta não foi armazenado.</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -2993,6 +3056,25 @@ o correio</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Ficheiro %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3036,6 +3118,14 @@ o correio</translation>
     <message>
         <source>Raw Response</source>
         <translation>Resposta em bruto</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>Guardar a resposta em bruto</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>A troca selecionada não tem resposta para guardar.</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3775,53 @@ o correio</translation>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>NENHUM</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>FLEXÍVEL</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>ESTRITO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAIXA</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MÉDIA</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>NÃO DEFINIDO</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>NÃO SEGURO</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>SEGURO</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SCRIPT</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>OUTRO</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3830,6 +3967,18 @@ o correio</translation>
     <message>
         <source>VOL</source>
         <translation>VOL.</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>O vídeo está a ser reproduzido.</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>Nenhum vídeo está carregado.</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>O vídeo não está a ser reproduzido.</translation>
     </message>
 </context>
 <context>
@@ -4569,14 +4718,6 @@ o correio</translation>
         <translation>ALTERADO</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>PRINCIPAL</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>DIVIDIDO</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>CONCLUÍDO</translation>
     </message>
@@ -4666,10 +4807,6 @@ o correio</translation>
         <translation>A resposta %1 é demasiado grande.</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>O pedido %1 falhou: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 devolveu HTTP %2.</translation>
     </message>
@@ -4708,6 +4845,54 @@ o correio</translation>
     <message>
         <source>response has no response_items array.</source>
         <translation>não tem a matriz response_items.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 respondeu com o estado HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 respondeu com o estado HTTP %2: “%3”.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 recusou a ligação.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 fechou a ligação antes de responder.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Não foi possível encontrar o endereço de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>O pedido a %1 foi cancelado.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Não foi possível estabelecer a ligação segura a %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>A rede não está disponível para o pedido a %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>O proxy não conseguiu encaminhar o pedido a %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 redirecionou o pedido demasiadas vezes ou para um endereço inseguro.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>O pedido a %1 falhou.</translation>
     </message>
 </context>
 <context>
@@ -4935,6 +5120,22 @@ o correio</translation>
     <message>
         <source>Scroll tabs right</source>
         <translation>Deslocar os separadores para a direita</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>Nenhum separador está aberto.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Está em curso uma captura: aguarde até terminar.</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>Este separador não tem uma página anterior.</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>Este separador não tem uma página seguinte.</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,22 @@ Comandă rapidă: Ctrl+Alt+W</translation>
         <source>Download the video found on the current page</source>
         <translation>Descarcă videoclipul găsit pe pagina curentă</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>Pagina este căutată pentru elemente derulabile.</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>Un dialog acoperă pagina: capturați-l cu „Derulare automată a elementului”.</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>Pagina nu are niciun element derulabil de capturat.</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>Videoclipurile nu sunt verificate și nici descărcate prin I2P.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -910,6 +926,22 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
     <message>
         <source>Stop acquisition</source>
         <translation>Oprește achiziția</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>Achiziția se încheie.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>O captură este în desfășurare: așteptați să se termine.</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>Se alege o regiune.</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>Înregistrarea pornește.</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1161,14 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>JSON-UL ÎNREGISTRĂRII PROBEI (FORMATAT)</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1751,14 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
         <source>SPLIT</source>
         <translation>DIVIZAT</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>Securizat</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>Partiționat</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1778,6 +1826,13 @@ colectează pe rând fiecare pagină de produs.</translation>
     <message>
         <source>Crawling %1/%2</source>
         <translation>Se explorează %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>O captură este în desfășurare: așteptați să se termine.</translation>
     </message>
 </context>
 <context>
@@ -2455,6 +2510,14 @@ colectează pe rând fiecare pagină de produs.</translation>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>JSON HAR nevalid: document incomplet.</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>Răspunsul este citit.</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>Corpul acestui răspuns nu a fost stocat.</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -3000,6 +3063,25 @@ e-mailurile</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fișier %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unitate</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3043,6 +3125,14 @@ e-mailurile</translation>
     <message>
         <source>Raw Response</source>
         <translation>Răspuns brut</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>Salvați răspunsul brut</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>Schimbul selectat nu are un răspuns de salvat.</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3782,53 @@ e-mailurile</translation>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>NICIUNUL</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>PERMISIV</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>STRICT</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>SCĂZUTĂ</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIE</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>RIDICATĂ</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>NESETAT</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>NESECURIZAT</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>SECURIZAT</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SCRIPT</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>ALTUL</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3837,6 +3974,18 @@ e-mailurile</translation>
     <message>
         <source>VOL</source>
         <translation>VOLUM</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>Videoclipul rulează.</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>Nu este încărcat niciun videoclip.</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>Videoclipul nu rulează.</translation>
     </message>
 </context>
 <context>
@@ -4578,14 +4727,6 @@ e-mailurile</translation>
         <translation>MODIFICAT</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>PRINCIPAL</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>DIVIZAT</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>REUȘIT</translation>
     </message>
@@ -4675,10 +4816,6 @@ e-mailurile</translation>
         <translation>Răspunsul %1 este prea mare.</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>Cererea %1 a eșuat: %2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 a returnat HTTP %2.</translation>
     </message>
@@ -4717,6 +4854,54 @@ e-mailurile</translation>
     <message>
         <source>response has no response_items array.</source>
         <translation>nu conține matricea response_items.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 a răspuns cu starea HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 a răspuns cu starea HTTP %2: „%3”.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 a refuzat conexiunea.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 a închis conexiunea înainte să răspundă.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Adresa %1 nu a putut fi găsită.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 nu a răspuns la timp.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>Solicitarea către %1 a fost anulată.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Conexiunea securizată cu %1 nu a putut fi stabilită.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>Rețeaua nu este disponibilă pentru solicitarea către %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Proxy-ul nu a putut transmite solicitarea către %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 a redirecționat solicitarea de prea multe ori sau către o adresă nesigură.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>Solicitarea către %1 a eșuat.</translation>
     </message>
 </context>
 <context>
@@ -4945,6 +5130,22 @@ e-mailurile</translation>
     <message>
         <source>Scroll tabs right</source>
         <translation>Derulează filele la dreapta</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>Nu este deschisă nicio filă.</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>O captură este în desfășurare: așteptați să se termine.</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>Această filă nu are o pagină anterioară.</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>Această filă nu are o pagină următoare.</translation>
     </message>
 </context>
 <context>

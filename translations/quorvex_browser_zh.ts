@@ -729,6 +729,22 @@ Shortcut: Ctrl+Alt+W</source>
         <source>Download the video found on the current page</source>
         <translation>下载当前页面上找到的视频</translation>
     </message>
+    <message>
+        <source>The page is being searched for scrollable elements.</source>
+        <translation>正在页面中查找可滚动元素。</translation>
+    </message>
+    <message>
+        <source>A dialog covers the page: capture it with Autoscroll Element.</source>
+        <translation>页面被对话框遮挡：请使用“自动滚动元素”捕获它。</translation>
+    </message>
+    <message>
+        <source>The page has no scrollable element to capture.</source>
+        <translation>页面中没有可捕获的可滚动元素。</translation>
+    </message>
+    <message>
+        <source>Videos are not checked or downloaded over I2P.</source>
+        <translation>通过 I2P 时不检查也不下载视频。</translation>
+    </message>
 </context>
 <context>
     <name>CaptureOptionsMail</name>
@@ -900,6 +916,22 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>Stop acquisition</source>
         <translation>停止采集</translation>
+    </message>
+    <message>
+        <source>The acquisition is ending.</source>
+        <translation>采集正在结束。</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>正在进行捕获：请等待其结束。</translation>
+    </message>
+    <message>
+        <source>A region is being chosen.</source>
+        <translation>正在选择区域。</translation>
+    </message>
+    <message>
+        <source>The recording is starting.</source>
+        <translation>录制正在开始。</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1151,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>EVIDENCE RECORD JSON (FORMATTED)</source>
         <translation>证据记录 JSON（格式化）</translation>
+    </message>
+    <message>
+        <source>HttpOnly</source>
+        <translation>HttpOnly</translation>
+    </message>
+    <message>
+        <source>SameSite</source>
+        <translation>SameSite</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1737,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <source>SPLIT</source>
         <translation>分屏</translation>
     </message>
+    <message>
+        <source>Secure</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Partitioned</source>
+        <translation>已分区</translation>
+    </message>
 </context>
 <context>
     <name>CrawlerOptions</name>
@@ -1764,6 +1812,13 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Crawling %1/%2</source>
         <translation>正在爬取 %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>正在进行捕获：请等待其结束。</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2496,14 @@ the tool will go and collect one by one every product page.</source>
         <source>Invalid HAR JSON: incomplete document.</source>
         <translation>无效的 HAR JSON：文档不完整。</translation>
     </message>
+    <message>
+        <source>The response is being read.</source>
+        <translation>正在读取响应。</translation>
+    </message>
+    <message>
+        <source>The body of this response was not stored.</source>
+        <translation>未存储此响应的正文。</translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -2986,6 +3049,25 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 文件</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The page is no longer available. Please try again.</source>
@@ -3029,6 +3111,14 @@ Mail</source>
     <message>
         <source>Raw Response</source>
         <translation>原始响应</translation>
+    </message>
+    <message>
+        <source>Save the raw response</source>
+        <translation>保存原始响应</translation>
+    </message>
+    <message>
+        <source>The selected exchange has no response to save.</source>
+        <translation>所选交换没有可保存的响应。</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3768,53 @@ Mail</source>
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAX</source>
+        <translation>宽松</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>严格</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>UNSET</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>NON-SECURE</source>
+        <translation>不安全</translation>
+    </message>
+    <message>
+        <source>SECURE</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
     <name>RectangleSelector</name>
     <message>
         <source>Delete</source>
@@ -3823,6 +3960,18 @@ Mail</source>
     <message>
         <source>VOL</source>
         <translation>音量</translation>
+    </message>
+    <message>
+        <source>The video is playing.</source>
+        <translation>视频正在播放。</translation>
+    </message>
+    <message>
+        <source>No video is loaded.</source>
+        <translation>未加载视频。</translation>
+    </message>
+    <message>
+        <source>The video is not playing.</source>
+        <translation>视频未在播放。</translation>
     </message>
 </context>
 <context>
@@ -4560,14 +4709,6 @@ Mail</source>
         <translation>已变更</translation>
     </message>
     <message>
-        <source>MAIN</source>
-        <translation>主</translation>
-    </message>
-    <message>
-        <source>SPLIT</source>
-        <translation>分屏</translation>
-    </message>
-    <message>
         <source>SUCCEEDED</source>
         <translation>成功</translation>
     </message>
@@ -4657,10 +4798,6 @@ Mail</source>
         <translation>%1 响应过大。</translation>
     </message>
     <message>
-        <source>%1 request failed: %2</source>
-        <translation>%1 请求失败：%2</translation>
-    </message>
-    <message>
         <source>%1 returned HTTP %2.</source>
         <translation>%1 返回了 HTTP %2。</translation>
     </message>
@@ -4699,6 +4836,54 @@ Mail</source>
     <message>
         <source>response has no response_items array.</source>
         <translation>的响应中没有 response_items 数组。</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <translation>%1 返回了 HTTP 状态 %2。</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <translation>%1 返回了 HTTP 状态 %2：“%3”。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 拒绝了连接。</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 在应答前关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>找不到 %1 的地址。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 未及时应答。</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>%1 请求已取消。</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>无法与 %1 建立安全连接。</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>网络不可用于 %1 请求。</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>代理无法转发 %1 请求。</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 重定向请求的次数过多或重定向到不安全的地址。</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>%1 请求失败。</translation>
     </message>
 </context>
 <context>
@@ -4925,6 +5110,22 @@ Mail</source>
     <message>
         <source>Scroll tabs right</source>
         <translation>向右滚动标签页</translation>
+    </message>
+    <message>
+        <source>No tab is open.</source>
+        <translation>没有打开的标签页。</translation>
+    </message>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>正在进行捕获：请等待其结束。</translation>
+    </message>
+    <message>
+        <source>This tab has no earlier page.</source>
+        <translation>此标签页没有上一页。</translation>
+    </message>
+    <message>
+        <source>This tab has no later page.</source>
+        <translation>此标签页没有下一页。</translation>
     </message>
 </context>
 <context>

@@ -802,6 +802,14 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <source>View</source>
         <translation>Ansehen</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>Die Transaktion hat noch keine Kennung zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>Die Transaktion hat noch keine Adresse zum Anzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>Viewer hinzufügen</translation>
+        <translation>Betrachter hinzufügen</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <translation>Dateiname:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>Fallpaket %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>Fallpaket %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ Sicherung</translation>
         <source>EVIDENCE DETAILS</source>
         <translation>BEWEISMITTELDETAILS</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>Der ausgewählte Fall ist geschlossen: Nur ein offener Fall nimmt neue Sicherungen auf.</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>Wählen Sie zuerst einen offenen Fall aus.</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>Eine Prüfung oder die Bereinigung nach einer Überprüfung läuft.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>Ein geschlossener Fall ist versiegelt und kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>Die Dateien dieses Falls können nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>Ein geschlossener Fall ist versiegelt: Dateien werden einem offenen Fall hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>Der Fall ist bereits geschlossen.</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>Ein offener Fall hat noch kein versiegeltes Paket: Schließen Sie zuerst den Fall.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>Ein geschlossener Fall ist in seinem Paket versiegelt: Laden Sie stattdessen das Paket herunter.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>Ein geschlossener Fall ist versiegelt: Seine Sicherungen können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>Diese Sicherung hat keine Kennung, unter der sie heruntergeladen werden kann.</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>Diese Sicherung ist beschädigt und kann nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>Ein Beweismittelexport läuft.</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,32 +2003,6 @@ verwaltung</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb wurde nicht gefunden (%1). Installieren Sie Androids adb, um Geräte aufzulisten und zu sichern.</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n Byte</numerusform>
-            <numerusform>%n Bytes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 GiB</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

@@ -802,6 +802,14 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <source>View</source>
         <translation>Ver</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>La transacción aún no tiene identificador que copiar.</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>La transacción aún no tiene dirección que ver.</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>Agregar Viewer</translation>
+        <translation>Agregar visor</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <translation>Nombre del archivo:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>Paquete del caso: %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>Paquete del caso %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ de correo</translation>
         <source>EVIDENCE DETAILS</source>
         <translation>DETALLES DE LA EVIDENCIA</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>El caso seleccionado está cerrado: solo un caso abierto admite nuevas adquisiciones.</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>Seleccione primero un caso abierto.</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>Se está ejecutando una verificación o la limpieza posterior a una revisión.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>Un caso cerrado está sellado y no se puede editar.</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>No se pueden escribir los archivos de este caso.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>Un caso cerrado está sellado: los archivos se añaden a un caso abierto.</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>El caso ya está cerrado.</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>Un caso abierto aún no tiene paquete sellado: cierre primero el caso.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>Un caso cerrado está sellado en su paquete: descargue el paquete en su lugar.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>Un caso cerrado está sellado: sus adquisiciones no se pueden eliminar.</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>Esta adquisición no tiene identificador con el que descargarla.</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>Esta adquisición está dañada y no se puede revisar.</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>Se está exportando una evidencia.</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,32 +2003,6 @@ de casos</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>No se encontró adb (%1). Instale adb de Android para listar y adquirir dispositivos.</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 GiB</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

@@ -802,6 +802,14 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <source>View</source>
         <translation>Afficher</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>La transaction n’a pas encore d’identifiant à copier.</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>La transaction n’a pas encore d’adresse à afficher.</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>Ajouter le Viewer</translation>
+        <translation>Ajouter la visionneuse</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>Paquet de l’affaire %1 Mo</translation>
+        <source>Case Package %1</source>
+        <translation>Paquet de l’affaire %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ de messagerie</translation>
         <source>EVIDENCE DETAILS</source>
         <translation>DÉTAILS DE LA PREUVE</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>L’affaire sélectionnée est clôturée : seule une affaire ouverte accepte de nouvelles acquisitions.</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>Sélectionnez d’abord une affaire ouverte.</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>Une vérification ou le nettoyage après une revue est en cours.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>Une affaire clôturée est scellée et ne peut pas être modifiée.</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>Les fichiers de cette affaire ne peuvent pas être écrits.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>Une affaire clôturée est scellée : les fichiers s’ajoutent à une affaire ouverte.</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>L’affaire est déjà clôturée.</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>Une affaire ouverte n’a pas encore de paquet scellé : clôturez d’abord l’affaire.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>Une affaire clôturée est scellée dans son paquet : téléchargez plutôt le paquet.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>Une affaire clôturée est scellée : ses acquisitions ne peuvent pas être supprimées.</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>Cette acquisition n’a pas d’identifiant pour la télécharger.</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>Cette acquisition est corrompue et ne peut pas être revue.</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>Une exportation de preuve est en cours.</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,32 +2003,6 @@ des affaires</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb est introuvable (%1). Installez adb d&apos;Android pour lister et acquérir les appareils.</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n octet</numerusform>
-            <numerusform>%n octets</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 Kio</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 Mio</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 Gio</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 Tio</translation>
     </message>
 </context>
 <context>

@@ -802,6 +802,14 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>View</source>
         <translation>देखें</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>लेनदेन का अभी कोई पहचानकर्ता नहीं है जिसे कॉपी किया जा सके।</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>लेनदेन का अभी कोई पता नहीं है जिसे देखा जा सके।</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>Viewer जोड़ें</translation>
+        <translation>व्यूअर जोड़ें</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>फ़ाइल का नाम:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>केस पैकेज %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>केस पैकेज %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ Acquisition</source>
         <source>EVIDENCE DETAILS</source>
         <translation>साक्ष्य विवरण</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>चयनित केस बंद है: केवल खुला केस नए अधिग्रहण लेता है।</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>पहले एक खुला केस चुनें।</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>एक सत्यापन या समीक्षा के बाद की सफ़ाई चल रही है।</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>बंद केस सील है और संपादित नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>इस केस की फ़ाइलें लिखी नहीं जा सकतीं।</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>बंद केस सील है: फ़ाइलें खुले केस में जोड़ी जाती हैं।</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>केस पहले से बंद है।</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>खुले केस का अभी कोई सील पैकेज नहीं है: पहले केस बंद करें।</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>बंद केस अपने पैकेज में सील है: इसके बजाय पैकेज डाउनलोड करें।</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>बंद केस सील है: इसके अधिग्रहण हटाए नहीं जा सकते।</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>इस अधिग्रहण का कोई पहचानकर्ता नहीं है जिससे इसे डाउनलोड किया जा सके।</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>यह अधिग्रहण दूषित है और इसकी समीक्षा नहीं की जा सकती।</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>एक साक्ष्य निर्यात चल रहा है।</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,32 +2003,6 @@ Manager</source>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb नहीं मिला (%1)। डिवाइसों की सूची बनाने और उनका अधिग्रहण करने के लिए Android का adb इंस्टॉल करें।</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n बाइट</numerusform>
-            <numerusform>%n बाइट</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 GiB</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

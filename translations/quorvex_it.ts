@@ -802,6 +802,14 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <source>View</source>
         <translation>Visualizza</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>La transazione non ha ancora un identificativo da copiare.</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>La transazione non ha ancora un indirizzo da visualizzare.</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>Aggiungi Viewer</translation>
+        <translation>Aggiungi visualizzatore</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <translation>Nome file:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>Pacchetto del caso: %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>Pacchetto del caso %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ di posta</translation>
         <source>EVIDENCE DETAILS</source>
         <translation>DETTAGLI DELL&apos;EVIDENZA</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>Il caso selezionato è chiuso: solo un caso aperto accetta nuove acquisizioni.</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>Selezionare prima un caso aperto.</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>È in corso una verifica o la pulizia dopo una revisione.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>Un caso chiuso è sigillato e non può essere modificato.</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>Non è possibile scrivere i file di questo caso.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>Un caso chiuso è sigillato: i file si aggiungono a un caso aperto.</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>Il caso è già chiuso.</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>Un caso aperto non ha ancora un pacchetto sigillato: chiudere prima il caso.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>Un caso chiuso è sigillato nel suo pacchetto: scaricare invece il pacchetto.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>Un caso chiuso è sigillato: le sue acquisizioni non possono essere eliminate.</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>Questa acquisizione non ha un identificativo con cui scaricarla.</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>Questa acquisizione è danneggiata e non può essere revisionata.</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>È in corso l’esportazione di un’evidenza.</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,32 +2003,6 @@ casi</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb non trovato (%1). Installa adb di Android per elencare e acquisire i dispositivi.</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n byte</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 GiB</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

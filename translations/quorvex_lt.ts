@@ -802,6 +802,14 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <source>View</source>
         <translation>Peržiūrėti</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>Operacija dar neturi identifikatoriaus, kurį būtų galima nukopijuoti.</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>Operacija dar neturi adreso, kurį būtų galima peržiūrėti.</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>Pridėti Viewer</translation>
+        <translation>Pridėti peržiūros programą</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <translation>Failo pavadinimas:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>Bylos paketas %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>Bylos paketas %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ fiksavimas</translation>
         <source>EVIDENCE DETAILS</source>
         <translation>ĮRODYMO DUOMENYS</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>Pasirinkta byla uždaryta: naujus fiksavimus priima tik atvira byla.</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>Pirmiausia pasirinkite atvirą bylą.</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>Vyksta patikra arba išvalymas po peržiūros.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>Uždaryta byla užantspauduota ir jos redaguoti negalima.</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>Šios bylos failų įrašyti negalima.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>Uždaryta byla užantspauduota: failai pridedami prie atviros bylos.</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>Byla jau uždaryta.</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>Atvira byla dar neturi užantspauduoto paketo: pirmiausia uždarykite bylą.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>Uždaryta byla užantspauduota savo pakete: verčiau atsisiųskite paketą.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>Uždaryta byla užantspauduota: jos fiksavimų ištrinti negalima.</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>Šis fiksavimas neturi identifikatoriaus, pagal kurį jį būtų galima atsisiųsti.</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>Šis fiksavimas sugadintas, jo peržiūrėti negalima.</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>Vyksta įrodymo eksportas.</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,33 +2003,6 @@ tvarkyklė</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb nerastas (%1). Įdiekite Android adb, kad galėtumėte išvardyti ir fiksuoti įrenginius.</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n baitas</numerusform>
-            <numerusform>%n baitai</numerusform>
-            <numerusform>%n baitų</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 GiB</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

@@ -802,6 +802,14 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <source>View</source>
         <translation>Ver</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>A transação ainda não tem um identificador para copiar.</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>A transação ainda não tem um endereço para ver.</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>Incluir o Viewer</translation>
+        <translation>Adicionar visualizador</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <translation>Nome do ficheiro:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>Pacote do caso %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>Pacote do caso %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ de correio</translation>
         <source>EVIDENCE DETAILS</source>
         <translation>DETALHES DA PROVA</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>O caso selecionado está fechado: apenas um caso aberto aceita novas aquisições.</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>Selecione primeiro um caso aberto.</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>Está em curso uma verificação ou a limpeza após uma revisão.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>Um caso fechado está selado e não pode ser editado.</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>Não é possível gravar os ficheiros deste caso.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>Um caso fechado está selado: os ficheiros são adicionados a um caso aberto.</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>O caso já está fechado.</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>Um caso aberto ainda não tem pacote selado: feche primeiro o caso.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>Um caso fechado está selado no seu pacote: transfira antes o pacote.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>Um caso fechado está selado: as suas aquisições não podem ser eliminadas.</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>Esta aquisição não tem um identificador para a transferir.</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>Esta aquisição está danificada e não pode ser revista.</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>Está em curso uma exportação de prova.</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,32 +2003,6 @@ casos</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>O adb não foi encontrado (%1). Instale o adb do Android para listar e adquirir dispositivos.</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 GiB</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

@@ -802,6 +802,14 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <source>View</source>
         <translation>Vizualizează</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>Tranzacția nu are încă un identificator de copiat.</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>Tranzacția nu are încă o adresă de vizualizat.</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>Include Viewer</translation>
+        <translation>Adăugați vizualizatorul</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <translation>Nume fișier:</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>Pachetul cazului %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>Pachetul cazului %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ e-mail nouă</translation>
         <source>EVIDENCE DETAILS</source>
         <translation>DETALIILE PROBEI</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>Cazul selectat este închis: doar un caz deschis primește achiziții noi.</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>Selectați mai întâi un caz deschis.</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>Rulează o verificare sau curățarea de după o revizuire.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>Un caz închis este sigilat și nu poate fi editat.</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>Fișierele acestui caz nu pot fi scrise.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>Un caz închis este sigilat: fișierele se adaugă unui caz deschis.</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>Cazul este deja închis.</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>Un caz deschis nu are încă un pachet sigilat: închideți mai întâi cazul.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>Un caz închis este sigilat în pachetul său: descărcați în schimb pachetul.</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>Un caz închis este sigilat: achizițiile sale nu pot fi șterse.</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>Această achiziție nu are un identificator după care să fie descărcată.</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>Această achiziție este coruptă și nu poate fi revizuită.</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>Rulează un export de probă.</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,33 +2003,6 @@ de cazuri</translation>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>adb nu a fost găsit (%1). Instalați adb pentru Android pentru a lista și achiziționa dispozitive.</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n octet</numerusform>
-            <numerusform>%n octeți</numerusform>
-            <numerusform>%n de octeți</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 GiB</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

@@ -802,6 +802,14 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>View</source>
         <translation>查看</translation>
     </message>
+    <message>
+        <source>The transaction has no identifier to copy yet.</source>
+        <translation>该交易尚无可复制的标识符。</translation>
+    </message>
+    <message>
+        <source>The transaction has no address to view yet.</source>
+        <translation>该交易尚无可查看的地址。</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -854,7 +862,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Add Viewer</source>
-        <translation>添加 Viewer</translation>
+        <translation>添加查看器</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -912,8 +920,8 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>文件名：</translation>
     </message>
     <message>
-        <source>Case Package %1 MB</source>
-        <translation>案件包 %1 MB</translation>
+        <source>Case Package %1</source>
+        <translation>案件包 %1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1819,58 @@ Acquisition</source>
         <source>EVIDENCE DETAILS</source>
         <translation>证据详情</translation>
     </message>
+    <message>
+        <source>The selected case is closed: only an open case takes new acquisitions.</source>
+        <translation>所选案件已关闭：只有打开的案件才能添加新的采集。</translation>
+    </message>
+    <message>
+        <source>Select an open case first.</source>
+        <translation>请先选择一个打开的案件。</translation>
+    </message>
+    <message>
+        <source>A verification or the clean-up after a review is running.</source>
+        <translation>正在进行校验或审查后的清理。</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed and cannot be edited.</source>
+        <translation>已关闭的案件已封存，无法编辑。</translation>
+    </message>
+    <message>
+        <source>The files of this case cannot be written.</source>
+        <translation>无法写入此案件的文件。</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: files are added to an open case.</source>
+        <translation>已关闭的案件已封存：文件只能添加到打开的案件。</translation>
+    </message>
+    <message>
+        <source>The case is closed already.</source>
+        <translation>案件已关闭。</translation>
+    </message>
+    <message>
+        <source>An open case has no sealed package yet: close the case first.</source>
+        <translation>打开的案件还没有封存包：请先关闭案件。</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed in its package: download the package instead.</source>
+        <translation>已关闭的案件封存在其包中：请改为下载该包。</translation>
+    </message>
+    <message>
+        <source>A closed case is sealed: its acquisitions cannot be deleted.</source>
+        <translation>已关闭的案件已封存：其采集无法删除。</translation>
+    </message>
+    <message>
+        <source>This acquisition has no identifier to download it by.</source>
+        <translation>此采集没有可用于下载的标识符。</translation>
+    </message>
+    <message>
+        <source>This acquisition is corrupted and cannot be reviewed.</source>
+        <translation>此采集已损坏，无法审查。</translation>
+    </message>
+    <message>
+        <source>An evidence export is running.</source>
+        <translation>正在导出证据。</translation>
+    </message>
 </context>
 <context>
     <name>CaseTable</name>
@@ -1943,31 +2003,6 @@ Manager</source>
     <message>
         <source>adb was not found (%1). Install Android&apos;s adb to list and acquire devices.</source>
         <translation>未找到 adb（%1）。请安装 Android 的 adb 以列出和采集设备。</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message numerus="yes">
-        <source>%n bytes</source>
-        <translation>
-            <numerusform>%n 字节</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 GiB</source>
-        <translation>%1 GiB</translation>
-    </message>
-    <message>
-        <source>%1 TiB</source>
-        <translation>%1 TiB</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "browser/review/ReviewPageGate.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/tools/Video.h"
+#include "shared/interfacetext/DisplayValues.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -31,6 +32,7 @@ void BrowserQmlTypes::registerTypes()
     ReviewPageGate::registerQmlType();
     WindowBandMask::registerQmlType();
     PlainTextPieces::registerQmlType();
+    DisplayValues::registerQmlType();
     qmlRegisterSingletonType<SocialDomains>("Quorvex.Browser.Social", 1, 0, "SocialDomains",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new SocialDomains; });
 }

@@ -42,6 +42,8 @@
 #include "core/services/ServiceSettings.h"
 #include "forensics/library/ForensicsLibrary.h"
 #include "forensics/tools/Video.h"
+#include "shared/interfacetext/FileDialogDirections.h"
+#include "shared/interfacetext/WidgetDialogStyle.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
@@ -225,6 +227,9 @@ std::optional<int> StartupSequence::configure()
         language, QStringList{QLatin1String(Catalogues::Browser), QLatin1String(Catalogues::Library),
                               QLatin1String(Catalogues::ForensicsLibrary)});
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+    // The review's save dialogs are Qt's widget dialogs, as the case manager's are.
+    WidgetDialogStyle::applyForLayoutDirection();
+    FileDialogDirections::applyForLayoutDirection();
 
     if (m_review)
         SystemVars::GetInstance()->Load(m_domain, Enums::AppTypes::Quorvex, false);

@@ -1,5 +1,7 @@
 #include "browser/app/PlainTextPieces.h"
 
+#include "browser/review/TextFileSniff.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -72,6 +74,11 @@ void PlainTextPieces::copyText(const QString& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(text, QClipboard::Clipboard);
+}
+
+bool PlainTextPieces::commaSeparated(const QString& fileName)
+{
+    return !fileName.isEmpty() && TextFileSniff::isCommaSeparated(fileName);
 }
 
 void PlainTextPieces::registerQmlType()

@@ -7,8 +7,8 @@
 #include <QVariantList>
 
 // What the piecewise plain text preview (PlainTextPreview.qml) asks of C++:
-// the tab stops of one piece of tab-separated text, and the clipboard for a
-// selection that spans pieces. The QML singleton "PlainTextPieces" of module
+// the tab stops of one piece of tab-separated text, whether a file's fields are
+// comma-separated, and the clipboard for a selection that spans pieces. The QML singleton "PlainTextPieces" of module
 // "Quorvex.Browser.Text" 1.0.
 class PlainTextPieces : public QObject
 {
@@ -34,6 +34,10 @@ public:
                                             qreal gap, int startColumn, int startOffset);
 
     Q_INVOKABLE static void copyText(const QString& text);
+
+    // Whether a file's name makes it comma-separated values, whose fields the
+    // preview isolates.
+    Q_INVOKABLE static bool commaSeparated(const QString& fileName);
 
     static void registerQmlType();
 };

@@ -6,6 +6,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/TimeStamp.h"
 #include "core/traffic/RequestResponseBodyStore.h"
+#include "core/util/DisplayText.h"
 
 #include <QDebug>
 
@@ -70,13 +71,15 @@ void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString&
 
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
-    const QString when = TimeStamp::ForGUIDisplay(failure.time, true);
+    // The time and tshark's own words keep their order inside a right-to-left sentence.
+    const QString when = DisplayText::leftToRight(TimeStamp::ForGUIDisplay(failure.time, true));
+    const QString reason = DisplayText::firstStrong(failure.reason);
     const QString what =
         failure.captured
             ? tr("The network traffic capture (PCAP) ended early, at %1: %2\n\nThe traffic from then on is not "
                  "captured.")
-                  .arg(when, failure.reason)
-            : tr("The network traffic capture (PCAP) failed at %1 and holds nothing: %2").arg(when, failure.reason);
+                  .arg(when, reason)
+            : tr("The network traffic capture (PCAP) failed at %1 and holds nothing: %2").arg(when, reason);
     return what + QStringLiteral("\n\n") +
            tr("The session goes on; the chain of custody and the report will name the failure. To capture the "
               "traffic, end this acquisition, fix the cause and start a new one.");
@@ -88,7 +91,7 @@ QString CaptureProblemNotices::storeStopText(const QDateTime& time, const QStrin
               "stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name "
               "the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new "
               "one.")
-        .arg(TimeStamp::ForGUIDisplay(time, true), reason);
+        .arg(DisplayText::leftToRight(TimeStamp::ForGUIDisplay(time, true)), DisplayText::firstStrong(reason));
 }
 
 QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QString& reason)
@@ -103,7 +106,8 @@ QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const Q
     return tr("The traffic of a tab is not captured, from %1 (%2): %3\n\nIts requests, responses and cookies are not "
               "in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the "
               "page, close this tab and open its address with the New tab action.")
-        .arg(TimeStamp::ForGUIDisplay(time, true), address, reason);
+        .arg(DisplayText::leftToRight(TimeStamp::ForGUIDisplay(time, true)), DisplayText::leftToRight(address),
+             DisplayText::firstStrong(reason));
 }
 
 QString CaptureProblemNotices::tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason)

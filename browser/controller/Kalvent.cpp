@@ -90,6 +90,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     ReviewWebProfile::registerQmlType();
     setHarReviewModel(new HarReviewModel(this));
     m_summaryTextPreviewModel = new SummaryTextPreviewModel(this);
+    m_downloadTextPreviewModel = new SummaryTextPreviewModel(this);
     m_socialInfoModel = new SocialInfoModel(this);
     qDebug() << "isAcquisitionReview" << (review ? "true" : "false");
     qDebug() << "AcquisitionDbFile" << m_storage->AcquisitionDbFile();

@@ -116,6 +116,8 @@ class Kalvent : public QObject, public EvidenceController, public MailHost
     Q_PROPERTY(QObject* harReviewModel READ harReviewModel CONSTANT)
     Q_PROPERTY(QObject* evidenceReviewModel READ evidenceReviewModel CONSTANT)
     Q_PROPERTY(QObject* summaryTextPreviewModel READ summaryTextPreviewModel CONSTANT)
+    // The DOWNLOADS tab's text preview of the selected download.
+    Q_PROPERTY(QObject* downloadTextPreviewModel READ downloadTextPreviewModel CONSTANT)
     Q_PROPERTY(QObject* socialInfoModel READ socialInfoModel CONSTANT)
     Q_PROPERTY(QString applicationNetworkHarPath READ applicationNetworkHarPath CONSTANT)
     Q_PROPERTY(bool applicationNetworkHarAvailable READ applicationNetworkHarAvailable CONSTANT)
@@ -180,6 +182,7 @@ public:
     QObject* harReviewModel() const { return m_harReviewModel; }
     QObject* evidenceReviewModel() const { return m_evidenceReviewModel; }
     QObject* summaryTextPreviewModel() const { return m_summaryTextPreviewModel; }
+    QObject* downloadTextPreviewModel() const { return m_downloadTextPreviewModel; }
     QObject* socialInfoModel() const { return m_socialInfoModel; }
     bool isBusy() const { return m_isBusy; }
     void setIsBusy(bool value);
@@ -679,6 +682,7 @@ private:
     QObject* m_tlsCertificateReviewModel = nullptr;
     QObject* m_evidenceReviewModel = nullptr;
     QObject* m_summaryTextPreviewModel = nullptr;
+    QObject* m_downloadTextPreviewModel = nullptr;
     QObject* m_socialInfoModel = nullptr;
     Case* m_reviewCase = nullptr;
     Acquisition* m_reviewAcquisition = nullptr;

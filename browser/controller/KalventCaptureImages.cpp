@@ -17,6 +17,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
+#include "core/util/DisplayText.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
@@ -172,10 +173,11 @@ CaptureDiskSpace::Choice Kalvent::showDiskSpacePrompt(const CaptureDiskSpace::Sn
     box.setTextFormat(Qt::PlainText);
     constexpr double gib = 1024.0 * 1024.0 * 1024.0;
     if (snapshot.valid && snapshot.availableBytes >= 0)
-        box.setInformativeText(tr("Available: %1 GiB\nRequired reserve: %2 GiB\nLocation: %3")
-                                   .arg(double(snapshot.availableBytes) / gib, 0, 'f', 2)
-                                   .arg(double(snapshot.requiredBytes) / gib, 0, 'f', 2)
-                                   .arg(QDir::toNativeSeparators(m_storage->AcquisitionDirecotry())));
+        box.setInformativeText(
+            tr("Available: %1 GiB\nRequired reserve: %2 GiB\nLocation: %3")
+                .arg(DisplayText::decimal(double(snapshot.availableBytes) / gib, 2),
+                     DisplayText::decimal(double(snapshot.requiredBytes) / gib, 2),
+                     DisplayText::leftToRight(QDir::toNativeSeparators(m_storage->AcquisitionDirecotry()))));
     else
         box.setInformativeText(tr("Disk space could not be checked. Reconnect the acquisition drive and select "
                                   "Retry, or Close to end the acquisition."));

@@ -101,9 +101,10 @@ void Kalvent::startReview()
         return;
     }
     m_reviewAcquisitionPath = m_storage->AcquisitionDirecotry();
-    if (auto* preview = qobject_cast<SummaryTextPreviewModel*>(m_summaryTextPreviewModel))
-        preview->setAcquisitionRoot(m_reviewAcquisitionPath,
-                                    m_storage->ArtifactsNetworkTSharkPCAPNGFile() + FileInfo::SummarySuffix);
+    for (QObject* model : {m_summaryTextPreviewModel, m_downloadTextPreviewModel})
+        if (auto* preview = qobject_cast<SummaryTextPreviewModel*>(model))
+            preview->setAcquisitionRoot(m_reviewAcquisitionPath,
+                                        m_storage->ArtifactsNetworkTSharkPCAPNGFile() + FileInfo::SummarySuffix);
     m_reviewAcquisition = qobject_cast<Acquisition*>(acquisitions.first());
     const QList<QObject*> evidences = m_reviewAcquisition ? m_reviewAcquisition->allEvidences() : QList<QObject*>();
     auto* evidenceReview = new EvidenceReviewModel(this);

@@ -289,7 +289,7 @@ QString AcquisitionInformationModel::formatBytes(qint64 bytes)
             break;
         }
     }
-    return DisplayText::size(QLocale().toString(value, 'f', value < 10 ? 1 : 0), unit);
+    return DisplayText::size(DisplayText::decimal(value, value < 10 ? 1 : 0), unit);
 }
 
 void AcquisitionInformationModel::refresh()

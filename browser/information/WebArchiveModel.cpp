@@ -1,8 +1,10 @@
 #include "browser/information/WebArchiveModel.h"
 
 #include "core/network/NetworkUtil.h"
+#include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,6 +13,63 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// A failed request in the interface language, by the kind of its failure: the
+// server's own words (its reason phrase) stand quoted as a value.
+QString webArchiveFailure(const QString& provider, const QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status > 0) {
+        const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        if (phrase.isEmpty())
+            return QCoreApplication::translate("WebArchiveModel", "%1 answered with HTTP status %2.")
+                .arg(provider)
+                .arg(status);
+        return QCoreApplication::translate("WebArchiveModel", "%1 answered with HTTP status %2: \u201C%3\u201D.")
+            .arg(provider)
+            .arg(status)
+            .arg(DisplayText::firstStrong(phrase));
+    }
+    switch (reply->error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QCoreApplication::translate("WebArchiveModel", "%1 refused the connection.").arg(provider);
+    case QNetworkReply::RemoteHostClosedError:
+        return QCoreApplication::translate("WebArchiveModel", "%1 closed the connection before it answered.")
+            .arg(provider);
+    case QNetworkReply::HostNotFoundError:
+        return QCoreApplication::translate("WebArchiveModel", "The address of %1 could not be found.").arg(provider);
+    case QNetworkReply::TimeoutError:
+        return QCoreApplication::translate("WebArchiveModel", "%1 did not answer in time.").arg(provider);
+    case QNetworkReply::OperationCanceledError:
+        return QCoreApplication::translate("WebArchiveModel", "The %1 request was cancelled.").arg(provider);
+    case QNetworkReply::SslHandshakeFailedError:
+        return QCoreApplication::translate("WebArchiveModel", "The secure connection to %1 could not be established.")
+            .arg(provider);
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return QCoreApplication::translate("WebArchiveModel", "The network is not available for the %1 request.")
+            .arg(provider);
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QCoreApplication::translate("WebArchiveModel", "The proxy could not carry the %1 request.")
+            .arg(provider);
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return QCoreApplication::translate("WebArchiveModel",
+                                           "%1 redirected the request too often or to an insecure address.")
+            .arg(provider);
+    default:
+        return QCoreApplication::translate("WebArchiveModel", "The %1 request failed.").arg(provider);
+    }
+}
+
+} // namespace
 
 WebArchiveModel::WebArchiveModel(QNetworkAccessManager* networkManager, QObject* parent)
     : QAbstractListModel(parent), m_networkManager(networkManager)
@@ -241,7 +300,8 @@ void WebArchiveModel::finishRequest(QNetworkReply* reply, quint64 generation)
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
-        failed(QCoreApplication::translate("WebArchiveModel", "%1 request failed: %2").arg(name, reply->errorString()));
+        qInfo().noquote() << name << "request failed:" << reply->errorString();
+        failed(webArchiveFailure(name, reply));
         return;
     }
     if (status < 200 || status > 299) {

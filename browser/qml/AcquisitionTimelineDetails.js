@@ -1,15 +1,18 @@
 .pragma library
 .import "TlsCertificateDetails.js" as CertificateDetails
 .import "TextDirection.js" as TextDirection
+.import "RecordWords.js" as RecordWords
+.import Quorvex.Display 1.0 as Display
 
 // The plain-text report of one event of the acquisition timeline, built from the
 // detail map that the timeline model gives for it: one builder per source, and
 // for a TLS certificate event an adapter to the observation report of
 // TlsCertificateDetails. Stateless; every value missing from the detail reads
 // "<unavailable>". The labels are stored English, marked in the "RecordDetails"
-// context: built for the screen (`shown`) they are translated and each value
-// stands in its own direction; otherwise the report is the English text that
-// the copy keeps.
+// context: built for the screen (`shown`) they and the stored words (event
+// types, profiles, cookie attributes, evidence types) are translated and each
+// value stands in its own direction; otherwise the report is the English text
+// that the copy keeps.
 
 // The candidate, or the fallback (the empty text when none is given) when the
 // candidate is missing or null.
@@ -109,8 +112,14 @@ function objectOrEmpty(value) {
     return CertificateDetails.objectOrEmpty(value)
 }
 
+// A stored evidence type in the interface's language.
+function evidenceType(value) {
+    return Display.DisplayValues.evidenceType(String(value))
+}
+
 // Adds the rows of a report in order: ["heading", title], ["field", label,
-// value], ["boolean", label, value], ["block", label, value] (a block is
+// value], ["word", label, value, translate] (a stored word, translated on the
+// screen), ["boolean", label, value], ["block", label, value] (a block is
 // followed by an empty line), ["text", line] and [""] for an empty line.
 function addRows(lines, rows, shown) {
     for (let i = 0; i < rows.length; ++i) {
@@ -121,6 +130,9 @@ function addRows(lines, rows, shown) {
             break
         case "field":
             addField(lines, row[1], row[2], shown)
+            break
+        case "word":
+            CertificateDetails.addWord(lines, row[1], row[2], shown, row[3])
             break
         case "boolean":
             addBoolean(lines, row[1], row[2], shown)
@@ -149,8 +161,8 @@ function buildCookieDetails(detail, shown) {
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Stable ID"), d.stableId],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Run ID"), d.runId],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Sequence"), d.sequence],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Event type"), d.subtype],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Profile"), d.profile],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Event type"), d.subtype, RecordWords.cookieEvent],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Profile"), d.profile, RecordWords.profile],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), d.timestampUtc],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Chromium change cause"), first(record, ["chromiumChangeCause", "changeCause"])],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Metadata fidelity"), cookie.metadataFidelity],
@@ -170,8 +182,8 @@ function buildCookieDetails(detail, shown) {
         ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Secure attribute"), cookie.secureAttribute],
         ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Effective secure"), cookie.effectiveSecure],
         ["boolean", "HttpOnly", cookie.httpOnly],
-        ["field", "SameSite", cookie.sameSite],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Priority"), cookie.priority],
+        ["word", "SameSite", cookie.sameSite, RecordWords.cookieAttribute],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Priority"), cookie.priority, RecordWords.cookieAttribute],
         ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Domain cookie"), cookie.domainCookie],
         ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Host cookie"), cookie.hostCookie],
         [""],
@@ -186,9 +198,9 @@ function buildCookieDetails(detail, shown) {
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last update microseconds since Unix epoch"), cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "SOURCE")],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source scheme"), cookie.sourceScheme],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Source scheme"), cookie.sourceScheme, RecordWords.cookieAttribute],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source port"), cookie.sourcePort],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source type"), cookie.sourceType],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Source type"), cookie.sourceType, RecordWords.cookieAttribute],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "PARTITION KEY")],
         ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Partitioned"), cookie.partitioned],
@@ -228,9 +240,11 @@ function buildEvidenceDetails(detail, shown) {
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Evidence row ID"), lookup(["evidenceRowId"], ["id", "ID"])],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Evidence ID"), lookup(["evidenceId"], ["evidenceId", "Evidence_ID"])],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Chain-of-custody event ID"), lookup(["cocEventId"], ["eventId", "Event_ID"])],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Evidence type"), hasDetail ? detail.subtype : first(record, ["type", "Type"])],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Evidence type"), hasDetail ? detail.subtype : first(record, ["type", "Type"]),
+         evidenceType],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), member(detail, "timestampUtc")],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Parent type"), lookup(["parentType"], ["parentType", "ParentType"])],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Parent type"), lookup(["parentType"], ["parentType", "ParentType"]),
+         evidenceType],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE ARTIFACT")],
         ["block", QT_TRANSLATE_NOOP("RecordDetails", "Description"), lookup(["description"], ["description", "Description"])],

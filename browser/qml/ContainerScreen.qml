@@ -34,6 +34,11 @@ Window {
         return kalvent.screen >= 0 && kalvent.screen < screens.length ? screens[kalvent.screen] : screens[0]
     }
     readonly property bool capturesAllowed: ready && !ending && !kalvent.isBusy && selector === null
+    // Why the capture buttons are disabled.
+    readonly property string capturesRefusedReason: ending ? qsTr("The acquisition is ending.")
+                                                    : kalvent.isBusy ? qsTr("A capture is running: wait until it ends.")
+                                                    : selector !== null ? qsTr("A region is being chosen.")
+                                                    : !ready ? qsTr("The recording is starting.") : ""
 
     title: "QUORVEX"
     width: 420
@@ -293,6 +298,7 @@ Window {
                 visualImageSource: "qrc:/svg/camera.svg"
                 toolTipText: qsTr("Screenshot")
                 enabled: panel.capturesAllowed
+                disabledToolTipText: panel.capturesRefusedReason
                 onClicked: panel.takeScreenshot()
             }
             CustomButton {
@@ -303,6 +309,7 @@ Window {
                 visualImageSource: "qrc:/svg/snapshot_rect.svg"
                 toolTipText: qsTr("Region screenshot")
                 enabled: panel.capturesAllowed
+                disabledToolTipText: panel.capturesRefusedReason
                 onClicked: panel.selectScreenshotRegion()
             }
             CustomButton {
@@ -313,6 +320,7 @@ Window {
                 visualImageSource: "qrc:/svg/video_stop.svg"
                 toolTipText: qsTr("Stop acquisition")
                 enabled: !panel.ending
+                disabledToolTipText: qsTr("The acquisition is ending.")
                 onClicked: panel.stop(0)
             }
         }

@@ -1,5 +1,6 @@
 .pragma library
 .import "TextDirection.js" as TextDirection
+.import "RecordWords.js" as RecordWords
 
 // The plain-text report of one TLS certificate observation: identity, every
 // recorded parameter of the connection, fingerprints, both chains with every
@@ -9,9 +10,10 @@
 // evidenceRecordJson is already parsed; without a row the report still has
 // every line. The labels are stored English, marked for translation in the
 // "RecordDetails" context: a report built for the screen (`shown`) translates
-// them and isolates each value in its own direction; otherwise it is the
-// English text that the copy keeps. The placeholders of a missing and an empty
-// value are translated in both.
+// them and the stored words (event type, profile, load status) and isolates
+// each value in its own direction; otherwise it is the English text that the
+// copy keeps. The placeholders of a missing and an empty value are translated
+// in both.
 
 function valueOr(object, key, fallback) {
     if (object === undefined || object === null)
@@ -105,6 +107,16 @@ function addHeading(lines, title, marker, shown) {
 
 function addField(lines, name, value, shown) {
     lines.push(label(name, shown) + ": " + shownText(value, shown))
+}
+
+// A stored word (an event type, a profile) read in the interface's language
+// on the screen through `translate`, as stored in the copy.
+function addWord(lines, name, value, shown, translate) {
+    if (shown !== true || value === undefined || value === null || String(value) === "") {
+        addField(lines, name, value, shown)
+        return
+    }
+    lines.push(label(name, true) + ": " + RecordWords.recordWord(value, translate))
 }
 
 function addBoolean(lines, name, value, shown) {
@@ -229,14 +241,16 @@ function buildDetails(row, shown) {
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Record type"), record.recordType, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Run ID"), record.runId, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Sequence"), fromRow("sequence"), shown)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Event type"), fromRow("eventType"), shown)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Profile"), fromRow("profileId"), shown)
+    addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Event type"), fromRow("eventType"), shown,
+            RecordWords.certificateEvent)
+    addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Profile"), fromRow("profileId"), shown, RecordWords.profile)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), fromRow("observedAtUtc"), shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "URL"), fromRow("url"), shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Scheme"), record.scheme, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Host"), fromRow("host"), shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Port"), fromRow("port"), shown)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Terminal status"), record.terminalStatus, shown)
+    addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Terminal status"), record.terminalStatus, shown,
+            RecordWords.loadStatus)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Source TLS info schema version"), recordOrConnection("sourceTlsInfoSchemaVersion"), shown)
     lines.push("")
 

@@ -5,6 +5,8 @@
 #include <QMimeDatabase>
 #include <QMimeType>
 
+#include <algorithm>
+
 namespace {
 
 // Text keeps tab, line feed, vertical tab, form feed and carriage return, and
@@ -157,6 +159,15 @@ TextFileSniff::NameType TextFileSniff::typeOfName(const QString& fileName)
     if (!known)
         return NameType::Unknown;
     return allText ? NameType::Text : NameType::Other;
+}
+
+bool TextFileSniff::isCommaSeparated(const QString& fileName)
+{
+    const QMimeDatabase database;
+    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    const QList<QMimeType> types = database.mimeTypesForFileName(name);
+    return std::any_of(types.cbegin(), types.cend(),
+                       [](const QMimeType& type) { return type.inherits(QStringLiteral("text/csv")); });
 }
 
 bool TextFileSniff::bytesReadAsText(QByteArrayView bytes, bool whole)

@@ -25,6 +25,9 @@ enum class NameType {
 
 NameType typeOfName(const QString& fileName);
 
+// Whether the name's media type is comma-separated values (text/csv).
+bool isCommaSeparated(const QString& fileName);
+
 // Whether bytes from the start of a file read as UTF-8 text (or as UTF-16 or
 // UTF-32 text after its byte-order mark): no NUL, no invalid sequence, no
 // control character outside tab, line and page breaks, backspace, bell and

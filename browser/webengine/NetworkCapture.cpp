@@ -55,13 +55,29 @@ QJsonObject NetworkCapture::networkEnableParams()
 
 void NetworkCapture::start(bool held)
 {
-    QPointer<NetworkCapture> self(this);
     m_held = held;
     m_viewerBodies->setReadsNextDocument(held);
-    const QJsonObject networkParams = networkEnableParams();
+    if (held) {
+        m_viewerBodies->setBeforeNextGoesOn([self = QPointer<NetworkCapture>(this)](std::function<void()> goOn) {
+            if (self)
+                self->beforeFirstDocumentGoesOn(std::move(goOn));
+            else
+                goOn();
+        });
+    }
+    enable(held, [this] { emit ready(); });
+}
+
+void NetworkCapture::enable(bool held, std::function<void()> confirmed)
+{
+    QPointer<NetworkCapture> self(this);
+    // Replies that come on a connection since renewed are the earlier one's.
+    const auto current = [self, connection = m_target->connection()] {
+        return self && self->m_target && self->m_target->connection() == connection;
+    };
     m_target->send(QStringLiteral("Page.enable"));
-    m_target->send(QStringLiteral("Page.getFrameTree"), {}, [self](const QJsonObject& result, const QString&) {
-        if (self)
+    m_target->send(QStringLiteral("Page.getFrameTree"), {}, [self, current](const QJsonObject& result, const QString&) {
+        if (current())
             self->m_mainFrameId = result.value(QStringLiteral("frameTree"))
                                       .toObject()
                                       .value(QStringLiteral("frame"))
@@ -71,13 +87,15 @@ void NetworkCapture::start(bool held)
     });
     m_viewerBodies->start();
     m_target->send(
-        QStringLiteral("Network.enable"), networkParams, [self, held](const QJsonObject&, const QString& error) {
-            if (!self)
+        QStringLiteral("Network.enable"), networkEnableParams(),
+        [self, current, held, confirmed](const QJsonObject&, const QString& error) {
+            if (!current())
                 return;
+            self->m_agentAnswered = true;
             if (!error.isEmpty())
                 qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
             if (!held) {
-                emit self->ready();
+                confirmed();
                 return;
             }
             // The page's agent, which reports the ends of loads, is
@@ -86,23 +104,60 @@ void NetworkCapture::start(bool held)
                 QStringLiteral("Runtime.evaluate"),
                 {{QStringLiteral("expression"), QStringLiteral("document.readyState")},
                  {QStringLiteral("returnByValue"), true}},
-                [self](const QJsonObject& result, const QString& error) {
+                [self, current](const QJsonObject& result, const QString& error) {
                     const QString state =
                         result.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toString();
-                    if (self && error.isEmpty() && !state.isEmpty() && state != QLatin1String("loading"))
+                    if (current() && error.isEmpty() && !state.isEmpty() && state != QLatin1String("loading"))
                         self->finishUnreportedDocuments({});
                 });
         });
     // The engine answers this without the page once it has taken the commands
     // before it: the held page's requests are observed when it goes on.
     if (held)
-        m_target->send(QStringLiteral("Target.getTargetInfo"), {}, [self](const QJsonObject&, const QString& error) {
-            if (!self)
-                return;
-            if (!error.isEmpty())
-                qCWarning(lcNetworkCapture) << "A held page's capture was not confirmed:" << error;
-            emit self->ready();
+        m_target->send(QStringLiteral("Target.getTargetInfo"), {},
+                       [current, confirmed](const QJsonObject&, const QString& error) {
+                           if (!current())
+                               return;
+                           if (!error.isEmpty())
+                               qCWarning(lcNetworkCapture) << "A held page's capture was not confirmed:" << error;
+                           confirmed();
+                       });
+}
+
+void NetworkCapture::beforeFirstDocumentGoesOn(std::function<void()> goOn)
+{
+    if (m_agentAnswered || m_stopped || !m_target) {
+        goOn();
+        return;
+    }
+    renewConnection(std::move(goOn));
+}
+
+void NetworkCapture::renewConnection(std::function<void()> goOn)
+{
+    // A connection opened while a new window was held before its first
+    // request gets the page's own domains (Network, Page, Runtime) only once
+    // the window's first document has committed in the new page: what that
+    // document loads at once (its scripts, fetches, images) would be missed.
+    // A connection opened while the document's response is held gets them in
+    // time: the capture goes on there.
+    QPointer<NetworkCapture> self(this);
+    const int earlier = m_target->connection();
+    m_target->renew([self, earlier, goOn = std::move(goOn)](const QString& error) {
+        if (!self || !error.isEmpty()) {
+            if (self)
+                qCWarning(lcNetworkCapture).noquote()
+                    << "The first requests of a new window's document may be missed:" << error;
+            goOn();
+            return;
+        }
+        self->enable(true, [self, earlier, goOn] {
+            goOn();
+            // The earlier connection holds nothing more.
+            if (self && self->m_target)
+                self->m_target->sendOn(earlier, QStringLiteral("Fetch.disable"));
         });
+    });
 }
 
 void NetworkCapture::reportWhatStands()

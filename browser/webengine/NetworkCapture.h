@@ -55,7 +55,9 @@ public:
     // request (`held`) may have no page to confirm them until it goes on:
     // `ready` then follows once the engine has taken them, and the body of its
     // first document is read through the Fetch domain: the page's agent,
-    // which does not exist yet, cannot keep it.
+    // which does not exist yet, cannot keep it. Where that agent has not
+    // answered by the time the document's response comes, the capture moves
+    // to a fresh connection to the target before the response goes on.
     void start(bool held = false);
     // The parameters of Network.enable: buffers large enough that the engine
     // keeps whole bodies until getResponseBody.
@@ -161,6 +163,13 @@ private:
         int number = 0; // which cut of this capture, for its bound
     };
 
+    // Enables the domains on the target's current connection; `confirmed` once
+    // the engine has them (taken, for a `held` page).
+    void enable(bool held, std::function<void()> confirmed);
+    // The first document response of a held target is about to go on.
+    void beforeFirstDocumentGoesOn(std::function<void()> goOn);
+    // Moves the capture to a fresh connection, then calls `goOn`.
+    void renewConnection(std::function<void()> goOn);
     void onEvent(const QString& method, const QJsonObject& params);
     void onRequestWillBeSent(const QJsonObject& params);
     void onRequestExtraInfo(const QJsonObject& params);
@@ -226,4 +235,6 @@ private:
     bool m_stopped = false;
     // Started on a target that the engine held before its first request.
     bool m_held = false;
+    // The page's agent has answered the current connection's Network.enable.
+    bool m_agentAnswered = false;
 };

@@ -79,8 +79,20 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
     const bool read = !m_stopped && m_target && !networkId.isEmpty() && status >= 200 && status < 300 &&
                       !params.contains(QStringLiteral("responseErrorReason")) && (viewer || m_everyDocument) &&
                       m_wanted && m_wanted();
+    QPointer<ViewerDocumentBodies> self(this);
+    const int connection = m_target ? m_target->connection() : 0;
+    const auto goOn = [self, fetchId, connection, before = std::exchange(m_beforeNext, {})] {
+        const auto release = [self, fetchId, connection] {
+            if (self)
+                self->release(fetchId, connection);
+        };
+        if (before)
+            before(release);
+        else
+            release();
+    };
     if (!read) {
-        release(fetchId);
+        goOn();
         return;
     }
     // The page's agent keeps the bodies of what the first document loads.
@@ -98,20 +110,17 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
                  .arg(kLargestBodyBytes)
                  .arg(viewer ? QStringLiteral("a viewer's document") : QStringLiteral("a document held for its body"))},
             viewer);
-        release(fetchId);
+        goOn();
         return;
     }
-    QPointer<ViewerDocumentBodies> self(this);
     m_target->sendForBody(
         QStringLiteral("Fetch.getResponseBody"), {{QStringLiteral("requestId"), fetchId}},
-        [self, fetchId, networkId, params, viewer](const QJsonObject&, QByteArray body, const QString& error) {
-            if (!self)
-                return;
+        [self, networkId, params, viewer, goOn](const QJsonObject&, QByteArray body, const QString& error) {
             // Kept before the response goes on, so that it is
             // there when the page's request ends.
-            if (!self->m_stopped)
+            if (self && !self->m_stopped)
                 self->keep(networkId, params, {error.isEmpty() ? std::move(body) : QByteArray(), error}, viewer);
-            self->release(fetchId);
+            goOn();
         });
 }
 
@@ -127,10 +136,10 @@ bool ViewerDocumentBodies::take(const QString& networkId, QByteArray* body, QStr
     return true;
 }
 
-void ViewerDocumentBodies::release(const QString& fetchId)
+void ViewerDocumentBodies::release(const QString& fetchId, int connection)
 {
     if (m_target && !fetchId.isEmpty())
-        m_target->send(QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), fetchId}});
+        m_target->sendOn(connection, QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), fetchId}});
 }
 
 void ViewerDocumentBodies::keep(const QString& networkId, const QJsonObject& params, Read read, bool viewer)

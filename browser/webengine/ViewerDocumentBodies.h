@@ -37,6 +37,10 @@ public:
     // Whether the body of the next document that succeeds is read too, not
     // only a viewer's.
     void setReadsNextDocument(bool next) { m_everyDocument = next; }
+    // Given what lets the next document response go on, once its body (where
+    // read) is kept; that response waits until then.
+    using BeforeNextGoesOn = std::function<void(std::function<void()> goOn)>;
+    void setBeforeNextGoesOn(BeforeNextGoesOn before) { m_beforeNext = std::move(before); }
     void onRequestPaused(const QJsonObject& params);
 
     // The served body of the network request, read when its response was held,
@@ -59,7 +63,8 @@ private:
         QByteArray body;
         QString error;
     };
-    void release(const QString& fetchId);
+    // Lets the response go on, on the connection that holds it.
+    void release(const QString& fetchId, int connection);
     // Keeps the read for the network request and tells of it.
     void keep(const QString& networkId, const QJsonObject& params, Read read, bool viewer);
 
@@ -69,4 +74,5 @@ private:
     QList<QString> m_readOrder;
     bool m_stopped = false;
     bool m_everyDocument = false;
+    BeforeNextGoesOn m_beforeNext;
 };

@@ -3,6 +3,7 @@
 #include "core/network/NetworkUtil.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,9 +120,11 @@ void SystemVars::setLocale(const QString& code)
     for (const auto& [name, value] : languages) {
         if (name == code) {
             locale = QLocale(value, QLocale::AnyScript, QLocale::AnyTerritory);
+            DisplayText::setNumberLocale(locale);
             return;
         }
     }
+    DisplayText::setNumberLocale(QLocale::c());
 }
 
 void SystemVars::readIcon(LogosEntryStruct& entry, const QString& value)

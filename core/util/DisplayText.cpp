@@ -48,6 +48,17 @@ constexpr const char* SizeForms[] = {
 };
 static_assert(std::size(SizeForms) == std::size_t(SizeUnit::Pebibyte) + 1);
 
+// Set once at start-up, before any view shows a number.
+QLocale& numberLocale()
+{
+    static QLocale locale = QLocale::c();
+    return locale;
+}
+
+constexpr QChar LeftToRightIsolate(0x2066);
+constexpr QChar FirstStrongIsolate(0x2068);
+constexpr QChar PopDirectionalIsolate(0x2069);
+
 } // namespace
 
 QString evidenceType(const QString& storedType)
@@ -82,7 +93,7 @@ QString binarySize(qint64 bytes, int decimals)
         value /= 1024.0;
         ++unit;
     }
-    return size(QString::number(value, 'f', decimals), SizeUnit(unit));
+    return size(decimal(value, decimals), SizeUnit(unit));
 }
 
 QString latinDigits(QString text)
@@ -94,10 +105,32 @@ QString latinDigits(QString text)
     return text;
 }
 
-QString isolated(const QString& value)
+void setNumberLocale(const QLocale& locale)
 {
-    // First strong isolate ... pop directional isolate.
-    return QChar(0x2068) + value + QChar(0x2069);
+    numberLocale() = locale.zeroDigit() == QLatin1String("0") ? locale : QLocale::c();
+}
+
+QString decimal(double value, int decimals)
+{
+    return latinDigits(numberLocale().toString(value, 'f', decimals));
+}
+
+QString leftToRight(const QString& value)
+{
+    return value.isEmpty() ? value : LeftToRightIsolate + value + PopDirectionalIsolate;
+}
+
+QString firstStrong(const QString& value)
+{
+    return value.isEmpty() ? value : FirstStrongIsolate + value + PopDirectionalIsolate;
+}
+
+QString withoutIsolates(QString text)
+{
+    text.remove(LeftToRightIsolate);
+    text.remove(FirstStrongIsolate);
+    text.remove(PopDirectionalIsolate);
+    return text;
 }
 
 } // namespace DisplayText

@@ -22,7 +22,7 @@ QString Util::makeUrl(const QString& text)
 
 QString Util::sizeToMB(qint64 bytes)
 {
-    return DisplayText::size(QString::number(double(bytes) / 1000000.0, 'f', 2), DisplayText::SizeUnit::Megabyte);
+    return DisplayText::size(DisplayText::decimal(double(bytes) / 1000000.0, 2), DisplayText::SizeUnit::Megabyte);
 }
 
 quint64 Util::totalRAM()

@@ -40,7 +40,7 @@ void verifyReply(const QString& summary, const QString& reply, const QString& na
             QCoreApplication::translate(
                 "CaseImport",
                 "RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3")
-                .arg(name, DisplayText::isolated(check.signer), UntrustedStampText::time(check.stampTime)));
+                .arg(name, DisplayText::firstStrong(check.signer), UntrustedStampText::time(check.stampTime)));
         ++findings->untrusted;
         findings->trustFile = check.trustFile;
         return;

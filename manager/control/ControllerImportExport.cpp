@@ -8,6 +8,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
+#include "core/util/DisplayText.h"
 #include "manager/cases/CaseExport.h"
 #include "manager/cases/CaseImport.h"
 #include "manager/cases/EvidencePackageExport.h"
@@ -50,9 +51,7 @@ void KalventController::reportExported(const QString& text, const QString& file)
 {
     qInfo().noquote() << "Export written" << logName(file);
     // The path keeps its own left-to-right order inside a right-to-left sentence.
-    const QString isolatedPath =
-        QChar(0x2066) + QDir::toNativeSeparators(file) + QChar(0x2069); // left-to-right isolate ... pop
-    callView("showMessage", tr("EXPORT FINISHED"), text.arg(isolatedPath));
+    callView("showMessage", tr("EXPORT FINISHED"), text.arg(DisplayText::leftToRight(QDir::toNativeSeparators(file))));
 }
 
 std::function<void(int)> KalventController::queuedPercentStatus(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "manager/controls/ButtonHoverGuard.h"
 #include "manager/controls/PopupWheelRelay.h"
+#include "shared/interfacetext/DisplayValues.h"
 
 #include <QQmlEngine>
 
@@ -9,4 +10,5 @@ void ControlTypes::registerTypes()
 {
     qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
     qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+    DisplayValues::registerQmlType();
 }

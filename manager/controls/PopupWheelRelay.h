@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manager/controls/TargetWindowFilter.h"
+#include "shared/interfacetext/TargetWindowFilter.h"
 
 class QWheelEvent;
 

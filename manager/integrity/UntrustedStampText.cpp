@@ -9,18 +9,18 @@ namespace UntrustedStampText {
 QString signedBy(const QString& signer, const QString& stampTime)
 {
     return QCoreApplication::translate("UntrustedStampText", "Signed by %1 at %2.")
-        .arg(DisplayText::isolated(signer), time(stampTime));
+        .arg(DisplayText::firstStrong(signer), time(stampTime));
 }
 
 QString time(const QString& stampTime)
 {
-    return DisplayText::isolated(stampTime.isEmpty() ? QStringLiteral("?") : stampTime);
+    return DisplayText::firstStrong(stampTime.isEmpty() ? QStringLiteral("?") : stampTime);
 }
 
 QString advice(const QString& trustFile)
 {
     return QCoreApplication::translate("UntrustedStampText", "To trust that authority, add its CA certificate to %1.")
-        .arg(DisplayText::isolated(trustFile));
+        .arg(DisplayText::firstStrong(trustFile));
 }
 
 } // namespace UntrustedStampText

@@ -19,6 +19,7 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/FutureWait.h"
 #include "manager/control/SessionProcesses.h"
 #include "manager/launch/NetworkDump.h"
@@ -428,13 +429,23 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     callView("closeSpinner");
 
     if (!warnings.isEmpty()) {
+        // Identifiers, paths and file names keep their order in a right-to-left window.
         QString message = tr("Acquisition: %1\n\nSaved archive:\n%2")
-                              .arg(acquisition->uid(), QDir::toNativeSeparators(m_storage->AcquisitionArchive()));
+                              .arg(DisplayText::leftToRight(acquisition->uid()),
+                                   DisplayText::leftToRight(QDir::toNativeSeparators(m_storage->AcquisitionArchive())));
         if (!token.packagingWarning.isEmpty())
-            message += tr("\n\nPackaging error report inside the archive:\n%1").arg(ArchiveRecoveryReport::FileName);
+            message += tr("\n\nPackaging error report inside the archive:\n%1")
+                           .arg(DisplayText::leftToRight(ArchiveRecoveryReport::FileName));
         if (errorLogHasContent)
-            message += tr("\n\nAcquisition error log:\n%1").arg(QFileInfo(errorsFile).fileName());
-        message += QStringLiteral("\n\n") + warnings;
+            message +=
+                tr("\n\nAcquisition error log:\n%1").arg(DisplayText::leftToRight(QFileInfo(errorsFile).fileName()));
+        // The errors file and the tools write English: each line stands in its
+        // own direction inside the window's language.
+        QStringList lines = warnings.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (!line.isEmpty())
+                line = DisplayText::firstStrong(line);
+        message += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
         callView("showAcquisitionWarnings", tr("ACQUISITION COMPLETED WITH WARNINGS"), message);
     }
     completeAcquisition();

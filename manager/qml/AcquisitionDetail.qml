@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display
 
 // Everything recorded about the selected acquisition: identity, route and times,
 // the sealed package with its hashes and time stamps, the options and the
@@ -19,9 +20,6 @@ Item {
     // the panel's margins and scroll bar included.
     readonly property real packageLineWidth: Math.ceil(hashLabelMetrics.advanceWidth + 8
                                                        + hashValueMetrics.advanceWidth + 70)
-    // The width in which every value of the shown acquisition fits: the values
-    // ask their layouts for little and are elided below their whole width.
-    readonly property real contentWidth: Math.ceil(wholeWidth(details) + 70)
 
     TextMetrics {
         id: hashLabelMetrics
@@ -35,36 +33,6 @@ Item {
         text: "0123456789abcdef".repeat(4)
     }
 
-    // The width of the widest block of the column with its labels and values
-    // whole: for a block of labels and values, its widest label, the spacing
-    // and its widest value.
-    function wholeWidth(column) {
-        let widest = 0
-        for (let i = 0; i < column.children.length; ++i) {
-            const block = column.children[i]
-            let label = 0
-            let value = 0
-            for (let j = 0; j < block.children.length; ++j) {
-                const child = block.children[j]
-                if (child.detailLabel === true)
-                    label = Math.max(label, child.implicitWidth)
-                else if (child.detailValue === true)
-                    value = Math.max(value, child.implicitWidth)
-            }
-            widest = Math.max(widest, label > 0 ? label + block.columnSpacing + value
-                                                : block.implicitWidth + widestOverflow(block))
-        }
-        return widest
-    }
-    // The most that one value below item lacks of its whole width.
-    function widestOverflow(item) {
-        let widest = 0
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i]
-            widest = Math.max(widest, child.detailValue === true ? child.overflow : widestOverflow(child))
-        }
-        return widest
-    }
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
     }
@@ -75,16 +43,19 @@ Item {
     function captureText(acquisition) {
         if (!acquisition.doNetworkTraffic || acquisition.captureFailureTime === "")
             return flag(acquisition.doNetworkTraffic)
+        // The time and tshark's own words keep their order in a right-to-left sentence.
         return (acquisition.captureEndedEarly ? qsTr("True; the capture ended early, at %1: %2")
                                               : qsTr("True; the capture failed at %1 and holds nothing: %2"))
-               .arg(acquisition.captureFailureTime).arg(acquisition.captureFailureReason)
+               .arg(DisplayValues.leftToRight(acquisition.captureFailureTime))
+               .arg(DisplayValues.firstStrong(acquisition.captureFailureReason))
     }
     function trafficStoreText(acquisition) {
         if (acquisition.trafficStoreStopTime === "")
             return flag(acquisition.doApplicationNetworkHar)
         return qsTr("%1; request and response bodies were not stored from %2: %3")
-               .arg(flag(acquisition.doApplicationNetworkHar)).arg(acquisition.trafficStoreStopTime)
-               .arg(acquisition.trafficStoreStopReason)
+               .arg(flag(acquisition.doApplicationNetworkHar))
+               .arg(DisplayValues.leftToRight(acquisition.trafficStoreStopTime))
+               .arg(DisplayValues.firstStrong(acquisition.trafficStoreStopReason))
     }
     function dnsModeName(mode) {
         return mode === 0 ? qsTr("System") : mode === 1 ? qsTr("Secure With Fallback") : qsTr("Secure Only")
@@ -111,7 +82,6 @@ Item {
     // A label longer than its room (a longer language's, in a narrow panel)
     // goes on to a next line, so that the values keep room in the view.
     component Label: KalventText {
-        readonly property bool detailLabel: true
         Layout.maximumWidth: Math.max(100, flick.width - 130)
         Layout.alignment: Qt.AlignTop
         font.bold: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls as Controls
 import QtQuick.Layouts
+import Quorvex.Display
 
 // Warnings of a finished acquisition: a title and a long, selectable plain text.
 Popup {
@@ -79,6 +80,13 @@ Popup {
                 selectedTextColor: "#EAF2FF"
                 padding: 10
                 background: null
+                // The copy keeps no isolate of a shown value.
+                Keys.onPressed: event => {
+                                    if (event.matches(StandardKey.Copy)) {
+                                        DisplayValues.copyShown(selectedText)
+                                        event.accepted = true
+                                    }
+                                }
 
                 ReadOnlyCopyMenu {
                     target: warningsArea

@@ -114,6 +114,7 @@ ColumnLayout {
                     visible: !row.placeholder
                     enabled: row.hasId
                     toolTipText: qsTr("Copy")
+                    disabledToolTipText: qsTr("The transaction has no identifier to copy yet.")
                     isDetails: true
                     visualImageSource: Qt.resolvedUrl("svg/copy-icon")
                     size: 18
@@ -132,6 +133,7 @@ ColumnLayout {
                     visible: !row.placeholder
                     enabled: row.address.length > 0
                     toolTipText: qsTr("View")
+                    disabledToolTipText: qsTr("The transaction has no address to view yet.")
                     isDetails: true
                     visualImageSource: Qt.resolvedUrl("svg/hyperlink")
                     size: 18

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 
 // The selected case: its identities, for a closed case the sealed package with
@@ -21,8 +22,7 @@ Item {
         return value === undefined || value === null ? "" : String(value)
     }
     function packageTitle() {
-        const bytes = hasPackage ? Number(selected.archive.size) : 0
-        return qsTr("Case Package %1 MB").arg((bytes / 1000000).toFixed(2))
+        return qsTr("Case Package %1").arg(DisplayValues.megabytes(hasPackage ? Number(selected.archive.size) : 0))
     }
     function resetScrollPosition() {
         flick.resetScrollPosition()

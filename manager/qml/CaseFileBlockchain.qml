@@ -226,6 +226,8 @@ ColumnLayout {
                             Layout.preferredWidth: root.actionWidth
                             Layout.preferredHeight: root.actionWidth
                             toolTipText: qsTranslate("BlockChainItem", "View")
+                            disabledToolTipText: qsTranslate("BlockChainItem",
+                                                             "The transaction has no address to view yet.")
                             visualImageSource: Qt.resolvedUrl("svg/hyperlink")
                             isDetails: true
                             size: 18

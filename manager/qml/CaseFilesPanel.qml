@@ -4,6 +4,7 @@ import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import QtQuick.Layouts
 import QtQuick.Dialogs
+import Quorvex.Display
 import "." as KalventUi
 
 // The files attached to the selected case: a sortable list with open, time-stamp
@@ -200,18 +201,7 @@ Item {
     function sizeText(bytes) {
         if (typeof bytes !== "number" || !isFinite(bytes) || bytes < 0)
             return qsTr("Unavailable")
-        // The size words of the libraries' DisplaySize texts.
-        if (bytes < 1024)
-            return qsTranslate("DisplaySize", "%n bytes", "", bytes)
-        const units = [QT_TRANSLATE_NOOP("DisplaySize", "%1 KiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 MiB"),
-                       QT_TRANSLATE_NOOP("DisplaySize", "%1 GiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 TiB")]
-        let value = bytes / 1024
-        let unit = 0
-        while (value >= 1024 && unit < units.length - 1) {
-            value /= 1024
-            ++unit
-        }
-        return qsTranslate("DisplaySize", units[unit]).arg(value.toFixed(2))
+        return DisplayValues.binarySize(bytes)
     }
 
     function commentLine(text) {

@@ -24,6 +24,12 @@ Item {
                                                    && controller.selectedCase.state === "Closed"
                                                    ? qsTr("Verify case and acquisitions") : qsTr("Verify all acquisitions")
     readonly property bool acquisitionSelected: !!controller && !!controller.selectedAcquisition
+    // Why the buttons that need an open case are disabled.
+    readonly property string openCaseReason: caseOpen ? "" : !!controller && !!controller.selectedCase
+                                                             ? qsTr("The selected case is closed: only an open case takes new acquisitions.")
+                                                             : qsTr("Select an open case first.")
+    readonly property string verificationReason: canVerifyIntegrity ? ""
+                                                 : qsTr("A verification or the clean-up after a review is running.")
     readonly property bool canDownloadEvidence: !viewer && !!controller && !!controller.selectedEvidence
                                                 && !!controller.selectedAcquisition
                                                 && !controller.evidenceExportInProgress
@@ -526,6 +532,7 @@ Item {
                             objectName: "newAcqButton"
                             visible: !caseManagerTab.viewer
                             enabled: !caseManagerTab.viewer && caseManagerTab.caseOpen
+                            disabledToolTipText: caseManagerTab.openCaseReason
                             width: 40
                             height: 36
                             isDetails: true
@@ -538,6 +545,7 @@ Item {
                             objectName: "newMobileAcqButton"
                             visible: !caseManagerTab.viewer
                             enabled: !caseManagerTab.viewer && caseManagerTab.caseOpen
+                            disabledToolTipText: caseManagerTab.openCaseReason
                             width: 40
                             height: 36
                             isDetails: true
@@ -551,6 +559,7 @@ Item {
                             visible: !caseManagerTab.viewer && !!controller
                                      && (Style.isMac || controller.screenRecordingSupported())
                             enabled: caseManagerTab.caseOpen
+                            disabledToolTipText: caseManagerTab.openCaseReason
                             width: 40
                             height: 36
                             isDetails: true
@@ -563,6 +572,7 @@ Item {
                             objectName: "newMailAcqButton"
                             visible: !caseManagerTab.viewer
                             enabled: !caseManagerTab.viewer && caseManagerTab.caseOpen
+                            disabledToolTipText: caseManagerTab.openCaseReason
                             width: 40
                             height: 36
                             isDetails: true
@@ -686,15 +696,15 @@ Item {
         Rectangle {
             id: detailPane
             objectName: "detailPane"
-            // Wide enough for a package's name and hash on their lines and
-            // for the values of the selected acquisition, with only the room
-            // that a window wider than its least width gives: the lists never
-            // get narrower than at the least width; at least 350.
+            // Wide enough for a package's name and hash on their lines, with
+            // only the room that a window wider than its least width gives:
+            // the lists never get narrower than at the least width; at least
+            // 350. Its width follows the window, not the shown values: a
+            // longer value is elided with its tool tip.
             readonly property real extraRoom: Window.window ? Math.max(0, Window.window.width
                                                                        - Window.window.minimumWidth) : 0
-            SplitView.preferredWidth: Math.max(350, Math.min(Math.max(acqdetail.packageLineWidth,
-                                                                      acqdetail.contentWidth),
-                                                             350 + extraRoom, splitter.width - 750 - 8))
+            SplitView.preferredWidth: Math.max(350, Math.min(acqdetail.packageLineWidth, 350 + extraRoom,
+                                                             splitter.width - 750 - 8))
             SplitView.minimumWidth: 350
             color: "#0B1728"
             radius: 8
@@ -750,6 +760,7 @@ Item {
                             toolTipText: qsTr("Edit")
                             visualImageSource: "qrc:/svg/edit"
                             enabled: caseManagerTab.canOpenCaseForm
+                            disabledToolTipText: qsTr("A closed case is sealed and cannot be edited.")
                             onClicked: caseManagerTab.editCase()
                         }
                         DetailButton {
@@ -757,6 +768,7 @@ Item {
                             toolTipText: caseManagerTab.caseVerificationText
                             visualImageSource: "qrc:/svg/verify"
                             enabled: caseManagerTab.canVerifyIntegrity
+                            disabledToolTipText: caseManagerTab.verificationReason
                             onClicked: caseManagerTab.verifySelection(true)
                         }
                         DetailButton {
@@ -765,6 +777,8 @@ Item {
                             toolTipText: qsTr("Add files")
                             visualImageSource: "qrc:/svg/plus"
                             enabled: caseManagerTab.canAddCaseFiles
+                            disabledToolTipText: caseManagerTab.caseOpen ? qsTr("The files of this case cannot be written.")
+                                                                      : qsTr("A closed case is sealed: files are added to an open case.")
                             onClicked: caseManagerTab.addCaseFiles()
                         }
                         DetailButton {
@@ -773,6 +787,7 @@ Item {
                             toolTipText: qsTr("Close")
                             visualImageSource: "qrc:/svg/close_case"
                             enabled: caseManagerTab.caseOpen
+                            disabledToolTipText: qsTr("The case is closed already.")
                             onClicked: caseManagerTab.closeSelectedCase()
                         }
                         DetailButton {
@@ -782,6 +797,7 @@ Item {
                             toolTipText: qsTr("Download")
                             visualImageSource: "qrc:/svg/download"
                             enabled: !caseManagerTab.caseOpen
+                            disabledToolTipText: qsTr("An open case has no sealed package yet: close the case first.")
                             onClicked: controller.downloadCase()
                         }
                         DetailButton {
@@ -791,6 +807,7 @@ Item {
                             toolTipText: qsTr("Open")
                             visualImageSource: "qrc:/svg/open"
                             enabled: caseManagerTab.caseOpen
+                            disabledToolTipText: qsTr("A closed case is sealed in its package: download the package instead.")
                             onClicked: controller.openCaseDir()
                         }
                         DetailButton {
@@ -831,6 +848,7 @@ Item {
                             toolTipText: qsTr("Delete")
                             visualImageSource: "qrc:/svg/bin"
                             enabled: caseManagerTab.caseOpen
+                            disabledToolTipText: qsTr("A closed case is sealed: its acquisitions cannot be deleted.")
                             onClicked: caseManagerTab.deleteAcq()
                         }
                         DetailButton {
@@ -839,6 +857,7 @@ Item {
                             toolTipText: qsTr("Download")
                             visualImageSource: "qrc:/svg/download"
                             enabled: caseManagerTab.acquisitionSelected && controller.selectedAcquisition.uid !== ""
+                            disabledToolTipText: qsTr("This acquisition has no identifier to download it by.")
                             onClicked: controller.downloadAcquisition("", "")
                         }
                         DetailButton {
@@ -846,6 +865,7 @@ Item {
                             toolTipText: qsTr("View")
                             visualImageSource: "qrc:/svg/view-circle"
                             enabled: caseManagerTab.acquisitionSelected && !controller.selectedAcquisition.corrupted
+                            disabledToolTipText: qsTr("This acquisition is corrupted and cannot be reviewed.")
                             onClicked: caseManagerTab.viewSelectedAcquisition()
                         }
                         DetailButton {
@@ -853,6 +873,7 @@ Item {
                             toolTipText: qsTr("Verify integrity")
                             visualImageSource: "qrc:/svg/verify"
                             enabled: caseManagerTab.canVerifyIntegrity && caseManagerTab.acquisitionSelected
+                            disabledToolTipText: caseManagerTab.verificationReason
                             onClicked: caseManagerTab.verifySelection(false)
                         }
                     }
@@ -886,6 +907,7 @@ Item {
                             toolTipText: qsTr("Download")
                             visualImageSource: "qrc:/svg/download"
                             enabled: caseManagerTab.canDownloadEvidence
+                            disabledToolTipText: qsTr("An evidence export is running.")
                             onClicked: controller.downloadEvidence()
                         }
                     }

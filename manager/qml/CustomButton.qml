@@ -11,6 +11,8 @@ Item {
     property real fontPointSize: Style.controlPanelTextSize
     property string buttonText: ""
     property string toolTipText
+    // What the tool tip of the disabled button says: why it is disabled.
+    property string disabledToolTipText: ""
     property string visualImageSource
     property bool isDetails: false
     property bool isActive: false
@@ -119,9 +121,10 @@ Item {
 
     RRToolTip {
         id: tip
-        text: item.toolTipText
+        text: item.enabled ? item.toolTipText : item.disabledToolTipText
         below: true
-        visible: item.enabled && item.toolTipText.length > 0 && item.containsMouse
+        visible: item.enabled ? item.toolTipText.length > 0 && item.containsMouse
+                              : item.disabledToolTipText.length > 0 && tip.hoveredWhileDisabled
     }
 
     MouseArea {

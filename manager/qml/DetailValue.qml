@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 
 // One value of a detail panel, on one line and read-only. A value wider than its
@@ -26,9 +27,6 @@ Item {
     readonly property string toolTipText: truncated ? text : ""
     readonly property bool selecting: input.activeFocus
     readonly property alias selectedText: input.selectedText
-    // How much wider the whole value is than what it asks of its layout.
-    readonly property real overflow: Math.max(0, implicitWidth - Layout.preferredWidth)
-    readonly property bool detailValue: true
 
     function selectAll() {
         input.forceActiveFocus()
@@ -77,6 +75,13 @@ Item {
         selectionColor: "#4A90E2"
         selectedTextColor: "#FFFFFF"
         text: value.text
+        // The copy keeps no isolate of a shown value.
+        Keys.onPressed: event => {
+                            if (event.matches(StandardKey.Copy)) {
+                                DisplayValues.copyShown(selectedText)
+                                event.accepted = true
+                            }
+                        }
         onActiveFocusChanged: {
             if (!activeFocus && !persistentSelection)
                 ensureVisible(0)

@@ -103,6 +103,11 @@ Controls.Popup {
         resultDetails.open()
     }
 
+    // A closed case's password is typed at once: the field has the focus.
+    onOpened: {
+        if (passwordNeeded)
+            password.forceActiveFocus()
+    }
     onClosed: {
         password.text = ""
         resultDetails.close()

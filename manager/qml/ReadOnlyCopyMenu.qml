@@ -1,8 +1,10 @@
 import QtQuick
+import Quorvex.Display
 
 // The Copy menu of a read-only, mouse-selectable text: a right press selects the
-// whole text when nothing is selected and offers Copy; the selection is held
-// while the menu is open.
+// whole text when nothing is selected and offers Copy, which copies the text
+// without the isolates of its shown values; the selection is held while the
+// menu is open.
 Menu {
     id: menu
     objectName: "readOnlyCopyMenu"
@@ -63,7 +65,7 @@ Menu {
         enabled: menu.available && menu.target.selectionStart !== menu.target.selectionEnd
         onTriggered: {
             if (enabled)
-                menu.target.copy()
+                DisplayValues.copyShown(menu.target.selectedText)
         }
     }
 }

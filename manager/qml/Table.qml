@@ -378,6 +378,17 @@ Flickable {
                             verticalAlignment: Text.AlignVCenter
                             color: cell.altered ? "#FF7777" : cell.selected ? Style.slectedTableCellText
                                                                             : "#D8E5F7"
+                            // A value cut to its column shows whole in its tool tip.
+                            HoverHandler {
+                                id: cellHover
+                            }
+                            RRToolTip {
+                                objectName: "tableCellToolTip"
+                                below: true
+                                textFormat: Text.PlainText
+                                text: cellText.text
+                                visible: cellHover.hovered && cellText.truncated
+                            }
                         }
                         MouseArea {
                             objectName: "tableCellArea"

@@ -22,8 +22,8 @@
 #include "manager/settings/Configuration.h"
 #include "manager/settings/CookieConsentUpdater.h"
 #include "manager/settings/SocialMetadataUpdater.h"
-#include "manager/startup/FileDialogDirections.h"
-#include "manager/startup/WidgetDialogStyle.h"
+#include "shared/interfacetext/FileDialogDirections.h"
+#include "shared/interfacetext/WidgetDialogStyle.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
 #include <QApplication>

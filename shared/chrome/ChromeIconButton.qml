@@ -10,6 +10,8 @@ Item {
     property string iconSource: ""
     property string symbol: ""
     property string toolTipText: ""
+    // What the tool tip of the disabled button says: why it is disabled.
+    property string disabledToolTipText: ""
     property int iconSize: 16
     // Drawn mirrored, as a pointing icon is in a right-to-left window.
     property bool mirrorIcon: false
@@ -98,8 +100,9 @@ Item {
         id: tip
         anchorItem: button
         below: true
-        text: button.toolTipText
-        visible: button.visualHovered && button.toolTipText.length > 0
+        text: button.enabled ? button.toolTipText : button.disabledToolTipText
+        visible: button.enabled ? button.visualHovered && button.toolTipText.length > 0
+                                : button.disabledToolTipText.length > 0 && tip.hoveredWhileDisabled
     }
 
     MouseArea {

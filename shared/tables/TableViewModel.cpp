@@ -1,5 +1,7 @@
 #include "shared/tables/TableViewModel.h"
 
+#include "core/util/DisplayText.h"
+
 #include <QThreadPool>
 
 #include <utility>
@@ -81,7 +83,14 @@ QVariant TableViewModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         QObject* row = m_source->rowAt(sourceRow(index.row()));
-        return row && (m_grid || columnIn(column)) ? m_source->GetData(column, row) : QString();
+        if (!row || !(m_grid || columnIn(column)))
+            return QString();
+        // A date or a duration stands in its own isolate: its parts keep their
+        // order, also in a right-to-left table.
+        const Enums::DataType type = m_source->DataType(column);
+        const QString text = m_source->GetData(column, row);
+        return type == Enums::DataType::DateTime || type == Enums::DataType::Time ? DisplayText::firstStrong(text)
+                                                                                  : text;
     }
     case Qt::DecorationRole:
         return sortIcon(column);

@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
+import Quorvex.Display
 
 // The tool tip of both programs; each program's RRToolTip gives it its colours.
 // Centred above or below its anchor after the delay, never timing out, its width
 // limited to maxTextWidth and to the window, bold 11 px text on a rounded plate.
 // A press on the anchor (any button), its click, the anchor disabled or hidden,
 // or its window deactivated hides the tip until the pointer enters the anchor
-// again. Its text and frame are made when it first shows: views hold many tips
+// again; over a disabled anchor, hoveredWhileDisabled says the pointer is
+// there. Its text and frame are made when it first shows: views hold many tips
 // that never do.
 T.ToolTip {
     id: toolTip
@@ -94,6 +96,19 @@ T.ToolTip {
 
     function dismiss() {
         dismissedUntilNextHover = true
+    }
+
+    // A disabled anchor takes no pointer: the events of its window tell when
+    // the pointer is over it, for a tip that says why it is disabled. Entering
+    // it undoes an earlier dismissal.
+    readonly property bool hoveredWhileDisabled: disabledPointer.over
+    onHoveredWhileDisabledChanged: {
+        if (hoveredWhileDisabled)
+            dismissedUntilNextHover = false
+    }
+    property PointerOverItem disabledPointer: PointerOverItem {
+        target: toolTip.anchorItem
+        active: toolTip.anchorItem !== null && !toolTip.anchorItem.enabled && toolTip.anchorItem.visible
     }
 
     delay: 500

@@ -22,6 +22,8 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        // The status line's reason phrase, the server's own words.
+        QByteArray reason = "X";
     };
 
     explicit ArchiveServer(const QHostAddress& address)
@@ -54,8 +56,8 @@ private:
         const Answer answer = handler ? handler(target) : Answer{404, "{}"};
         if (answer.body.isNull())
             return;
-        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: " + answer.contentType +
-                      "\r\n" + "Content-Length: " + QByteArray::number(answer.body.size()) +
+        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason + "\r\nContent-Type: " +
+                      answer.contentType + "\r\n" + "Content-Length: " + QByteArray::number(answer.body.size()) +
                       "\r\nConnection: close\r\n\r\n" + answer.body);
         socket->disconnectFromHost();
     }

@@ -453,6 +453,16 @@ bool RecordingInterceptor::hasFinishedResponseBody(const QString& path) const
     return responseBody(path).finishCount > 0;
 }
 
+bool RecordingInterceptor::hasWholeResponseBody(const QUrl& url, const QByteArray& sha256) const
+{
+    QMutexLocker locker(&mutex);
+    for (const Body& body : m_bodies) {
+        if (body.direction && body.url == url && body.finishCount == 1 && body.complete && body.sha256 == sha256)
+            return true;
+    }
+    return false;
+}
+
 Request RecordingInterceptor::request(const QString& path) const
 {
     QMutexLocker locker(&mutex);

@@ -147,6 +147,9 @@ public:
     // The finished response body of the first request whose URL path is `path`.
     Body responseBody(const QString& path) const;
     bool hasFinishedResponseBody(const QString& path) const;
+    // Whether the response body of exactly that address finished once, whole,
+    // with that digest (sha256sum's form).
+    bool hasWholeResponseBody(const QUrl& url, const QByteArray& sha256) const;
     Request request(const QString& path) const;
     Response responseOf(quint64 captureId, quint64 redirectIndex) const;
 

@@ -309,6 +309,8 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: !results.panel.modelBusy
                 text: results.messageText()
+                // A server's own words are no markup.
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 horizontalAlignment: Text.AlignHCenter
                 // An address in an error breaks where it must, inside the panel.

@@ -21,6 +21,9 @@ Pane {
     readonly property real activeBaselineRight: activeTabItem ? activeTabLeft + activeTabItem.activeBaselineRightOffset
                                                               : width
     readonly property bool tabsOverflow: stripList.contentWidth > stripList.width
+    // Why the page buttons are disabled when no page can take them.
+    readonly property string unavailableReason: !viewAvailable ? qsTr("No tab is open.")
+                                                : kalvent.isBusy ? qsTr("A capture is running: wait until it ends.") : ""
     readonly property bool viewAvailable: !!currentWebView
 
     signal backRequested
@@ -105,6 +108,8 @@ Pane {
             iconSize: 16
             toolTipText: qsTr("Back")
             enabled: bar.viewAvailable && bar.currentWebView.canGoBack && !kalvent.isBusy
+            disabledToolTipText: bar.unavailableReason !== "" ? bar.unavailableReason
+                                                              : qsTr("This tab has no earlier page.")
             onClicked: bar.backRequested()
         }
         ChromeIconButton {
@@ -117,6 +122,8 @@ Pane {
             iconSize: 16
             toolTipText: qsTr("Forward")
             enabled: bar.viewAvailable && bar.currentWebView.canGoForward && !kalvent.isBusy
+            disabledToolTipText: bar.unavailableReason !== "" ? bar.unavailableReason
+                                                              : qsTr("This tab has no later page.")
             onClicked: bar.forwardRequested()
         }
         ChromeIconButton {
@@ -128,6 +135,7 @@ Pane {
             symbolSize: 18
             toolTipText: bar.viewAvailable && bar.currentWebView.loadProgress !== 100 ? qsTr("Stop") : qsTr("Reload")
             enabled: bar.viewAvailable && !kalvent.isBusy
+            disabledToolTipText: bar.unavailableReason
             onClicked: bar.reloadRequested()
         }
         ChromeIconButton {
@@ -140,6 +148,7 @@ Pane {
             iconSize: 18
             toolTipText: qsTr("Goto URL")
             enabled: bar.viewAvailable && !kalvent.isBusy
+            disabledToolTipText: bar.unavailableReason
             onClicked: bar.urlRequested()
         }
         ChromeIconButton {
@@ -148,10 +157,12 @@ Pane {
             Layout.preferredHeight: 28
             Layout.alignment: Qt.AlignVCenter
             visible: bar.tabsOverflow
-            symbol: "<"
+            // The arrow at each end points out of the strip and shows the tabs
+            // beyond that end: right to left this one stands at the right.
+            symbol: LayoutMirroring.enabled ? ">" : "<"
             symbolSize: 15
-            toolTipText: qsTr("Scroll tabs left")
-            onClicked: bar.scrollLeft()
+            toolTipText: LayoutMirroring.enabled ? qsTr("Scroll tabs right") : qsTr("Scroll tabs left")
+            onClicked: LayoutMirroring.enabled ? bar.scrollRight() : bar.scrollLeft()
         }
 
         TabBar {
@@ -219,10 +230,10 @@ Pane {
             Layout.preferredHeight: 28
             Layout.alignment: Qt.AlignVCenter
             visible: bar.tabsOverflow
-            symbol: ">"
+            symbol: LayoutMirroring.enabled ? "<" : ">"
             symbolSize: 15
-            toolTipText: qsTr("Scroll tabs right")
-            onClicked: bar.scrollRight()
+            toolTipText: LayoutMirroring.enabled ? qsTr("Scroll tabs left") : qsTr("Scroll tabs right")
+            onClicked: LayoutMirroring.enabled ? bar.scrollLeft() : bar.scrollRight()
         }
         ChromeIconButton {
             objectName: "newTabButton"

@@ -25,6 +25,7 @@ MeasuredRailMenu {
     property int discoveryGeneration: 0
     readonly property var actionTexts: [qsTr("Screenshot"), qsTr("Manual Region"), qsTr("Pageshot"),
         qsTr("Autoscroll Page"), qsTr("Autoscroll Element"), qsTr("Web Crawler")]
+    readonly property string discoveryPendingReason: qsTr("The page is being searched for scrollable elements.")
     readonly property var videoTexts: [qsTr("Check Video"), qsTr("Video Checking..."), qsTr("No Video"),
         qsTr("Download Video")]
     readonly property var currentTabItem: browser && browser.tabStack ? browser.tabStack.currentTab : null
@@ -323,13 +324,22 @@ MeasuredRailMenu {
             autoScrollRecommendation = "neutral"
     }
 
+    // A row whose option is unavailable (the row or its pointer disabled) says why.
     component ToolTipRow: MenuRow {
         id: toolTipRow
         property string toolTipText: ""
+        property string disabledToolTipText: ""
+        readonly property bool available: enabled && mouseArea.enabled
+        HoverHandler {
+            id: rowHover
+        }
         RRToolTip {
-            text: toolTipRow.toolTipText
+            id: rowTip
+            text: toolTipRow.available ? toolTipRow.toolTipText : toolTipRow.disabledToolTipText
             below: true
-            visible: toolTipRow.mouseArea.containsMouse && toolTipRow.mouseArea.enabled
+            visible: toolTipRow.available ? toolTipRow.mouseArea.containsMouse
+                                          : toolTipRow.disabledToolTipText !== ""
+                                            && (rowHover.hovered || rowTip.hoveredWhileDisabled)
         }
     }
 
@@ -368,6 +378,8 @@ MeasuredRailMenu {
         mouseArea.objectName: "capturePageMouse"
         iconItem.objectName: "capturePageIconTint"
         mouseArea.enabled: !menu.discoveryPending && !menu.facebookModalDetected
+        disabledToolTipText: menu.discoveryPending ? menu.discoveryPendingReason
+                                                   : qsTr("A dialog covers the page: capture it with Autoscroll Element.")
         backgroundColor: menu.autoScrollButtonColor(selected, dimmed)
         iconColor: menu.autoScrollContentColor(selected, pressed, !mouseArea.enabled)
         labelColor: menu.autoScrollContentColor(selected, pressed, dimmed || !mouseArea.enabled)
@@ -384,6 +396,8 @@ MeasuredRailMenu {
         mouseArea.objectName: "captureElementMouse"
         iconItem.objectName: "captureElementIconTint"
         mouseArea.enabled: !menu.discoveryPending && menu.elementAvailable
+        disabledToolTipText: menu.discoveryPending ? menu.discoveryPendingReason
+                                                   : qsTr("The page has no scrollable element to capture.")
         backgroundColor: menu.autoScrollButtonColor(selected, dimmed)
         iconColor: menu.autoScrollContentColor(selected, pressed, !mouseArea.enabled)
         labelColor: menu.autoScrollContentColor(selected, pressed, dimmed || !mouseArea.enabled)
@@ -411,6 +425,7 @@ MeasuredRailMenu {
             qsTr("Download the video found on the current page")][menu.videoState]
         labelAlignment: Text.AlignHCenter
         enabled: typeof config === "undefined" || !config || !config.i2pEnabled
+        disabledToolTipText: qsTr("Videos are not checked or downloaded over I2P.")
         onClicked: menu.videoClicked()
     }
 }

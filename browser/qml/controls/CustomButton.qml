@@ -11,6 +11,9 @@ Item {
     property alias buttonText: caption.text
     property alias textVisible: caption.visible
     property string toolTipText: ""
+    // What the tool tip of the disabled button says: why it is disabled; by
+    // default the capture that holds every action back.
+    property string disabledToolTipText: kalvent.isBusy ? qsTr("A capture is running: wait until it ends.") : ""
     property string visualImageSource: ""
     property bool containsMouse: false
     property bool isPressed: false
@@ -56,9 +59,11 @@ Item {
     }
 
     RRToolTip {
-        text: button.toolTipText
+        id: tip
+        text: button.enabled ? button.toolTipText : button.disabledToolTipText
         below: true
-        visible: button.toolTipText.length > 0 && button.containsMouse && button.enabled
+        visible: button.enabled ? button.toolTipText.length > 0 && button.containsMouse
+                                : button.disabledToolTipText.length > 0 && tip.hoveredWhileDisabled
     }
 
     KalventText {

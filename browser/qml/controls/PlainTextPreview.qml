@@ -8,7 +8,10 @@ import Quorvex.Browser.Text
 // selection is the preview's own, in offsets of the whole text: a drag selects
 // across pieces (scrolling on at the edges) and Copy takes the whole
 // selection. Tab-separated columns (tabColumns) line up in every piece, one
-// that goes on with a long line included.
+// that goes on with a long line included. Comma-separated fields (of a file
+// whose name says so) each stand in an isolate of their own on a left-to-right
+// line, so that right-to-left fields keep the line's order; the marks are the
+// pieces' own: the text, its offsets and its copies have none.
 ListView {
     id: preview
 
@@ -23,6 +26,10 @@ ListView {
     // it and tabGap. Empty: the default tab stops.
     property var tabColumns: []
     property real tabGap: 16
+    // The name of the shown file: comma-separated values (a .csv file) have
+    // their fields isolated as shown.
+    property string fileName: ""
+    readonly property bool commaFields: fileName !== "" && PlainTextPieces.commaSeparated(fileName)
     // An unwrapped piece is laid out whole however little of it shows: shorter.
     readonly property int pieceLength: wrap ? 2000 : 500
     readonly property var layout: layoutOf(text)
@@ -49,13 +56,15 @@ ListView {
     // piece is left out, a surrogate pair is never split. With each piece its
     // offset in the text and, for one that goes on with a line, where in the
     // line's tab-separated fields it starts (column and characters into the
-    // field; a carriage return starts a line too). Linear in the text.
+    // field; a carriage return starts a line too) and, for comma-separated
+    // fields, whether it starts inside a quoted field. Linear in the text.
     function layoutOf(value) {
         const result = {
             "pieces": [],
             "starts": [],
             "columns": [],
-            "offsets": []
+            "offsets": [],
+            "quoted": []
         }
         const length = value.length
         let nextBreak = value.indexOf("\n")
@@ -109,7 +118,67 @@ ListView {
             }
             start = end
         }
+        if (commaFields)
+            result.quoted = quotedStarts(value, result.starts)
         return result
+    }
+
+    // For each start offset, whether the text's quotes leave it inside a
+    // quoted field (a doubled quote inside one opens and closes again).
+    function quotedStarts(value, starts) {
+        const quoted = []
+        let inside = false
+        let at = 0
+        for (let i = 0; i < starts.length; ++i) {
+            for (; at < starts[i]; ++at) {
+                if (value.charCodeAt(at) === 34)
+                    inside = !inside
+            }
+            quoted.push(inside)
+        }
+        return quoted
+    }
+
+    // A piece of comma-separated fields as shown: each line led by a
+    // left-to-right mark, each field in a first-strong isolate (a comma
+    // inside quotes belongs to its field). `marks` holds, in order, the offset
+    // in the piece before which each added mark stands.
+    function commaFieldsShown(piece, quoted) {
+        const marks = []
+        const parts = []
+        let inside = quoted === true
+        let from = 0
+        const open = function (at) {
+            parts.push("\u200E\u2068")
+            marks.push(at, at)
+        }
+        const close = function (at) {
+            parts.push(piece.substring(from, at), "\u2069")
+            marks.push(at)
+            from = at
+        }
+        open(0)
+        for (let i = 0; i < piece.length; ++i) {
+            const code = piece.charCodeAt(i)
+            if (code === 34) {
+                inside = !inside
+            } else if (code === 10 || code === 13) {
+                close(i)
+                parts.push(piece.charAt(i))
+                from = i + 1
+                open(i + 1)
+            } else if (code === 44 && !inside) {
+                close(i)
+                parts.push(",\u2068")
+                from = i + 1
+                marks.push(i + 1)
+            }
+        }
+        close(piece.length)
+        return {
+            "text": parts.join(""),
+            "marks": marks
+        }
     }
 
     function select(start, end) {
@@ -144,17 +213,17 @@ ListView {
         const piece = itemAtIndex(index)
         if (!piece)
             return selectionEnd
-        return piece.start + piece.positionAt(x + contentX - piece.x, y + contentY - piece.y)
+        return piece.start + piece.offsetOf(piece.positionAt(x + contentX - piece.x, y + contentY - piece.y))
     }
 
     function wordAt(x, y) {
         const at = offsetAt(x, y)
         for (let index = 0; index < count; ++index) {
             const piece = itemAtIndex(index)
-            if (piece && at >= piece.start && at <= piece.start + piece.length) {
-                piece.cursorPosition = at - piece.start
+            if (piece && at >= piece.start && at <= piece.start + piece.modelData.length) {
+                piece.cursorPosition = piece.shownPosition(at - piece.start)
                 piece.selectWord()
-                select(piece.start + piece.selectionStart, piece.start + piece.selectionEnd)
+                select(piece.start + piece.offsetOf(piece.selectionStart), piece.start + piece.offsetOf(piece.selectionEnd))
                 return
             }
         }
@@ -311,6 +380,13 @@ ListView {
         required property string modelData
         required property int index
         readonly property int start: preview.shownLayout.starts[index] ?? 0
+        // The piece as shown, with the marks that the shown text adds.
+        readonly property var shown: preview.commaFields
+                                     ? preview.commaFieldsShown(modelData, preview.shownLayout.quoted[index] ?? false)
+                                     : ({
+                                            "text": modelData,
+                                            "marks": []
+                                        })
         readonly property int tabColumn: preview.shownLayout.columns[index] ?? 0
         readonly property int tabOffset: preview.shownLayout.offsets[index] ?? 0
         readonly property var tabColumns: preview.tabColumns
@@ -331,11 +407,31 @@ ListView {
             noteWidth()
         }
 
+        // The shown position of an offset in the piece, and the offset of a
+        // shown position: the marks lie between.
+        function shownPosition(offset) {
+            const marks = piece.shown.marks
+            let count = 0
+            while (count < marks.length && marks[count] <= offset)
+                ++count
+            return offset + count
+        }
+
+        function offsetOf(position) {
+            const marks = piece.shown.marks
+            let count = 0
+            while (count < marks.length && marks[count] + count < position)
+                ++count
+            return Math.max(0, Math.min(modelData.length, position - count))
+        }
+
         function showSelection() {
-            if (piece.selectionStart === piece.selectionFrom && piece.selectionEnd === piece.selectionTo)
+            const from = shownPosition(piece.selectionFrom)
+            const to = shownPosition(piece.selectionTo)
+            if (piece.selectionStart === from && piece.selectionEnd === to)
                 return
             if (piece.selectionFrom < piece.selectionTo)
-                piece.select(piece.selectionFrom, piece.selectionTo)
+                piece.select(from, to)
             else
                 piece.deselect()
         }
@@ -348,7 +444,7 @@ ListView {
         }
 
         width: preview.contentWidth
-        text: modelData
+        text: shown.text
         readOnly: true
         selectByMouse: false
         activeFocusOnPress: false
@@ -366,7 +462,7 @@ ListView {
 
         // Not on textChanged: the item also signals it for a new selection and
         // for the document's new tab stops.
-        onModelDataChanged: {
+        onShownChanged: {
             alignTabs()
             showSelection()
         }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 
 // Radio button of the option dialogs: a dark ring, yellow when checked, with a
-// yellow dot.
+// yellow dot, before its text (at its right in a right-to-left window, so that
+// the rings of a column line up whatever their texts' widths).
 RadioButton {
     id: control
 
@@ -11,7 +12,7 @@ RadioButton {
     indicator: Rectangle {
         implicitWidth: 17
         implicitHeight: 17
-        x: control.leftPadding
+        x: control.mirrored ? control.width - width - control.rightPadding : control.leftPadding
         y: control.height / 2 - height / 2
         radius: 9
         color: control.enabled ? "#D80A1628" : "#141F30"
@@ -31,7 +32,8 @@ RadioButton {
 
     contentItem: Text {
         text: control.text
-        leftPadding: control.indicator.width + control.spacing
+        leftPadding: control.mirrored ? 0 : control.indicator.width + control.spacing
+        rightPadding: control.mirrored ? control.indicator.width + control.spacing : 0
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 12
         color: control.enabled ? "#EAF2FF" : "#6F819D"

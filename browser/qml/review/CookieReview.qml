@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "CookieDetailText.js" as CookieDetailText
 import "TextDirection.js" as TextDirection
+import "RecordWords.js" as RecordWords
 
 // The COOKIES tab of the review window: the semantic cookie events of the
 // reviewed cookie timeline, newest first, searched and filtered by domain,
@@ -35,40 +36,13 @@ TimelineReview {
         return value ? "true" : "false"
     }
 
-    // While the record is built for the screen: stored values in their own
-    // direction. The copy is built without.
-    property bool buildingShownText: false
-
-    // A stored value as shown (in its own direction) or as copied; a
-    // placeholder as translated text.
-    function shownValue(value) {
-        const text = completeText(value)
-        if (!buildingShownText || value === undefined || value === null || String(value) === "")
-            return text
-        return TextDirection.isolated(text)
-    }
-
-    function addDetailField(lines, label, value) {
-        lines.push(label + ": " + shownValue(value))
-    }
-
-    function addDetailBlock(lines, label, value) {
-        lines.push(label + ":")
-        lines.push(shownValue(value))
-        lines.push("")
-    }
-
-    // The stored SameSite word as shown; the stored spelling in the copy.
-    function sameSiteShown(value) {
-        return buildingShownText && String(value) === "UNSPECIFIED" ? qsTr("UNSPECIFIED") : value
-    }
-
     function objectOrEmpty(value) {
         return value !== null && typeof value === "object" ? value : {}
     }
 
-    // The map of get(row): summary members and the parsed evidence `record`.
-    function buildCookieDetailText(row) {
+    // The map of get(row): summary members and the parsed evidence `record`;
+    // built for the screen (`shown`) or for the copy.
+    function buildCookieDetailText(row, shown) {
         const record = objectOrEmpty(row.record)
         const cookie = objectOrEmpty(record.cookie)
         const key = objectOrEmpty(cookie.partitionKey)
@@ -94,7 +68,7 @@ TimelineReview {
                                           "secure": cookie.secureAttribute,
                                           "effectiveSecure": cookie.effectiveSecure,
                                           "httpOnly": cookie.httpOnly,
-                                          "sameSite": sameSiteShown(cookie.sameSite),
+                                          "sameSite": cookie.sameSite,
                                           "priority": cookie.priority,
                                           "domainCookie": cookie.domainCookie,
                                           "hostCookie": cookie.hostCookie,
@@ -123,10 +97,8 @@ TimelineReview {
                                           "derivation": record.derivation,
                                           "sourceSignalLayer": record.sourceSignalLayer,
                                           "details": record.details,
-                                          "evidenceRecordJson": buildingShownText && row.formattedEvidenceJson
-                                                                ? TextDirection.isolated(row.formattedEvidenceJson)
-                                                                : row.formattedEvidenceJson
-                                      }, review, true)
+                                          "evidenceRecordJson": row.formattedEvidenceJson
+                                      }, review, true, shown === true)
     }
 
     function textOf(value) {
@@ -142,10 +114,7 @@ TimelineReview {
         return textOf(record.runId) + "\u001F" + textOf(record.sequenceText)
     }
     detailTextOf: function (record) {
-        buildingShownText = true
-        const text = buildCookieDetailText(record)
-        buildingShownText = false
-        return text
+        return buildCookieDetailText(record, true)
     }
     copyTextOf: function (record) {
         return buildCookieDetailText(record)
@@ -224,7 +193,7 @@ TimelineReview {
     wideGridWidth: 560
     wrapsValues: false
     detailTitle: textOf(selectedRecord.domain) === "" ? qsTr("NO DOMAIN") : textOf(selectedRecord.domain)
-    detailIdentity: "#" + textOf(selectedRecord.sequenceText) + " \u00B7 " + textOf(selectedRecord.eventType)
+    detailIdentity: "#" + textOf(selectedRecord.sequenceText) + " \u00B7 " + RecordWords.cookieEvent(selectedRecord.eventType)
                     + (textOf(selectedRecord.cookieName) !== "" ? " \u00B7 " + textOf(selectedRecord.cookieName) : "")
     summaryFields: [{
             "label": qsTr("Observed UTC"),
@@ -233,7 +202,7 @@ TimelineReview {
             "elide": Text.ElideRight
         }, {
             "label": qsTr("Profile"),
-            "value": dash(selectedRecord.profileId),
+            "value": textOf(selectedRecord.profileId) === "" ? "\u2014" : RecordWords.profile(selectedRecord.profileId),
             "elide": Text.ElideRight
         }, {
             "label": qsTr("Change cause"),
@@ -281,8 +250,8 @@ TimelineReview {
                         objectName: "rowEndpoint"
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
-                        text: (cookieRow.domain === "" ? qsTr("NO DOMAIN") : cookieRow.domain) + " \u00B7 "
-                              + cookieRow.observedAtUtc
+                        text: (cookieRow.domain === "" ? qsTr("NO DOMAIN") : TextDirection.leftToRight(cookieRow.domain))
+                              + " \u00B7 " + TextDirection.leftToRight(cookieRow.observedAtUtc)
                         textFormat: Text.PlainText
                         font.family: "Consolas"
                         font.pixelSize: 10
@@ -292,7 +261,7 @@ TimelineReview {
                     Text {
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 0
-                        text: cookieRow.eventType
+                        text: RecordWords.cookieEvent(cookieRow.eventType)
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         font.bold: true
@@ -318,8 +287,8 @@ TimelineReview {
                     Text {
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 0
-                        text: "#" + cookieRow.sequenceText + (cookieRow.profileId !== "" ? " \u00B7 "
-                                                                                           + cookieRow.profileId.toUpperCase() : "")
+                        text: "#" + cookieRow.sequenceText + (cookieRow.profileId !== ""
+                                                               ? " \u00B7 " + RecordWords.profile(cookieRow.profileId) : "")
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         color: "#8AA0BF"

@@ -37,6 +37,20 @@ Item {
     readonly property string modelError: reviewModel && reviewModel.lastError ? String(reviewModel.lastError) : ""
     readonly property int selectedEvidenceIndex: evidenceIndex(modelEvidenceId)
     readonly property var visibleFiles: !changingEvidence && !modelLoading && selectedEvidence !== null ? fileRows : []
+    // The size column shows the widest size of the list whole, in the window's
+    // language (its unit words are longer in some).
+    readonly property real fileSizeColumnWidth: {
+        let widest = 72
+        for (let i = 0; i < visibleFiles.length; ++i)
+            widest = Math.max(widest, Math.ceil(sizeMetrics.advanceWidth(field(visibleFiles[i], "sizeDisplay"))) + 2)
+        return widest
+    }
+    readonly property real fileFixedColumnsWidth: 58 + fileSizeColumnWidth
+
+    FontMetrics {
+        id: sizeMetrics
+        font.pixelSize: 11
+    }
     readonly property int selectedFileIndex: fileIndex(selectedFileKey)
     property string selectedFileKey: ""
     property bool changingEvidence: false
@@ -751,7 +765,7 @@ Item {
                     headers: [
                         SortHeader {
                             objectName: "evidenceBrowserSortFileName"
-                            Layout.preferredWidth: Math.max(0, parent.width - 130 - 2 * parent.spacing)
+                            Layout.preferredWidth: Math.max(0, parent.width - panel.fileFixedColumnsWidth - 2 * parent.spacing)
                             Layout.fillHeight: true
                             label: qsTr("FILE")
                             activeSort: panel.fileSortColumn === "name"
@@ -769,7 +783,7 @@ Item {
                         },
                         SortHeader {
                             objectName: "evidenceBrowserSortFileSize"
-                            Layout.preferredWidth: 72
+                            Layout.preferredWidth: panel.fileSizeColumnWidth
                             Layout.fillHeight: true
                             label: qsTr("SIZE")
                             activeSort: panel.fileSortColumn === "sizeBytes"
@@ -821,7 +835,7 @@ Item {
 
                                 CellText {
                                     objectName: "evidenceBrowserFileName"
-                                    Layout.preferredWidth: Math.max(0, parent.width - 130 - 2 * parent.spacing)
+                                    Layout.preferredWidth: Math.max(0, parent.width - panel.fileFixedColumnsWidth - 2 * parent.spacing)
                                     Layout.fillHeight: true
                                     text: panel.fileDisplayName(fileRow.modelData)
                                     color: fileRow.selected ? panel.accentColor : fileRow.unavailable ? "#FFB4AB" : panel.textColor
@@ -834,7 +848,8 @@ Item {
                                     font.pixelSize: 11
                                 }
                                 CellText {
-                                    Layout.preferredWidth: 72
+                                    objectName: "evidenceBrowserFileSize"
+                                    Layout.preferredWidth: panel.fileSizeColumnWidth
                                     Layout.fillHeight: true
                                     text: panel.field(fileRow.modelData, "sizeDisplay")
                                     color: panel.mutedTextColor

@@ -15,11 +15,6 @@ Item {
     property string previewError: ""
     property string textContent: ""
     property bool textTruncated: false
-    // Line breaking at word boundaries scans a run without blanks to its end for
-    // every line: a text with a run of thousands of such characters (a page of
-    // one letter, minified data) would take minutes to lay out. Such a run breaks
-    // anywhere in either mode, so the text breaks anywhere.
-    readonly property bool longUnbrokenRun: /\S{8192}/.test(textContent)
 
     signal downloadRequested(string path)
     signal openPdfRequested(string fileUrl)
@@ -201,45 +196,23 @@ Item {
                 width: parent.width
                 height: parent.height - (truncationNotice.visible ? truncationNotice.height + parent.spacing : 0)
 
-                Flickable {
-                    id: textFlick
-                    objectName: "evidenceTextFlickable"
+                PlainTextPreview {
+                    id: previewText
+                    objectName: "evidenceTextPreview"
                     anchors.fill: parent
                     anchors.rightMargin: 12
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    flickableDirection: Flickable.VerticalFlick
-                    contentWidth: width
-                    contentHeight: Math.max(height, previewText.contentHeight + previewText.topPadding
-                                            + previewText.bottomPadding)
+                    wrap: true
 
-                    TextEdit {
-                        id: previewText
-                        objectName: "evidenceTextPreview"
-                        width: textFlick.width
-                        height: Math.max(textFlick.height, contentHeight + topPadding + bottomPadding)
-                        textFormat: TextEdit.PlainText
-                        readOnly: true
-                        selectByMouse: true
-                        persistentSelection: true
-                        wrapMode: pane.longUnbrokenRun ? TextEdit.WrapAnywhere : TextEdit.WrapAtWordBoundaryOrAnywhere
-                        color: "#D8E5F7"
-                        selectedTextColor: "#EAF2FF"
-                        selectionColor: "#4A90E2"
-                        font.family: "Consolas"
-                        font.pixelSize: 12
-                        padding: 10
-
-                        ReadOnlyCopyMenu {}
-
-                        // Set once: a view on its way out must not lay out the next text.
-                        Component.onCompleted: text = pane.textContent
+                    // Set once: a view on its way out must not lay out the next text.
+                    Component.onCompleted: {
+                        fileName = pane.rowText("path")
+                        text = pane.textContent
                     }
                 }
 
                 ReviewFlickScrollBar {
                     objectName: "evidenceTextScrollBar"
-                    target: textFlick
+                    target: previewText
                     width: 12
                     anchors.right: parent.right
                     anchors.top: parent.top

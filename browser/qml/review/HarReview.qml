@@ -507,6 +507,9 @@ Item {
                             Layout.alignment: Qt.AlignVCenter
                             enabled: root.harModel !== null && root.harModel.rawResponseDownloadAvailable === true
                                      && !root.harModel.rawResponseLoading
+                            disabledToolTipText: root.harModel !== null && root.harModel.rawResponseLoading
+                                                 ? qsTr("The response is being read.")
+                                                 : qsTr("The body of this response was not stored.")
                             onClicked: kalvent.saveHarRawResponse(root.selectedRow)
                         }
                         Text {

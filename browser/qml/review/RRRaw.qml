@@ -175,7 +175,9 @@ ColumnLayout {
                     Layout.preferredWidth: 24
                     Layout.preferredHeight: 24
                     Layout.alignment: Qt.AlignVCenter
+                    toolTipText: qsTr("Save the raw response")
                     enabled: rawResponse.text !== ""
+                    disabledToolTipText: qsTr("The selected exchange has no response to save.")
                     onClicked: rrRawContaiiner.saveSelected()
                 }
                 Item {

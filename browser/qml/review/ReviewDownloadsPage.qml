@@ -5,8 +5,9 @@ import QtWebEngine
 import "TextDirection.js" as TextDirection
 
 // DOWNLOADS: the downloaded files beside a preview of the selected one (the
-// player for a video, else an isolated web view) above its "-summary.json". The
-// previews exist only while the page is shown.
+// player for a video, a file read as text in the text preview, else an isolated
+// web view) above its "-summary.json". The previews exist only while the page is
+// shown.
 Item {
     id: page
 
@@ -20,8 +21,50 @@ Item {
     // that has loaded, and the message takes its place when the engine only
     // offers it as a download (a file it cannot show).
     property string previewRequest: ""
+    // The download being read by the text preview model: shown as text once read
+    // as such, else handed to the web view.
+    readonly property var textModel: kalvent.downloadTextPreviewModel
+    property string textRequest: ""
+    readonly property bool textShown: textRequest !== "" && textModel !== null && textModel.path === textRequest
+                                      && !textModel.loading && textModel.textPreview && textModel.error === ""
+
+    function showInWebView(fullPath) {
+        const previewUrl = kalvent.fixFileForWebEngine(fullPath)
+        if (previewUrl === "") {
+            downloadsPreviewError.unavailableMessage = qsTr("Downloaded file not available")
+            return
+        }
+        downloadsWebViewImage.downloadSourcePath = fullPath
+        downloadsWebViewImage.url = previewUrl
+        page.previewRequest = downloadsWebViewImage.url.toString()
+    }
+
+    // The read of the selected download has ended: its text shows by itself; a
+    // file the model does not read as text goes to the web view.
+    function textRead() {
+        if (textRequest === "" || !textModel || textModel.loading || textModel.path !== textRequest)
+            return
+        if (textModel.error !== "") {
+            downloadsPreviewError.unavailableMessage = textModel.error
+        } else if (!textModel.textPreview) {
+            const fullPath = textRequest
+            textRequest = ""
+            showInWebView(fullPath)
+        }
+    }
 
     onVisibleChanged: Qt.callLater(downloadList.loadCurrentDownload)
+    Component.onDestruction: {
+        if (textModel)
+            textModel.clear()
+    }
+
+    Connections {
+        target: page.textModel
+        function onStateChanged() {
+            page.textRead()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -47,6 +90,9 @@ Item {
                 downloadsVideoPlayer.clear()
                 downloadsVideoPlayer.visible = false
                 page.previewRequest = ""
+                page.textRequest = ""
+                if (page.textModel)
+                    page.textModel.clear()
                 downloadsWebViewImage.visible = false
                 downloadsWebViewImage.downloadSourcePath = ""
                 downloadsWebViewImage.blank()
@@ -68,15 +114,11 @@ Item {
                     if (window.isReviewVideoPath(fullPath)) {
                         downloadsVideoPlayer.visible = true
                         downloadsVideoPlayer.loadFile(fullPath, false)
+                    } else if (page.textModel) {
+                        page.textRequest = fullPath
+                        page.textModel.load(fullPath)
                     } else {
-                        const previewUrl = kalvent.fixFileForWebEngine(fullPath)
-                        if (previewUrl !== "") {
-                            downloadsWebViewImage.downloadSourcePath = fullPath
-                            downloadsWebViewImage.url = previewUrl
-                            page.previewRequest = downloadsWebViewImage.url.toString()
-                        } else {
-                            downloadsPreviewError.unavailableMessage = qsTr("Downloaded file not available")
-                        }
+                        page.showInWebView(fullPath)
                     }
                 } else {
                     downloadsPreviewError.unavailableMessage = qsTr("Downloaded file not available")
@@ -177,6 +219,18 @@ Item {
                                 downloadsWebViewImage.visible = true
                         }
                     }
+                }
+
+                TextFilePreview {
+                    objectName: "downloadsTextPreview"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    visible: page.textShown
+                    namePrefix: "downloads"
+                    text: page.textShown ? page.textModel.text : ""
+                    tabColumns: page.textShown ? page.textModel.tabColumns : []
+                    fileName: page.textShown ? page.textModel.path : ""
+                    truncated: page.textShown && page.textModel.truncated
                 }
 
                 ReviewVideoPlayer {

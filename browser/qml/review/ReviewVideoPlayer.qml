@@ -335,6 +335,7 @@ Item {
                     visualImageSource: "qrc:/svg/video_play"
                     toolTipText: qsTr("Play")
                     enabled: videoPlayer.hasSource && !videoPlayer.isPlaying
+                    disabledToolTipText: videoPlayer.hasSource ? qsTr("The video is playing.") : qsTr("No video is loaded.")
                     onClicked: videoPlayer.playFromCurrent()
                 }
                 CustomButton {
@@ -345,6 +346,8 @@ Item {
                     visualImageSource: "qrc:/svg/video_pause"
                     toolTipText: qsTr("Pause")
                     enabled: videoPlayer.hasSource && videoPlayer.isPlaying
+                    disabledToolTipText: videoPlayer.hasSource ? qsTr("The video is not playing.")
+                                                               : qsTr("No video is loaded.")
                     onClicked: videoPlayer.pausePlayback()
                 }
                 CustomButton {
@@ -355,6 +358,7 @@ Item {
                     visualImageSource: "qrc:/svg/video_stop"
                     toolTipText: qsTr("Stop")
                     enabled: videoPlayer.hasSource
+                    disabledToolTipText: qsTr("No video is loaded.")
                     onClicked: videoPlayer.stopPlayback()
                 }
 

@@ -79,7 +79,9 @@ WebEngineView {
     }
 
     visible: false
-    backgroundColor: "#071426"
+    // A shown file is drawn as captured: a page without a background of its
+    // own keeps the white canvas it was captured on.
+    backgroundColor: successfulPreviewUrl !== "" ? "#FFFFFF" : "#071426"
     profile: ReviewWebProfile {
         onDownloadRequested: download => view.handlePreviewDownload(download)
     }

@@ -111,64 +111,14 @@ Item {
         onPrintRequested: pane.printRequested(webPreview.url)
     }
 
-    ColumnLayout {
+    TextFilePreview {
         anchors.fill: parent
-        spacing: 6
         visible: pane.active && pane.nativeText && !pane.busy && pane.errorText === ""
-
-        Text {
-            objectName: "summaryTruncationNotice"
-            Layout.fillWidth: true
-            visible: pane.textModel !== null && pane.textModel.truncated
-            text: qsTr("Preview limited to the first 1 MiB. The original file is unchanged.")
-            color: "#F9C712"
-            font.pixelSize: 11
-            wrapMode: Text.Wrap
-        }
-
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            // Lays out only the pieces in view: a file of one long line stays
-            // smooth. Tab-separated columns line up: each starts after the
-            // widest field of the one before it.
-            PlainTextPreview {
-                id: textFlick
-                objectName: "summaryNativeText"
-                anchors.fill: parent
-                anchors.rightMargin: 12
-                anchors.bottomMargin: 12
-                wrap: false
-                text: pane.active && !pane.selectionPending && pane.textModel ? pane.textModel.text : ""
-                tabColumns: text !== "" && pane.textModel ? pane.textModel.tabColumns : []
-                onTextChanged: {
-                    contentX = originX
-                    positionViewAtBeginning()
-                }
-            }
-
-            ReviewFlickScrollBar {
-                objectName: "summaryVerticalScrollBar"
-                target: textFlick
-                width: 12
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
-            }
-
-            ReviewFlickScrollBar {
-                objectName: "summaryHorizontalScrollBar"
-                target: textFlick
-                orientation: Qt.Horizontal
-                height: 12
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.rightMargin: 12
-            }
-        }
+        namePrefix: "summary"
+        text: pane.active && !pane.selectionPending && pane.textModel ? pane.textModel.text : ""
+        tabColumns: pane.textModel ? pane.textModel.tabColumns : []
+        fileName: pane.textModel ? pane.textModel.path : ""
+        truncated: pane.textModel !== null && pane.textModel.truncated
     }
 
     BusyIndicator {

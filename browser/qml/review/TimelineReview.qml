@@ -620,6 +620,9 @@ Item {
                                 Layout.preferredWidth: isValue ? 1 : implicitWidth
                                 text: field ? (isValue ? field.value : field.label) : ""
                                 textFormat: Text.PlainText
+                                // Beside its label in either direction, whatever
+                                // the value's own.
+                                horizontalAlignment: Text.AlignLeft
                                 font.pixelSize: 10
                                 font.family: isValue && field && field.consolas ? "Consolas" : Qt.application.font.family
                                 color: !isValue ? "#8AA0BF" : field && field.color ? field.color : "#D8E5F7"

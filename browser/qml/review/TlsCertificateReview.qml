@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import "TlsCertificateDetails.js" as CertificateDetails
+import "RecordWords.js" as RecordWords
+import "TextDirection.js" as TextDirection
 
 // The CERTIFICATES tab of the review window: the TLS certificate observations
 // of the reviewed certificate timeline, newest first, searched and filtered by
@@ -141,19 +143,21 @@ TimelineReview {
     wideGridWidth: 620
     wrapsValues: true
     detailTitle: textOf(selectedRecord.host) === "" ? qsTr("HOST UNAVAILABLE") : textOf(selectedRecord.host)
-    detailIdentity: "#" + textOf(selectedRecord.sequence) + " \u00B7 " + textOf(selectedRecord.eventType) + " \u00B7 "
-                    + textOf(selectedRecord.tlsProtocol)
+    detailIdentity: ["#" + textOf(selectedRecord.sequence), RecordWords.certificateEvent(selectedRecord.eventType),
+                     TextDirection.leftToRight(textOf(selectedRecord.tlsProtocol))].filter(function (part) {
+                         return part !== ""
+                     }).join(" \u00B7 ")
     summaryFields: [{
             "label": qsTr("Observed UTC"),
             "value": dash(selectedRecord.observedAtUtc),
             "consolas": true
         }, {
             "label": qsTr("Profile"),
-            "value": dash(selectedRecord.profileId)
+            "value": textOf(selectedRecord.profileId) === "" ? "\u2014" : RecordWords.profile(selectedRecord.profileId)
         }, {
             "label": qsTr("Status"),
             "value": selectedRecord.statusText === undefined || selectedRecord.statusText === null
-                     ? "\u2014" : String(selectedRecord.statusText),
+                     ? "\u2014" : RecordWords.statusText(selectedRecord.statusText, selectedRecord.terminalStatus),
             "color": selectedRecord.certificateHasError === true ? "#FF9B96" : "#D8E5F7"
         }, {
             "label": qsTr("Validity"),
@@ -184,6 +188,7 @@ TimelineReview {
             required property string tlsProtocol
             required property string leafSubject
             required property string statusText
+            required property string terminalStatus
             required property bool certificateHasError
 
             height: 68
@@ -212,7 +217,7 @@ TimelineReview {
                     Text {
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 0
-                        text: certificateRow.eventType
+                        text: RecordWords.certificateEvent(certificateRow.eventType)
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         font.bold: true
@@ -239,7 +244,11 @@ TimelineReview {
                         objectName: "rowStatus"
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
-                        text: certificateRow.tlsProtocol + " \u00B7 " + certificateRow.statusText
+                        text: [TextDirection.leftToRight(certificateRow.tlsProtocol),
+                               RecordWords.statusText(certificateRow.statusText, certificateRow.terminalStatus)].filter(
+                                  function (part) {
+                                      return part !== ""
+                                  }).join(" \u00B7 ")
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         color: certificateRow.certificateHasError ? "#FF9B96" : "#8AA0BF"
@@ -249,7 +258,7 @@ TimelineReview {
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 0
                         text: "#" + String(certificateRow.sequence) + (certificateRow.profileId !== ""
-                                                                       ? " \u00B7 " + certificateRow.profileId.toUpperCase() : "")
+                                                                       ? " \u00B7 " + RecordWords.profile(certificateRow.profileId) : "")
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         color: "#8AA0BF"

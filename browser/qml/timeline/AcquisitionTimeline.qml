@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import "qrc:/AcquisitionTimelineDetails.js" as TimelineDetails
 import "qrc:/TlsCertificateDetails.js" as CertificateDetails
 import "AcquisitionTimelineLogic.js" as Logic
+import "qrc:/RecordWords.js" as RecordWords
 
 // The zoomable UTC timeline of an acquisition under review: its cookie,
 // certificate, evidence and recording events as markers that merge into
@@ -199,6 +200,29 @@ Item {
 
     function sourceColor(source) {
         return Logic.sourceColor(source)
+    }
+
+    // An event's stored words in the interface's language: its type, its
+    // browser side and, for a certificate, how its load ended.
+    function subtypeLabel(source, subtype, subtypeText) {
+        switch (safeText(source).toLowerCase()) {
+        case "cookie":
+            return RecordWords.cookieEvent(subtype)
+        case "certificate":
+            return RecordWords.certificateEvent(subtype)
+        default:
+            return safeText(subtypeText, safeText(subtype))
+        }
+    }
+
+    function profileLabel(profile) {
+        return safeText(profile) === "" ? "" : RecordWords.profile(profile)
+    }
+
+    function secondaryLabel(source, secondary) {
+        if (safeText(source).toLowerCase() !== "certificate")
+            return safeText(secondary)
+        return safeText(secondary).split(" \u00B7 ").map(part => RecordWords.loadStatus(part)).join(" \u00B7 ")
     }
 
     function sourceLabel(source) {
@@ -669,6 +693,15 @@ Item {
         Accessible.name: label
         Accessible.description: !enabled ? qsTr("No events available for this source")
                                          : checked ? qsTr("Shown on timeline") : qsTr("Hidden from timeline")
+
+        // A source without events says so.
+        RRToolTip {
+            id: unavailableTip
+            objectName: "sourceUnavailableTip"
+            text: qsTr("No events available for this source")
+            below: true
+            visible: !toggle.enabled && unavailableTip.hoveredWhileDisabled
+        }
 
         contentItem: Row {
             spacing: 7

@@ -227,6 +227,7 @@ Rectangle {
                 sourceComponent: PlainTextPreview {
                     objectName: "previewEditor"
                     text: artifactPreviewPane.view.selectedPreviewText
+                    fileName: artifactPreviewPane.view.selectedPreviewFileName
                     wrap: true
                     accessibleName: qsTranslate("AcquisitionTimeline", "Plain text preview of %1").arg(
                                         artifactPreviewPane.view.selectedPreviewFileName)

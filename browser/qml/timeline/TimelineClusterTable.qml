@@ -290,7 +290,7 @@ Basic.Popup {
                         Layout.maximumWidth: groupTablePanel.typeColumnWidth
                         first: row.v.sourceLabel(row.source)
                         firstBold: true
-                        second: row.v.safeText(row.subtypeText, row.v.safeText(row.subtype))
+                        second: row.v.subtypeLabel(row.source, row.subtype, row.subtypeText)
                     }
                     TwoLines {
                         objectName: "eventCell"
@@ -298,7 +298,8 @@ Basic.Popup {
                         Layout.minimumWidth: 0
                         Layout.preferredWidth: 0
                         first: row.v.safeText(row.title, row.v.safeText(row.subtype))
-                        second: row.v.safeText(row.secondary, row.v.safeText(row.domainOrHost))
+                        second: row.v.safeText(row.v.secondaryLabel(row.source, row.secondary),
+                                               row.v.safeText(row.domainOrHost))
                     }
                     TwoLines {
                         visible: groupTablePanel.showContextColumn
@@ -306,7 +307,7 @@ Basic.Popup {
                         Layout.minimumWidth: groupTablePanel.contextColumnWidth
                         Layout.maximumWidth: groupTablePanel.contextColumnWidth
                         first: row.v.safeText(row.domainOrHost, "—")
-                        second: row.v.safeText(row.profile)
+                        second: row.v.profileLabel(row.profile)
                     }
                     Text {
                         Layout.preferredWidth: groupTablePanel.timestampColumnWidth

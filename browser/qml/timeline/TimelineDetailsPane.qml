@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
+import "TextDirection.js" as TextDirection
 
 // The complete record of the selected event in a read-only editor made anew
 // for every selection, beside the preview of its artifact.
@@ -151,10 +152,11 @@ Rectangle {
                         Layout.fillWidth: true
                         visible: detailsPanel.view.hasSelection
                         text: detailsPanel.view.sourceLabel(detailsPanel.view.selectedSummary.source) + " · "
-                              + detailsPanel.view.safeText(detailsPanel.view.selectedSummary.subtypeText,
-                                                           detailsPanel.view.safeText(
-                                                               detailsPanel.view.selectedSummary.subtype)) + " · "
-                              + detailsPanel.view.safeText(detailsPanel.view.selectedSummary.timestampUtc)
+                              + detailsPanel.view.subtypeLabel(detailsPanel.view.selectedSummary.source,
+                                                               detailsPanel.view.selectedSummary.subtype,
+                                                               detailsPanel.view.selectedSummary.subtypeText) + " · "
+                              + TextDirection.leftToRight(detailsPanel.view.safeText(
+                                                              detailsPanel.view.selectedSummary.timestampUtc))
                         color: "#8AA0BF"
                         font.family: "Consolas"
                         font.pixelSize: 11

@@ -1,31 +1,56 @@
 .pragma library
+.import "RecordWords.js" as RecordWords
+.import "TextDirection.js" as TextDirection
 
 // The complete plain-text record of one cookie event, shared by the live panel
 // and the review tab. `values` carries the fields under the live row's names;
-// `view` is the component whose own completeText, booleanText, addDetailField
-// and addDetailBlock write the lines, so the two keep their own placeholder
-// rules. With `recorderLines` the derivation and the source signal layer of
-// the stored record follow the recorder heading. Lines are joined by line
-// feeds, with nothing added at the end.
-function build(values, view, recorderLines) {
+// `view` is the component whose own completeText and booleanText give the
+// values' texts, so the two keep their own placeholder rules. With
+// `recorderLines` the derivation and the source signal layer of the stored
+// record follow the recorder heading. Built for the screen (`shown`) each
+// stored value stands in its own direction and the stored words (event type,
+// profile, cookie attributes) read in the interface's language; otherwise it is
+// the record as stored, which the copy keeps. Lines are joined by line feeds,
+// with nothing added at the end.
+function build(values, view, recorderLines, shown) {
     const lines = []
     const heading = function (title, underline) {
         lines.push(title)
         lines.push("=".repeat(underline))
     }
+    // A stored value's text as shown or as copied; a placeholder as translated text.
+    const valueText = function (value) {
+        const text = view.completeText(value)
+        if (shown !== true || value === undefined || value === null || String(value) === "")
+            return text
+        return TextDirection.isolated(text)
+    }
+    // A stored word as shown (translated) or as copied.
+    const wordText = function (value, translate) {
+        if (shown !== true || value === undefined || value === null || String(value) === "")
+            return view.completeText(value)
+        return RecordWords.recordWord(value, translate)
+    }
     const field = function (label, value) {
-        view.addDetailField(lines, label, value)
+        lines.push(label + ": " + valueText(value))
+    }
+    const word = function (label, value, translate) {
+        lines.push(label + ": " + wordText(value, translate))
     }
     const block = function (label, value) {
-        view.addDetailBlock(lines, label, value)
+        lines.push(label + ":")
+        lines.push(valueText(value))
+        lines.push("")
     }
     const flag = function (label, value) {
-        view.addDetailField(lines, label, view.booleanText(value))
+        const text = view.booleanText(value)
+        lines.push(label + ": " + (shown === true && value !== undefined && value !== null
+                                   ? TextDirection.isolated(text) : text))
     }
     heading(qsTr("EVENT IDENTITY"), 14)
     field(qsTr("Sequence"), values.sequence)
-    field(qsTr("Event type"), values.eventType)
-    field(qsTr("Profile"), values.profileId)
+    word(qsTr("Event type"), values.eventType, RecordWords.cookieEvent)
+    word(qsTr("Profile"), values.profileId, RecordWords.profile)
     field(qsTr("Observed UTC"), values.observedAtUtc)
     field(qsTr("Chromium change cause"), values.changeCause)
     field(qsTr("Metadata fidelity"), values.metadataFidelity)
@@ -44,9 +69,9 @@ function build(values, view, recorderLines) {
     flag(qsTr("Persistent"), values.persistent)
     flag(qsTr("Secure attribute"), values.secure)
     flag(qsTr("Effective secure"), values.effectiveSecure)
-    flag("HttpOnly", values.httpOnly)
-    field("SameSite", values.sameSite)
-    field(qsTr("Priority"), values.priority)
+    flag(qsTr("HttpOnly"), values.httpOnly)
+    word(qsTr("SameSite"), values.sameSite, RecordWords.cookieAttribute)
+    word(qsTr("Priority"), values.priority, RecordWords.cookieAttribute)
     flag(qsTr("Domain cookie"), values.domainCookie)
     flag(qsTr("Host cookie"), values.hostCookie)
     lines.push("")
@@ -61,9 +86,9 @@ function build(values, view, recorderLines) {
     field(qsTr("Last update microseconds since Unix epoch"), values.lastUpdateTimeMicroseconds)
     lines.push("")
     heading(qsTr("SOURCE"), 6)
-    field(qsTr("Source scheme"), values.sourceScheme)
+    word(qsTr("Source scheme"), values.sourceScheme, RecordWords.cookieAttribute)
     field(qsTr("Source port"), values.sourcePort)
-    field(qsTr("Source type"), values.sourceType)
+    word(qsTr("Source type"), values.sourceType, RecordWords.cookieAttribute)
     lines.push("")
     heading(qsTr("PARTITION KEY"), 13)
     flag(qsTr("Partitioned"), values.partitioned)
@@ -85,6 +110,8 @@ function build(values, view, recorderLines) {
     }
     block(qsTr("Details"), values.details)
     heading(qsTr("EVIDENCE RECORD JSON (FORMATTED)"), 32)
-    lines.push(view.completeText(values.evidenceRecordJson))
+    const json = values.evidenceRecordJson
+    lines.push(shown === true && json !== undefined && json !== null && String(json) !== ""
+               ? TextDirection.isolated(String(json)) : view.completeText(json))
     return lines.join("\n")
 }

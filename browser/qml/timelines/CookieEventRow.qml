@@ -70,13 +70,12 @@ Item {
 
     Row {
         y: 7
-        // Times of one session differ at their ends: a cut one keeps its seconds.
+        // A time shows whole: its column is as wide as the widest time.
         ElidedCell {
             objectName: "cookieObservedCell"
             theme: cookieRow.theme
             width: cookieRow.owner.timeColumnWidth
             text: cookieRow.owner.leftToRight(cookieRow.owner.displayTimestamp(cookieRow.observedAtUtc))
-            elide: Text.ElideLeft
         }
         Item {
             id: badgeCell
@@ -105,6 +104,7 @@ Item {
             }
         }
         ElidedCell {
+            objectName: "profileCell"
             theme: cookieRow.theme
             width: cookieRow.owner.profileColumnWidth
             text: cookieRow.owner.profileLabel(cookieRow.profileId)

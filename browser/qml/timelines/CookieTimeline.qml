@@ -5,6 +5,7 @@ import Quorvex.Timelines
 import "TimelinePanelText.js" as PanelText
 import "CookieDetailText.js" as CookieDetailText
 import "TextDirection.js" as TextDirection
+import "RecordWords.js" as RecordWords
 
 // The live cookie side panel of the web acquisition window: every cookie event
 // that the recorder keeps for display, searched and filtered, followed live or
@@ -24,6 +25,7 @@ Control {
     property string actionMessage: ""
     property string selectedDetailSummary: ""
     property string selectedDetailText: ""
+    property string selectedDetailCopy: ""
     property string detailActionMessage: ""
     // While the domain list is rebuilt its passing selection changes are no filter changes.
     property bool filterListRebuilding: false
@@ -42,16 +44,31 @@ Control {
     readonly property string timeTitle: qsTr("OBSERVED (UTC)")
     readonly property string eventTitle: qsTr("EVENT")
     readonly property string profileTitle: qsTr("PROFILE")
-    readonly property real timeColumnWidth: Math.max(compactLayout ? 128 : 170, eventTable.titleWidth(timeTitle))
-    readonly property real eventColumnWidth: Math.max(compactLayout ? 105 : 140, eventTable.titleWidth(eventTitle))
-    readonly property real profileColumnWidth: Math.max(compactLayout ? 60 : 78, eventTable.titleWidth(profileTitle))
-    readonly property real flexibleColumnWidth: tableWidth - timeColumnWidth - eventColumnWidth - profileColumnWidth
+    // A time shows whole, its date and zone included, however narrow the panel.
+    readonly property real timeColumnWidth: Math.max(170, Math.ceil(timeMetrics.advanceWidth) + 22,
+                                                     eventTable.titleWidth(timeTitle))
+    // The event and profile words show whole in the window's language.
+    readonly property real eventColumnWidth: Math.max(compactLayout ? 105 : 140, eventTable.titleWidth(eventTitle),
+                                                      eventTable.badgeWidth(["ADDED", "UPDATED", "REMOVED", "UNCHANGED",
+                                                          "EXISTING_AT_SESSION_START", "PRESENT_IN_STARTUP_SNAPSHOT"]
+                                                          .map(eventLabel)))
+    readonly property real profileColumnWidth: Math.max(compactLayout ? 60 : 78, eventTable.titleWidth(profileTitle),
+                                                        eventTable.wordsWidth(["main", "split"].map(profileLabel)))
+    readonly property real flexibleColumnWidth: Math.max(120, tableWidth - timeColumnWidth - eventColumnWidth
+                                                         - profileColumnWidth)
     readonly property real domainColumnWidth: 0.31 * flexibleColumnWidth
     readonly property real nameColumnWidth: 0.25 * flexibleColumnWidth
     readonly property real valueColumnWidth: 0.44 * flexibleColumnWidth
 
     readonly property ForensicPanelTheme panelTheme: ForensicPanelTheme {
         screenshotMode: panel.screenshotMode
+    }
+
+    // The widest time a cell shows, in the cells' font.
+    TextMetrics {
+        id: timeMetrics
+        font.pixelSize: 11
+        text: "0000-00-00 00:00:00.000 UTC"
     }
     readonly property alias filteredTimeline: filteredTimeline
     readonly property ListView timelineList: eventTable.list
@@ -142,26 +159,12 @@ Control {
 
     // The recorded event type as the panel shows it, in the interface's language.
     function eventLabel(value) {
-        const type = safeText(value).toUpperCase()
-        switch (type) {
-        case "ADDED": return qsTr("ADDED")
-        case "UPDATED": return qsTr("UPDATED")
-        case "REMOVED": return qsTr("REMOVED")
-        case "UNCHANGED": return qsTr("UNCHANGED")
-        case "EXISTING_AT_SESSION_START": return qsTr("EXISTING")
-        case "PRESENT_IN_STARTUP_SNAPSHOT": return qsTr("SNAPSHOT")
-        default: return type.replace(/_/g, " ")
-        }
+        return RecordWords.cookieEvent(value)
     }
 
     // The browser side a cookie belongs to, as the panel shows it.
     function profileLabel(value) {
-        const profile = safeText(value).toLowerCase()
-        if (profile === "main")
-            return qsTr("MAIN")
-        if (profile === "split")
-            return qsTr("SPLIT")
-        return profile.toUpperCase()
+        return RecordWords.profile(value)
     }
 
     // A value of the table, laid out left to right in every language.
@@ -206,24 +209,27 @@ Control {
         return current
     }
 
+    // The flags line of a row: the attributes' stored words in the
+    // interface's language, the values left to right.
     function cookieFlags(sessionCookie, secure, effectiveSecure, httpOnly, sameSite, expiresUtc, priority, partitioned,
                          sourceScheme, sourcePort) {
         const items = [sessionCookie ? qsTr("Session") : qsTr("Persistent")]
         if (secure)
-            items.push("Secure")
+            items.push(qsTr("Secure"))
         else if (effectiveSecure)
             items.push(qsTr("Effective secure"))
         if (httpOnly)
             items.push("HttpOnly")
         if (safeText(sameSite) !== "")
-            items.push(leftToRight("SameSite=" + safeText(sameSite)))
+            items.push("SameSite=" + RecordWords.cookieAttribute(sameSite))
         if (safeText(priority) !== "")
-            items.push(qsTr("Priority") + "=" + leftToRight(priority))
+            items.push(qsTr("Priority") + "=" + RecordWords.cookieAttribute(priority))
         if (partitioned)
-            items.push("Partitioned")
+            items.push(qsTr("Partitioned"))
         if (safeText(sourceScheme) !== "") {
             const port = Number(sourcePort)
-            items.push(qsTr("Source") + "=" + leftToRight(safeText(sourceScheme) + (port >= 0 ? ":" + port : "")))
+            items.push(qsTr("Source") + "=" + RecordWords.cookieAttribute(sourceScheme)
+                       + (port >= 0 ? ":" + leftToRight(String(port)) : ""))
         }
         if (!sessionCookie && safeText(expiresUtc) !== "")
             items.push(qsTr("Expires") + " " + leftToRight(displayTimestamp(expiresUtc)))
@@ -243,26 +249,18 @@ Control {
         return value ? "true" : "false"
     }
 
-    function addDetailField(lines, label, value) {
-        lines.push(label + ": " + completeText(value))
-    }
-
-    function addDetailBlock(lines, label, value) {
-        lines.push(label + ":")
-        lines.push(completeText(value))
-        lines.push("")
-    }
-
-    function buildCookieDetailText(row) {
-        return CookieDetailText.build(row, panel, false)
+    // The record as the pop-up shows it (`shown`) or as COPY ALL copies it.
+    function buildCookieDetailText(row, shown) {
+        return CookieDetailText.build(row, panel, false, shown === true)
     }
 
     // --- Details pop-up ---
 
     function openCookieDetails(row) {
-        selectedDetailSummary = "#" + completeText(row.sequence) + " - " + completeText(row.domain) + " - "
-                + completeText(row.eventType)
-        selectedDetailText = buildCookieDetailText(row)
+        selectedDetailSummary = "#" + completeText(row.sequence) + " - " + leftToRight(completeText(row.domain))
+                + " - " + eventLabel(row.eventType)
+        selectedDetailText = buildCookieDetailText(row, true)
+        selectedDetailCopy = buildCookieDetailText(row)
         detailActionMessage = ""
         cookieDetailsDialog.open()
     }
@@ -577,6 +575,7 @@ Control {
         title: qsTr("COOKIE EVENT DETAILS")
         summary: panel.selectedDetailSummary
         detailText: panel.selectedDetailText
+        copyText: panel.selectedDetailCopy
         actionMessage: panel.detailActionMessage
         closeLabel: qsTr("Close details")
         maximumWidth: 1040
@@ -585,6 +584,7 @@ Control {
         onDismissed: {
             panel.selectedDetailSummary = ""
             panel.selectedDetailText = ""
+            panel.selectedDetailCopy = ""
             panel.detailActionMessage = ""
         }
     }

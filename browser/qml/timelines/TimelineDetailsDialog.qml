@@ -14,6 +14,9 @@ Popup {
     property string title: ""
     property string summary: ""
     property string detailText: ""
+    // What COPY ALL copies: the record as stored, without the shown text's
+    // translations and direction marks; the shown text when empty.
+    property string copyText: ""
     property string actionMessage: ""
     property string closeLabel: ""
     property int maximumWidth: 1040
@@ -42,12 +45,21 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
 
-    // Copies the whole text through the text item, whatever was selected.
+    // Copies the whole record, whatever was selected.
     function copyWholeText() {
+        copyBuffer.text = copyText !== "" ? copyText : detailText
+        copyBuffer.selectAll()
+        copyBuffer.copy()
+        copyBuffer.text = ""
         detailTextEdit.forceActiveFocus()
-        detailTextEdit.selectAll()
-        detailTextEdit.copy()
         detailTextEdit.deselect()
+    }
+
+    // What COPY ALL puts on the clipboard passes through this never shown item.
+    TextEdit {
+        id: copyBuffer
+        visible: false
+        textFormat: TextEdit.PlainText
     }
 
     function resetView() {

@@ -27,9 +27,35 @@ Rectangle {
         return Math.ceil(titleFont.advanceWidth(title)) + 10 + 8
     }
 
+    // The width at which a bold cell (an ElidedCell's font and paddings), or an
+    // event badge in its cell, shows each of the words whole.
+    function wordsWidth(words) {
+        return widest(cellFont, words) + 10 + 8
+    }
+    function badgeWidth(words) {
+        return widest(badgeFont, words) + 16 + 18
+    }
+    // A laid-out text is up to a pixel wider than its advance.
+    function widest(metrics, words) {
+        let width = 0
+        for (let i = 0; i < words.length; ++i)
+            width = Math.max(width, Math.ceil(metrics.advanceWidth(words[i])) + 1)
+        return width
+    }
+
     FontMetrics {
         id: titleFont
         font.pixelSize: 10
+        font.bold: true
+    }
+    FontMetrics {
+        id: cellFont
+        font.pixelSize: 11
+        font.bold: true
+    }
+    FontMetrics {
+        id: badgeFont
+        font.pixelSize: 9
         font.bold: true
     }
 

@@ -47,21 +47,22 @@ Item {
 
     Row {
         y: 7
-        // Times of one session differ at their ends: a cut one keeps its seconds.
+        // A time shows whole: its column is as wide as the widest time.
         ElidedCell {
             objectName: "certificateObservedCell"
             theme: certificateRow.theme
             width: certificateRow.owner.timeColumnWidth
             text: certificateRow.owner.leftToRight(certificateRow.owner.displayTimestamp(certificateRow.observedAtUtc))
-            elide: Text.ElideLeft
         }
         ElidedCell {
+            objectName: "eventCell"
             theme: certificateRow.theme
             width: certificateRow.owner.eventColumnWidth
             text: certificateRow.owner.eventLabel(certificateRow.eventType)
             font.bold: true
         }
         ElidedCell {
+            objectName: "profileCell"
             theme: certificateRow.theme
             width: certificateRow.owner.profileColumnWidth
             text: certificateRow.owner.profileLabel(certificateRow.profileId)

@@ -5,6 +5,7 @@ import Quorvex.Timelines
 import "TimelinePanelText.js" as PanelText
 import "TlsCertificateDetails.js" as CertificateDetails
 import "TextDirection.js" as TextDirection
+import "RecordWords.js" as RecordWords
 
 // The live TLS certificate side panel of the web acquisition window: every
 // observation that the recorder keeps for display with the recorder's counters
@@ -25,6 +26,7 @@ Control {
     property string actionMessage: ""
     property string selectedDetailSummary: ""
     property string selectedDetailText: ""
+    property string selectedDetailCopy: ""
     property string detailActionMessage: ""
     // While the host list is rebuilt its passing selection changes are no filter changes.
     property bool filterListRebuilding: false
@@ -52,16 +54,31 @@ Control {
     readonly property string hostTitle: qsTr("HOST")
     readonly property string subjectTitle: qsTr("LEAF SUBJECT")
     readonly property string statusTitle: qsTr("STATUS")
-    readonly property real timeColumnWidth: Math.max(compactLayout ? 105 : 170, eventTable.titleWidth(timeTitle))
-    readonly property real eventColumnWidth: Math.max(compactLayout ? 85 : 128, eventTable.titleWidth(eventTitle))
-    readonly property real profileColumnWidth: Math.max(compactLayout ? 50 : 82, eventTable.titleWidth(profileTitle))
+    // A time shows whole, its date and zone included, however narrow the panel.
+    readonly property real timeColumnWidth: Math.max(170, Math.ceil(timeMetrics.advanceWidth) + 22,
+                                                     eventTable.titleWidth(timeTitle))
+    // The event, profile and load words show whole in the window's language.
+    readonly property real eventColumnWidth: Math.max(compactLayout ? 85 : 128, eventTable.titleWidth(eventTitle),
+                                                      eventTable.wordsWidth(["FIRST_OBSERVED", "REOBSERVED", "CHANGED"]
+                                                                            .map(eventLabel)))
+    readonly property real profileColumnWidth: Math.max(compactLayout ? 50 : 82, eventTable.titleWidth(profileTitle),
+                                                        eventTable.wordsWidth(["main", "split"].map(profileLabel)))
     readonly property real hostColumnWidth: Math.max(compactLayout ? 105 : 210, eventTable.titleWidth(hostTitle))
-    readonly property real statusColumnWidth: Math.max(compactLayout ? 70 : 145, eventTable.titleWidth(statusTitle))
-    readonly property real subjectColumnWidth: tableWidth - timeColumnWidth - eventColumnWidth - profileColumnWidth
-                                               - hostColumnWidth - statusColumnWidth
+    readonly property real statusColumnWidth: Math.max(compactLayout ? 70 : 145, eventTable.titleWidth(statusTitle),
+                                                       eventTable.wordsWidth(["SUCCEEDED", "FAILED", "STOPPED", "UNKNOWN"]
+                                                                             .map(RecordWords.loadStatus)))
+    readonly property real subjectColumnWidth: Math.max(40, tableWidth - timeColumnWidth - eventColumnWidth
+                                                        - profileColumnWidth - hostColumnWidth - statusColumnWidth)
 
     readonly property ForensicPanelTheme panelTheme: ForensicPanelTheme {
         screenshotMode: panel.screenshotMode
+    }
+
+    // The widest time a cell shows, in the cells' font.
+    TextMetrics {
+        id: timeMetrics
+        font.pixelSize: 11
+        text: "0000-00-00 00:00:00.000 UTC"
     }
     readonly property alias filteredTimeline: filteredTimeline
     readonly property ListView certificateList: eventTable.list
@@ -144,23 +161,12 @@ Control {
 
     // The recorded event type as the panel shows it, in the interface's language.
     function eventLabel(value) {
-        const type = safeText(value).toUpperCase()
-        switch (type) {
-        case "FIRST_OBSERVED": return qsTr("FIRST OBSERVED")
-        case "REOBSERVED": return qsTr("REOBSERVED")
-        case "CHANGED": return qsTr("CHANGED")
-        default: return type.replace(/_/g, " ")
-        }
+        return RecordWords.certificateEvent(value)
     }
 
     // The browser side of an observation, as the panel shows it.
     function profileLabel(value) {
-        const profile = safeText(value).toLowerCase()
-        if (profile === "main")
-            return qsTr("MAIN")
-        if (profile === "split")
-            return qsTr("SPLIT")
-        return profile.toUpperCase()
+        return RecordWords.profile(value)
     }
 
     // The status as the recorder gives it ("FAILED", "SUCCEEDED · 4"), its load
@@ -170,13 +176,7 @@ Control {
         const status = safeText(terminalStatus)
         if (status === "" || !text.startsWith(status))
             return leftToRight(text)
-        let word = status
-        switch (status) {
-        case "SUCCEEDED": word = qsTr("SUCCEEDED"); break
-        case "FAILED": word = qsTr("FAILED"); break
-        case "STOPPED": word = qsTr("STOPPED"); break
-        case "UNKNOWN": word = qsTr("UNKNOWN"); break
-        }
+        const word = RecordWords.loadStatus(status)
         const rest = text.substring(status.length)
         const separator = " \u00B7 "
         return rest.startsWith(separator) ? word + separator + leftToRight(rest.substring(separator.length)) : word + rest
@@ -215,8 +215,9 @@ Control {
 
     function openCertificateDetails(row) {
         selectedDetailSummary = "#" + CertificateDetails.completeText(row.sequence) + " · "
-                + CertificateDetails.completeText(row.host) + " · " + CertificateDetails.completeText(row.eventType)
-        selectedDetailText = CertificateDetails.buildDetails(row)
+                + leftToRight(CertificateDetails.completeText(row.host)) + " · " + eventLabel(row.eventType)
+        selectedDetailText = CertificateDetails.buildDetails(row, true)
+        selectedDetailCopy = CertificateDetails.buildDetails(row)
         detailActionMessage = ""
         certificateDetailsDialog.open()
     }
@@ -572,6 +573,7 @@ Control {
         title: qsTr("TLS CERTIFICATE DETAILS")
         summary: panel.selectedDetailSummary
         detailText: panel.selectedDetailText
+        copyText: panel.selectedDetailCopy
         actionMessage: panel.detailActionMessage
         closeLabel: qsTr("Close certificate details")
         maximumWidth: 1080
@@ -585,6 +587,7 @@ Control {
         onDismissed: {
             panel.selectedDetailSummary = ""
             panel.selectedDetailText = ""
+            panel.selectedDetailCopy = ""
             panel.detailActionMessage = ""
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 import "qrc:/" as BrowserUi
 
@@ -17,6 +18,32 @@ Item {
         id: hostContent
         width: 1400
         height: 900
+    }
+
+    Component {
+        id: choicesComponent
+        ColumnLayout {
+            x: 900
+            width: 200
+            BrowserUi.ZOLTRadioButton {
+                text: "Smart"
+                checked: true
+            }
+            BrowserUi.ZOLTRadioButton {
+                text: "Up"
+            }
+            BrowserUi.ZOLTRadioButton {
+                text: "A much longer direction"
+            }
+        }
+    }
+
+    Item {
+        id: mirroredHost
+        width: 1400
+        height: 900
+        LayoutMirroring.enabled: true
+        LayoutMirroring.childrenInherit: true
     }
 
     QtObject {
@@ -583,6 +610,26 @@ Item {
             verify(dialog.opened, "Escape leaves it open")
             clickItem(findChild(dialog, "pageShotOptionsOk"))
             compare(answers, [[true, true, false, false, -1]])
+        }
+
+        // Right to left a column of choices (the scroll directions) has its
+        // rings at the right of their texts, one above the other, whatever the
+        // texts' widths.
+        function test_mirroredChoicesLineUp() {
+            const column = createTemporaryObject(choicesComponent, mirroredHost)
+            const rings = []
+            for (let i = 0; i < column.children.length; ++i) {
+                const button = column.children[i]
+                verify(button.mirrored, button.text)
+                const ring = button.indicator.mapToItem(null, 0, 0)
+                const text = button.contentItem.mapToItem(null, button.contentItem.width
+                                                          - button.contentItem.rightPadding, 0)
+                verify(ring.x >= text.x, button.text + ": the ring stands after the text's right end")
+                rings.push(ring.x)
+            }
+            compare(rings.length, 3)
+            compare(rings[1], rings[0])
+            compare(rings[2], rings[0])
         }
 
         function test_crawlerOptionsFlags_data() {

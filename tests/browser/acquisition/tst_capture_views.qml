@@ -592,6 +592,17 @@ Item {
             return menu
         }
 
+        // The tip of a menu row, open under the pointer.
+        function hoveredTip(row) {
+            mouseMove(row, row.width / 2, row.height / 2)
+            mouseMove(row, row.width / 2 + 1, row.height / 2)
+            const tip = findChild(row, "rrToolTip")
+            tryVerify(function () {
+                return tip.opened
+            })
+            return tip
+        }
+
         function test_captureMenuRecommendsTheElement() {
             makeView(custody.site + "/element")
             const tab = findChild(view, "mainBrowser").currentTab()
@@ -631,8 +642,11 @@ Item {
             }, 2000)
             compare(menu.autoScrollRecommendation, "page")
             compare(logLines.count("autoscroll recommendation page elements 0"), 1)
+            const elementRow = findChild(menu, "captureElementMouse").parent
             verify(!findChild(menu, "captureElementMouse").enabled)
             verify(findChild(menu, "capturePageMouse").enabled)
+            compare(hoveredTip(elementRow).text, "The page has no scrollable element to capture.",
+                    "the unavailable row says why")
             menu.visible = false
         }
 
@@ -715,6 +729,7 @@ Item {
             config.i2pEnabled = true
             openCapture()
             verify(!label.parent.enabled, "over I2P the row is disabled")
+            compare(hoveredTip(label.parent).text, "Videos are not checked or downloaded over I2P.")
             menu.visible = false
         }
 

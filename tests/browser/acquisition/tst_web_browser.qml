@@ -40,6 +40,16 @@ Item {
     }
 
     Component {
+        id: mirroredBrowserComponent
+        BrowserUi.WebBrowser {
+            width: 1000
+            height: 600
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+
+    Component {
         id: loadSpy
         SignalSpy {
             signalName: "loadingChanged"
@@ -458,6 +468,43 @@ Item {
                 return !bar(browser).tabsOverflow
             })
             verify(!named(browser, "tabScrollRightButton").visible)
+        }
+
+        // Right to left the strip starts at the right: each arrow stands at one
+        // end, points out of the strip and shows the tabs beyond its end.
+        function test_mirroredTabArrowsPointOut() {
+            const browser = createTemporaryObject(mirroredBrowserComponent, window)
+            const strip = named(browser, "tabStripList")
+            const fit = Math.floor((strip.width - 1) / 203)
+            for (let i = 0; i <= fit + 1; ++i)
+                browser.createNewTab({url: ""})
+            tryVerify(function () {
+                return bar(browser).tabsOverflow
+            })
+            const right = named(browser, "tabScrollLeftButton")
+            const left = named(browser, "tabScrollRightButton")
+            // Once the arrows have taken their room from the strip.
+            tryVerify(function () {
+                return right.width === 28 && left.width === 28
+                        && right.mapToItem(browser, 0, 0).x > strip.mapToItem(browser, 0, 0).x + strip.width - 1
+                        && left.mapToItem(browser, 0, 0).x + left.width < strip.mapToItem(browser, 0, 0).x + 1
+            })
+            compare(right.symbol, ">")
+            compare(left.symbol, "<")
+            compare(right.toolTipText, "Scroll tabs right")
+            compare(left.toolTipText, "Scroll tabs left")
+            // The last tab stands at the left end and is in view.
+            bar(browser).currentIndex = fit + 1
+            tryVerify(function () {
+                const tab = bar(browser).activeTabItem
+                return tab && tab.mapToItem(strip, 0, 0).x >= 0 && tab.mapToItem(strip, tab.width, 0).x <= strip.width
+            })
+            let before = strip.contentX
+            right.clicked()
+            verify(strip.contentX > before, "the right arrow shows the tabs at the right")
+            before = strip.contentX
+            left.clicked()
+            verify(strip.contentX < before, "the left arrow shows the tabs at the left")
         }
 
         function test_tabShapes() {

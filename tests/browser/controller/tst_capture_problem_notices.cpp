@@ -123,7 +123,9 @@ private slots:
         notices.tabNotCaptured(first.addSecs(60), QStringLiteral("about:blank"),
                                QStringLiteral("the page's DevTools\nconnection closed"));
         QCOMPARE(messages.count(), 2);
-        QVERIFY(messages.first().first().toString().contains(QLatin1String("http://127.0.0.1:8080/next.html")));
+        // The address keeps its order in a right-to-left notice; the record keeps it plain.
+        QVERIFY(messages.first().first().toString().contains(
+            QStringLiteral("(\u2066http://127.0.0.1:8080/next.html\u2069)")));
         QCOMPARE(recorded,
                  QStringList({QStringLiteral("%1 Tab not captured from 2026-12-29T11:20:00.125Z "
                                              "(http://127.0.0.1:8080/next.html): the new window's DevTools target did "

@@ -4,6 +4,7 @@
 // keep the rows, the size cap, and searches that supersede a running one.
 
 #include "browser/information/WebArchiveModel.h"
+#include "core/library/Catalogues.h"
 #include "core/services/ServiceSettings.h"
 #include "tests/support/ArchiveServer.h"
 
@@ -12,11 +13,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrlQuery>
 
 #include <functional>
@@ -146,7 +149,7 @@ private slots:
         WebArchiveModel model;
         model.search(QStringLiteral("https://example.org/p"));
         QVERIFY(settled(model));
-        QVERIFY2(model.lastError().startsWith(QStringLiteral("Wayback Machine request failed: ")),
+        QVERIFY2(model.lastError().startsWith(QStringLiteral("Wayback Machine answered with HTTP status 500")),
                  qPrintable(model.lastError()));
         QVERIFY(!model.hasMore());
         wayback->handler = [](const QByteArray&) -> ArchiveServer::Answer { return {300, "{}"}; };
@@ -179,6 +182,53 @@ private slots:
         QCOMPARE(wayback->targets.at(2), wayback->targets.at(1));
         QCOMPARE(model.lastError(), QString());
         QVERIFY(!model.hasMore());
+    }
+
+    // A failure reads in the window's language by its kind, never as the
+    // network layer's English text: the server's own words stand quoted, in
+    // their own direction.
+    void failuresInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QString>("text");
+        const QString phrase = QStringLiteral("\u201C\u2068Internal Server Error\u2069\u201D");
+        QTest::newRow("English, reason") << "" << 500 << QByteArray("Internal Server Error")
+                                         << "Wayback Machine answered with HTTP status 500: " + phrase + ".";
+        QTest::newRow("English, no reason")
+            << "" << 503 << QByteArray() << "Wayback Machine answered with HTTP status 503.";
+        const QString words = QStringLiteral("\u2068Internal Server Error\u2069");
+        QTest::newRow("German") << "de" << 500 << QByteArray("Internal Server Error")
+                                << "Wayback Machine antwortete mit dem HTTP-Status 500: \u201E" + words + "\u201C.";
+        QTest::newRow("Arabic") << "ar" << 500 << QByteArray("Internal Server Error")
+                                << QStringLiteral("أجاب Wayback Machine برمز حالة HTTP 500: «") + words +
+                                       QStringLiteral("».");
+        QTest::newRow("hostile reason") << "" << 502 << QByteArray("<b>%1</b> %2")
+                                        << QStringLiteral("Wayback Machine answered with HTTP status 502: "
+                                                          "\u201C\u2068<b>%1</b> %2\u2069\u201D.");
+    }
+
+    void failuresInTheWindowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        QFETCH(QString, text);
+        QTranslator catalogue;
+        if (!language.isEmpty()) {
+            QVERIFY(
+                catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const auto removed = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        wayback->handler = [status, reason](const QByteArray&) -> ArchiveServer::Answer {
+            return {status, "{}", "application/json", reason};
+        };
+        WebArchiveModel model;
+        model.search(QStringLiteral("https://example.org/p"));
+        QVERIFY(settled(model));
+        QCOMPARE(model.lastError(), text);
     }
 
     // A body at the cap is read; one byte more is refused.

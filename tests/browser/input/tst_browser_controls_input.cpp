@@ -6,6 +6,7 @@
 // pictures under GALLERY_FOLDER for a person to judge (under the X server the
 // scene graph draws what the offscreen one leaves out: shadows, gradients).
 
+#include "shared/interfacetext/DisplayValues.h"
 #include "tests/browser/qml/ControllerStandIn.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
@@ -93,6 +94,8 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
         QVERIFY(m_windowManager.start());
+        // The shared tool tip's types.
+        DisplayValues::registerQmlType();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->rootContext()->setContextProperty(QStringLiteral("kalvent"), &m_controller);
         m_window =

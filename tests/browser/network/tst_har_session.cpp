@@ -5,8 +5,9 @@
 // closed), the exchanges and bodies in the traffic store, the headers sent with
 // every request (a reload's cookie among them) in both, and the view's agent
 // and language on the wire with one custody row. Two new tabs, one opened by
-// script and one by a link with a target, each going on to a second page, are
-// captured as the first tab is: requests, bodies and page sources.
+// script and one by a link with a target, each loading a script, an image of
+// another host and a fetch before going on to a second page, are captured as
+// the first tab is: requests, bodies and page sources.
 
 #include "HarSite.h"
 #include "tests/browser/startup/BrowserHarness.h"
@@ -193,11 +194,13 @@ private slots:
                                 "[\"%1/final.txt\",200,\"\"]]")
                      .arg(secure)
                      .toUtf8());
-        QCOMPARE(run(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
-                 QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf "
-                            "/tab-next.html?via=link /tab-next.html?via=script /tab.html?via=link /tab.html?via=script "
-                            "headers post"));
+        QCOMPARE(
+            run(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
+            QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf "
+                       "/tab-api.json?via=link /tab-api.json?via=script /tab-image.png?via=link "
+                       "/tab-image.png?via=script /tab-next.html?via=link /tab-next.html?via=script "
+                       "/tab.html?via=link /tab.html?via=script /tab.js?via=link /tab.js?via=script headers post"));
 
         // The chain of custody holds the written file, its entry count and its
         // digest as evidence of the session's end.
@@ -217,7 +220,8 @@ private slots:
         QCOMPARE(acquisition + QString::fromUtf8(finalized.at(2)), har);
         QCOMPARE(finalized.at(3).toLower(), run(QStringLiteral("/usr/bin/sha256sum"), {har}).left(64));
 
-        // The new tabs' pages have their sources, and no tab went uncaptured.
+        // The new tabs' pages, first and next, have their sources, and no tab
+        // went uncaptured.
         QStringList tabSources;
         QDirIterator sources(acquisition, {QStringLiteral("*.txt"), QStringLiteral("*.html")}, QDir::Files,
                              QDirIterator::Subdirectories);
@@ -226,14 +230,15 @@ private slots:
             if (!path.contains(QLatin1String("Source")))
                 continue;
             const QByteArray text = TestSupport::readBytes(path);
-            for (const char* via : {"script", "link"}) {
-                if (text.contains(QByteArray("postMessage(\"") + via + "\")"))
-                    tabSources.append(QLatin1String(via));
+            for (const char* page : {"loaded script", "loaded link", "next script", "next link"}) {
+                if (text.contains(QByteArray("postMessage(\"") + page + "\")"))
+                    tabSources.append(QLatin1String(page));
             }
         }
         tabSources.sort();
         tabSources.removeDuplicates();
-        QCOMPARE(tabSources, QStringList({QStringLiteral("link"), QStringLiteral("script")}));
+        QCOMPARE(tabSources, QStringList({QStringLiteral("loaded link"), QStringLiteral("loaded script"),
+                                          QStringLiteral("next link"), QStringLiteral("next script")}));
         QCOMPARE(run(QStringLiteral("sqlite3"),
                      {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
                                                "'Tab not captured%';")}),
@@ -269,7 +274,8 @@ private slots:
             traffic);
         for (const char* served :
              {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json", "report.pdf", "done.bin",
-              "tab-script.html", "tab-next-script.html", "tab-link.html", "tab-next-link.html"})
+              "tab-script.html", "tab-next-script.html", "tab-link.html", "tab-next-link.html", "tab-script.js",
+              "tab-link.js", "tab-api-script.json", "tab-api-link.json", "tab-image-script.png", "tab-image-link.png"})
             QVERIFY2(
                 bodies.contains(QString::fromLatin1(WebEngineTest::sha256sum(site.contentFile(QLatin1String(served))))),
                 served);

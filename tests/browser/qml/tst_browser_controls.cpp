@@ -2,6 +2,7 @@
 // beside this one). The controls come from the program's resources at "qrc:/";
 // the cases import that folder.
 
+#include "shared/interfacetext/DisplayValues.h"
 #include "tests/browser/qml/ControllerStandIn.h"
 #include "tests/support/ClipboardHelper.h"
 
@@ -16,6 +17,8 @@ class BrowserControlsSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        // The shared tool tip's types.
+        DisplayValues::registerQmlType();
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("kalvent"), &m_controller);
         context->setContextProperty(QStringLiteral("testHelper"), &m_clipboard);

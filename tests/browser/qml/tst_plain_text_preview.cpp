@@ -1,8 +1,9 @@
 // The piecewise plain text preview of the review and the timeline, offscreen:
 // where its pieces start in the text and in their lines' tab-separated
 // fields, that those columns line up in every piece (one that goes on with a
-// long line too) within the scrolled width, a selection dragged across pieces
-// and copied whole, and the keys that scroll it.
+// long line too) within the scrolled width, comma-separated fields isolated
+// on left-to-right lines, a selection dragged across pieces and copied whole,
+// and the keys that scroll it.
 
 #include "browser/app/BrowserQmlTypes.h"
 #include "browser/review/SummaryTextPreviewModel.h"
@@ -19,6 +20,7 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -338,6 +340,78 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(copy, "triggered"));
         QTRY_VERIFY(!menu->property("visible").toBool());
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QMetaObject::invokeMethod(m_preview, "deselect");
+    }
+
+    // A comma-separated file with right-to-left fields: each line reads left
+    // to right in the file's order, every field in its own isolate (a quoted
+    // comma inside its field); offsets, selections and copies are the text's,
+    // without the marks.
+    void commaFieldsStandInTheirOwnIsolates()
+    {
+        const QString text = QString::fromUtf8("id,name_ar,name_he,city,amount\n"
+                                               "1,محمد,דוד,\"القاهرة, مصر\",12.50\n"
+                                               "2,,תל אביב,دبي,7");
+        m_preview->setProperty("fileName", QStringLiteral("/Evidences/E-1/20261230-data.csv"));
+        const auto plain = qScopeGuard([this] { m_preview->setProperty("fileName", QString()); });
+        QVERIFY(m_preview->property("commaFields").toBool());
+        QVERIFY(show(text));
+        QCOMPARE(count(), 1);
+        QQuickItem* item = piece(0);
+        const auto isolated = [](const QStringList& fields) {
+            return QStringLiteral("\u200E\u2068") + fields.join(QStringLiteral("\u2069,\u2068")) +
+                   QStringLiteral("\u2069");
+        };
+        const QString shown = isolated({"id", "name_ar", "name_he", "city", "amount"}) + '\n' +
+                              isolated({"1", QString::fromUtf8("محمد"), QString::fromUtf8("דוד"),
+                                        QString::fromUtf8("\"القاهرة, مصر\""), "12.50"}) +
+                              '\n' + isolated({"2", "", QString::fromUtf8("תל אביב"), QString::fromUtf8("دبي"), "7"});
+        QCOMPARE(item->property("text").toString(), shown);
+
+        // The fields follow each other from the left, whatever their script;
+        // a right-to-left field runs from its right end.
+        QTextDocument* document = documentOf(item);
+        QVERIFY(document);
+        for (int line = 0; line < 3; ++line)
+            QCOMPARE(document->findBlockByNumber(line).textDirection(), Qt::LeftToRight);
+        const auto shownPosition = [item](int offset) {
+            QVariant position;
+            QMetaObject::invokeMethod(item, "shownPosition", Q_RETURN_ARG(QVariant, position), Q_ARG(QVariant, offset));
+            return position.toInt();
+        };
+        const auto xOf = [&](int offset) {
+            QRectF rectangle;
+            QMetaObject::invokeMethod(item, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                                      Q_ARG(int, shownPosition(offset)));
+            return rectangle.x();
+        };
+        const int line = int(text.indexOf('\n')) + 1;
+        QList<qreal> commas;
+        for (int at = line; at < text.indexOf('\n', line); ++at) {
+            if (text.at(at) == ',' && !(at > text.indexOf('"', line) && at < text.lastIndexOf('"')))
+                commas.append(xOf(at));
+        }
+        QCOMPARE(commas.size(), 4);
+        for (int i = 1; i < commas.size(); ++i)
+            QVERIFY2(commas.at(i) > commas.at(i - 1), qPrintable(QString::number(i)));
+        const int arabic = int(text.indexOf(QString::fromUtf8("محمد")));
+        QVERIFY(xOf(arabic + 1) > xOf(arabic + 3));
+
+        // Offsets go to the shown text and back.
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            QVariant back;
+            QMetaObject::invokeMethod(item, "offsetOf", Q_RETURN_ARG(QVariant, back),
+                                      Q_ARG(QVariant, shownPosition(offset)));
+            QCOMPARE(back.toInt(), offset);
+        }
+        // A selection of the second line is the text's, and so is its copy.
+        QMetaObject::invokeMethod(m_preview, "select", Q_ARG(QVariant, line),
+                                  Q_ARG(QVariant, int(text.indexOf('\n', line))));
+        const QString second = text.mid(line, text.indexOf('\n', line) - line);
+        QCOMPARE(m_preview->property("selectedText").toString(), second);
+        m_preview->forceActiveFocus();
+        QTest::keySequence(m_window.get(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), second);
         QMetaObject::invokeMethod(m_preview, "deselect");
     }
 

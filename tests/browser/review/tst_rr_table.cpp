@@ -128,8 +128,10 @@ private slots:
                  QStringLiteral("qrc:/svg/order_descending"));
         QCOMPARE(view.headerData(1, Qt::Horizontal, Qt::DecorationRole).toString(),
                  QStringLiteral("qrc:/svg/order_ascending"));
+        // A time keeps its order in a right-to-left window.
         QCOMPARE(view.data(view.index(0, 0), Qt::DisplayRole).toString(),
-                 TimeStamp::ForGUIDisplay(QDateTime::fromMSecsSinceEpoch(4000, Qt::UTC), false));
+                 QChar(0x2068) + TimeStamp::ForGUIDisplay(QDateTime::fromMSecsSinceEpoch(4000, Qt::UTC), false) +
+                     QChar(0x2069));
 
         view.sort(0);
         QCOMPARE(column(view, 4), (QStringList{"30", "4000", "200", "5"}));

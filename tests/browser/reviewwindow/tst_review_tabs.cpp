@@ -22,6 +22,7 @@
 #include "tests/support/XInputTestSupport.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,6 +56,8 @@ const QString VideoEvidence = QStringLiteral("E-20261218-100005000UTC");
 const QString SecureEvidence = QStringLiteral("E-20261218-100006000UTC");
 const QString TextDownloadEvidence = QStringLiteral("E-20261218-100007000UTC");
 const QString BinaryEvidence = QStringLiteral("E-20261218-100008000UTC");
+// Comma-separated right-to-left fields, which a web view would reorder.
+const QByteArray TextDownload = "id,name_ar,name_he\n1,\xd9\x85\xd8\xad\xd9\x85\xd8\xaf,\xd7\x93\xd7\x95\xd7\x93\n";
 const QString Stamp = QStringLiteral("20261218-100600123UTC");
 const QString ArchivePassword = QStringLiteral("open sesame");
 const QStringList TimeStampSuffixes{QStringLiteral(".tsq"), QStringLiteral(".tsq_text"), QStringLiteral(".tsr"),
@@ -195,8 +198,8 @@ void TestReviewTabs::makeAcquisition()
                      "/Evidences/" + MissingEvidence + "/missing.bin");
     rows += evidence(AcquisitionId, SecureEvidence, 1797588002500, "FileDownload", Stamp + ".7z",
                      "/Evidences/" + SecureEvidence + "/" + Stamp + ".7z");
-    rows += evidence(AcquisitionId, TextDownloadEvidence, 1797588002600, "FileDownload", "table.tsv",
-                     "/Evidences/" + TextDownloadEvidence + "/table.tsv");
+    rows += evidence(AcquisitionId, TextDownloadEvidence, 1797588002600, "FileDownload", "table.csv",
+                     "/Evidences/" + TextDownloadEvidence + "/table.csv");
     rows += evidence(AcquisitionId, BinaryEvidence, 1797588002700, "FileDownload", "blob.bin",
                      "/Evidences/" + BinaryEvidence + "/blob.bin");
     rows += evidence(AcquisitionId, MailEvidence, 1797588003000, "Mail", "E1-Mail.eml",
@@ -211,7 +214,7 @@ void TestReviewTabs::makeAcquisition()
     QVERIFY(writeFile(evidences + DownloadEvidence + "/hostile.html", hostilePage()));
     QVERIFY(writeFile(evidences + DownloadEvidence + "/hostile.html-summary.json", R"({"File information":{}})"));
     QVERIFY(writeFile(evidences + MissingEvidence + "/missing.bin-summary.json", R"({"File information":{}})"));
-    QVERIFY(writeFile(evidences + TextDownloadEvidence + "/table.tsv", "id\tname\n1\ttable row\n"));
+    QVERIFY(writeFile(evidences + TextDownloadEvidence + "/table.csv", TextDownload));
     QByteArray binary;
     for (int i = 0; i < 64; ++i)
         for (int byte = 0; byte < 256; ++byte)
@@ -522,7 +525,7 @@ void TestReviewTabs::summaryPreviewsTheLastChoice()
 
 // The page tries the site three ways and the file beside it in SUMMARY,
 // DOWNLOADS, EMAILS and as the custody page: the site hears nothing and the
-// picture of the file stays unread.
+// picture of the file stays unread. SUMMARY shows it on a white canvas.
 void TestReviewTabs::hostilePageReachesNothing()
 {
     m_site.requests.clear();
@@ -531,6 +534,8 @@ void TestReviewTabs::hostilePageReachesNothing()
     QObject* web = named(QStringLiteral("summaryWebPreview"));
     QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QStringLiteral("canary:0"), 30000);
     QTRY_VERIFY(web->property("visible").toBool());
+    // A shown page lies on the white canvas it was captured on, not on the pane's.
+    QCOMPARE(web->property("backgroundColor").value<QColor>(), QColor(Qt::white));
     screenshot(QStringLiteral("summary-hostile-page"));
 
     showTab(QStringLiteral("downloadsTabButton"));
@@ -783,12 +788,16 @@ void TestReviewTabs::downloads()
     QVERIFY(summary->property("url").toString().startsWith(QLatin1String("file:")));
     screenshot(QStringLiteral("downloads-missing"));
 
-    // A text file shows; a binary file chosen after it, which the engine only
+    // A text file shows in the text preview, its comma-separated fields each in
+    // its own direction; a binary file chosen after it, which the engine only
     // offers to save, takes the text's place with the message; the text again
     // shows again.
     QQuickItem* preview = item(QStringLiteral("downloadsWebViewImage"));
+    QQuickItem* text = item(QStringLiteral("downloadsNativeText"));
     const auto showsText = [&] {
-        return preview->isVisible() && preview->property("url").toString().endsWith(QLatin1String(".txt")) &&
+        return text->isVisible() && !preview->isVisible() &&
+               text->property("text").toString() == QString::fromUtf8(TextDownload) &&
+               text->property("commaFields").toBool() &&
                named(QStringLiteral("downloadsPreviewError"))->property("text").toString().isEmpty();
     };
     for (int round = 0; round < 2; ++round) {
@@ -801,6 +810,7 @@ void TestReviewTabs::downloads()
                                                  "file's context menu to save it."),
                                   30000);
         QVERIFY(!preview->isVisible());
+        QVERIFY(!text->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!summary->property("successfulDownloadUrl").toString().isEmpty(), 30000);
         screenshot(QStringLiteral("downloads-binary"));
     }

@@ -718,7 +718,16 @@ void TestReviewTimelineView::unavailableStates()
     QCOMPARE(item(QStringLiteral("timelineUnavailableDetail"))->property("text").toString(),
              QStringLiteral("The acquisition evidence database could not be read."));
     QTRY_VERIFY(state("tickMarks").toList().isEmpty() && clusters().isEmpty());
-    QVERIFY(!item(QStringLiteral("cookieToggle"))->isEnabled());
+    QQuickItem* cookies = item(QStringLiteral("cookieToggle"));
+    QVERIFY(!cookies->isEnabled());
+    // The disabled source says why under the pointer.
+    QObject* tip = findNamed(cookies, QStringLiteral("sourceUnavailableTip"));
+    QVERIFY(tip);
+    QVERIFY(XInput::movePointer(XInput::globalCentre(cookies)));
+    QVERIFY(XInput::movePointer(XInput::globalCentre(cookies) + QPoint(1, 0)));
+    QTRY_VERIFY(tip->property("opened").toBool());
+    QCOMPARE(tip->property("text").toString(), QStringLiteral("No events available for this source"));
+    QVERIFY(XInput::movePointer(XInput::global(item(QStringLiteral("timelineAxis")), QPointF(5, 150))));
     screenshot(QStringLiteral("timeline-no-model"));
 
     AcquisitionTimelineModel broken;

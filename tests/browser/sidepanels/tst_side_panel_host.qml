@@ -152,26 +152,38 @@ Item {
         }
 
         // Over the hidden replay of the archive comparison, the panels' cells
-        // still see the pointer: a time cut beside the page shows whole in its
+        // still see the pointer: a value cut beside the page shows whole in its
         // tool tip.
-        function test_cutTimeShowsItsToolTip_data() {
+        // The TLS panel's fingerprints are cut beside the page (the cookie
+        // panel's cells are the same kind of cell).
+        function test_cutValueShowsItsToolTip_data() {
             return [
-                        {tag: "cookies", toggle: "toggleCookieTimeline", slot: "cookieTimelineSlot",
-                            cell: "cookieObservedCell"},
                         {tag: "TLS certificates", toggle: "toggleTlsCertificateTimeline",
-                            slot: "tlsCertificateTimelineSlot", cell: "certificateObservedCell"}
+                            slot: "tlsCertificateTimelineSlot"}
                     ]
         }
 
-        function test_cutTimeShowsItsToolTip(data) {
+        // A cell of a row that its column cuts.
+        function cutCell(item) {
+            if (item.truncated === true && item.toolTipText !== undefined && item.width > 0)
+                return item
+            const kids = item.children || []
+            for (let i = 0; i < kids.length; ++i) {
+                const found = cutCell(kids[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_cutValueShowsItsToolTip(data) {
             view[data.toggle]()
             const slot = findChild(view, data.slot)
             let cell = null
             // Once page and panel have their halves.
             tryVerify(function () {
-                cell = findChild(slot, data.cell)
-                return cell !== null && cell.truncated
-                        && Math.abs(host.width - findChild(view, "mainBrowser").width) <= 1
+                cell = cutCell(slot)
+                return cell !== null && Math.abs(host.width - findChild(view, "mainBrowser").width) <= 1
             }, 10000)
             mouseMove(cell, cell.width / 2, cell.height / 2)
             mouseMove(cell, cell.width / 2 + 1, cell.height / 2)

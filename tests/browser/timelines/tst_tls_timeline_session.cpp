@@ -82,7 +82,8 @@ void TestTlsTimelineSession::checkLivePanel(TlsCertificateTimelineRecorder* reco
         changed.insert(QString::fromLatin1(it.value()), rows->index(2, 0).data(it.key()));
     QCOMPARE(changed.value(QStringLiteral("eventType")).toString(), QStringLiteral("CHANGED"));
     QVERIFY(QMetaObject::invokeMethod(panel.get(), "openCertificateDetails", Q_ARG(QVariant, changed)));
-    const QString report = panel->property("selectedDetailText").toString();
+    // The record as copied: its stored values.
+    const QString report = panel->property("selectedDetailCopy").toString();
     const QStringList lines = report.split(QLatin1Char('\n'));
     const auto field = [&lines](const QString& label) {
         for (const QString& line : lines) {
@@ -100,7 +101,8 @@ void TestTlsTimelineSession::checkLivePanel(TlsCertificateTimelineRecorder* reco
         QByteArray::fromBase64(lines.value(lines.indexOf(QStringLiteral("Certificate DER (Base64):")) + 1).toLatin1());
     QCOMPARE(der, m_certificates.der("leaf.pem"));
     QCOMPARE(panel->property("selectedDetailSummary").toString(),
-             QStringLiteral("#%1 · 127.0.0.1 · CHANGED").arg(changed.value(QStringLiteral("sequence")).toString()));
+             QStringLiteral("#%1 · \u2066127.0.0.1\u2069 · CHANGED")
+                 .arg(changed.value(QStringLiteral("sequence")).toString()));
 }
 
 void TestTlsTimelineSession::initTestCase()

@@ -58,7 +58,8 @@ public:
     {
         if (!QTest::qWaitFor([&] { return m_server.hasPendingConnections(); }, 5000))
             return false;
-        m_socket = m_server.nextPendingConnection();
+        m_connections.append(Connection{m_server.nextPendingConnection(), {}});
+        use(m_connections.size() - 1);
         if (!QTest::qWaitFor(
                 [&] {
                     m_input += m_socket->readAll();
@@ -96,6 +97,16 @@ public:
     }
 
     void write(const QByteArray& bytes) { m_socket->write(bytes); }
+    void disconnectClient() { m_socket->disconnectFromHost(); }
+    // Which accepted connection, counted from 0, the calls after this go to.
+    void use(qsizetype connection)
+    {
+        if (m_socket)
+            m_connections[m_used].input = std::exchange(m_input, {});
+        m_used = connection;
+        m_socket = m_connections.at(connection).socket;
+        m_input = m_connections.at(connection).input;
+    }
 
     // The next frame the client sent, unmasked.
     bool readFrame(ClientFrame* frame, int timeoutMs = 5000)
@@ -140,10 +151,29 @@ public:
     }
 
 private:
+    struct Connection
+    {
+        QTcpSocket* socket = nullptr;
+        QByteArray input;
+    };
     QTcpServer m_server;
+    QList<Connection> m_connections;
+    qsizetype m_used = 0;
     QTcpSocket* m_socket = nullptr;
     QByteArray m_input;
 };
+
+// A target attached to `peer`, once its connection is open.
+bool openTarget(Peer& peer, std::unique_ptr<DevToolsTarget>& target)
+{
+    if (!peer.start())
+        return false;
+    target = std::make_unique<DevToolsTarget>(QStringLiteral("T1"), peer.url());
+    QSignalSpy opened(target.get(), &DevToolsTarget::opened);
+    target->open();
+    QByteArray request;
+    return peer.handshake(&request) && QTest::qWaitFor([&] { return opened.size() == 1; }, 5000);
+}
 
 // A Network.getResponseBody sent through a target attached to a peer of its
 // own, and what its reply brought.
@@ -159,13 +189,7 @@ struct BodyCommand
 
     bool send()
     {
-        if (!peer.start())
-            return false;
-        target = std::make_unique<DevToolsTarget>(QStringLiteral("T1"), peer.url());
-        QSignalSpy opened(target.get(), &DevToolsTarget::opened);
-        target->open();
-        QByteArray request;
-        if (!peer.handshake(&request) || !QTest::qWaitFor([&] { return opened.size() == 1; }, 5000))
+        if (!openTarget(peer, target))
             return false;
         target->sendForBody(QStringLiteral("Network.getResponseBody"),
                             {{QStringLiteral("requestId"), QStringLiteral("9")}},
@@ -211,6 +235,9 @@ private slots:
     void bodyRepliesAreDecoded();
     void refusedBodiesFailTheCommand_data();
     void refusedBodiesFailTheCommand();
+    void renewedConnectionTakesOverTheTarget();
+    void failedRenewalKeepsTheConnection_data();
+    void failedRenewalKeepsTheConnection();
 
 private:
     QTemporaryDir m_settings;
@@ -548,6 +575,157 @@ void TestDevToolsSocket::refusedBodiesFailTheCommand()
     QCOMPARE(command.error, expected);
     QVERIFY(command.body.isEmpty());
     QVERIFY(command.target->isOpen());
+}
+
+namespace {
+
+QJsonObject commandOf(const ClientFrame& frame)
+{
+    return QJsonDocument::fromJson(frame.payload).object();
+}
+
+// A target open on a peer, with what it signals, about to renew its connection.
+struct Renewal
+{
+    Peer peer;
+    std::unique_ptr<DevToolsTarget> target;
+    std::unique_ptr<QSignalSpy> closed;
+    std::unique_ptr<QSignalSpy> events;
+    int first = 0; // the connection before the renewal
+    QStringList renewed;
+
+    bool open()
+    {
+        if (!openTarget(peer, target))
+            return false;
+        closed = std::make_unique<QSignalSpy>(target.get(), &DevToolsTarget::closed);
+        events = std::make_unique<QSignalSpy>(target.get(), &DevToolsTarget::event);
+        first = target->connection();
+        return true;
+    }
+    void renew()
+    {
+        target->renew([this](const QString& why) { renewed.append(why); });
+    }
+};
+
+QByteArray replyTo(const QJsonObject& command)
+{
+    return serverFrame(0x1, "{\"id\":" + QByteArray::number(command.value(QStringLiteral("id")).toInteger()) +
+                                ",\"result\":{}}");
+}
+
+} // namespace
+
+// After a renewal, commands go on the second connection and only its events
+// are delivered; the first still carries what is sent on it by number and the
+// replies to what was sent before, and closes once it has answered them all,
+// without closing the target.
+void TestDevToolsSocket::renewedConnectionTakesOverTheTarget()
+{
+    // Outlives the target, whose last command fails when it goes.
+    QStringList replies;
+    Renewal renewal;
+    QVERIFY(renewal.open());
+    DevToolsTarget& target = *renewal.target;
+    Peer& peer = renewal.peer;
+    const int first = renewal.first;
+    const auto replied = [&replies](const QString& name) {
+        return [&replies, name](const QJsonObject&, const QString& error) { replies.append(name + ':' + error); };
+    };
+    target.send(QStringLiteral("Network.enable"), {}, replied(QStringLiteral("before")));
+    ClientFrame before;
+    QVERIFY(peer.readFrame(&before));
+
+    renewal.renew();
+    QByteArray request;
+    QVERIFY(peer.handshake(&request));
+    QVERIFY2(request.startsWith("GET /devtools/page/T1 HTTP/1.1\r\n"), request.constData());
+    QTRY_COMPARE(renewal.renewed, QStringList({QString()}));
+    QVERIFY(target.connection() != first);
+    QVERIFY(target.isOpen());
+    // One renewal at a time.
+    renewal.renew();
+    QCOMPARE(renewal.renewed.size(), 2);
+    QVERIFY(!renewal.renewed.last().isEmpty());
+
+    target.send(QStringLiteral("Page.enable"), {}, replied(QStringLiteral("after")));
+    ClientFrame after;
+    QVERIFY(peer.readFrame(&after));
+    QCOMPARE(commandOf(after).value(QStringLiteral("method")).toString(), QStringLiteral("Page.enable"));
+    peer.write(serverFrame(0x1, "{\"method\":\"Network.fromSecond\",\"params\":{}}"));
+    peer.write(replyTo(commandOf(after)));
+    QTRY_COMPARE(replies, QStringList({QStringLiteral("after:")}));
+
+    peer.use(0);
+    target.sendOn(first, QStringLiteral("Fetch.continueRequest"), {}, replied(QStringLiteral("on first")));
+    ClientFrame onFirst;
+    QVERIFY(peer.readFrame(&onFirst));
+    QCOMPARE(commandOf(onFirst).value(QStringLiteral("method")).toString(), QStringLiteral("Fetch.continueRequest"));
+    peer.write(serverFrame(0x1, "{\"method\":\"Network.fromFirst\",\"params\":{}}"));
+    peer.write(replyTo(commandOf(before)));
+    QTRY_COMPARE(replies.size(), 2);
+    // Still owing a reply, it stays open.
+    target.sendOn(first, QStringLiteral("Fetch.disable"), {}, replied(QStringLiteral("still open")));
+    ClientFrame stillOpen;
+    QVERIFY(peer.readFrame(&stillOpen));
+    peer.write(replyTo(commandOf(onFirst)) + replyTo(commandOf(stillOpen)));
+    QVERIFY(peer.waitForClose());
+    QCOMPARE(replies, QStringList({QStringLiteral("after:"), QStringLiteral("before:"), QStringLiteral("on first:"),
+                                   QStringLiteral("still open:")}));
+    QCOMPARE(renewal.events->size(), 1);
+    QCOMPARE(renewal.events->at(0).at(0).toString(), QStringLiteral("Network.fromSecond"));
+
+    // The first connection is gone; the target goes on.
+    target.sendOn(first, QStringLiteral("Fetch.disable"), {}, replied(QStringLiteral("gone")));
+    QVERIFY(replies.last().startsWith(QStringLiteral("gone:")) && replies.last().size() > 5);
+    QCOMPARE(renewal.closed->size(), 0);
+    QVERIFY(target.isOpen());
+    peer.use(1);
+    target.send(QStringLiteral("Runtime.evaluate"), {}, replied(QStringLiteral("later")));
+    ClientFrame later;
+    QVERIFY(peer.readFrame(&later));
+    QCOMPARE(commandOf(later).value(QStringLiteral("method")).toString(), QStringLiteral("Runtime.evaluate"));
+}
+
+// A second connection that does not open leaves the first one in charge.
+void TestDevToolsSocket::failedRenewalKeepsTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("status"); // empty: the connection is closed during the handshake
+    QTest::newRow("refused upgrade") << QByteArray("403 Forbidden");
+    QTest::newRow("closed in the handshake") << QByteArray();
+}
+
+void TestDevToolsSocket::failedRenewalKeepsTheConnection()
+{
+    QFETCH(QByteArray, status);
+    QString error = QStringLiteral("unset");
+    Renewal renewal;
+    QVERIFY(renewal.open());
+    DevToolsTarget& target = *renewal.target;
+    Peer& peer = renewal.peer;
+    renewal.renew();
+    QByteArray request;
+    if (status.isEmpty()) {
+        QVERIFY(peer.accept(&request));
+        peer.disconnectClient();
+    } else {
+        QVERIFY(peer.handshake(&request, status));
+    }
+    QTRY_COMPARE(renewal.renewed.size(), 1);
+    QVERIFY(!renewal.renewed.first().isEmpty());
+    QCOMPARE(target.connection(), renewal.first);
+    QCOMPARE(renewal.closed->size(), 0);
+    QVERIFY(target.isOpen());
+
+    peer.use(0);
+    target.send(QStringLiteral("Page.enable"), {}, [&error](const QJsonObject&, const QString& e) { error = e; });
+    ClientFrame command;
+    QVERIFY(peer.readFrame(&command));
+    peer.write(serverFrame(0x1, "{\"method\":\"Page.loadEventFired\",\"params\":{}}"));
+    peer.write(replyTo(commandOf(command)));
+    QTRY_COMPARE(error, QString());
+    QCOMPARE(renewal.events->size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDevToolsSocket)

@@ -377,8 +377,9 @@ void TestWebEngineCapture::reloadCarriesTheHeadersSent()
 }
 
 // A window opened by script and one opened by a link with a target are held
-// until the pages that take them over are observed: their first requests, and
-// a later page of one of them, are reported with whole bodies.
+// until the pages that take them over are observed: the requests of their
+// first pages (the document, a script, an image that another host serves, a
+// fetch), and a later page of one of them, are reported with whole bodies.
 void TestWebEngineCapture::newWindowsAreCapturedFromTheirFirstRequest()
 {
     WebEngineLayer* layer = WebEngineLayer::instance();
@@ -394,43 +395,51 @@ void TestWebEngineCapture::newWindowsAreCapturedFromTheirFirstRequest()
             layer->attachNewWindow(page, m_page, m_profile->storageName());
         });
     QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html?opener"))));
-    evaluate(m_page, QStringLiteral("window.open('/plain.html?window=script');"
-                                    "const a = document.createElement('a'); a.href = '/plain.html?window=link';"
+    evaluate(m_page, QStringLiteral("window.open('/tab.html?window=script');"
+                                    "const a = document.createElement('a'); a.href = '/tab.html?window=link';"
                                     "a.target = '_blank'; document.body.appendChild(a); a.click(); true"));
     QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 20000);
-    const auto shows = [&](int index, const QString& query) {
-        return index < opened.size() && opened.at(index)->url().query() == query &&
-               evaluate(opened.at(index), QStringLiteral("document.readyState")).toString() ==
-                   QLatin1String("complete");
+    const auto shows = [&](const QString& query) {
+        for (QWebEnginePage* page : std::as_const(opened)) {
+            if (page->url().query() == query && page->title() == QLatin1String("tab done"))
+                return true;
+        }
+        return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(shows(0, QStringLiteral("window=script")) || shows(1, QStringLiteral("window=script")),
-                             30000);
-    QTRY_VERIFY_WITH_TIMEOUT(shows(0, QStringLiteral("window=link")) || shows(1, QStringLiteral("window=link")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(QStringLiteral("window=script")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(QStringLiteral("window=link")), 30000);
     for (QWebEnginePage* page : std::as_const(opened))
         QVERIFY(attached.contains({QVariant::fromValue(static_cast<QObject*>(page))}));
     QCOMPARE(failed.count(), 0);
-    QVERIFY(loadAndWait(opened.first(), m_site.url(QStringLiteral("/plain.html?window=next"))));
-    disconnect(adopt);
 
-    const QByteArray served = sha256sum(m_site.contentFile(QStringLiteral("plain.html")));
-    for (const QString& query :
-         {QStringLiteral("window=script"), QStringLiteral("window=link"), QStringLiteral("window=next")}) {
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            [&] {
-                for (const Body& body : m_interceptor->bodies()) {
-                    if (body.direction && body.url.query() == query && body.finishCount == 1 && body.complete &&
-                        body.sha256 == served)
-                        return true;
-                }
-                return false;
-            }(),
-            qPrintable(query), 20000);
+    const auto servedWhole = [&](const QUrl& url, const QString& file) {
+        const QByteArray sha256 = sha256sum(m_site.contentFile(file));
+        QTRY_VERIFY2_WITH_TIMEOUT(m_interceptor->hasWholeResponseBody(url, sha256), qPrintable(url.toString()), 20000);
         bool requested = false;
         for (const Request& request : m_interceptor->requests())
-            requested =
-                requested || (request.url.query() == query && request.profileStorageName == m_profile->storageName());
-        QVERIFY2(requested, qPrintable(query));
+            requested = requested || (request.url == url && request.profileStorageName == m_profile->storageName());
+        QVERIFY2(requested, qPrintable(url.toString()));
+    };
+    // Each window's first page with what it loads, read before the window
+    // goes on: the engine drops a page's bodies once the next page commits.
+    for (const QString& window : {QStringLiteral("?window=script"), QStringLiteral("?window=link")}) {
+        QUrl otherHost = m_site.url(QStringLiteral("/image.png") + window);
+        otherHost.setHost(QStringLiteral("localhost"));
+        const QList<std::pair<QUrl, QString>> served{
+            {m_site.url(QStringLiteral("/tab.html") + window), QStringLiteral("tab.html")},
+            {m_site.url(QStringLiteral("/script.js") + window), QStringLiteral("script.js")},
+            {otherHost, QStringLiteral("image.png")},
+            {m_site.url(QStringLiteral("/chunked.txt") + window), QStringLiteral("chunked.txt")}};
+        for (const auto& [url, file] : served) {
+            servedWhole(url, file);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
+    const QUrl next = m_site.url(QStringLiteral("/plain.html?window=next"));
+    QVERIFY(loadAndWait(opened.first(), next));
+    disconnect(adopt);
+    servedWhole(next, QStringLiteral("plain.html"));
     qDeleteAll(opened);
 }
 

@@ -90,7 +90,7 @@ void TestWebEngineView::menuLinkInANewTabIsCaptured()
     // told before the engine goes on.
     connect(root, SIGNAL(viewMade(QVariant)), this, SLOT(registerView(QVariant)));
     connect(root, SIGNAL(windowTakenOver(QVariant, QVariant)), this, SLOT(takeOver(QVariant, QVariant)));
-    const QUrl opened = m_site.url(QStringLiteral("/plain.html?window=menu"));
+    const QUrl opened = m_site.url(QStringLiteral("/tab.html?window=menu"));
     QVERIFY(QMetaObject::invokeMethod(
         view, "loadHtml",
         Q_ARG(QString, QStringLiteral("<title>menu</title><a href='%1' style='display:block;font-size:80px'>the "
@@ -106,16 +106,18 @@ void TestWebEngineView::menuLinkInANewTabIsCaptured()
     QObject* adopter = root->findChild<QObject*>(QStringLiteral("adopter"));
     QTRY_COMPARE_WITH_TIMEOUT(adopter->property("url").toUrl(), opened, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(attached.contains({QVariant::fromValue(adopter)}), 20000);
-    const QByteArray served = sha256sum(m_site.contentFile(QStringLiteral("plain.html")));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const Body& body : m_interceptor->bodies()) {
-                if (body.direction && body.url == opened && body.complete && body.sha256 == served)
-                    return true;
-            }
-            return false;
-        }(),
-        20000);
+    QTRY_COMPARE_WITH_TIMEOUT(adopter->property("title").toString(), QStringLiteral("tab done"), 20000);
+    // The page and what it loads, an image of another host among them.
+    QUrl otherHost = m_site.url(QStringLiteral("/image.png?window=menu"));
+    otherHost.setHost(QStringLiteral("localhost"));
+    const QList<std::pair<QUrl, QString>> served{
+        {opened, QStringLiteral("tab.html")},
+        {m_site.url(QStringLiteral("/script.js?window=menu")), QStringLiteral("script.js")},
+        {otherHost, QStringLiteral("image.png")},
+        {m_site.url(QStringLiteral("/chunked.txt?window=menu")), QStringLiteral("chunked.txt")}};
+    for (const auto& [url, file] : served)
+        QTRY_VERIFY2_WITH_TIMEOUT(m_interceptor->hasWholeResponseBody(url, sha256sum(m_site.contentFile(file))),
+                                  qPrintable(url.toString()), 20000);
 }
 
 void TestWebEngineView::registerView(const QVariant& view)

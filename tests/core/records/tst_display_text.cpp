@@ -7,6 +7,7 @@
 #include "core/util/Util.h"
 
 #include <QMetaEnum>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimeZone>
 
@@ -21,6 +22,18 @@ bool onlyLatinDigits(const QString& text)
             return false;
     }
     return true;
+}
+
+// Sets the window's language; what it returns sets English back.
+auto inLanguage(const QString& language)
+{
+    SystemVars* vars = SystemVars::GetInstance();
+    const QLocale before = vars->locale;
+    vars->setLocale(language);
+    return qScopeGuard([vars, before] {
+        vars->setLocale(QStringLiteral("en"));
+        vars->locale = before;
+    });
 }
 
 } // namespace
@@ -41,7 +54,7 @@ private slots:
         QTest::newRow("en MB") << "en"
                                << "MB" << qint64(1234567) << "1.23 MB";
         QTest::newRow("de MB") << "de"
-                               << "MB" << qint64(1500000) << "1.50 MB";
+                               << "MB" << qint64(1500000) << "1,50 MB";
         QTest::newRow("ar MB") << "ar"
                                << "MB" << qint64(1234567) << "1.23 ميغابايت";
         QTest::newRow("en one byte") << "en"
@@ -63,7 +76,9 @@ private slots:
         QTest::newRow("en KiB") << "en"
                                 << "file" << qint64(1536) << "1.50 KiB";
         QTest::newRow("de MiB") << "de"
-                                << "file" << qint64(1048576) << "1.00 MiB";
+                                << "file" << qint64(1048576) << "1,00 MiB";
+        QTest::newRow("de large MB") << "de"
+                                     << "MB" << qint64(1234567890) << "1.234,57 MB";
         QTest::newRow("ar KiB") << "ar"
                                 << "file" << qint64(1536) << "1.50 كيبيبايت";
         QTest::newRow("ar PiB stays") << "ar"
@@ -78,7 +93,46 @@ private slots:
         QFETCH(QString, text);
         const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
         QVERIFY(translators.missing().isEmpty());
+        // The window's language also gives the numbers their separators.
+        const auto english = inLanguage(language);
         QCOMPARE(kind == QLatin1String("MB") ? Util::sizeToMB(bytes) : DisplayText::binarySize(bytes, 2), text);
+    }
+
+    // Shown numbers take the separators of the window's language; one written
+    // with digits of its own keeps the Latin digits and the C locale's
+    // separators, as its Latin-digit form does.
+    void decimalsOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en" << 7.77 << "7.77";
+        QTest::newRow("de") << "de" << 7.77 << "7,77";
+        QTest::newRow("ar") << "ar" << 1234.5 << "1234.50";
+        QTest::newRow("unknown code") << "xx" << 7.77 << "7.77";
+    }
+
+    void decimalsOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        const auto english = inLanguage(language);
+        QCOMPARE(DisplayText::decimal(value, 2), text);
+    }
+
+    // A shown value stands in its isolate, an outside text in a first-strong
+    // one; the empty text stays empty and the marks come off again.
+    void isolates()
+    {
+        const QString path = QStringLiteral("/tmp/Downloads/A-1-archive.zip");
+        QCOMPARE(DisplayText::leftToRight(path), QStringLiteral("\u2066") + path + QStringLiteral("\u2069"));
+        QCOMPARE(DisplayText::firstStrong(QStringLiteral("denied")), QStringLiteral("\u2068denied\u2069"));
+        QCOMPARE(DisplayText::leftToRight(QString()), QString());
+        QCOMPARE(DisplayText::firstStrong(QString()), QString());
+        QCOMPARE(DisplayText::withoutIsolates(QStringLiteral("at ") + DisplayText::leftToRight(path) +
+                                              QStringLiteral(": ") + DisplayText::firstStrong(QStringLiteral("x"))),
+                 QStringLiteral("at ") + path + QStringLiteral(": x"));
     }
 
     void unitsOfEveryLanguage()

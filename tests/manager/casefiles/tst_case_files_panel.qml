@@ -188,13 +188,16 @@ Item {
                 {tag: "1048575", bytes: 1048575, text: "1024.00 KiB"},
                 {tag: "1048576", bytes: 1048576, text: "1.00 MiB"},
                 {tag: "TiB", bytes: Math.pow(1024, 4), text: "1.00 TiB"},
-                {tag: "1024 TiB", bytes: Math.pow(1024, 5), text: "1024.00 TiB"}
+                {tag: "PiB", bytes: Math.pow(1024, 5), text: "1.00 PiB"}
             ]
         }
 
+        // A size stands in its own isolate, so that its unit keeps its side of
+        // the number in a right-to-left line.
         function test_sizeText(data) {
             const panel = createTemporaryObject(panelComponent, root, {fileStore: null})
-            compare(panel.sizeText(data.bytes), data.text)
+            const shown = panel.sizeText(data.bytes)
+            compare(shown, data.text === "Unavailable" ? data.text : "\u2068" + data.text + "\u2069")
         }
 
         // Unknown values end the list in both directions; ties keep the store's order.

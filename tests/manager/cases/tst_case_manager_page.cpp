@@ -264,8 +264,9 @@ private slots:
     {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("title");
-        QTest::newRow("1,234,567 bytes") << qint64(1234567) << "Case Package 1.23 MB";
-        QTest::newRow("sparse 3 GiB") << (qint64(3) << 30) << "Case Package 3221.23 MB";
+        // The size stands in its own isolate: its unit keeps its side in a right-to-left title.
+        QTest::newRow("1,234,567 bytes") << qint64(1234567) << QStringLiteral("Case Package \u20681.23 MB\u2069");
+        QTest::newRow("sparse 3 GiB") << (qint64(3) << 30) << QStringLiteral("Case Package \u20683221.23 MB\u2069");
     }
 
     void detailPanels()
@@ -378,6 +379,19 @@ private slots:
                 const QRectF drawn = value->mapRectToScene(QRectF(0, 0, value->implicitWidth(), value->height()));
                 QVERIFY2(drawn.left() >= shown.left() && drawn.right() <= shown.right(), name);
             }
+            // A long value leaves the pane as wide as it was, the lists too:
+            // the value is elided and shows whole in its tool tip.
+            Acquisition* acquisition = m_host->selectedAcquisition();
+            const QString agent = acquisition->userAgent();
+            const auto restore = qScopeGuard([acquisition, agent] { acquisition->setUserAgent(agent); });
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            const qreal width = pane->width();
+            acquisition->setUserAgent(QString(600, QLatin1Char('w')));
+            QQuickItem* value = item("acquisitionUserAgentValue");
+            QTRY_VERIFY(value->property("truncated").toBool());
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            QCOMPARE(pane->width(), width);
+            QCOMPARE(value->property("toolTipText").toString(), QString(600, QLatin1Char('w')));
         }
         QVERIFY(window()->width() - pane->width() >= 750);
         // At the window's least width the details keep their 350 pixels.
@@ -445,6 +459,36 @@ private slots:
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         QVERIFY(settle(then));
         QTRY_COMPARE(starts(true), leftToRightStarts);
+    }
+
+    // Every icon of the acquisitions' bar shows its tool tip in both
+    // directions; with no case open a disabled one says why.
+    void acquisitionIconsShowTheirTips_data()
+    {
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void acquisitionIconsShowTheirTips()
+    {
+        QFETCH(bool, mirrored);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        QVERIFY(selectWebAcquisition());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        for (const char* name : {"newAcqButton", "newMobileAcqButton", "newMailAcqButton"}) {
+            QQuickItem* button = item(QLatin1String(name));
+            QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
+            QObject* tip = button->findChild<QObject*>(QStringLiteral("rrToolTip"));
+            QVERIFY2(tip, name);
+            QTest::mouseMove(window(), QPoint(5, 5));
+            QTest::mouseMove(window(),
+                             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTRY_VERIFY2(tip->property("opened").toBool(), name);
+            QCOMPARE(tip->property("text").toString(), button->property("toolTipText").toString());
+        }
+        QTest::mouseMove(window(), QPoint(5, 5));
     }
 
     // At the details' least width a long value is elided inside the view, its

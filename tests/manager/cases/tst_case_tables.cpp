@@ -202,6 +202,13 @@ private slots:
 
         model.Sort(3);
         QCOMPARE(columnTexts(model, 0), (QStringList{"A-1", "A-3", "A-2"}));
+        // A date and a duration keep their order in a right-to-left table: each
+        // stands in an isolate of its own; the other cells as they are.
+        for (int column : {3, 4}) {
+            const QString text = model.data(model.index(0, column), Qt::DisplayRole).toString();
+            QVERIFY2(text.startsWith(QChar(0x2068)) && text.endsWith(QChar(0x2069)), qPrintable(text));
+        }
+        QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("A-1"));
         model.Sort(5);
         model.Sort(5);
         QCOMPARE(columnTexts(model, 5), (QStringList{"0.00 MB", "12.00 MB", "9.50 MB"}));

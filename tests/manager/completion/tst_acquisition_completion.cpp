@@ -580,7 +580,9 @@ private slots:
         const QString completed = QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS");
         QTest::newRow("evidence package missing")
             << missing << QString() << completed
-            << "Packaging error report inside the archive:\nacquisition-packaging-errors.json" << true << false;
+            << QStringLiteral(
+                   "Packaging error report inside the archive:\n\u2066acquisition-packaging-errors.json\u2069")
+            << true << false;
         QTest::newRow("time stamp refused")
             << QString() << "tsa" << completed
             << "The RFC 3161 time stamp of the summary could not be obtained or verified." << true << false;
@@ -627,6 +629,10 @@ private slots:
             QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(), title);
             const QString text = shown("acquisitionWarnings")->property("warningText").toString();
             QVERIFY2(text.contains(warning), qPrintable(text));
+            // The archive's path keeps its order in a right-to-left window.
+            QVERIFY2(text.contains(QStringLiteral("Saved archive:\n\u2066") + QDir::toNativeSeparators(archive) +
+                                   QStringLiteral("\u2069")),
+                     qPrintable(text));
             QStringList stages;
             if (archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json"))) {
                 QTemporaryDir out;
@@ -681,7 +687,8 @@ private slots:
         QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(),
                  QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS"));
         const QString text = shown("acquisitionWarnings")->property("warningText").toString();
-        QVERIFY2(text.contains(QLatin1String("Temporary domain data could not be removed")), qPrintable(text));
+        // Each warning line stands in its own direction: the tools' English stays whole in Arabic.
+        QVERIFY2(text.contains(QStringLiteral("\n\u2068Temporary domain data could not be removed")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("acquisition-packaging-errors.json")), qPrintable(text));
         const QString archive = archiveOf(uid);
         QVERIFY(archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json")));

@@ -104,7 +104,8 @@ Item {
             verify(dialog.opened)
         }
 
-        // Enter and the keypad's Enter in the password field start the
+        // The password field has the focus when the dialog opens, so what the
+        // user types goes to it; Enter and the keypad's Enter in it start the
         // verification with the password, as Verify does; Escape closes the
         // dialog while it waits for the password.
         function test_passwordKeys_data() {
@@ -120,9 +121,11 @@ Item {
             const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
             dialog.show(true, "C-1", true)
             const password = find(dialog, "integrityPassword")
-            password.forceActiveFocus()
+            // What the user types goes to the field: it has the focus from the start.
             tryVerify(function () { return password.activeFocus })
-            password.text = "pw-key"
+            for (const letter of "pw-key")
+                keyClick(letter)
+            compare(password.text, "pw-key")
             keyClick(data.key, data.modifiers)
             compare(dialog.started, data.starts)
             compare(testController.lastPassword, data.starts ? "pw-key" : "")

@@ -187,11 +187,12 @@ Rectangle {
             mouseMove(root, 390, 290)
             compare(button.containsMouse, false)
             compare(enterSpy.count, 1)
-            // Entering again brings the hover look back, once.
+            // Entering again brings the hover look back, once, and the tool tip.
             mouseMove(button, 60, 18)
             compare(button.containsMouse, true)
             compare(enterSpy.count, 2)
             verify(Qt.colorEqual(findChild(button, "plate").color, "#284A79"))
+            tryVerify(() => toolTip.opened, 3000)
         }
 
         function test_double_click_emits_one_clicked() {
@@ -226,6 +227,32 @@ Rectangle {
             compare(button.containsMouse, false)
             wait(700)
             verify(!findChild(button, "rrToolTip").visible)
+        }
+
+        // A disabled button takes no pointer but says why it is disabled in
+        // its tool tip; enabled again, it shows its own tip.
+        function test_disabled_button_says_why() {
+            const button = makeButton({isDetails: true, width: 120, height: 36, buttonText: "Delete",
+                                          toolTipText: "Delete the case", enabled: false,
+                                          disabledToolTipText: "A closed case cannot be deleted.",
+                                          visualImageSource: root.solidIcon})
+            const toolTip = findChild(button, "rrToolTip")
+            mouseMove(button, 60, 18)
+            tryVerify(() => toolTip.opened, 3000)
+            compare(toolTip.text, "A closed case cannot be deleted.")
+            mouseClick(button, 60, 18)
+            compare(clickedSpy.count, 0)
+            mouseMove(root, 390, 290)
+            tryVerify(() => !toolTip.visible)
+            // Back over it, the reason shows again.
+            mouseMove(button, 50, 18)
+            tryVerify(() => toolTip.opened, 3000)
+            mouseMove(root, 390, 290)
+            tryVerify(() => !toolTip.visible)
+            button.enabled = true
+            mouseMove(button, 60, 18)
+            tryVerify(() => toolTip.opened, 3000)
+            compare(toolTip.text, "Delete the case")
         }
 
         function test_tool_tip_needs_a_text() {

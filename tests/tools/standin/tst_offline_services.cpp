@@ -265,12 +265,12 @@ private slots:
         QTest::addColumn<QByteArray>("mode");
         QTest::addColumn<QString>("error");
         const QString arquivo = WebArchiveModel::arquivoProviderName();
-        QTest::newRow("Wayback Machine, 500")
-            << QStringLiteral("wayback") << QByteArray("500") << QStringLiteral("Wayback Machine request failed: ");
+        QTest::newRow("Wayback Machine, 500") << QStringLiteral("wayback") << QByteArray("500")
+                                              << QStringLiteral("Wayback Machine answered with HTTP status 500: ");
         QTest::newRow("Wayback Machine, not JSON") << QStringLiteral("wayback") << QByteArray("invalid")
                                                    << QStringLiteral("The Wayback Machine returned invalid JSON: ");
-        QTest::newRow("Portuguese archive, 500")
-            << QStringLiteral("arquivo") << QByteArray("500") << arquivo + QStringLiteral(" request failed: ");
+        QTest::newRow("Portuguese archive, 500") << QStringLiteral("arquivo") << QByteArray("500")
+                                                 << arquivo + QStringLiteral(" answered with HTTP status 500: ");
         QTest::newRow("Portuguese archive, not JSON") << QStringLiteral("arquivo") << QByteArray("invalid")
                                                       << arquivo + QStringLiteral(" returned invalid JSON: ");
     }

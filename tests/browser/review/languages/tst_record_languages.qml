@@ -77,24 +77,28 @@ TestCase {
                     "heading": "OBSERVATION IDENTITY",
                     "lines": [["Observed UTC", "2026-12-30T10:00:00.000Z"], ["Port", "8443"],
                         ["Host", "127.0.0.1"]],
+                    "stored": [["Event type", "FIRST_OBSERVED", "TlsCertificateTimeline", "FIRST OBSERVED"]],
                     "words": ["CERTIFICATE FINGERPRINTS", "VERIFIED CERTIFICATE CHAIN"]
                 }, {
                     "tag": "evidence",
                     "build": evidence,
                     "heading": "EVIDENCE IDENTITY",
-                    "lines": [["File path", "/Evidences/E-1/Screenshot-A4.png"], ["Evidence type", "Screenshot"]],
+                    "lines": [["File path", "/Evidences/E-1/Screenshot-A4.png"]],
+                    "stored": [["Evidence type", "Screenshot", "EvidenceType", "Screenshot"]],
                     "words": ["INTEGRITY", "DATABASE RECORD (FORMATTED)"]
                 }, {
                     "tag": "timeline event",
                     "build": generic,
                     "heading": "TIMELINE EVENT",
                     "lines": [["Title", "%D8%B9%D8%B1%D8%A8%D9%8A"], ["Observed UTC", "2026-12-30T10:00:02.000Z"]],
+                    "stored": [],
                     "words": ["SOURCE RECORD"]
                 }, {
                     "tag": "video",
                     "build": video,
                     "heading": "CHAIN OF CUSTODY",
                     "lines": [],
+                    "stored": [],
                     "words": []
                 }]
     }
@@ -135,7 +139,12 @@ TestCase {
         const heading = qsTranslate("RecordDetails", data.heading)
         const words = data.words.map(word => qsTranslate("RecordDetails", word))
         const labels = data.lines.map(line => qsTranslate("RecordDetails", line[0]))
+        // A stored word reads in the language, as a word of the window, not in an isolate.
+        const stored = data.stored.map(word => qsTranslate("RecordDetails", word[0]) + ": "
+                                       + qsTranslate(word[2], word[3]))
         verify(catalogue.use("en"))
+        for (let k = 0; k < stored.length; ++k)
+            verify(shown.split("\n").indexOf(stored[k]) >= 0, stored[k] + "\n" + shown)
         verify(heading !== data.heading, heading)
         verify(shown.startsWith(heading + "\n" + "=".repeat(heading.length) + "\n"), shown)
         for (let w = 0; w < words.length; ++w) {

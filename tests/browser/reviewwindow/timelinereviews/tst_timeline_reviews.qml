@@ -26,6 +26,15 @@ Item {
         }
     }
 
+    Component {
+        id: mirroredHolder
+        Item {
+            anchors.fill: parent
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+
     TestCase {
         id: testCase
         name: "TimelineReviews"
@@ -123,7 +132,7 @@ Item {
             compare(field.value, data.text)
             compare(field.color, data.error ? "#FF9B96" : "#D8E5F7")
             const row = view.list.itemAtIndex(data.row)
-            compare(named(row, "rowStatus").text, "TLS 1.3 \u00B7 " + data.text)
+            compare(named(row, "rowStatus").text, "\u2066TLS 1.3\u2069 \u00B7 " + data.text)
             compare(row.accessibleName.endsWith(", " + data.text), true)
         }
 
@@ -491,6 +500,27 @@ Item {
             tryVerify(function () {
                 return view.detailsPane.width === data.minimum
             }, 2000, "details pane " + view.detailsPane.width)
+        }
+
+        // In a mirrored window a value written left to right stands beside its
+        // label, at the right of its cell.
+        function test_mirroredValuesBesideTheirLabels() {
+            const holder = createTemporaryObject(mirroredHolder, root)
+            const view = createTemporaryObject(cookieView, holder, {"reviewModel": fixtures.cookies("cookies-251")})
+            tryCompare(view, "hasSelection", true)
+            let values = 0
+            const visit = function (item) {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === "summaryValue") {
+                        ++values
+                        compare(child.effectiveHorizontalAlignment, Text.AlignRight, child.text)
+                    }
+                    visit(child)
+                }
+            }
+            visit(view.summaryGrid)
+            verify(values > 0)
         }
 
         // Many openings change neither file and leave nothing beside them.

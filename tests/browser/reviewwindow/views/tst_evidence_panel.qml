@@ -209,6 +209,22 @@ Item {
             compare(findChild(panel, "evidenceBrowserFileEmpty").text, "No files are available for this evidence.")
         }
 
+        // A size in a language of long unit words shows whole, beside a name
+        // that gives way.
+        function test_longSizeShowsWhole() {
+            const panel = makePanel(true)
+            tryVerify(() => panel.selectedFile !== null)
+            const big = root.file("a-rather-long-archive-name.zip", "archive", 200550)
+            big.sizeDisplay = "195.85 \u0643\u064A\u0628\u064A\u0628\u0627\u064A\u062A"
+            panel.reviewModel.filesOf["E-1"] = [big]
+            panel.selectEvidenceAt(2)
+            tryVerify(() => panel.visibleFiles.length === 1)
+            let size = null
+            tryVerify(() => (size = findChild(panel, "evidenceBrowserFileSize")) !== null && size.width > 0)
+            verify(!size.truncated, size.text)
+            verify(findChild(panel, "evidenceBrowserFileName").width > 0)
+        }
+
         function test_keys() {
             const panel = makePanel(true)
             tryVerify(() => panel.selectedFile !== null)

@@ -20,10 +20,6 @@ Item {
         }
     }
 
-    TextMetrics {
-        id: metrics
-    }
-
     TestCase {
         id: testCase
         name: "CookieTimeline"
@@ -117,18 +113,26 @@ Item {
                     ]
         }
 
-        // The recorded words as the window's language shows them.
+        // The recorded words as the window's language shows them, in the rows
+        // and their flags; the stored attribute words too.
         function test_wordsFollowTheLanguage_data() {
-            return [{tag: "German", language: "de", added: "HINZUGEFÜGT", main: "HAUPT", split: "GETEILT"},
-                    {tag: "Arabic", language: "ar", added: "مُضاف", main: "الرئيسي", split: "المنقسم"}]
+            return [{tag: "German", language: "de", added: "HINZUGEFÜGT", main: "HAUPT", split: "GETEILT",
+                        words: ["Sicher", "SameSite=GELOCKERT", "=MITTEL", "=NICHT GESETZT"]},
+                    {tag: "Arabic", language: "ar", added: "مُضاف", main: "الرئيسي", split: "المنقسم",
+                        words: ["آمن", "SameSite=متساهل", "=متوسطة", "=غير مُعيَّن"]}]
         }
 
         function test_wordsFollowTheLanguage(data) {
             verify(feed.useCatalogue(data.language))
             const shown = [panel.eventLabel("ADDED"), panel.profileLabel("main"), panel.profileLabel("split")]
+            const flags = panel.cookieFlags(false, true, false, false, "LAX", "", "MEDIUM", false, "UNSET", -1)
             verify(feed.useCatalogue(""))
             compare(shown, [data.added, data.main, data.split])
             compare(panel.profileLabel("main"), "MAIN")
+            for (const word of data.words)
+                verify(flags.indexOf(word) >= 0, word + " in " + flags)
+            for (const english of ["Secure", "LAX", "MEDIUM", "UNSET"])
+                verify(flags.indexOf(english) < 0, english + " in " + flags)
         }
 
         function test_formatting(data) {
@@ -142,10 +146,10 @@ Item {
             compare(panel.displayedValue("", "old", "UNCHANGED"), "")
             compare(panel.cookieFlags(false, true, true, true, "LAX", "2026-01-02T03:04:05.006Z", "MEDIUM", false,
                                       "SECURE", 443),
-                    "Persistent  ·  Secure  ·  HttpOnly  ·  " + ltr("SameSite=LAX") + "  ·  Priority=" + ltr("MEDIUM")
-                    + "  ·  Source=" + ltr("SECURE:443") + "  ·  Expires " + ltr("2026-01-02 03:04:05.006 UTC"))
+                    "Persistent  ·  Secure  ·  HttpOnly  ·  SameSite=LAX  ·  Priority=MEDIUM  ·  Source=SECURE:"
+                    + ltr("443") + "  ·  Expires " + ltr("2026-01-02 03:04:05.006 UTC"))
             compare(panel.cookieFlags(true, false, true, false, "", "2026-01-02T03:04:05.006Z", "", true, "SECURE", -1),
-                    "Session  ·  Effective secure  ·  Partitioned  ·  Source=" + ltr("SECURE"))
+                    "Session  ·  Effective secure  ·  Partitioned  ·  Source=SECURE")
             compare(panel.cookieFlags(false, false, false, false, "", "", "", false, "", 0), "Persistent")
         }
 
@@ -284,8 +288,9 @@ Item {
             feed.cookie("main", "add", "a=1@example.test")
             tryCompare(panel.timelineList, "count", 2)
             const row = rowItem(1)
+            const shownText = panel.buildCookieDetailText(row, true)
             const expected = panel.buildCookieDetailText(row)
-            const summary = "#" + row.sequence + " - example.test - ADDED"
+            const summary = "#" + row.sequence + " - " + ltr("example.test") + " - ADDED"
             const json = row.evidenceRecordJson
             mouseClick(row)
             const dialog = panel.cookieDetailsDialog
@@ -294,11 +299,14 @@ Item {
             compare(dialog.height, 820)
             compare(dialog.x, Math.round((root.width - 1040) / 2))
             compare(panel.selectedDetailSummary, summary)
-            compare(dialog.textArea.text, expected)
+            // Shown with its values in their own direction, copied as stored.
+            compare(dialog.textArea.text, shownText)
+            verify(shownText.indexOf(ltr("example.test")) >= 0)
             compare(dialog.textArea.selectedText, "")
             dialog.textArea.select(3, 9)
             mouseClick(child(dialog.contentItem, "copyAllButton"))
             compare(feed.clipboardText, expected)
+            verify(!/[\u2066-\u2069]/.test(feed.clipboardText))
             compare(dialog.textArea.selectedText, "")
             compare(panel.detailActionMessage, "Complete cookie details copied to clipboard.")
             const marker = "EVIDENCE RECORD JSON (FORMATTED)\n" + "=".repeat(32) + "\n"
@@ -385,26 +393,42 @@ Item {
             compare(found, fixed.length)
         }
 
-        // A time cut by a narrow column keeps its seconds, the part in which the
-        // times of one session differ, and shows whole in its tool tip.
-        function test_cutTimesKeepTheirSeconds() {
+        // Beside the browser a longer language's event and profile words still show whole.
+        function test_wordsShowWholeBesideTheBrowser_data() {
+            return [{tag: "German", language: "de"}, {tag: "Arabic", language: "ar"}]
+        }
+
+        function test_wordsShowWholeBesideTheBrowser(data) {
+            feed.cookie("split", "add", "s=x@split.test")
+            tryCompare(panel.timelineList, "count", 2)
+            verify(feed.useCatalogue(data.language))
+            try {
+                // The program starts in its language: a panel made in it.
+                panel = createTemporaryObject(panelComponent, root, {width: 700})
+                tryCompare(panel.timelineList, "count", 2)
+                verify(panel.compactLayout)
+                let row = null
+                tryVerify(() => (row = rowItem(1)) !== null)
+                const profile = child(row, "profileCell")
+                tryVerify(() => profile.width > 0)
+                verify(!profile.truncated, profile.text)
+                const label = child(row, "eventBadgeLabel")
+                verify(child(row, "eventBadge").width >= label.implicitWidth + 16, label.text)
+            } finally {
+                verify(feed.useCatalogue(""))
+            }
+        }
+
+        // Beside the browser the panel is narrow: an observed time still shows
+        // whole, its date and zone included, in every row.
+        function test_timesShowWhole() {
             panel.width = 700
             verify(panel.compactLayout)
             const cell = child(rowItem(0), "cookieObservedCell")
             verify(cell)
-            tryVerify(() => cell.truncated)
-            const seconds = cell.text.substring(cell.text.lastIndexOf(":"))
-            metrics.font = cell.font
-            metrics.text = cell.text
-            metrics.elideWidth = cell.width - cell.leftPadding - cell.rightPadding
-            metrics.elide = cell.elide
-            verify(metrics.elidedText.endsWith(seconds), metrics.elidedText)
-            mouseMove(cell, cell.width / 2, cell.height / 2)
-            const tip = child(cell, "rrToolTip")
-            tryVerify(() => tip.opened)
-            compare(tip.text, cell.text)
-            mouseMove(root, 1, 1)
-            tryVerify(() => !tip.visible)
+            tryVerify(() => cell.width > 0)
+            verify(!cell.truncated, cell.text)
+            verify(/\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} UTC/.test(cell.text), cell.text)
         }
 
         function test_layoutSwitch() {

@@ -25,10 +25,6 @@ Item {
         SignalSpy {}
     }
 
-    TextMetrics {
-        id: metrics
-    }
-
     TestCase {
         id: testCase
         name: "TlsCertificateTimeline"
@@ -121,6 +117,29 @@ Item {
                            panel.eventLabel("FIRST_OBSERVED"), panel.profileLabel("main")]
             verify(feed.useCatalogue(""))
             compare(shown, [data.failed, data.succeeded + " · " + ltr("4"), data.first, data.main])
+        }
+
+        // Beside the browser a longer language's words still show whole.
+        function test_wordsShowWholeBesideTheBrowser_data() {
+            return [{tag: "German", language: "de"}, {tag: "Arabic", language: "ar"}]
+        }
+
+        function test_wordsShowWholeBesideTheBrowser(data) {
+            verify(feed.useCatalogue(data.language))
+            try {
+                // The program starts in its language: a panel made in it.
+                panel = createTemporaryObject(panelComponent, root, {width: 700})
+                tryCompare(panel.certificateList, "count", 4)
+                verify(panel.compactLayout)
+                const row = rowItem(0)
+                for (const name of ["eventCell", "profileCell", "statusCell"]) {
+                    const cell = child(row, name)
+                    tryVerify(() => cell.width > 0)
+                    verify(!cell.truncated, name + " " + cell.text)
+                }
+            } finally {
+                verify(feed.useCatalogue(""))
+            }
         }
 
         // The row's second line lists what the observation has, without a
@@ -217,8 +236,16 @@ Item {
             tryCompare(dialog, "opened", true)
             compare(dialog.width, 1080)
             compare(dialog.height, 840)
-            compare(panel.selectedDetailSummary, "#" + row.sequence + " · site.test · CHANGED")
-            const report = dialog.textArea.text
+            compare(panel.selectedDetailSummary, "#" + row.sequence + " · " + ltr("site.test") + " · CHANGED")
+            // Shown with its values in their own direction; COPY ALL copies the
+            // record as stored, without the marks.
+            const shown = dialog.textArea.text
+            verify(shown.indexOf("Host: " + ltr("site.test")) >= 0)
+            const copy = child(dialog.contentItem, "detailCopyButton")
+            copy.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            const report = feed.clipboardText
+            verify(!/[\u2066-\u2069]/.test(report))
             compare(field(report, "Leaf SHA-256"), feed.leaf("sha256"))
             compare(field(report, "Subject display name"), "Quorvex Fixture")
             compare(field(report, "Issuer display name"), "Quorvex Test Intermediate")
@@ -229,10 +256,6 @@ Item {
             compare(new Date(field(report, "Expiry UTC")).getTime(), new Date(feed.leaf("enddate")).getTime())
             compare(new Date(field(report, "Effective UTC")).getTime(), new Date(feed.leaf("startdate")).getTime())
             // COPY ALL by keys: Tab reaches it, Space copies.
-            const copy = child(dialog.contentItem, "detailCopyButton")
-            copy.forceActiveFocus(Qt.TabFocusReason)
-            keyClick(Qt.Key_Space)
-            compare(feed.clipboardText, report)
             compare(panel.detailActionMessage, "Complete TLS certificate evidence copied to clipboard.")
             const marker = "EVIDENCE RECORD JSON (FORMATTED)\n" + "=".repeat(32) + "\n"
             const section = report.substring(report.indexOf(marker) + marker.length)
@@ -242,6 +265,26 @@ Item {
             tryCompare(dialog, "opened", false)
             compare(closed.count, 0)
             compare(panel.selectedDetailText, "")
+        }
+
+        // The live record reads in the window's language, its stored words
+        // too; COPY ALL keeps the record as stored, in English.
+        function test_detailsInTheWindowsLanguage() {
+            const row = rowItem(2)
+            verify(feed.useCatalogue("de"))
+            panel.openCertificateDetails(row)
+            const dialog = panel.certificateDetailsDialog
+            tryCompare(dialog, "opened", true)
+            const shown = dialog.textArea.text
+            compare(panel.selectedDetailSummary, "#" + row.sequence + " · " + ltr("site.test") + " · GEÄNDERT")
+            verify(shown.startsWith("BEOBACHTUNGSIDENTITÄT\n"), shown.substring(0, 40))
+            verify(shown.indexOf("Ereignistyp: GEÄNDERT\n") >= 0)
+            panel.copyAllDetails()
+            verify(feed.useCatalogue(""))
+            verify(feed.clipboardText.startsWith("OBSERVATION IDENTITY\n"))
+            verify(feed.clipboardText.indexOf("Event type: CHANGED\n") >= 0)
+            dialog.close()
+            tryCompare(dialog, "opened", false)
         }
 
         function test_smallWindowPopup() {
@@ -283,26 +326,16 @@ Item {
             compare(found, fixed.length)
         }
 
-        // Beside the browser the observed time is cut: what is left of it keeps
-        // its seconds, and the tool tip shows it whole.
-        function test_cutTimesKeepTheirSeconds() {
+        // Beside the browser the panel is narrow: an observed time still shows
+        // whole, its date and zone included, in every row.
+        function test_timesShowWhole() {
             panel.width = 700
             verify(panel.compactLayout)
             const cell = child(rowItem(0), "certificateObservedCell")
             verify(cell)
-            tryVerify(() => cell.truncated)
-            const seconds = cell.text.substring(cell.text.lastIndexOf(":"))
-            metrics.font = cell.font
-            metrics.text = cell.text
-            metrics.elideWidth = cell.width - cell.leftPadding - cell.rightPadding
-            metrics.elide = cell.elide
-            verify(metrics.elidedText.endsWith(seconds), metrics.elidedText)
-            mouseMove(cell, cell.width / 2, cell.height / 2)
-            const tip = child(cell, "rrToolTip")
-            tryVerify(() => tip.opened)
-            compare(tip.text, cell.text)
-            mouseMove(root, 1, 1)
-            tryVerify(() => !tip.visible)
+            tryVerify(() => cell.width > 0)
+            verify(!cell.truncated, cell.text)
+            verify(/\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} UTC/.test(cell.text), cell.text)
         }
 
         function test_layoutSwitch() {

@@ -3,8 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-
-class QWindow;
+#include <QWindow>
 
 // The C++ side of a QML control that watches the window of one of its items
 // (its "target"): follows the target to its window, and filters that window's

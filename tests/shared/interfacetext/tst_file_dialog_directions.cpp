@@ -3,8 +3,8 @@
 // sizes and dates isolated, and what the dialog returns is the plain path. A
 // left-to-right dialog is left as it is.
 
-#include "manager/startup/FileDialogDirections.h"
-#include "manager/startup/WidgetDialogStyle.h"
+#include "shared/interfacetext/FileDialogDirections.h"
+#include "shared/interfacetext/WidgetDialogStyle.h"
 
 #include <QApplication>
 #include <QCommonStyle>

@@ -1,5 +1,6 @@
-#include "manager/controls/TargetWindowFilter.h"
+#include "shared/interfacetext/TargetWindowFilter.h"
 
+#include <QQuickWindow>
 #include <QWindow>
 
 TargetWindowFilter::TargetWindowFilter(QObject* parent) : QObject(parent) {}

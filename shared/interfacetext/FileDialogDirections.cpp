@@ -1,4 +1,6 @@
-#include "manager/startup/FileDialogDirections.h"
+#include "shared/interfacetext/FileDialogDirections.h"
+
+#include "core/util/DisplayText.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,10 +21,6 @@ namespace {
 constexpr int FileSystemSizeColumn = 1;
 constexpr int FileSystemDateColumn = 3;
 
-// Left-to-right isolate and its end.
-constexpr QChar FileValueIsolate(0x2066);
-constexpr QChar FileValueIsolateEnd(0x2069);
-
 constexpr char FileDialogAdjustedProperty[] = "quorvexDirectionsAdjusted";
 
 } // namespace
@@ -35,7 +33,7 @@ QVariant IsolatedFileValues::data(const QModelIndex& index, int role) const
     const QString text = value.toString();
     if (text.isEmpty())
         return value;
-    return QString(FileValueIsolate + text + FileValueIsolateEnd);
+    return DisplayText::leftToRight(text);
 }
 
 void FileDialogDirections::adjust(QFileDialog* dialog)

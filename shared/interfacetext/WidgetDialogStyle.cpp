@@ -1,4 +1,4 @@
-#include "manager/startup/WidgetDialogStyle.h"
+#include "shared/interfacetext/WidgetDialogStyle.h"
 
 #include <QApplication>
 #include <QPainter>

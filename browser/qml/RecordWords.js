@@ -1,0 +1,101 @@
+.pragma library
+
+// The stored words of the cookie and TLS certificate records (event types,
+// browser sides, load states and cookie attributes) in the interface's
+// language, for the live panels and the review alike. A word these tables do
+// not know is shown as stored; the records keep and copy their stored English.
+
+function textOf(value) {
+    return value === undefined || value === null ? "" : String(value)
+}
+
+function sameWord(first, second) {
+    return textOf(first).toUpperCase().replace(/[_ -]/g, "") === textOf(second).toUpperCase().replace(/[_ -]/g, "")
+}
+
+// A stored word as a record shows it: in the interface's language through
+// `translate`, or as stored where the language writes it the same (English),
+// so that the record reads as its copy does.
+function recordWord(value, translate) {
+    const shown = translate(value)
+    return sameWord(shown, value) ? textOf(value) : shown
+}
+
+// A cookie event type ("ADDED", "EXISTING_AT_SESSION_START", ...).
+function cookieEvent(value) {
+    const type = textOf(value).toUpperCase()
+    switch (type) {
+    case "ADDED": return qsTranslate("CookieTimeline", "ADDED")
+    case "UPDATED": return qsTranslate("CookieTimeline", "UPDATED")
+    case "REMOVED": return qsTranslate("CookieTimeline", "REMOVED")
+    case "UNCHANGED": return qsTranslate("CookieTimeline", "UNCHANGED")
+    case "EXISTING_AT_SESSION_START": return qsTranslate("CookieTimeline", "EXISTING")
+    case "PRESENT_IN_STARTUP_SNAPSHOT": return qsTranslate("CookieTimeline", "SNAPSHOT")
+    default: return type.replace(/_/g, " ")
+    }
+}
+
+// A TLS certificate observation's event type ("FIRST_OBSERVED", ...).
+function certificateEvent(value) {
+    const type = textOf(value).toUpperCase()
+    switch (type) {
+    case "FIRST_OBSERVED": return qsTranslate("TlsCertificateTimeline", "FIRST OBSERVED")
+    case "REOBSERVED": return qsTranslate("TlsCertificateTimeline", "REOBSERVED")
+    case "CHANGED": return qsTranslate("TlsCertificateTimeline", "CHANGED")
+    default: return type.replace(/_/g, " ")
+    }
+}
+
+// The browser side of a record ("main", "split").
+function profile(value) {
+    const side = textOf(value).toLowerCase()
+    if (side === "main")
+        return qsTranslate("CookieTimeline", "MAIN")
+    if (side === "split")
+        return qsTranslate("CookieTimeline", "SPLIT")
+    return side.toUpperCase()
+}
+
+// How a page load ended ("SUCCEEDED", "FAILED", "STOPPED", "UNKNOWN").
+function loadStatus(value) {
+    const status = textOf(value)
+    switch (status) {
+    case "SUCCEEDED": return qsTranslate("TlsCertificateTimeline", "SUCCEEDED")
+    case "FAILED": return qsTranslate("TlsCertificateTimeline", "FAILED")
+    case "STOPPED": return qsTranslate("TlsCertificateTimeline", "STOPPED")
+    case "UNKNOWN": return qsTranslate("TlsCertificateTimeline", "UNKNOWN")
+    default: return status
+    }
+}
+
+// A status as the recorder gives it ("FAILED", "SUCCEEDED · 4"): its load word
+// in the interface's language, the rest as given.
+function statusText(statusText, terminalStatus) {
+    const text = textOf(statusText)
+    const status = textOf(terminalStatus)
+    if (status === "" || !text.startsWith(status))
+        return text
+    return loadStatus(status) + text.substring(status.length)
+}
+
+// A cookie's SameSite, priority, source scheme or source type word ("LAX",
+// "MEDIUM", "UNSET", "SCRIPT", ...).
+function cookieAttribute(value) {
+    const word = textOf(value)
+    switch (word) {
+    case "UNSPECIFIED": return qsTranslate("CookieReview", "UNSPECIFIED")
+    case "NONE": return qsTr("NONE")
+    case "LAX": return qsTr("LAX")
+    case "STRICT": return qsTr("STRICT")
+    case "LOW": return qsTr("LOW")
+    case "MEDIUM": return qsTr("MEDIUM")
+    case "HIGH": return qsTr("HIGH")
+    case "UNSET": return qsTr("UNSET")
+    case "NON_SECURE": return qsTr("NON-SECURE")
+    case "SECURE": return qsTr("SECURE")
+    case "SCRIPT": return qsTr("SCRIPT")
+    case "OTHER": return qsTr("OTHER")
+    case "UNKNOWN": return qsTranslate("TlsCertificateTimeline", "UNKNOWN")
+    default: return word
+    }
+}

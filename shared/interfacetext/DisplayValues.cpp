@@ -1,0 +1,53 @@
+#include "shared/interfacetext/DisplayValues.h"
+
+#include "shared/interfacetext/PointerOverItem.h"
+
+#include "core/util/DisplayText.h"
+#include "core/util/Util.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+QString DisplayValues::decimal(double value, int decimals)
+{
+    return DisplayText::decimal(value, decimals);
+}
+
+QString DisplayValues::megabytes(double bytes)
+{
+    return DisplayText::firstStrong(Util::sizeToMB(qint64(bytes)));
+}
+
+QString DisplayValues::binarySize(double bytes)
+{
+    return DisplayText::firstStrong(DisplayText::binarySize(qint64(bytes), 2));
+}
+
+QString DisplayValues::evidenceType(const QString& storedType)
+{
+    return DisplayText::evidenceType(storedType);
+}
+
+QString DisplayValues::leftToRight(const QString& value)
+{
+    return DisplayText::leftToRight(value);
+}
+
+QString DisplayValues::firstStrong(const QString& value)
+{
+    return DisplayText::firstStrong(value);
+}
+
+void DisplayValues::copyShown(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(DisplayText::withoutIsolates(text), QClipboard::Clipboard);
+}
+
+void DisplayValues::registerQmlType()
+{
+    qmlRegisterSingletonType<DisplayValues>("Quorvex.Display", 1, 0, "DisplayValues",
+                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new DisplayValues; });
+    qmlRegisterType<PointerOverItem>("Quorvex.Display", 1, 0, "PointerOverItem");
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What the Qt Quick views of both programs ask of the shown values: numbers in
+// the interface language and values in their own direction, as
+// core/util/DisplayText gives them to C++. The QML singleton "DisplayValues" of
+// module "Quorvex.Display" 1.0.
+class DisplayValues : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString decimal(double value, int decimals);
+    // A size in decimal megabytes ("9.96 MB") and one in binary units, each in
+    // its own direction inside a sentence.
+    Q_INVOKABLE static QString megabytes(double bytes);
+    Q_INVOKABLE static QString binarySize(double bytes);
+    // A stored evidence type in the interface language.
+    Q_INVOKABLE static QString evidenceType(const QString& storedType);
+    Q_INVOKABLE static QString leftToRight(const QString& value);
+    Q_INVOKABLE static QString firstStrong(const QString& value);
+    // Puts a shown text on the clipboard without the isolates the views added.
+    Q_INVOKABLE static void copyShown(const QString& text);
+
+    // Registers this singleton and PointerOverItem.
+    static void registerQmlType();
+};
