@@ -154,8 +154,7 @@ bool SevenZipProcess::start(const QStringList& arguments, const QString* passwor
     for (QByteArray& argument : argumentBytes)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    QProcessEnvironment environment = ChildProcessEnvironment::cleaned();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const QProcessEnvironment environment = ChildProcessEnvironment::cleaned();
     std::vector<QByteArray> environmentBytes;
     for (const QString& entry : environment.toStringList())
         environmentBytes.push_back(entry.toLocal8Bit());

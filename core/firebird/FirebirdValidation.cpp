@@ -1,6 +1,7 @@
 #include "core/firebird/FirebirdValidation.h"
 
 #include "core/firebird/FirebirdEmbedded.h"
+#include "core/process/CharacterLocale.h"
 #include "core/services/ServiceSettings.h"
 
 #include <QCryptographicHash>
@@ -71,7 +72,7 @@ FirebirdValidation::Outcome FirebirdValidation::validate(const QString& database
         arguments << QStringLiteral("-no_update");
     arguments << QFileInfo(databasePath).absoluteFilePath();
     QProcess gfix;
-    gfix.setProcessEnvironment(environment);
+    gfix.setProcessEnvironment(CharacterLocale::withUtf8Characters(environment));
     gfix.start(program, arguments);
     if (!gfix.waitForStarted()) {
         outcome.errorText = QStringLiteral("gfix could not be started: %1").arg(gfix.errorString());

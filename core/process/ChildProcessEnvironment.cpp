@@ -1,6 +1,7 @@
 #include "core/process/ChildProcessEnvironment.h"
 
 #include "core/library/SessionVariables.h"
+#include "core/process/CharacterLocale.h"
 
 #include <QProcess>
 
@@ -23,7 +24,7 @@ QProcessEnvironment cleaned(const QProcessEnvironment& environment)
     QProcessEnvironment result = environment;
     for (const QString& name : removedNames())
         result.remove(name);
-    return result;
+    return CharacterLocale::withUtf8Characters(result);
 }
 
 QProcessEnvironment cleaned()

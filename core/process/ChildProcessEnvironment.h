@@ -12,7 +12,9 @@ class QProcess;
 // engine's variables (a TLS key log, memory tunables, the DevTools endpoint,
 // engine switches), without the session's secrets and without the descriptor of
 // a secret hand-over meant for us. Without SSLKEYLOGFILE no tool appends its TLS
-// keys to the acquisition's key log.
+// keys to the acquisition's key log. Each child reads and writes file names and
+// text as UTF-8 (CharacterLocale::withUtf8Characters), also where our own
+// session has the C locale.
 namespace ChildProcessEnvironment {
 
 // The names that no child process receives.

@@ -1,5 +1,7 @@
 #include "ftsudr/support/IndexLock.h"
 
+#include <lucene++/StringUtils.h>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -82,7 +84,10 @@ namespace FtsUDR {
 
 Lucene::FSDirectoryPtr openIndexDirectory(const std::filesystem::path& path)
 {
-    return Lucene::FSDirectory::open(path.wstring(), Lucene::newLucene<Lucene::FlockLockFactory>(path));
+    // The path's bytes are UTF-8: path::wstring() converts through the classic C++
+    // locale, which throws on a folder name outside ASCII.
+    return Lucene::FSDirectory::open(Lucene::StringUtils::toUnicode(path.native()),
+                                     Lucene::newLucene<Lucene::FlockLockFactory>(path));
 }
 
 } // namespace FtsUDR

@@ -1,5 +1,7 @@
 #include "recorder/sound/SoundServerTools.h"
 
+#include "core/process/ChildProcessEnvironment.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -72,6 +74,7 @@ QString commandOutput(const QString& program, const QStringList& arguments, bool
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
+    ChildProcessEnvironment::apply(process);
     process.start(path, arguments, QIODevice::ReadOnly);
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

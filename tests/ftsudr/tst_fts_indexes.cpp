@@ -193,7 +193,8 @@ private slots:
         QString error;
         QVERIFY2(root.setUp(&error), qPrintable(error));
         database = root.databasePath(QStringLiteral("indexes.fdb"));
-        ftsDirectory = root.path() + QStringLiteral("/data/fts");
+        // Outside ASCII, as an index folder below a home such as /home/josé is.
+        ftsDirectory = root.path() + QStringLiteral("/data/fts M\u00fcller \u65e5");
         QVERIFY(QDir().mkpath(ftsDirectory));
         QVERIFY(root.createDatabase(database, QString::fromUtf8(fixtureScript)));
         QVERIFY(root.writeFtsIni(database, ftsDirectory));
@@ -678,7 +679,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, shown);
         QVERIFY(QDir().mkpath(ftsDirectory + QStringLiteral("/sub/dir")));
-        QVERIFY(root.writeSettings(QStringLiteral("data/fts/sentinel"), "kept"));
+        QVERIFY(
+            root.writeSettings(QDir(root.path()).relativeFilePath(ftsDirectory) + QStringLiteral("/sentinel"), "kept"));
         const QString parent = QFileInfo(ftsDirectory).path();
         const QStringList before = listing(parent);
         const QString path = ftsDirectory + QLatin1Char('/') + shown;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/process/ChildProcessEnvironment.h"
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
@@ -29,11 +30,13 @@ struct Output
 
 // bsdtar (libarchive); its input is a folder, so that a prompt for a passphrase
 // fails at once (at the end of an empty input it tries the empty passphrase
-// again and again, for seconds, before it gives up).
+// again and again, for seconds, before it gives up). It lists names outside
+// ASCII only under a UTF-8 locale, which the environment of our tools has.
 inline Output bsdtar(const QStringList& arguments)
 {
     QProcess process;
     process.setStandardInputFile(QStringLiteral("/"));
+    ChildProcessEnvironment::apply(process);
     process.start(QStringLiteral("/usr/bin/bsdtar"), arguments);
     Output result;
     if (!process.waitForFinished(60000))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/firebird/FirebirdEmbedded.h"
+#include "core/process/ChildProcessEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,10 @@
 #include <QUuid>
 
 // Firebird databases for tests, made and inspected with isql-fb under the same
-// embedded configuration as the library. A database is used by one process at
-// a time (Super mode), so isql-fb runs only while the test's connections are closed.
+// embedded configuration as the library, in the environment our programs give
+// their tools (in the C locale isql-fb drops a script's bytes outside ASCII). A
+// database is used by one process at a time (Super mode), so isql-fb runs only
+// while the test's connections are closed.
 namespace FirebirdTestSupport {
 
 inline QString isqlProgram()
@@ -28,7 +31,7 @@ inline QString runIsql(const QString& script, const QString& database = QString(
 {
     FirebirdEmbedded::prepare();
     QProcess process;
-    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.setProcessEnvironment(ChildProcessEnvironment::cleaned());
     QStringList arguments{QStringLiteral("-q"), QStringLiteral("-user"), FirebirdEmbedded::user()};
     if (!FirebirdEmbedded::password().isEmpty())
         arguments << QStringLiteral("-password") << FirebirdEmbedded::password();
@@ -117,7 +120,7 @@ inline QString validate(const QString& path, int* exitCode = nullptr)
 {
     FirebirdEmbedded::prepare();
     QProcess process;
-    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.setProcessEnvironment(ChildProcessEnvironment::cleaned());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),
                                            FirebirdEmbedded::user(), path});

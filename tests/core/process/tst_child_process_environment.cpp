@@ -1,7 +1,8 @@
 // Outside programs started by our code (7zz for the archives, openssl for the
 // RFC 3161 time stamps) get the environment without the web engine's variables
 // and without the session's secrets, while those are set in this process: read
-// from /proc/<pid>/environ of the running program.
+// from /proc/<pid>/environ of the running program. Whatever locale the session
+// has, they handle characters as UTF-8.
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/process/ChildProcessEnvironment.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+
+using Variables = QMap<QString, QString>;
 
 const QList<QPair<QByteArray, QByteArray>> Inherited = {
     {"SSLKEYLOGFILE", "/tmp/acquisition.PCAPNG-TLSKeys.log"},
@@ -82,6 +86,52 @@ private slots:
             QVERIFY2(!cleaned.contains(QString::fromLatin1(name)), name.constData());
         QCOMPARE(cleaned.value("TST_CHILD_NEIGHBOUR"), "kept-7f3a");
         QVERIFY(cleaned.contains("PATH"));
+    }
+
+    // The locale variables as a session may set them, and what a child gets: the
+    // C library of the child then reads and writes UTF-8.
+    void utf8Characters_data()
+    {
+        QTest::addColumn<Variables>("session");
+        QTest::addColumn<Variables>("child");
+        const Variables none;
+        QTest::newRow("none set") << none << Variables{{"LC_CTYPE", "C.UTF-8"}};
+        QTest::newRow("C") << Variables{{"LANG", "C"}} << Variables{{"LANG", "C"}, {"LC_CTYPE", "C.UTF-8"}};
+        QTest::newRow("POSIX characters, UTF-8 otherwise") << Variables{{"LANG", "C.UTF-8"}, {"LC_CTYPE", "POSIX"}}
+                                                           << Variables{{"LANG", "C.UTF-8"}, {"LC_CTYPE", "C.UTF-8"}};
+        QTest::newRow("LC_ALL overrides the rest") << Variables{{"LC_ALL", "C"}, {"LC_CTYPE", "C.UTF-8"}}
+                                                   << Variables{{"LC_ALL", "C.UTF-8"}, {"LC_CTYPE", "C.UTF-8"}};
+        QTest::newRow("an empty LC_ALL is none")
+            << Variables{{"LC_ALL", ""}, {"LANG", "POSIX"}}
+            << Variables{{"LC_ALL", ""}, {"LANG", "POSIX"}, {"LC_CTYPE", "C.UTF-8"}};
+        QTest::newRow("a language not installed in UTF-8")
+            << Variables{{"LANG", "xx_YY.ISO-8859-1@euro"}}
+            << Variables{{"LANG", "xx_YY.ISO-8859-1@euro"}, {"LC_CTYPE", "C.UTF-8"}};
+        QTest::newRow("UTF-8 already") << Variables{{"LC_ALL", "C.utf8"}, {"LANG", "C"}}
+                                       << Variables{{"LC_ALL", "C.utf8"}, {"LANG", "C"}};
+    }
+
+    void utf8Characters()
+    {
+        QFETCH(Variables, session);
+        QFETCH(Variables, child);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("TST_CHILD_NEIGHBOUR"), QStringLiteral("kept-7f3a"));
+        for (auto it = session.cbegin(); it != session.cend(); ++it)
+            environment.insert(it.key(), it.value());
+        const QProcessEnvironment cleaned = ChildProcessEnvironment::cleaned(environment);
+        Variables given;
+        for (const QString& name : cleaned.keys())
+            if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG"))
+                given.insert(name, cleaned.value(name));
+        QCOMPARE(given, child);
+        QCOMPARE(cleaned.value(QStringLiteral("TST_CHILD_NEIGHBOUR")), QStringLiteral("kept-7f3a"));
+
+        QProcess locale;
+        locale.setProcessEnvironment(cleaned);
+        locale.start(QStringLiteral("/usr/bin/locale"), {QStringLiteral("charmap")});
+        QVERIFY(locale.waitForFinished(30000));
+        QCOMPARE(locale.readAllStandardOutput().trimmed(), QByteArray("UTF-8"));
     }
 
     // Reading a secure download back: 7zz streams 4 MiB to us and waits on the

@@ -412,8 +412,9 @@ void TestIntegrityVerifier::destructionWaitsForTheRun()
 
 // Linux names that the hash lists escape: a backslash (such as temp\domain at
 // an acquisition's root beside the domain cache it is not), a line separator and
-// a delete character. Sealed by the sealing, packed by the case closure, the case
-// and its acquisition verify as the controller checks them.
+// a delete character; and letters outside ASCII. Sealed by the sealing, packed by
+// the case closure, the case and its acquisition verify as the controller checks
+// them, also in the C locale (the variant tst_integrity_verifier_c_locale).
 void TestIntegrityVerifier::ownClosedCaseWithUnusualNamesVerifies()
 {
     QTemporaryDir data;
@@ -423,7 +424,8 @@ void TestIntegrityVerifier::ownClosedCaseWithUnusualNamesVerifies()
     Storage storage(&session, data.path(), false);
     const QString folder = storage.AcquisitionDirecotry();
     const QStringList unusual{QStringLiteral("temp\\domain"), QStringLiteral("line%1break.txt").arg(QChar(0x2028)),
-                              QStringLiteral("del%1.txt").arg(QChar(0x7f))};
+                              QStringLiteral("del%1.txt").arg(QChar(0x7f)),
+                              QStringLiteral("Aussage M\u00fcller \u65e5.txt")};
     QVERIFY(writeFile(folder + QStringLiteral("/page.html"), "<html>page</html>"));
     QVERIFY(writeFile(folder + QStringLiteral("/temp/domain/cache"), "cache"));
     for (const QString& name : unusual)
