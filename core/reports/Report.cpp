@@ -4,6 +4,7 @@
 #include "core/records/SystemVars.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportWrapping.h"
+#include "core/util/DisplayText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -210,7 +211,7 @@ void paintReportHeader(QPainter& painter, const QRectF& area, const ReportCustom
         const double room = geometry.textWidth / k;
         // On a right-to-left page the address keeps its own order, flush with the title's right edge.
         const double right = titleDocument.size().width();
-        const QString site = mirrored ? QChar(0x2068) + headerSubtitle + QChar(0x2069) : headerSubtitle;
+        const QString site = mirrored ? DisplayText::firstStrong(headerSubtitle) : headerSubtitle;
         const int alignment = mirrored ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
         reportSqueezedText(painter,
                            QRectF(mirrored ? right - room : 0, titleDocument.size().height(), room, siteHeight), room,
@@ -241,7 +242,7 @@ void paintEvidenceFooter(QPainter& painter, const QRectF& area, const QString& f
         const double free = std::max(area.width() - (pageTextWidth + 2) - 16, 1.0);
         if (mirrored)
             reportSqueezedText(painter, QRectF(area.right() - free, area.top(), free, area.height()), free,
-                               QChar(0x2068) + footerText + QChar(0x2069),
+                               DisplayText::firstStrong(footerText),
                                Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine);
         else
             reportSqueezedText(painter, area, free, footerText,
@@ -302,9 +303,7 @@ double Report::numberColumnWidth(double share) const
 QString Report::valueText(const QString& value) const
 {
     // First strong isolate: a value keeps its own direction inside a right-to-left line.
-    if (!rightToLeft() || value.isEmpty())
-        return value;
-    return QChar(0x2068) + value + QChar(0x2069);
+    return rightToLeft() ? DisplayText::firstStrong(value) : value;
 }
 
 void Report::ChageSize(const int& size)

@@ -4,6 +4,7 @@
 #include "core/records/SystemVars.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportPainting.h"
+#include "core/util/DisplayText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -171,7 +172,7 @@ void LocalEvidenceDocument::appendSectionTable(const QString& title, const Rows&
         labelCursor.setBlockFormat(towardsValue);
         labelCursor.insertText(label + QLatin1Char(':'), labelText);
         // A value keeps its own direction inside a right-to-left line.
-        const QString shown = mirrored && !value.isEmpty() ? QChar(0x2068) + value + QChar(0x2069) : value;
+        const QString shown = mirrored ? DisplayText::firstStrong(value) : value;
         cellCursor(row, valueColumn).insertText(shown, baseFormat);
         ++row;
     }

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
@@ -223,4 +224,13 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
 bool AcquisitionHashList::CreateHashList(const QString& path, const bool& recursive, const Progress& progress)
 {
     return TryCreateHashList(path, recursive, progress, nullptr);
+}
+
+bool AcquisitionHashList::readFile(const QString& path, QList<Line>* lines)
+{
+    constexpr qint64 limit = 256LL * 1024 * 1024;
+    const QFileInfo info(path);
+    QFile file(path);
+    return info.isFile() && !info.isSymLink() && info.size() <= limit && file.open(QIODevice::ReadOnly) &&
+           parse(file.readAll(), lines);
 }

@@ -52,4 +52,7 @@ public:
     };
     // The lines of a list; false when the header or a line is not of this form.
     static bool parse(const QByteArray& text, QList<Line>* lines);
+    // The lines of a list file: a regular file, no link, of at most 256 MiB;
+    // false when it is none or not of this form.
+    static bool readFile(const QString& path, QList<Line>* lines);
 };

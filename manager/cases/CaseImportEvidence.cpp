@@ -20,17 +20,12 @@ namespace CaseImportEvidence {
 
 namespace {
 
-constexpr qint64 evidenceHashListLimit = 256LL * 1024 * 1024;
-
 // The lines of the hash list by their names without the leading "/"; false when
 // the list is missing or not of its form.
 bool readHashList(const QString& path, QHash<QString, AcquisitionHashList::Line>* lines)
 {
-    const QFileInfo info(path);
-    QFile file(path);
     QList<AcquisitionHashList::Line> parsed;
-    if (!info.isFile() || info.isSymLink() || info.size() > evidenceHashListLimit || !file.open(QIODevice::ReadOnly) ||
-        !AcquisitionHashList::parse(file.readAll(), &parsed))
+    if (!AcquisitionHashList::readFile(path, &parsed))
         return false;
     for (const AcquisitionHashList::Line& line : std::as_const(parsed))
         lines->insert(line.name.mid(1), line);

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
@@ -20,7 +19,6 @@ namespace {
 
 const QString stampSummaryEnd = QStringLiteral("-summary.json");
 const QString stampReplyEnd = QStringLiteral("-summary.json.tsr");
-constexpr qint64 stampListLimit = 256LL * 1024 * 1024;
 
 } // namespace
 
@@ -96,11 +94,8 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
 QStringList hashListReplies(const QString& hashList)
 {
     QStringList named;
-    QFile file(hashList);
-    const QFileInfo info(hashList);
     QList<AcquisitionHashList::Line> lines;
-    if (!info.isFile() || info.isSymLink() || info.size() > stampListLimit || !file.open(QIODevice::ReadOnly) ||
-        !AcquisitionHashList::parse(file.readAll(), &lines)) {
+    if (!AcquisitionHashList::readFile(hashList, &lines)) {
         qCritical().noquote() << "Case import could not read the case hash list" << hashList;
         return named;
     }
