@@ -138,14 +138,19 @@ bool sniffIsWebPageType(const QMimeType& type)
     return false;
 }
 
+// The media types that a file's name (its last path component) gives.
+// Thread-safe: the previews ask from workers and from the interface.
+QList<QMimeType> sniffTypesOfName(const QString& fileName)
+{
+    const QMimeDatabase database;
+    return database.mimeTypesForFileName(fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
 } // namespace
 
 TextFileSniff::NameType TextFileSniff::typeOfName(const QString& fileName)
 {
-    // Thread-safe: the previews ask from workers and from the interface.
-    const QMimeDatabase database;
-    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
-    const QList<QMimeType> types = database.mimeTypesForFileName(name);
+    const QList<QMimeType> types = sniffTypesOfName(fileName);
     bool allText = true;
     bool known = false;
     for (const QMimeType& type : types) {
@@ -163,9 +168,7 @@ TextFileSniff::NameType TextFileSniff::typeOfName(const QString& fileName)
 
 bool TextFileSniff::isCommaSeparated(const QString& fileName)
 {
-    const QMimeDatabase database;
-    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
-    const QList<QMimeType> types = database.mimeTypesForFileName(name);
+    const QList<QMimeType> types = sniffTypesOfName(fileName);
     return std::any_of(types.cbegin(), types.cend(),
                        [](const QMimeType& type) { return type.inherits(QStringLiteral("text/csv")); });
 }

@@ -45,8 +45,7 @@ Control {
     readonly property string eventTitle: qsTr("EVENT")
     readonly property string profileTitle: qsTr("PROFILE")
     // A time shows whole, its date and zone included, however narrow the panel.
-    readonly property real timeColumnWidth: Math.max(170, Math.ceil(timeMetrics.advanceWidth) + 22,
-                                                     eventTable.titleWidth(timeTitle))
+    readonly property real timeColumnWidth: Math.max(170, eventTable.timeWidth, eventTable.titleWidth(timeTitle))
     // The event and profile words show whole in the window's language.
     readonly property real eventColumnWidth: Math.max(compactLayout ? 105 : 140, eventTable.titleWidth(eventTitle),
                                                       eventTable.badgeWidth(["ADDED", "UPDATED", "REMOVED", "UNCHANGED",
@@ -62,13 +61,6 @@ Control {
 
     readonly property ForensicPanelTheme panelTheme: ForensicPanelTheme {
         screenshotMode: panel.screenshotMode
-    }
-
-    // The widest time a cell shows, in the cells' font.
-    TextMetrics {
-        id: timeMetrics
-        font.pixelSize: 11
-        text: "0000-00-00 00:00:00.000 UTC"
     }
     readonly property alias filteredTimeline: filteredTimeline
     readonly property ListView timelineList: eventTable.list

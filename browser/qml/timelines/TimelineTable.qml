@@ -35,6 +35,9 @@ Rectangle {
     function badgeWidth(words) {
         return widest(badgeFont, words) + 16 + 18
     }
+    // The width at which a time cell shows the widest time whole, its date and
+    // zone included.
+    readonly property real timeWidth: Math.ceil(timeMetrics.advanceWidth) + 22
     // A laid-out text is up to a pixel wider than its advance.
     function widest(metrics, words) {
         let width = 0
@@ -57,6 +60,12 @@ Rectangle {
         id: badgeFont
         font.pixelSize: 9
         font.bold: true
+    }
+    // The widest time a cell shows, in the cells' font.
+    TextMetrics {
+        id: timeMetrics
+        font.pixelSize: 11
+        text: "0000-00-00 00:00:00.000 UTC"
     }
 
     radius: 9
