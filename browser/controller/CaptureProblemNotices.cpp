@@ -39,9 +39,7 @@ void CaptureProblemNotices::captureFailed(const AcquisitionStartupProtocol::Capt
     // Recorded as it is told, so that the chain of custody stays in order; its
     // words name the failure's own time. The case manager records it at the end
     // when the chain of custody lacks it.
-    if (m_record)
-        m_record(new Event(Enums::EventType::Exception, AcquisitionStartupProtocol::captureFailureNote(failure),
-                           Enums::EvidenceType::Unknown));
+    recordNote(AcquisitionStartupProtocol::captureFailureNote(failure));
     emit messageRequested(captureFailureText(failure));
 }
 
@@ -51,8 +49,7 @@ void CaptureProblemNotices::storeStopped(const QDateTime& time, const QString& r
         qWarning().noquote() << "The traffic store stopped again:" << reason;
         return;
     }
-    if (m_record)
-        m_record(new Event(Enums::EventType::Exception, storeStopNote(time, reason), Enums::EvidenceType::Unknown));
+    recordNote(storeStopNote(time, reason));
     if (!AcquisitionMetaOperations::AddTrafficStoreStop(m_database.data(), m_session, time, reason))
         qCritical().noquote() << "The traffic store's stop could not be recorded in the acquisition's meta";
     emit messageRequested(storeStopText(time, reason));
@@ -61,12 +58,16 @@ void CaptureProblemNotices::storeStopped(const QDateTime& time, const QString& r
 void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString& address, const QString& reason)
 {
     qCritical().noquote() << "A tab's traffic is not captured:" << address << reason;
-    if (m_record)
-        m_record(new Event(Enums::EventType::Exception, tabNotCapturedNote(time, address, reason),
-                           Enums::EvidenceType::Unknown));
+    recordNote(tabNotCapturedNote(time, address, reason));
     if (!AcquisitionMetaOperations::AddTabNotCaptured(m_database.data(), m_session, time, address, reason))
         qCritical().noquote() << "The tab that is not captured could not be recorded in the acquisition's meta";
     emit messageRequested(tabNotCapturedText(time, address, reason));
+}
+
+void CaptureProblemNotices::recordNote(const QString& note)
+{
+    if (m_record)
+        m_record(new Event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown));
 }
 
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)

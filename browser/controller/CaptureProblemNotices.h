@@ -53,6 +53,9 @@ signals:
     void messageRequested(const QString& message);
 
 private:
+    // Records the problem's words in the chain of custody.
+    void recordNote(const QString& note);
+
     QSharedPointer<AcquisitionDatabase> m_database;
     QSharedPointer<SessionInfo> m_session;
     RecordEvent m_record;

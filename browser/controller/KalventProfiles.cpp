@@ -56,6 +56,13 @@ QString profileLoadStatus(QWebEngineLoadingInfo::LoadStatus status)
     }
 }
 
+// The address a view shows the investigator: "about:blank" for none.
+QString shownAddress(const QQuickWebEngineView* view)
+{
+    const QString shown = WebEngineLayer::withoutMarker(view->url().toString());
+    return shown.isEmpty() ? QStringLiteral("about:blank") : shown;
+}
+
 } // namespace
 
 void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isSplit)
@@ -111,10 +118,7 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
     const auto notCaptured = [this, observed](QObject* page, const QString& reason) {
         if (!observed || page != observed || m_closing || !m_captureProblems)
             return;
-        QString address = WebEngineLayer::withoutMarker(observed->url().toString());
-        if (address.isEmpty())
-            address = QStringLiteral("about:blank");
-        m_captureProblems->tabNotCaptured(QDateTime::currentDateTimeUtc(), address, reason);
+        m_captureProblems->tabNotCaptured(QDateTime::currentDateTimeUtc(), shownAddress(observed), reason);
     };
     connect(layer, &WebEngineLayer::pageAttachFailed, webView, notCaptured);
     connect(layer, &WebEngineLayer::pageCaptureLost, webView, [notCaptured](QObject* page) {
@@ -152,8 +156,7 @@ QQuickWebEngineView* Kalvent::downloadCarrier(QQuickWebEngineView* view) const
 {
     if (!view || !m_windowOpeners.contains(view))
         return nullptr;
-    const QString shown = WebEngineLayer::withoutMarker(view->url().toString());
-    return shown.isEmpty() || shown == QLatin1String("about:blank") ? view : nullptr;
+    return shownAddress(view) == QLatin1String("about:blank") ? view : nullptr;
 }
 
 QQuickWebEngineView* Kalvent::offeringPage(QQuickWebEngineView* carrier) const
@@ -161,8 +164,7 @@ QQuickWebEngineView* Kalvent::offeringPage(QQuickWebEngineView* carrier) const
     QQuickWebEngineView* opener = m_windowOpeners.value(carrier);
     if (!opener || opener == carrier)
         return nullptr;
-    const QString shown = WebEngineLayer::withoutMarker(opener->url().toString());
-    return shown.isEmpty() || shown == QLatin1String("about:blank") ? nullptr : opener;
+    return shownAddress(opener) == QLatin1String("about:blank") ? nullptr : opener;
 }
 
 QQuickWebEngineProfile* Kalvent::webProfile(bool split) const

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcNewWindows, "quorvex.browser.webengine.windows")
@@ -17,6 +18,21 @@ namespace {
 // search for a page's target.
 constexpr int VersionPollIntervalMs = 50;
 constexpr int VersionPollAttempts = 400;
+
+QString notHeldText(const QString& error)
+{
+    return QStringLiteral("the engine does not hold new windows for the capture: ") + error;
+}
+
+// Takes the entry of that number out of the list, where it still is.
+template <typename Entry> std::optional<Entry> takeNumbered(QList<Entry>& entries, quint64 number)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).number == number)
+            return entries.takeAt(i);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -105,7 +121,7 @@ void DevToolsNewWindows::fail(const QString& error)
     const auto claims = std::exchange(m_claims, {});
     for (const QList<Claim>& waiting : claims) {
         for (const Claim& claim : waiting)
-            claim.claimed({}, QStringLiteral("the engine does not hold new windows for the capture: ") + error);
+            claim.claimed({}, notHeldText(error));
     }
     watching();
 }
@@ -166,24 +182,20 @@ void DevToolsNewWindows::hold(const DevToolsTargetList::Attached& target)
     const quint64 number = m_nextNumber++;
     m_held[target.openerId].append({target, number});
     QTimer::singleShot(HoldMs, this, [this, opener = target.openerId, number] {
-        QList<Held>& held = m_held[opener];
-        for (qsizetype i = 0; i < held.size(); ++i) {
-            if (held.at(i).number != number)
-                continue;
-            const DevToolsTargetList::Attached left = held.takeAt(i).target;
-            qCWarning(lcNewWindows) << "A new window of an observed page was taken over by no view in time; it goes "
-                                       "on unobserved";
-            if (left.waiting)
-                resume(left.sessionId);
+        const std::optional<Held> left = takeNumbered(m_held[opener], number);
+        if (!left)
             return;
-        }
+        qCWarning(lcNewWindows) << "A new window of an observed page was taken over by no view in time; it goes "
+                                   "on unobserved";
+        if (left->target.waiting)
+            resume(left->target.sessionId);
     });
 }
 
 void DevToolsNewWindows::claim(const QString& openerId, Claimed claimed)
 {
     if (!m_error.isEmpty()) {
-        claimed({}, QStringLiteral("the engine does not hold new windows for the capture: ") + m_error);
+        claimed({}, notHeldText(m_error));
         return;
     }
     QList<Held>& held = m_held[openerId];
@@ -194,13 +206,8 @@ void DevToolsNewWindows::claim(const QString& openerId, Claimed claimed)
     const quint64 number = m_nextNumber++;
     m_claims[openerId].append({std::move(claimed), number});
     QTimer::singleShot(ClaimWaitMs, this, [this, openerId, number] {
-        QList<Claim>& claims = m_claims[openerId];
-        for (qsizetype i = 0; i < claims.size(); ++i) {
-            if (claims.at(i).number == number) {
-                claims.takeAt(i).claimed({}, QStringLiteral("the new window's DevTools target did not appear"));
-                return;
-            }
-        }
+        if (const std::optional<Claim> late = takeNumbered(m_claims[openerId], number))
+            late->claimed({}, QStringLiteral("the new window's DevTools target did not appear"));
     });
 }
 

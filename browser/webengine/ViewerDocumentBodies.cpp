@@ -75,7 +75,8 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
     const QString fetchId = params.value(QStringLiteral("requestId")).toString();
     const QString networkId = params.value(QStringLiteral("networkId")).toString();
     const int status = params.value(QStringLiteral("responseStatusCode")).toInt();
-    const bool viewer = shownByViewer(params.value(QStringLiteral("responseHeaders")).toArray());
+    const QJsonArray headers = params.value(QStringLiteral("responseHeaders")).toArray();
+    const bool viewer = shownByViewer(headers);
     const bool read = !m_stopped && m_target && !networkId.isEmpty() && status >= 200 && status < 300 &&
                       !params.contains(QStringLiteral("responseErrorReason")) && (viewer || m_everyDocument) &&
                       m_wanted && m_wanted();
@@ -98,7 +99,6 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
     // The page's agent keeps the bodies of what the first document loads.
     if (!viewer)
         m_everyDocument = false;
-    const QJsonArray headers = params.value(QStringLiteral("responseHeaders")).toArray();
     bool sized = false;
     const qint64 declared = headerOf(headers, QLatin1String("Content-Length")).trimmed().toLongLong(&sized);
     if (sized && declared > kLargestBodyBytes) {
