@@ -647,8 +647,10 @@ private slots:
         };
         QCOMPARE(urls(QStringLiteral("Type IN ('FileDownload', 'Archive', 'Robots', 'Sitemap')")), file.toString());
         QCOMPARE(urls(QStringLiteral("Type = 'Screenshot'")), page.toString());
-        QCOMPARE(count(m_fileSite, QStringLiteral("/robots.txt")), fileRobots + 1);
-        QCOMPARE(count(m_fileSite, QStringLiteral("/sitemap.xml")), fileSitemaps + 1);
+        // The site may log a request that the sealing's short fetch gave up on
+        // only after the evidence is sealed, on a busy machine.
+        QUORVEX_TRY_COMPARE(count(m_fileSite, QStringLiteral("/robots.txt")), fileRobots + 1);
+        QUORVEX_TRY_COMPARE(count(m_fileSite, QStringLiteral("/sitemap.xml")), fileSitemaps + 1);
         QCOMPARE(count(m_site, QStringLiteral("/robots.txt")), pageRobots);
 
         // The evidence as the case manager lists it.
