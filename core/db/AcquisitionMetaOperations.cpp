@@ -487,9 +487,8 @@ bool AddTabNotCaptured(AcquisitionDatabase* database, const QSharedPointer<Sessi
     if (!session)
         return false;
     // One line per tab: the parts hold no line break of their own.
-    const auto oneLine = [](QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(); };
-    const QString line = time.toUTC().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + oneLine(address) +
-                         QStringLiteral(": ") + oneLine(reason);
+    const QString line = time.toUTC().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + address.simplified() +
+                         QStringLiteral(": ") + reason.simplified();
     BorrowedConnection borrowed(database);
     return AcquisitionMetaTable().AddTabNotCaptured(session->acquisitionId(), line, borrowed.handle());
 }

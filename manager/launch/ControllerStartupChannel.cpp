@@ -279,8 +279,7 @@ void KalventController::tellCaptureFailure()
     if (!failure.failed())
         return;
     m_captureFailureTold = true;
-    const QByteArray line =
-        AcquisitionStartupProtocol::captureFailedMessage({failure.time, failure.reason, failure.captured});
+    const QByteArray line = AcquisitionStartupProtocol::captureFailedMessage(failure);
     if (m_sessionChannel->write(line) != line.size()) {
         qCritical().noquote() << "Cannot tell the browser that the network capture failed:"
                               << m_sessionChannel->errorString();

@@ -143,7 +143,7 @@ void NetworkDump::captureStartTimedOut()
 
 QString NetworkDump::Failure::note() const
 {
-    return AcquisitionStartupProtocol::captureFailureNote({time, reason, captured});
+    return AcquisitionStartupProtocol::captureFailureNote(*this);
 }
 
 QString NetworkDump::endText(int exitCode, QProcess::ExitStatus exitStatus) const

@@ -75,12 +75,8 @@ public:
     static QStringList arguments(const QString& logFile, const QString& captureFile);
 
     // When and why the capture failed; captured: whether it held traffic then.
-    struct Failure
+    struct Failure : AcquisitionStartupProtocol::CaptureFailure
     {
-        QDateTime time;
-        QString reason;
-        bool captured = false;
-
         bool failed() const { return time.isValid(); }
         // The chain of custody's words for it (captureFailureNote).
         QString note() const;
