@@ -5,8 +5,10 @@
 // runs completes the handshake), the full-screen lock, the automatic test
 // screenshot of the window, typed addresses, the chain of custody read with
 // sqlite3, per-domain JavaScript, refused printing, a flooding console
-// message, a page's new window and closing tabs, and the end through the window
-// manager. Screenshots of each state go to test-output/ for a person to look at.
+// message, a link's and a script's new windows and the investigator's new tab
+// with their rows in the chain of custody (and in its activity files, once the
+// session ended), closing tabs, and the end through the window manager.
+// Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/core/network/LoopbackProxy.h"
@@ -146,14 +148,20 @@ class TestAcquisitionWindowProgram : public QObject
         return QTest::qWaitFor([&] { return !TestSupport::middleIsDark(m_display.grab(window)); }, 20000);
     }
 
-    // Types an address into the address dialog, which closes.
-    void typeAddress(const QString& window, const QString& address)
+    // Types an address into the address dialog open over the page, which closes.
+    void typeIntoDialog(const QString& window, const QString& address)
     {
-        QVERIFY(openAddressDialog(window));
         keys({QStringLiteral("Tab")});
         m_display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), address});
         keys({QStringLiteral("Return")});
         QVERIFY(waitForDialogClosed(window));
+    }
+
+    // Types an address into the address dialog of the go button.
+    void typeAddress(const QString& window, const QString& address)
+    {
+        QVERIFY(openAddressDialog(window));
+        typeIntoDialog(window, address);
     }
 
 private slots:
@@ -380,9 +388,20 @@ private slots:
         QVERIFY(forged.first().contains("of 1048576 characters]"));
 
         // A page's new window is a new current tab of its side; closing it shows
-        // the tab to its left again.
-        typeAddress(window, page(QStringLiteral("/opener")));
-        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/opener"))) == 1, 30000);
+        // the tab to its left again. Each tab's opening is a row of its own,
+        // before the tab's navigation: how it was opened, from which page, and
+        // to which address.
+        const QString opener = page(QStringLiteral("/opener"));
+        const auto tabRows = [&](const QString& url) {
+            return sql(database, QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM ChainOfCustody "
+                                                "WHERE URL = '%1' AND (Event_Description LIKE 'Tab %' OR "
+                                                "Event_Description IN ('Browser Navigation Requested', "
+                                                "'Page load succeeded')) ORDER BY id;")
+                                     .arg(url))
+                .split(QLatin1Char('\n'));
+        };
+        typeAddress(window, opener);
+        QTRY_VERIFY_WITH_TIMEOUT(loads(opener) == 1, 30000);
         clickAt(window, PageOrigin + QPoint(100, 30));
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/child"))) == 1, 30000);
         saveScreenshot(window, QStringLiteral("new-window-tab"));
@@ -401,8 +420,41 @@ private slots:
                                             .arg(page(QStringLiteral("/child")))),
                                   1, 30000);
         QCOMPARE(count(QStringLiteral("Event_Description LIKE 'Tab not captured%'")), 0);
+        QCOMPARE(tabRows(page(QStringLiteral("/child"))),
+                 QStringList({QStringLiteral("Browser Tab opened by a link; opener: ") + opener,
+                              QStringLiteral("Browser Browser Navigation Requested"),
+                              QStringLiteral("Browser Page load succeeded")}));
         keys({QStringLiteral("ctrl+w")});
-        QCOMPARE(currentAddress(), page(QStringLiteral("/opener")));
+        QCOMPARE(currentAddress(), opener);
+
+        // The page's script opens one too.
+        const QString scripted = page(QStringLiteral("/child?by=script"));
+        clickAt(window, PageOrigin + QPoint(100, 80));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(scripted) == 1, 30000);
+        QCOMPARE(tabRows(scripted),
+                 QStringList({QStringLiteral("Browser Tab opened by the page's script; opener: ") + opener,
+                              QStringLiteral("Browser Browser Navigation Requested"),
+                              QStringLiteral("Browser Page load succeeded")}));
+        keys({QStringLiteral("ctrl+w")});
+        QCOMPARE(currentAddress(), opener);
+
+        // The investigator's new tab.
+        const QString own = page(QStringLiteral("/tab?n=3"));
+        keys({QStringLiteral("ctrl+t")});
+        QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 20000));
+        typeIntoDialog(window, own);
+        QTRY_VERIFY_WITH_TIMEOUT(loads(own) == 1, 30000);
+        QCOMPARE(tabRows(own), QStringList({QStringLiteral("User Tab opened by the user"),
+                                            QStringLiteral("Browser Browser Navigation Requested"),
+                                            QStringLiteral("Browser Page load succeeded")}));
+        saveScreenshot(window, QStringLiteral("user-tab"));
+        keys({QStringLiteral("ctrl+w")});
+        QCOMPARE(currentAddress(), opener);
+        // No navigation nor load of an empty address, nor of a blank page
+        // other than the split side's, whose first tab opens one.
+        QCOMPARE(count(QStringLiteral("Event_Description IN ('Browser Navigation Requested', 'Page load "
+                                      "succeeded') AND (URL = '' OR URL LIKE 'about:blank%')")),
+                 2);
 
         // No record carries the capture layer's marker page.
         QCOMPARE(count(QStringLiteral("URL LIKE '%quorvex-target%' OR Event_Description LIKE '%quorvex-target%'")), 0);
@@ -422,6 +474,23 @@ private slots:
         }
         QCOMPARE(exitCode, 0);
         QVERIFY(count(QStringLiteral("Event_Description LIKE 'User-Initiated Termination%'")) == 1);
+
+        // The chain of custody that is sealed holds the tabs' rows as the
+        // database does.
+        const QString activity = folder + QStringLiteral("/Chain of Custody/User-Activity");
+        const QString text = QString::fromUtf8(TestSupport::readBytes(activity));
+        const QString html = QString::fromUtf8(TestSupport::readBytes(activity + QStringLiteral(".html")));
+        const QList<QStringList> openings{
+            {QStringLiteral("Browser"), QStringLiteral("Tab opened by a link; opener: ") + opener,
+             page(QStringLiteral("/child"))},
+            {QStringLiteral("Browser"), QStringLiteral("Tab opened by the page's script; opener: ") + opener, scripted},
+            {QStringLiteral("User"), QStringLiteral("Tab opened by the user"), own}};
+        for (const QStringList& row : openings) {
+            const QString line = QStringLiteral(" | %1 | %2 | %3 | ").arg(row[0], row[1], row[2]);
+            QVERIFY2(text.count(line) == 1, qPrintable(line + QLatin1Char('\n') + text));
+            const QString cells = QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(row[0], row[1], row[2]);
+            QVERIFY2(html.count(cells) == 1, qPrintable(cells));
+        }
     }
 };
 
