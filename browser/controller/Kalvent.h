@@ -244,8 +244,10 @@ public:
     // The investigator opened a new tab of a side on `url` (its new-tab or
     // address dialog).
     Q_INVOKABLE void userOpenedTab(const QString& url, bool isSplit);
-    // The page source after a finished load, unless a capture runs. Taken once
-    // the engine's own task has ended when the load arrives inside one.
+    // The page source after a finished load, unless a capture runs. Taken on
+    // the next turn of the event loop, outside the view's load handler (its
+    // snapshot waits in a nested event loop, in which the tab may close), and
+    // once the engine's own task has ended when the load arrives inside one.
     Q_INVOKABLE void takeLoadedPageSource(const QVariant& view);
     Q_INVOKABLE void exitNodeAcquired(bool success);
     // Records an automatic cookie-consent click of the cookie consent controller.
@@ -499,12 +501,16 @@ public:
     // capture layer; webViewReady follows once the layer attached it (or could
     // not), and only then should the view navigate.
     Q_INVOKABLE void initBrowser(const QVariant& view, const QVariant& window, bool isSplit);
-    // A view given to initBrowser has just taken over a window that the page
-    // of `opener` asked for (acceptAsNewWindow) to open `requestedUrl`: the
-    // capture layer observes it from its first request, and the tab's opening
-    // has its row (`fromLinkMenu`: the investigator's "Open Link in New Tab").
-    Q_INVOKABLE void windowAdopted(const QVariant& view, const QVariant& opener, const QString& requestedUrl,
+    // A view given to initBrowser is about to take over a window that the page
+    // of `opener` asked for to open `requestedUrl` (`fromLinkMenu`: by the
+    // investigator's "Open Link in New Tab"): the tab's opening has its row,
+    // before any row of the tab.
+    Q_INVOKABLE void windowOpening(const QVariant& view, const QVariant& opener, const QString& requestedUrl,
                                    bool fromLinkMenu);
+    // A view given to initBrowser has just taken over a window that the page
+    // of `opener` asked for (acceptAsNewWindow): the capture layer observes it
+    // from its first request.
+    Q_INVOKABLE void windowAdopted(const QVariant& view, const QVariant& opener);
     // The view that took over a window which shows no page of its own (a link
     // to a download in a new tab); null for any other view.
     QQuickWebEngineView* downloadCarrier(QQuickWebEngineView* view) const;

@@ -180,11 +180,11 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
     layer->attachPage(webView, slot->storageName());
 }
 
-void Kalvent::windowAdopted(const QVariant& view, const QVariant& opener, const QString& requestedUrl,
+void Kalvent::windowOpening(const QVariant& view, const QVariant& opener, const QString& requestedUrl,
                             bool fromLinkMenu)
 {
     auto* webView = qobject_cast<QQuickWebEngineView*>(view.value<QObject*>());
-    if (!webView || !webView->profile())
+    if (!webView)
         return;
     auto* openerView = qobject_cast<QQuickWebEngineView*>(opener.value<QObject*>());
     if (!m_windowOpeners.contains(webView))
@@ -193,6 +193,18 @@ void Kalvent::windowAdopted(const QVariant& view, const QVariant& opener, const 
     m_windowOpeners.insert(webView, {openerView, openerAddress});
     if (m_tabOpenings)
         m_tabOpenings->windowAdopted(webView, isSplitView(webView), openerAddress, requestedUrl, fromLinkMenu);
+}
+
+void Kalvent::windowAdopted(const QVariant& view, const QVariant& opener)
+{
+    auto* webView = qobject_cast<QQuickWebEngineView*>(view.value<QObject*>());
+    if (!webView || !webView->profile())
+        return;
+    auto* openerView = qobject_cast<QQuickWebEngineView*>(opener.value<QObject*>());
+    if (!m_windowOpeners.contains(webView)) {
+        connect(webView, &QObject::destroyed, this, [this, webView] { m_windowOpeners.remove(webView); });
+        m_windowOpeners.insert(webView, {openerView, openerView ? shownAddress(openerView) : QString()});
+    }
     WebEngineLayer::instance()->attachNewWindow(webView, openerView, webView->profile()->storageName());
 }
 

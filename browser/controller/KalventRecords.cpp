@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -153,9 +154,11 @@ void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt,
 void Kalvent::takeLoadedPageSource(const QVariant& view)
 {
     QPointer<QObject> target(view.value<QObject*>());
-    EngineTaskProbe::whenOutside(this, [this, target] {
-        if (target && !isBusy())
-            m_forensics->takeSource(QVariant::fromValue(target.data()), QVariant::fromValue(0), false, false);
+    QTimer::singleShot(0, this, [this, target] {
+        EngineTaskProbe::whenOutside(this, [this, target] {
+            if (target && !isBusy())
+                m_forensics->takeSource(QVariant::fromValue(target.data()), QVariant::fromValue(0), false, false);
+        });
     });
 }
 

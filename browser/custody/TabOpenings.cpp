@@ -120,8 +120,8 @@ void TabOpenings::write(QObject* view, Way way, const QString& url)
 {
     const Pending pending = m_pending.take(view);
     if (m_record)
-        m_record(Row{way == Way::LinkMenu || way == Way::User, pending.split,
-                     openedText(way, pending.openerAddress), url});
+        m_record(
+            Row{way == Way::LinkMenu || way == Way::User, pending.split, openedText(way, pending.openerAddress), url});
     for (const std::function<void()>& row : pending.rows)
         row();
 }

@@ -86,8 +86,10 @@ StackLayout {
     // profile, and its traffic is captured from the window's first request.
     function adoptWindow(request) {
         adopted = true
+        // The opening's row comes before the view's first address.
+        kalvent.windowOpening(view, tab.openerView, request.requestedUrl.toString(), tab.openedFromLinkMenu)
         view.acceptAsNewWindow(request)
-        kalvent.windowAdopted(view, tab.openerView, request.requestedUrl.toString(), tab.openedFromLinkMenu)
+        kalvent.windowAdopted(view, tab.openerView)
         viewReady()
     }
 

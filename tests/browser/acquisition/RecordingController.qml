@@ -197,8 +197,11 @@ ControllerStandInBase {
                 controller.webViewReady(view)
             })
     }
-    function windowAdopted(view, opener, requestedUrl, fromLinkMenu) {
-        record("windowAdopted", [view, opener, requestedUrl, fromLinkMenu])
+    function windowOpening(view, opener, requestedUrl, fromLinkMenu) {
+        record("windowOpening", [view, opener, requestedUrl, fromLinkMenu])
+    }
+    function windowAdopted(view, opener) {
+        record("windowAdopted", [view, opener])
     }
     function userOpenedTab(url, isSplit) {
         record("userOpenedTab", [url, isSplit])

@@ -5,9 +5,10 @@
 // runs completes the handshake), the full-screen lock, the automatic test
 // screenshot of the window, typed addresses, the chain of custody read with
 // sqlite3, per-domain JavaScript, refused printing, a flooding console
-// message, a link's and a script's new windows and the investigator's new tab
-// with their rows in the chain of custody (and in its activity files, once the
-// session ended), closing tabs, and the end through the window manager.
+// message, a link's and a script's new windows, a link opened from its menu and
+// the investigator's new tab with their rows in the chain of custody (and in
+// its activity files, once the session ended), closing tabs (one while its page
+// source is taken), and the end through the window manager.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/startup/BrowserHarness.h"
@@ -35,6 +36,8 @@ const QRect AcquisitionScreen(1920, 0, 1920, 1080);
 const QPoint RetryButton(1525, 1012);
 const QPoint GoToAddressButton(417, 39);
 const QPoint PageOrigin(299, 59);
+// Where "Open Link in New Tab" lies in the page's menu, from the pointer that opened it.
+const QPoint OpenLinkEntry(78, 120);
 
 // The acquisition window of the process, or empty.
 QString acquisitionWindow(const OwnDisplay& display, qint64 pid)
@@ -438,6 +441,26 @@ private slots:
         keys({QStringLiteral("ctrl+w")});
         QCOMPARE(currentAddress(), opener);
 
+        // The link's own menu opens it in a new tab, the investigator's doing.
+        const QPoint link = PageOrigin + QPoint(100, 30);
+        m_display.moveTo(window, link);
+        m_display.xdotool({QStringLiteral("click"), QStringLiteral("3")});
+        // The menu's dark rows over the light page.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return m_display.grab(window).pixelColor(link + OpenLinkEntry).lightness() < 100; }, 20000),
+                 "the page's menu did not show");
+        saveScreenshot(window, QStringLiteral("link-menu"));
+        clickAt(window, link + OpenLinkEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/child"))) == 2, 30000);
+        QCOMPARE(tabRows(page(QStringLiteral("/child"))).mid(3),
+                 QStringList({QStringLiteral("User Tab opened by the user from a link's menu; opener: ") + opener,
+                              QStringLiteral("Browser Browser Navigation Requested"),
+                              QStringLiteral("Browser Page load succeeded")}));
+        // Closed at once, while its page source may still be taken: the
+        // program goes on.
+        keys({QStringLiteral("ctrl+w")});
+        QCOMPARE(currentAddress(), opener);
+
         // The investigator's new tab.
         const QString own = page(QStringLiteral("/tab?n=3"));
         keys({QStringLiteral("ctrl+t")});
@@ -484,6 +507,8 @@ private slots:
             {QStringLiteral("Browser"), QStringLiteral("Tab opened by a link; opener: ") + opener,
              page(QStringLiteral("/child"))},
             {QStringLiteral("Browser"), QStringLiteral("Tab opened by the page's script; opener: ") + opener, scripted},
+            {QStringLiteral("User"), QStringLiteral("Tab opened by the user from a link's menu; opener: ") + opener,
+             page(QStringLiteral("/child"))},
             {QStringLiteral("User"), QStringLiteral("Tab opened by the user"), own}};
         for (const QStringList& row : openings) {
             const QString line = QStringLiteral(" | %1 | %2 | %3 | ").arg(row[0], row[1], row[2]);

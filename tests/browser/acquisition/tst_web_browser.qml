@@ -416,8 +416,11 @@ Item {
             compare(adopted.length, 1)
             compare(adopted[0].args[0], carrier.webEngineView)
             compare(adopted[0].args[1], opener.webEngineView)
-            compare(adopted[0].args[2], page("/child"), "the address the page asked for")
-            compare(adopted[0].args[3], false, "not the link menu's")
+            // Its opening is told before the view takes the window over.
+            const opening = calls("windowOpening")
+            compare(opening.length, 1)
+            compare(opening[0].args, [carrier.webEngineView, opener.webEngineView, page("/child"), false])
+            verify(kalvent.names().indexOf("windowOpening") < kalvent.names().indexOf("windowAdopted"))
             // The word for another view closes no tab.
             kalvent.downloadWindowDone(window, null)
             compare(browser.tabStack.count, 3)

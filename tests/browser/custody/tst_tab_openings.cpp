@@ -38,8 +38,8 @@ class TestTabOpenings : public QObject
     void make(int documentWaitMs = TabOpenings::DocumentWaitMs)
     {
         m_rows.clear();
-        m_openings = std::make_unique<TabOpenings>(
-            [this](const TabOpenings::Row& row) { m_rows.append(rowText(row)); }, documentWaitMs);
+        m_openings = std::make_unique<TabOpenings>([this](const TabOpenings::Row& row) { m_rows.append(rowText(row)); },
+                                                   documentWaitMs);
     }
     // A row of the tab itself, held while its opening is not told.
     void tabRow(QObject* view, const QString& text)
@@ -132,8 +132,8 @@ private slots:
         QTest::addColumn<QString>("requested");
         QTest::addColumn<bool>("fromLinkMenu");
         QTest::addColumn<QString>("opening");
-        QTest::newRow("link menu")
-            << Child << true << "Um Tab opened by the user from a link's menu; opener: " + Opener + " | " + Child;
+        QTest::newRow("link menu") << Child << true
+                                   << "Um Tab opened by the user from a link's menu; opener: " + Opener + " | " + Child;
         QTest::newRow("script window without an address")
             << QString() << false << "Bm Tab opened by the page's script; opener: " + Opener + " | about:blank";
         QTest::newRow("script window on about:blank")
