@@ -403,6 +403,11 @@ private slots:
                                      .arg(url))
                 .split(QLatin1Char('\n'));
         };
+        // A tab's rows once it loaded: its opening, then its navigation and load.
+        const auto opened = [](const QString& opening) {
+            return QStringList{opening, QStringLiteral("Browser Browser Navigation Requested"),
+                               QStringLiteral("Browser Page load succeeded")};
+        };
         typeAddress(window, opener);
         QTRY_VERIFY_WITH_TIMEOUT(loads(opener) == 1, 30000);
         clickAt(window, PageOrigin + QPoint(100, 30));
@@ -424,9 +429,7 @@ private slots:
                                   1, 30000);
         QCOMPARE(count(QStringLiteral("Event_Description LIKE 'Tab not captured%'")), 0);
         QCOMPARE(tabRows(page(QStringLiteral("/child"))),
-                 QStringList({QStringLiteral("Browser Tab opened by a link; opener: ") + opener,
-                              QStringLiteral("Browser Browser Navigation Requested"),
-                              QStringLiteral("Browser Page load succeeded")}));
+                 opened(QStringLiteral("Browser Tab opened by a link; opener: ") + opener));
         keys({QStringLiteral("ctrl+w")});
         QCOMPARE(currentAddress(), opener);
 
@@ -435,9 +438,7 @@ private slots:
         clickAt(window, PageOrigin + QPoint(100, 80));
         QTRY_VERIFY_WITH_TIMEOUT(loads(scripted) == 1, 30000);
         QCOMPARE(tabRows(scripted),
-                 QStringList({QStringLiteral("Browser Tab opened by the page's script; opener: ") + opener,
-                              QStringLiteral("Browser Browser Navigation Requested"),
-                              QStringLiteral("Browser Page load succeeded")}));
+                 opened(QStringLiteral("Browser Tab opened by the page's script; opener: ") + opener));
         keys({QStringLiteral("ctrl+w")});
         QCOMPARE(currentAddress(), opener);
 
@@ -453,9 +454,7 @@ private slots:
         clickAt(window, link + OpenLinkEntry);
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/child"))) == 2, 30000);
         QCOMPARE(tabRows(page(QStringLiteral("/child"))).mid(3),
-                 QStringList({QStringLiteral("User Tab opened by the user from a link's menu; opener: ") + opener,
-                              QStringLiteral("Browser Browser Navigation Requested"),
-                              QStringLiteral("Browser Page load succeeded")}));
+                 opened(QStringLiteral("User Tab opened by the user from a link's menu; opener: ") + opener));
         // Closed at once, while its page source may still be taken: the
         // program goes on.
         keys({QStringLiteral("ctrl+w")});
@@ -467,9 +466,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 20000));
         typeIntoDialog(window, own);
         QTRY_VERIFY_WITH_TIMEOUT(loads(own) == 1, 30000);
-        QCOMPARE(tabRows(own), QStringList({QStringLiteral("User Tab opened by the user"),
-                                            QStringLiteral("Browser Browser Navigation Requested"),
-                                            QStringLiteral("Browser Page load succeeded")}));
+        QCOMPARE(tabRows(own), opened(QStringLiteral("User Tab opened by the user")));
         saveScreenshot(window, QStringLiteral("user-tab"));
         keys({QStringLiteral("ctrl+w")});
         QCOMPARE(currentAddress(), opener);
