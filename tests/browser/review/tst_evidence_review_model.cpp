@@ -256,6 +256,51 @@ private slots:
         QVERIFY(model.files().isEmpty());
     }
 
+    // Names of every sort of character: each file's URL is the one QUrl makes
+    // of its path, and the list is in the order of the paths without regard to
+    // letter case, within each kind.
+    void namesOfEveryCharacter()
+    {
+        const QString root = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/characters");
+        const QString folder = root + QStringLiteral("/Evidences/E-4/a b%20#?");
+        QVERIFY(QDir().mkpath(folder));
+        QStringList names{"b.txt",
+                          "B2.txt",
+                          "a b%41#?.txt",
+                          "~!$&'()*+,;=:@.txt",
+                          "\"<>[]^`{|}.txt",
+                          "\u00c4rger.txt",
+                          "\u00e4pfel.txt",
+                          "zebra.txt",
+                          "\u05e9\u05dc\u05d5\u05dd.txt",
+                          "\U0001F600.txt",
+                          "tab\there.txt",
+                          "del\x7f.txt",
+                          "-._.txt",
+                          "Zz.txt"};
+        for (const QString& name : names)
+            QVERIFY2(TestSupport::writeBytes(folder + QLatin1Char('/') + name, "text"), qPrintable(name));
+        EvidenceReviewModel model;
+        model.setAcquisition(root, {}, {});
+        QObject owner;
+        model.setAcquisition(root, {record(&owner, {{"uid", "E-4"}, {"type", "Screenshot"}})}, {});
+        model.selectEvidence("E-4");
+        QVERIFY(QTest::qWaitFor([&model] { return !model.loading(); }, 10000));
+        QStringList relativePaths;
+        for (const QVariant& row : model.files()) {
+            const QVariantMap fields = row.toMap();
+            const QString path = fields.value("path").toString();
+            QCOMPARE(fields.value("url").toString(), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+            relativePaths.append(fields.value("relativePath").toString());
+        }
+        QStringList expected;
+        for (const QString& name : names)
+            expected.append(QStringLiteral("Evidences/E-4/a b%20#?/") + name);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QCOMPARE(relativePaths, expected);
+    }
+
     // Downloaded files are listed as text by what they are, not by a list of
     // suffixes; a binary file is not, whatever its name.
     void downloadedFilesByWhatTheyAre()
