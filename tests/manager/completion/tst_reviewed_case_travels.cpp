@@ -12,6 +12,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/logging/MessageLog.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
@@ -545,11 +546,15 @@ private slots:
         QCOMPARE(m_host->integrity()->outcome(), QStringLiteral("verified"));
 
         // A wrong password first: the prompt comes back and says so, and the
-        // refused attempt is logged without the password.
+        // refused attempt is logged (at Info, written with the log switch on)
+        // without the password.
         QVERIFY(selectAcquisition(uid));
         const QString wrong = QStringLiteral("not-the-case-password");
         const qint64 logFrom = ManagerTestHost::logSize();
+        const bool logging = MessageLog::isLogging();
+        MessageLog::setLogging(true);
         m_host->openAcuisition(wrong);
+        MessageLog::setLogging(logging);
         QObject* prompt = nullptr;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
