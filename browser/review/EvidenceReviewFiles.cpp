@@ -143,7 +143,6 @@ struct EvidenceFilesScan
     // The folders every path of the scan is measured against, made once.
     QString evidencesFolder = evidenceFilesEvidencesFolder(root);
     QString evidenceFolder = evidenceFilesNormalized(EvidenceReviewModel::evidenceDirectory(root, id));
-    QString socialFolder = evidenceFolder + QStringLiteral("/social-metadata");
     qsizetype relativeStart = root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1;
     QSet<QString> seen;
     QSet<QString> listed;
@@ -208,20 +207,6 @@ struct EvidenceFilesScan
         return urlOfFolder + QString::fromLatin1(QUrl::toPercentEncoding(path.mid(slash + 1), "!$&'()*+,;=:@[]"));
     }
 
-    QString displayName(const QString& key, const QString& name) const
-    {
-        const QString shown = DownloadedFileNaming::displayNameForPath(key, name);
-        if (shown != name)
-            return shown;
-        QString result = name;
-        const QString prefix = id + QLatin1Char('-');
-        if (result.startsWith(prefix) && result.size() > prefix.size())
-            result.remove(0, prefix.size());
-        if (evidenceFilesWithin(key, socialFolder) && !result.startsWith(QStringLiteral("social-media-")))
-            result.prepend(QStringLiteral("social-media-"));
-        return result;
-    }
-
     // A listed file, by its path.
     void addListedFile(const QString& path)
     {
@@ -258,7 +243,10 @@ private:
         const QString name = info.fileName();
         rows.append(QVariantMap{
             {QStringLiteral("name"), name},
-            {QStringLiteral("displayName"), displayName(path, name)},
+            // Shown under its name in the archive; a download also with the
+            // name it was offered under, where that differs.
+            {QStringLiteral("displayName"), name},
+            {QStringLiteral("originalName"), DownloadedFileNaming::originalNameForPath(path)},
             {QStringLiteral("relativePath"), path.mid(relativeStart)},
             {QStringLiteral("path"), path},
             {QStringLiteral("url"), available ? url(path) : QString()},
