@@ -226,7 +226,9 @@ Item {
     function changeURL(destination, isSplit) {
         const current = browser.currentTab()
         kalvent.userAction("User pressed Go To URL", current, secondView())
-        const dialog = openDialog("qrc:/Go.qml", {currentUrl: destination ? PageAddress.shown(destination.url) : ""})
+        // A blank page offers nothing to edit: the field starts empty.
+        const shown = destination && !PageAddress.isBlank(destination.url) ? String(destination.url) : ""
+        const dialog = openDialog("qrc:/Go.qml", {currentUrl: shown})
         if (!dialog)
             return
         dialog.go.connect(function (webappindex, url) {
