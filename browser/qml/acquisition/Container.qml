@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
 import "PageAddress.js" as PageAddress
+import "RailOpener.js" as RailOpener
 
 // The acquisition view of a web acquisition, loaded by the controller into the
 // host window. An area of A4 proportions holds the header (acquisition id,
@@ -394,7 +395,8 @@ Item {
     function openRailMenu(menu, button) {
         if (kalvent.isBusy || mainFormBlocked)
             return
-        menu.centerY = button.y + 35 + container.heightMargin
+        menu.opener = button
+        menu.centerY = RailOpener.centreY(button, menu)
         menu.visible = true
     }
 
