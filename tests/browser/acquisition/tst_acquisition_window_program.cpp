@@ -146,11 +146,12 @@ class TestAcquisitionWindowProgram : public QObject
         return QTest::qWaitFor([&] { return !TestSupport::middleIsDark(m_display.grab(window)); }, 20000);
     }
 
-    // Types an address into the address dialog, which closes.
+    // Types an address into the address dialog, which closes: the dialog
+    // opens with the keyboard in its field and the current address selected,
+    // which the typed one replaces.
     void typeAddress(const QString& window, const QString& address)
     {
         QVERIFY(openAddressDialog(window));
-        keys({QStringLiteral("Tab")});
         m_display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), address});
         keys({QStringLiteral("Return")});
         QVERIFY(waitForDialogClosed(window));

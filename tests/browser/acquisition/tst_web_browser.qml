@@ -637,6 +637,9 @@ Item {
             const dialog = findChild(window, "addressDialog")
             verify(dialog)
             compare(dialog.currentUrl, "")
+            tryVerify(function () {
+                return findChild(dialog.contentItem, "addressDialogField").activeFocus
+            }, 3000, "the address field's keyboard focus")
             dialog.go(data.i, "")
             compare(browser.tabStack.count, 0, "an empty address does nothing")
             dialog.go(data.i, data.typed)
