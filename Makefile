@@ -1,6 +1,7 @@
 # make run   set up, build, start the case manager on the local offline profile
 # make test  set up, build, run every test
 # make bench set up, build and run the benchmarks
+# make bench-build     build every benchmark without running it (CI does)
 # make fuzz  set up, build the fuzz targets with clang and sanitizers in
 #            $(FUZZ_BUILD), run the sanitized DevTools socket and live request
 #            list tests, then each target for FUZZ_SECONDS (FUZZ_JOBS targets
@@ -26,7 +27,7 @@ PENDING_TEST_LABELS ?=
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR = $(CURDIR)
 
-.PHONY: all setup configure build test run bench fuzz clean format check-format check-headers translations \
+.PHONY: all setup configure build test run bench bench-build fuzz clean format check-format check-headers translations \
 	check-translations
 
 all: build
@@ -46,8 +47,10 @@ test: build
 run: build
 	@bash scripts/run-offline.sh $(BUILD)
 
-bench: configure
+bench-build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quorvex-benchmarks
+
+bench: bench-build
 	@bash scripts/run-benchmarks.sh $(BUILD)
 
 fuzz:

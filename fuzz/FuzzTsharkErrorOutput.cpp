@@ -39,9 +39,12 @@ QUORVEX_FUZZ_TARGET(fuzzTsharkErrorOutput)
         FUZZ_CHECK(!dropped(c), "a control or format character in the message");
     FUZZ_CHECK(message == message.simplified(), "blanks around or doubled in the message");
 
+    // The log lines are those of tshark's own form, "** (name:pid) time [Domain LEVEL] -- text",
+    // up to level "message".
     static const QRegularExpression noCause(
         QStringLiteral("^(Running as user \".*\" and group \".*\"\\. This could be dangerous\\.|\\d+ packets? "
-                       "(captured|dropped|received)( from .*)?|Capturing on .*|\\*\\* .* MESSAGE\\] -- .*)$"));
+                       "(captured|dropped|received)( from .*)?|Capturing on .*|"
+                       "\\*\\* \\([^)]*\\) \\S+ \\[(.* )?(MESSAGE|INFO|DEBUG|NOISY)\\] -- ?.*)$"));
     const QString printable = withoutDropped(output);
     for (const QString& line : printable.split(QLatin1Char('\n'))) {
         const QString text = line.simplified();

@@ -1,7 +1,7 @@
 # The QML units and icons of shared/ that both programs place at the root of their
 # resources, beside their own views and controls: the frameless window chrome,
-# the tool tip's behaviour (each program's RRToolTip gives it its look) and the
-# icons both programs show.
+# the modal layer of the undimmed pop-ups, the tool tip's behaviour (each
+# program's RRToolTip gives it its look) and the icons both programs show.
 function(quorvex_add_shared_qml target prefix)
   set(chrome ${CMAKE_SOURCE_DIR}/shared/chrome)
   qt_add_resources(${target} "${prefix}_window_chrome"
@@ -9,7 +9,8 @@ function(quorvex_add_shared_qml target prefix)
     BASE ${chrome}
     FILES
       ${chrome}/ChromeIconButton.qml ${chrome}/WindowControls.qml ${chrome}/FramelessResizeArea.qml
-      ${chrome}/CornerGlowBackground.qml ${chrome}/svg/window-square.svg ${chrome}/svg/window-restore.svg)
+      ${chrome}/CornerGlowBackground.qml ${chrome}/PointerShield.qml ${chrome}/svg/window-square.svg
+      ${chrome}/svg/window-restore.svg)
   set(tooltip ${CMAKE_SOURCE_DIR}/shared/tooltip)
   qt_add_resources(${target} "${prefix}_tool_tip"
     PREFIX "/"

@@ -3703,6 +3703,10 @@ a Bug</source>
         <source>Review Now</source>
         <translation>المراجعة الآن</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>كانت كلمة المرور خاطئة. اكتبها مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

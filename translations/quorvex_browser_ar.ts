@@ -3801,6 +3801,10 @@ Mail</source>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>سلسلة الشهادات المستلمة</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>اسم الملف الأصلي</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3911,6 +3915,13 @@ Mail</source>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (الاسم الأصلي: %2)</translation>
     </message>
 </context>
 <context>

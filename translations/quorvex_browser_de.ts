@@ -3773,6 +3773,10 @@ heruntergeladen</translation>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>EMPFANGENE ZERTIFIKATSKETTE</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>Ursprünglicher Dateiname</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3883,6 +3887,13 @@ heruntergeladen</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (ursprünglicher Name: %2)</translation>
     </message>
 </context>
 <context>

@@ -3773,6 +3773,10 @@ correo</translation>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>CADENA DE CERTIFICADOS RECIBIDA</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>Nombre de archivo original</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3883,6 +3887,13 @@ correo</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (nombre original: %2)</translation>
     </message>
 </context>
 <context>

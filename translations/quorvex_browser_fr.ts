@@ -3773,6 +3773,10 @@ des e-mails</translation>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>CHAÎNE DE CERTIFICATS REÇUE</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>Nom du fichier original</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3883,6 +3887,13 @@ des e-mails</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (nom d’origine : %2)</translation>
     </message>
 </context>
 <context>

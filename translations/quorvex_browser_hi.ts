@@ -3773,6 +3773,10 @@ Mail</source>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>प्राप्त प्रमाणपत्र शृंखला</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>मूल फ़ाइल का नाम</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3883,6 +3887,13 @@ Mail</source>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (मूल नाम: %2)</translation>
     </message>
 </context>
 <context>

@@ -3773,6 +3773,10 @@ messaggi</translation>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>CATENA DI CERTIFICATI RICEVUTA</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>Nome del file originale</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3883,6 +3887,13 @@ messaggi</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (nome originale: %2)</translation>
     </message>
 </context>
 <context>

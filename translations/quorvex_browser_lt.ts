@@ -3780,6 +3780,10 @@ laiškai</translation>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>GAUTA SERTIFIKATŲ GRANDINĖ</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>Originalus failo pavadinimas</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3890,6 +3894,13 @@ laiškai</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (originalus pavadinimas: %2)</translation>
     </message>
 </context>
 <context>

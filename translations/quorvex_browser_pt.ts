@@ -3773,6 +3773,10 @@ o correio</translation>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>CADEIA DE CERTIFICADOS RECEBIDA</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>Nome do arquivo original</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3883,6 +3887,13 @@ o correio</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (nome original: %2)</translation>
     </message>
 </context>
 <context>

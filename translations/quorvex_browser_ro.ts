@@ -3780,6 +3780,10 @@ e-mailurile</translation>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>LANȚ DE CERTIFICATE PRIMIT</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>Numele fișierului original</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3890,6 +3894,13 @@ e-mailurile</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1 (nume original: %2)</translation>
     </message>
 </context>
 <context>

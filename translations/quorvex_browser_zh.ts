@@ -3766,6 +3766,10 @@ Mail</source>
         <source>RECEIVED CERTIFICATE CHAIN</source>
         <translation>已接收的证书链</translation>
     </message>
+    <message>
+        <source>Original file name</source>
+        <translation>原始文件名</translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -3876,6 +3880,13 @@ Mail</source>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFileNames</name>
+    <message>
+        <source>%1 (original name: %2)</source>
+        <translation>%1（原始名称：%2）</translation>
     </message>
 </context>
 <context>

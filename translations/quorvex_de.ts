@@ -3703,6 +3703,10 @@ melden</translation>
         <source>Review Now</source>
         <translation>Jetzt sichten</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>Das Passwort war falsch. Geben Sie es erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

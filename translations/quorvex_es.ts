@@ -3703,6 +3703,10 @@ un error</translation>
         <source>Review Now</source>
         <translation>Revisar ahora</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>La contraseña era incorrecta. Escríbala de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

@@ -3703,6 +3703,10 @@ un bogue</translation>
         <source>Review Now</source>
         <translation>Examiner maintenant</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>Le mot de passe était erroné. Saisissez-le à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

@@ -3703,6 +3703,10 @@ a Bug</source>
         <source>Review Now</source>
         <translation>अभी समीक्षा करें</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>पासवर्ड गलत था। उसे फिर से टाइप करें।</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

@@ -3703,6 +3703,10 @@ un bug</translation>
         <source>Review Now</source>
         <translation>Rivedi ora</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>La password era errata. Digitala di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

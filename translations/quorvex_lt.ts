@@ -3703,6 +3703,10 @@ apie klaidą</translation>
         <source>Review Now</source>
         <translation>Peržiūrėti dabar</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>Slaptažodis buvo neteisingas. Įveskite jį dar kartą.</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

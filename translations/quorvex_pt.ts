@@ -3703,6 +3703,10 @@ um erro</translation>
         <source>Review Now</source>
         <translation>Rever agora</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>A palavra-passe estava errada. Escreva-a novamente.</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

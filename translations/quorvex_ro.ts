@@ -3703,6 +3703,10 @@ o eroare</translation>
         <source>Review Now</source>
         <translation>Revizuiți acum</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>Parola a fost greșită. Introduceți-o din nou.</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

@@ -3703,6 +3703,10 @@ a Bug</source>
         <source>Review Now</source>
         <translation>立即审阅</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>密码错误。请重新输入。</translation>
+    </message>
 </context>
 <context>
     <name>WindowControls</name>

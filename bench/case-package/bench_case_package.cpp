@@ -350,7 +350,7 @@ int main(int argc, char* argv[])
                  return false;
              // The package check as the controller makes it: the archive's and the report's MD5.
              const CaseImport::HashCheck check = [](const QString& summary, const QString& report,
-                                                    const QString& archive, const QString&, const QString&) {
+                                                    const QString& archive) {
                  QFile file(summary);
                  const QJsonObject document =
                      QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).object();
@@ -358,7 +358,9 @@ int main(int argc, char* argv[])
                      return document.value(QLatin1String(key)).toObject().value(QStringLiteral("MD5 HASH")).toString();
                  };
                  return Hash::FileChecksum(archive, QCryptographicHash::Md5) == md5Of("File information") &&
-                        Hash::FileChecksum(report, QCryptographicHash::Md5) == md5Of("Report information");
+                                Hash::FileChecksum(report, QCryptographicHash::Md5) == md5Of("Report information")
+                            ? SummaryMatch::Matches
+                            : SummaryMatch::HashDiffers;
              };
              const CaseImport::Outcome outcome = CaseImport::restore(plan, BenchPassword, check, {});
              // The package is sealed without a time-stamp authority: the import names

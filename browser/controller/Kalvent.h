@@ -539,8 +539,10 @@ public:
     qint64 memoryDownloadLimit() const { return m_memoryDownloadLimit; }
     void setMemoryDownloadLimit(qint64 bytes) { m_memoryDownloadLimit = bytes; }
 
-    // Review: names, previews and copies of the acquisition's files.
-    Q_INVOKABLE QString reviewFileDisplayName(const QString& filePath) const;
+    // Review: names, previews and copies of the acquisition's files. A file is
+    // shown under its own name; a download also with the name it was offered
+    // under, where that differs (else empty).
+    Q_INVOKABLE QString reviewFileOriginalName(const QString& filePath) const;
     Q_INVOKABLE QString fixFileForWebEngine(const QString& file);
     Q_INVOKABLE void saveFileAs(QString path);
     Q_INVOKABLE void saveRR(const int& index);

@@ -49,9 +49,9 @@ const char* const SecureExportFailure =
 
 } // namespace
 
-QString Kalvent::reviewFileDisplayName(const QString& filePath) const
+QString Kalvent::reviewFileOriginalName(const QString& filePath) const
 {
-    return DownloadedFileNaming::displayNameForPath(ReviewFileUtils::localFilePath(filePath));
+    return DownloadedFileNaming::originalNameForPath(ReviewFileUtils::localFilePath(filePath));
 }
 
 QString Kalvent::fixFileForWebEngine(const QString& file)
@@ -74,8 +74,8 @@ void Kalvent::saveFileAs(QString path)
     const QString source = ReviewFileUtils::localFilePath(path);
     if (source.isEmpty())
         return;
-    const QString name =
-        ReviewFileUtils::suggestedSaveFileName(reviewFileDisplayName(source), QFileInfo(source).fileName());
+    const QString name = ReviewFileUtils::suggestedSaveFileName(DownloadedFileNaming::displayNameForPath(source),
+                                                                QFileInfo(source).fileName());
     const QString destination = reviewSaveDialog(tr("Select Path"), QDir(reviewDownloadFolder()).filePath(name));
     if (destination.isEmpty())
         return;

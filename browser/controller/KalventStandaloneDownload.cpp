@@ -25,7 +25,6 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
-#include "core/records/TimeStamp.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
@@ -129,7 +128,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     m_forensics->CurrentSide = rightSide ? Enums::SideTypes::Right : Enums::SideTypes::NoSide;
 
     auto d = std::make_shared<StandaloneDownload>();
-    d->evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
+    // The evidence and its file are named from one moment: the evidence id is
+    // the prefix and the file's stamp, which has the identifier's form.
+    d->stamp = DownloadedFileNaming::nextTimestamp(m_storage->EvidenceRootDirectory());
+    d->evidenceId = Evidence::Prefix + d->stamp;
     m_session->setEvidenceId(d->evidenceId);
     m_session->setEvidenceType(Enums::EvidenceType::FileDownload);
     d->generation = m_captureGeneration + 1;
@@ -168,7 +170,6 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         QFileInfo(m_storage->EvidencePath(0, Enums::EvidenceType::FileDownload, QString(), Enums::SideTypes::NoSide,
                                           false, Enums::AppTypes(SystemVars::GetInstance()->appType)))
             .absolutePath();
-    d->stamp = DownloadedFileNaming::nextTimestamp(folder);
     d->finalPath =
         folder + QLatin1Char('/') +
         DownloadedFileNaming::shortFileName(d->stamp, d->secure ? QStringLiteral("archive.7z") : d->proposedName);

@@ -131,6 +131,10 @@ function addRows(lines, rows, shown) {
         case "field":
             addField(lines, row[1], row[2], shown)
             break
+        case "present": // a field only where the record has a value
+            if (row[2] !== undefined && row[2] !== null && String(row[2]) !== "")
+                addField(lines, row[1], row[2], shown)
+            break
         case "word":
             CertificateDetails.addWord(lines, row[1], row[2], shown, row[3])
             break
@@ -248,7 +252,8 @@ function buildEvidenceDetails(detail, shown) {
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE ARTIFACT")],
         ["block", QT_TRANSLATE_NOOP("RecordDetails", "Description"), lookup(["description"], ["description", "Description"])],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "File name"), lookup(["displayName", "fileName"], ["fileName", "FileName"])],
+        ["field", QT_TRANSLATE_NOOP("RecordDetails", "File name"), lookup(["fileName"], ["fileName", "FileName"])],
+        ["present", QT_TRANSLATE_NOOP("RecordDetails", "Original file name"), member(detail, "originalName")],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "File path"), lookup(["filePath"], ["filePath", "FilePath"])],
         ["field", "URL", lookup(["url"], ["url", "URL"])],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "URL 2"), lookup(["url2"], ["url2", "URL2"])],

@@ -207,10 +207,9 @@ QVariantMap AcquisitionTimelineModel::evidenceDetail(const SummaryRow& row) cons
                                                                         {"parentType", "Parent_Type"}};
     for (const auto& [key, column] : convenience)
         map.insert(QLatin1String(key), evidence.value(QLatin1String(column)));
-    map.insert(QStringLiteral("displayName"),
-               artifactDisplayName(evidence.value(QStringLiteral("FilePath")).toString(),
-                                   evidence.value(QStringLiteral("Evidence_ID")).toString(),
-                                   evidence.value(QStringLiteral("FileName")).toString()));
+    map.insert(QStringLiteral("originalName"),
+               artifactOriginalName(evidence.value(QStringLiteral("FilePath")).toString(),
+                                    evidence.value(QStringLiteral("Evidence_ID")).toString()));
     return map;
 }
 

@@ -301,10 +301,7 @@ bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString
         cookieRead = QtConcurrent::run(&readers, readCookies, m_cookieState.path);
     if (certificateOpened)
         certificateRead = QtConcurrent::run(&readers, readCertificates, m_certificateState.path);
-    SourceRead evidence = readEvidence(
-        m_evidenceState.path, [this](const QString& filePath, const QString& evidenceId, const QString& fallback) {
-            return artifactDisplayName(filePath, evidenceId, fallback);
-        });
+    SourceRead evidence = readEvidence(m_evidenceState.path);
     SourceRead cookies = cookieOpened ? cookieRead.takeResult() : SourceRead{{}, cookieError};
     SourceRead certificates = certificateOpened ? certificateRead.takeResult() : SourceRead{{}, certificateError};
     if (!evidence.error.isEmpty())

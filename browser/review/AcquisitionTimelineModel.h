@@ -189,7 +189,8 @@ private:
     // The row sources and the recording context.
     bool loadVideoRows(QList<SummaryRow>& rows, QString& error) const;
     void discoverVideoContext();
-    QString artifactDisplayName(const QString& filePath, const QString& evidenceId, const QString& fallback) const;
+    // The name a downloaded artifact was offered under, where it differs from its stored name.
+    QString artifactOriginalName(const QString& filePath, const QString& evidenceId) const;
 
     // The details per source.
     QVariantMap timelineRecordDetail(const SummaryRow& row, bool cookie) const;

@@ -149,7 +149,7 @@ QVariantMap AcquisitionTimelineModel::artifactVideo(const QString& stableId) con
                              QStringLiteral("metadata-not-unique"));
     map.insert(QStringLiteral("fileName"), fileName);
     map.insert(QStringLiteral("expectedSha256"), expected);
-    map.insert(QStringLiteral("displayName"), artifactDisplayName(filePath, evidenceId, fileName));
+    map.insert(QStringLiteral("originalName"), artifactOriginalName(filePath, evidenceId));
     if (!previewIsVideoArtifact(type, fileName, filePath))
         return previewFailed(map, QStringLiteral("The selected evidence is not a supported video artifact"),
                              QStringLiteral("not-video-artifact"));
@@ -229,7 +229,7 @@ QVariantMap AcquisitionTimelineModel::artifactVideo(const QString& stableId) con
     map.insert(QStringLiteral("filePath"), artifact);
     map.insert(QStringLiteral("fileUrl"), QUrl::fromLocalFile(artifact).toString(QUrl::FullyEncoded));
     map.insert(QStringLiteral("fileName"), shownName);
-    map.insert(QStringLiteral("displayName"), DownloadedFileNaming::displayNameForPath(artifact, shownName));
+    map.insert(QStringLiteral("originalName"), DownloadedFileNaming::originalNameForPath(artifact));
     map.insert(QStringLiteral("mimeType"), previewVideoMimeType(artifact));
     return map;
 }
@@ -270,7 +270,7 @@ QVariantMap AcquisitionTimelineModel::preview(const QString& stableId) const
     if (query.next())
         return previewFailed(map, QStringLiteral("Evidence preview '%1' is not unique").arg(stableId));
     map.insert(QStringLiteral("fileName"), fileName);
-    map.insert(QStringLiteral("displayName"), artifactDisplayName(filePath, evidenceId, fileName));
+    map.insert(QStringLiteral("originalName"), artifactOriginalName(filePath, evidenceId));
     if (previewIsVideoArtifact(type, fileName, filePath))
         return artifactVideo(stableId);
 

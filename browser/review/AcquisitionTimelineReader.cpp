@@ -450,7 +450,7 @@ private:
 
 } // namespace
 
-SourceRead readEvidence(const QString& path, const DisplayName& displayName)
+SourceRead readEvidence(const QString& path)
 {
     SourceRead read;
     Connection connection;
@@ -471,7 +471,7 @@ SourceRead readEvidence(const QString& path, const DisplayName& displayName)
                     QStringLiteral("SELECT e.ID, COALESCE(e.Event_ID,0), e.TimeStamp_UTC, COALESCE(e.Type,''),\n"
                                    "COALESCE(e.Description,''), COALESCE(e.FileName,''),\n"
                                    "COALESCE(e.FilePath,''), COALESCE(e.URL,''),\n"
-                                   "COALESCE(c.Event_Description,''), COALESCE(e.Evidence_ID,'')\n"
+                                   "COALESCE(c.Event_Description,'')\n"
                                    "FROM Evidence e\n"
                                    "LEFT JOIN ChainOfCustody c ON c.ID=e.Event_ID\n"
                                    "WHERE UPPER(COALESCE(e.Type,'')) IN (%1)")
@@ -516,8 +516,7 @@ SourceRead readEvidence(const QString& path, const DisplayName& displayName)
                 row.title = !description.isEmpty()        ? description
                             : !eventDescription.isEmpty() ? eventDescription
                                                           : row.subtype;
-                const QString fallback = !fileName.isEmpty() ? fileName : !filePath.isEmpty() ? filePath : url;
-                row.secondary = displayName(filePath, query.text(9), fallback);
+                row.secondary = !fileName.isEmpty() ? fileName : !filePath.isEmpty() ? filePath : url;
                 row.domainOrHost = hostFromUrl(url);
                 row.iconKey = evidenceIcon(row.subtype);
                 row.evidenceRowId = *id;

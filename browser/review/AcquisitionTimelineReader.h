@@ -32,10 +32,7 @@ struct SourceRead
     }
 };
 
-// The stored file path, evidence id and fallback to the name shown for an evidence.
-using DisplayName = std::function<QString(const QString&, const QString&, const QString&)>;
-
-SourceRead readEvidence(const QString& path, const DisplayName& displayName);
+SourceRead readEvidence(const QString& path);
 SourceRead readCookies(const QString& path);
 SourceRead readCertificates(const QString& path);
 

@@ -187,20 +187,19 @@ bool AcquisitionTimelineModel::loadVideoRows(QList<SummaryRow>& rows, QString& e
     return true;
 }
 
-QString AcquisitionTimelineModel::artifactDisplayName(const QString& filePath, const QString& evidenceId,
-                                                      const QString& fallback) const
+QString AcquisitionTimelineModel::artifactOriginalName(const QString& filePath, const QString& evidenceId) const
 {
     QString relative;
     QString ignored;
     if (!evidenceArtifactPath(filePath, evidenceId, relative, ignored))
-        return fallback;
+        return QString();
     const QString root = QFileInfo(QFileInfo(m_evidenceState.path).path()).canonicalFilePath();
     const QString joined = QDir(root).filePath(relative);
     const QString canonical = QFileInfo(joined).canonicalFilePath();
     if (!root.isEmpty() && !canonical.isEmpty() && !QFileInfo(joined).isSymLink() &&
         canonical.startsWith(root + QLatin1Char('/')))
-        return DownloadedFileNaming::displayNameForPath(canonical, fallback);
-    return fallback;
+        return DownloadedFileNaming::originalNameForPath(canonical);
+    return QString();
 }
 
 void AcquisitionTimelineModel::discoverVideoContext()

@@ -36,10 +36,11 @@ inline QString evidenceFileKind(const QString& path)
 // The kind of a readable file: by its name's suffix, else "text" when its
 // name's media type is text or, for a name of no known type, its first bytes
 // read as text. The evidence browser lists its files with it.
-inline QString evidenceFileKindOfFile(const QString& path)
+// The name types of a scan's many files come from `nameTypes`.
+inline QString evidenceFileKindOfFile(const QString& path, TextFileSniff::NameTypes& nameTypes)
 {
     const QString kind = evidenceFileKind(path);
     if (kind != QLatin1String("unsupported"))
         return kind;
-    return TextFileSniff::isText(path) ? QStringLiteral("text") : kind;
+    return nameTypes.isText(path) ? QStringLiteral("text") : kind;
 }

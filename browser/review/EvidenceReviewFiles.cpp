@@ -133,9 +133,17 @@ QString evidenceFilesResolve(const QString& listedPath, const QString& root, con
 
 struct EvidenceFilesScan
 {
+    EvidenceFilesScan(const QString& scanRoot, const QString& evidenceId, const std::shared_ptr<std::atomic_bool>& flag)
+        : root(scanRoot), id(evidenceId), cancelFlag(flag)
+    {}
+
     QString root;
     QString id;
     const std::shared_ptr<std::atomic_bool>& cancelFlag;
+    // The folders every path of the scan is measured against, made once.
+    QString evidencesFolder = evidenceFilesEvidencesFolder(root);
+    QString evidenceFolder = evidenceFilesNormalized(EvidenceReviewModel::evidenceDirectory(root, id));
+    qsizetype relativeStart = root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1;
     QSet<QString> seen;
     QSet<QString> listed;
     QVariantList rows;
@@ -143,8 +151,21 @@ struct EvidenceFilesScan
     // the root: their canonical path is their own. Each is looked at once, not
     // again for every file in it.
     QSet<QString> realFolders;
+    TextFileSniff::NameTypes nameTypes;
+    QString urlFolder;
+    QString urlOfFolder;
 
     bool cancelled() const { return cancelFlag && cancelFlag->load(); }
+
+    // As evidenceFilesBelongs, with the scan's folders.
+    bool belongs(const QString& path) const
+    {
+        if (!evidenceFilesWithin(path, root))
+            return false;
+        if (!evidenceFilesWithin(path, evidencesFolder))
+            return true;
+        return evidenceFilesWithin(path, evidenceFolder) || evidenceFilesSibling(path, root, id);
+    }
 
     bool realFolder(const QString& folder)
     {
@@ -172,33 +193,45 @@ struct EvidenceFilesScan
         return true;
     }
 
-    QString displayName(const QString& key, const QString& name) const
+    // The file URL of a path, as QUrl::fromLocalFile gives it fully encoded: its
+    // folder's URL, made once for the folder's files, and its name encoded as a
+    // path segment (sub-delimiters, ":", "@" and brackets kept).
+    QString url(const QString& path)
     {
-        const QString shown = DownloadedFileNaming::displayNameForPath(key, name);
-        if (shown != name)
-            return shown;
-        QString result = name;
-        const QString prefix = id + QLatin1Char('-');
-        if (result.startsWith(prefix) && result.size() > prefix.size())
-            result.remove(0, prefix.size());
-        const QString social = evidenceFilesNormalized(
-            QDir(EvidenceReviewModel::evidenceDirectory(root, id)).filePath(QStringLiteral("social-metadata")));
-        if (evidenceFilesWithin(key, social) && !result.startsWith(QStringLiteral("social-media-")))
-            result.prepend(QStringLiteral("social-media-"));
-        return result;
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QStringView folder = QStringView(path).first(qMax<qsizetype>(slash, 0));
+        if (urlFolder.isNull() || folder != urlFolder) {
+            urlFolder = folder.toString();
+            urlOfFolder = QUrl::fromLocalFile(urlFolder + QLatin1Char('/')).toString(QUrl::FullyEncoded);
+        }
+        return urlOfFolder + QString::fromLatin1(QUrl::toPercentEncoding(path.mid(slash + 1), "!$&'()*+,;=:@[]"));
     }
 
+    // A listed file, by its path.
+    void addListedFile(const QString& path)
+    {
+        if (!cancelled() && belongs(path))
+            addFile(path, QFileInfo(path), true, {});
+    }
+
+    // A file found in `folder`, a real folder of the scan, with what its
+    // listing told of it.
+    void addFoundFile(const QString& path, const QFileInfo& entry, const QString& folder)
+    {
+        if (!cancelled() && belongs(path))
+            addFile(path, entry, false, folder);
+    }
+
+private:
     // A file of the evidence, reached without a link: its path is then its
     // canonical path. A listed file that is missing is kept as unavailable.
-    void addFile(const QString& path, bool isListed)
+    void addFile(const QString& path, const QFileInfo& info, bool isListed, const QString& knownFolder)
     {
-        if (cancelled() || !evidenceFilesBelongs(path, root, id))
-            return;
-        const QFileInfo info(path);
         if (info.isSymLink() || info.isJunction() || info.isDir() || (!isListed && !info.isFile()))
             return;
         const bool exists = info.exists();
-        if (exists ? !realFolder(evidenceFilesNormalized(info.absolutePath()))
+        if (exists ? !(knownFolder.isEmpty() ? realFolder(evidenceFilesNormalized(info.absolutePath()))
+                                             : realFolder(knownFolder))
                    : !evidenceFilesSafeAncestors(path, root, id))
             return;
         if (seen.contains(path))
@@ -207,13 +240,17 @@ struct EvidenceFilesScan
         const bool regular = info.isFile();
         const bool available = regular && info.isReadable();
         const qint64 size = regular ? info.size() : 0;
+        const QString name = info.fileName();
         rows.append(QVariantMap{
-            {QStringLiteral("name"), info.fileName()},
-            {QStringLiteral("displayName"), displayName(path, info.fileName())},
-            {QStringLiteral("relativePath"), path.mid(root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1)},
+            {QStringLiteral("name"), name},
+            // Shown under its name in the archive; a download also with the
+            // name it was offered under, where that differs.
+            {QStringLiteral("displayName"), name},
+            {QStringLiteral("originalName"), DownloadedFileNaming::originalNameForPath(path)},
+            {QStringLiteral("relativePath"), path.mid(relativeStart)},
             {QStringLiteral("path"), path},
-            {QStringLiteral("url"), available ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : QString()},
-            {QStringLiteral("kind"), available ? evidenceFileKindOfFile(path) : evidenceFileKind(path)},
+            {QStringLiteral("url"), available ? url(path) : QString()},
+            {QStringLiteral("kind"), available ? evidenceFileKindOfFile(path, nameTypes) : evidenceFileKind(path)},
             {QStringLiteral("sizeDisplay"),
              available ? DisplayText::binarySize(size, 2) : EvidenceReviewModel::tr("Unavailable")},
             {QStringLiteral("sizeBytes"), size},
@@ -227,7 +264,7 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
                                                                const QStringList& filePaths,
                                                                const std::shared_ptr<std::atomic_bool>& cancelFlag)
 {
-    EvidenceFilesScan scan{root, evidenceId, cancelFlag, {}, {}, {}, {}};
+    EvidenceFilesScan scan(root, evidenceId, cancelFlag);
     QString error;
     for (const QString& listedPath : filePaths) {
         if (scan.cancelled())
@@ -236,10 +273,10 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
         if (resolved.isEmpty())
             continue;
         scan.listed.insert(resolved);
-        scan.addFile(resolved, true);
+        scan.addListedFile(resolved);
     }
 
-    const QString evidenceFolder = evidenceFilesNormalized(evidenceDirectory(root, evidenceId));
+    const QString& evidenceFolder = scan.evidenceFolder;
     if (QFileInfo(evidenceFolder).isDir() && evidenceFilesSafeAncestors(evidenceFolder, root, evidenceId)) {
         QStringList stack{evidenceFolder};
         QSet<QString> listedFolders;
@@ -265,7 +302,7 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
                 if (entry.isDir())
                     stack.append(path);
                 else if (entry.isFile())
-                    scan.addFile(path, false);
+                    scan.addFoundFile(path, entry, folder);
             }
         }
     } else {
@@ -276,7 +313,7 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
     if (scan.cancelled())
         return {};
     const QFileInfo rootInfo(root);
-    const QString evidences = evidenceFilesEvidencesFolder(root);
+    const QString& evidences = scan.evidencesFolder;
     const QFileInfo evidencesInfo(evidences);
     if (rootInfo.isDir() && evidencesInfo.isDir() && !rootInfo.isSymLink() && !rootInfo.isJunction() &&
         !evidencesInfo.isSymLink() && !evidencesInfo.isJunction() &&
@@ -291,28 +328,40 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
             const QString path = evidenceFilesNormalized(entry.absoluteFilePath());
             if (entry.isFile() && !entry.isSymLink() && !entry.isJunction() &&
                 evidenceFilesSibling(path, root, evidenceId))
-                scan.addFile(path, false);
+                scan.addFoundFile(path, entry, evidences);
         }
     }
 
-    // The order keys once per row, not once per comparison.
+    // The order keys once per row, not once per comparison: the path folded
+    // once compares as the path does without regard to case (ASCII, as most
+    // paths are, folded here: Qt's folding costs as much as the rest of a row).
+    const auto folded = [](const QString& path) {
+        QString result = path;
+        for (QChar& c : result) {
+            if (c.unicode() >= 0x80)
+                return path.toCaseFolded();
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = QChar(c.unicode() + 0x20);
+        }
+        return result;
+    };
     struct Ordered
     {
         int priority;
-        QString relativePath;
+        QString foldedPath;
         QVariant row;
     };
     std::vector<Ordered> ordered;
     ordered.reserve(size_t(scan.rows.size()));
     for (const QVariant& row : std::as_const(scan.rows)) {
         const QVariantMap fields = row.toMap();
-        ordered.push_back(
-            {evidenceFilesPriority(fields, scan.listed), fields.value(QStringLiteral("relativePath")).toString(), row});
+        ordered.push_back({evidenceFilesPriority(fields, scan.listed),
+                           folded(fields.value(QStringLiteral("relativePath")).toString()), row});
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const Ordered& a, const Ordered& b) {
         if (a.priority != b.priority)
             return a.priority < b.priority;
-        return a.relativePath.compare(b.relativePath, Qt::CaseInsensitive) < 0;
+        return a.foldedPath < b.foldedPath;
     });
     QVariantList rows;
     rows.reserve(qsizetype(ordered.size()));

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMimeType>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -138,15 +142,118 @@ bool sniffIsWebPageType(const QMimeType& type)
     return false;
 }
 
+QString sniffLastComponent(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 // The media types that a file's name (its last path component) gives.
 // Thread-safe: the previews ask from workers and from the interface.
 QList<QMimeType> sniffTypesOfName(const QString& fileName)
 {
     const QMimeDatabase database;
-    return database.mimeTypesForFileName(fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1));
+    return database.mimeTypesForFileName(sniffLastComponent(fileName));
+}
+
+// "*.<suffix>" without a wildcard in the suffix: it matches a name by what
+// follows one of its full stops, so by what follows its first one.
+bool sniffSuffixGlob(const QString& glob)
+{
+    if (!glob.startsWith(QLatin1String("*.")) || glob.size() < 3)
+        return false;
+    for (const QChar c : QStringView(glob).mid(2)) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']') ||
+            c == QLatin1Char('\\'))
+            return false;
+    }
+    return true;
+}
+
+// Every pattern of the database. The "globs2" lists of the data folders that
+// the database is read from hold them all; without one, the types' own lists
+// (which read each type's definition: a quarter of a second).
+QSet<QString> sniffAllGlobs()
+{
+    QSet<QString> globs;
+    const QStringList lists =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("mime/globs2"));
+    for (const QString& path : lists) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        // "weight:type:pattern[:flags]"
+        while (!file.atEnd()) {
+            const QList<QByteArray> fields = file.readLine().trimmed().split(':');
+            if (fields.size() >= 3 && !fields.first().startsWith('#'))
+                globs.insert(QString::fromUtf8(fields.at(2)));
+        }
+    }
+    if (!globs.isEmpty())
+        return globs;
+    for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
+        for (const QString& glob : type.globPatterns())
+            globs.insert(glob);
+    }
+    return globs;
+}
+
+// One expression of every other pattern of the database (names, prefixes,
+// character classes), which a name's start may take part in; matched without
+// regard to case, so that it finds at least what the database would.
+const QRegularExpression& sniffOtherGlobs()
+{
+    static const QRegularExpression globs = [] {
+        QStringList alternatives;
+        for (const QString& glob : sniffAllGlobs()) {
+            if (!sniffSuffixGlob(glob))
+                alternatives.append(QRegularExpression::wildcardToRegularExpression(glob));
+        }
+        // No pattern: an expression that matches nothing.
+        QRegularExpression expression(
+            alternatives.isEmpty() ? QStringLiteral("(?!)")
+                                   : QStringLiteral("(?:") + alternatives.join(QLatin1Char('|')) + QLatin1Char(')'),
+            QRegularExpression::CaseInsensitiveOption);
+        expression.optimize();
+        return expression;
+    }();
+    return globs;
+}
+
+bool sniffIsTextByContent(TextFileSniff::NameType type, const QString& path)
+{
+    switch (type) {
+    case TextFileSniff::NameType::Text:
+        return true;
+    case TextFileSniff::NameType::Unknown:
+        return TextFileSniff::fileReadsAsText(path);
+    case TextFileSniff::NameType::WebPage:
+    case TextFileSniff::NameType::Other:
+        break;
+    }
+    return false;
 }
 
 } // namespace
+
+TextFileSniff::NameType TextFileSniff::NameTypes::of(const QString& fileName)
+{
+    const QString name = sniffLastComponent(fileName);
+    if (sniffOtherGlobs().match(name).hasMatch())
+        return typeOfName(name);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString ending = dot < 0 ? QString() : name.mid(dot);
+    const auto known = m_byEnding.constFind(ending);
+    if (known != m_byEnding.cend())
+        return *known;
+    const NameType type = typeOfName(name);
+    m_byEnding.insert(ending, type);
+    return type;
+}
+
+bool TextFileSniff::NameTypes::isText(const QString& path)
+{
+    return sniffIsTextByContent(of(path), path);
+}
 
 TextFileSniff::NameType TextFileSniff::typeOfName(const QString& fileName)
 {
@@ -206,14 +313,5 @@ bool TextFileSniff::fileReadsAsText(const QString& path)
 
 bool TextFileSniff::isText(const QString& path)
 {
-    switch (typeOfName(path)) {
-    case NameType::Text:
-        return true;
-    case NameType::Unknown:
-        return fileReadsAsText(path);
-    case NameType::WebPage:
-    case NameType::Other:
-        break;
-    }
-    return false;
+    return sniffIsTextByContent(typeOfName(path), path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
 // Whether a file of a reviewed acquisition is text, from what it is: the media
@@ -24,6 +25,22 @@ enum class NameType {
 };
 
 NameType typeOfName(const QString& fileName);
+
+// typeOfName for the many names of one scan, on one thread. Qt 6.4's lookup
+// compiles a regular expression for each of the database's patterns other than
+// "*.<suffix>" on every call: that was half of the work of listing an evidence of
+// 100,000 files. A name that none of those patterns matches has the type of
+// what follows its first full stop, which is looked up once.
+class NameTypes
+{
+public:
+    NameType of(const QString& fileName);
+    // As isText below, with the name's type from here.
+    bool isText(const QString& path);
+
+private:
+    QHash<QString, NameType> m_byEnding;
+};
 
 // Whether the name's media type is comma-separated values (text/csv).
 bool isCommaSeparated(const QString& fileName);

@@ -3,7 +3,7 @@
 // Names of downloaded artifacts: a time stamp of the download's UTC instant to
 // the millisecond ("yyyyMMdd-HHmmsszzz'UTC'", 21 characters), optionally followed
 // by the extension of the original name; the original name goes into the
-// artifact's "-summary.json" and comes back as its display name.
+// artifact's "-summary.json", from which the views read it back.
 //
 // The functions are inline and compiled into every program and library that
 // includes this header; their process-wide state (last reserved instant, locks,
@@ -44,7 +44,8 @@ struct CacheEntry
     QDateTime modified;
     QDateTime metadataChanged;
     QString payloadName;
-    QString displayName;
+    QString originalName; // empty when the summary does not confirm the payload
+    bool secureArchive = false;
 };
 
 // The shared state, defined in the core library.
@@ -412,52 +413,95 @@ inline bool enrichSummary(const QString& summaryPath, const QString& originalNam
     return true;
 }
 
-// The name under which a downloaded file (or its summary) is shown: the stamp,
-// "-" and the original name its summary records; the fallback (or the file
-// name) when the summary is missing or does not match.
-inline QString displayNameForPath(const QString& path, const QString& fallback = QString())
+namespace Detail {
+
+// What the summary beside a stored download (or the summary itself, when the
+// path names it) confirms: the stamp, the original name and whether the payload
+// is a secure download's archive. Empty names when it confirms nothing.
+struct ConfirmedDownload
 {
+    bool isSummary = false;
+    QString stamp;
+    QString payloadName;
+    QString originalName;
+    bool secureArchive = false;
+};
+
+inline ConfirmedDownload confirmedDownload(const QString& path)
+{
+    ConfirmedDownload found;
     const QFileInfo pathInfo(path);
     const QString name = pathInfo.fileName();
-    const QString effectiveFallback = fallback.isEmpty() ? name : fallback;
-    const bool isSummary = name.endsWith(Detail::summarySuffix());
-    const QString payloadName = isSummary ? name.chopped(Detail::summarySuffix().size()) : name;
-    const QString stamp = Detail::timestampForName(payloadName);
+    found.isSummary = name.endsWith(summarySuffix());
+    const QString payloadName = found.isSummary ? name.chopped(summarySuffix().size()) : name;
+    const QString stamp = timestampForName(payloadName);
     if (stamp.isEmpty())
-        return effectiveFallback;
+        return found;
     const QString summaryPath =
-        isSummary ? pathInfo.absoluteFilePath() : pathInfo.absoluteFilePath() + Detail::summarySuffix();
+        found.isSummary ? pathInfo.absoluteFilePath() : pathInfo.absoluteFilePath() + summarySuffix();
     const QFileInfo summary(summaryPath);
     if (!summary.isFile() || summary.isSymLink())
-        return effectiveFallback;
+        return found;
 
-    QMutexLocker lock(&Detail::cacheMutex());
+    QMutexLocker lock(&cacheMutex());
     const qint64 size = summary.size();
     const QDateTime modified = summary.lastModified();
     const QDateTime metadataChanged = summary.metadataChangeTime();
-    Detail::CacheEntry* entry = Detail::cache().object(summaryPath);
+    CacheEntry* entry = cache().object(summaryPath);
     if (!entry || entry->payloadName != payloadName || entry->size != size || entry->modified != modified ||
         entry->metadataChanged != metadataChanged) {
-        entry = new Detail::CacheEntry{size, modified, metadataChanged, payloadName, QString()};
+        entry = new CacheEntry{size, modified, metadataChanged, payloadName, QString(), false};
         QFile file(summaryPath);
         if (file.open(QIODevice::ReadOnly)) {
-            Detail::FileInformationReader reader;
+            FileInformationReader reader;
             reader.device = &file;
             const QJsonObject information = reader.read({QStringLiteral("File information")});
             const QString originalName = information.value(QStringLiteral("Original File Name")).toString();
             if (information.value(QStringLiteral("File Name")).toString() == payloadName &&
                 information.value(QStringLiteral("Download Timestamp")).toString() == stamp &&
                 !originalName.isEmpty()) {
-                entry->displayName = information.value(QStringLiteral("Secure Archive Name")).toString() == payloadName
-                                         ? payloadName
-                                         : stamp + QLatin1Char('-') + originalName;
+                entry->originalName = originalName;
+                entry->secureArchive =
+                    information.value(QStringLiteral("Secure Archive Name")).toString() == payloadName;
             }
         }
-        Detail::cache().insert(summaryPath, entry, 1);
+        cache().insert(summaryPath, entry, 1);
     }
-    if (entry->displayName.isEmpty())
-        return effectiveFallback;
-    return isSummary ? entry->displayName + Detail::summarySuffix() : entry->displayName;
+    if (entry->originalName.isEmpty())
+        return found;
+    found.stamp = stamp;
+    found.payloadName = payloadName;
+    found.originalName = entry->originalName;
+    found.secureArchive = entry->secureArchive;
+    return found;
+}
+
+} // namespace Detail
+
+// A name that tells a downloaded file (or its summary) by when and under which
+// name it was downloaded: the stamp, "-" and the original name its summary
+// records (a secure download's archive keeps its own name); the fallback (or the
+// file name) when the summary is missing or does not match. What the acquisition
+// window's chain of custody shows and a saved copy is offered as; the review
+// shows the stored name, with originalNameForPath beside it.
+inline QString displayNameForPath(const QString& path, const QString& fallback = QString())
+{
+    const Detail::ConfirmedDownload download = Detail::confirmedDownload(path);
+    if (download.originalName.isEmpty())
+        return fallback.isEmpty() ? QFileInfo(path).fileName() : fallback;
+    const QString shown =
+        download.secureArchive ? download.payloadName : download.stamp + QLatin1Char('-') + download.originalName;
+    return download.isSummary ? shown + Detail::summarySuffix() : shown;
+}
+
+// The name a stored download was offered under (the page's name, or the name of
+// the file inside a secure download's archive), as its summary records and
+// confirms it, where it differs from the stored name; empty for its summary and
+// for any other file.
+inline QString originalNameForPath(const QString& path)
+{
+    const Detail::ConfirmedDownload download = Detail::confirmedDownload(path);
+    return download.isSummary || download.originalName == download.payloadName ? QString() : download.originalName;
 }
 
 } // namespace DownloadedFileNaming

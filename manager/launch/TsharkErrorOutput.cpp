@@ -64,7 +64,7 @@ QString tsharkBoundedMessage(const QString& message)
     qsizetype end = TsharkErrorOutput::MaximumMessageCharacters;
     if (message.at(end - 1).isHighSurrogate())
         --end;
-    return message.left(end) + QChar(0x2026);
+    return message.left(end).trimmed() + QChar(0x2026);
 }
 
 } // namespace
@@ -97,8 +97,9 @@ QString TsharkErrorOutput::lastError(const QString& output)
             inMessage = false;
     }
     QString error = lastMessage.isEmpty() ? lastLine : lastMessage;
-    // Its own full stop goes: the texts it is set into end their sentences.
+    // Its own full stop goes: the texts it is set into end their sentences. A
+    // stop after a blank or on a line of its own leaves that blank behind.
     if (error.endsWith(QLatin1Char('.')) && !error.endsWith(QLatin1String("..")))
-        error.chop(1);
+        error = error.chopped(1).trimmed();
     return tsharkBoundedMessage(error);
 }

@@ -19,7 +19,8 @@ Popup {
     height: parent ? Math.min(560, Math.max(240, parent.height - 64)) : 560
     padding: 18
     modal: true
-    dim: false
+    // Undimmed, and no pointer reaches what is behind it.
+    Overlay.modal: PointerShield {}
     focus: true
     closePolicy: Popup.NoAutoClose
 

@@ -30,7 +30,8 @@ Popup {
     padding: 18
     clip: true
     modal: true
-    dim: false
+    // Undimmed, and no pointer reaches what is behind it.
+    Overlay.modal: PointerShield {}
     focus: true
     closePolicy: Popup.NoAutoClose
 

@@ -4,12 +4,13 @@ import QtQuick.Layouts
 
 // Password prompt of a sealed case package. OK (or Enter in the field) signals
 // before the prompt closes, so that the handler still reads the password; Escape
-// cancels.
+// cancels. A notice (a refused password) stands below the field.
 Popup {
     id: popup
     objectName: "caseImportForm"
 
     property alias password: passwordField.text
+    property string notice: ""
     property int labelWidth: 140
     property int firstPanelWidth: 400
     property int formGap: 8
@@ -79,6 +80,16 @@ Popup {
                     focus: true
                     onAccepted: popup.accept()
                 }
+            }
+            KalventText {
+                objectName: "passwordNotice"
+                Layout.fillWidth: true
+                Layout.leftMargin: popup.labelWidth + 5
+                visible: popup.notice !== ""
+                text: popup.notice
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Style.redTextColor
             }
         }
         Item {

@@ -21,7 +21,8 @@ Popup {
                      Math.max(150, column.implicitHeight + topPadding + bottomPadding + 4))
     padding: 18
     modal: true
-    dim: false
+    // Undimmed, and no pointer reaches what is behind it.
+    Overlay.modal: PointerShield {}
     focus: true
     closePolicy: Popup.NoAutoClose
 

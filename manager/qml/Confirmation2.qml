@@ -24,7 +24,8 @@ Popup {
     height: 160
     padding: 18
     modal: true
-    dim: false
+    // Undimmed, and no pointer reaches what is behind it.
+    Overlay.modal: PointerShield {}
     focus: true
     closePolicy: Popup.CloseOnEscape
 

@@ -144,7 +144,8 @@ Popup {
     y: parent ? Math.round((parent.height - height) / 2) : 0
     padding: 0
     modal: true
-    dim: false
+    // Undimmed, and no pointer reaches what is behind it.
+    Overlay.modal: PointerShield {}
     focus: true
     closePolicy: Popup.NoAutoClose
 

@@ -26,7 +26,8 @@ Popup {
     padding: 18
     bottomPadding: 22
     modal: true
-    dim: false
+    // Undimmed, and no pointer reaches what is behind it.
+    Overlay.modal: PointerShield {}
     focus: true
     closePolicy: Popup.NoAutoClose
 

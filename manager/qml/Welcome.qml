@@ -330,9 +330,12 @@ Window {
         }
     }
 
-    // A prompt whose confirmation hands the typed password to the action.
-    function askPassword(action) {
-        const prompt = createPopup("CaseImportForm.qml")
+    // A prompt whose confirmation hands the typed password to the action; the
+    // notice, when given, stands below its field.
+    function askPassword(action, notice) {
+        const prompt = createPopup("CaseImportForm.qml", {
+                                       "notice": notice === undefined ? "" : notice
+                                   })
         if (!prompt)
             return
         prompt.onOk.connect(function () {
@@ -366,12 +369,13 @@ Window {
         })
     }
 
-    function askOpenPassword() {
+    // Asked again after a refused password, the prompt says so.
+    function askOpenPassword(refused) {
         askPassword(function (password) {
             appController.status = qsTr("Preparing Acquisition Review")
             openReviewSpinner()
             appController.openAcuisition(password)
-        })
+        }, refused === true ? qsTr("The password was wrong. Type it again.") : "")
     }
 
     function closeSelectedCase() {

@@ -94,10 +94,6 @@ void KalventController::openAcuisition(const QString& pass)
         QMetaObject::invokeMethod(
             this, [this, id] { m_session->setEvidenceId(id); }, Qt::BlockingQueuedConnection);
     };
-    hooks.post = [this](const char* function) {
-        QMetaObject::invokeMethod(
-            this, [this, function] { callView(function); }, Qt::QueuedConnection);
-    };
     ReviewExtraction::Result result;
     QFuture<void> extraction =
         QtConcurrent::run(ReviewExtraction::run, m_storage.data(), acquisition->uid(), uids(acquisition->evidences()),
@@ -116,6 +112,8 @@ void KalventController::openAcuisition(const QString& pass)
         callView("closeSpinner");
         if (!result.refusal.isEmpty())
             callView("showMessage", tr("REVIEW REFUSED"), result.refusal);
+        else if (result.password != ReviewExtraction::PasswordRequest::None)
+            callView("askOpenPassword", result.password == ReviewExtraction::PasswordRequest::Refused);
         return;
     }
     callView("disableSpinnerCancel");

@@ -51,7 +51,6 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
 {
     const auto& cancelled = hooks.cancelled;
     const auto& status = hooks.status;
-    const auto& post = hooks.post;
     bool* reviewOk = &result->reviewOk;
     bool* packagingWarnings = &result->packagingWarnings;
     QStringList* issues = &result->issues;
@@ -106,7 +105,18 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
             if (!refused.isEmpty())
                 return refuse(casePackage, refused);
             *reviewOk = false;
-            post("askOpenPassword");
+            const ArchiveReadError error = archives.lastError();
+            const bool wrong = !password.isEmpty() && error.kind == ArchiveReadError::WrongPassword;
+            result->password = wrong ? PasswordRequest::Refused : PasswordRequest::Needed;
+            if (wrong)
+                qInfo().noquote() << "Acquisition review refused the password given for the sealed case package"
+                                  << logName(casePackage);
+            else if (password.isEmpty())
+                qInfo().noquote() << "Acquisition review asks for the password of the sealed case package"
+                                  << logName(casePackage);
+            else
+                qWarning().noquote() << "Acquisition review could not open the sealed case package"
+                                     << logName(casePackage) << error.message;
             return;
         }
         refused = reviewNamesRefused(archives, caseArchive, QString());
@@ -136,9 +146,8 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
 
     if (!QFileInfo::exists(acquisitionArchive)) {
         *reviewOk = false;
-        post("closeSpinner");
         qCritical().noquote() << "NOT FOUND " + logName(acquisitionArchive);
-        post("askOpenPassword");
+        result->password = PasswordRequest::Needed;
         return;
     }
     if (const QString refused = reviewNamesRefused(archives, acquisitionArchive, QString()); !refused.isEmpty())

@@ -27,8 +27,13 @@ public:
         // Makes the id the session's current evidence, so that the storage's
         // evidence paths name it; returns once done.
         std::function<void(const QString&)> setEvidenceId;
-        // Calls a view function later, without waiting.
-        std::function<void(const char*)> post;
+    };
+
+    // Whether the view is to ask for the password of the sealed case package.
+    enum class PasswordRequest {
+        None,
+        Needed,  // no password was given, or the package is not there to try it on
+        Refused, // the password given does not open the package
     };
 
     struct Result
@@ -41,6 +46,7 @@ public:
         // declare or than the disk holds): the text for the user. Nothing of that
         // package was written and the review stopped.
         QString refusal;
+        PasswordRequest password = PasswordRequest::None;
     };
 
     ReviewExtraction() = delete;

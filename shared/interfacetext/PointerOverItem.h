@@ -4,9 +4,10 @@
 
 // Whether the pointer is over an item (the target), told by the events of its
 // window, also while the item is disabled and takes no pointer events: the
-// tool tip of a disabled control says why it is disabled. Watches the window
-// only while "active". The QML type "PointerOverItem" of module
-// "Quorvex.Display" 1.0.
+// tool tip of a disabled control says why it is disabled. An item above the
+// target that takes the pointer there (a modal pop-up's layer, an open menu)
+// hides the target. Watches the window only while "active". The QML type
+// "PointerOverItem" of module "Quorvex.Display" 1.0.
 class PointerOverItem : public TargetWindowFilter
 {
     Q_OBJECT

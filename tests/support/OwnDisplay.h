@@ -168,6 +168,16 @@ public:
                  QString::number(point.y())});
     }
 
+    // Moves the pointer from one point of the window to another in steps of
+    // at most `step` pixels, as a hand moves it; each step is a motion of its own.
+    void glide(const QString& window, QPoint from, QPoint to, int step = 6) const
+    {
+        const int distance = qMax(qAbs(to.x() - from.x()), qAbs(to.y() - from.y()));
+        const int steps = qMax(1, (distance + step - 1) / step);
+        for (int i = 0; i <= steps; ++i)
+            moveTo(window, from + (to - from) * i / steps);
+    }
+
     // A click at the point, where the pointer stays.
     void clickAt(const QString& window, QPoint point) const
     {

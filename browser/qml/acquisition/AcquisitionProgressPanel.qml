@@ -69,7 +69,8 @@ Popup {
     visible: false
     focus: true
     modal: true
-    dim: false
+    // Undimmed, and no pointer reaches what is behind it.
+    Overlay.modal: PointerShield {}
     closePolicy: Popup.NoAutoClose
     enter: null
     exit: null

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
 import "PageAddress.js" as PageAddress
+import "RailOpener.js" as RailOpener
 
 // The acquisition view of a web acquisition, loaded by the controller into the
 // host window. An area of A4 proportions holds the header (acquisition id,
@@ -226,7 +227,9 @@ Item {
     function changeURL(destination, isSplit) {
         const current = browser.currentTab()
         kalvent.userAction("User pressed Go To URL", current, secondView())
-        const dialog = openDialog("qrc:/Go.qml", {currentUrl: destination ? PageAddress.shown(destination.url) : ""})
+        // A blank page offers nothing to edit: the field starts empty.
+        const shown = destination && !PageAddress.isBlank(destination.url) ? String(destination.url) : ""
+        const dialog = openDialog("qrc:/Go.qml", {currentUrl: shown})
         if (!dialog)
             return
         dialog.go.connect(function (webappindex, url) {
@@ -393,7 +396,8 @@ Item {
     function openRailMenu(menu, button) {
         if (kalvent.isBusy || mainFormBlocked)
             return
-        menu.centerY = button.y + 35 + container.heightMargin
+        menu.opener = button
+        menu.centerY = RailOpener.centreY(button, menu)
         menu.visible = true
     }
 

@@ -5,7 +5,9 @@ import QtQuick.Layouts
 // The address dialog: an address typed by the investigator or one of the
 // special web applications of the domain settings. It hands its opener the
 // pair (choice index, text) and navigates nothing itself: -1 and the typed text,
-// or the chosen entry's index and text.
+// or the chosen entry's index and text. It opens with the keyboard in the
+// address field and the shown address selected, so that what is typed
+// replaces it.
 DialogFrame {
     id: dialog
     objectName: "addressDialog"
@@ -15,6 +17,11 @@ DialogFrame {
     property string hint: qsTr("Press OK to open your choice, or press Cancel to return to the acquisition.")
 
     signal go(int i, string url)
+
+    onOpened: {
+        address.forceActiveFocus()
+        address.selectAll()
+    }
 
     function chooseAddress() {
         dialog.go(-1, address.text)

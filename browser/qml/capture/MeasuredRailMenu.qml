@@ -1,19 +1,22 @@
 import QtQuick
 import QtQuick.Controls
+import "RailOpener.js" as RailOpener
 
 // The frame of the rail menus whose panel is measured from its labels: a faint
 // backdrop over the whole view that closes the menu on a click and on a move
-// outside both the panel (widened 25 px to the right) and the trigger corridor
-// from the rail button, and a panel beside the anchor point, kept 8 px inside
-// the view, that scrolls when its rows are taller than the view. The rows go
-// into the panel's column. Right to left, where the rail stands at the right,
-// all of it is mirrored: centerX counts from the right edge and the panel opens
-// left of that point.
+// outside the panel (widened 25 px to the right), the trigger corridor from the
+// rail button and the button itself (opener), and a panel beside the anchor
+// point, kept 8 px inside the view, that scrolls when its rows are taller than
+// the view. The rows go into the panel's column. Right to left, where the rail
+// stands at the right, all of it is mirrored: centerX counts from the right
+// edge and the panel opens left of that point.
 Item {
     id: menu
 
     property int centerX: 0
     property int centerY: 0
+    // The rail button that opened the menu, if any.
+    property Item opener: null
     property int rectWidth: 125
     property int corridorDepth: 100
     property int corridorHalfHeight: 30
@@ -67,7 +70,8 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             function follow(x, y) {
-                if (!menu.inKeepOpenArea(x, y) && !menu.inCorridor(x, y))
+                if (!menu.inKeepOpenArea(x, y) && !menu.inCorridor(x, y)
+                        && !RailOpener.covers(menu.opener, menu, x, y))
                     menu.visible = false
             }
             onEntered: follow(mouseX, mouseY)

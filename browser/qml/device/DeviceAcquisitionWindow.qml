@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import "RailOpener.js" as RailOpener
 
 // The frame of the mail and mobile acquisition windows: a frameless window
 // locked full screen on the acquisition screen and kept off the task bar,
@@ -113,7 +114,8 @@ Window {
     function openCaptureOptions() {
         if (kalvent.isBusy || !captureOptions)
             return
-        captureOptions.centerY = captureButton.y + sideActionHeight + container.heightMargin
+        captureOptions.opener = captureButton
+        captureOptions.centerY = RailOpener.centreY(captureButton, captureOptions)
         captureOptions.visible = true
     }
 

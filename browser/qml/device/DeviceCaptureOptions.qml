@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Layouts
+import "RailOpener.js" as RailOpener
 
 // The capture menu of the mail and mobile windows: Screenshot and Manual
 // Region. It hides itself before it reports a choice, so it never shows in a
-// picture, and hides when the pointer leaves the corridor around it or the
-// dimmed area is clicked. Its two texts come from the window kind's menu.
+// picture, and hides when the pointer leaves the corridor around it and the
+// rail button that opened it (opener), or the dimmed area is clicked. Its two
+// texts come from the window kind's menu.
 // Right to left, where the rail stands at the right, all of it is mirrored:
 // centerX counts from the right edge and the panel opens left of that point.
 Item {
@@ -15,6 +17,8 @@ Item {
     property string imageManualScreenshotPath: "qrc:/svg/snapshot_rect"
     property int centerX: 0
     property int centerY: 0
+    // The rail button that opened the menu, if any.
+    property Item opener: null
     property int rowHeight: 52
     property int menuWidth: 220
     property int panelRadius: 6
@@ -106,8 +110,9 @@ Item {
             onPositionChanged: function (mouse) {
                 // Measured from the rail's side.
                 const x = main.mirrored ? main.width - mouse.x : mouse.x
-                if (x < main.centerX - 110 || x > main.centerX + main.menuWidth + 24
-                        || mouse.y < main.menuY - 24 || mouse.y > main.menuY + main.menuHeight + 24)
+                if ((x < main.centerX - 110 || x > main.centerX + main.menuWidth + 24
+                     || mouse.y < main.menuY - 24 || mouse.y > main.menuY + main.menuHeight + 24)
+                        && !RailOpener.covers(main.opener, main, mouse.x, mouse.y))
                     main.visible = false
             }
         }

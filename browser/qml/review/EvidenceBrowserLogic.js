@@ -1,4 +1,5 @@
 .pragma library
+.import "ReviewWindowLogic.js" as ReviewWindow
 
 // What the evidence browser panel decides without its items: the text of a row's
 // field, a file's identity, shown name and type, the display order of both
@@ -14,6 +15,11 @@ function text(row, key) {
 function fileDisplayName(row) {
     const shown = text(row, "displayName")
     return shown !== "" ? shown : text(row, "name")
+}
+
+// The shown name with the name the file was downloaded under, where that differs.
+function fileListedName(row) {
+    return ReviewWindow.fileNameWithOriginal(fileDisplayName(row), text(row, "originalName"))
 }
 
 function fileKey(row) {

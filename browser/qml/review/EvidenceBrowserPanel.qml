@@ -69,6 +69,10 @@ Item {
         return Logic.fileDisplayName(row)
     }
 
+    function fileListedName(row) {
+        return Logic.fileListedName(row)
+    }
+
     function evidenceIndex(uid) {
         if (!uid)
             return -1
@@ -816,7 +820,7 @@ Item {
                             required property int index
                             readonly property bool selected: index === panel.selectedFileIndex
                             readonly property bool unavailable: modelData && modelData.available === false
-                            readonly property string toolTipText: panel.fileDisplayName(modelData)
+                            readonly property string toolTipText: panel.fileListedName(modelData)
                                                                   + (unavailable ? "\n" + qsTr("File is not available.") : "")
 
                             objectName: "evidenceBrowserFileRow"
@@ -837,7 +841,7 @@ Item {
                                     objectName: "evidenceBrowserFileName"
                                     Layout.preferredWidth: Math.max(0, parent.width - panel.fileFixedColumnsWidth - 2 * parent.spacing)
                                     Layout.fillHeight: true
-                                    text: panel.fileDisplayName(fileRow.modelData)
+                                    text: panel.fileListedName(fileRow.modelData)
                                     color: fileRow.selected ? panel.accentColor : fileRow.unavailable ? "#FFB4AB" : panel.textColor
                                 }
                                 CellText {
@@ -985,7 +989,7 @@ Item {
                             anchors.topMargin: 9
                             anchors.bottomMargin: 9
                             anchors.rightMargin: saveButton.visible ? saveButton.width + 24 : 12
-                            text: panel.selectedFile ? panel.fileDisplayName(panel.selectedFile) : ""
+                            text: panel.selectedFile ? panel.fileListedName(panel.selectedFile) : ""
                             color: panel.accentColor
                             font.bold: true
                         }
@@ -1036,7 +1040,7 @@ Item {
                             anchorItem: fileHeader
                             textFormat: Text.PlainText
                             maxTextWidth: 480
-                            text: panel.selectedFile ? panel.fileDisplayName(panel.selectedFile)
+                            text: panel.selectedFile ? panel.fileListedName(panel.selectedFile)
                                                        + (panel.selectedFile.available === false
                                                           ? "\n" + qsTr("File is not available.") : "") : ""
                             visible: headerHover.hovered && panel.selectedFile !== null && !fileMenu.visible

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
 import "TextDirection.js" as TextDirection
+import "ReviewWindowLogic.js" as Logic
 
 // DOWNLOADS: the downloaded files beside a preview of the selected one (the
 // player for a video, a file read as text in the text preview, else an isolated
@@ -159,9 +160,10 @@ Item {
                     textFormat: Text.PlainText
                     color: downloadRow.index === downloadList.currentIndex ? window.reviewAccent : window.reviewText
                     text: {
-                        const shownName = kalvent.reviewFileDisplayName(
-                                            kalvent.reviewAcquisitionPath + (downloadRow.modelData.filePath || ""))
-                        return TextDirection.leftToRight(shownName !== "" ? shownName : downloadRow.modelData.fileName)
+                        const original = kalvent.reviewFileOriginalName(
+                                           kalvent.reviewAcquisitionPath + (downloadRow.modelData.filePath || ""))
+                        return original === "" ? TextDirection.leftToRight(downloadRow.modelData.fileName)
+                                               : Logic.fileNameWithOriginal(downloadRow.modelData.fileName, original)
                     }
                 }
 

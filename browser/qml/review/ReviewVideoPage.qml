@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
+import "ReviewWindowLogic.js" as Logic
 
 // VIDEO: the acquisition's recordings beside the player. The first one is
 // loaded, not playing, as soon as the window exists; leaving the tab neither
@@ -70,10 +71,8 @@ Item {
                     font.pointSize: 9
                     textFormat: Text.PlainText
                     color: videoRow.index === listVideos.currentIndex ? window.reviewAccent : window.reviewText
-                    text: {
-                        const shownName = kalvent.reviewFileDisplayName(videoRow.modelData.value)
-                        return shownName !== "" ? shownName : videoRow.modelData.name
-                    }
+                    text: Logic.fileNameWithOriginal(videoRow.modelData.name,
+                                                     kalvent.reviewFileOriginalName(videoRow.modelData.value))
                 }
 
                 MouseArea {

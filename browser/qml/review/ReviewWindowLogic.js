@@ -1,8 +1,20 @@
 .pragma library
+.import "TextDirection.js" as TextDirection
 
 // What the review window decides without its items: the absolute path of a
-// stored relative path, which files its own player plays, and the pages it
-// writes for files it cannot show.
+// stored relative path, the name a file is listed under, which files its own
+// player plays, and the pages it writes for files it cannot show.
+
+// A file under its name in the archive and, where it differs, the name it was
+// downloaded under beside it; each name keeps its own order in either direction.
+function fileNameWithOriginal(name, original) {
+    const stored = name === undefined || name === null ? "" : String(name)
+    const offered = original === undefined || original === null ? "" : String(original)
+    if (offered === "" || offered === stored)
+        return stored
+    const names = [TextDirection.leftToRight(stored), TextDirection.leftToRight(offered)]
+    return qsTranslate("ReviewFileNames", "%1 (original name: %2)").replace(/%([12])/g, (all, digit) => names[digit - 1])
+}
 
 // The stored path under the folder, or "" for an empty path or folder, and for
 // a path with a ".." step: no list may offer a file outside the acquisition.

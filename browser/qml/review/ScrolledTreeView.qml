@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "ReviewWindowLogic.js" as Logic
 
 // The file tree of the SUMMARY tab over the root-context model allFiles. The
 // model holds the file system from "/" down: the chain of folders down to the
@@ -210,10 +211,7 @@ Item {
                 horizontalAlignment: treeView.mirrored ? Text.AlignRight : Text.AlignLeft
                 textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
-                text: {
-                    const shownName = kalvent.reviewFileDisplayName(rowItem.filePath)
-                    return shownName !== "" ? shownName : rowItem.fileName
-                }
+                text: Logic.fileNameWithOriginal(rowItem.fileName, kalvent.reviewFileOriginalName(rowItem.filePath))
                 font.bold: rowItem.selected
                 color: rowItem.selected ? "#F9C712" : "#D8E5F7"
 

@@ -191,6 +191,32 @@ Item {
             })
         }
 
+        // The dialog opens on the destination's address, selected to be typed
+        // over; a blank page gives an empty field.
+        function test_addressDialogStartsFromThePage_data() {
+            return [{tag: "a page", url: "https://shown.example.test/page", shown: "https://shown.example.test/page"},
+                    {tag: "a blank page", url: "about:blank", shown: ""},
+                    {tag: "a marked blank page", url: "about:blank#q1", shown: ""}]
+        }
+
+        function test_addressDialogStartsFromThePage(data) {
+            const view = makeView()
+            view.startAcquisition()
+            const destination = createTemporaryObject(destinationComponent, root, {url: data.url})
+            view.changeURL(destination, false)
+            const dialog = overlayChild("addressDialog")
+            compare(dialog.currentUrl, data.shown)
+            const field = findChild(dialog.contentItem, "addressDialogField")
+            tryVerify(function () {
+                return field.activeFocus
+            }, 3000, "the address field's keyboard focus")
+            compare(field.selectedText, data.shown)
+            dialog.close()
+            tryVerify(function () {
+                return overlayChild("addressDialog") === null
+            })
+        }
+
         function test_addressWithoutATabOpensOne() {
             kalvent.isDualShown = true
             const view = makeView()

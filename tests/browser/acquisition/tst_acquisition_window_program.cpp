@@ -151,10 +151,11 @@ class TestAcquisitionWindowProgram : public QObject
         return QTest::qWaitFor([&] { return !TestSupport::middleIsDark(m_display.grab(window)); }, 20000);
     }
 
-    // Types an address into the address dialog open over the page, which closes.
+    // Types an address into the address dialog open over the page, which
+    // closes: the dialog opens with the keyboard in its field and the current
+    // address selected, which the typed one replaces.
     void typeIntoDialog(const QString& window, const QString& address)
     {
-        keys({QStringLiteral("Tab")});
         m_display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), address});
         keys({QStringLiteral("Return")});
         QVERIFY(waitForDialogClosed(window));

@@ -1,7 +1,8 @@
 // The captures of the real acquisition browser on an X server of its own with
 // openbox, driven with real keys and pointer moves: the evidence comment of
 // Ctrl+Alt+S with a pasted three-line text and "Do not ask again" (read back
-// with sqlite3 and jq), the capture menu opened from the rail, the video check
+// with sqlite3 and jq), the Options menu reached across the window's margin,
+// the capture menu opened from the rail, the video check
 // and download with its pop-up and Cancel, a region drawn and taken, and the
 // crash notice of renderers ended with SIGKILL.
 // Screenshots of each state go to test-output/ for a person to look at.
@@ -26,6 +27,9 @@ namespace {
 // sits in the middle of the rail and the menu's rows are 50 px high.
 const QRect AcquisitionScreen(1920, 0, 1920, 1080);
 const QPoint CaptureButton(249, 459);
+// The Options button below it, and its outer edge beside the window's margin.
+const QPoint OptionsButton(249, 507);
+const QPoint OptionsButtonEdge(200, 507);
 const QPoint OffTheMenu(1200, 700);
 // The OK button of the renderer-crash notice, centred in the window (its
 // label is dark; its fill 36 px to the left is yellow).
@@ -89,6 +93,13 @@ class TestCaptureProgram : public QObject
         if (!shown)
             saveScreenshot(window, QStringLiteral("capture-menu-not-shown"));
         return shown;
+    }
+
+    // Whether the Options menu's panel shows beside its button.
+    bool optionsMenuShown(const QString& window) const
+    {
+        const QImage shot = m_display.grab(window);
+        return !shot.isNull() && shot.pixelColor(MenuPaddingX, OptionsButton.y()) == QColor(0x14, 0x2A, 0x4B);
     }
 
     // Whether the frame is in its dark palette, as it is between captures.
@@ -238,6 +249,19 @@ private slots:
                                          QProcessEnvironment::systemEnvironment(), 10000),
                  0);
         QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::middleIsDark(m_display.grab(window)), 30000);
+
+        // The Options menu, reached in one glide from the left monitor across
+        // the window's margin: it opens on the button's outer edge and stays
+        // open on the way to its icon.
+        m_display.glide(window, QPoint(-300, OptionsButton.y()), OptionsButtonEdge);
+        QVERIFY2(QTest::qWaitFor([&] { return optionsMenuShown(window); }, 5000),
+                 "the Options menu with the pointer on the button's outer edge");
+        m_display.glide(window, OptionsButtonEdge, OptionsButton);
+        const bool optionsOpen = QTest::qWaitFor([&] { return optionsMenuShown(window); }, 5000);
+        saveScreenshot(window, QStringLiteral("options-menu"));
+        QVERIFY2(optionsOpen, "the Options menu with the pointer on its icon");
+        moveTo(window, OffTheMenu);
+        QVERIFY2(QTest::qWaitFor([&] { return !optionsMenuShown(window); }, 10000), "the Options menu closed");
 
         // The capture menu from the rail; its video row checks the page.
         QVERIFY(openCaptureMenu(window));

@@ -431,6 +431,75 @@ Item {
             return menu
         }
 
+        // The pointer moved in small steps from a point of the view onto a
+        // rail button, as a hand moves it.
+        function glide(from, to) {
+            const steps = Math.max(1, Math.ceil(Math.max(Math.abs(to.x - from.x), Math.abs(to.y - from.y)) / 6))
+            for (let i = 0; i <= steps; ++i)
+                mouseMove(root, from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps)
+        }
+
+        function centreOf(name) {
+            const item = findChild(view, name)
+            return item.mapToItem(root, item.width / 2, item.height / 2)
+        }
+
+        // Each rail menu opens however the pointer comes onto its button (from
+        // the page, along the rail, from the window's margin beside the rail,
+        // from the other menu, right to left too) and stays open while the
+        // pointer moves over the button, its outer edge included.
+        function test_railMenusOpenUnderThePointer_data() {
+            return [{tag: "options from the page", button: "optionsButton", menu: "appOptions", from: "page"},
+                    {tag: "options from the margin", button: "optionsButton", menu: "appOptions", from: "margin"},
+                    {tag: "options from the stop button", button: "optionsButton", menu: "appOptions", from: "stopButton"},
+                    {tag: "options from the capture menu", button: "optionsButton", menu: "appOptions",
+                        from: "captureButton"},
+                    {tag: "capture from the page", button: "captureButton", menu: "captureOptions", from: "page"},
+                    {tag: "capture from the margin", button: "captureButton", menu: "captureOptions", from: "margin"},
+                    {tag: "capture from the options menu", button: "captureButton", menu: "captureOptions",
+                        from: "optionsButton"},
+                    {tag: "right to left: options from the margin", button: "optionsButton", menu: "appOptions",
+                        from: "margin", mirrored: true},
+                    {tag: "right to left: capture from the page", button: "captureButton", menu: "captureOptions",
+                        from: "page", mirrored: true}]
+        }
+
+        function test_railMenusOpenUnderThePointer(data) {
+            root.width = 1600
+            view = createTemporaryObject(data.mirrored ? mirroredViewComponent : viewComponent, root)
+            verify(view)
+            const button = findChild(view, data.button)
+            const target = centreOf(data.button)
+            // The button's edge away from the page: the window's margin lies beyond it.
+            const edge = button.mapToItem(root, data.mirrored ? button.width - 2 : 2, button.height / 2)
+            const page = findChild(view, "commandRail").mapToItem(root, 0, 0).x + (data.mirrored ? -600 : 600)
+            let start = null
+            if (data.from === "page")
+                start = Qt.point(page, target.y - 150)
+            else if (data.from === "margin")
+                start = Qt.point(data.mirrored ? root.width - 2 : 2, target.y)
+            else
+                start = centreOf(data.from)
+            mouseMove(root, start.x, start.y)
+            if (data.from === "captureButton" || data.from === "optionsButton") {
+                const other = findChild(view, data.from === "captureButton" ? "captureOptions" : "appOptions")
+                tryVerify(function () {
+                    return other.visible
+                }, 3000, "the other menu, open")
+            }
+            glide(start, target)
+            const menu = findChild(view, data.menu)
+            tryVerify(function () {
+                return menu.visible
+            }, 3000, data.menu + " open")
+            for (const point of [edge, target, edge]) {
+                mouseMove(root, point.x, point.y)
+                verify(menu.visible, "open with the pointer on its button at " + point.x)
+            }
+            menu.visible = false
+            root.width = 1400
+        }
+
         function test_optionsRowsAndCorridor() {
             makeView()
             const menu = openOptions()
@@ -446,7 +515,8 @@ Item {
             menu.visible = true
             mouseMove(menu, menu.centerX - 100, menu.centerY + 30)
             verify(menu.visible)
-            mouseMove(menu, menu.centerX - 101, menu.centerY)
+            // Below the Options button, off the corridor's far end.
+            mouseMove(menu, menu.centerX - 101, menu.centerY + 25)
             verify(!menu.visible)
             config.deepCookiesCollectionEnabled = true
             config.certificatesCollectionEnabled = true

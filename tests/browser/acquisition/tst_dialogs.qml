@@ -5,8 +5,8 @@ import QtTest
 import "qrc:/" as BrowserUi
 
 // The address and user-agent dialogs: what each of their actions hands the
-// opener, that only Escape and their buttons close them, their width and the
-// outline of their field.
+// opener, the address dialog's keyboard focus, that only Escape and their
+// buttons close them, their width and the outline of their field.
 Item {
     id: root
     width: 1000
@@ -62,7 +62,6 @@ Item {
             const dialog = open(goComponent, {currentUrl: "https://shown.example.test/"})
             const field = named(dialog, "addressDialogField")
             compare(field.text, "https://shown.example.test/")
-            verify(!field.activeFocus)
             compare(named(dialog, "webApplicationChoice").currentIndex, 0)
             field.text = data.typed
             if (data.key) {
@@ -75,6 +74,29 @@ Item {
             compare(goSpy.signalArguments[0][0], data.i)
             compare(goSpy.signalArguments[0][1], data.url)
             tryCompare(dialog, "visible", false)
+        }
+
+        // Typed at once, without a click, the keys replace the shown address,
+        // or fill the empty field of a new tab.
+        function test_typingReplacesTheShownAddress_data() {
+            return [{tag: "a page's address", shown: "https://shown.example.test/"},
+                    {tag: "a new tab", shown: ""}]
+        }
+
+        function test_typingReplacesTheShownAddress(data) {
+            const dialog = open(goComponent, {currentUrl: data.shown})
+            const field = named(dialog, "addressDialogField")
+            tryVerify(function () {
+                return field.activeFocus
+            }, 3000, "the address field's keyboard focus")
+            compare(field.selectedText, data.shown)
+            compare(field.outlineColor, "#f9c712")
+            for (const key of "new.test")
+                keyClick(key)
+            keyClick(Qt.Key_Return)
+            compare(goSpy.count, 1)
+            compare(goSpy.signalArguments[0][0], -1)
+            compare(goSpy.signalArguments[0][1], "new.test")
         }
 
         function test_onlyEscapeAndButtonsClose_data() {
@@ -124,6 +146,7 @@ Item {
             window.width = 1000
             tryCompare(dialog, "width", 600)
             const field = named(dialog, "addressDialogField")
+            named(dialog, "webApplicationChoice").forceActiveFocus()
             compare(field.outlineColor, "#355d93")
             mouseClick(field)
             verify(field.activeFocus)

@@ -4,7 +4,8 @@
 // checked with the "loopbackCaFile" authority, Search, Select All and
 // Download giving one sealed evidence per listed mail (sqlite3), and a
 // Screenshot from the capture menu in the black-on-white palette while the
-// live window is dark (ImageMagick's mean). Screenshots of each state go to
+// live window is dark (ImageMagick's mean), and the menu opened at one glide
+// across the window's margin. Screenshots of each state go to
 // test-output/ for a person to look at.
 
 #include "tests/browser/acquisition/DeviceCaptureMenu.h"
@@ -164,6 +165,15 @@ private slots:
             png = it.next();
         if (!png.isEmpty())
             QVERIFY2(meanOf(png) > 0.8, qPrintable(QString::number(meanOf(png))));
+
+        // Once the button takes the pointer again, the menu opens at one glide
+        // from the screen's edge across the window's margin.
+        QVERIFY(DeviceCaptureMenu::open(m_display, window));
+        m_display.moveTo(window, DeviceCaptureMenu::OffTheRail);
+        QVERIFY(QTest::qWaitFor([&] { return !DeviceCaptureMenu::panelShows(m_display, window); }, 10000));
+        const bool glided = DeviceCaptureMenu::glideOnto(m_display, window);
+        shot(window, QStringLiteral("7-capture-menu-glided"));
+        QVERIFY(glided);
     }
 };
 

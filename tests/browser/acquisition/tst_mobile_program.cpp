@@ -301,13 +301,24 @@ private slots:
         QVERIFY(DeviceCaptureMenu::open(m_display, window));
         shot(window, QStringLiteral("3-capture-menu"));
         m_display.clickAt(window, DeviceCaptureMenu::ScreenshotEntry);
-        const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
-        QTRY_VERIFY_WITH_TIMEOUT(!SqliteProgram::runAfterWrites(database, pngRows).isEmpty(), 60000);
+        // Each step of the screenshot in turn, so that a wait that ends names the step that did not come.
+        const QString pressedRows =
+            QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'User pressed Screenshot';");
+        QTRY_VERIFY2_WITH_TIMEOUT(SqliteProgram::runAfterWrites(database, pressedRows) == QLatin1String("1"),
+                                  "the menu's Screenshot was not taken (no \"User pressed Screenshot\" row)", 30000);
+        const auto devicePicture = [&browser] {
+            QDirIterator it(browser.acquisitionFolder(), {QStringLiteral("*.png")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            return it.hasNext() ? it.next() : QString();
+        };
         QString png;
-        QDirIterator it(browser.acquisitionFolder(), {QStringLiteral("*.png")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext() && png.isEmpty())
-            png = it.next();
+        QTRY_VERIFY2_WITH_TIMEOUT(!(png = devicePicture()).isEmpty(),
+                                  qPrintable(QStringLiteral("the device's frame was not written as a PNG; log:\n") +
+                                             QString::fromUtf8(browser.log().right(4000))),
+                                  30000);
+        const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
+        QTRY_VERIFY2_WITH_TIMEOUT(!SqliteProgram::runAfterWrites(database, pngRows).isEmpty(),
+                                  "the PNG has no evidence row", 30000);
         QCOMPARE(QImage(png).size(), Frame);
         // The menu's click did not reach the device.
         QCOMPARE(touchesIn(controlBytes()).size(), touches.size());

@@ -3,19 +3,49 @@ import QtQuick.Controls
 import QtTest
 import "qrc:/" as BrowserUi
 
-// The progress panel over its host, its bars, texts and buttons, and the
-// storage status's monitoring registrations, counted by a model that records
-// each begin and end.
+// The progress panel over its host, its bars, texts and buttons, that nothing
+// behind it takes the pointer while it is open, and the storage status's
+// monitoring registrations, counted by a model that records each begin and
+// end.
 Item {
     id: root
     width: 900
     height: 400
 
+    Rectangle {
+        anchors.fill: parent
+        color: "#1C365E"
+    }
+
     MouseArea {
         id: below
         anchors.fill: parent
+        hoverEnabled: true
         property int clicks: 0
         onClicked: clicks += 1
+    }
+
+    // Two buttons beside the panel's host: one enabled, one disabled that
+    // says why.
+    BrowserUi.CustomButton {
+        id: enabledButton
+        x: 700
+        y: 40
+        width: 100
+        height: 35
+        visualImageSource: "qrc:/svg/camera"
+        toolTipText: "Capture"
+    }
+    BrowserUi.CustomButton {
+        id: disabledButton
+        x: 700
+        y: 120
+        width: 100
+        height: 35
+        enabled: false
+        visualImageSource: "qrc:/svg/settings"
+        toolTipText: "Options"
+        disabledToolTipText: "Not now"
     }
 
     Item {
@@ -178,10 +208,14 @@ Item {
 
         function test_modalWithoutEscape() {
             const panel = makePanel({title: "Connecting via Tor...", stopVisible: true, stopText: "Close"})
+            const undimmed = grabImage(root).pixel(850, 50)
             panel.open()
             tryCompare(panel, "opened", true)
-            verify(!panel.dim)
+            compare(grabImage(root).pixel(850, 50), undimmed, "what lies behind is not dimmed")
             below.clicks = 0
+            mouseMove(root, 840, 40)
+            mouseMove(root, 850, 50)
+            verify(!below.containsMouse, "no hover reaches what lies behind")
             mouseClick(root, 850, 50)
             compare(below.clicks, 0)
             keyClick(Qt.Key_Escape)
@@ -190,6 +224,43 @@ Item {
             tryCompare(panel, "visible", false)
             mouseClick(root, 850, 50)
             compare(below.clicks, 1)
+        }
+
+        function tipOf(button) {
+            for (let i = 0; i < button.data.length; ++i) {
+                if (button.data[i].objectName === "rrToolTip")
+                    return button.data[i]
+            }
+            return null
+        }
+
+        // While the panel is open the pointer reaches nothing behind it: no
+        // button highlights, no tool tip shows, not even the one that says why
+        // a button is disabled.
+        function test_nothingBehindTakesThePointer() {
+            const panel = makePanel({title: "Capturing page evidence"})
+            mouseMove(enabledButton, 50, 17)
+            verify(enabledButton.containsMouse)
+            tryVerify(() => tipOf(enabledButton).opened, 3000, "the enabled button's tool tip")
+            mouseMove(disabledButton, 50, 17)
+            verify(tipOf(disabledButton).hoveredWhileDisabled)
+            tryVerify(() => tipOf(disabledButton).opened, 3000, "the disabled button's reason")
+            mouseMove(root, 850, 380)
+            tryVerify(() => !tipOf(enabledButton).visible && !tipOf(disabledButton).visible)
+            panel.open()
+            tryCompare(panel, "opened", true)
+            for (const button of [enabledButton, disabledButton]) {
+                mouseMove(button, 40, 10)
+                mouseMove(button, 50, 17)
+                verify(!button.containsMouse, button.toolTipText + ": hovered behind the panel")
+                verify(!button.activeVisualState, button.toolTipText + ": highlighted behind the panel")
+                verify(!tipOf(button).hoveredWhileDisabled, button.toolTipText + ": its reason behind the panel")
+                verify(!tipOf(button).visible, button.toolTipText + ": its tool tip behind the panel")
+            }
+            panel.close()
+            tryCompare(panel, "visible", false)
+            mouseMove(disabledButton, 40, 10)
+            verify(tipOf(disabledButton).hoveredWhileDisabled, "the pointer reaches it again")
         }
 
         function test_buttonsAndLoader() {

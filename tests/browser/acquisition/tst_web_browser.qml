@@ -643,6 +643,9 @@ Item {
             const dialog = findChild(window, "addressDialog")
             verify(dialog)
             compare(dialog.currentUrl, "")
+            tryVerify(function () {
+                return findChild(dialog.contentItem, "addressDialogField").activeFocus
+            }, 3000, "the address field's keyboard focus")
             dialog.go(data.i, "")
             compare(browser.tabStack.count, 0, "an empty address does nothing")
             compare(calls("userOpenedTab").length, 0)

@@ -144,7 +144,7 @@ private slots:
                 return TestSupport::windowArea(window, QRect(size.width() / 2 - 10, size.height() / 2 - 10, 20, 20));
             };
             QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(middle()); }, 20000));
-            toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
+            // It opens with the current address selected, which the typed one replaces.
             toolOutput(QStringLiteral("xdotool"),
                        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});
             toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});

@@ -380,7 +380,8 @@ private slots:
     }
 
     // A standalone download: a new evidence with the stamped file equal to the
-    // served one, its summary naming the offered file, and its two rows.
+    // served one, both named from one moment, its summary naming the offered
+    // file, and its two rows.
     void standaloneDownloadBecomesEvidence()
     {
         if (secureSession())
@@ -396,6 +397,7 @@ private slots:
             folder.entryList({QStringLiteral("*.pdf")}, QDir::Files)
                 .filter(QRegularExpression(QStringLiteral("^") + StampPattern + QStringLiteral("\\.pdf$")));
         QCOMPARE(stored.size(), 1);
+        QCOMPARE(evidenceId, QStringLiteral("E-") + stored.first().left(21));
         QFile file(folder.filePath(stored.first()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), attachmentBytes(QStringLiteral("report.pdf"), 5000));
@@ -705,6 +707,7 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^") + StampPattern + QStringLiteral("\\.7z$"))
                     .match(archives.first())
                     .hasMatch());
+        QCOMPARE(evidenceId, QStringLiteral("E-") + archives.first().left(21));
         const QString archive = folder.filePath(archives.first());
 
         QVERIFY(!runProgram(QStringLiteral("7zz"), {QStringLiteral("l"), archive}).contains(name));

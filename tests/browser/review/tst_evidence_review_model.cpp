@@ -2,10 +2,13 @@
 // forms its row, how gaps are filled, the order and the comments.
 
 #include "browser/review/EvidenceReviewModel.h"
+#include "core/records/DownloadedFileNaming.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -234,7 +237,7 @@ private slots:
         QVERIFY(!missing.value("available").toBool());
         QCOMPARE(missing.value("sizeDisplay").toString(), QStringLiteral("Unavailable"));
         QVERIFY(missing.value("url").toString().isEmpty());
-        QCOMPARE(model.files().at(3).toMap().value("displayName").toString(), QStringLiteral("social-media-post.json"));
+        QCOMPARE(model.files().at(3).toMap().value("displayName").toString(), QStringLiteral("E-1-post.json"));
         QCOMPARE(model.files().at(5).toMap().value("kind").toString(), QStringLiteral("unsupported"));
 
         const QString notes = root + "/Evidences/E-1/notes.txt";
@@ -254,6 +257,104 @@ private slots:
         QVERIFY(model.lastError().isEmpty());
         QVERIFY(!model.loading());
         QVERIFY(model.files().isEmpty());
+    }
+
+    // Names of every sort of character: each file's URL is the one QUrl makes
+    // of its path, and the list is in the order of the paths without regard to
+    // letter case, within each kind.
+    void namesOfEveryCharacter()
+    {
+        const QString root = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/characters");
+        const QString folder = root + QStringLiteral("/Evidences/E-4/a b%20#?");
+        QVERIFY(QDir().mkpath(folder));
+        QStringList names{"b.txt",
+                          "B2.txt",
+                          "a b%41#?.txt",
+                          "~!$&'()*+,;=:@.txt",
+                          "\"<>[]^`{|}.txt",
+                          "\u00c4rger.txt",
+                          "\u00e4pfel.txt",
+                          "zebra.txt",
+                          "\u05e9\u05dc\u05d5\u05dd.txt",
+                          "\U0001F600.txt",
+                          "tab\there.txt",
+                          "del\x7f.txt",
+                          "-._.txt",
+                          "Zz.txt"};
+        for (const QString& name : names)
+            QVERIFY2(TestSupport::writeBytes(folder + QLatin1Char('/') + name, "text"), qPrintable(name));
+        EvidenceReviewModel model;
+        model.setAcquisition(root, {}, {});
+        QObject owner;
+        model.setAcquisition(root, {record(&owner, {{"uid", "E-4"}, {"type", "Screenshot"}})}, {});
+        model.selectEvidence("E-4");
+        QVERIFY(QTest::qWaitFor([&model] { return !model.loading(); }, 10000));
+        QStringList relativePaths;
+        for (const QVariant& row : model.files()) {
+            const QVariantMap fields = row.toMap();
+            const QString path = fields.value("path").toString();
+            QCOMPARE(fields.value("url").toString(), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+            relativePaths.append(fields.value("relativePath").toString());
+        }
+        QStringList expected;
+        for (const QString& name : names)
+            expected.append(QStringLiteral("Evidences/E-4/a b%20#?/") + name);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QCOMPARE(relativePaths, expected);
+    }
+
+    // Every file is listed under its name in the archive, never under a name of
+    // the review's making; a download also with the name it was offered under,
+    // where its summary confirms that name and it differs.
+    void filesUnderTheirArchiveNames()
+    {
+        const QString root = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/names");
+        const QString folder = root + QStringLiteral("/Evidences/E-20261230-125215496UTC");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/social-metadata")));
+        // A download's summary as the summary writer leaves it, then named.
+        const auto download = [&folder](const QString& name, const QString& original, const QString& password) {
+            const QString summary = folder + '/' + name + QStringLiteral("-summary.json");
+            const QJsonObject document{{"File information", QJsonObject{{"File Name", name}}}};
+            return TestSupport::writeBytes(folder + '/' + name, "bytes") &&
+                   TestSupport::writeBytes(summary, QJsonDocument(document).toJson()) &&
+                   (original.isEmpty() ||
+                    DownloadedFileNaming::enrichSummary(summary, original, name.left(21), nullptr, password));
+        };
+        QVERIFY(download("20261230-125215496UTC.bin", "blob.bin", QString()));
+        QVERIFY(download("20261230-125215497UTC.7z", "secret.docx", "pw"));
+        QVERIFY(download("20261230-125215498UTC.tsv", "20261230-125215498UTC.tsv", QString()));
+        QVERIFY(download("20261230-125215499UTC.txt", QString(), QString())); // never named
+        QVERIFY(TestSupport::writeBytes(folder + "/E-20261230-125215496UTC-FileDownload.png", "png"));
+        QVERIFY(TestSupport::writeBytes(folder + "/social-metadata/E-20261230-125215496UTC-post.json", "{}"));
+
+        QObject owner;
+        EvidenceReviewModel model;
+        model.setAcquisition(root,
+                             {record(&owner, {{"uid", "E-20261230-125215496UTC"},
+                                              {"type", "FileDownload"},
+                                              {"filePath", "/Evidences/E-20261230-125215496UTC/"
+                                                           "20261230-125215496UTC.bin"}})},
+                             {});
+        model.selectEvidence("E-20261230-125215496UTC");
+        QVERIFY(QTest::qWaitFor([&model] { return !model.loading(); }, 10000));
+        QVERIFY2(model.lastError().isEmpty(), qPrintable(model.lastError()));
+        QMap<QString, QString> shown;
+        for (const QVariant& row : model.files()) {
+            const QVariantMap file = row.toMap();
+            QCOMPARE(file.value("displayName").toString(), file.value("name").toString());
+            shown.insert(file.value("name").toString(), file.value("originalName").toString());
+        }
+        QCOMPARE(shown, (QMap<QString, QString>{{"20261230-125215496UTC.bin", "blob.bin"},
+                                                {"20261230-125215496UTC.bin-summary.json", ""},
+                                                {"20261230-125215497UTC.7z", "secret.docx"},
+                                                {"20261230-125215497UTC.7z-summary.json", ""},
+                                                {"20261230-125215498UTC.tsv", ""},
+                                                {"20261230-125215498UTC.tsv-summary.json", ""},
+                                                {"20261230-125215499UTC.txt", ""},
+                                                {"20261230-125215499UTC.txt-summary.json", ""},
+                                                {"E-20261230-125215496UTC-FileDownload.png", ""},
+                                                {"E-20261230-125215496UTC-post.json", ""}}));
     }
 
     // Downloaded files are listed as text by what they are, not by a list of

@@ -84,6 +84,57 @@ private slots:
         QTEST(TextFileSniff::typeOfName(name), "type");
     }
 
+    // The scan's memo of name types gives what the database gives for every
+    // name, also where names of one ending differ by their start (a file named
+    // for its role, a prefix pattern, a pattern of two suffixes, letter case).
+    void namesOfOneScan()
+    {
+        const QStringList names{"a.bin",
+                                "README.bin",
+                                "readme.txt",
+                                "x.readme",
+                                "Makefile",
+                                "makefile.am",
+                                "GNUmakefile",
+                                "x.am",
+                                "meson.build",
+                                "x.build",
+                                "pom.xml",
+                                "x.xml",
+                                "x.tar.gz",
+                                "y.tar.gz",
+                                "x.gz",
+                                "a.C",
+                                "a.c",
+                                "notes.1",
+                                "notes.2",
+                                "ls.1",
+                                "backup~",
+                                "other~",
+                                "core",
+                                "core.txt",
+                                "001.vdr",
+                                "002.vdr",
+                                "libx.so.1",
+                                "liby.so.2",
+                                "CMakeLists.txt",
+                                "lists.txt",
+                                "download",
+                                "blob",
+                                ".bashrc",
+                                "x.bashrc",
+                                "a.b.c.tsv",
+                                "b.b.c.tsv",
+                                "20261229-091647096UTC.tsv",
+                                "photo.PNG",
+                                "photo.png"};
+        TextFileSniff::NameTypes memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QString& name : names)
+                QVERIFY2(memo.of(QStringLiteral("/a/") + name) == TextFileSniff::typeOfName(name), qPrintable(name));
+        }
+    }
+
     // A file: its name's type first, its content only for a name of no type;
     // a text longer than the head is judged by the head.
     void files_data()

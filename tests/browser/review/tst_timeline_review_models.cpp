@@ -9,6 +9,7 @@
 #include "browser/review/AcquisitionTimelineModel.h"
 #include "browser/review/CookieReviewModel.h"
 #include "browser/review/TlsCertificateReviewModel.h"
+#include "core/records/DownloadedFileNaming.h"
 #include "core/records/Hash.h"
 #include "core/util/DisplayText.h"
 #include "tests/support/TestSupport.h"
@@ -17,6 +18,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -202,7 +205,8 @@ private slots:
         QCOMPARE(shotDetail.value("chainOfCustody").toMap().value("Event_Description").toString(),
                  QStringLiteral("Capture of the page"));
         QCOMPARE(shotDetail.value("evidenceId").toString(), QStringLiteral("E-1"));
-        QCOMPARE(shotDetail.value("displayName").toString(), QStringLiteral("shot.png"));
+        QCOMPARE(shotDetail.value("fileName").toString(), QStringLiteral("shot.png"));
+        QCOMPARE(shotDetail.value("originalName").toString(), QString());
         QVERIFY(shotDetail.contains("url2") && !shotDetail.value("url2").isValid());
         QVERIFY(shotDetail.value("evidence").toMap().value("Image").isNull());
         QVERIFY(eventOf(model, "evidence:5").value("cocEventId").toLongLong() == 0);
@@ -275,33 +279,40 @@ private slots:
 
     // A downloaded file's event previews it as text by what it is: a text type
     // of its name, or text content under a name of no type; a binary file has
-    // no preview, whatever its name.
+    // no preview, whatever its name. Its event shows the stored name; the name
+    // it was offered under, which its summary records, stands apart.
     void downloadPreviewsByWhatTheyAre_data()
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("original"); // in its summary, when not empty
         QTest::newRow("tab-separated") << "columns.tsv"
                                        << "20261229-091647096UTC.tsv"
                                        << "20261229-091647096UTC.tsv"
-                                       << "text";
+                                       << "text"
+                                       << "data.tsv";
         QTest::newRow("comma-separated") << "columns.csv"
                                          << "20261229-091647096UTC.csv"
                                          << "20261229-091647096UTC.csv"
-                                         << "text";
+                                         << "text"
+                                         << "";
         QTest::newRow("text of no type, named by its path") << "columns.tsv"
                                                             << ""
                                                             << "20261229-091647096UTC"
-                                                            << "text";
+                                                            << "text"
+                                                            << "";
         QTest::newRow("binary of no type") << "archive.bin"
                                            << "20261229-091647096UTC"
                                            << "20261229-091647096UTC"
-                                           << "none";
+                                           << "none"
+                                           << "";
         QTest::newRow("binary") << "archive.bin"
                                 << "20261229-091647096UTC.bin"
                                 << "20261229-091647096UTC.bin"
-                                << "none";
+                                << "none"
+                                << "blob.bin";
     }
 
     void downloadPreviewsByWhatTheyAre()
@@ -310,11 +321,19 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, stored);
         QFETCH(QString, kind);
+        QFETCH(QString, original);
         QTemporaryDir folder;
         const QString root = QFileInfo(folder.path()).canonicalFilePath();
         const QByteArray bytes = TestSupport::readBytes(TestSupport::fixture("review-text/" + fixture));
         QVERIFY(QDir().mkpath(root + "/Evidences/E-1"));
         QVERIFY(TestSupport::writeBytes(root + "/Evidences/E-1/" + stored, bytes));
+        if (!original.isEmpty()) {
+            const QString summary = root + "/Evidences/E-1/" + stored + "-summary.json";
+            QVERIFY(TestSupport::writeBytes(
+                summary,
+                QJsonDocument(QJsonObject{{"File information", QJsonObject{{"File Name", stored}}}}).toJson()));
+            QVERIFY(DownloadedFileNaming::enrichSummary(summary, original, stored.left(21)));
+        }
         const QString sql =
             QStringLiteral(
                 "CREATE TABLE ChainOfCustody (ID INTEGER PRIMARY KEY, TimeStamp_UTC INTEGER, Event_Description TEXT);"
@@ -336,6 +355,10 @@ private slots:
             QCOMPARE(preview.value("integrity").toString(), QStringLiteral("verified"));
             QCOMPARE(preview.value("text").toString(), QString::fromUtf8(bytes));
         }
+        QCOMPARE(preview.value("originalName").toString(), original);
+        QCOMPARE(model.detail("evidence:1").value("originalName").toString(), original);
+        if (!fileName.isEmpty())
+            QCOMPARE(eventOf(model, "evidence:1").value("secondary").toString(), fileName);
     }
 
     // Artifact previews are shown only from inside the acquisition and only when

@@ -474,7 +474,8 @@ void TestReviewWindow::evidencesNewestFirst()
 void TestReviewWindow::filesOfAnEvidence()
 {
     selectEvidence(TextEvidence);
-    QCOMPARE(listedFiles(), QStringList({"big.txt", "exact.txt", "missing.txt", "summary.json", "utf16.txt"}));
+    QCOMPARE(listedFiles(),
+             QStringList({"big.txt", TextEvidence + "-summary.json", "exact.txt", "missing.txt", "utf16.txt"}));
     for (const QVariant& row : m_panel->property("visibleFiles").toList()) {
         const QVariantMap file = map(row);
         QVERIFY2(file.value("path").toString().startsWith(m_review->folder() + "/Evidences/" + TextEvidence),

@@ -341,6 +341,7 @@ private slots:
         QCOMPARE(information.value(QStringLiteral("Secure Archive Name")).toString(), Stamp + ".7Z");
         QCOMPARE(information.value(QStringLiteral("Archive Password")).toString(), QStringLiteral("pw"));
         QCOMPARE(DFN::displayNameForPath(folder.filePath(Stamp + ".7Z")), Stamp + ".7Z");
+        QCOMPARE(DFN::originalNameForPath(folder.filePath(Stamp + ".7Z")), QStringLiteral("secret.docx"));
     }
 
     void enrichmentRefusals_data()
@@ -427,7 +428,8 @@ private slots:
     }
 
     // The payload and its summary show the stamp with the original name; without a
-    // matching summary the fallback (or the file name) is shown.
+    // matching summary the fallback (or the file name) is shown. The original
+    // name alone is the payload's only, where the summary confirms it.
     void displayNames()
     {
         QTemporaryDir folder;
@@ -438,17 +440,27 @@ private slots:
         QCOMPARE(DFN::displayNameForPath(payload, QStringLiteral("shown")), QStringLiteral("shown"));
         QVERIFY(writeBytes(summary, summaryFor(Stamp + ".pdf")));
         QCOMPARE(DFN::displayNameForPath(payload), Stamp + ".pdf"); // not enriched
+        QCOMPARE(DFN::originalNameForPath(payload), QString());
         QVERIFY(DFN::enrichSummary(summary, QStringLiteral("report.pdf"), Stamp));
         QCOMPARE(DFN::displayNameForPath(payload), Stamp + "-report.pdf");
         QCOMPARE(DFN::displayNameForPath(summary), Stamp + "-report.pdf-summary.json");
+        QCOMPARE(DFN::originalNameForPath(payload), QStringLiteral("report.pdf"));
+        QCOMPARE(DFN::originalNameForPath(summary), QString());
 
         // A summary that is a link, or whose members do not match, is not used.
         const QString linked = folder.filePath("20240315-140502124UTC.pdf");
         QVERIFY(QFile::link(summary, linked + QStringLiteral("-summary.json")));
         QCOMPARE(DFN::displayNameForPath(linked), QStringLiteral("20240315-140502124UTC.pdf"));
+        QCOMPARE(DFN::originalNameForPath(linked), QString());
         const QString other = folder.filePath(Stamp + "-x");
         QVERIFY(writeBytes(other + QStringLiteral("-summary.json"), readBytes(summary)));
         QCOMPARE(DFN::displayNameForPath(other), Stamp + "-x");
+        QCOMPARE(DFN::originalNameForPath(other), QString());
+        // An original name that is the stored one is no other name.
+        const QString same = folder.filePath(Stamp + ".txt");
+        QVERIFY(writeBytes(same + QStringLiteral("-summary.json"), summaryFor(Stamp + ".txt")));
+        QVERIFY(DFN::enrichSummary(same + QStringLiteral("-summary.json"), Stamp + ".txt", Stamp));
+        QCOMPARE(DFN::originalNameForPath(same), QString());
 
         // Changed in place (size and times): read again, also after a cached miss.
         QJsonObject document = QJsonDocument::fromJson(readBytes(summary)).object();

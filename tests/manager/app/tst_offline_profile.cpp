@@ -421,9 +421,9 @@ private slots:
         if (run.standardError().contains(QLatin1String("PCAP Error:")))
             QVERIFY2(closeCaptureNotice(browsers.first()), run.diagnosis().constData());
         // The page reports from its own script once it has loaded. The address
-        // dialog of the tab bar takes it (Tab selects the field's text to be
-        // typed over); as a person would, the address is opened again while
-        // nothing came.
+        // dialog of the tab bar takes it (it opens with the current address
+        // selected, to be typed over); as a person would, the address is opened
+        // again while nothing came.
         const auto loaded = [&run] {
             return readBytes(run.profile() + QStringLiteral("/standin.log")).contains("GET /shell-probe?page=support");
         };
@@ -434,7 +434,6 @@ private slots:
             QVERIFY(TestSupport::pollUntil(
                 [&] { return TestSupport::middleIsDark(TestSupport::windowImage(browsers.first())); }, 20000,
                 ManagerRunSupport::LookMs));
-            xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
             xdotool({QStringLiteral("type"), page});
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             opened = QTest::qWaitFor(loaded, 20000);

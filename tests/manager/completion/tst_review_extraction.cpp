@@ -80,7 +80,6 @@ struct Workspace
     SessionInfo session{QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")};
     Storage storage{&session, base.filePath(QStringLiteral("data")), false};
     QString uid;
-    QStringList posted;
     QStringList statuses;
     bool cancel = false;
     ReviewExtraction::Result result;
@@ -125,7 +124,6 @@ struct Workspace
         hooks.cancelled = [this] { return cancel; };
         hooks.status = [this](const QString& text) { statuses.append(text); };
         hooks.setEvidenceId = [this](const QString& id) { session.setEvidenceId(id); };
-        hooks.post = [this](const char* function) { posted.append(QLatin1String(function)); };
         ReviewExtraction::run(&storage, uid, evidences, mails, password, hooks, &result);
     }
 };
@@ -214,7 +212,7 @@ private slots:
         QCOMPARE(read(workspace.acquisition(Database)), open ? QByteArray("open database") : "sealed database");
         if (entries.contains("Evidences/" + Database))
             QCOMPARE(QFileInfo::exists(workspace.acquisition("Evidences/" + Database)), reviewOk);
-        QVERIFY(workspace.posted.isEmpty());
+        QCOMPARE(workspace.result.password, ReviewExtraction::PasswordRequest::None);
     }
 
     // Without a packaging report any package that cannot be unpacked stops the
@@ -286,26 +284,35 @@ private slots:
         // when the review goes on.
         QCOMPARE(read(workspace.acquisition(Uid + "-summary.json")), reviewOk ? QByteArray("summary") : QByteArray());
         QCOMPARE(read(workspace.acquisition(Uid + "-report.pdf")), reviewOk ? QByteArray("report") : "stale");
-        QVERIFY(workspace.posted.isEmpty());
+        QCOMPARE(workspace.result.password, ReviewExtraction::PasswordRequest::None);
         if (Sealed(evidence) == Sealed::Whole)
             QVERIFY(!workspace.statuses.filter(QStringLiteral("Extracting Evidence\n1 of 1 - ")).isEmpty());
     }
 
     // A closed case: the case archive comes out of the sealed package with the
     // typed password, then the acquisition archive and the retained files out
-    // of the case archive. A wrong password asks for it again and unpacks nothing.
+    // of the case archive. Without a password, or with a wrong one, nothing is
+    // unpacked and the password is asked for, a wrong one said to be wrong and
+    // logged as refused (never the password itself).
     void sealedCase_data()
     {
         QTest::addColumn<QString>("password");
-        QTest::addColumn<bool>("reviewOk");
-        QTest::newRow("right password") << "secret" << true;
-        QTest::newRow("wrong password") << "guess" << false;
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QString>("logged"); // an Info record
+        using Request = ReviewExtraction::PasswordRequest;
+        QTest::newRow("right password") << "secret" << int(Request::None) << QString();
+        QTest::newRow("no password") << "" << int(Request::Needed)
+                                     << "Acquisition review asks for the password of the sealed case package";
+        QTest::newRow("wrong password") << "guess-7f3a" << int(Request::Refused)
+                                        << "Acquisition review refused the password given for the sealed case package";
     }
 
     void sealedCase()
     {
         QFETCH(QString, password);
-        QFETCH(bool, reviewOk);
+        QFETCH(int, request);
+        QFETCH(QString, logged);
+        const bool reviewOk = request == int(ReviewExtraction::PasswordRequest::None);
         Workspace workspace;
         const QString staging = workspace.base.filePath(QStringLiteral("staging"));
         QDir().mkpath(staging);
@@ -320,10 +327,20 @@ private slots:
                                        QString(), {}));
         QVERIFY(archives.compressFiles(workspace.storage.CaseFinalArchive(), {staging + '/' + caseArchive},
                                        QStringLiteral("secret"), {}));
+        const qint64 from = ManagerTestHost::logSize();
         workspace.run({}, {}, password);
 
         QCOMPARE(workspace.result.reviewOk, reviewOk);
-        QCOMPARE(workspace.posted, reviewOk ? QStringList() : QStringList{"askOpenPassword"});
+        QCOMPARE(int(workspace.result.password), request);
+        const QString log = ManagerTestHost::logText(from);
+        if (!logged.isEmpty()) {
+            const QStringList lines = log.split(QLatin1Char('\n')).filter(logged);
+            QVERIFY2(lines.size() == 1 && lines.first().startsWith(QLatin1String("Info: ")), qPrintable(log));
+            QVERIFY2(lines.first().contains(QFileInfo(workspace.storage.CaseFinalArchive()).fileName()),
+                     qPrintable(lines.first()));
+        }
+        if (!password.isEmpty())
+            QVERIFY2(!log.contains(password), qPrintable(log));
         QCOMPARE(QFileInfo::exists(workspace.acquisition("page.txt")), reviewOk);
         QCOMPARE(read(workspace.acquisition(Uid + "-summary.json")), reviewOk ? QByteArray("summary") : QByteArray());
         QCOMPARE(QFileInfo::exists(workspace.storage.AcquisitionArchive()), reviewOk);
@@ -418,7 +435,7 @@ private slots:
         workspace.run(sealedCase ? QStringList() : QStringList{"E-1"});
 
         QVERIFY(!workspace.result.reviewOk);
-        QVERIFY(workspace.posted.isEmpty());
+        QCOMPARE(workspace.result.password, ReviewExtraction::PasswordRequest::None);
         QCOMPARE(workspace.result.refusal,
                  QStringLiteral("The package %1 was refused and nothing of it was unpacked: %2").arg(refused, reason));
         // Nothing of the refused package is written.
@@ -448,7 +465,7 @@ private slots:
         Workspace workspace;
         workspace.run({"E-1"});
         QVERIFY(!workspace.result.reviewOk);
-        QCOMPARE(workspace.posted, QStringList({"closeSpinner", "askOpenPassword"}));
+        QCOMPARE(workspace.result.password, ReviewExtraction::PasswordRequest::Needed);
         QCOMPARE(listing(workspace.acquisition()), QStringList());
     }
 
@@ -464,7 +481,7 @@ private slots:
         workspace.run({"E-1"});
         QVERIFY(!QFileInfo::exists(workspace.acquisition("Evidences/E-1")));
         QVERIFY(!QFileInfo::exists(workspace.acquisition(Uid + "-summary.json")));
-        QVERIFY(workspace.posted.isEmpty());
+        QCOMPARE(workspace.result.password, ReviewExtraction::PasswordRequest::None);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/logging/MessageLog.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
@@ -543,6 +544,34 @@ private slots:
         QVERIFY(m_host->verifyIntegrity(true, CasePassword));
         QVERIFY(finished.wait(240000));
         QCOMPARE(m_host->integrity()->outcome(), QStringLiteral("verified"));
+
+        // A wrong password first: the prompt comes back and says so, and the
+        // refused attempt is logged (at Info, written with the log switch on)
+        // without the password.
+        QVERIFY(selectAcquisition(uid));
+        const QString wrong = QStringLiteral("not-the-case-password");
+        const qint64 logFrom = ManagerTestHost::logSize();
+        const bool logging = MessageLog::isLogging();
+        MessageLog::setLogging(true);
+        m_host->openAcuisition(wrong);
+        MessageLog::setLogging(logging);
+        QObject* prompt = nullptr;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return (prompt = ManagerTestHost::shownPopup(m_host->mainWindowObject(),
+                                                                      QStringLiteral("caseImportForm")));
+                     },
+                     20000),
+                 "the password prompt after a wrong password");
+        QCOMPARE(prompt->property("notice").toString(), QStringLiteral("The password was wrong. Type it again."));
+        QMetaObject::invokeMethod(prompt, "close");
+        const QStringList refusals =
+            ManagerTestHost::logText(logFrom)
+                .split(QLatin1Char('\n'))
+                .filter(QStringLiteral("Acquisition review refused the password given for the sealed case package"));
+        QVERIFY2(refusals.size() == 1 && refusals.first().startsWith(QLatin1String("Info: ")),
+                 qPrintable(refusals.join('\n')));
+        QVERIFY(!ManagerTestHost::logText(logFrom).contains(wrong));
 
         // And reviewed again, its clean-up leaving nothing of the package out.
         const QString freshUser = fresh + QLatin1Char('/') + m_host.session->userEmailForFile();

@@ -3,7 +3,8 @@
 // confirmation before a network capture, the batch name, the route written to
 // the configuration file and the exit address of a chosen saved proxy, the route
 // rules between Tor, I2P and the options, the choices that reach the
-// configuration and the record, and the options list with its whole title.
+// configuration and the record, the options list with its whole title, and
+// that the open form lets no pointer through to the window behind it.
 
 #include "tests/manager/forms/FormTestHost.h"
 
@@ -180,6 +181,26 @@ private slots:
         QVERIFY(m_host.click(item("confirmation2Ok")));
         QTRY_COMPARE(ok.count(), 1);
         QTRY_VERIFY(!m_form || !m_form->property("visible").toBool());
+    }
+
+    // While the form is open nothing of the window behind it takes the
+    // pointer: the window's close button neither highlights nor shows its
+    // tool tip; once the form is closed it does.
+    void theFormLetsNoPointerThrough()
+    {
+        QQuickItem* close = item(QStringLiteral("windowCloseButton"));
+        QVERIFY(close);
+        const auto hoverClose = [&] {
+            QTest::mouseMove(m_host.window(), m_host.centre(close) + QPoint(4, 0));
+            m_host.hover(close);
+        };
+        openForm(false);
+        hoverClose();
+        QVERIFY(!close->property("visualHovered").toBool());
+        QMetaObject::invokeMethod(m_form, "close");
+        QTRY_VERIFY(!m_form);
+        hoverClose();
+        QTRY_VERIFY(close->property("visualHovered").toBool());
     }
 
     // Right to left every option stands at the list's right, as the others do

@@ -392,9 +392,19 @@ private slots:
         QTest::newRow("control and format characters")
             << QStringLiteral("tshark: \x1b[31mbad\u202e  device\r\n") << QStringLiteral("[31mbad device");
         QTest::newRow("nothing") << QString() << QString();
+        // The full stop goes with the blank before it: the reason has no blank at an end.
+        QTest::newRow("stop after a blank") << QStringLiteral("a .") << QStringLiteral("a");
+        QTest::newRow("stop on a line of its own") << QStringLiteral("tshark: The capture could not start\n.\n")
+                                                   << QStringLiteral("The capture could not start");
+        QTest::newRow("a bracket not of its log's form")
+            << QStringLiteral("** n MESSAGE] -- t") << QStringLiteral("** n MESSAGE] -- t");
         QTest::newRow("over-long message")
             << QStringLiteral("tshark: ") + QString(3000, QLatin1Char('x')) + QStringLiteral("\nmore\n")
             << QString(TsharkErrorOutput::MaximumMessageCharacters, QLatin1Char('x')) + QChar(0x2026);
+        QTest::newRow("cut after a blank")
+            << QStringLiteral("tshark: ") + QString(TsharkErrorOutput::MaximumMessageCharacters - 1, QLatin1Char('x')) +
+                   QStringLiteral(" yyy")
+            << QString(TsharkErrorOutput::MaximumMessageCharacters - 1, QLatin1Char('x')) + QChar(0x2026);
         // A cut inside a character of two halves keeps neither.
         const QString face = QString::fromUcs4(U"\U0001F600", 1);
         QTest::newRow("cut inside a character")

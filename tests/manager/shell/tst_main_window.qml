@@ -499,6 +499,25 @@ Item {
             tryCompare(win, "modalPopupCount", 0)
         }
 
+        // The review's prompt that asks again after a refused password says so,
+        // its field focused and empty; the first ask says nothing.
+        function test_refusedReviewPasswordIsSaid_data() {
+            return [{tag: "first ask", refused: undefined}, {tag: "asked again", refused: false},
+                    {tag: "refused", refused: true}]
+        }
+
+        function test_refusedReviewPasswordIsSaid(data) {
+            win.askOpenPassword(data.refused)
+            const prompt = waitPopup("caseImportForm")
+            const notice = child(prompt, "passwordNotice")
+            compare(notice.visible, data.refused === true)
+            compare(notice.text, data.refused === true ? "The password was wrong. Type it again." : "")
+            compare(prompt.password, "")
+            tryVerify(function () { return child(prompt, "passwordField").activeFocus })
+            closePopup(prompt)
+            tryCompare(win, "modalPopupCount", 0)
+        }
+
         function test_caseClosureConfirmed() {
             const selected = createTemporaryObject(caseComponent, test)
             selected.internalId = "C-7"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/" as BrowserUi
+import "qrc:/TextDirection.js" as TextDirection
 
 // The evidence browser panel over a model of the evidence review model's shape
 // whose scan ends on the next turn of the event loop (or when told): sorting
@@ -207,6 +208,29 @@ Item {
             tryVerify(() => !panel.modelLoading)
             verify(!findChild(panel, "evidenceBrowserEvidenceCommentRow").visible)
             compare(findChild(panel, "evidenceBrowserFileEmpty").text, "No files are available for this evidence.")
+        }
+
+        // A download is listed under its stored name with the name it was
+        // offered under beside it: in its row, its tool tip and the preview's
+        // header; sorted by the stored name.
+        function test_originalNameBeside() {
+            const panel = makePanel(true)
+            tryVerify(() => panel.selectedFile !== null)
+            const download = root.file("20261230-125215496UTC.bin", "unsupported", 3)
+            download.originalName = "zz-blob.bin"
+            panel.reviewModel.filesOf["E-1"] = [root.file("a.txt", "text", 1), download]
+            panel.selectEvidenceAt(2)
+            tryVerify(() => panel.selectedFile !== null)
+            compare(names(panel.visibleFiles), ["20261230-125215496UTC.bin", "a.txt"])
+            panel.selectFileAt(0)
+            const shown = "20261230-125215496UTC.bin (original name: zz-blob.bin)"
+            const fileList = findChild(panel, "evidenceBrowserFileList")
+            tryVerify(() => fileList.itemAtIndex(0) !== null)
+            const row = fileList.itemAtIndex(0)
+            compare(TextDirection.withoutIsolates(findChild(row, "evidenceBrowserFileName").text), shown)
+            compare(TextDirection.withoutIsolates(row.toolTipText), shown)
+            compare(TextDirection.withoutIsolates(findChild(panel, "evidenceBrowserPreviewFileInfo").text), shown)
+            compare(findChild(fileList.itemAtIndex(1), "evidenceBrowserFileName").text, "a.txt")
         }
 
         // A size in a language of long unit words shows whole, beside a name

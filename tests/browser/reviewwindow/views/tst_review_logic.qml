@@ -37,6 +37,31 @@ TestCase {
         compare(Panel.fileDisplayName({displayName: "report.pdf", name: "stamp.pdf"}), "report.pdf")
     }
 
+    // A file is listed under its stored name; the name it was downloaded under
+    // stands beside it only where it differs, each name whole in its own order
+    // (a name holding "%2" is not taken for the other's place).
+    function test_fileNameWithOriginal_data() {
+        const stored = "20261230-125215496UTC.bin"
+        return [
+            {tag: "no original", name: stored, original: "", shown: stored},
+            {tag: "same name", name: stored, original: stored, shown: stored},
+            {tag: "missing fields", name: undefined, original: null, shown: ""},
+            {tag: "original beside", name: stored, original: "blob.bin",
+             shown: stored + " (original name: blob.bin)"},
+            {tag: "placeholders in names", name: "a%2.bin", original: "b%1.bin",
+             shown: "a%2.bin (original name: b%1.bin)"}
+        ]
+    }
+
+    function test_fileNameWithOriginal(data) {
+        const shown = Window.fileNameWithOriginal(data.name, data.original)
+        compare(TextDirection.withoutIsolates(shown), data.shown)
+        if (data.original && data.original !== data.name)
+            verify(shown.indexOf(TextDirection.leftToRight(data.original)) > 0, shown)
+        compare(TextDirection.withoutIsolates(Panel.fileListedName({name: data.name, originalName: data.original})),
+                data.shown)
+    }
+
     // Equal types keep the model's order in both directions.
     function test_typeSortIsStable() {
         const rows = [{name: "b.TXT"}, {name: "a.png"}, {name: "c.txt"}, {name: "d.PNG"}]
