@@ -5,6 +5,7 @@
 #include "browser/controller/X11WindowState.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
+#include "browser/custody/TabOpenings.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/logging/PageConsoleMessage.h"
@@ -138,12 +139,23 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
         m_captureProblems = new CaptureProblemNotices(
             m_database, m_session, [this](Event* event) { recordEvent(event, false); }, this);
         m_captureProblems->followStore(m_database->trafficBodyStore());
+        m_tabOpenings = new TabOpenings(
+            [this](const TabOpenings::Row& row) {
+                recordEvent(new Event(row.user ? Enums::EventType::User : Enums::EventType::Browser, row.description,
+                                      row.url, QString(), sideUserAgent(row.split), QString(), QString(), QString(),
+                                      Enums::EvidenceType::Unknown),
+                            false);
+            },
+            TabOpenings::DocumentWaitMs, this);
     }
     setIsBusy(false);
 }
 
 Kalvent::~Kalvent()
 {
+    // No tab's rows are written while the controller is taken apart.
+    delete m_tabOpenings;
+    m_tabOpenings = nullptr;
     // Consent handling ends silently before the views go: no consent wait may
     // call back into the controller while it is taken apart.
     delete m_cookieConsent;
@@ -378,6 +390,16 @@ QString Kalvent::userAgentForWebView(QQuickWebEngineView* view, const QString& f
     if (view && m_mainProfile && view->profile() == m_mainProfile)
         return m_config->lastDefaultAgent();
     return fallback;
+}
+
+QString Kalvent::sideUserAgent(bool isSplit) const
+{
+    return isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
+}
+
+bool Kalvent::isSplitView(QQuickWebEngineView* view) const
+{
+    return view && m_splitProfile && view->profile() == m_splitProfile;
 }
 
 qreal Kalvent::devicePixelRatioForWindow(const QWindow* window)

@@ -45,6 +45,7 @@
 
 class AcquisitionDatabase;
 class CaptureProblemNotices;
+class TabOpenings;
 class Case;
 class CookieTimelineRecorder;
 class MobileController;
@@ -212,6 +213,10 @@ public:
     // The user agent recorded for the view: the main profile's last agent when
     // the view uses that profile, else the fallback.
     QString userAgentForWebView(QQuickWebEngineView* view, const QString& fallback) const;
+    // The user agent last applied to a side, as its rows name it.
+    QString sideUserAgent(bool isSplit) const;
+    // Whether the view has the split side's profile.
+    bool isSplitView(QQuickWebEngineView* view) const;
     // The window's own device pixel ratio, else its screen's, else 1.
     static qreal devicePixelRatioForWindow(const QWindow* window);
 
@@ -228,10 +233,21 @@ public:
     Q_INVOKABLE void recordAutoscrollOptions(const QVariant& webLeft, const QVariant& webRight, bool elementScroll,
                                              bool scrollOnly, bool pageshot, bool source, bool expand, bool download,
                                              int scrollDir);
-    Q_INVOKABLE void navigationChanged(const QString& url, bool isSplit, const QString& pt, bool user);
-    Q_INVOKABLE void loadSucceeded(const QString& url, bool isSplit, const QString& pt);
-    // The page source after a finished load, unless a capture runs. Taken once
-    // the engine's own task has ended when the load arrives inside one.
+    // A navigation and a load of a tab's view (`view`, when given, writes its
+    // rows after the row of the tab's opening). Neither is recorded for an
+    // empty address or the capture layer's marker page: no page of the
+    // investigator's.
+    Q_INVOKABLE void navigationChanged(const QString& url, bool isSplit, const QString& pt, bool user,
+                                       const QVariant& view = QVariant());
+    Q_INVOKABLE void loadSucceeded(const QString& url, bool isSplit, const QString& pt,
+                                   const QVariant& view = QVariant());
+    // The investigator opened a new tab of a side on `url` (its new-tab or
+    // address dialog).
+    Q_INVOKABLE void userOpenedTab(const QString& url, bool isSplit);
+    // The page source after a finished load, unless a capture runs. Taken on
+    // the next turn of the event loop, outside the view's load handler (its
+    // snapshot waits in a nested event loop, in which the tab may close), and
+    // once the engine's own task has ended when the load arrives inside one.
     Q_INVOKABLE void takeLoadedPageSource(const QVariant& view);
     Q_INVOKABLE void exitNodeAcquired(bool success);
     // Records an automatic cookie-consent click of the cookie consent controller.
@@ -485,6 +501,12 @@ public:
     // capture layer; webViewReady follows once the layer attached it (or could
     // not), and only then should the view navigate.
     Q_INVOKABLE void initBrowser(const QVariant& view, const QVariant& window, bool isSplit);
+    // A view given to initBrowser is about to take over a window that the page
+    // of `opener` asked for to open `requestedUrl` (`fromLinkMenu`: by the
+    // investigator's "Open Link in New Tab"): the tab's opening has its row,
+    // before any row of the tab.
+    Q_INVOKABLE void windowOpening(const QVariant& view, const QVariant& opener, const QString& requestedUrl,
+                                   bool fromLinkMenu);
     // A view given to initBrowser has just taken over a window that the page
     // of `opener` asked for (acceptAsNewWindow): the capture layer observes it
     // from its first request.
@@ -617,6 +639,16 @@ private:
                             int terminationStatus);
     void showRendererCrashNotice();
     QString userActionUrlWithoutView() const;
+    // Whether a navigation or load of that address has its row.
+    static bool isRecordedAddress(const QString& url);
+    // Runs `row` now, or after the row of the opening of the tab of `view`.
+    void afterTabOpening(const QVariant& view, std::function<void()> row);
+    // The row of a failed load of a view (one refused for its certificate
+    // names it so), after the row of its tab's opening.
+    void recordLoadFailure(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info);
+    // The window of `carrier` only carried the download from `downloadUrl`: its
+    // closing has its row, and its tab closes (`offering` shown again).
+    void closeDownloadWindow(QQuickWebEngineView* carrier, QQuickWebEngineView* offering, const QString& downloadUrl);
     // Session start per role and acquisition kind.
     void startBrowser();
     void startReview();
@@ -640,8 +672,15 @@ private:
                           const QString& failureText);
 
     QHash<QObject*, QSharedPointer<BrowserStartupTrace>> m_startupTraces;
-    // The views that took over a window, with the view that asked for it.
-    QHash<QObject*, QPointer<QQuickWebEngineView>> m_windowOpeners;
+    // The views that took over a window, with the view that asked for it and
+    // the address that view showed then.
+    struct WindowOpener
+    {
+        QPointer<QQuickWebEngineView> view;
+        QString address;
+    };
+    QHash<QObject*, WindowOpener> m_windowOpeners;
+    TabOpenings* m_tabOpenings = nullptr;
     qint32 m_viewCounter = 0;
     QPointer<EvidenceBaselinePreparation> m_baselinePreparation;
     quint64 m_captureGeneration = 0;

@@ -6,6 +6,7 @@
 #include "browser/consent/CookieConsentController.h"
 #include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/Kalvent.h"
+#include "browser/custody/TabOpenings.h"
 
 #include "browser/network/BrowserUserAgentPolicy.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
@@ -25,6 +26,7 @@
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 
 #include <QDateTime>
+#include <QMetaEnum>
 #include <QNetworkProxy>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -41,6 +43,7 @@ const QString SplitSuffix = QStringLiteral("-split");
 constexpr int TlsInfoWaitMs = 10000;
 const char* const TlsConnectedProperty = "_quorvexTlsTimelineConnected";
 const char* const LayerRegisteredProperty = "_quorvexCaptureLayerRegistered";
+const char* const LoadRowsConnectedProperty = "_quorvexLoadRowsConnected";
 
 QString profileLoadStatus(QWebEngineLoadingInfo::LoadStatus status)
 {
@@ -61,6 +64,20 @@ QString shownAddress(const QQuickWebEngineView* view)
 {
     const QString shown = WebEngineLayer::withoutMarker(view->url().toString());
     return shown.isEmpty() ? QStringLiteral("about:blank") : shown;
+}
+
+// The engine's error of a failed load: its net error name where it gives one.
+QString loadErrorText(const QWebEngineLoadingInfo& info)
+{
+    const QString text = info.errorString();
+    if (text.startsWith(QLatin1String("net::")))
+        return QStringLiteral("%1 (%2)").arg(text).arg(info.errorCode());
+    if (info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain)
+        return QStringLiteral("HTTP status %1").arg(info.errorCode());
+    const char* domain = QMetaEnum::fromType<QWebEngineLoadingInfo::ErrorDomain>().valueToKey(info.errorDomain());
+    return QStringLiteral("%1 %2")
+        .arg(domain ? QString::fromLatin1(domain) : QStringLiteral("error"))
+        .arg(info.errorCode());
 }
 
 } // namespace
@@ -99,6 +116,26 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
                         observeTls(guarded, isSplit, info, refused);
                 });
     }
+    if (!webView->property(LoadRowsConnectedProperty).toBool()) {
+        webView->setProperty(LoadRowsConnectedProperty, true);
+        // A failed load has its row; the end of a load of a page tells that
+        // nothing more will say how the view's window was opened.
+        connect(webView, &QQuickWebEngineView::loadingChanged, this,
+                [this, webView, isSplit](const QWebEngineLoadingInfo& info) {
+                    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+                        !isRecordedAddress(info.url().toString()))
+                        return;
+                    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+                        recordLoadFailure(webView, isSplit, info);
+                    if (m_tabOpenings)
+                        m_tabOpenings->loadEnded(webView, info.url());
+                });
+        connect(WebEngineLayer::instance(), &WebEngineLayer::documentStarted, webView,
+                [this, webView](QObject* page, const QUrl& url, bool byScript) {
+                    if (page == webView && m_tabOpenings)
+                        m_tabOpenings->documentStarted(webView, url, byScript);
+                });
+    }
     if (m_cookieConsent)
         m_cookieConsent->attach(webView);
     writeBrowserStartup(trace, webView, QStringLiteral("profile-ready"),
@@ -118,6 +155,9 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
     const auto notCaptured = [this, observed](QObject* page, const QString& reason) {
         if (!observed || page != observed || m_closing || !m_captureProblems)
             return;
+        // The tab's opening comes before the row that names it not captured.
+        if (m_tabOpenings)
+            m_tabOpenings->settle(observed);
         m_captureProblems->tabNotCaptured(QDateTime::currentDateTimeUtc(), shownAddress(observed), reason);
     };
     connect(layer, &WebEngineLayer::pageAttachFailed, webView, notCaptured);
@@ -140,16 +180,38 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
     layer->attachPage(webView, slot->storageName());
 }
 
+void Kalvent::windowOpening(const QVariant& view, const QVariant& opener, const QString& requestedUrl,
+                            bool fromLinkMenu)
+{
+    auto* webView = qobject_cast<QQuickWebEngineView*>(view.value<QObject*>());
+    if (!webView)
+        return;
+    auto* openerView = qobject_cast<QQuickWebEngineView*>(opener.value<QObject*>());
+    if (!m_windowOpeners.contains(webView))
+        connect(webView, &QObject::destroyed, this, [this, webView] { m_windowOpeners.remove(webView); });
+    const QString openerAddress = openerView ? shownAddress(openerView) : QString();
+    m_windowOpeners.insert(webView, {openerView, openerAddress});
+    if (m_tabOpenings)
+        m_tabOpenings->windowAdopted(webView, isSplitView(webView), openerAddress, requestedUrl, fromLinkMenu);
+}
+
 void Kalvent::windowAdopted(const QVariant& view, const QVariant& opener)
 {
     auto* webView = qobject_cast<QQuickWebEngineView*>(view.value<QObject*>());
     if (!webView || !webView->profile())
         return;
     auto* openerView = qobject_cast<QQuickWebEngineView*>(opener.value<QObject*>());
-    if (!m_windowOpeners.contains(webView))
+    if (!m_windowOpeners.contains(webView)) {
         connect(webView, &QObject::destroyed, this, [this, webView] { m_windowOpeners.remove(webView); });
-    m_windowOpeners.insert(webView, openerView);
+        m_windowOpeners.insert(webView, {openerView, openerView ? shownAddress(openerView) : QString()});
+    }
     WebEngineLayer::instance()->attachNewWindow(webView, openerView, webView->profile()->storageName());
+}
+
+void Kalvent::userOpenedTab(const QString& url, bool isSplit)
+{
+    if (m_tabOpenings)
+        m_tabOpenings->userOpened(isSplit, url);
 }
 
 QQuickWebEngineView* Kalvent::downloadCarrier(QQuickWebEngineView* view) const
@@ -161,10 +223,43 @@ QQuickWebEngineView* Kalvent::downloadCarrier(QQuickWebEngineView* view) const
 
 QQuickWebEngineView* Kalvent::offeringPage(QQuickWebEngineView* carrier) const
 {
-    QQuickWebEngineView* opener = m_windowOpeners.value(carrier);
+    QQuickWebEngineView* opener = m_windowOpeners.value(carrier).view;
     if (!opener || opener == carrier)
         return nullptr;
     return shownAddress(opener) == QLatin1String("about:blank") ? nullptr : opener;
+}
+
+void Kalvent::closeDownloadWindow(QQuickWebEngineView* carrier, QQuickWebEngineView* offering,
+                                  const QString& downloadUrl)
+{
+    if (!carrier)
+        return;
+    if (m_tabOpenings) {
+        m_tabOpenings->settle(carrier);
+        recordEvent(new Event(Enums::EventType::Browser,
+                              TabOpenings::carrierClosedText(m_windowOpeners.value(carrier).address), downloadUrl,
+                              QString(), sideUserAgent(isSplitView(carrier)), QString(), QString(), QString(),
+                              Enums::EvidenceType::Unknown),
+                    false);
+    }
+    emit downloadWindowDone(carrier, offering);
+}
+
+void Kalvent::recordLoadFailure(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info)
+{
+    const QString url = info.url().toString();
+    const QString description = info.errorDomain() == QWebEngineLoadingInfo::CertificateErrorDomain
+                                    ? QStringLiteral("Page load refused for its certificate: %1")
+                                    : QStringLiteral("Page load failed: %1");
+    const QString text = description.arg(loadErrorText(info));
+    const QString agent = sideUserAgent(isSplit);
+    const QString title = view->title();
+    const auto row = [this, text, url, agent, title] {
+        recordEvent(new Event(Enums::EventType::Browser, text, url, QString(), agent, QString(), title, QString(),
+                              Enums::EvidenceType::Unknown),
+                    false);
+    };
+    afterTabOpening(QVariant::fromValue(static_cast<QObject*>(view)), row);
 }
 
 QQuickWebEngineProfile* Kalvent::webProfile(bool split) const
@@ -319,12 +414,13 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
     // window, no longer needs it.
     QQuickWebEngineView* carrier = downloadCarrier(request->view());
     QQuickWebEngineView* offering = offeringPage(carrier);
+    const QString downloadUrl = request->url().toString();
     if (carrier && offering)
-        emit downloadWindowDone(carrier, offering);
+        closeDownloadWindow(carrier, offering, downloadUrl);
     const QPointer<QQuickWebEngineView> leftOpen(carrier && !offering ? carrier : nullptr);
-    const auto closeLeftOpen = qScopeGuard([this, leftOpen, id = request->id()] {
+    const auto closeLeftOpen = qScopeGuard([this, leftOpen, downloadUrl, id = request->id()] {
         if (leftOpen && (m_standaloneDownloadId.isEmpty() || m_standaloneRequestId != id))
-            emit downloadWindowDone(leftOpen, nullptr);
+            closeDownloadWindow(leftOpen, nullptr, downloadUrl);
     });
     // A secure session's download is accepted into the layer's memory folder here.
     WebEngineProfileExtension::of(profile)->handleDownloadRequest(request);

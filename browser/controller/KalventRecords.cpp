@@ -4,7 +4,9 @@
 #include "browser/controller/Kalvent.h"
 
 #include "browser/controller/ReviewFileUtils.h"
+#include "browser/custody/TabOpenings.h"
 #include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineLayer.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
@@ -17,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -106,30 +109,56 @@ void Kalvent::recordAutoscrollOptions(const QVariant& webLeft, const QVariant& w
     userAction(text, webLeft, webRight);
 }
 
-void Kalvent::navigationChanged(const QString& url, bool isSplit, const QString& pt, bool user)
+bool Kalvent::isRecordedAddress(const QString& url)
 {
-    const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
-    recordEvent(
-        new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
-                  user ? QStringLiteral("User navigated to page") : QStringLiteral("Browser Navigation Requested"), url,
-                  QString(), agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
-        true);
+    // An empty address is the engine's own before a window's first page; the
+    // marker is the capture layer's.
+    return !url.isEmpty() && WebEngineLayer::withoutMarker(url) == url;
 }
 
-void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt)
+void Kalvent::afterTabOpening(const QVariant& view, std::function<void()> row)
 {
-    const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
-    recordEvent(new Event(Enums::EventType::Browser, QStringLiteral("Page load succeeded"), url, QString(), agent,
-                          QString(), pt, QString(), Enums::EvidenceType::Unknown),
-                true);
+    QObject* object = view.value<QObject*>();
+    if (m_tabOpenings && object)
+        m_tabOpenings->whenOpened(object, std::move(row));
+    else
+        row();
+}
+
+void Kalvent::navigationChanged(const QString& url, bool isSplit, const QString& pt, bool user, const QVariant& view)
+{
+    if (!isRecordedAddress(url))
+        return;
+    const QString agent = sideUserAgent(isSplit);
+    afterTabOpening(view, [this, url, pt, user, agent] {
+        recordEvent(
+            new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
+                      user ? QStringLiteral("User navigated to page") : QStringLiteral("Browser Navigation Requested"),
+                      url, QString(), agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
+            true);
+    });
+}
+
+void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt, const QVariant& view)
+{
+    if (!isRecordedAddress(url))
+        return;
+    const QString agent = sideUserAgent(isSplit);
+    afterTabOpening(view, [this, url, pt, agent] {
+        recordEvent(new Event(Enums::EventType::Browser, QStringLiteral("Page load succeeded"), url, QString(), agent,
+                              QString(), pt, QString(), Enums::EvidenceType::Unknown),
+                    true);
+    });
 }
 
 void Kalvent::takeLoadedPageSource(const QVariant& view)
 {
     QPointer<QObject> target(view.value<QObject*>());
-    EngineTaskProbe::whenOutside(this, [this, target] {
-        if (target && !isBusy())
-            m_forensics->takeSource(QVariant::fromValue(target.data()), QVariant::fromValue(0), false, false);
+    QTimer::singleShot(0, this, [this, target] {
+        EngineTaskProbe::whenOutside(this, [this, target] {
+            if (target && !isBusy())
+                m_forensics->takeSource(QVariant::fromValue(target.data()), QVariant::fromValue(0), false, false);
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "browser/controller/BrowserShutdown.h"
 #include "browser/custody/ChainOfCustody.h"
+#include "browser/custody/TabOpenings.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/mobile/MobileController.h"
 #include "browser/network/HarReviewModel.h"
@@ -115,6 +116,9 @@ void Kalvent::endSession(int reason)
 void Kalvent::closeSession()
 {
     qDebug() << "stop session ending";
+    // A tab whose opening was still to be told is named before the session's last rows.
+    if (m_tabOpenings)
+        m_tabOpenings->settleAll();
     quint32 duration = 0;
     if (m_config->isVideoEnabled()) {
         if (m_recorder) {

@@ -189,10 +189,11 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     d->context = context;
     // The window that carried the download closes once its evidence is done.
     if (d->noPageShown) {
-        connect(context, &QObject::destroyed, this, [this, carrier = QPointer<QQuickWebEngineView>(carrier)] {
-            if (carrier)
-                emit downloadWindowDone(carrier, nullptr);
-        });
+        connect(context, &QObject::destroyed, this,
+                [this, carrier = QPointer<QQuickWebEngineView>(carrier), url = d->downloadUrl] {
+                    if (carrier)
+                        closeDownloadWindow(carrier, nullptr, url);
+                });
     }
     const QPointer<Kalvent> self(this);
     // Each of the handlers below runs at most once the download is still open.

@@ -349,7 +349,8 @@ void NetworkCapture::onRequestWillBeSent(const QJsonObject& params)
         // The document before it has ended, whether or not the page said so.
         if (m_held)
             finishUnreportedDocuments(networkId);
-        emit documentStarted(url);
+        emit documentStarted(url,
+                             tracked.initiator.value(QStringLiteral("type")).toString() == QLatin1String("script"));
     }
     {
         QReadLocker locker(&m_interceptor->lock);

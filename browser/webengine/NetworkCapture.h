@@ -94,8 +94,10 @@ signals:
     // WebEngineLoadingTls.h).
     void documentTls(const QUrl& url, const QVariantMap& tlsInfo);
     // A main-frame document request started: earlier TLS information of the
-    // page no longer describes its current load.
-    void documentStarted(const QUrl& url);
+    // page no longer describes its current load. `byScript` when a script
+    // made the request (its initiator), as window.open and a script's
+    // navigation do; a link followed, a typed address or a reload do not.
+    void documentStarted(const QUrl& url, bool byScript);
     // The Set-Cookie lines of a response, one per entry.
     void setCookieLines(const QUrl& url, const QStringList& lines);
     // A response body could not be read back from the engine.

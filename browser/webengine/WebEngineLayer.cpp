@@ -197,7 +197,7 @@ signals:
     void attached(quint64 pageKey);
     void attachFailed(quint64 pageKey, const QString& error);
     void documentTls(quint64 pageKey, const QUrl& url, const QVariantMap& tlsInfo);
-    void documentStarted(quint64 pageKey, const QUrl& url);
+    void documentStarted(quint64 pageKey, const QUrl& url, bool byScript);
     void viewerDocument(quint64 pageKey, const QUrl& url, const QByteArray& body, const QString& error);
     void captureLost(quint64 pageKey);
 
@@ -321,7 +321,7 @@ private:
         connect(capture, &NetworkCapture::documentTls, this,
                 [this, pageKey](const QUrl& url, const QVariantMap& tls) { emit documentTls(pageKey, url, tls); });
         connect(capture, &NetworkCapture::documentStarted, this,
-                [this, pageKey](const QUrl& url) { emit documentStarted(pageKey, url); });
+                [this, pageKey](const QUrl& url, bool byScript) { emit documentStarted(pageKey, url, byScript); });
         connect(capture, &NetworkCapture::viewerDocument, this,
                 [this, pageKey](const QUrl& url, const QByteArray& body, const QString& error) {
                     emit viewerDocument(pageKey, url, body, error);
@@ -483,7 +483,7 @@ WebEngineLayer::WebEngineLayer(QObject* parent) : QObject(parent), m_ids(std::ma
                     emit pageCaptureLost(page);
                 }
             });
-    connect(m_session, &DevToolsSession::documentStarted, this, [this](quint64 key, const QUrl& url) {
+    connect(m_session, &DevToolsSession::documentStarted, this, [this](quint64 key, const QUrl& url, bool byScript) {
         QObject* page = nullptr;
         {
             QMutexLocker locker(&m_mutex);
@@ -497,7 +497,7 @@ WebEngineLayer::WebEngineLayer(QObject* parent) : QObject(parent), m_ids(std::ma
             page = it->object;
         }
         if (page)
-            emit documentStarted(page, url);
+            emit documentStarted(page, url, byScript);
     });
     connect(m_session, &DevToolsSession::viewerDocument, this,
             [this](quint64 key, const QUrl& url, const QByteArray& body, const QString& error) {

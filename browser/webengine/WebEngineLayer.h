@@ -119,7 +119,9 @@ signals:
     // captured from here on.
     void pageCaptureLost(QObject* page);
     void documentTls(QObject* page, const QUrl& url, const QVariantMap& tlsInfo);
-    void documentStarted(QObject* page, const QUrl& url);
+    // A main-frame document of the page started loading; `byScript` when a
+    // script made its request (NetworkCapture::documentStarted).
+    void documentStarted(QObject* page, const QUrl& url, bool byScript);
 
 private:
     // Beyond the pages' own bound, for their answers to come across.

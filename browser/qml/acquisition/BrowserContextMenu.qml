@@ -13,6 +13,17 @@ ZOLTMenu {
 
     property var view: null
     property var contextMenuRequest: null
+    // The link that "Open Link in New Tab" sent to a new window, until the
+    // view's new-window request for it comes.
+    property string linkOpening: ""
+
+    // Whether the new window of `address` is the one this menu asked for; the
+    // request is taken.
+    function takeLinkOpening(address) {
+        const asked = linkOpening !== "" && linkOpening === String(address)
+        linkOpening = ""
+        return asked
+    }
 
     function webAction(action) {
         if (!view)
@@ -31,8 +42,11 @@ ZOLTMenu {
 
     function triggerAction(action) {
         const found = webAction(action)
-        if (found)
-            found.trigger()
+        if (!found)
+            return
+        if (action === WebEngineView.OpenLinkInNewTab && hasLink())
+            linkOpening = String(contextMenuRequest.linkUrl)
+        found.trigger()
     }
 
     function hasLink() {

@@ -239,6 +239,7 @@ Item {
                 url = kalvent.forensics.getWebAppUrlByIndex(webappindex, url)
             url = PageAddress.withScheme(url)
             if (!current) {
+                kalvent.userOpenedTab(url, false)
                 browser.createNewTab({url: url})
                 return
             }

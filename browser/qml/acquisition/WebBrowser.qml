@@ -122,7 +122,9 @@ Item {
                 return
             if (webappindex > -1)
                 address = kalvent.forensics.getWebAppUrlByIndex(webappindex, address)
-            side.createNewTab({url: PageAddress.withScheme(address)})
+            address = PageAddress.withScheme(address)
+            kalvent.userOpenedTab(address, side.isSplit)
+            side.createNewTab({url: address})
         })
         dialog.closed.connect(dialog.destroy)
         dialog.open()
@@ -189,8 +191,8 @@ Item {
             onCloseRequested: function (index) {
                 side.closeTab(index)
             }
-            onNewTabRequested: function (request, opener) {
-                const tab = side.createNewTab({url: "", openerView: opener})
+            onNewTabRequested: function (request, opener, fromLinkMenu) {
+                const tab = side.createNewTab({url: "", openerView: opener, openedFromLinkMenu: fromLinkMenu})
                 if (tab)
                     tab.adoptWindow(request)
             }

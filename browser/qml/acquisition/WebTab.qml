@@ -29,6 +29,10 @@ StackLayout {
     // The view whose page opened this tab's window; null for a tab of the
     // investigator's own.
     property var openerView: null
+    // The view took over a page's window, which opens what the page asked for.
+    property bool adopted: false
+    // The window came from the investigator's "Open Link in New Tab".
+    property bool openedFromLinkMenu: false
     property int test_index: -1
     // Shown to the investigator: the current tab of a shown side (its stack
     // keeps every tab visible to the engine).
@@ -48,7 +52,7 @@ StackLayout {
         onTriggered: tab.closeRequested()
     }
 
-    signal newTabRequested(var request, var opener)
+    signal newTabRequested(var request, var opener, bool fromLinkMenu)
     signal closeRequested
     // The tab's window only carried a download: it closes.
     signal downloadCarried
@@ -71,7 +75,8 @@ StackLayout {
             const address = deferredUrl
             deferredUrl = ""
             view.url = address
-        } else if (initialUrl === "" && PageAddress.isBlank(view.url) && view.url.toString() !== "about:blank") {
+        } else if (!adopted && initialUrl === "" && PageAddress.isBlank(view.url)
+                   && view.url.toString() !== "about:blank") {
             // Nothing to open: the capture layer's marker gives way to a blank page.
             view.url = "about:blank"
         }
@@ -80,6 +85,9 @@ StackLayout {
     // The view takes over a window that a page opened; it has its side's
     // profile, and its traffic is captured from the window's first request.
     function adoptWindow(request) {
+        adopted = true
+        // The opening's row comes before the view's first address.
+        kalvent.windowOpening(view, tab.openerView, request.requestedUrl.toString(), tab.openedFromLinkMenu)
         view.acceptAsNewWindow(request)
         kalvent.windowAdopted(view, tab.openerView)
         viewReady()
@@ -272,7 +280,7 @@ StackLayout {
                 onUrlChanged: {
                     console.info("Address changed:", PageAddress.shown(view.url))
                     if (addressTrail.addressChanged(view.url.toString()))
-                        kalvent.navigationChanged(view.url.toString(), isSplit, view.title, false)
+                        kalvent.navigationChanged(view.url.toString(), isSplit, view.title, false, view)
                     if (!isSplit && view.initialized) {
                         videoState.available = false
                         videoState.checked = false
@@ -311,7 +319,7 @@ StackLayout {
                     }
                     if (loadRequest.status !== WebEngineView.LoadSucceededStatus)
                         return
-                    kalvent.loadSucceeded(view.url.toString(), isSplit, view.title)
+                    kalvent.loadSucceeded(view.url.toString(), isSplit, view.title, view)
                     if (!view.initialized)
                         return
                     if (kalvent.crawler.isWaiting) {
@@ -337,7 +345,7 @@ StackLayout {
                 }
 
                 onNewWindowRequested: function (request) {
-                    tab.newTabRequested(request, view)
+                    tab.newTabRequested(request, view, contextMenu.takeLinkOpening(request.requestedUrl))
                 }
                 // The acquisition's own menu at the pointer; none while a capture runs.
                 onContextMenuRequested: function (request) {

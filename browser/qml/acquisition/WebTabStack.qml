@@ -28,14 +28,14 @@ Rectangle {
             z: current ? 1 : 0
             enabled: current
             onCloseRequested: stack.closeRequested(index)
-            onNewTabRequested: function (request, opener) {
-                stack.newTabRequested(request, opener)
+            onNewTabRequested: function (request, opener, fromLinkMenu) {
+                stack.newTabRequested(request, opener, fromLinkMenu)
             }
             onDownloadCarried: stack.downloadCarried(index)
         }
     }
 
-    signal newTabRequested(var request, var opener)
+    signal newTabRequested(var request, var opener, bool fromLinkMenu)
     signal closeRequested(int index)
     signal downloadCarried(int index)
 

@@ -197,8 +197,14 @@ ControllerStandInBase {
                 controller.webViewReady(view)
             })
     }
+    function windowOpening(view, opener, requestedUrl, fromLinkMenu) {
+        record("windowOpening", [view, opener, requestedUrl, fromLinkMenu])
+    }
     function windowAdopted(view, opener) {
         record("windowAdopted", [view, opener])
+    }
+    function userOpenedTab(url, isSplit) {
+        record("userOpenedTab", [url, isSplit])
     }
     function setWindow(window) {
         record("setWindow", [window])

@@ -182,6 +182,7 @@ Item {
             const navigation = kalvent.callsOf("navigationChanged")
             compare(navigation.length, 1)
             compare(navigation[0].args, [data.opened, true, "shown page", true])
+            compare(kalvent.callsOf("userOpenedTab").length, 0, "the address opens in the tab")
             compare(destination.url.toString(), data.opened)
             compare(mainBrowser(view).tabStack.count, 1)
             dialog.close()
@@ -224,6 +225,9 @@ Item {
             compare(kalvent.callsOf("userAction")[0].args[1], 0)
             overlayChild("addressDialog").go(-1, "example.test")
             compare(kalvent.callsOf("navigationChanged").length, 0)
+            compare(kalvent.callsOf("userOpenedTab").map(function (call) {
+                return call.args
+            }), [["http://example.test", false]])
             compare(mainBrowser(view).tabStack.count, 1)
             compare(mainBrowser(view).tabStack.currentTab.deferredUrl, "http://example.test")
             overlayChild("addressDialog").close()

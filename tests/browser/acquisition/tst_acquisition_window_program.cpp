@@ -5,8 +5,11 @@
 // runs completes the handshake), the full-screen lock, the automatic test
 // screenshot of the window, typed addresses, the chain of custody read with
 // sqlite3, per-domain JavaScript, refused printing, a flooding console
-// message, a page's new window and closing tabs, and the end through the window
-// manager. Screenshots of each state go to test-output/ for a person to look at.
+// message, a link's and a script's new windows, a link opened from its menu and
+// the investigator's new tab with their rows in the chain of custody (and in
+// its activity files, once the session ended), closing tabs (one while its page
+// source is taken), and the end through the window manager.
+// Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/core/network/LoopbackProxy.h"
@@ -33,6 +36,8 @@ const QRect AcquisitionScreen(1920, 0, 1920, 1080);
 const QPoint RetryButton(1525, 1012);
 const QPoint GoToAddressButton(417, 39);
 const QPoint PageOrigin(299, 59);
+// Where "Open Link in New Tab" lies in the page's menu, from the pointer that opened it.
+const QPoint OpenLinkEntry(78, 120);
 
 // The acquisition window of the process, or empty.
 QString acquisitionWindow(const OwnDisplay& display, qint64 pid)
@@ -146,15 +151,21 @@ class TestAcquisitionWindowProgram : public QObject
         return QTest::qWaitFor([&] { return !TestSupport::middleIsDark(m_display.grab(window)); }, 20000);
     }
 
-    // Types an address into the address dialog, which closes: the dialog
-    // opens with the keyboard in its field and the current address selected,
-    // which the typed one replaces.
-    void typeAddress(const QString& window, const QString& address)
+    // Types an address into the address dialog open over the page, which
+    // closes: the dialog opens with the keyboard in its field and the current
+    // address selected, which the typed one replaces.
+    void typeIntoDialog(const QString& window, const QString& address)
     {
-        QVERIFY(openAddressDialog(window));
         m_display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), address});
         keys({QStringLiteral("Return")});
         QVERIFY(waitForDialogClosed(window));
+    }
+
+    // Types an address into the address dialog of the go button.
+    void typeAddress(const QString& window, const QString& address)
+    {
+        QVERIFY(openAddressDialog(window));
+        typeIntoDialog(window, address);
     }
 
 private slots:
@@ -381,9 +392,25 @@ private slots:
         QVERIFY(forged.first().contains("of 1048576 characters]"));
 
         // A page's new window is a new current tab of its side; closing it shows
-        // the tab to its left again.
-        typeAddress(window, page(QStringLiteral("/opener")));
-        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/opener"))) == 1, 30000);
+        // the tab to its left again. Each tab's opening is a row of its own,
+        // before the tab's navigation: how it was opened, from which page, and
+        // to which address.
+        const QString opener = page(QStringLiteral("/opener"));
+        const auto tabRows = [&](const QString& url) {
+            return sql(database, QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM ChainOfCustody "
+                                                "WHERE URL = '%1' AND (Event_Description LIKE 'Tab %' OR "
+                                                "Event_Description IN ('Browser Navigation Requested', "
+                                                "'Page load succeeded')) ORDER BY id;")
+                                     .arg(url))
+                .split(QLatin1Char('\n'));
+        };
+        // A tab's rows once it loaded: its opening, then its navigation and load.
+        const auto opened = [](const QString& opening) {
+            return QStringList{opening, QStringLiteral("Browser Browser Navigation Requested"),
+                               QStringLiteral("Browser Page load succeeded")};
+        };
+        typeAddress(window, opener);
+        QTRY_VERIFY_WITH_TIMEOUT(loads(opener) == 1, 30000);
         clickAt(window, PageOrigin + QPoint(100, 30));
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/child"))) == 1, 30000);
         saveScreenshot(window, QStringLiteral("new-window-tab"));
@@ -402,8 +429,53 @@ private slots:
                                             .arg(page(QStringLiteral("/child")))),
                                   1, 30000);
         QCOMPARE(count(QStringLiteral("Event_Description LIKE 'Tab not captured%'")), 0);
+        QCOMPARE(tabRows(page(QStringLiteral("/child"))),
+                 opened(QStringLiteral("Browser Tab opened by a link; opener: ") + opener));
         keys({QStringLiteral("ctrl+w")});
-        QCOMPARE(currentAddress(), page(QStringLiteral("/opener")));
+        QCOMPARE(currentAddress(), opener);
+
+        // The page's script opens one too.
+        const QString scripted = page(QStringLiteral("/child?by=script"));
+        clickAt(window, PageOrigin + QPoint(100, 80));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(scripted) == 1, 30000);
+        QCOMPARE(tabRows(scripted),
+                 opened(QStringLiteral("Browser Tab opened by the page's script; opener: ") + opener));
+        keys({QStringLiteral("ctrl+w")});
+        QCOMPARE(currentAddress(), opener);
+
+        // The link's own menu opens it in a new tab, the investigator's doing.
+        const QPoint link = PageOrigin + QPoint(100, 30);
+        m_display.moveTo(window, link);
+        m_display.xdotool({QStringLiteral("click"), QStringLiteral("3")});
+        // The menu's dark rows over the light page.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return m_display.grab(window).pixelColor(link + OpenLinkEntry).lightness() < 100; }, 20000),
+                 "the page's menu did not show");
+        saveScreenshot(window, QStringLiteral("link-menu"));
+        clickAt(window, link + OpenLinkEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/child"))) == 2, 30000);
+        QCOMPARE(tabRows(page(QStringLiteral("/child"))).mid(3),
+                 opened(QStringLiteral("User Tab opened by the user from a link's menu; opener: ") + opener));
+        // Closed at once, while its page source may still be taken: the
+        // program goes on.
+        keys({QStringLiteral("ctrl+w")});
+        QCOMPARE(currentAddress(), opener);
+
+        // The investigator's new tab.
+        const QString own = page(QStringLiteral("/tab?n=3"));
+        keys({QStringLiteral("ctrl+t")});
+        QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 20000));
+        typeIntoDialog(window, own);
+        QTRY_VERIFY_WITH_TIMEOUT(loads(own) == 1, 30000);
+        QCOMPARE(tabRows(own), opened(QStringLiteral("User Tab opened by the user")));
+        saveScreenshot(window, QStringLiteral("user-tab"));
+        keys({QStringLiteral("ctrl+w")});
+        QCOMPARE(currentAddress(), opener);
+        // No navigation nor load of an empty address, nor of a blank page
+        // other than the split side's, whose first tab opens one.
+        QCOMPARE(count(QStringLiteral("Event_Description IN ('Browser Navigation Requested', 'Page load "
+                                      "succeeded') AND (URL = '' OR URL LIKE 'about:blank%')")),
+                 2);
 
         // No record carries the capture layer's marker page.
         QCOMPARE(count(QStringLiteral("URL LIKE '%quorvex-target%' OR Event_Description LIKE '%quorvex-target%'")), 0);
@@ -423,6 +495,25 @@ private slots:
         }
         QCOMPARE(exitCode, 0);
         QVERIFY(count(QStringLiteral("Event_Description LIKE 'User-Initiated Termination%'")) == 1);
+
+        // The chain of custody that is sealed holds the tabs' rows as the
+        // database does.
+        const QString activity = folder + QStringLiteral("/Chain of Custody/User-Activity");
+        const QString text = QString::fromUtf8(TestSupport::readBytes(activity));
+        const QString html = QString::fromUtf8(TestSupport::readBytes(activity + QStringLiteral(".html")));
+        const QList<QStringList> openings{
+            {QStringLiteral("Browser"), QStringLiteral("Tab opened by a link; opener: ") + opener,
+             page(QStringLiteral("/child"))},
+            {QStringLiteral("Browser"), QStringLiteral("Tab opened by the page's script; opener: ") + opener, scripted},
+            {QStringLiteral("User"), QStringLiteral("Tab opened by the user from a link's menu; opener: ") + opener,
+             page(QStringLiteral("/child"))},
+            {QStringLiteral("User"), QStringLiteral("Tab opened by the user"), own}};
+        for (const QStringList& row : openings) {
+            const QString line = QStringLiteral(" | %1 | %2 | %3 | ").arg(row[0], row[1], row[2]);
+            QVERIFY2(text.count(line) == 1, qPrintable(line + QLatin1Char('\n') + text));
+            const QString cells = QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(row[0], row[1], row[2]);
+            QVERIFY2(html.count(cells) == 1, qPrintable(cells));
+        }
     }
 };
 

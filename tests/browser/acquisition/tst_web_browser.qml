@@ -219,9 +219,10 @@ Item {
         }
 
         // A load that the engine refuses (an untrusted certificate) is one
-        // navigation, recorded as it is asked for and as its error page
-        // commits; the earlier address, which the engine puts back in between,
-        // is none. The next navigation, to that address, is.
+        // navigation, recorded as it is asked for; neither the earlier address,
+        // which the engine puts back, nor the error page that then commits
+        // under the refused address is another. The next navigation, to the
+        // earlier address, is.
         function test_refusedLoadIsTheOnlyNavigation() {
             verify(custody.untrustedSite !== "", "the HTTPS fixture site runs")
             const browser = makeBrowser()
@@ -242,7 +243,7 @@ Item {
             }, 20000, "the refused load ended")
             compare(calls("navigationChanged").map(function (call) {
                 return call.args[0]
-            }), [refused, refused])
+            }), [refused])
             load(tab, before)
             compare(calls("navigationChanged", function (call) {
                 return call.args[0] === before
@@ -415,6 +416,11 @@ Item {
             compare(adopted.length, 1)
             compare(adopted[0].args[0], carrier.webEngineView)
             compare(adopted[0].args[1], opener.webEngineView)
+            // Its opening is told before the view takes the window over.
+            const opening = calls("windowOpening")
+            compare(opening.length, 1)
+            compare(opening[0].args, [carrier.webEngineView, opener.webEngineView, page("/child"), false])
+            verify(kalvent.names().indexOf("windowOpening") < kalvent.names().indexOf("windowAdopted"))
             // The word for another view closes no tab.
             kalvent.downloadWindowDone(window, null)
             compare(browser.tabStack.count, 3)
@@ -642,8 +648,12 @@ Item {
             }, 3000, "the address field's keyboard focus")
             dialog.go(data.i, "")
             compare(browser.tabStack.count, 0, "an empty address does nothing")
+            compare(calls("userOpenedTab").length, 0)
             dialog.go(data.i, data.typed)
             compare(browser.tabStack.count, 1)
+            compare(calls("userOpenedTab").map(function (call) {
+                return call.args
+            }), [[data.opened, false]])
             compare(browser.tabStack.currentTab.deferredUrl, data.opened)
             compare(bar(browser).currentIndex, 0)
             dialog.close()

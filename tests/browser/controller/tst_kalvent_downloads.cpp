@@ -594,7 +594,7 @@ private slots:
     // manager's list, its robots file and sitemap are asked of the file's site,
     // never of the page's, and the page's snapshot keeps the page's address.
     // The new tab that only carried the file closes and the evidence shows the
-    // page that offered it.
+    // page that offered it; its opening and closing have their rows.
     void downloadNamesItsOwnAddress_data()
     {
         QTest::addColumn<bool>("newTab");
@@ -649,6 +649,18 @@ private slots:
         };
         QCOMPARE(urls(QStringLiteral("Type IN ('FileDownload', 'Archive', 'Robots', 'Sitemap')")), file.toString());
         QCOMPARE(urls(QStringLiteral("Type = 'Screenshot'")), page.toString());
+        // The new tab's opening (by a link, which a script clicks) and its
+        // closing by itself have their rows, in that order, with the file's
+        // address; the tab shows no blank page of its own.
+        QCOMPARE(sqlite(database, QStringLiteral("SELECT Event_Description || ' | ' || URL FROM ChainOfCustody WHERE "
+                                                 "id > %1 AND (Event_Description LIKE 'Tab %' OR (URL IN ('', "
+                                                 "'about:blank') AND Event_Description IN ('Browser Navigation "
+                                                 "Requested', 'Page load succeeded'))) ORDER BY id;")
+                                      .arg(custodyBefore)),
+                 newTab ? QStringLiteral("Tab opened by a link; opener: %1 | %2\n"
+                                         "Tab closed by itself: it only carried a download; opener: %1 | %2")
+                              .arg(page.toString(), file.toString())
+                        : QString());
         // The site may log a request that the sealing's short fetch gave up on
         // only after the evidence is sealed, on a busy machine.
         QUORVEX_TRY_COMPARE(count(m_fileSite, QStringLiteral("/robots.txt")), fileRobots + 1);

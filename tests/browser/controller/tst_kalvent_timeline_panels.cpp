@@ -4,7 +4,8 @@
 // own button, and drawn in both palettes (saved under "screenshots"). Loads of a
 // loopback HTTPS site whose authority the test trusts for 127.0.0.1 only, so
 // that the engine refuses the same certificate under the name "localhost",
-// reach the TLS certificate timeline and its file.
+// reach the TLS certificate timeline and its file, and the refusal the chain
+// of custody.
 
 #include "browser/controller/Kalvent.h"
 #include "browser/startup/Configuration.h"
@@ -123,6 +124,14 @@ private slots:
         QVERIFY(load(refused, 2));
         // A later load's observation comes after anything more of the refused one.
         QVERIFY(load(trusted, 3));
+        // The refusal has its row in the chain of custody, with the engine's
+        // error, after the one navigation to its address.
+        QCOMPARE(SqliteProgram::runAfterWrites(m_storage->AcquisitionDbFile(),
+                                               QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE "
+                                                              "URL = '%1' ORDER BY id;")
+                                                   .arg(refused.toString())),
+                 QStringLiteral("Browser Navigation Requested\nPage load refused for its certificate: "
+                                "net::ERR_CERT_AUTHORITY_INVALID (-202)"));
 
         QObject* content = window->property("sessionContent").value<QObject*>();
         content->setProperty("tlsCertificateTimelineShown", true);
