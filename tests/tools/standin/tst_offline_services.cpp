@@ -13,6 +13,7 @@
 
 #include "browser/information/WebArchiveModel.h"
 #include "core/services/ServiceSettings.h"
+#include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ private slots:
     {
         // The stand-in's keys from an earlier test, when one kept them.
         TestSupport::takeKeptFiles(
-            QStringLiteral("standin-authority"), standinData(),
+            StandinServer::AuthoritySet, standinData(),
             {QStringLiteral("ca.key"), QStringLiteral("ca.pem"), QStringLiteral("tsa.key"), QStringLiteral("tsa.pem")});
         TestSupport::takeKeptFiles(QStringLiteral("standin-tls"), standinData(),
                                    {QStringLiteral("tls-ca.key"), QStringLiteral("tls-ca.pem"),
