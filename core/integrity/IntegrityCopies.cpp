@@ -64,8 +64,8 @@ void compareCopies(const QString& sealedFolder, const QString& copyFolder, const
                    const CancelFlag& cancel)
 {
     for (const QString& suffix : {summarySuffix, BlockChain::RawFileSuffix})
-        compareCopy(sealedFolder + QLatin1Char('/') + baseName + suffix, copyFolder + QLatin1Char('/') + baseName + suffix,
-                    record, cancel);
+        compareCopy(sealedFolder + QLatin1Char('/') + baseName + suffix,
+                    copyFolder + QLatin1Char('/') + baseName + suffix, record, cancel);
 }
 
 void compareEvidenceCopies(const QString& sealedFolder, const QString& acquisitionFolder, Record& record,
@@ -73,9 +73,9 @@ void compareEvidenceCopies(const QString& sealedFolder, const QString& acquisiti
 {
     const QString sealed = sealedFolder + QLatin1Char('/') + evidenceFolder;
     const QString copies = acquisitionFolder + QLatin1Char('/') + evidenceFolder;
-    const QFileInfoList files =
-        QDir(sealed).entryInfoList({QStringLiteral("E-*") + summarySuffix, QStringLiteral("E-*") + BlockChain::RawFileSuffix},
-                                   QDir::Files | QDir::Hidden, QDir::Name);
+    const QFileInfoList files = QDir(sealed).entryInfoList(
+        {QStringLiteral("E-*") + summarySuffix, QStringLiteral("E-*") + BlockChain::RawFileSuffix},
+        QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo& file : files)
         compareCopy(file.absoluteFilePath(), copies + QLatin1Char('/') + file.fileName(), record, cancel);
 }
