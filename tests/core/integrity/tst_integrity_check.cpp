@@ -541,6 +541,17 @@ RunOutput runCheck(const Request& request, const CancelFlag& cancel = newFlag(),
     return output;
 }
 
+// A copy of the sealed case and its package in another folder, to be changed.
+bool copySealedCase(const IntegrityFixture::SealedCase& from, const QString& folder, IntegrityFixture::SealedCase* to)
+{
+    *to = from;
+    to->caseDirectory = folder + QLatin1Char('/') + QFileInfo(from.caseDirectory).fileName();
+    return IntegrityFixture::runTool(
+        QStringLiteral("cp"),
+        {QStringLiteral("-a"), from.caseDirectory, from.caseDirectory + QStringLiteral(".zip"), folder},
+        QProcessEnvironment::systemEnvironment());
+}
+
 Request closedCaseRequest(const IntegrityFixture::SealedCase& sealed, const QString& work)
 {
     Request request;
@@ -731,12 +742,8 @@ void TestIntegrityCheck::summaryTimestampFindings()
 void TestIntegrityCheck::sealedPackageDigestIsCompared()
 {
     QTemporaryDir root;
-    QVERIFY(IntegrityFixture::runTool(
-        QStringLiteral("cp"),
-        {QStringLiteral("-a"), m_sealed.caseDirectory, m_sealed.caseDirectory + QStringLiteral(".zip"), root.path()},
-        QProcessEnvironment::systemEnvironment()));
-    IntegrityFixture::SealedCase sealed = m_sealed;
-    sealed.caseDirectory = root.filePath(QStringLiteral("C-1"));
+    IntegrityFixture::SealedCase sealed;
+    QVERIFY(copySealedCase(m_sealed, root.path(), &sealed));
     const QString package = sealed.caseDirectory + QStringLiteral(".zip");
     QFile file(package);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -795,12 +802,8 @@ void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt()
     QFETCH(QString, copy);
     QFETCH(bool, altered);
     QTemporaryDir root;
-    QVERIFY(IntegrityFixture::runTool(
-        QStringLiteral("cp"),
-        {QStringLiteral("-a"), m_sealed.caseDirectory, m_sealed.caseDirectory + QStringLiteral(".zip"), root.path()},
-        QProcessEnvironment::systemEnvironment()));
-    IntegrityFixture::SealedCase sealed = m_sealed;
-    sealed.caseDirectory = root.filePath(QStringLiteral("C-1"));
+    IntegrityFixture::SealedCase sealed;
+    QVERIFY(copySealedCase(m_sealed, root.path(), &sealed));
     const QString shown = root.filePath(QStringLiteral("C-1-summary.json"));
     QVERIFY(
         IntegrityFixture::runTool(QStringLiteral("7zz"),
