@@ -80,9 +80,31 @@ https_base=$(grep -o 'https://127\.0\.0\.1:[0-9]*' "$profile/standin.log" | head
 # API keys of the stand-in's blockchain and telemetry services: made per run,
 # known only to this profile (the stand-in reads them from the same file).
 key() { /usr/bin/openssl rand -hex 16 | cut -c1-"$1"; }
-# The RFC 3161 client verifies the stand-in's tokens against its CA.
+# The RFC 3161 client verifies tokens against the CA certificates of its
+# bundle: the stand-in's, and those that the user added to trust the authorities
+# of cases from elsewhere, which stay. The stand-in's CA is added once, when the
+# bundle does not hold it yet.
 private_folder "$profile/ts"
-cp "$profile/standin/ca.pem" "$profile/ts/cacert.pem"
+bundle="$profile/ts/cacert.pem"
+# pem_bodies <file>: the Base64 body of each certificate of the file, one a line.
+pem_bodies() {
+  awk '/-----BEGIN CERTIFICATE-----/ { body = ""; inside = 1; next }
+       /-----END CERTIFICATE-----/ { if (inside) print body; inside = 0; next }
+       inside { gsub(/[ \t\r]/, ""); body = body $0 }' "$1"
+}
+[ -e "$bundle" ] || install -m 600 /dev/null "$bundle"
+own=$(pem_bodies "$profile/standin/ca.pem")
+if [ -z "$own" ]; then
+  echo "The stand-in's CA certificate $profile/standin/ca.pem holds no certificate." >&2
+  exit 1
+fi
+if ! pem_bodies "$bundle" | grep -qxF -- "$own"; then
+  # A bundle whose last line has no line end gets one first.
+  if [ -s "$bundle" ] && [ -n "$(tail -c 1 "$bundle")" ]; then
+    echo >>"$bundle"
+  fi
+  cat "$profile/standin/ca.pem" >>"$bundle"
+fi
 cp "$profile/standin/tsa.pem" "$profile/ts/tsa.crt"
 install -m 600 /dev/null "$profile/ts/openssl.cfg"
 echo "# time-stamp client configuration" >"$profile/ts/openssl.cfg"

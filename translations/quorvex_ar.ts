@@ -2366,6 +2366,10 @@ Manager</source>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>طابع زمني RFC 3161 من جهة لا يثق بها هذا الجهاز</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>النسخة في مجلد القضية تختلف عن الملف المختوم (المختوم / الفعلي)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ a Bug</source>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها إلى %1.</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>ملخص القضية (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>أرشيف الاستحواذ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>حزمة الدليل %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (بصمة SHA-256 %2)</translation>
     </message>
 </context>
 <context>

@@ -2366,6 +2366,10 @@ verwaltung</translation>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>RFC 3161-Zeitstempel einer Stelle, der dieser Rechner nicht vertraut</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>Kopie im Fallordner weicht von der versiegelten Datei ab (versiegelt / tatsächlich)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ melden</translation>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>Um dieser Stelle zu vertrauen, fügen Sie ihr CA-Zertifikat zu %1 hinzu.</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>die Zusammenfassung des Falls (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>das Archiv der Sicherung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>das Paket des Beweismittels %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (SHA-256-Fingerabdruck %2)</translation>
     </message>
 </context>
 <context>

@@ -2366,6 +2366,10 @@ de casos</translation>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>Sello de tiempo RFC 3161 de una autoridad en la que este equipo no confía</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>La copia en la carpeta del caso difiere del archivo sellado (sellado / real)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ un error</translation>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>Para confiar en esa autoridad, añada su certificado de CA a %1.</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>el resumen del caso (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>el archivo de la adquisición %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>el paquete de la evidencia %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (huella digital SHA-256 %2)</translation>
     </message>
 </context>
 <context>

@@ -2366,6 +2366,10 @@ des affaires</translation>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>Horodatage RFC 3161 d’une autorité que cette machine n’approuve pas</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>La copie dans le dossier de l’affaire diffère du fichier scellé (scellé / réel)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ un bogue</translation>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>Pour approuver cette autorité, ajoutez son certificat d’AC à %1.</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>le récapitulatif de l’affaire (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>l’archive de l’acquisition %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>le paquet de la preuve %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (empreinte SHA-256 %2)</translation>
     </message>
 </context>
 <context>

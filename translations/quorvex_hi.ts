@@ -2366,6 +2366,10 @@ Manager</source>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>ऐसे प्राधिकरण का RFC 3161 टाइमस्टैम्प जिस पर यह मशीन भरोसा नहीं करती</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>केस फ़ोल्डर की प्रति सील की गई फ़ाइल से भिन्न है (सील की गई / वास्तविक)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ a Bug</source>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>उस प्राधिकरण पर भरोसा करने के लिए उसका CA प्रमाणपत्र %1 में जोड़ें।</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>केस सारांश (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>अधिग्रहण %1 का आर्काइव (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>साक्ष्य %1 का पैकेज (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (SHA-256 फ़िंगरप्रिंट %2)</translation>
     </message>
 </context>
 <context>

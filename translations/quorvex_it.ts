@@ -2366,6 +2366,10 @@ casi</translation>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>Marca temporale RFC 3161 di un’autorità di cui questo computer non si fida</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>La copia nella cartella del caso differisce dal file sigillato (sigillato / effettivo)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ un bug</translation>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>Per considerare attendibile tale autorità, aggiungere il suo certificato CA a %1.</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>il riepilogo del caso (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>l’archivio dell’acquisizione %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>il pacchetto dell’evidenza %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (impronta digitale SHA-256 %2)</translation>
     </message>
 </context>
 <context>

@@ -2366,6 +2366,10 @@ tvarkyklė</translation>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>RFC 3161 laiko žyma tarnybos, kuria šis kompiuteris nepasitiki</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>Kopija bylos aplanke skiriasi nuo užantspauduoto failo (užantspauduotas / faktinis)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ apie klaidą</translation>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>Kad pasitikėtumėte šia tarnyba, pridėkite jos CA sertifikatą į %1.</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>bylos santrauka (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>fiksavimo %1 archyvas (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>įrodymo %1 paketas (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (SHA-256 piršto atspaudas %2)</translation>
     </message>
 </context>
 <context>

@@ -2366,6 +2366,10 @@ casos</translation>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>Carimbo temporal RFC 3161 de uma autoridade em que este computador não confia</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>A cópia na pasta do caso difere do ficheiro selado (selado / real)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ um erro</translation>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>Para confiar nessa autoridade, adicione o respetivo certificado de AC a %1.</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>o resumo do caso (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>o arquivo da aquisição %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>o pacote da prova %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (impressão digital SHA-256 %2)</translation>
     </message>
 </context>
 <context>

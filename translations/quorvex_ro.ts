@@ -2366,6 +2366,10 @@ de cazuri</translation>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>Marcă temporală RFC 3161 a unei autorități în care acest calculator nu are încredere</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>Copia din dosarul cazului diferă de fișierul sigilat (sigilat / real)</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ o eroare</translation>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>Pentru a avea încredere în acea autoritate, adăugați certificatul ei de CA în %1.</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>rezumatul cazului (%1)</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>arhiva achiziției %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>pachetul probei %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1 (amprentă SHA-256 %2)</translation>
     </message>
 </context>
 <context>

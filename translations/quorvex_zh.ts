@@ -2366,6 +2366,10 @@ Manager</source>
         <source>RFC 3161 time stamp of an authority that this machine does not trust</source>
         <translation>本机不信任的机构所签发的 RFC 3161 时间戳</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
+        <translation>案件文件夹中的副本与封存的文件不一致（封存值/实际值）</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -3611,6 +3615,22 @@ a Bug</source>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
         <translation>如需信任该机构，请将其 CA 证书添加到 %1。</translation>
+    </message>
+    <message>
+        <source>the case summary (%1)</source>
+        <translation>案件摘要（%1）</translation>
+    </message>
+    <message>
+        <source>the archive of acquisition %1 (%2)</source>
+        <translation>采集 %1 的归档（%2）</translation>
+    </message>
+    <message>
+        <source>the package of evidence %1 (%2)</source>
+        <translation>证据 %1 的数据包（%2）</translation>
+    </message>
+    <message>
+        <source>%1 (SHA-256 fingerprint %2)</source>
+        <translation>%1（SHA-256 指纹 %2）</translation>
     </message>
 </context>
 <context>

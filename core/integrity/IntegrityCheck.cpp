@@ -97,6 +97,9 @@ bool CheckRun::checkCase(const QString& work)
             Steps::compareFile(outer + QLatin1Char('/') + request.caseId + archiveSuffix, request.casePackage.size,
                                request.casePackage.hashes, record, cancel, onFileProgress, QString());
             Steps::compareSummary(outer, request.caseId, record, cancel, onFileProgress);
+            // The case's summary and receipt beside its folder are what the windows show.
+            Steps::compareCopies(outer, QFileInfo(request.caseDirectory).absolutePath(), request.caseId, record,
+                                 cancel);
             if (request.verifyTimestamps)
                 Steps::verifySummaryTimestamp(outer, request.caseId, request.timestampRuntime, record, cancel,
                                               stampRecorded(request.caseId));
@@ -139,10 +142,13 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
         !sealed.isEmpty() && QFileInfo(sealed + archiveSuffix).isFile() ? sealedFolder : request.caseDirectory;
     const QString archive = home + QLatin1Char('/') + package.id + archiveSuffix;
     Steps::compareFile(archive, package.size, package.hashes, record, cancel, onFileProgress, QString());
+    // The summary and receipt that the case folder keeps of a sealed copy.
+    Steps::compareCopies(home, request.caseDirectory, package.id, record, cancel);
     if (request.verifyTimestamps)
         checkAcquisitionSummary(package, home, record);
     const QString folder = Steps::workDirectory(work);
     if (extract(archive, folder, QString(), record)) {
+        Steps::compareEvidenceCopies(folder, request.caseDirectory + QLatin1Char('/') + package.id, record, cancel);
         QMap<QString, QString> alternates;
         // The evidence time stamps that the acquisition's chain of custody records as packed.
         const QStringList packedStamps =

@@ -83,8 +83,8 @@ struct Issue
     QString path;
     QString detail;
     // The values of the issue's own text; "timestamp-untrusted": the signer's
-    // subject, the time the stamp states and the file that takes trusted
-    // authorities' certificates.
+    // subject, its certificate's SHA-256 fingerprint, the time the stamp states
+    // and the file that takes trusted authorities' certificates.
     QStringList values;
 };
 
@@ -160,6 +160,19 @@ VELMO_LIB_EXPORT bool readSummary(const QString& folder, const QString& baseName
 // "missing-timestamp" (naming the reply) when the case's records say it was made, else only told.
 VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QString& baseName, const QString& runtime,
                                              Record& record, const CancelFlag& cancel, bool recorded = false);
+// A copy of a sealed file that the case folder keeps beside the package, which the
+// windows read in its place: when both are files and their bytes differ, the issue
+// "copy-mismatch" (Altered, the copy's path, "SHA2-256: " + sealed + " / " + actual);
+// the progress code "copy" when they match. A copy that is not there, or not a
+// file, is nothing that is shown; a file that is not sealed has nothing to differ from.
+VELMO_LIB_EXPORT void compareCopy(const QString& sealed, const QString& copy, Record& record, const CancelFlag& cancel);
+// The copies of baseName's summary and blockchain receipt.
+VELMO_LIB_EXPORT void compareCopies(const QString& sealedFolder, const QString& copyFolder, const QString& baseName,
+                                    Record& record, const CancelFlag& cancel);
+// The copies of the evidence summaries and receipts of a sealed acquisition's
+// Evidences folder in the acquisition folder's.
+VELMO_LIB_EXPORT void compareEvidenceCopies(const QString& sealedFolder, const QString& acquisitionFolder,
+                                            Record& record, const CancelFlag& cancel);
 // The file names of the RFC 3161 replies that an acquisition database's chain of
 // custody names (the evidence time stamps that were packed); empty when the
 // database cannot be read.

@@ -45,8 +45,9 @@ void verifySummaryTimestamp(const QString& folder, const QString& baseName, cons
         break;
     case TimestampVerdict::Untrusted:
         record.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), summary,
-                   check.signer + QStringLiteral(", ") + check.stampTime,
-                   {check.signer, check.stampTime, check.trustFile});
+                   check.signer + QStringLiteral(" (SHA-256 ") + check.signerFingerprint + QStringLiteral("), ") +
+                       check.stampTime,
+                   {check.signer, check.signerFingerprint, check.stampTime, check.trustFile});
         break;
     case TimestampVerdict::Failed:
         record.add(Status::Altered, QStringLiteral("timestamp-mismatch"), summary);

@@ -7,6 +7,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -204,18 +205,29 @@ void checkByOwnSigner(const QString& file, const QString& reply, const QString& 
     }
     QByteArray subject;
     QByteArray text;
+    const QString signerDer = work.filePath(QStringLiteral("signer.der"));
     if (runOpenssl({QStringLiteral("x509"), QStringLiteral("-in"), signer, QStringLiteral("-noout"),
                     QStringLiteral("-subject"), QStringLiteral("-nameopt"), QStringLiteral("RFC2253,-esc_msb")},
                    runtime, options, &subject) != RunEnd::Succeeded ||
+        runOpenssl({QStringLiteral("x509"), QStringLiteral("-in"), signer, QStringLiteral("-outform"),
+                    QStringLiteral("DER"), QStringLiteral("-out"), signerDer},
+                   runtime, options) != RunEnd::Succeeded ||
         runOpenssl({QStringLiteral("ts"), QStringLiteral("-reply"), QStringLiteral("-in"), reply,
                     QStringLiteral("-text"), QStringLiteral("-config"), config},
                    runtime, options, &text) != RunEnd::Succeeded) {
         check.verdict = TimestampVerdict::Unavailable;
         return;
     }
+    // The fingerprint of the certificate's DER bytes, as "openssl x509 -fingerprint
+    // -sha256" shows it, so that a person can find the certificate among others.
+    const QByteArray der = FileSystemUtil::readFile(signerDer);
+    if (!der.isEmpty())
+        check.signerFingerprint =
+            QString::fromLatin1(QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper());
     check.signer = TimestampText::subject(subject);
     check.stampTime = TimestampText::stampTime(text);
-    check.verdict = check.signer.isEmpty() ? TimestampVerdict::Unavailable : TimestampVerdict::Untrusted;
+    check.verdict = check.signer.isEmpty() || check.signerFingerprint.isEmpty() ? TimestampVerdict::Unavailable
+                                                                                : TimestampVerdict::Untrusted;
 }
 
 // Removes the artifacts after a failure; clears cleanupOk when that fails.

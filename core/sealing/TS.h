@@ -50,9 +50,12 @@ enum class TimestampVerdict {
 struct TimestampCheck
 {
     TimestampVerdict verdict = TimestampVerdict::Failed;
-    // Untrusted: the signer certificate's subject and the time the token states
-    // (ISO 8601 UTC; empty when openssl printed none that reads as one).
+    // Untrusted: the signer certificate's subject, its SHA-256 fingerprint (upper-case
+    // hexadecimal pairs joined by colons, as "openssl x509 -fingerprint" prints it)
+    // and the time the token states (ISO 8601 UTC; empty when openssl printed none
+    // that reads as one).
     QString signer;
+    QString signerFingerprint;
     QString stampTime;
     // The file of the trusted authorities' certificates that was consulted.
     QString trustFile;

@@ -10,6 +10,7 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
 #include "core/records/Hash.h"
+#include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 #include "manager/casefiles/CaseFolders.h"
@@ -285,6 +286,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
     };
     // Imported, but a file differs from the digests recorded for it.
     const auto hashesMismatch = [&] {
+        outcome.verdicts.insert(plan.caseId, IntegrityCheck::Status::Altered);
         outcome.integrityOk = false;
         outcome.errorTitle = tr("Integrity Check Error");
         outcome.error = tr("ATTENTION! The case was imported correctly but the Evidence Integrity check failed due "
@@ -298,6 +300,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         if (match == SummaryMatch::HashDiffers) {
             hashesMismatch();
         } else if (match != SummaryMatch::Matches) {
+            outcome.verdicts.insert(plan.caseId, IntegrityCheck::Status::Incomplete);
             outcome.integrityOk = false;
             outcome.errorTitle = tr("Integrity Check Error");
             outcome.error = tr("ATTENTION! The case was imported, but its summary cannot be read: the hashes "
@@ -392,34 +395,45 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             const QString name = summaryName + suffix;
             if (!importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name)) {
                 qCritical().noquote() << "Case import: the case's time stamp is missing" << logName(name);
-                stampFindings.problems.append(tr("RFC 3161 time stamp missing: %1").arg(name));
+                stampFindings.problems.append(
+                    tr("RFC 3161 time stamp missing: %1").arg(UntrustedStampText::stamped(name)));
+                stampFindings.judge(plan.caseId, IntegrityCheck::Status::Incomplete);
             }
         }
         const QString caseStamp = plan.work(QStringLiteral("-summary.json.tsr"));
         if (importNonEmptyFile(caseStamp))
             CaseImportTimestamps::verifyReply(plan.work(QStringLiteral("-summary.json")), caseStamp,
-                                              summaryName + QStringLiteral(".tsr"), &stampFindings);
+                                              summaryName + QStringLiteral(".tsr"), plan.caseId, &stampFindings);
         const QString stamps = plan.workFolder + QStringLiteral("/timestamps");
         QStringList found;
-        CaseImportTimestamps::verifyArchive(wrapper, plan.caseArchive, Acquisition::Prefix, true, stamps, &found,
-                                            &stampFindings);
+        CaseImportTimestamps::verifyArchive(wrapper, plan.caseArchive, Acquisition::Prefix, true, stamps, QString(),
+                                            &found, &stampFindings);
         const QString hashListName = plan.caseId + QStringLiteral("-hashlist.txt");
         QStringList named;
         if (QDir().mkpath(stamps) && wrapper.extractFile(plan.caseArchive, hashListName, stamps, QString(), {}))
             named = CaseImportTimestamps::hashListReplies(stamps + QLatin1Char('/') + hashListName);
-        CaseImportTimestamps::requireNamed(named, found, &stampFindings);
+        CaseImportTimestamps::requireNamed(named, found, QString(), &stampFindings);
         QStringList unmatched;
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;
+            const qsizetype unmatchedBefore = unmatched.size();
             if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested, &unmatched)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << logName(entry.fileName());
                 return nested.isEmpty() ? fail(invalid) : refuse(nested);
             }
+            // An acquisition starts as found intact, or as altered when a file of
+            // it differs from its hash list.
+            if (entry.fileName().endsWith(Storage::archiveSuffix))
+                stampFindings.judge(entry.fileName().chopped(Storage::archiveSuffix.size()),
+                                    unmatched.size() > unmatchedBefore ? IntegrityCheck::Status::Altered
+                                                                       : IntegrityCheck::Status::Verified);
         }
         const QStringList& stampProblems = stampFindings.problems;
         if (!unmatched.isEmpty() && outcome.integrityOk)
             hashesMismatch();
+        stampFindings.judge(plan.caseId, outcome.verdicts.value(plan.caseId, IntegrityCheck::Status::Verified));
+        outcome.verdicts = stampFindings.verdicts;
         if (!stampProblems.isEmpty()) {
             constexpr int shown = 10;
             QStringList lines = stampProblems.mid(0, shown);
@@ -560,12 +574,12 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         return refuse(importFailureReason(wrapper->lastError(), package));
     if (stampFindings && !checkFolder.isEmpty()) {
         QStringList found;
-        CaseImportTimestamps::verifyArchive(*wrapper, package, Evidence::Prefix, false, checkFolder, &found,
-                                            stampFindings);
+        CaseImportTimestamps::verifyArchive(*wrapper, package, Evidence::Prefix, false, checkFolder, acquisitionId,
+                                            &found, stampFindings);
         for (const QString& evidence : std::as_const(evidencePackages))
-            CaseImportTimestamps::verifyArchive(*wrapper, evidence, Evidence::Prefix, false, checkFolder, &found,
-                                                stampFindings);
-        CaseImportTimestamps::requireNamed(IntegrityCheck::Steps::chainOfCustodyReplies(database), found,
+            CaseImportTimestamps::verifyArchive(*wrapper, evidence, Evidence::Prefix, false, checkFolder, acquisitionId,
+                                                &found, stampFindings);
+        CaseImportTimestamps::requireNamed(IntegrityCheck::Steps::chainOfCustodyReplies(database), found, acquisitionId,
                                            stampFindings);
     }
     for (const QString& evidence : std::as_const(evidencePackages))

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/integrity/IntegrityCheck.h"
+
 #include <QCoreApplication>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +54,9 @@ public:
         // damage) or why an archive of it could not be read, as the log names it;
         // empty for every other failure (the user folder, the case state).
         QString refusal;
+        // What the import found of the case and of each acquisition, by id: the
+        // verdict each starts from until it is checked again.
+        QMap<QString, IntegrityCheck::Status> verdicts;
     };
 
     using Percent = std::function<void(int)>;

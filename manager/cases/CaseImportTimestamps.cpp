@@ -3,7 +3,6 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/TS.h"
-#include "core/util/DisplayText.h"
 #include "manager/integrity/UntrustedStampText.h"
 
 #include <QCoreApplication>
@@ -22,41 +21,60 @@ const QString stampReplyEnd = QStringLiteral("-summary.json.tsr");
 
 } // namespace
 
-void verifyReply(const QString& summary, const QString& reply, const QString& name, Findings* findings)
+void Findings::judge(const QString& package, IntegrityCheck::Status status)
 {
+    const auto known = verdicts.constFind(package);
+    if (known == verdicts.constEnd() || int(*known) < int(status))
+        verdicts.insert(package, status);
+}
+
+QString replyOwner(const QString& name)
+{
+    return name.endsWith(stampReplyEnd) ? name.chopped(stampReplyEnd.size()) : name;
+}
+
+void verifyReply(const QString& summary, const QString& reply, const QString& name, const QString& owner,
+                 Findings* findings)
+{
+    using IntegrityCheck::Status;
     const QFileInfo replyFile(reply);
     TimestampCheck check;
     if (replyFile.isFile() && !replyFile.isSymLink())
         check = TS::verifyReplyForFile(summary, reply, TimestampRequestOptions());
+    const QString stamp = UntrustedStampText::stamped(name);
     switch (check.verdict) {
     case TimestampVerdict::Verified:
         return;
     case TimestampVerdict::Untrusted:
         qWarning().noquote() << "Case import: a time stamp is of an authority that this machine does not trust" << name
-                             << check.signer << check.stampTime;
+                             << check.signer << check.signerFingerprint << check.stampTime;
         findings->problems.append(
             QCoreApplication::translate(
                 "CaseImport",
                 "RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3")
-                .arg(name, DisplayText::firstStrong(check.signer), UntrustedStampText::time(check.stampTime)));
+                .arg(stamp, UntrustedStampText::signer(check.signer, check.signerFingerprint),
+                     UntrustedStampText::time(check.stampTime)));
         ++findings->untrusted;
         findings->trustFile = check.trustFile;
+        findings->judge(owner, Status::Untrusted);
         return;
     case TimestampVerdict::Failed:
         qCritical().noquote() << "Case import: a time stamp does not verify" << reply;
         findings->problems.append(
-            QCoreApplication::translate("CaseImport", "RFC 3161 time stamp does not verify: %1").arg(name));
+            QCoreApplication::translate("CaseImport", "RFC 3161 time stamp does not verify: %1").arg(stamp));
+        findings->judge(owner, Status::Altered);
         return;
     case TimestampVerdict::Unavailable:
         qCritical().noquote() << "Case import: a time stamp could not be verified" << reply;
         findings->problems.append(
-            QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be verified: %1").arg(name));
+            QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be verified: %1").arg(stamp));
+        findings->judge(owner, Status::Incomplete);
         return;
     }
 }
 
 void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString& prefix, bool rootOnly,
-                   const QString& checkFolder, QStringList* found, Findings* findings)
+                   const QString& checkFolder, const QString& owner, QStringList* found, Findings* findings)
 {
     QList<quint32> taken;
     QStringList replies;
@@ -76,10 +94,13 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
     const QString folder = checkFolder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!QDir().mkpath(folder) || !wrapper.extractFiles(archive, taken, folder, QString(), {})) {
         qCritical().noquote() << "Case import could not take out the time stamps of" << archive;
-        for (const QString& reply : std::as_const(replies))
+        for (const QString& reply : std::as_const(replies)) {
+            const QString name = reply.section(QLatin1Char('/'), -1);
             findings->problems.append(
                 QCoreApplication::translate("CaseImport", "RFC 3161 time stamp could not be read: %1")
-                    .arg(reply.section(QLatin1Char('/'), -1)));
+                    .arg(UntrustedStampText::stamped(name)));
+            findings->judge(owner.isEmpty() ? replyOwner(name) : owner, IntegrityCheck::Status::Incomplete);
+        }
         return;
     }
     for (const QString& reply : std::as_const(replies)) {
@@ -87,7 +108,7 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
         if (!found->contains(name))
             found->append(name);
         const QString replyPath = folder + QLatin1Char('/') + reply;
-        verifyReply(replyPath.chopped(4), replyPath, name, findings);
+        verifyReply(replyPath.chopped(4), replyPath, name, owner.isEmpty() ? replyOwner(name) : owner, findings);
     }
 }
 
@@ -107,13 +128,14 @@ QStringList hashListReplies(const QString& hashList)
     return named;
 }
 
-void requireNamed(const QStringList& named, const QStringList& found, Findings* findings)
+void requireNamed(const QStringList& named, const QStringList& found, const QString& owner, Findings* findings)
 {
     for (const QString& reply : named) {
         if (!found.contains(reply)) {
             qCritical().noquote() << "Case import: a time stamp that the case records is missing" << reply;
-            findings->problems.append(
-                QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1").arg(reply));
+            findings->problems.append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1")
+                                          .arg(UntrustedStampText::stamped(reply)));
+            findings->judge(owner.isEmpty() ? replyOwner(reply) : owner, IntegrityCheck::Status::Incomplete);
         }
     }
 }

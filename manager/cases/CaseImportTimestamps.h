@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/integrity/IntegrityCheck.h"
+
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -9,32 +12,46 @@ class Bit7zWrapper;
 // checked in the import's working folder before anything is published: every
 // reply found must verify against its summary, and every reply that the case's
 // records name (the case hash list for the acquisitions, each acquisition's chain
-// of custody for its evidence) must be there. Each problem names its file.
+// of custody for its evidence) must be there. Each problem names the stamp by
+// what it stamps in the case.
 namespace CaseImportTimestamps {
 
 struct Findings
 {
-    QStringList problems; // each names its file
+    QStringList problems; // each names its stamp
     // How many of the problems are stamps that hold only by the signer
     // certificate they carry, of an authority that this machine does not trust,
     // and the file that takes trusted authorities' certificates.
     int untrusted = 0;
     QString trustFile;
+    // What the stamps say of each package (the case, an acquisition) that a
+    // problem belongs to, as the integrity check would: Altered for a stamp that
+    // does not verify, Untrusted for one of an untrusted authority, Incomplete
+    // for one missing or not checked.
+    QMap<QString, IntegrityCheck::Status> verdicts;
+
+    // The package's verdict made at least as bad as the status.
+    void judge(const QString& package, IntegrityCheck::Status status);
 };
 
 // The reply checked against the summary it stamps; what does not hold is added
-// to *findings under the reply's file name.
-void verifyReply(const QString& summary, const QString& reply, const QString& name, Findings* findings);
+// to *findings under the reply's file name, and judged for the owner (the
+// package it belongs to).
+void verifyReply(const QString& summary, const QString& reply, const QString& name, const QString& owner,
+                 Findings* findings);
 
 // The replies ("<prefix>…-summary.json.tsr") of an archive, at its root only or
 // at any depth, each verified against the summary beside it; the file names of
 // the replies found are added to *found. The entries are extracted below the
-// check folder, which the caller removes.
+// check folder, which the caller removes. Each reply belongs to the owner, or
+// with an empty owner to the package it names.
 void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString& prefix, bool rootOnly,
-                   const QString& checkFolder, QStringList* found, Findings* findings);
+                   const QString& checkFolder, const QString& owner, QStringList* found, Findings* findings);
 // The replies that a case hash list names at its root.
 QStringList hashListReplies(const QString& hashList);
-// A problem for each named reply that was not found.
-void requireNamed(const QStringList& named, const QStringList& found, Findings* findings);
+// A problem for each named reply that was not found, owned as verifyArchive owns it.
+void requireNamed(const QStringList& named, const QStringList& found, const QString& owner, Findings* findings);
+// The package that a reply ("<id>-summary.json.tsr") names.
+QString replyOwner(const QString& name);
 
 } // namespace CaseImportTimestamps

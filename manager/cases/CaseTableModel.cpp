@@ -23,15 +23,18 @@ CaseTableModel::CaseTableModel(QObject* parent, QSharedPointer<SessionInfo> sess
     addColumn(QCoreApplication::translate("CaseTable", "Description"), Enums::DataType::String, -1);
 }
 
-namespace {
+namespace {} // namespace
 
-// " (Altered)" for a record whose last integrity verification found it altered.
-QString caseTableAlteredMark(const QObject* record)
+QString CaseTableModel::integrityMark(const QObject* record)
 {
-    return record->property("integrityAltered").toBool()
-               ? QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Altered"))
-               : QString();
+    if (record->property("integrityAltered").toBool())
+        return QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Altered"));
+    if (record->property("integrityUntrusted").toBool())
+        return QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Untrusted authority"));
+    return QString();
 }
+
+namespace {
 
 // The stored state as shown: the spellings of an open case read as "Open", in
 // the interface language, and so does "Closed".
@@ -57,7 +60,7 @@ QString CaseTableModel::GetData(const int& column, QObject* row) const
     case 1:
         return record->externalId();
     case 2:
-        return caseTableStateText(record->state()) + caseTableAlteredMark(record);
+        return caseTableStateText(record->state()) + integrityMark(record);
     case 3:
         return record->creationDateString();
     case 4:

@@ -20,6 +20,12 @@ public:
 
     QString GetData(const int& column, QObject* row) const override;
 
+    // What the last integrity verification (or the import) found of a case or an
+    // acquisition, after its state or name: " (Altered)", " (Untrusted authority)"
+    // for one whose stamps are of an authority that this machine does not trust,
+    // else nothing.
+    static QString integrityMark(const QObject* record);
+
     // Every case of the user folder, read from the database of each "C-" folder
     // (a folder without one is logged and skipped). The records belong to the
     // thread of threadOwner. The session is not changed: the scan has its own.

@@ -1,5 +1,7 @@
 #include "manager/cases/RecordTableModels.h"
 
+#include "manager/cases/CaseTableModel.h"
+
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
@@ -31,10 +33,7 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
     case 1:
         return acquisition->typeAsString();
     case 2:
-        return acquisition->property("integrityAltered").toBool()
-                   ? QStringLiteral("%1 (%2)").arg(acquisition->name(),
-                                                   QCoreApplication::translate("IntegrityDialog", "Altered"))
-                   : acquisition->name();
+        return acquisition->name() + CaseTableModel::integrityMark(acquisition);
     case 3:
         return acquisition->startedAtString();
     case 4:

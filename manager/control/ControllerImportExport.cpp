@@ -12,7 +12,9 @@
 #include "manager/cases/CaseExport.h"
 #include "manager/cases/CaseImport.h"
 #include "manager/cases/EvidencePackageExport.h"
+#include "manager/integrity/IntegrityVerifier.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -177,6 +179,16 @@ bool KalventController::importCase(const QString& password)
     }
     auditAction(QStringLiteral("importCase"),
                 outcome.integrityOk ? QStringLiteral("completed") : QStringLiteral("completed_integrity_warning"));
+    // The case and its acquisitions start from what the import found, not from
+    // what was recorded of a case of that name before.
+    bool statusSaved = true;
+    if (m_integrity && !m_integrity->recordVerdicts(plan.caseFolder(), outcome.verdicts)) {
+        statusSaved = false;
+        const QString unsaved = QCoreApplication::translate(
+            "IntegrityVerifier",
+            "The integrity status could not be saved. The result is available for this session only.");
+        setImportError(outcome.error.isEmpty() ? unsaved : outcome.error + QLatin1Char('\n') + unsaved);
+    }
     // The case list is read once nothing of the import runs any more.
     m_caseImportInProgress = false;
     m_caseOperationInProgress = wasOperating;
@@ -191,7 +203,7 @@ bool KalventController::importCase(const QString& password)
             break;
         }
     }
-    return outcome.integrityOk;
+    return outcome.integrityOk && statusSaved;
 }
 
 void KalventController::downloadCase()

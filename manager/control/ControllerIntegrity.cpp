@@ -1,5 +1,6 @@
 // The controller's integrity operations: verifying the selected case or
-// acquisition and marking altered cases and acquisitions in the tables.
+// acquisition and marking altered cases and acquisitions, and those of an
+// authority that this machine does not trust, in the tables.
 
 #include "manager/control/KalventController.h"
 
@@ -107,9 +108,12 @@ void KalventController::refreshIntegrityStates()
             continue;
         const QString folder = integrityCaseFolder(*m_storage, record->internalId());
         record->setProperty("integrityAltered", m_integrity->altered(folder, record->internalId()));
+        record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, record->internalId()));
         for (QObject* object : record->acquisitions()) {
-            if (auto* acquisition = qobject_cast<Acquisition*>(object))
+            if (auto* acquisition = qobject_cast<Acquisition*>(object)) {
                 acquisition->setProperty("integrityAltered", m_integrity->altered(folder, acquisition->uid()));
+                acquisition->setProperty("integrityUntrusted", m_integrity->untrusted(folder, acquisition->uid()));
+            }
         }
     }
     m_caseTable->RefreshData();

@@ -18,6 +18,8 @@
 #include <QThreadPool>
 #include <QtConcurrentRun>
 
+#include <optional>
+
 using IntegrityCheck::Status;
 
 namespace {
@@ -42,6 +44,22 @@ QString verifierStateName(Status status)
     default:
         return QStringLiteral("verified");
     }
+}
+
+bool verifierStampIssue(const QString& code)
+{
+    return code == QLatin1String("missing-timestamp") || code.startsWith(QLatin1String("timestamp-"));
+}
+
+// The entry of the integrity status for a package found in that state; none for
+// a state that says nothing of it.
+std::optional<QJsonObject> verifierStateEntry(Status status)
+{
+    if (status == Status::Incomplete)
+        return std::nullopt;
+    return QJsonObject{{QStringLiteral("altered"), status == Status::Altered},
+                       {QStringLiteral("untrusted"), status == Status::Untrusted},
+                       {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
 }
 
 } // namespace
@@ -204,15 +222,13 @@ void IntegrityVerifier::finishRun()
                                  << logName(issue.detail);
         m_results.append(map);
         m_resultModel->update(map);
-        // A package whose every file matches is not altered, whoever stamped it.
-        const bool matched = state == QLatin1String("verified") || state == QLatin1String("untrusted");
-        if (state == QLatin1String("altered") || (matched && result.leftoverDirectory.isEmpty())) {
-            const QJsonObject entry{
-                {QStringLiteral("altered"), state == QLatin1String("altered")},
-                {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+        // A package whose every file matches is not altered, whoever stamped it;
+        // one of an untrusted authority is recorded as such.
+        const std::optional<QJsonObject> entry = verifierStateEntry(record.status);
+        if (entry && (record.status == Status::Altered || result.leftoverDirectory.isEmpty())) {
             const QString name = key(m_request.caseDirectory, record.name);
-            m_status.insert(name, entry);
-            entries.insert(name, entry);
+            m_status.insert(name, *entry);
+            entries.insert(name, *entry);
         }
     }
     if (result.records.isEmpty() && !result.cancelled)
@@ -268,10 +284,37 @@ bool IntegrityVerifier::saveState(const QJsonObject& entries)
     return file.commit();
 }
 
+bool IntegrityVerifier::recordVerdicts(const QString& caseDirectory, const QMap<QString, Status>& verdicts)
+{
+    QJsonObject entries;
+    for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
+        // What the import could not judge starts as found intact, not as what a
+        // case of that name was found to be before.
+        const QJsonObject entry = verifierStateEntry(it.value()).value_or(*verifierStateEntry(Status::Verified));
+        const QString name = key(caseDirectory, it.key());
+        m_status.insert(name, entry);
+        entries.insert(name, entry);
+    }
+    if (entries.isEmpty() || saveState(entries))
+        return true;
+    qCritical().noquote() << "The integrity status of an imported case could not be saved" << logName(caseDirectory);
+    return false;
+}
+
 bool IntegrityVerifier::altered(const QString& caseDirectory, const QString& packageId) const
 {
+    return statusFlag(caseDirectory, packageId, QStringLiteral("altered"));
+}
+
+bool IntegrityVerifier::untrusted(const QString& caseDirectory, const QString& packageId) const
+{
+    return statusFlag(caseDirectory, packageId, QStringLiteral("untrusted"));
+}
+
+bool IntegrityVerifier::statusFlag(const QString& caseDirectory, const QString& packageId, const QString& name) const
+{
     const QJsonValue value = m_status.value(key(caseDirectory, packageId));
-    const QJsonValue flag = value.toObject().value(QStringLiteral("altered"));
+    const QJsonValue flag = value.toObject().value(name);
     return flag.isBool() && flag.toBool();
 }
 
@@ -304,6 +347,8 @@ QString IntegrityVerifier::issueText(const QString& code)
         {QStringLiteral("timestamp-unverifiable"), QT_TR_NOOP("RFC 3161 time stamp could not be verified here")},
         {QStringLiteral("timestamp-untrusted"),
          QT_TR_NOOP("RFC 3161 time stamp of an authority that this machine does not trust")},
+        {QStringLiteral("copy-mismatch"), QT_TR_NOOP("Copy in the case folder differs from the sealed file (sealed / "
+                                                     "actual)")},
     };
     const char* text = texts.value(code, QT_TR_NOOP("Archive could not be extracted"));
     return tr(text);
@@ -328,6 +373,8 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
     QString method;
     if (code == QLatin1String("hashes") || code == QLatin1String("checking-hash"))
         method = QStringLiteral("SHA2-256 / SHA3-256 / MD5");
+    else if (code == QLatin1String("copy"))
+        method = QStringLiteral("SHA2-256");
     else if (code == QLatin1String("archive-entry"))
         method = QStringLiteral("ZIP / ") + QCoreApplication::translate("AcquisitionTable", "Size");
     else if (code == QLatin1String("checking-archive"))
@@ -350,11 +397,16 @@ QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record
     QStringList lines;
     for (const IntegrityCheck::Issue& issue : record.issues) {
         QString line = issueText(issue.code);
-        if (!issue.path.isEmpty())
+        // A stamp is named by what it stamps in the case: the check's own copy of
+        // it is gone once the check ends.
+        if (verifierStampIssue(issue.code))
+            line += QStringLiteral(": ") + UntrustedStampText::stamped(QFileInfo(issue.path).fileName());
+        else if (!issue.path.isEmpty())
             line += QStringLiteral(": ") + issue.path;
-        if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 3)
-            line += QLatin1Char('\n') + UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1)) +
-                    QLatin1Char(' ') + UntrustedStampText::advice(issue.values.at(2));
+        if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 4)
+            line += QLatin1Char('\n') +
+                    UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1), issue.values.at(2)) +
+                    QLatin1Char(' ') + UntrustedStampText::advice(issue.values.at(3));
         else if (!issue.detail.isEmpty())
             line += QLatin1Char('\n') + issue.detail;
         lines.append(line);

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QFutureWatcher>
 #include <QJsonObject>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -73,8 +74,15 @@ public:
 
     // Begins a run; false while one is busy, and then nothing changes.
     bool start(const IntegrityCheck::Request& request);
-    // Whether the package is recorded as altered (from the status held in memory).
+    // Whether the package is recorded as altered, or as intact with a time stamp of
+    // an authority that this machine does not trust (from the status held in memory).
     bool altered(const QString& caseDirectory, const QString& packageId) const;
+    bool untrusted(const QString& caseDirectory, const QString& packageId) const;
+    // Records each package of the case by the verdict given for it (an imported
+    // case starts from its import's own), replacing what was recorded of a
+    // package of that name; Incomplete counts as Verified. False (logged) when
+    // the state file could not be written; the status held in memory has them.
+    bool recordVerdicts(const QString& caseDirectory, const QMap<QString, IntegrityCheck::Status>& verdicts);
     static QString key(const QString& caseDirectory, const QString& packageId);
     static QString issueText(const QString& code);
     static QString fileLine(const QString& recordName, const QString& item, IntegrityCheck::Status status,
@@ -93,6 +101,7 @@ signals:
 
 private:
     void finishRun();
+    bool statusFlag(const QString& caseDirectory, const QString& packageId, const QString& name) const;
 
     QString m_stateFilePath;
     QJsonObject m_status;

@@ -2,12 +2,21 @@
 
 #include <QString>
 
-// What the windows say of an RFC 3161 time stamp that holds only by the signer
-// certificate it carries, of an authority that this machine does not trust.
+// What the windows say of the RFC 3161 time stamps of a case: what each stamps,
+// and of one that holds only by the signer certificate it carries, of an
+// authority that this machine does not trust, who signed it and what to do.
 namespace UntrustedStampText {
 
+// What a stamp stamps in the case, from the file name of its reply or of the
+// summary it stamps ("<id>-summary.json" and ".tsr"): the case summary, an
+// acquisition's archive or an evidence's package, with the reply's file name;
+// any other name as it is.
+QString stamped(const QString& fileName);
+// The signer by its certificate's subject and SHA-256 fingerprint, which tells
+// apart two authorities of one name.
+QString signer(const QString& subject, const QString& fingerprint);
 // Who signed it and when, as the stamp states.
-QString signedBy(const QString& signer, const QString& stampTime);
+QString signedBy(const QString& subject, const QString& fingerprint, const QString& stampTime);
 // The stamp's time, isolated for a sentence; "?" when openssl told none.
 QString time(const QString& stampTime);
 // What to do: the file that takes that authority's CA certificate.

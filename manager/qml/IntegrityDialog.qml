@@ -206,10 +206,12 @@ Controls.Popup {
             contentItem: Item {
                 implicitHeight: 8
                 clip: true
+                // From the leading edge: the right one when mirrored.
                 Rectangle {
                     objectName: "integrityProgressFill"
                     height: parent.height
-                    width: parent.width * progressBar.visualPosition
+                    width: parent.width * progressBar.position
+                    x: progressBar.mirrored ? parent.width - width : 0
                     radius: 4
                     color: Style.greenButtonColor
                 }

@@ -2,7 +2,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 StandinServer::~StandinServer()
 {
@@ -24,8 +27,17 @@ const QStringList TlsFiles{QStringLiteral("tls-ca.key"), QStringLiteral("tls-ca.
 bool StandinServer::start(const QString& dataDir, QString* errorText, int timeoutMs, const QStringList& arguments)
 {
     m_dataDir = dataDir;
-    const bool authorityTaken = TestSupport::takeKeptFiles(m_authoritySet, dataDir, AuthorityFiles);
-    const bool tlsTaken = TestSupport::takeKeptFiles(QStringLiteral("standin-tls"), dataDir, TlsFiles);
+    // A data folder that has its keys keeps them: a restart on it must not take
+    // a set that another test kept meanwhile, whose CA its clients do not trust.
+    const auto present = [&dataDir](const QStringList& names) {
+        return std::all_of(names.cbegin(), names.cend(), [&dataDir](const QString& name) {
+            return QFileInfo::exists(dataDir + QLatin1Char('/') + name);
+        });
+    };
+    const bool authorityTaken =
+        present(AuthorityFiles) || TestSupport::takeKeptFiles(m_authoritySet, dataDir, AuthorityFiles);
+    const bool tlsTaken =
+        present(TlsFiles) || TestSupport::takeKeptFiles(QStringLiteral("standin-tls"), dataDir, TlsFiles);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("/usr/bin/python3"),
                     QStringList{qEnvironmentVariable("QUORVEX_STANDIN"), QStringLiteral("--data-dir"), dataDir} +

@@ -21,8 +21,11 @@ public:
                const QStringList& arguments = {});
     void stop();
     // The kept set of the time-stamp authority's keys and certificates that the
-    // data folder takes when it has none ("standin-authority"); a stand-in that
-    // plays another authority names a set of its own.
+    // data folder takes when it has none (AuthoritySet); a stand-in that plays
+    // another authority names a set of its own. The names are those of sets whose
+    // authorities' subjects name an id of their own.
+    static inline const QString AuthoritySet = QStringLiteral("standin-authority-by-id");
+    static inline const QString OtherAuthoritySet = QStringLiteral("standin-other-authority-by-id");
     void setAuthoritySet(const QString& set) { m_authoritySet = set; }
 
     quint16 port() const { return m_port; }
@@ -38,7 +41,7 @@ public:
 private:
     QProcess m_process;
     QString m_dataDir;
-    QString m_authoritySet = QStringLiteral("standin-authority");
+    QString m_authoritySet = AuthoritySet;
     quint16 m_port = 0;
     quint16 m_httpsPort = 0;
 };

@@ -7,7 +7,8 @@ Serves, on 127.0.0.1 only:
   GET  /ip                    public-IP look-up answer {"ip": ..., "ciso2": ...}
   POST /tsa                   RFC 3161 time-stamp authority (application/timestamp-query),
                               answered by "openssl ts -reply" with a CA and a TSA
-                              certificate made on first start in the data folder
+                              certificate made on first start in the data folder,
+                              whose subjects name an id of that folder's own
   GET  /tsa/ca.pem, /tsa/tsa.pem   the authority's certificates
   GET  /timestamp/            blockchain time-stamp service: headers X-Hash, X-Timestamp-Api,
                               X-Filename, X-Filesize, X-RequestID; answers {"res0": {...}}
@@ -102,6 +103,7 @@ import json
 import time
 import os
 import posixpath
+import secrets
 import select
 import ssl
 import subprocess
@@ -147,18 +149,24 @@ def run(args, **kwargs):
 
 
 def ensure_authority(data):
-    """Makes the CA and the TSA certificate once; later starts reuse them."""
+    """Makes the CA and the TSA certificate once; later starts reuse them.
+
+    Both subjects carry an id made for this data folder ("OU=Authority <id>"),
+    so that the authorities of two data folders (two offline profiles) never
+    read alike, and a person can tell which CA issued which TSA certificate."""
     os.makedirs(data, exist_ok=True)
     ca_key, ca_pem = os.path.join(data, "ca.key"), os.path.join(data, "ca.pem")
     tsa_key, tsa_pem = os.path.join(data, "tsa.key"), os.path.join(data, "tsa.pem")
     if not (os.path.exists(ca_pem) and os.path.exists(tsa_pem)):
+        unit = "/OU=Authority " + secrets.token_hex(6)
         run([OPENSSL, "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key,
-             "-out", ca_pem, "-days", "3650", "-subj", "/O=Quorvex Stand-in/CN=Quorvex Stand-in Root CA",
+             "-out", ca_pem, "-days", "3650",
+             "-subj", "/O=Quorvex Stand-in" + unit + "/CN=Quorvex Stand-in Root CA",
              "-addext", "basicConstraints=critical,CA:TRUE",
              "-addext", "keyUsage=critical,keyCertSign,cRLSign"])
         csr = os.path.join(data, "tsa.csr")
         run([OPENSSL, "req", "-newkey", "rsa:2048", "-nodes", "-keyout", tsa_key, "-out", csr,
-             "-subj", "/O=Quorvex Stand-in/CN=Quorvex Stand-in TSA"])
+             "-subj", "/O=Quorvex Stand-in" + unit + "/CN=Quorvex Stand-in TSA"])
         ext = os.path.join(data, "tsa.ext")
         with open(ext, "w") as f:
             f.write("basicConstraints=CA:FALSE\n"

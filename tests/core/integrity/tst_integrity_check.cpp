@@ -95,6 +95,8 @@ private slots:
     void unsafeWorkRootIsAWriteError();
     void summaryTimestampFindings();
     void sealedPackageDigestIsCompared();
+    void copyOfASealedFileIsComparedWithIt_data();
+    void copyOfASealedFileIsComparedWithIt();
     void workFolderGoesAtAnyDepthAndNeverThroughALink();
     void tooDeepPackageLeavesNoWorkFolder();
 
@@ -539,6 +541,17 @@ RunOutput runCheck(const Request& request, const CancelFlag& cancel = newFlag(),
     return output;
 }
 
+// A copy of the sealed case and its package in another folder, to be changed.
+bool copySealedCase(const IntegrityFixture::SealedCase& from, const QString& folder, IntegrityFixture::SealedCase* to)
+{
+    *to = from;
+    to->caseDirectory = folder + QLatin1Char('/') + QFileInfo(from.caseDirectory).fileName();
+    return IntegrityFixture::runTool(
+        QStringLiteral("cp"),
+        {QStringLiteral("-a"), from.caseDirectory, from.caseDirectory + QStringLiteral(".zip"), folder},
+        QProcessEnvironment::systemEnvironment());
+}
+
 Request closedCaseRequest(const IntegrityFixture::SealedCase& sealed, const QString& work)
 {
     Request request;
@@ -729,12 +742,8 @@ void TestIntegrityCheck::summaryTimestampFindings()
 void TestIntegrityCheck::sealedPackageDigestIsCompared()
 {
     QTemporaryDir root;
-    QVERIFY(IntegrityFixture::runTool(
-        QStringLiteral("cp"),
-        {QStringLiteral("-a"), m_sealed.caseDirectory, m_sealed.caseDirectory + QStringLiteral(".zip"), root.path()},
-        QProcessEnvironment::systemEnvironment()));
-    IntegrityFixture::SealedCase sealed = m_sealed;
-    sealed.caseDirectory = root.filePath(QStringLiteral("C-1"));
+    IntegrityFixture::SealedCase sealed;
+    QVERIFY(copySealedCase(m_sealed, root.path(), &sealed));
     const QString package = sealed.caseDirectory + QStringLiteral(".zip");
     QFile file(package);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -772,6 +781,69 @@ void TestIntegrityCheck::sealedPackageDigestIsCompared()
     QCOMPARE(caseRecord.status, Status::Altered);
     QCOMPARE(codesOf(caseRecord), (QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"}));
     QCOMPARE(caseRecord.issues.first().path, package);
+}
+
+// The case summary that the user folder keeps beside the package is what the
+// windows show of the case: a copy that no longer matches the sealed one is
+// named, with both digests; one that is not there, or not a file, shows nothing.
+void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt_data()
+{
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<bool>("altered");
+    QTest::newRow("as sealed") << "sealed" << false;
+    QTest::newRow("one hex digit changed") << "digit" << true;
+    QTest::newRow("cut short") << "cut" << true;
+    QTest::newRow("not there") << "none" << false;
+    QTest::newRow("a folder in its place") << "folder" << false;
+}
+
+void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt()
+{
+    QFETCH(QString, copy);
+    QFETCH(bool, altered);
+    QTemporaryDir root;
+    IntegrityFixture::SealedCase sealed;
+    QVERIFY(copySealedCase(m_sealed, root.path(), &sealed));
+    const QString shown = root.filePath(QStringLiteral("C-1-summary.json"));
+    QVERIFY(
+        IntegrityFixture::runTool(QStringLiteral("7zz"),
+                                  {QStringLiteral("e"), QStringLiteral("-bso0"), QStringLiteral("-o") + root.path(),
+                                   sealed.caseDirectory + QStringLiteral(".zip"), QStringLiteral("C-1-summary.json")},
+                                  QProcessEnvironment::systemEnvironment()));
+    QFile file(shown);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray original = file.readAll();
+    QByteArray bytes = original;
+    if (copy == QLatin1String("digit")) {
+        const qsizetype at = bytes.indexOf("\"SHA2_256 HASH\":\"") + 17;
+        QVERIFY(at > 17);
+        bytes[at] = bytes.at(at) == '0' ? '1' : '0';
+    } else if (copy == QLatin1String("cut")) {
+        bytes.chop(2);
+    }
+    QVERIFY(file.resize(0) && file.write(bytes) == bytes.size());
+    file.close();
+    if (copy == QLatin1String("none") || copy == QLatin1String("folder"))
+        QVERIFY(QFile::remove(shown));
+    if (copy == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(shown));
+
+    const RunOutput output = runCheck(closedCaseRequest(sealed, root.filePath(QStringLiteral("temp"))));
+    QCOMPARE(output.result.records.size(), 4);
+    const Record& caseRecord = output.result.records.first();
+    QCOMPARE(caseRecord.name, QStringLiteral("C-1"));
+    for (const Record& record : output.result.records.mid(1))
+        QVERIFY2(record.status == Status::Verified, qPrintable(record.name + ' ' + codesOf(record).join(' ')));
+    if (!altered) {
+        QVERIFY2(caseRecord.status == Status::Verified, qPrintable(codesOf(caseRecord).join(' ')));
+        return;
+    }
+    QCOMPARE(caseRecord.status, Status::Altered);
+    QCOMPARE(codesOf(caseRecord), QStringList{QStringLiteral("copy-mismatch")});
+    QCOMPARE(caseRecord.issues.first().path, shown);
+    QCOMPARE(caseRecord.issues.first().detail,
+             QStringLiteral("SHA2-256: %1 / %2")
+                 .arg(hexOf(original, QCryptographicHash::Sha256), hexOf(bytes, QCryptographicHash::Sha256)));
 }
 
 // A work folder deeper than any path the system resolves, with a link out of it

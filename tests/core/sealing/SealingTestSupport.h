@@ -47,7 +47,7 @@ inline bool trustAuthority(const QString& standinData, const QString& runtime)
 inline QString makeOtherAuthority(const QString& folder, QString* error)
 {
     StandinServer other;
-    other.setAuthoritySet(QStringLiteral("standin-other-authority"));
+    other.setAuthoritySet(StandinServer::OtherAuthoritySet);
     const QString data = QDir(folder).filePath(QStringLiteral("other-standin"));
     if (!other.start(data, error))
         return {};

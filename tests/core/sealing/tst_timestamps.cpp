@@ -28,6 +28,21 @@ bool flipByte(const QString& path, qsizetype at)
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
+// What openssl prints of the certificate for the options, after the first "=".
+QString certificateField(const QString& certificate, const QStringList& options)
+{
+    QProcess openssl;
+    openssl.start("/usr/bin/openssl", QStringList{"x509", "-in", certificate, "-noout"} + options);
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(openssl.readAllStandardOutput()).trimmed().section('=', 1);
+}
+
+QString subjectOf(const QString& certificate)
+{
+    return certificateField(certificate, {"-subject", "-nameopt", "RFC2253,-esc_msb"});
+}
+
 QStringList artifacts(const QString& file)
 {
     QStringList present;
@@ -166,7 +181,15 @@ private slots:
         QCOMPARE(check.trustFile, QDir(m_otherRuntime).absoluteFilePath("cacert.pem"));
         if (check.verdict != TimestampVerdict::Untrusted)
             return;
-        QCOMPARE(check.signer, QStringLiteral("CN=Quorvex Stand-in TSA,O=Quorvex Stand-in"));
+        // The signer by its subject and fingerprint, as openssl reads its certificate:
+        // each stand-in's authority has a subject of its own, so the authority that
+        // this machine trusts does not read like the one that signed.
+        const QString signer = m_standin.dataDir() + "/tsa.pem";
+        QCOMPARE(check.signer, subjectOf(signer));
+        QCOMPARE(check.signerFingerprint, certificateField(signer, {"-fingerprint", "-sha256"}));
+        QVERIFY2(check.signer.startsWith("CN=Quorvex Stand-in TSA,OU=Authority "), qPrintable(check.signer));
+        QVERIFY(check.signer != subjectOf(m_otherRuntime + "/tsa.crt"));
+        QCOMPARE(subjectOf(m_standin.dataDir() + "/ca.pem").section(',', 1), check.signer.section(',', 1));
         const QDateTime stated = QDateTime::fromString(check.stampTime, Qt::ISODateWithMs);
         QVERIFY2(stated.isValid() && stated.timeSpec() == Qt::UTC, qPrintable(check.stampTime));
         QVERIFY2(qAbs(stated.secsTo(before)) < 120, qPrintable(check.stampTime));

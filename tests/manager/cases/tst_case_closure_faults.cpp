@@ -81,6 +81,30 @@ IntegrityCheck::Package recordedPackage(const QString& id, const QString& summar
     return package;
 }
 
+// A file name isolated for a sentence, as the windows show it.
+QString isolated(const QString& text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// How the windows name the time stamp of an acquisition's summary.
+QString archiveStamp(const QString& id)
+{
+    return QStringLiteral("the archive of acquisition %1 (%2)")
+        .arg(isolated(id), isolated(id + QStringLiteral("-summary.json.tsr")));
+}
+
+// What openssl prints of the certificate for the options, after the first "=".
+QString certificateField(const QString& certificate, const QStringList& options)
+{
+    int code = -1;
+    const QByteArray output = ManagerTestHost::programOutput(
+        QStringLiteral("openssl"),
+        QStringList{QStringLiteral("x509"), QStringLiteral("-in"), certificate, QStringLiteral("-noout")} + options,
+        &code);
+    return code == 0 ? QString::fromUtf8(output).trimmed().section(QLatin1Char('='), 1) : QString();
+}
+
 // The child's side.
 
 std::atomic_int killAtStep{0};
@@ -538,8 +562,9 @@ private slots:
         QCOMPARE(SqliteProgram::run(databaseOf(m_home.filePath(QStringLiteral("import-target"))),
                                     QStringLiteral("SELECT Name, Size FROM CaseSeal WHERE Kind = 'package';")),
                  CaseId + QStringLiteral(".zip|") + QString::number(QFileInfo(package).size()));
-        const QString stampsOf = AcquisitionIds.first() + QStringLiteral("-summary.json.tsr");
+        const QString stampsOf = archiveStamp(AcquisitionIds.first());
         const QString caseStamp = CaseId + QStringLiteral("-summary.json.tsr");
+        const QString caseSummaryStamp = QStringLiteral("the case summary (%1)").arg(isolated(caseStamp));
         const QMap<QString, QStringList> imported = checkImported();
         QCOMPARE(imported.keys(), (QStringList{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId}));
         for (auto it = imported.cbegin(); it != imported.cend(); ++it)
@@ -555,7 +580,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(reported).path()) && QFile::copy(packageOf(reportSource), reported));
         QVERIFY(!importInto(QStringLiteral("import-report-target"), reported));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
-        for (const QString& missing : {CaseId + QStringLiteral("-summary.json.tsq"), caseStamp})
+        for (const QString& missing : {isolated(CaseId + QStringLiteral("-summary.json.tsq")), caseSummaryStamp})
             QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp missing: ") + missing),
                      qPrintable(m_host->importError()));
         QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);
@@ -645,14 +670,30 @@ private slots:
         const QString runtime = m_home.filePath(QStringLiteral("ts-runtime"));
         const auto trustOwn = qScopeGuard([&] { SealingTest::trustAuthority(m_standin.dataDir(), runtime); });
         QVERIFY(SealingTest::trustAuthority(other, runtime));
-        const QString signer = QStringLiteral("CN=Quorvex Stand-in TSA,O=Quorvex Stand-in");
+        // The signer by the subject and the fingerprint of its certificate, which
+        // tell it apart from the authority that this machine trusts.
+        const QString signerCertificate = m_standin.dataDir() + QStringLiteral("/tsa.pem");
+        const QString signer =
+            certificateField(signerCertificate, {QStringLiteral("-subject"), QStringLiteral("-nameopt"),
+                                                 QStringLiteral("RFC2253,-esc_msb")});
+        const QString fingerprint =
+            certificateField(signerCertificate, {QStringLiteral("-fingerprint"), QStringLiteral("-sha256")});
+        QVERIFY(!signer.isEmpty() && fingerprint.size() == 95);
+        QVERIFY(signer != certificateField(other + QStringLiteral("/tsa.pem"),
+                                           {QStringLiteral("-subject"), QStringLiteral("-nameopt"),
+                                            QStringLiteral("RFC2253,-esc_msb")}));
+        const QString signedBy =
+            QStringLiteral("%1 (SHA-256 fingerprint %2)").arg(isolated(signer), isolated(fingerprint));
         const QString advice =
             QStringLiteral("To trust that authority, add its CA certificate to %1%2%3.")
                 .arg(QChar(0x2068), QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem")), QChar(0x2069));
         const auto untrustedLine = [&](const QString& id) {
+            const QString stamp = id == CaseId ? QStringLiteral("the case summary (%1)")
+                                                     .arg(isolated(CaseId + QStringLiteral("-summary.json.tsr")))
+                                               : archiveStamp(id);
             return QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: "
-                                  "%1-summary.json.tsr, signed by %2%3%4 at %2")
-                .arg(id, QChar(0x2068), signer, QChar(0x2069));
+                                  "%1, signed by %2 at %3")
+                .arg(stamp, signedBy, QChar(0x2068));
         };
         const QStringList records{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId};
         const auto untrustedRecord = [](const QString& id) {
@@ -672,6 +713,8 @@ private slots:
         QVERIFY2(told.endsWith(QLatin1Char('\n') + advice), qPrintable(told));
         QVERIFY2(!told.contains(QStringLiteral("hashes mismatch")) && !told.contains(QStringLiteral("does not verify")),
                  qPrintable(told));
+        // Listed as what the import found, before any check, and so after it.
+        QCOMPARE(listedState(), QStringLiteral("Closed (Untrusted authority)"));
         QMap<QString, QStringList> found = checkImported();
         QCOMPARE(found.keys(), records);
         for (const QString& id : records)
@@ -681,17 +724,19 @@ private slots:
         for (const QVariant& result : m_host->integrity()->results())
             if (result.toMap().value(QStringLiteral("id")) == CaseId)
                 details = result.toMap().value(QStringLiteral("details")).toString();
-        QVERIFY2(details.contains(QStringLiteral("Signed by %1%2%3 at ").arg(QChar(0x2068), signer, QChar(0x2069))) &&
-                     details.endsWith(advice),
+        QVERIFY2(details.startsWith(untrustedLine(CaseId).section(QStringLiteral(", signed by"), 0, 0)) &&
+                     details.contains(QStringLiteral("Signed by %1 at ").arg(signedBy)) && details.endsWith(advice),
                  qPrintable(details));
-        QCOMPARE(listedState(), QStringLiteral("Closed"));
+        QCOMPARE(listedState(), QStringLiteral("Closed (Untrusted authority)"));
         for (QObject* acquisition : m_host->selectedCase()->acquisitions())
-            QVERIFY(!acquisition->property("integrityAltered").toBool());
+            QVERIFY(!acquisition->property("integrityAltered").toBool() &&
+                    acquisition->property("integrityUntrusted").toBool());
         // Where the first authority is trusted, the same case verifies.
         QVERIFY(SealingTest::trustAuthority(m_standin.dataDir(), runtime));
         found = checkImported();
         for (const QString& id : records)
             QCOMPARE(found.value(id), QStringList{QStringLiteral("verified")});
+        QCOMPARE(listedState(), QStringLiteral("Closed"));
 
         // A broken case reply is altered on both machines; the acquisitions' hold.
         const QString caseMismatch = QStringLiteral("timestamp-mismatch ") + CaseId + QStringLiteral("-summary.json");
@@ -701,8 +746,8 @@ private slots:
             QVERIFY(!importInto(QStringLiteral("authority-") + name, package));
             QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
             const QString broken = m_host->importError();
-            QVERIFY2(broken.contains(QStringLiteral("RFC 3161 time stamp does not verify: ") + CaseId +
-                                     QStringLiteral("-summary.json.tsr")) &&
+            QVERIFY2(broken.contains(QStringLiteral("RFC 3161 time stamp does not verify: the case summary (%1)")
+                                         .arg(isolated(CaseId + QStringLiteral("-summary.json.tsr")))) &&
                          broken.contains(untrustedLine(AcquisitionIds.first())) && broken.endsWith(advice) &&
                          !broken.contains(QStringLiteral("hashes mismatch")),
                      qPrintable(broken));
@@ -715,6 +760,16 @@ private slots:
             QCOMPARE(found.value(CaseId), (QStringList{QStringLiteral("altered"), caseMismatch}));
             QCOMPARE(found.value(AcquisitionIds.first()), QStringList{QStringLiteral("verified")});
         }
+
+        // The altered case deleted and the intact package imported where it was:
+        // listed as that import found it, not as the deleted one was found.
+        QCOMPARE(listedState(), QStringLiteral("Closed (Altered)"));
+        m_host->deleteCase(QStringLiteral("user"));
+        QCOMPARE(caseRow(m_host.controller.get(), CaseId), -1);
+        QVERIFY2(importInto(QStringLiteral("authority-restamp"), carried), qPrintable(m_host->importError()));
+        QCOMPARE(listedState(), QStringLiteral("Closed"));
+        for (QObject* acquisition : m_host->selectedCase()->acquisitions())
+            QVERIFY(!acquisition->property("integrityAltered").toBool());
     }
 
     // A closed case closed again, whatever the view shows, changes nothing and says why.

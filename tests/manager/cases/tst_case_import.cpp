@@ -143,9 +143,13 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     QVERIFY(!outcome.integrityOk);
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
     QCOMPARE(outcome.error, QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                           "RFC 3161 time stamp missing: %1-summary.json.tsq\n"
-                                           "RFC 3161 time stamp missing: %1-summary.json.tsr")
+                                           "RFC 3161 time stamp missing: \u2068%1-summary.json.tsq\u2069\n"
+                                           "RFC 3161 time stamp missing: \u2068%1-summary.json.tsr\u2069")
                                 .arg(caseId));
+    // The case and its acquisition start from what the import found of each.
+    QCOMPARE(outcome.verdicts,
+             (QMap<QString, IntegrityCheck::Status>{{caseId, IntegrityCheck::Status::Incomplete},
+                                                    {acquisitionId, IntegrityCheck::Status::Verified}}));
 
     const QString caseFolder = folders.user + QLatin1Char('/') + caseId;
     const QString db = CaseFolderFixture::databasePath(folders.user, caseId);
@@ -289,6 +293,9 @@ void TestCaseImport::evidenceMetadataItsHashListDoesNotVouchForStaysOut()
     QVERIFY2(outcome.error.startsWith(QStringLiteral("ATTENTION! The case was imported correctly but the Evidence "
                                                      "Integrity check failed due to hashes mismatch.\n")),
              qPrintable(outcome.error));
+    QCOMPARE(outcome.verdicts,
+             (QMap<QString, IntegrityCheck::Status>{{caseId, IntegrityCheck::Status::Altered},
+                                                    {acquisitionId, IntegrityCheck::Status::Altered}}));
     const QString acquisitionFolder = folders.user + QLatin1Char('/') + caseId + QLatin1Char('/') + acquisitionId;
     QStringList evidenceFiles;
     for (const QString& path : CasePackageFixture::snapshot(acquisitionFolder).keys())

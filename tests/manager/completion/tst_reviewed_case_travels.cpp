@@ -584,6 +584,39 @@ private slots:
         QVERIFY(!QFileInfo::exists(freshUser + QLatin1Char('/') + caseId + QStringLiteral("-archive.zip")));
         QVERIFY(!QFileInfo::exists(freshUser + QLatin1Char('/') + caseId + QLatin1Char('/') + uid +
                                    QStringLiteral("/page.txt")));
+
+        // One hex digit of the evidence summary that the import restored beside the
+        // sealed acquisition, changed on disk: the main window would show it, so
+        // the check names that copy as altered, with the sealed and actual digests.
+        const QString copy =
+            freshFolder + QStringLiteral("/Evidences/") + Evidences.first().id + QStringLiteral("-summary.json");
+        QFile summary(copy);
+        QVERIFY(summary.open(QIODevice::ReadWrite));
+        const QByteArray sealedBytes = summary.readAll();
+        QByteArray changed = sealedBytes;
+        const qsizetype digit =
+            changed.indexOf(original.value(Evidences.first().id + QStringLiteral("/package SHA-256")).toLatin1());
+        QVERIFY(digit > 0);
+        changed[digit] = changed.at(digit) == '0' ? '1' : '0';
+        QVERIFY(summary.seek(0) && summary.write(changed) == changed.size());
+        summary.close();
+        QVERIFY(m_host->verifyIntegrity(true, CasePassword));
+        QVERIFY(finished.wait(240000));
+        QCOMPARE(m_host->integrity()->outcome(), QStringLiteral("altered"));
+        const auto sha256 = [](const QByteArray& bytes) {
+            return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        };
+        QString details;
+        for (const QVariant& result : m_host->integrity()->results())
+            if (result.toMap().value(QStringLiteral("id")) == uid)
+                details = result.toMap().value(QStringLiteral("details")).toString();
+        QCOMPARE(details, QStringLiteral("Copy in the case folder differs from the sealed file (sealed / actual): "
+                                         "%1\nSHA2-256: %2 / %3")
+                              .arg(copy, sha256(sealedBytes), sha256(changed)));
+        QVERIFY(selectAcquisition(uid));
+        TableViewModel* acquisitions = m_host->acquisitionTable();
+        QCOMPARE(acquisitions->data(acquisitions->index(0, 2), Qt::DisplayRole).toString(),
+                 m_host->selectedAcquisition()->name() + QStringLiteral(" (Altered)"));
     }
 };
 

@@ -108,6 +108,29 @@ Item {
         // user types goes to it; Enter and the keypad's Enter in it start the
         // verification with the password, as Verify does; Escape closes the
         // dialog while it waits for the password.
+        // A finished run fills the bar from the leading edge, also right to left.
+        function test_progressFillsFromTheLeadingEdge_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_progressFillsFromTheLeadingEdge(data) {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            dialog.show(true, "C-1", true)
+            find(dialog, "integrityPassword").text = "pw"
+            find(dialog, "integrityVerify").clicked()
+            waitForRun(dialog)
+            const bar = find(dialog, "integrityProgress")
+            // As the window's mirroring reaches it in a right-to-left language.
+            bar.LayoutMirroring.enabled = data.mirrored
+            compare(bar.mirrored, data.mirrored)
+            compare(bar.value, 100)
+            const fill = findChild(bar, "integrityProgressFill")
+            compare(fill.width, fill.parent.width)
+            compare(fill.x, 0)
+            verify(fill.parent.width > 0)
+            dialog.close()
+        }
+
         function test_passwordKeys_data() {
             return [
                 {tag: "Enter", key: Qt.Key_Return, modifiers: Qt.NoModifier, starts: true},

@@ -12,6 +12,7 @@
 #include "manager/cases/CaseClosure.h"
 #include "manager/integrity/IntegrityResultModel.h"
 #include "manager/integrity/IntegrityVerifier.h"
+#include "manager/integrity/UntrustedStampText.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -96,6 +97,7 @@ private slots:
     void alteredPackageIsRecordedAndCancelledRunStops_data();
     void alteredPackageIsRecordedAndCancelledRunStops();
     void savingMergesAndLockedStateKeepsSessionResult();
+    void importedCaseStartsFromItsOwnVerdicts();
     void destructionWaitsForTheRun();
     void ownClosedCaseWithUnusualNamesVerifies();
 
@@ -195,17 +197,45 @@ void TestIntegrityVerifier::resultTexts()
              QStringLiteral("[Verified] A-1 | ZIP / Size"));
 
     // A stamp of an authority that this machine does not trust: its own state,
-    // worse than verified, better than incomplete, and what to do about it.
+    // worse than verified, better than incomplete, and what to do about it. The
+    // stamp is named by what it stamps, not by the check's own copy, which is
+    // gone once the check ends; the signer by its subject and fingerprint.
     IntegrityCheck::Record stamped;
-    stamped.name = QStringLiteral("A-2");
-    stamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), QStringLiteral("A-2-summary.json"),
-                QStringLiteral("CN=TSA, 2026-01-02T03:04:05Z"),
-                {QStringLiteral("CN=TSA"), QStringLiteral("2026-01-02T03:04:05Z"), QStringLiteral("/ts/cacert.pem")});
+    const QString acquisition = QStringLiteral("A-20260102-030405000UTC");
+    const QString fingerprint = QStringLiteral("0A:1B:2C:3D");
+    stamped.name = acquisition;
+    stamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"),
+                QStringLiteral("/tmp/Temp/integrity-DAdDve/0f1e/%1-summary.json").arg(acquisition),
+                QStringLiteral("CN=TSA (SHA-256 0A:1B:2C:3D), 2026-01-02T03:04:05Z"),
+                {QStringLiteral("CN=TSA"), fingerprint, QStringLiteral("2026-01-02T03:04:05Z"),
+                 QStringLiteral("/ts/cacert.pem")});
     QCOMPARE(IntegrityVerifier::recordResult(stamped).value(QStringLiteral("state")), QVariant("untrusted"));
     QCOMPARE(IntegrityVerifier::recordResult(stamped).value(QStringLiteral("details")).toString(),
-             QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: A-2-summary.json\n"
-                            "Signed by \u2068CN=TSA\u2069 at \u20682026-01-02T03:04:05Z\u2069. To trust that "
-                            "authority, add its CA certificate to \u2068/ts/cacert.pem\u2069."));
+             QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: the archive of "
+                            "acquisition \u2068%1\u2069 (\u2068%1-summary.json.tsr\u2069)\n"
+                            "Signed by \u2068CN=TSA\u2069 (SHA-256 fingerprint \u20680A:1B:2C:3D\u2069) at "
+                            "\u20682026-01-02T03:04:05Z\u2069. To trust that authority, add its CA certificate to "
+                            "\u2068/ts/cacert.pem\u2069.")
+                 .arg(acquisition));
+    // Each kind of stamp of a case by what it stamps; a name of no package as it is.
+    QCOMPARE(UntrustedStampText::stamped(QStringLiteral("C-20260102-030405000UTC-summary.json.tsr")),
+             QStringLiteral("the case summary (\u2068C-20260102-030405000UTC-summary.json.tsr\u2069)"));
+    QCOMPARE(UntrustedStampText::stamped(QStringLiteral("E-20260102-030405000UTC-summary.json")),
+             QStringLiteral("the package of evidence \u2068E-20260102-030405000UTC\u2069 "
+                            "(\u2068E-20260102-030405000UTC-summary.json.tsr\u2069)"));
+    QCOMPARE(UntrustedStampText::stamped(QStringLiteral("C-20260102-030405000UTC-summary.json.tsq")),
+             QStringLiteral("\u2068C-20260102-030405000UTC-summary.json.tsq\u2069"));
+    // A copy in the case folder that differs from what is sealed, with both digests.
+    IntegrityCheck::Record copied;
+    copied.name = acquisition;
+    copied.add(Status::Altered, QStringLiteral("copy-mismatch"),
+               QStringLiteral("/cases/C-1/A-1/Evidences/E-1-summary.json"), QStringLiteral("SHA2-256: aa / bb"));
+    QCOMPARE(IntegrityVerifier::recordResult(copied).value(QStringLiteral("details")).toString(),
+             QStringLiteral("Copy in the case folder differs from the sealed file (sealed / actual): "
+                            "/cases/C-1/A-1/Evidences/E-1-summary.json\nSHA2-256: aa / bb"));
+    QCOMPARE(IntegrityVerifier::fileLine(acquisition, QStringLiteral("E-1-summary.json"), Status::Verified,
+                                         QStringLiteral("copy"), QString()),
+             QStringLiteral("[Verified] %1 / E-1-summary.json | SHA2-256").arg(acquisition));
     QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-2"), QStringLiteral("A-2-summary.json"), Status::Untrusted,
                                          QStringLiteral("timestamp-untrusted"), QStringLiteral("CN=TSA, T")),
              QStringLiteral("[Untrusted authority] A-2 / A-2-summary.json | RFC 3161 time stamp of an authority that "
@@ -395,6 +425,47 @@ void TestIntegrityVerifier::savingMergesAndLockedStateKeepsSessionResult()
     QCOMPARE(readState(statePath), merged);
     QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
     QVERIFY(!verifier.altered(m_sealed.caseDirectory, QStringLiteral("A-2")));
+}
+
+// A case deleted once it was found altered, and an intact package of it imported
+// into the same folder: the import's verdicts replace what was recorded of the
+// packages of those names, in memory and on disk; what the import could not
+// judge starts as intact. The lock of another writer keeps them for the session.
+void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
+{
+    QTemporaryDir data;
+    const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
+    const QString folder = data.filePath(QStringLiteral("user/C-1"));
+    const QStringList ids{"C-1", "A-1", "A-2", "A-3"};
+    QJsonObject before;
+    for (const QString& id : ids)
+        before.insert(shellKey(folder, id), QJsonObject{{"altered", true}, {"checkedAt", "2026-01-01T00:00:00.000Z"}});
+    QVERIFY(writeFile(statePath, QJsonDocument(before).toJson()));
+    {
+        IntegrityVerifier verifier(statePath);
+        for (const QString& id : ids)
+            QVERIFY(verifier.altered(folder, id));
+        QVERIFY(verifier.recordVerdicts(folder, {{"C-1", Status::Verified},
+                                                 {"A-1", Status::Untrusted},
+                                                 {"A-2", Status::Altered},
+                                                 {"A-3", Status::Incomplete}}));
+    }
+    IntegrityVerifier reread(statePath);
+    QCOMPARE(reread.altered(folder, "C-1"), false);
+    QCOMPARE(reread.untrusted(folder, "C-1"), false);
+    QCOMPARE(reread.altered(folder, "A-1"), false);
+    QCOMPARE(reread.untrusted(folder, "A-1"), true);
+    QCOMPARE(reread.altered(folder, "A-2"), true);
+    QCOMPARE(reread.untrusted(folder, "A-2"), false);
+    QCOMPARE(reread.altered(folder, "A-3"), false);
+    QCOMPARE(reread.untrusted(folder, "A-3"), false);
+    QVERIFY(readState(statePath).value(shellKey(folder, "A-1")).toObject().value("checkedAt").toString().endsWith('Z'));
+
+    QLockFile lock(statePath + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(0));
+    QVERIFY(!reread.recordVerdicts(folder, {{"A-2", Status::Verified}}));
+    QVERIFY(!reread.altered(folder, "A-2"));
+    QVERIFY(IntegrityVerifier(statePath).altered(folder, "A-2"));
 }
 
 void TestIntegrityVerifier::destructionWaitsForTheRun()

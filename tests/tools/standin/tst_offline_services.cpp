@@ -13,6 +13,7 @@
 
 #include "browser/information/WebArchiveModel.h"
 #include "core/services/ServiceSettings.h"
+#include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ private slots:
     {
         // The stand-in's keys from an earlier test, when one kept them.
         TestSupport::takeKeptFiles(
-            QStringLiteral("standin-authority"), standinData(),
+            StandinServer::AuthoritySet, standinData(),
             {QStringLiteral("ca.key"), QStringLiteral("ca.pem"), QStringLiteral("tsa.key"), QStringLiteral("tsa.pem")});
         TestSupport::takeKeptFiles(QStringLiteral("standin-tls"), standinData(),
                                    {QStringLiteral("tls-ca.key"), QStringLiteral("tls-ca.pem"),
@@ -287,6 +288,68 @@ private slots:
         QVERIFY(settled(model));
         QVERIFY2(model.lastError().startsWith(error), qPrintable(model.lastError()));
         QCOMPARE(model.resultCount(), 0);
+    }
+
+    // A CA certificate that the user added to the profile's time-stamp bundle, as
+    // the import of another authority's case says, is still there after the next
+    // run, and the stand-in's own CA is in it once: every run adds it only when
+    // the bundle lacks it (a bundle without a last line end included).
+    void trustedCertificatesStayForTheNextRun()
+    {
+        const QString bundle = profile() + QStringLiteral("/ts/cacert.pem");
+        const QByteArray own = readBytes(standinData() + QStringLiteral("/ca.pem"));
+        QCOMPARE(certificatesOf(readBytes(bundle)), certificatesOf(own));
+        QCOMPARE(certificatesOf(own).size(), 1);
+
+        m_script.closeWriteChannel();
+        QVERIFY(m_script.waitForFinished(20000));
+        const QString added = m_dir.filePath(QStringLiteral("other-ca.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("/usr/bin/openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                       m_dir.filePath(QStringLiteral("other-ca.key")), QStringLiteral("-out"), added,
+                       QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
+                       QStringLiteral("/O=Elsewhere/CN=Another Root CA")});
+        QVERIFY(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+        QFile file(bundle);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(readBytes(added).trimmed()) > 0);
+        file.close();
+
+        for (const QString& run : {QStringLiteral("next"), QStringLiteral("after")}) {
+            const QString seen = m_dir.filePath(QStringLiteral("services-%1.json").arg(run));
+            startScript(m_script, seen);
+            QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(seen) || m_script.state() == QProcess::NotRunning; },
+                                     120000),
+                     qPrintable(run));
+            QVERIFY(QFile::exists(seen));
+            QCOMPARE(certificatesOf(readBytes(bundle)), certificatesOf(own) + certificatesOf(readBytes(added)));
+            struct stat status = {};
+            QVERIFY(stat(QFile::encodeName(bundle).constData(), &status) == 0 && (status.st_mode & 0777) == 0600);
+            m_script.closeWriteChannel();
+            QVERIFY(m_script.waitForFinished(20000));
+        }
+        // The profile is as cleanupTestCase ends it.
+        startScript(m_script, m_dir.filePath(QStringLiteral("services-last.json")));
+    }
+
+private:
+    // The Base64 bodies of the PEM certificates of a bundle, in order.
+    static QList<QByteArray> certificatesOf(const QByteArray& pem)
+    {
+        QList<QByteArray> bodies;
+        const QByteArray begin("-----BEGIN CERTIFICATE-----");
+        const QByteArray end("-----END CERTIFICATE-----");
+        for (qsizetype at = pem.indexOf(begin); at >= 0; at = pem.indexOf(begin, at + 1)) {
+            const qsizetype stop = pem.indexOf(end, at);
+            if (stop < 0)
+                break;
+            QByteArray body = pem.mid(at + begin.size(), stop - at - begin.size());
+            body.replace('\n', "").replace('\r', "");
+            bodies.append(body);
+        }
+        return bodies;
     }
 };
 
