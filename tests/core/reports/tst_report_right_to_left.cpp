@@ -15,6 +15,8 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -30,6 +32,11 @@
 using namespace ReportTest;
 
 namespace {
+
+// A user agent long enough to wrap in the value column, with brackets where its lines end.
+const QString ArabicReportAgent =
+    QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) QtWebEngine/6.4.2 "
+                   "Chrome/102.0.5005.177 Safari/537.36 (Quorvex acquisition browser; fixture build)");
 
 struct Word
 {
@@ -420,12 +427,11 @@ private slots:
         QVERIFY(writeFile(archive, "the evidence package"));
         FileInfo package(QFileInfo(archive), nullptr);
         const EvidenceReportContext context{evidence, QStringLiteral("Fixture page"),
-                                            QStringLiteral("https://site.test/path/"), QStringLiteral("Agent/1.0"),
-                                            QImage()};
+                                            QStringLiteral("https://site.test/path/"), ArabicReportAgent, QImage()};
         const QString pdf = fixture.dir.filePath(QStringLiteral("local.pdf"));
         Report report(fixture.storage, &fixture.session);
         QVERIFY(report.CreateLocalEvidenceReport(pdf, fixture.dir.filePath(QStringLiteral("local.json")),
-                                                 Enums::EvidenceType::Screenshot, {}, &package, false, {}, QString(),
+                                                 Enums::EvidenceType::FileDownload, {}, &package, false, {}, QString(),
                                                  ReportCustomization(), std::nullopt, context));
 
         const QString text = allText(pdf);
@@ -449,6 +455,45 @@ private slots:
         const std::optional<Word> title = firstWord(first, QStringLiteral("Quorvex"));
         QVERIFY(title);
         QVERIFY2(title->xMin > 595.0 * 0.6, qPrintable(QString::number(title->xMin)));
+
+        // The summary's type, owner and description in the interface language;
+        // the report data keep their stored words.
+        const QString sentence = simplifiedText(text);
+        const QString description = Report::evidenceDescription(Enums::EvidenceType::FileDownload, nullptr, true);
+        for (const QString& shown : {Report::tr("Redacted"), DisplayText::evidenceType(QStringLiteral("FileDownload"))})
+            QVERIFY2(sentence.contains(shown), qPrintable(shown + QLatin1Char('\n') + sentence));
+        const QSet<QString> found = arabicWords(sentence);
+        for (const QString& word : arabicWords(description))
+            QVERIFY2(found.contains(word), qPrintable(word));
+        for (const char* english : {"Redacted", "FileDownload", "The evidence contains"})
+            QVERIFY2(!text.contains(QLatin1String(english)), english);
+        QFile json(fixture.dir.filePath(QStringLiteral("local.json")));
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        const QJsonObject summary =
+            QJsonDocument::fromJson(json.readAll()).object().value("evidenceSummary").toObject();
+        QCOMPARE(summary.value("type").toString(), QStringLiteral("FileDownload"));
+        QCOMPARE(summary.value("owner").toString(), QStringLiteral("Redacted"));
+        QCOMPARE(summary.value("description").toString(),
+                 Report::evidenceDescription(Enums::EvidenceType::FileDownload, nullptr, false));
+
+        // The user agent wraps in its own order: its words line by line, left
+        // to right, give it as written; no label leaves its colon on a line alone.
+        const QStringList agentWords = ArabicReportAgent.split(QLatin1Char(' '));
+        QMap<int, QList<Word>> agentLines;
+        for (const Word& word : first) {
+            if (agentWords.contains(word.text))
+                agentLines[qRound(word.y)].append(word);
+        }
+        QStringList agentShown;
+        for (QList<Word>& line : agentLines) {
+            std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+            for (const Word& word : std::as_const(line))
+                agentShown.append(word.text);
+        }
+        QVERIFY2(agentLines.size() > 1, "the user agent does not wrap");
+        QCOMPARE(agentShown.join(QLatin1Char(' ')), ArabicReportAgent);
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            QVERIFY2(line.trimmed() != QLatin1String(":"), qPrintable(text));
     }
 
     void arabicReport()
