@@ -14,6 +14,7 @@
 #include "core/util/DisplayText.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -113,6 +115,36 @@ QSet<QString> arabicWords(const QString& text)
         }
     }
     return words;
+}
+
+// Where each character of one line of text is drawn right to left in the
+// report's font: the horizontal extent of its glyphs, empty for one that draws none.
+QList<QPair<double, double>> drawnExtents(const QString& text)
+{
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(132);
+    QTextLayout layout(text, reportFontWithoutLigatures(font));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QList<QPair<double, double>> extents;
+    for (int i = 0; i < text.size(); ++i) {
+        double left = 1e9;
+        double right = -1e9;
+        for (const QGlyphRun& run : layout.glyphRuns(i, 1)) {
+            const QRectF box = run.boundingRect();
+            if (box.width() > 0) {
+                left = std::min(left, box.left());
+                right = std::max(right, box.right());
+            }
+        }
+        extents.append({left, right});
+    }
+    return extents;
 }
 
 // The Arabic catalogue's translations of the report's texts, every plural form.
@@ -257,6 +289,96 @@ private slots:
     // Every word of the report's Arabic texts reads back from the text layer as
     // written: lam-alef ligatures, letters with marks and the header's bold
     // font included. Each text is drawn as the report draws it, right to left.
+    // Each Arabic title, label, sentence and footer with brackets or a colon is
+    // drawn in reading order: its words from right to left (a run of Latin
+    // words left to right), an opening bracket right of what it encloses, a
+    // closing bracket and a colon left of it; values in their isolates.
+    void bracketsAndColonsDrawnInOrder()
+    {
+        QStringList texts;
+        for (const QString& text : arabicReportTexts()) {
+            if (!text.contains(QRegularExpression(QStringLiteral("[():]"))))
+                continue;
+            QString filled = text;
+            filled.replace(QRegularExpression(QStringLiteral("%[0-9n]")),
+                           DisplayText::firstStrong(QStringLiteral("12")));
+            texts.append(filled.split(QLatin1Char('\n')));
+        }
+        QVERIFY(texts.size() > 50);
+        texts.append(Report::tr("Page %1 of %2").arg(4).arg(15));
+        const auto arabic = [](const QString& text) {
+            return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+        };
+        QStringList faults;
+        for (const QString& text : std::as_const(texts)) {
+            const QList<QPair<double, double>> extents = drawnExtents(text);
+            // Words: runs of characters between blanks, with their extents.
+            struct Token
+            {
+                QString text;
+                int start = 0;
+                double left = 1e9;
+                double right = -1e9;
+            };
+            QList<Token> tokens;
+            for (int i = 0; i < text.size(); ++i) {
+                if (text.at(i).isSpace()) {
+                    continue;
+                }
+                if (i == 0 || text.at(i - 1).isSpace())
+                    tokens.append({QString(), i});
+                Token& token = tokens.last();
+                token.text += text.at(i);
+                token.left = std::min(token.left, extents.at(i).first);
+                token.right = std::max(token.right, extents.at(i).second);
+            }
+            for (int i = 0; i + 1 < tokens.size(); ++i) {
+                const Token& a = tokens.at(i);
+                const Token& b = tokens.at(i + 1);
+                if ((arabic(a.text) || arabic(b.text)) && a.left + a.right <= b.left + b.right)
+                    faults.append(QStringLiteral("%1: \"%2\" not right of \"%3\"").arg(text, a.text, b.text));
+            }
+            for (int t = 0; t < tokens.size(); ++t) {
+                const Token& token = tokens.at(t);
+                // A Latin word beside another one is part of a left-to-right run, its brackets included.
+                const bool alone = (t == 0 || arabic(tokens.at(t - 1).text)) &&
+                                   (t + 1 == tokens.size() || arabic(tokens.at(t + 1).text));
+                if (!arabic(token.text) && !alone)
+                    continue;
+                // The letters and digits of the word, and its brackets and colons around them.
+                double left = 1e9;
+                double right = -1e9;
+                for (int i = token.start; i < token.start + token.text.size(); ++i) {
+                    if (text.at(i).isLetterOrNumber()) {
+                        left = std::min(left, extents.at(i).first);
+                        right = std::max(right, extents.at(i).second);
+                    }
+                }
+                if (left > right)
+                    continue;
+                const QString inner = token.text.trimmed();
+                const int first =
+                    int(std::find_if(inner.cbegin(), inner.cend(), [](QChar c) { return c.isLetterOrNumber(); }) -
+                        inner.cbegin());
+                for (int i = token.start; i < token.start + first; ++i) {
+                    if (text.at(i) == QLatin1Char('(') && extents.at(i).first + extents.at(i).second <= left + right)
+                        faults.append(QStringLiteral("%1: \"(\" not right of %2").arg(text, token.text));
+                }
+                // A bracket opened inside the word closes inside it.
+                const bool closesInside = inner.indexOf(QLatin1Char('('), first) > first;
+                int last = token.start + int(token.text.size()) - 1;
+                while (last >= token.start && !text.at(last).isLetterOrNumber()) {
+                    const QChar c = text.at(last);
+                    if (((c == QLatin1Char(')') && !closesInside) || c == QLatin1Char(':')) &&
+                        extents.at(last).first + extents.at(last).second >= left + right)
+                        faults.append(QStringLiteral("%1: \"%2\" not left of %3").arg(text, c, token.text));
+                    --last;
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void arabicWordsReadBack()
     {
         const QStringList texts = arabicReportTexts();
