@@ -1238,23 +1238,23 @@
     </message>
     <message>
         <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
-        <translation>Der Beweis enthält einen Screenshot, den der Benutzer mit dem %1 Browser aufgenommen hat</translation>
+        <translation>Das Beweismittel enthält einen Screenshot, den der Benutzer mit dem %1 Browser aufgenommen hat</translation>
     </message>
     <message>
         <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
-        <translation>Der Beweis enthält einen oder mehrere Screenshots, die den gesamten geladenen Inhalt im Tab des %1 Browsers zeigen.</translation>
+        <translation>Das Beweismittel enthält einen oder mehrere Screenshots, die den gesamten geladenen Inhalt im Tab des %1 Browsers zeigen.</translation>
     </message>
     <message>
         <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
-        <translation>Der Beweis enthält den Quellcode, der aus der im Tab des %1 Browsers geladenen Seite entnommen wurde.</translation>
+        <translation>Das Beweismittel enthält den Quellcode, der aus der im Tab des %1 Browsers geladenen Seite entnommen wurde.</translation>
     </message>
     <message>
         <source>The evidence contains a file downloaded by the user using %1 Browser</source>
-        <translation>Der Beweis enthält eine Datei, die der Benutzer mit dem %1 Browser heruntergeladen hat</translation>
+        <translation>Das Beweismittel enthält eine Datei, die der Benutzer mit dem %1 Browser heruntergeladen hat</translation>
     </message>
     <message>
         <source>The evidence contains a region defined by user %1 Browser</source>
-        <translation>Der Beweis enthält einen Bereich, den der Benutzer im %1 Browser festgelegt hat</translation>
+        <translation>Das Beweismittel enthält einen Bereich, den der Benutzer im %1 Browser festgelegt hat</translation>
     </message>
     <message>
         <source>Unknown</source>
