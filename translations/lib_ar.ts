@@ -1244,6 +1244,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>لم تُلتقط حركة علامات التبويب هذه، ولا يحوي HAR أي طلب أو استجابة منها: %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>يحتوي الدليل على لقطة شاشة التقطها المستخدم باستخدام متصفح %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>يحتوي الدليل على لقطة شاشة أو أكثر تمثّل كامل المحتوى المحمّل في علامة تبويب متصفح %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>يحتوي الدليل على الشيفرة المصدرية المستخرجة من الصفحة المحمّلة في علامة تبويب متصفح %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>يحتوي الدليل على ملف نزّله المستخدم باستخدام متصفح %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>يحتوي الدليل على منطقة حدّدها المستخدم في متصفح %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>العملية: %1؛ عنوان النافذة: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>الشاشة: %1؛ الدقة: %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>محجوب</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1236,6 +1236,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>Der Verkehr dieser Tabs wurde nicht erfasst, und das HAR enthält keine ihrer Anfragen und Antworten: %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>Das Beweismittel enthält einen Screenshot, den der Benutzer mit dem %1 Browser aufgenommen hat</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>Das Beweismittel enthält einen oder mehrere Screenshots, die den gesamten geladenen Inhalt im Tab des %1 Browsers zeigen.</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>Das Beweismittel enthält den Quellcode, der aus der im Tab des %1 Browsers geladenen Seite entnommen wurde.</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>Das Beweismittel enthält eine Datei, die der Benutzer mit dem %1 Browser heruntergeladen hat</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>Das Beweismittel enthält einen Bereich, den der Benutzer im %1 Browser festgelegt hat</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>Prozess: %1; Fenstertitel: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>Bildschirm: %1; Auflösung: %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>Geschwärzt</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

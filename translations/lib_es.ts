@@ -1236,6 +1236,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>El tráfico de estas pestañas no se capturó, y el HAR no contiene ninguna de sus solicitudes y respuestas: %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>La evidencia contiene una captura de pantalla tomada por el usuario con el navegador %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>La evidencia contiene una o más capturas de pantalla que representan todo el contenido cargado en la pestaña del navegador %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>La evidencia contiene el código fuente extraído de la página cargada en la pestaña del navegador %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>La evidencia contiene un archivo descargado por el usuario con el navegador %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>La evidencia contiene una región definida por el usuario en el navegador %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>Proceso: %1; título de la ventana: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>Monitor: %1; resolución: %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>Censurado</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1236,6 +1236,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>Le trafic de ces onglets n’a pas été capturé, et le HAR ne contient aucune de leurs requêtes et réponses : %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>La preuve contient une capture d’écran prise par l’utilisateur avec le navigateur %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>La preuve contient une ou plusieurs captures d’écran qui représentent tout le contenu chargé dans l’onglet du navigateur %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>La preuve contient le code source extrait de la page chargée dans l’onglet du navigateur %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>La preuve contient un fichier téléchargé par l’utilisateur avec le navigateur %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>La preuve contient une zone définie par l’utilisateur dans le navigateur %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>Processus : %1 ; titre de la fenêtre : %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>Écran : %1 ; résolution : %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>Masqué</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

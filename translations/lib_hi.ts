@@ -1236,6 +1236,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>इन टैब का ट्रैफ़िक कैप्चर नहीं हुआ, और HAR में उनके कोई अनुरोध और प्रतिक्रियाएँ नहीं हैं: %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>साक्ष्य में उपयोगकर्ता द्वारा %1 ब्राउज़र से लिया गया स्क्रीनशॉट है</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>साक्ष्य में एक या अधिक स्क्रीनशॉट हैं जो %1 ब्राउज़र टैब में लोड की गई पूरी सामग्री दिखाते हैं।</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>साक्ष्य में %1 ब्राउज़र टैब में लोड किए गए पेज से निकाला गया स्रोत कोड है।</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>साक्ष्य में उपयोगकर्ता द्वारा %1 ब्राउज़र से डाउनलोड की गई फ़ाइल है</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>साक्ष्य में उपयोगकर्ता द्वारा %1 ब्राउज़र में तय किया गया क्षेत्र है</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>प्रक्रिया: %1; विंडो शीर्षक: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>मॉनिटर: %1; रिज़ॉल्यूशन: %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>गोपनीय</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1236,6 +1236,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>Il traffico di queste schede non è stato acquisito, e il HAR non contiene nessuna delle loro richieste e risposte: %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>L’evidenza contiene uno screenshot acquisito dall’utente con il browser %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>L’evidenza contiene uno o più screenshot che rappresentano l’intero contenuto caricato nella scheda del browser %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>L’evidenza contiene il codice sorgente estratto dalla pagina caricata nella scheda del browser %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>L’evidenza contiene un file scaricato dall’utente con il browser %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>L’evidenza contiene un’area definita dall’utente nel browser %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>Processo: %1; titolo della finestra: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>Monitor: %1; risoluzione: %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>Oscurato</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

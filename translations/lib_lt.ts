@@ -1238,6 +1238,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>Šių kortelių srautas nebuvo užfiksuotas, ir HAR nėra nė vienos jų užklausos ir atsakymo: %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>Įrodyme yra ekrano kopija, kurią naudotojas padarė %1 naršykle</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>Įrodyme yra viena ar daugiau ekrano kopijų, rodančių visą %1 naršyklės skirtuke įkeltą turinį.</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>Įrodyme yra pirminis kodas, paimtas iš %1 naršyklės skirtuke įkelto puslapio.</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>Įrodyme yra failas, kurį naudotojas atsisiuntė %1 naršykle</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>Įrodyme yra sritis, kurią naudotojas nustatė %1 naršyklėje</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nežinoma</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>Procesas: %1; lango pavadinimas: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>Monitorius: %1; skyra: %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>Paslėpta</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -1236,6 +1236,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>O tráfego destes separadores não foi capturado, e o HAR não contém nenhum dos seus pedidos e respostas: %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>A prova contém uma captura de ecrã feita pelo utilizador com o navegador %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>A prova contém uma ou mais capturas de ecrã que representam todo o conteúdo carregado no separador do navegador %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>A prova contém o código-fonte extraído da página carregada no separador do navegador %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>A prova contém um ficheiro transferido pelo utilizador com o navegador %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>A prova contém uma região definida pelo utilizador no navegador %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>Processo: %1; título da janela: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>Monitor: %1; resolução: %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>Ocultado</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

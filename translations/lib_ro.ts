@@ -1238,6 +1238,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>Traficul acestor file nu a fost capturat, iar HAR nu conține niciuna dintre cererile și răspunsurile lor: %1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>Proba conține o captură de ecran făcută de utilizator cu browserul %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>Proba conține una sau mai multe capturi de ecran care redau întregul conținut încărcat în fila browserului %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>Proba conține codul sursă extras din pagina încărcată în fila browserului %1.</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>Proba conține un fișier descărcat de utilizator cu browserul %1</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>Proba conține o regiune definită de utilizator în browserul %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>Proces: %1; titlul ferestrei: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>Monitor: %1; rezoluție: %2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>Ascuns</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

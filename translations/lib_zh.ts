@@ -1234,6 +1234,42 @@
         <source>The traffic of these tabs was not captured, and the HAR holds none of their requests and responses: %1</source>
         <translation>这些标签页的流量未被捕获，HAR 中没有它们的任何请求和响应：%1</translation>
     </message>
+    <message>
+        <source>The evidence contains a screenshot taken by the user using %1 Browser</source>
+        <translation>该证据包含用户使用 %1 浏览器截取的屏幕截图</translation>
+    </message>
+    <message>
+        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the %1 Browser Tab.</source>
+        <translation>该证据包含一张或多张屏幕截图，呈现 %1 浏览器标签页中加载的全部内容。</translation>
+    </message>
+    <message>
+        <source>The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.</source>
+        <translation>该证据包含从 %1 浏览器标签页中加载的页面提取的源代码。</translation>
+    </message>
+    <message>
+        <source>The evidence contains a file downloaded by the user using %1 Browser</source>
+        <translation>该证据包含用户使用 %1 浏览器下载的文件</translation>
+    </message>
+    <message>
+        <source>The evidence contains a region defined by user %1 Browser</source>
+        <translation>该证据包含用户在 %1 浏览器中划定的区域</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <translation>进程：%1；窗口标题：%2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <translation>显示器：%1；分辨率：%2 px</translation>
+    </message>
+    <message>
+        <source>Redacted</source>
+        <translation>已隐去</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

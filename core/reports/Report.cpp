@@ -265,6 +265,11 @@ Report::~Report()
     m_painter.reset();
 }
 
+QString Report::documentTitle(const QString& title, const QString& id)
+{
+    return id.isEmpty() ? title : QStringLiteral("%1 %2").arg(title, id);
+}
+
 int Report::pageWidth() const
 {
     return m_painter->device()->width();

@@ -57,6 +57,9 @@ public:
     static constexpr const char* CloudReportDeadlineSetting = "cloudReportDeadlineMs";
     static constexpr int CloudReportDefaultDeadlineMs = 120000;
 
+    // The evidence owner that the report data name for every evidence.
+    static constexpr const char* EvidenceOwnerRedacted = "Redacted";
+
     static constexpr double _tableHeadWidth = 2.0;
     static constexpr double _tableHeadWidth4 = 4.0;
 
@@ -77,6 +80,10 @@ public:
     // local evidence report: session ids, times, type, description and package.
     QJsonObject buildEvidenceReportData(const Enums::EvidenceType& type, FileInfo* package,
                                         const bool& saveInCloud) const;
+    // The description of an evidence of the type, with the session's screen
+    // capture when it names one: in English for the report data, in the
+    // interface language when shown.
+    static QString evidenceDescription(Enums::EvidenceType type, const SessionInfo* session, bool shown);
     // Asks the cloud report service at address for the report of the data and
     // keeps the answer at reportPath only when it is a PDF (status 200, body
     // starting with "%PDF-"); otherwise nothing is left there and the reason is
@@ -161,6 +168,8 @@ public:
     static QTextFrame* insertLocalEvidenceHeader(QTextDocument& document, QTextCursor& cursor);
 
 private:
+    // The title a viewer shows for a report: its own title and the id it is of.
+    static QString documentTitle(const QString& title, const QString& id);
     bool CreateLocalEvidenceReportInternal(const QString& pdfPath, const QString& jsonPath,
                                            const Enums::EvidenceType& type, FileInfo* package, const bool& saveInCloud,
                                            const QJsonArray& socialRecords,

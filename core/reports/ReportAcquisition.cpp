@@ -168,7 +168,7 @@ bool Report::CreateAcquisitionReportInternal(const QString& path, Acquisition* a
     m_pass.logo = logo;
     m_pass.title = title;
     m_pass.subtitle = subtitle;
-    m_writer->setTitle(m_pass.reportTitle);
+    m_writer->setTitle(documentTitle(m_pass.reportTitle, m_session ? m_session->acquisitionId() : acquisition->uid()));
     m_writer->setCreator(QStringLiteral("Quorvex"));
     m_painter = QSharedPointer<QPainter>::create();
     if (!m_painter->begin(m_writer.data())) {

@@ -39,31 +39,30 @@ QString cloudEvidenceTypeName(Enums::EvidenceType type)
     return key ? QString::fromLatin1(key) : QString();
 }
 
-// The report data describe the evidence in the same (English) words whatever the
-// interface language: the local report JSON is sealed with the evidence.
-QString cloudEvidenceDescription(Enums::EvidenceType type)
+// The description of each evidence type; %1 is the application title.
+struct CloudEvidenceDescription
 {
-    const QString title = SystemVars::GetInstance()->appTitle;
-    switch (type) {
-    case Enums::EvidenceType::Screenshot:
-        return QStringLiteral("The evidence contains a screenshot taken by the user using %1 Browser").arg(title);
-    case Enums::EvidenceType::Pageshot:
-        return QStringLiteral("The evidence contains one or more screenshots that represent the entire loaded content "
-                              "inside the %1 Browser Tab.")
-            .arg(title);
-    case Enums::EvidenceType::PageSource:
-    case Enums::EvidenceType::AutoScrollPageSource:
-        return QStringLiteral("The evidence contains the source code extracted from the page loaded inside the %1 "
-                              "Browser Tab.")
-            .arg(title);
-    case Enums::EvidenceType::FileDownload:
-        return QStringLiteral("The evidence contains a file downloaded by the user using %1 Browser").arg(title);
-    case Enums::EvidenceType::Regionshot:
-        return QStringLiteral("The evidence contains a region defined by user %1 Browser").arg(title);
-    default:
-        return QStringLiteral("Unknown");
-    }
-}
+    Enums::EvidenceType type;
+    const char* text;
+};
+constexpr CloudEvidenceDescription CloudEvidenceDescriptions[] = {
+    {Enums::EvidenceType::Screenshot,
+     QT_TRANSLATE_NOOP("Report", "The evidence contains a screenshot taken by the user using %1 Browser")},
+    {Enums::EvidenceType::Pageshot,
+     QT_TRANSLATE_NOOP("Report", "The evidence contains one or more screenshots that represent the entire loaded "
+                                 "content inside the %1 Browser Tab.")},
+    {Enums::EvidenceType::PageSource,
+     QT_TRANSLATE_NOOP(
+         "Report", "The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.")},
+    {Enums::EvidenceType::AutoScrollPageSource,
+     QT_TRANSLATE_NOOP(
+         "Report", "The evidence contains the source code extracted from the page loaded inside the %1 Browser Tab.")},
+    {Enums::EvidenceType::FileDownload,
+     QT_TRANSLATE_NOOP("Report", "The evidence contains a file downloaded by the user using %1 Browser")},
+    {Enums::EvidenceType::Regionshot,
+     QT_TRANSLATE_NOOP("Report", "The evidence contains a region defined by user %1 Browser")},
+};
+const char* const CloudUnknownDescription = QT_TRANSLATE_NOOP("Report", "Unknown");
 
 QString cloudHash(const FileInfo* file, QString (HashInfo::*digest)() const)
 {
@@ -103,13 +102,10 @@ QJsonObject Report::buildEvidenceReportData(const Enums::EvidenceType& type, Fil
 
     const QString evidenceId = m_session ? m_session->evidenceId() : QString();
     const QDateTime taken = TimeStamp::FromFileName(Evidence::Prefix, evidenceId);
-    QString description = cloudEvidenceDescription(type);
-    const QString screen = m_session ? m_session->screenCaptureDescription() : QString();
-    if (!screen.isEmpty())
-        description += QLatin1Char('\n') + screen;
+    const QString description = evidenceDescription(type, m_session, false);
     QJsonObject summary;
     summary.insert(QStringLiteral("id"), evidenceId);
-    summary.insert(QStringLiteral("owner"), QStringLiteral("Redacted"));
+    summary.insert(QStringLiteral("owner"), QLatin1String(EvidenceOwnerRedacted));
     summary.insert(QStringLiteral("timestamp"), TimeStamp::ForGUIUTC(taken, true));
     summary.insert(QStringLiteral("timestampDisplay"), TimeStamp::ForGUIDisplay(taken, true));
     summary.insert(vars->appType == int(Enums::AppTypes::Quorvex) ? QStringLiteral("quorvexVersion")
@@ -132,6 +128,30 @@ QJsonObject Report::buildEvidenceReportData(const Enums::EvidenceType& type, Fil
     data.insert(QStringLiteral("evidenceSummary"), summary);
     data.insert(QStringLiteral("packageDetail"), detail);
     return data;
+}
+
+QString Report::evidenceDescription(Enums::EvidenceType type, const SessionInfo* session, bool shown)
+{
+    const char* text = CloudUnknownDescription;
+    for (const CloudEvidenceDescription& entry : CloudEvidenceDescriptions) {
+        if (entry.type == type)
+            text = entry.text;
+    }
+    QString description = shown ? tr(text) : QString::fromLatin1(text);
+    if (text != CloudUnknownDescription)
+        description = description.arg(SystemVars::GetInstance()->appTitle);
+    if (!session || session->screenCaptureDescription().isEmpty())
+        return description;
+    if (!shown)
+        return description + QLatin1Char('\n') + session->screenCaptureDescription();
+    // The captured process, window and monitor keep their own words.
+    if (session->hasAppWindowCapture())
+        return description + QLatin1Char('\n') +
+               tr("Process: %1; Window title: %2")
+                   .arg(session->screenCaptureProcessName(), session->screenCaptureWindowTitle());
+    return description + QLatin1Char('\n') +
+           tr("Monitor: %1; Resolution: %2 px")
+               .arg(session->screenCaptureMonitorName(), session->screenCaptureMonitorResolution());
 }
 
 QString Report::generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,

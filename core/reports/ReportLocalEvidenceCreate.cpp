@@ -12,6 +12,7 @@
 #include "core/reports/ReportSocialMetadata.h"
 #include "core/reports/ReportTextLayer.h"
 #include "core/reports/ReportTimes.h"
+#include "core/util/DisplayText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -36,7 +37,61 @@ struct LocalLineBreak
     int position = 0;
     QTextBlockFormat blockFormat;
     QTextCharFormat charFormat;
+    // The isolates open where the line ends, outermost first: closed before
+    // the break and opened again after it, so that the next line keeps the
+    // direction of its value.
+    QString reopened;
 };
+
+constexpr char16_t LocalLeftToRightIsolate = 0x2066;
+constexpr char16_t LocalRightToLeftIsolate = 0x2067;
+constexpr char16_t LocalFirstStrongIsolate = 0x2068;
+constexpr char16_t LocalPopIsolate = 0x2069;
+
+// The isolates open before position end of the text, each as the isolate of the
+// direction it took: a first-strong isolate by the first strong letter inside it.
+QString localOpenIsolates(const QString& text, int end)
+{
+    QString open;
+    QList<int> starts;
+    for (int i = 0; i < end; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == LocalLeftToRightIsolate || c == LocalRightToLeftIsolate || c == LocalFirstStrongIsolate) {
+            open += QChar(c);
+            starts.append(i);
+        } else if (c == LocalPopIsolate && !open.isEmpty()) {
+            open.chop(1);
+            starts.removeLast();
+        }
+    }
+    for (int k = 0; k < open.size(); ++k) {
+        if (open.at(k).unicode() != LocalFirstStrongIsolate)
+            continue;
+        char16_t resolved = LocalLeftToRightIsolate;
+        int depth = 0;
+        for (int i = starts.at(k) + 1; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c.unicode() == LocalPopIsolate && depth-- == 0)
+                break;
+            if (c.unicode() == LocalLeftToRightIsolate || c.unicode() == LocalRightToLeftIsolate ||
+                c.unicode() == LocalFirstStrongIsolate) {
+                ++depth;
+                continue;
+            }
+            if (depth > 0)
+                continue;
+            const QChar::Direction direction = c.direction();
+            if (direction == QChar::DirL)
+                break;
+            if (direction == QChar::DirR || direction == QChar::DirAL) {
+                resolved = LocalRightToLeftIsolate;
+                break;
+            }
+        }
+        open[k] = QChar(resolved);
+    }
+    return open;
+}
 
 // Splits every paragraph that lays out on more than one line into one paragraph
 // per line, pass after pass, until each paragraph is one line.
@@ -64,7 +119,8 @@ bool localSeparateLines(QTextDocument& document)
                 }
                 QTextCursor at(&document);
                 at.setPosition(block.position() + start);
-                breaks.append({block.position() + start, format, at.charFormat()});
+                breaks.append(
+                    {block.position() + start, format, at.charFormat(), localOpenIsolates(block.text(), start)});
                 previous = start;
             }
         }
@@ -79,7 +135,11 @@ bool localSeparateLines(QTextDocument& document)
             QTextCursor cursor(&document);
             cursor.setPosition(it->position);
             cursor.setBlockFormat(it->blockFormat);
+            if (!it->reopened.isEmpty())
+                cursor.insertText(QString(it->reopened.size(), QChar(LocalPopIsolate)), it->charFormat);
             cursor.insertBlock(it->blockFormat, it->charFormat);
+            if (!it->reopened.isEmpty())
+                cursor.insertText(it->reopened, it->charFormat);
         }
     }
 }
@@ -228,7 +288,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
             return false;
         if (!writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter))
             return false;
-        writer.setTitle(QStringLiteral("Evidence Report"));
+        writer.setTitle(documentTitle(tr("Evidence Report"), localText(summary, "id")));
         writer.setCreator(SystemVars::GetInstance()->appTitle);
 
         LocalEvidenceDocument report;
@@ -237,7 +297,8 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
         font.setPointSizeF(10);
         document.setDefaultFont(font);
         QTextOption option = document.defaultTextOption();
-        option.setWrapMode(QTextOption::WrapAnywhere);
+        // Words and labels stay whole where they fit; a longer value breaks anywhere.
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
         if (direction == Qt::RightToLeft)
             option.setTextDirection(Qt::RightToLeft);
@@ -265,8 +326,11 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
                                    {tr("Parent Acquisition ID"), localText(data, "parentAcquisitionId")}},
                                   QString(), QImage());
 
-        Rows summaryRows{{tr("Evidence ID"), localText(summary, "id")},
-                         {tr("Evidence Owner"), localText(summary, "owner")}};
+        // The report data keep their stored words; the page shows them in the interface language.
+        const QString owner = localText(summary, "owner");
+        Rows summaryRows{
+            {tr("Evidence ID"), localText(summary, "id")},
+            {tr("Evidence Owner"), owner == QLatin1String(EvidenceOwnerRedacted) ? tr("Redacted") : owner}};
         if (summary.contains(QStringLiteral("investigator")))
             summaryRows.append({tr("Investigator Name"), localText(summary, "investigator")});
         summaryRows.append({tr("Timestamp (UTC)"), localText(summary, "timestamp")});
@@ -276,8 +340,8 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
             summaryRows.append({tr("Quorvex Version"), localText(summary, "quorvexVersion")});
         else
             summaryRows.append({tr("Kalvent Version"), localText(summary, "kalventVersion")});
-        summaryRows.append({tr("Type"), localText(summary, "type")});
-        summaryRows.append({tr("Description"), localText(summary, "description")});
+        summaryRows.append({tr("Type"), DisplayText::evidenceType(localText(summary, "type"))});
+        summaryRows.append({tr("Description"), evidenceDescription(type, m_session, true)});
         report.appendSectionTable(tr("EVIDENCE SUMMARY"), summaryRows, QString(), QImage());
 
         report.rows.clear();

@@ -30,6 +30,8 @@ bool Report::CreateCustomizationSampleReport(const QString& path, int category,
         m_pageTotal = 1;
         m_writer = QSharedPointer<QPdfWriter>::create(&file);
         m_writer->setPageSize(QPageSize(QPageSize::A4));
+        m_writer->setTitle(tr("Acquisition Report"));
+        m_writer->setCreator(appTitle);
         m_painter = QSharedPointer<QPainter>::create(m_writer.data());
         m_y = m_bodyTop;
         if (!m_painter->isActive()) {
@@ -54,7 +56,7 @@ bool Report::CreateCustomizationSampleReport(const QString& path, int category,
         if (!writer.setPageSize(QPageSize(QPageSize::A4)) ||
             !writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter))
             return false;
-        writer.setTitle(QStringLiteral("Evidence Report"));
+        writer.setTitle(tr("Evidence Report"));
         writer.setCreator(appTitle);
         QTextDocument document;
         QFont font(QStringLiteral("Arial"));
@@ -76,7 +78,7 @@ bool Report::CreateCustomizationSampleReport(const QString& path, int category,
         QPainter painter;
         if (!painter.begin(&writer))
             return false;
-        paintReportHeader(painter, headerArea, drawn, m_appLogo, appTitle, QStringLiteral("Evidence Report"),
+        paintReportHeader(painter, headerArea, drawn, m_appLogo, appTitle, tr("Evidence Report"),
                           QStringLiteral("v.2.0"));
         const double margin = document.documentMargin();
         const double footer = writer.logicalDpiY() * 18.0 / 72.0;

@@ -36,6 +36,9 @@ QString LocalReportTimeZone::display(const QDateTime& moment) const
                              .arg((a / 60) % 60, 2, 10, QLatin1Char('0'));
     if (a % 60 != 0)
         offsetText += QStringLiteral(":%1").arg(a % 60, 2, 10, QLatin1Char('0'));
+    // UTC names its own offset.
+    if (label == QLatin1String("UTC") && offset == 0)
+        return QStringLiteral("%1 %2").arg(local.toString(ReportTimeFormat), label);
     return QStringLiteral("%1 %2 %3").arg(local.toString(ReportTimeFormat), label, offsetText);
 }
 

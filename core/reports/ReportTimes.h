@@ -13,7 +13,7 @@ public:
     LocalReportTimeZone();
 
     // "yyyy-MM-dd HH:mm:ss.zzz", the label and the offset ("UTC+01:00", with a
-    // third group for seconds); empty for an invalid moment.
+    // third group for seconds), the label alone for UTC; empty for an invalid moment.
     QString display(const QDateTime& moment) const;
 
     QTimeZone zone;

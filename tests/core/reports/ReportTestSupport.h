@@ -47,6 +47,17 @@ inline int pageCount(const QString& pdf)
     return -1;
 }
 
+// The value of one pdfinfo line ("Title", "Page size"); empty when it has none.
+inline QString pdfInfo(const QString& pdf, const QString& key)
+{
+    const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(key + QLatin1Char(':')))
+            return line.mid(key.size() + 1).trimmed();
+    }
+    return QString();
+}
+
 inline QString pageText(const QString& pdf, int page)
 {
     return tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),

@@ -103,6 +103,8 @@ private slots:
         const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))),
                  qPrintable(info));
+        // The title a viewer shows names the acquisition.
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Acquisition Report A-20240501-093000125UTC"));
         const QStringList pages = pageTexts(pdf);
         QVERIFY(pages.size() >= 5);
         for (int i = 0; i < pages.size(); ++i)

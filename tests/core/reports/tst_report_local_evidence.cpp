@@ -40,16 +40,6 @@ QString joined(const QString& text)
     return QString(text).remove(QRegularExpression(QStringLiteral("\\s+")));
 }
 
-QString pdfInfo(const QString& pdf, const QString& key)
-{
-    const QString info = ReportTest::tool(QStringLiteral("pdfinfo"), {pdf});
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        if (line.startsWith(key + QLatin1Char(':')))
-            return line.mid(key.size() + 1).trimmed();
-    }
-    return QString();
-}
-
 QString jq(const QString& filter, const QString& json)
 {
     return ReportTest::tool(QStringLiteral("jq"), {QStringLiteral("-r"), filter, json}).trimmed();
@@ -155,9 +145,10 @@ private slots:
         const QString json = path(LocalEvidenceId + "-Evidence-Report.json");
         QVERIFY(report(pdf, json));
 
-        QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Evidence Report"));
-        QCOMPARE(pdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Quorvex"));
-        QVERIFY(pdfInfo(pdf, QStringLiteral("Page size")).contains(QLatin1String("(A4)")));
+        QCOMPARE(ReportTest::pdfInfo(pdf, QStringLiteral("Title")),
+                 QStringLiteral("Evidence Report ") + LocalEvidenceId);
+        QCOMPARE(ReportTest::pdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Quorvex"));
+        QVERIFY(ReportTest::pdfInfo(pdf, QStringLiteral("Page size")).contains(QLatin1String("(A4)")));
         const QString text = ReportTest::allText(pdf);
         for (const char* section : {"PARENTS DETAILS", "EVIDENCE SUMMARY", "EVIDENCE DETAILS", "EVIDENCE PREVIEW",
                                     "ASSOCIATED DOWNLOADS", "EVIDENCE PACKAGE DETAILS & HASH VALUES"})
@@ -167,10 +158,16 @@ private slots:
         for (const QString& value :
              {QStringLiteral("InvestigatorName:AnnExample"), QStringLiteral("https://archive.test/page"),
               QStringLiteral("Comment:seenonthefrontpage"), QStringLiteral("1.FileName:photo.jpg"),
-              QStringLiteral("Timestamp(UTC):2024-05-0112:03:22.123UTC"), m_package->hashInfo()->sha3_256(),
-              m_package->hashInfo()->md5()})
+              QStringLiteral("Timestamp(UTC):2024-05-0112:03:22.123UTC"), QStringLiteral("EvidenceOwner:Redacted"),
+              QStringLiteral("Type:Screenshot"),
+              QStringLiteral("Description:The evidence contains a screenshot taken by the user using Quorvex "
+                             "Browser")
+                  .remove(QLatin1Char(' ')),
+              m_package->hashInfo()->sha3_256(), m_package->hashInfo()->md5()})
             QVERIFY2(flat.contains(value), qPrintable(value));
         QVERIFY(!flat.contains(QLatin1String("shot.test")));
+        // The display time in UTC names the zone once.
+        QVERIFY2(!text.contains(QLatin1String("UTC UTC")), qPrintable(text));
         verifyFooters(pdf);
 
         const QString images = ReportTest::tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
@@ -184,7 +181,7 @@ private slots:
         QCOMPARE(jq(QStringLiteral(".evidenceSummary | [.id, .timestamp, .timestampDisplay, .comment, .investigator, "
                                    ".quorvexVersion] | join(\"|\")"),
                     json),
-                 QStringLiteral("%1|2024-05-01 12:03:22.123 UTC|2024-05-01 12:03:22.123 UTC UTC+00:00|seen on the "
+                 QStringLiteral("%1|2024-05-01 12:03:22.123 UTC|2024-05-01 12:03:22.123 UTC|seen on the "
                                 "front page|Ann Example|1.0")
                      .arg(LocalEvidenceId));
         QCOMPARE(jq(QStringLiteral(".packageDetail | keys | join(\",\")"), json),

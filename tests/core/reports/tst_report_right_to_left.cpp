@@ -14,13 +14,17 @@
 #include "core/util/DisplayText.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -30,6 +34,11 @@
 using namespace ReportTest;
 
 namespace {
+
+// A user agent long enough to wrap in the value column, with brackets where its lines end.
+const QString ArabicReportAgent =
+    QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) QtWebEngine/6.4.2 "
+                   "Chrome/102.0.5005.177 Safari/537.36 (Quorvex acquisition browser; fixture build)");
 
 struct Word
 {
@@ -106,6 +115,36 @@ QSet<QString> arabicWords(const QString& text)
         }
     }
     return words;
+}
+
+// Where each character of one line of text is drawn right to left in the
+// report's font: the horizontal extent of its glyphs, empty for one that draws none.
+QList<QPair<double, double>> drawnExtents(const QString& text)
+{
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(132);
+    QTextLayout layout(text, reportFontWithoutLigatures(font));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QList<QPair<double, double>> extents;
+    for (int i = 0; i < text.size(); ++i) {
+        double left = 1e9;
+        double right = -1e9;
+        for (const QGlyphRun& run : layout.glyphRuns(i, 1)) {
+            const QRectF box = run.boundingRect();
+            if (box.width() > 0) {
+                left = std::min(left, box.left());
+                right = std::max(right, box.right());
+            }
+        }
+        extents.append({left, right});
+    }
+    return extents;
 }
 
 // The Arabic catalogue's translations of the report's texts, every plural form.
@@ -250,6 +289,96 @@ private slots:
     // Every word of the report's Arabic texts reads back from the text layer as
     // written: lam-alef ligatures, letters with marks and the header's bold
     // font included. Each text is drawn as the report draws it, right to left.
+    // Each Arabic title, label, sentence and footer with brackets or a colon is
+    // drawn in reading order: its words from right to left (a run of Latin
+    // words left to right), an opening bracket right of what it encloses, a
+    // closing bracket and a colon left of it; values in their isolates.
+    void bracketsAndColonsDrawnInOrder()
+    {
+        QStringList texts;
+        for (const QString& text : arabicReportTexts()) {
+            if (!text.contains(QRegularExpression(QStringLiteral("[():]"))))
+                continue;
+            QString filled = text;
+            filled.replace(QRegularExpression(QStringLiteral("%[0-9n]")),
+                           DisplayText::firstStrong(QStringLiteral("12")));
+            texts.append(filled.split(QLatin1Char('\n')));
+        }
+        QVERIFY(texts.size() > 50);
+        texts.append(Report::tr("Page %1 of %2").arg(4).arg(15));
+        const auto arabic = [](const QString& text) {
+            return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+        };
+        QStringList faults;
+        for (const QString& text : std::as_const(texts)) {
+            const QList<QPair<double, double>> extents = drawnExtents(text);
+            // Words: runs of characters between blanks, with their extents.
+            struct Token
+            {
+                QString text;
+                int start = 0;
+                double left = 1e9;
+                double right = -1e9;
+            };
+            QList<Token> tokens;
+            for (int i = 0; i < text.size(); ++i) {
+                if (text.at(i).isSpace()) {
+                    continue;
+                }
+                if (i == 0 || text.at(i - 1).isSpace())
+                    tokens.append({QString(), i});
+                Token& token = tokens.last();
+                token.text += text.at(i);
+                token.left = std::min(token.left, extents.at(i).first);
+                token.right = std::max(token.right, extents.at(i).second);
+            }
+            for (int i = 0; i + 1 < tokens.size(); ++i) {
+                const Token& a = tokens.at(i);
+                const Token& b = tokens.at(i + 1);
+                if ((arabic(a.text) || arabic(b.text)) && a.left + a.right <= b.left + b.right)
+                    faults.append(QStringLiteral("%1: \"%2\" not right of \"%3\"").arg(text, a.text, b.text));
+            }
+            for (int t = 0; t < tokens.size(); ++t) {
+                const Token& token = tokens.at(t);
+                // A Latin word beside another one is part of a left-to-right run, its brackets included.
+                const bool alone = (t == 0 || arabic(tokens.at(t - 1).text)) &&
+                                   (t + 1 == tokens.size() || arabic(tokens.at(t + 1).text));
+                if (!arabic(token.text) && !alone)
+                    continue;
+                // The letters and digits of the word, and its brackets and colons around them.
+                double left = 1e9;
+                double right = -1e9;
+                for (int i = token.start; i < token.start + token.text.size(); ++i) {
+                    if (text.at(i).isLetterOrNumber()) {
+                        left = std::min(left, extents.at(i).first);
+                        right = std::max(right, extents.at(i).second);
+                    }
+                }
+                if (left > right)
+                    continue;
+                const QString inner = token.text.trimmed();
+                const int first =
+                    int(std::find_if(inner.cbegin(), inner.cend(), [](QChar c) { return c.isLetterOrNumber(); }) -
+                        inner.cbegin());
+                for (int i = token.start; i < token.start + first; ++i) {
+                    if (text.at(i) == QLatin1Char('(') && extents.at(i).first + extents.at(i).second <= left + right)
+                        faults.append(QStringLiteral("%1: \"(\" not right of %2").arg(text, token.text));
+                }
+                // A bracket opened inside the word closes inside it.
+                const bool closesInside = inner.indexOf(QLatin1Char('('), first) > first;
+                int last = token.start + int(token.text.size()) - 1;
+                while (last >= token.start && !text.at(last).isLetterOrNumber()) {
+                    const QChar c = text.at(last);
+                    if (((c == QLatin1Char(')') && !closesInside) || c == QLatin1Char(':')) &&
+                        extents.at(last).first + extents.at(last).second >= left + right)
+                        faults.append(QStringLiteral("%1: \"%2\" not left of %3").arg(text, c, token.text));
+                    --last;
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void arabicWordsReadBack()
     {
         const QStringList texts = arabicReportTexts();
@@ -420,12 +549,11 @@ private slots:
         QVERIFY(writeFile(archive, "the evidence package"));
         FileInfo package(QFileInfo(archive), nullptr);
         const EvidenceReportContext context{evidence, QStringLiteral("Fixture page"),
-                                            QStringLiteral("https://site.test/path/"), QStringLiteral("Agent/1.0"),
-                                            QImage()};
+                                            QStringLiteral("https://site.test/path/"), ArabicReportAgent, QImage()};
         const QString pdf = fixture.dir.filePath(QStringLiteral("local.pdf"));
         Report report(fixture.storage, &fixture.session);
         QVERIFY(report.CreateLocalEvidenceReport(pdf, fixture.dir.filePath(QStringLiteral("local.json")),
-                                                 Enums::EvidenceType::Screenshot, {}, &package, false, {}, QString(),
+                                                 Enums::EvidenceType::FileDownload, {}, &package, false, {}, QString(),
                                                  ReportCustomization(), std::nullopt, context));
 
         const QString text = allText(pdf);
@@ -449,6 +577,45 @@ private slots:
         const std::optional<Word> title = firstWord(first, QStringLiteral("Quorvex"));
         QVERIFY(title);
         QVERIFY2(title->xMin > 595.0 * 0.6, qPrintable(QString::number(title->xMin)));
+
+        // The summary's type, owner and description in the interface language;
+        // the report data keep their stored words.
+        const QString sentence = simplifiedText(text);
+        const QString description = Report::evidenceDescription(Enums::EvidenceType::FileDownload, nullptr, true);
+        for (const QString& shown : {Report::tr("Redacted"), DisplayText::evidenceType(QStringLiteral("FileDownload"))})
+            QVERIFY2(sentence.contains(shown), qPrintable(shown + QLatin1Char('\n') + sentence));
+        const QSet<QString> found = arabicWords(sentence);
+        for (const QString& word : arabicWords(description))
+            QVERIFY2(found.contains(word), qPrintable(word));
+        for (const char* english : {"Redacted", "FileDownload", "The evidence contains"})
+            QVERIFY2(!text.contains(QLatin1String(english)), english);
+        QFile json(fixture.dir.filePath(QStringLiteral("local.json")));
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        const QJsonObject summary =
+            QJsonDocument::fromJson(json.readAll()).object().value("evidenceSummary").toObject();
+        QCOMPARE(summary.value("type").toString(), QStringLiteral("FileDownload"));
+        QCOMPARE(summary.value("owner").toString(), QStringLiteral("Redacted"));
+        QCOMPARE(summary.value("description").toString(),
+                 Report::evidenceDescription(Enums::EvidenceType::FileDownload, nullptr, false));
+
+        // The user agent wraps in its own order: its words line by line, left
+        // to right, give it as written; no label leaves its colon on a line alone.
+        const QStringList agentWords = ArabicReportAgent.split(QLatin1Char(' '));
+        QMap<int, QList<Word>> agentLines;
+        for (const Word& word : first) {
+            if (agentWords.contains(word.text))
+                agentLines[qRound(word.y)].append(word);
+        }
+        QStringList agentShown;
+        for (QList<Word>& line : agentLines) {
+            std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+            for (const Word& word : std::as_const(line))
+                agentShown.append(word.text);
+        }
+        QVERIFY2(agentLines.size() > 1, "the user agent does not wrap");
+        QCOMPARE(agentShown.join(QLatin1Char(' ')), ArabicReportAgent);
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            QVERIFY2(line.trimmed() != QLatin1String(":"), qPrintable(text));
     }
 
     void arabicReport()

@@ -21,16 +21,6 @@ QString samplePng(int width, int height)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-QString sampleInfo(const QString& pdf, const QString& key)
-{
-    const QString info = ReportTest::tool(QStringLiteral("pdfinfo"), {pdf});
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        if (line.startsWith(key + QLatin1Char(':')))
-            return line.mid(key.size() + 1).trimmed();
-    }
-    return QString();
-}
-
 // Width x height of every image of the PDF.
 QStringList sampleImageSizes(const QString& pdf)
 {
@@ -98,7 +88,7 @@ private slots:
         QTest::addColumn<QString>("imageSize");
         const QString custom = samplePng(120, 60);
         QTest::newRow("acquisition, custom")
-            << 0 << true << custom << ""
+            << 0 << true << custom << "Acquisition Report"
             << QStringList{"Acquisition Report", "Case Lab", "Second line", "Acquisition ID", "Page 1 of 1", "v.2.2"}
             << "120x60";
         QTest::newRow("evidence, custom")
@@ -107,7 +97,8 @@ private slots:
                            "Page 1 of 1",     "v.2.0"}
             << "120x60";
         QTest::newRow("acquisition, switched off")
-            << 0 << false << custom << "" << QStringList{"Quorvex", "www.quorvex.test", "Acquisition ID"} << "40x30";
+            << 0 << false << custom << "Acquisition Report"
+            << QStringList{"Quorvex", "www.quorvex.test", "Acquisition ID"} << "40x30";
         QTest::newRow("evidence, switched off")
             << 1 << false << custom << "Evidence Report" << QStringList{"Quorvex", "www.quorvex.test"} << "40x30";
         QTest::newRow("evidence, broken logo") << 1 << true << "bm90IGFuIGltYWdl"
@@ -128,8 +119,8 @@ private slots:
             pdf, category,
             ReportCustomization{enabled, logo, QStringLiteral("Case Lab"), QStringLiteral("Second line")}));
         QCOMPARE(ReportTest::pageCount(pdf), 1);
-        QCOMPARE(sampleInfo(pdf, QStringLiteral("Title")), documentTitle);
-        QVERIFY(sampleInfo(pdf, QStringLiteral("Page size")).contains(QLatin1String("(A4)")));
+        QCOMPARE(ReportTest::pdfInfo(pdf, QStringLiteral("Title")), documentTitle);
+        QVERIFY(ReportTest::pdfInfo(pdf, QStringLiteral("Page size")).contains(QLatin1String("(A4)")));
         const QString text = ReportTest::allText(pdf).simplified();
         for (const QString& expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));

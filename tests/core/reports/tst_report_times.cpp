@@ -77,7 +77,7 @@ private slots:
         TimeStamp::SetDisplayTimeZone(QStringLiteral("Mars/Olympus_Mons"));
         const LocalReportTimeZone unknown;
         QCOMPARE(unknown.label, QStringLiteral("UTC"));
-        QCOMPARE(unknown.display(moment), QStringLiteral("2024-03-01 20:00:00.000 UTC UTC+00:00"));
+        QCOMPARE(unknown.display(moment), QStringLiteral("2024-03-01 20:00:00.000 UTC"));
         QCOMPARE(unknown.display(QDateTime()), QString());
     }
 
