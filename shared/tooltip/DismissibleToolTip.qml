@@ -130,14 +130,16 @@ T.ToolTip {
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
 
     // Set on the first showing (reading contentItem earlier would create an
-    // empty one).
+    // empty one). The tip owns its text and plate: made without an owner, the
+    // engine's garbage collector would destroy them, and the tip would open
+    // empty from then on.
     property bool contentCreated: false
     onAboutToShow: {
         if (contentCreated)
             return
         contentCreated = true
-        contentItem = textComponent.createObject(null)
-        background = plateComponent.createObject(null)
+        contentItem = textComponent.createObject(toolTip)
+        background = plateComponent.createObject(toolTip)
     }
 
     readonly property Component textComponent: Component {
