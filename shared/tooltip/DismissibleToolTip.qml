@@ -130,16 +130,23 @@ T.ToolTip {
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
 
     // Set on the first showing (reading contentItem earlier would create an
-    // empty one). The tip owns its text and plate: made without an owner, the
-    // engine's garbage collector would destroy them, and the tip would open
-    // empty from then on.
+    // empty one). The text and plate belong to the tip's observer item, which
+    // lives as long as the tip (made without an owner, the engine's garbage
+    // collector would destroy them, and the tip would open empty from then
+    // on); the pop-up takes them into its own item only when they stand in
+    // none.
     property bool contentCreated: false
+    function ownedItem(component) {
+        const made = component.createObject(interactionObserver)
+        made.parent = null
+        return made
+    }
     onAboutToShow: {
         if (contentCreated)
             return
         contentCreated = true
-        contentItem = textComponent.createObject(toolTip)
-        background = plateComponent.createObject(toolTip)
+        contentItem = ownedItem(textComponent)
+        background = ownedItem(plateComponent)
     }
 
     readonly property Component textComponent: Component {
