@@ -16,6 +16,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/IconButtonTips.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
@@ -38,7 +39,10 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QtQuickTest/quicktest.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <algorithm>
 
 #include <csignal>
 
@@ -230,6 +234,8 @@ private slots:
     void passwordDialog();
     void unencryptedDownload();
     void supportPage();
+    void iconButtonsShowTheirTips_data();
+    void iconButtonsShowTheirTips();
 };
 
 void TestReviewWindow::makeAcquisition()
@@ -871,6 +877,54 @@ void TestReviewWindow::supportPage()
     screenshot(QStringLiteral("support"));
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!popup);
+}
+
+// Every icon button of the window shows its tool tip on hover on each tab,
+// also hovered again after the engine collected its garbage, with the
+// previews of a picture and of a video.
+void TestReviewWindow::iconButtonsShowTheirTips_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("evidence");
+    QTest::addColumn<QStringList>("buttons");
+    const QStringList chrome{"windowMinimizeButton", "windowMaximizeButton", "windowCloseButton"};
+    for (const char* tab : {"summary", "timeline", "video", "screenshots", "report", "coc", "downloads", "resources"})
+        QTest::newRow(tab) << QLatin1String(tab) + QStringLiteral("TabButton") << QString() << chrome;
+    QTest::newRow("evidences, picture") << "evidenceTabButton" << PictureEvidence
+                                        << chrome + QStringList{"customImageZoomInButton", "customImageZoomOutButton",
+                                                                "customImageFitButton", "customImageDownloadButton"};
+    QTest::newRow("evidences, video") << "evidenceTabButton" << VideoEvidence
+                                      << chrome + QStringList{"reviewVideoPlay", "reviewVideoStop"};
+}
+
+void TestReviewWindow::iconButtonsShowTheirTips()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, evidence);
+    QFETCH(QStringList, buttons);
+    showTab(tab);
+    if (!evidence.isEmpty()) {
+        selectEvidence(evidence);
+        // The preview's own buttons: a page's hidden player has them too.
+        for (const QString& name : buttons.mid(3))
+            QTRY_VERIFY2(preview() && qobject_cast<QQuickItem*>(findNamed(preview(), name)) &&
+                             qobject_cast<QQuickItem*>(findNamed(preview(), name))->isVisible(),
+                         qPrintable(name));
+    }
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
+    IconButtonTips::Check check;
+    check.restingPoint = QPoint(m_window->width() / 2, m_window->height() - 4);
+    // A timeline marker of several events opens their table under the pointer.
+    check.exempt = QStringList{QStringLiteral("clusterButton")};
+    QStringList checked;
+    const QStringList faults = IconButtonTips::faults(m_window, check, &checked);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    for (const QString& name : buttons)
+        QVERIFY2(std::any_of(checked.cbegin(), checked.cend(),
+                             [&name](const QString& found) {
+                                 return found == name || found.startsWith(name + QLatin1Char(' '));
+                             }),
+                 qPrintable(QStringLiteral("%1 not among %2").arg(name, checked.join(QStringLiteral(", ")))));
 }
 
 int main(int argc, char* argv[])
