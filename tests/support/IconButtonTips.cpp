@@ -143,8 +143,7 @@ QString shownFault(QQuickWindow* window, QObject* tip)
 // cases after the check find it as they left it.
 void movePointer(QQuickWindow* window, QPoint point)
 {
-    QMouseEvent move(QEvent::MouseMove, point, window->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, point, window->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &move);
 }
 
@@ -172,8 +171,7 @@ QString hoverFault(QQuickWindow* window, const QPointer<QQuickItem>& button, con
 
 // Hovered, then hovered again once the engine collected its garbage: what the
 // tip made at its first showing must still be there.
-QString buttonFault(QQuickWindow* window, const QPointer<QQuickItem>& button, QQmlEngine* engine,
-                    QPoint restingPoint)
+QString buttonFault(QQuickWindow* window, const QPointer<QQuickItem>& button, QQmlEngine* engine, QPoint restingPoint)
 {
     const QPointer<QObject> tip = toolTipOf(button);
     if (!tip)

@@ -28,6 +28,19 @@ Window {
     readonly property color reviewMutedText: "#8AA0BF"
     readonly property color reviewAccent: "#F9C712"
     readonly property int reviewRailWidth: 57
+    // The room beside the tab row: the content's margins, the rail and the gap
+    // after it, and the pages' left margin.
+    readonly property int reviewContentLeftMargin: 10
+    readonly property int reviewContentRightMargin: 8
+    readonly property int reviewRailSpacing: 10
+    readonly property int reviewPagesLeftMargin: 10
+    readonly property int reviewTabRowRoom: reviewContentLeftMargin + reviewContentRightMargin + reviewRailWidth
+                                            + reviewRailSpacing + reviewPagesLeftMargin
+    // The window opens as wide as every shown tab's label needs to stand whole
+    // in the interface language, within the screen; made narrower, a cut label
+    // shows whole in its tool tip.
+    readonly property int openingWidth: Math.max(minimumWidth, Math.min(bar.neededRowWidth + reviewTabRowRoom,
+                                                                         Math.min(Screen.width, Screen.desktopAvailableWidth)))
     readonly property int reviewRailButtonWidth: 72
     readonly property int reviewRailButtonCenterOffset: 5
     readonly property int reviewFrameRadius: visibility === Window.Maximized || visibility === Window.FullScreen ? 0 : 14
@@ -102,7 +115,7 @@ Window {
     title: "QUORVEX"
     visible: true
     visibility: Window.Windowed
-    width: 1100
+    width: openingWidth
     height: 700
     minimumWidth: 1100
     minimumHeight: 700
@@ -118,6 +131,8 @@ Window {
     }
 
     Component.onCompleted: {
+        // Kept from here on: the window is the user's to size.
+        width = openingWidth
         kalvent.setWindow(window)
         kalvent.hideWindowFromTaskbar()
     }
@@ -147,9 +162,9 @@ Window {
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.leftMargin: 10
+            anchors.leftMargin: window.reviewContentLeftMargin
             anchors.topMargin: 6
-            anchors.rightMargin: 8
+            anchors.rightMargin: window.reviewContentRightMargin
             anchors.bottomMargin: 8
             spacing: 4
 
@@ -223,7 +238,7 @@ Window {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: 10
+                spacing: window.reviewRailSpacing
 
                 ColumnLayout {
                     Layout.preferredWidth: window.reviewRailWidth
@@ -284,7 +299,7 @@ Window {
                 GridLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.leftMargin: 10
+                    Layout.leftMargin: window.reviewPagesLeftMargin
                     Layout.topMargin: 2
                     columns: 1
                     rows: 2
@@ -310,13 +325,16 @@ Window {
                         readonly property real reviewTabFontPointSize: 7.5
                         // Room on both sides of a label.
                         readonly property int reviewTabLabelMargin: 14
-                        readonly property var tabWidths: {
+                        readonly property var neededWidths: {
                             const needed = []
                             for (let i = 0; i < contentChildren.length; ++i)
                                 needed.push(contentChildren[i].neededWidth === undefined
                                             ? 0 : contentChildren[i].neededWidth)
-                            return Logic.reviewTabWidths(needed, width, spacing)
+                            return needed
                         }
+                        readonly property var tabWidths: Logic.reviewTabWidths(neededWidths, width, spacing)
+                        // The row's width with every shown label whole.
+                        readonly property int neededRowWidth: Logic.reviewTabRowWidth(neededWidths, spacing)
 
                         Layout.fillWidth: true
                         Layout.preferredHeight: 32

@@ -13,6 +13,7 @@
 #include "../startup/FakeHttpServer.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/library/Catalogues.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "tests/support/DialogAnswer.h"
@@ -33,10 +34,12 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QtQuickTest/quicktest.h>
@@ -217,6 +220,8 @@ private slots:
 
     void tabsOfTheAcquisitionType_data();
     void tabsOfTheAcquisitionType();
+    void tabLabelsWholeAtTheOpenedSize_data();
+    void tabLabelsWholeAtTheOpenedSize();
     void evidencesNewestFirst();
     void filesOfAnEvidence();
     void firstFileChosen_data();
@@ -455,6 +460,59 @@ void TestReviewWindow::tabsOfTheAcquisitionType()
         QTRY_COMPARE(findNamed(window, QStringLiteral("downloadsPreviewError"))->property("text").toString(),
                      QStringLiteral("No file was downloaded in this acquisition."));
     }
+}
+
+// In every language the window opens as wide as its tabs' labels need, all
+// eleven of a web acquisition with certificates and cookies shown: each label
+// whole, or, where the screen is narrower than that, cut with its whole text in
+// its tool tip. On a 1920 pixel screen every language's labels stand whole.
+void TestReviewWindow::tabLabelsWholeAtTheOpenedSize_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "es", "fr", "it", "pt", "ro", "lt", "hi", "zh", "ar"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestReviewWindow::tabLabelsWholeAtTheOpenedSize()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    const auto removed = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    QTemporaryDir data;
+    static int variant = 0;
+    const QString id = QStringLiteral("A-20261217-1100001%1UTC").arg(++variant, 2, 10, QLatin1Char('0'));
+    ReviewSession review(data.path(), id);
+    QVERIFY(ReviewFixtures::database(review.databaseFile(), id, ReviewFixtures::Meta{0, true, true}));
+    QQuickWindow* window = review.start();
+    QVERIFY(window);
+    QVERIFY(QQuickTest::qWaitForPolish(window));
+    auto* bar = qobject_cast<QQuickItem*>(findNamed(window, QStringLiteral("reviewTabBar")));
+    QVERIFY(bar);
+    const int needed = window->property("reviewTabRowRoom").toInt() + bar->property("neededRowWidth").toInt();
+    const int screen = qMin(window->screen()->size().width(), window->screen()->availableVirtualSize().width());
+    QCOMPARE(window->width(), qBound(window->minimumWidth(), needed, screen));
+    QVERIFY2(needed <= 1920, qPrintable(QStringLiteral("%1 pixels for the tab row").arg(needed)));
+    // The labels are the catalogue's.
+    const QString summary = findNamed(window, QStringLiteral("summaryTabButton"))->property("text").toString();
+    QCOMPARE(summary == QLatin1String("SUMMARY"), language == QLatin1String("en"));
+    const QStringList tabs{"summary", "timeline",  "evidence",  "video",        "screenshots", "report",
+                           "coc",     "downloads", "resources", "certificates", "cookies"};
+    for (const QString& tab : tabs) {
+        auto* button = qobject_cast<QQuickItem*>(findNamed(window, tab + QStringLiteral("TabButton")));
+        QVERIFY2(button && button->isVisible(), qPrintable(tab));
+        if (!button->property("labelCut").toBool())
+            continue;
+        QVERIFY2(needed > screen, qPrintable(tab + QStringLiteral(" cut at the opened width")));
+        QObject* tip = findNamed(window, tab + QStringLiteral("TabButtonToolTip"));
+        QVERIFY(tip);
+        QTest::mouseMove(window, button->mapToScene(QPointF(button->width() / 2, 15)).toPoint());
+        QTRY_VERIFY2(tip->property("opened").toBool(), qPrintable(tab));
+        QCOMPARE(tip->property("text").toString(), button->property("text").toString());
+    }
+    QDir().mkpath(QStringLiteral(SCREENSHOT_FOLDER));
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_FOLDER "/tabs-%1.png").arg(language));
 }
 
 // One row per evidence id, newest first, the comment of the first one.
