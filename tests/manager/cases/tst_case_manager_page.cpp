@@ -12,6 +12,7 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/logging/MessageLog.h"
+#include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
@@ -19,6 +20,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
@@ -549,7 +551,8 @@ private slots:
     // At the details' least width a long value is elided inside the view, its
     // whole text in its tool tip and copied whole from its Copy menu, in both
     // directions: right to left, a left-to-right value no longer loses its
-    // start at the view's edge. An empty value reads as the placeholder.
+    // start at the view's edge; a failed capture's reason, with the path of its
+    // file, too. An empty value reads as the placeholder.
     void longValuesAreElidedWhole_data()
     {
         QTest::addColumn<int>("direction");
@@ -577,14 +580,29 @@ private slots:
         QVERIFY((acquisition = selectWebAcquisition()) != nullptr);
         const QString agent = acquisition->userAgent();
         const QString comment = acquisition->comment();
-        const auto restore = qScopeGuard([acquisition, agent, comment] {
+        const QMap<QString, QString> meta = acquisition->Meta;
+        const bool traffic = acquisition->doNetworkTraffic();
+        const auto restore = qScopeGuard([acquisition, agent, comment, meta, traffic] {
             acquisition->setUserAgent(agent);
             acquisition->setComment(comment);
             acquisition->setArchive(nullptr);
+            acquisition->Meta = meta;
+            acquisition->setDoNetworkTraffic(traffic);
+            acquisition->announceMetaChanged();
         });
         acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like "
                                                  "Gecko) Chrome/142.0.0.0 Safari/537.36"));
         acquisition->setComment(QString());
+        // A capture that failed on its file: tshark names the file's path.
+        acquisition->setDoNetworkTraffic(true);
+        acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureTime, QString::number(PackageSealedMs));
+        acquisition->Meta.insert(
+            AcquisitionMetaKeys::PCAPFailureReason,
+            QStringLiteral("tshark ended with exit code 2: The file to which the capture would be saved "
+                           "(\"/home/investigator/.local/share/offline.quorvex.local/data/investigator@example.test/"
+                           "C-20261103-080000000UTC/A-20261103-081000000UTC/Artifacts/"
+                           "A-20261103-081000000UTC-network.pcapng\") could not be opened: Permission denied."));
+        acquisition->announceMetaChanged();
         const QString path =
             m_home.filePath(QStringLiteral("20261229-090524037UTC-A-20261103-081000000UTC-archive.zip"));
         QVERIFY(ManagerTestHost::writeFile(path, "sealed"));
@@ -594,7 +612,8 @@ private slots:
         QQuickItem* flick = item("acquisitionDetailFlick");
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
-        for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash", "acquisitionUserAgentValue"}) {
+        for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash", "acquisitionUserAgentValue",
+                                 "acquisitionNetworkTrafficValue"}) {
             QQuickItem* value = item(QLatin1String(name));
             QVERIFY2(value && value->isVisible(), name);
             const QString whole = value->property("text").toString();
@@ -617,7 +636,8 @@ private slots:
             QQuickItem* copy = findItem(menu, QStringLiteral("readOnlyCopyAction"));
             QVERIFY(copy);
             QVERIFY(click(copy));
-            QTRY_COMPARE(QGuiApplication::clipboard()->text(), whole);
+            // Copied without the isolates that keep its parts in order.
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), DisplayText::withoutIsolates(whole));
             QTRY_VERIFY(!shownPopup(QStringLiteral("readOnlyCopyMenu")));
         }
 
