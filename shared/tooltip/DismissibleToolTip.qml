@@ -151,13 +151,12 @@ T.ToolTip {
         contentCreated = true
     }
 
-    // Owns the text and the frame: made without an owner, they would belong to
-    // the script engine, whose garbage collector deletes them while the tip
-    // still shows them. The pop-up places them itself once they have no
-    // parent item.
-    readonly property Item contentOwner: Item {}
+    // The observer owns the text and the frame: made without an owner, they
+    // would belong to the script engine, whose garbage collector deletes them
+    // while the tip still shows them. The pop-up places them itself once they
+    // have no parent item.
     function ownedObject(component) {
-        const made = component.createObject(contentOwner)
+        const made = component.createObject(interactionObserver)
         made.parent = null
         return made
     }
