@@ -250,7 +250,7 @@ void Kalvent::endReviewSession()
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    qWarning() << "Acquisition review shutdown started";
+    qInfo() << "Acquisition review shutdown started";
     BrowserShutdown::cancelAuthenticationForShutdown(m_session->acquisitionId());
     if (auto* timeline = qobject_cast<AcquisitionTimelineModel*>(m_acquisitionTimelineModel))
         timeline->close();
@@ -273,7 +273,7 @@ void Kalvent::endReviewSession()
     m_rrLoader = nullptr;
     if (m_database)
         m_database->Close();
-    qWarning() << "Acquisition review shutdown requested"
-               << "elapsedMs" << elapsed.elapsed();
+    qInfo() << "Acquisition review shutdown requested"
+            << "elapsedMs" << elapsed.elapsed();
     BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());
 }

@@ -39,9 +39,11 @@
 #include "core/records/Storage.h"
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
+#include <QMediaDevices>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWebEngineProfile>
@@ -88,6 +90,14 @@ void Kalvent::startBrowser()
 
 void Kalvent::startReview()
 {
+    // The review's players play without sound where no output device is
+    // available; the reason is told once, with the server that was asked.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        const QString server = qEnvironmentVariable("PULSE_SERVER");
+        qWarning().noquote() << "Review: no sound output device is available: the sound server"
+                             << (server.isEmpty() ? QStringLiteral("of the user's session") : server)
+                             << "did not answer; recordings play without sound";
+    }
     m_reviewCase = new Case(this);
     startReviewExchanges();
     // The acquisition keeps the folder layout alive as long as it needs it.

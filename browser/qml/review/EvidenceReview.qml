@@ -310,12 +310,20 @@ Window {
                         readonly property real reviewTabFontPointSize: 7.5
                         // Room on both sides of a label.
                         readonly property int reviewTabLabelMargin: 14
-                        readonly property var tabWidths: {
+                        readonly property var neededWidths: {
                             const needed = []
                             for (let i = 0; i < contentChildren.length; ++i)
                                 needed.push(contentChildren[i].neededWidth === undefined
                                             ? 0 : contentChildren[i].neededWidth)
-                            return Logic.reviewTabWidths(needed, width, spacing)
+                            return needed
+                        }
+                        readonly property var tabWidths: Logic.reviewTabWidths(neededWidths, width, spacing)
+                        // What the tabs need, not what they were given: the tabs'
+                        // widths follow the bar's, which the layout takes from this.
+                        implicitWidth: {
+                            const shown = neededWidths.filter(needed => needed > 0)
+                            return shown.reduce((sum, needed) => sum + needed, 0)
+                                    + spacing * Math.max(0, shown.length - 1) + leftPadding + rightPadding
                         }
 
                         Layout.fillWidth: true
