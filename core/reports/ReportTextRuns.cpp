@@ -9,105 +9,6 @@
 
 namespace {
 
-struct RunsToken
-{
-    enum Kind { End, Number, Name, Hex, Literal, Operator, Other, Bad };
-    Kind kind = End;
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
-
-// The next token of a content stream from pos; a string or name that does not end is Bad.
-RunsToken runsNext(const QByteArray& text, qsizetype& pos)
-{
-    for (;;) {
-        while (pos < text.size() && ReportPdfSyntax::isSpace(text.at(pos)))
-            ++pos;
-        if (pos < text.size() && text.at(pos) == '%') {
-            while (pos < text.size() && text.at(pos) != '\n' && text.at(pos) != '\r')
-                ++pos;
-            continue;
-        }
-        break;
-    }
-    RunsToken token;
-    token.start = pos;
-    if (pos >= text.size())
-        return token;
-    const char c = text.at(pos);
-    if (c == '(') {
-        const qsizetype end = ReportPdfSyntax::stringEnd(text, pos);
-        token.kind = end < 0 ? RunsToken::Bad : RunsToken::Literal;
-        token.end = pos = end < 0 ? text.size() : end;
-        return token;
-    }
-    if (c == '<' || c == '>') {
-        if (pos + 1 < text.size() && text.at(pos + 1) == c) {
-            token.kind = RunsToken::Other;
-            token.end = pos += 2;
-            return token;
-        }
-        if (c == '>') {
-            token.kind = RunsToken::Bad;
-            token.end = ++pos;
-            return token;
-        }
-        const qsizetype end = text.indexOf('>', pos);
-        token.kind = end < 0 ? RunsToken::Bad : RunsToken::Hex;
-        token.end = pos = end < 0 ? text.size() : end + 1;
-        return token;
-    }
-    if (c == '[' || c == ']' || c == '{' || c == '}' || c == ')') {
-        token.kind = RunsToken::Other;
-        token.end = ++pos;
-        return token;
-    }
-    ++pos;
-    while (pos < text.size() && !ReportPdfSyntax::isDelimiter(text.at(pos)))
-        ++pos;
-    token.end = pos;
-    if (c == '/') {
-        token.kind = RunsToken::Name;
-        return token;
-    }
-    bool number = false;
-    text.mid(token.start, token.end - token.start).toDouble(&number);
-    token.kind = number ? RunsToken::Number : RunsToken::Operator;
-    return token;
-}
-
-// Two-byte codes of a hex string's digits; nullopt for an odd count or another character.
-std::optional<QList<uint>> runsCodes(const QByteArray& digits)
-{
-    QByteArray hex;
-    for (const char c : digits) {
-        if (!ReportPdfSyntax::isSpace(c))
-            hex += c;
-    }
-    if (hex.size() % 4 != 0)
-        return std::nullopt;
-    QList<uint> codes;
-    for (qsizetype i = 0; i < hex.size(); i += 4) {
-        bool ok = false;
-        codes.append(hex.mid(i, 4).toUInt(&ok, 16));
-        if (!ok)
-            return std::nullopt;
-    }
-    return codes;
-}
-
-QByteArray runsNumber(double value)
-{
-    if (std::abs(value) < 0.00005)
-        return "0";
-    QByteArray text = QByteArray::number(value, 'f', 4);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text;
-}
-
 // The glyphs of one letter cluster: a base glyph and the marks drawn after it.
 struct RunsCluster
 {
@@ -134,24 +35,114 @@ QByteArray runsInvisible(const RunsCluster& cluster)
     // Marks follow the base's first letter: a mark drawn on a lam-alef stands on its lam.
     const QString text = cluster.base.left(1) + cluster.marks + cluster.base.mid(1);
     const double slot = cluster.width / double(text.size());
-    const QByteArray scaling = runsNumber(100.0 * slot / cluster.size);
+    const QByteArray scaling = ReportTextRuns::number(100.0 * slot / cluster.size);
     QByteArray out = "\n3 Tr";
     double x = cluster.lineX;
     double y = cluster.lineY;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const double slotX = cluster.x + double(text.size() - 1 - i) * slot;
         const uint code = cluster.font->invisible.value(text.at(i).unicode());
-        out += ' ' + runsNumber(slotX - x) + ' ' + runsNumber(cluster.y - y) + " Td " + scaling + " Tz <" +
-               QByteArray::number(code, 16).rightJustified(4, '0') + "> Tj";
+        out += ' ' + ReportTextRuns::number(slotX - x) + ' ' + ReportTextRuns::number(cluster.y - y) + " Td " +
+               scaling + " Tz <" + QByteArray::number(code, 16).rightJustified(4, '0') + "> Tj";
         x = slotX;
         y = cluster.y;
     }
-    out += ' ' + runsNumber(cluster.lineX - x) + ' ' + runsNumber(cluster.lineY - y) + " Td " +
-           runsNumber(cluster.scaling) + " Tz " + runsNumber(cluster.renderMode) + " Tr\n";
+    out += ' ' + ReportTextRuns::number(cluster.lineX - x) + ' ' + ReportTextRuns::number(cluster.lineY - y) + " Td " +
+           ReportTextRuns::number(cluster.scaling) + " Tz " + ReportTextRuns::number(cluster.renderMode) + " Tr\n";
     return out;
 }
 
 } // namespace
+
+// The next token of a content stream from pos; a string or name that does not end is Bad.
+QByteArray ReportTextRuns::number(double value)
+{
+    if (std::abs(value) < 0.00005)
+        return "0";
+    QByteArray text = QByteArray::number(value, 'f', 4);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
+ReportTextRuns::Token ReportTextRuns::nextToken(const QByteArray& text, qsizetype& pos)
+{
+    for (;;) {
+        while (pos < text.size() && ReportPdfSyntax::isSpace(text.at(pos)))
+            ++pos;
+        if (pos < text.size() && text.at(pos) == '%') {
+            while (pos < text.size() && text.at(pos) != '\n' && text.at(pos) != '\r')
+                ++pos;
+            continue;
+        }
+        break;
+    }
+    Token token;
+    token.start = pos;
+    if (pos >= text.size())
+        return token;
+    const char c = text.at(pos);
+    if (c == '(') {
+        const qsizetype end = ReportPdfSyntax::stringEnd(text, pos);
+        token.kind = end < 0 ? Token::Bad : Token::Literal;
+        token.end = pos = end < 0 ? text.size() : end;
+        return token;
+    }
+    if (c == '<' || c == '>') {
+        if (pos + 1 < text.size() && text.at(pos + 1) == c) {
+            token.kind = Token::Other;
+            token.end = pos += 2;
+            return token;
+        }
+        if (c == '>') {
+            token.kind = Token::Bad;
+            token.end = ++pos;
+            return token;
+        }
+        const qsizetype end = text.indexOf('>', pos);
+        token.kind = end < 0 ? Token::Bad : Token::Hex;
+        token.end = pos = end < 0 ? text.size() : end + 1;
+        return token;
+    }
+    if (c == '[' || c == ']' || c == '{' || c == '}' || c == ')') {
+        token.kind = Token::Other;
+        token.end = ++pos;
+        return token;
+    }
+    ++pos;
+    while (pos < text.size() && !ReportPdfSyntax::isDelimiter(text.at(pos)))
+        ++pos;
+    token.end = pos;
+    if (c == '/') {
+        token.kind = Token::Name;
+        return token;
+    }
+    bool number = false;
+    text.mid(token.start, token.end - token.start).toDouble(&number);
+    token.kind = number ? Token::Number : Token::Operator;
+    return token;
+}
+
+std::optional<QList<uint>> ReportTextRuns::codes(const QByteArray& digits)
+{
+    QByteArray hex;
+    for (const char c : digits) {
+        if (!ReportPdfSyntax::isSpace(c))
+            hex += c;
+    }
+    if (hex.size() % 4 != 0)
+        return std::nullopt;
+    QList<uint> codes;
+    for (qsizetype i = 0; i < hex.size(); i += 4) {
+        bool ok = false;
+        codes.append(hex.mid(i, 4).toUInt(&ok, 16));
+        if (!ok)
+            return std::nullopt;
+    }
+    return codes;
+}
 
 bool ReportTextRuns::rightToLeft(const QString& text)
 {
@@ -287,7 +278,7 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
                                                   const QHash<QByteArray, const Font*>& fonts)
 {
     QList<QPair<qsizetype, QByteArray>> insertions;
-    QList<RunsToken> operands;
+    QList<Token> operands;
     QList<QPair<double, double>> saved; // render mode and scaling of each q
     QList<bool> spans;                  // marked content; true for a span with its own text
     int textSpans = 0;
@@ -306,20 +297,21 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
         cluster.reset();
     };
     const auto number = [&](qsizetype fromEnd, bool* ok) {
-        if (operands.size() < fromEnd || operands.at(operands.size() - fromEnd).kind != RunsToken::Number) {
+        if (operands.size() < fromEnd || operands.at(operands.size() - fromEnd).kind != Token::Number) {
             *ok = false;
             return 0.0;
         }
-        const RunsToken& token = operands.at(operands.size() - fromEnd);
+        const Token& token = operands.at(operands.size() - fromEnd);
         return content.mid(token.start, token.end - token.start).toDouble(ok);
     };
     // Whether a string of the current font shows a drawn right-to-left code.
-    const auto showsLetters = [&](const RunsToken& token) {
+    const auto showsLetters = [&](const Token& token) {
         if (!font)
             return false;
-        if (token.kind != RunsToken::Hex)
+        if (token.kind != Token::Hex)
             return true;
-        const std::optional<QList<uint>> codes = runsCodes(content.mid(token.start + 1, token.end - token.start - 2));
+        const std::optional<QList<uint>> codes =
+            ReportTextRuns::codes(content.mid(token.start + 1, token.end - token.start - 2));
         if (!codes)
             return true;
         for (const uint code : *codes) {
@@ -331,12 +323,12 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
 
     qsizetype pos = 0;
     for (;;) {
-        const RunsToken token = runsNext(content, pos);
-        if (token.kind == RunsToken::End)
+        const Token token = nextToken(content, pos);
+        if (token.kind == Token::End)
             break;
-        if (token.kind == RunsToken::Bad)
+        if (token.kind == Token::Bad)
             return std::nullopt;
-        if (token.kind != RunsToken::Operator) {
+        if (token.kind != Token::Operator) {
             operands.append(token);
             continue;
         }
@@ -364,7 +356,7 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
         } else if (op == "BDC" || op == "BMC") {
             flush();
             bool ownText = false;
-            for (const RunsToken& operand : std::as_const(operands))
+            for (const Token& operand : std::as_const(operands))
                 ownText = ownText || content.mid(operand.start, operand.end - operand.start) == "/ActualText";
             spans.append(ownText);
             textSpans += ownText ? 1 : 0;
@@ -375,9 +367,9 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
         } else if (op == "Tf") {
             flush();
             size = number(1, &ok);
-            if (!ok || operands.size() < 2 || operands.at(operands.size() - 2).kind != RunsToken::Name)
+            if (!ok || operands.size() < 2 || operands.at(operands.size() - 2).kind != Token::Name)
                 return std::nullopt;
-            const RunsToken& name = operands.at(operands.size() - 2);
+            const Token& name = operands.at(operands.size() - 2);
             font = fonts.value(content.mid(name.start, name.end - name.start));
         } else if (op == "Tr") {
             renderMode = number(1, &ok);
@@ -397,21 +389,22 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
                 return std::nullopt;
         } else if (op == "TJ") {
             flush();
-            for (const RunsToken& operand : std::as_const(operands)) {
-                if ((operand.kind == RunsToken::Hex || operand.kind == RunsToken::Literal) && textSpans == 0 &&
+            for (const Token& operand : std::as_const(operands)) {
+                if ((operand.kind == Token::Hex || operand.kind == Token::Literal) && textSpans == 0 &&
                     showsLetters(operand))
                     return std::nullopt;
             }
         } else if (op == "Tj") {
             if (operands.isEmpty())
                 return std::nullopt;
-            const RunsToken& shown = operands.last();
+            const Token& shown = operands.last();
             if (textSpans > 0 || !showsLetters(shown)) {
                 flush();
             } else {
                 const std::optional<QList<uint>> codes =
-                    shown.kind == RunsToken::Hex ? runsCodes(content.mid(shown.start + 1, shown.end - shown.start - 2))
-                                                 : std::nullopt;
+                    shown.kind == Token::Hex
+                        ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
+                        : std::nullopt;
                 // Qt's writer shows one glyph at a time, placed by the Td before it.
                 if (!codes || codes->size() != 1 || !inText || !placed || size <= 0)
                     return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -21,11 +22,28 @@ namespace ReportTextRuns {
 // One font's codes of right-to-left text and the invisible codes that carry it.
 struct Font
 {
+    QHash<uint, QString> text;    // drawn code: its text in ordinary letters
     QHash<uint, QString> letters; // drawn code: its letters
     QHash<uint, double> widths;   // code: advance in thousandths of the font size
     double defaultWidth = 1000;
     QHash<char16_t, uint> invisible; // letter: its invisible code
 };
+
+// A token of a content stream: where it starts and ends.
+struct Token
+{
+    enum Kind { End, Number, Name, Hex, Literal, Operator, Other, Bad };
+    Kind kind = End;
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+// The next token of a content stream from pos; a string or name that does not end is Bad.
+Token nextToken(const QByteArray& text, qsizetype& pos);
+// Two-byte codes of a hex string's digits; nullopt for an odd count or another character.
+std::optional<QList<uint>> codes(const QByteArray& digits);
+
+// A number as content operands write it: at most four decimals, no trailing zeros.
+QByteArray number(double value);
 
 // The destinations of a ToUnicode CMap by code; nullopt when a line is not read.
 std::optional<QMap<uint, QString>> cmapEntries(const QByteArray& cmap);

@@ -173,11 +173,13 @@ QStringList arabicReportTexts()
     return texts;
 }
 
-// The text with its runs of white space as single spaces.
+// The text without the bidirectional controls and marks that pdftotext and the
+// text layer set (embeddings, isolates, U+200E and U+200F), its runs of white
+// space as single spaces.
 QString simplifiedText(const QString& text)
 {
     QString plain = text;
-    plain.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    plain.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
     return plain.simplified();
 }
 
@@ -639,6 +641,8 @@ private slots:
         fixture.acquisition.Meta.insert(QStringLiteral("TsharkVersion"), QStringLiteral("Unknown"));
         QVERIFY(fixture.report());
         const QString pdf = fixture.reportPath();
+        QFile::remove(QStringLiteral("/tmp/pdftext/ar-report.pdf"));
+        QFile::copy(pdf, QStringLiteral("/tmp/pdftext/ar-report.pdf")); // TEMP
         const QString text = allText(pdf);
 
         // Ordinary letters in logical order, whole words: the title and the

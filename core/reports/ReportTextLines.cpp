@@ -1,0 +1,662 @@
+#include "core/reports/ReportTextLines.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bidirectional classes as the logical order is found back.
+enum class LinesKind { R, L, Number, CommonSeparator, NumberSeparator, NumberTerminator, Space, Other, Isolate };
+
+LinesKind linesKind(const ReportTextLines::Unit& unit)
+{
+    if (unit.text.trimmed().isEmpty())
+        return LinesKind::Space;
+    switch (unit.text.at(0).direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+        return LinesKind::R;
+    case QChar::DirL:
+        return LinesKind::L;
+    case QChar::DirEN:
+    case QChar::DirAN:
+        return LinesKind::Number;
+    case QChar::DirCS:
+        return LinesKind::CommonSeparator;
+    case QChar::DirES:
+        return LinesKind::NumberSeparator;
+    case QChar::DirET:
+        return LinesKind::NumberTerminator;
+    default:
+        return LinesKind::Other;
+    }
+}
+
+bool linesNeutral(LinesKind kind)
+{
+    return kind != LinesKind::R && kind != LinesKind::L && kind != LinesKind::Number;
+}
+
+// A unit of the line, or an isolate (its units) standing as one.
+struct LinesItem
+{
+    LinesKind kind = LinesKind::Other;
+    ReportTextLines::Unit unit;
+    QList<ReportTextLines::Unit> isolate;
+};
+
+void linesAppendUnit(QList<ReportTextLines::Piece>& pieces, const ReportTextLines::Unit& unit, bool mirrored)
+{
+    if (unit.text.trimmed().isEmpty()) {
+        pieces.append({QLatin1Char(' '), unit.width});
+        return;
+    }
+    const double width = unit.width / double(unit.text.size());
+    for (const QChar c : unit.text)
+        pieces.append({mirrored && unit.text.size() == 1 ? c.mirroredChar() : c, width});
+}
+
+QList<ReportTextLines::Piece> linesIsolate(const QList<ReportTextLines::Unit>& units)
+{
+    // A first-strong isolate: right to left when its first strong letter is.
+    bool rightToLeft = false;
+    for (const ReportTextLines::Unit& unit : units) {
+        const LinesKind kind = linesKind(unit);
+        if (kind == LinesKind::L || kind == LinesKind::R) {
+            rightToLeft = kind == LinesKind::R;
+            break;
+        }
+    }
+    if (rightToLeft)
+        return ReportTextLines::logicalOrder(units);
+    QList<ReportTextLines::Piece> pieces;
+    for (const ReportTextLines::Unit& unit : units) {
+        if (!unit.marker)
+            linesAppendUnit(pieces, unit, false);
+    }
+    return pieces;
+}
+
+// The class poppler's reader gives a character: right to left, left to right
+// or a number, or neither.
+enum class ReaderClass { R, N, Other };
+
+ReaderClass readerClass(QChar c)
+{
+    if (c == QChar(ReportTextLines::RightToLeftMark))
+        return ReaderClass::R;
+    if (c == QChar(ReportTextLines::LeftToRightMark))
+        return ReaderClass::N;
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+        return ReaderClass::R;
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirAN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+        return ReaderClass::N;
+    default:
+        return ReaderClass::Other;
+    }
+}
+
+} // namespace
+
+QString ReportTextLines::text(const QList<Piece>& pieces)
+{
+    QString text;
+    for (const Piece& piece : pieces)
+        text += piece.c;
+    return text;
+}
+
+QList<ReportTextLines::Piece> ReportTextLines::logicalOrder(const QList<Unit>& visual)
+{
+    // Isolates: the units between two control glyphs, paired from the left.
+    QList<qsizetype> markers;
+    for (qsizetype i = 0; i < visual.size(); ++i) {
+        if (visual.at(i).marker)
+            markers.append(i);
+    }
+    const bool paired = !markers.isEmpty() && markers.size() % 2 == 0;
+    QList<LinesItem> items;
+    for (qsizetype i = 0, next = 0; i < visual.size(); ++i) {
+        if (paired && next < markers.size() && i == markers.at(next)) {
+            LinesItem item;
+            item.kind = LinesKind::Isolate;
+            item.isolate = visual.mid(i + 1, markers.at(next + 1) - i - 1);
+            items.append(item);
+            i = markers.at(next + 1);
+            next += 2;
+        } else if (!visual.at(i).marker) {
+            items.append({linesKind(visual.at(i)), visual.at(i), {}});
+        }
+    }
+    const qsizetype n = items.size();
+    const auto kind = [&items](qsizetype i) { return items.at(i).kind; };
+
+    // Levels: 1 right to left, 2 left to right, 0 not yet known.
+    QList<int> level(n, 0);
+    // Whether a letter or number reads with Latin letters before it in its run.
+    QList<bool> latin(n, false);
+    bool seenLatin = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (kind(i) == LinesKind::R) {
+            level[i] = 1;
+            seenLatin = false;
+        } else if (kind(i) == LinesKind::L) {
+            level[i] = 2;
+            latin[i] = seenLatin = true;
+        } else if (kind(i) == LinesKind::Number) {
+            level[i] = 2;
+            latin[i] = seenLatin;
+        }
+    }
+    // Separators inside a number, and its terminators ("12:00", "1,5", "50%").
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool before = i > 0 && kind(i - 1) == LinesKind::Number;
+        const bool after = i + 1 < n && kind(i + 1) == LinesKind::Number;
+        if ((kind(i) == LinesKind::CommonSeparator || kind(i) == LinesKind::NumberSeparator) && before && after)
+            level[i] = 2;
+        if (kind(i) == LinesKind::NumberTerminator && (before || after))
+            level[i] = 2;
+    }
+    const auto strong = [&](qsizetype i) { return !linesNeutral(kind(i)); };
+    const auto latinLike = [&](qsizetype i) {
+        return kind(i) == LinesKind::L || (kind(i) == LinesKind::Number && latin.at(i));
+    };
+    // Bracket pairs take one level: right to left around a right-to-left letter
+    // or a number of a right-to-left run, left to right around Latin letters
+    // that follow Latin text.
+    QList<qsizetype> open;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (kind(i) != LinesKind::Other || items.at(i).unit.text.size() != 1)
+            continue;
+        const QChar c = items.at(i).unit.text.at(0);
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            open.append(i);
+            continue;
+        }
+        if ((c != QLatin1Char(')') && c != QLatin1Char(']') && c != QLatin1Char('}')) || open.isEmpty())
+            continue;
+        const qsizetype o = open.takeLast();
+        bool right = false;
+        bool left = false;
+        for (qsizetype j = o + 1; j < i; ++j) {
+            right = right || kind(j) == LinesKind::R || (kind(j) == LinesKind::Number && !latin.at(j));
+            left = left || latinLike(j);
+        }
+        if (!right && !left)
+            continue;
+        bool leftToRight = false;
+        if (!right) {
+            qsizetype before = o - 1;
+            while (before >= 0 && !strong(before))
+                --before;
+            qsizetype after = i + 1;
+            while (after < n && !strong(after))
+                ++after;
+            leftToRight = (before >= 0 && latinLike(before)) || (after < n && kind(after) == LinesKind::L);
+        }
+        level[o] = level[i] = leftToRight ? 2 : 1;
+    }
+    // Other neutrals and isolates: left to right between two left-to-right neighbours.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (level.at(i) != 0)
+            continue;
+        qsizetype before = i - 1;
+        while (before >= 0 && level.at(before) == 0)
+            --before;
+        qsizetype after = i + 1;
+        while (after < n && level.at(after) == 0)
+            ++after;
+        const auto leftToRight = [&](qsizetype j, bool following) {
+            if (j < 0 || j >= n)
+                return false;
+            if (kind(j) == LinesKind::L)
+                return true;
+            if (kind(j) == LinesKind::Number)
+                return latin.at(j) || following;
+            return level.at(j) == 2;
+        };
+        level[i] = leftToRight(before, false) && leftToRight(after, true) ? 2 : 1;
+    }
+
+    // Read from the right: a left-to-right run keeps its order.
+    QList<Piece> pieces;
+    const auto append = [&pieces](const LinesItem& item, int itemLevel) {
+        if (item.kind == LinesKind::Isolate)
+            pieces.append(linesIsolate(item.isolate));
+        else
+            linesAppendUnit(pieces, item.unit, itemLevel == 1 && item.kind == LinesKind::Other);
+    };
+    for (qsizetype i = n - 1; i >= 0;) {
+        if (level.at(i) != 2) {
+            append(items.at(i), level.at(i));
+            --i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j >= 0 && level.at(j) == 2)
+            --j;
+        for (qsizetype k = j + 1; k <= i; ++k)
+            append(items.at(k), 2);
+        i = j;
+    }
+    return pieces;
+}
+
+QList<ReportTextLines::Piece> ReportTextLines::readerOrder(const QList<Piece>& logical, bool leftToRightPage)
+{
+    // Poppler reads a line left to right as runs of characters that are not
+    // right to left, each followed by a run, turned around, of characters that
+    // are neither left to right nor numbers; right to left, it starts at the
+    // right with the second kind. Neutrals between a run and the next one of
+    // the other kind are given a side by a mark before them.
+    QList<Piece> text;
+    const Piece leftMark{QChar(LeftToRightMark), 0};
+    const Piece rightMark{QChar(RightToLeftMark), 0};
+    std::optional<ReaderClass> previous;
+    for (qsizetype i = 0; i < logical.size();) {
+        const ReaderClass kind = readerClass(logical.at(i).c);
+        if (kind != ReaderClass::Other) {
+            text.append(logical.at(i++));
+            previous = kind;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < logical.size() && readerClass(logical.at(end).c) == ReaderClass::Other)
+            ++end;
+        const std::optional<ReaderClass> next =
+            end < logical.size() ? std::optional(readerClass(logical.at(end).c)) : std::nullopt;
+        if (!leftToRightPage && previous == ReaderClass::N && next != ReaderClass::N)
+            text.append(rightMark);
+        if (leftToRightPage && previous == ReaderClass::R && next != ReaderClass::R)
+            text.append(leftMark);
+        text.append(logical.mid(i, end - i));
+        i = end;
+    }
+
+    // Sections in reading order: a left-to-right page starts with one that is
+    // not right to left, a right-to-left page with one that is.
+    QList<QPair<bool, QList<Piece>>> sections; // turned around, pieces
+    bool turned = !leftToRightPage;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && readerClass(text.at(end).c) != (turned ? ReaderClass::N : ReaderClass::R))
+            ++end;
+        sections.append({turned, text.mid(i, end - i)});
+        i = end;
+        turned = !turned;
+    }
+    QList<Piece> placed;
+    const auto place = [&placed](const QPair<bool, QList<Piece>>& section) {
+        if (section.first) {
+            for (qsizetype k = section.second.size() - 1; k >= 0; --k)
+                placed.append(section.second.at(k));
+        } else {
+            placed.append(section.second);
+        }
+    };
+    if (leftToRightPage) {
+        for (const auto& section : std::as_const(sections))
+            place(section);
+    } else {
+        for (qsizetype s = sections.size() - 1; s >= 0; --s)
+            place(sections.at(s));
+    }
+    // Both ends of the kind the page's reading starts a line with.
+    const ReaderClass end = leftToRightPage ? ReaderClass::N : ReaderClass::R;
+    const Piece endMark = leftToRightPage ? leftMark : rightMark;
+    if (!placed.isEmpty() && readerClass(placed.first().c) != end)
+        placed.prepend(endMark);
+    if (!placed.isEmpty() && readerClass(placed.last().c) != end)
+        placed.append(endMark);
+    return placed;
+}
+
+namespace {
+
+struct LinesGlyph
+{
+    int block = 0;
+    const ReportTextRuns::Font* font = nullptr;
+    QByteArray fontName;
+    double size = 0;
+    QByteArray key; // graphics state, text matrix and size the glyph is drawn with
+    ReportTextLines::Unit unit;
+    double y = 0;
+};
+
+struct LinesBlock
+{
+    qsizetype textStart = 0; // after BT
+    qsizetype textEnd = 0;   // at ET
+    qsizetype after = 0;     // after ET
+    QByteArray matrix;       // its Tm operands
+    bool readable = true;
+};
+
+bool linesMarkOnly(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isMark(); });
+}
+
+// The units of one line, left to right, split where a gap parts two texts drawn
+// apart (cells of a row, the footer's page and its text).
+QList<QList<int>> linesSegments(QList<int> glyphs, const QList<LinesGlyph>& all)
+{
+    std::sort(glyphs.begin(), glyphs.end(),
+              [&all](int a, int b) { return all.at(a).unit.x < all.at(b).unit.x; });
+    const double size = all.at(glyphs.first()).size;
+    QList<QList<int>> segments;
+    double right = -1e18;
+    for (const int g : std::as_const(glyphs)) {
+        const ReportTextLines::Unit& unit = all.at(g).unit;
+        if (segments.isEmpty() || unit.x > right + 0.25 * size)
+            segments.append(QList<int>());
+        segments.last().append(g);
+        right = std::max(right, unit.x + unit.width);
+    }
+    return segments;
+}
+
+// Marks the zero-width glyphs of bidirectional controls: Qt draws them with the
+// space's glyph where the next glyph starts, and of blanks at one place only one
+// is a space. Markers go first among the units at their place.
+void linesMarkers(QList<int>& segment, QList<LinesGlyph>& all)
+{
+    const double tolerance = 0.02 * all.at(segment.first()).size;
+    for (qsizetype i = 0; i < segment.size();) {
+        qsizetype end = i;
+        while (end < segment.size() &&
+               std::abs(all.at(segment.at(end)).unit.x - all.at(segment.at(i)).unit.x) < tolerance)
+            ++end;
+        bool allBlank = true;
+        for (qsizetype k = i; k < end; ++k)
+            allBlank = allBlank && all.at(segment.at(k)).unit.text.trimmed().isEmpty();
+        bool spaceKept = !allBlank;
+        for (qsizetype k = i; k < end; ++k) {
+            ReportTextLines::Unit& unit = all[segment.at(k)].unit;
+            if (!unit.text.trimmed().isEmpty())
+                continue;
+            unit.marker = spaceKept;
+            spaceKept = true;
+        }
+        i = end;
+    }
+    std::stable_sort(segment.begin(), segment.end(), [&all, tolerance](int a, int b) {
+        const ReportTextLines::Unit& ua = all.at(a).unit;
+        const ReportTextLines::Unit& ub = all.at(b).unit;
+        return ua.x - (ua.marker ? tolerance : 0) < ub.x - (ub.marker ? tolerance : 0);
+    });
+}
+
+int linesDirectionCount(const QString& text)
+{
+    int count = 0;
+    for (const QChar c : text) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirL || c == QChar(ReportTextLines::LeftToRightMark))
+            ++count;
+        else if (direction == QChar::DirR || direction == QChar::DirAL ||
+                 c == QChar(ReportTextLines::RightToLeftMark))
+            --count;
+    }
+    return count;
+}
+
+} // namespace
+
+std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
+                                                   const QHash<QByteArray, const ReportTextRuns::Font*>& fonts)
+{
+    using ReportTextRuns::Token;
+    QList<LinesGlyph> glyphs;
+    QList<LinesBlock> blocks;
+    QList<Token> operands;
+    QList<QByteArray> states; // the transformations of each q
+    QByteArray state;
+    bool inText = false;
+    const ReportTextRuns::Font* font = nullptr;
+    QByteArray fontName;
+    double size = 0;
+    double scaling = 100;
+    QList<double> savedScaling;
+    double lineX = 0;
+    double lineY = 0;
+    const auto operandText = [&](qsizetype fromEnd) {
+        if (operands.size() < fromEnd)
+            return QByteArray();
+        const Token& token = operands.at(operands.size() - fromEnd);
+        return content.mid(token.start, token.end - token.start);
+    };
+    const auto number = [&](qsizetype fromEnd, bool* ok) {
+        if (operands.size() < fromEnd || operands.at(operands.size() - fromEnd).kind != Token::Number) {
+            *ok = false;
+            return 0.0;
+        }
+        return operandText(fromEnd).toDouble(ok);
+    };
+    qsizetype pos = 0;
+    for (;;) {
+        const Token token = ReportTextRuns::nextToken(content, pos);
+        if (token.kind == Token::End)
+            break;
+        if (token.kind == Token::Bad)
+            return std::nullopt;
+        if (token.kind != Token::Operator) {
+            operands.append(token);
+            continue;
+        }
+        const QByteArray op = content.mid(token.start, token.end - token.start);
+        bool ok = true;
+        if (op == "BI" || op == "ID" || op == "EI" || op == "BDC" || op == "BMC") {
+            return std::nullopt;
+        } else if (op == "q") {
+            states.append(state);
+            savedScaling.append(scaling);
+        } else if (op == "Q") {
+            if (!states.isEmpty()) {
+                state = states.takeLast();
+                scaling = savedScaling.takeLast();
+            }
+        } else if (op == "cm") {
+            for (qsizetype k = 6; k >= 1; --k)
+                state += operandText(k) + ' ';
+        } else if (op == "BT") {
+            inText = true;
+            lineX = lineY = 0;
+            blocks.append({token.end, 0, 0, "1 0 0 1 0 0", true});
+        } else if (op == "ET") {
+            inText = false;
+            if (!blocks.isEmpty()) {
+                blocks.last().textEnd = token.start;
+                blocks.last().after = token.end;
+            }
+        } else if (op == "Tf") {
+            size = number(1, &ok);
+            fontName = operandText(2);
+            font = fonts.value(fontName);
+        } else if (op == "Tz") {
+            scaling = number(1, &ok);
+        } else if (op == "Tm") {
+            if (!blocks.isEmpty()) {
+                QByteArray matrix;
+                for (qsizetype k = 6; k >= 1; --k)
+                    matrix += operandText(k) + (k > 1 ? " " : "");
+                blocks.last().matrix = matrix;
+            }
+            lineX = lineY = 0;
+        } else if (op == "Td" || op == "TD") {
+            lineX += number(2, &ok);
+            lineY += ok ? number(1, &ok) : 0;
+        } else if (op == "TJ" || op == "T*" || op == "'" || op == "\"" || op == "Tc" || op == "Tw" ||
+                   op == "Ts") {
+            if (!blocks.isEmpty())
+                blocks.last().readable = false;
+        } else if (op == "Tj") {
+            const Token shown = operands.isEmpty() ? Token() : operands.last();
+            const std::optional<QList<uint>> codes =
+                shown.kind == Token::Hex ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
+                                         : std::nullopt;
+            if (!inText || blocks.isEmpty() || !font || !codes || codes->size() != 1 || size <= 0) {
+                if (!blocks.isEmpty())
+                    blocks.last().readable = false;
+            } else {
+                const uint code = codes->first();
+                const double width = font->widths.value(code, font->defaultWidth) * size / 1000 * scaling / 100;
+                const QString text = font->text.value(code);
+                LinesGlyph* previous = glyphs.isEmpty() ? nullptr : &glyphs.last();
+                if (width <= 0 && linesMarkOnly(text) && previous && previous->block == blocks.size() - 1) {
+                    previous->unit.text += text;
+                } else {
+                    LinesGlyph glyph;
+                    glyph.block = int(blocks.size() - 1);
+                    glyph.font = font;
+                    glyph.fontName = fontName;
+                    glyph.size = size;
+                    glyph.key = state + '|' + blocks.last().matrix + '|' + QByteArray::number(size);
+                    glyph.unit = {text, lineX, width, false};
+                    glyph.y = lineY;
+                    glyphs.append(glyph);
+                }
+            }
+        }
+        if (!ok)
+            return std::nullopt;
+        operands.clear();
+    }
+
+    // Lines: glyphs drawn alike on one baseline.
+    QMap<QPair<QByteArray, qint64>, QList<int>> lines;
+    int count = 0;
+    for (int g = 0; g < glyphs.size(); ++g) {
+        const LinesGlyph& glyph = glyphs.at(g);
+        lines[{glyph.key, qRound64(glyph.y / (0.05 * glyph.size))}].append(g);
+        count += linesDirectionCount(glyph.unit.text);
+    }
+    QList<QList<int>> segments;
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        for (QList<int>& segment : linesSegments(it.value(), glyphs)) {
+            bool rightToLeft = false;
+            for (const int g : std::as_const(segment))
+                rightToLeft = rightToLeft || ReportTextRuns::rightToLeft(glyphs.at(g).unit.text.left(1));
+            if (!rightToLeft)
+                continue;
+            linesMarkers(segment, glyphs);
+            segments.append(segment);
+        }
+    }
+    // A block in two segments, or one this does not read, leaves its segments as drawn.
+    QHash<int, int> segmentOfBlock;
+    QSet<int> shared;
+    for (int s = 0; s < segments.size(); ++s) {
+        for (const int g : std::as_const(segments.at(s))) {
+            const int block = glyphs.at(g).block;
+            if (segmentOfBlock.contains(block) && segmentOfBlock.value(block) != s)
+                shared.insert(block);
+            segmentOfBlock.insert(block, s);
+        }
+    }
+
+    struct Placed
+    {
+        QList<int> segment;
+        QList<Piece> logical;
+    };
+    QList<Placed> placedLines;
+    for (const QList<int>& segment : std::as_const(segments)) {
+        bool usable = true;
+        QList<Unit> units;
+        for (const int g : segment) {
+            const LinesBlock& block = blocks.at(glyphs.at(g).block);
+            usable = usable && block.readable && block.after > 0 && !shared.contains(glyphs.at(g).block);
+            units.append(glyphs.at(g).unit);
+        }
+        if (!usable)
+            continue;
+        QList<Piece> logical = logicalOrder(units);
+        while (!logical.isEmpty() && logical.first().c.isSpace())
+            logical.removeFirst();
+        while (!logical.isEmpty() && logical.last().c.isSpace())
+            logical.removeLast();
+        if (!logical.isEmpty())
+            placedLines.append({segment, logical});
+    }
+    if (placedLines.isEmpty())
+        return content;
+
+    // The page reads left to right when it has at least as many left-to-right
+    // letters as right-to-left ones; the marks of each reading keep it.
+    const bool leftToRightPage = count >= 0;
+    QList<QPair<qsizetype, QByteArray>> insertions;
+    for (const Placed& line : std::as_const(placedLines)) {
+        const QList<Piece> order = readerOrder(line.logical, leftToRightPage);
+        // The invisible text in a font of the line that has a code for each character.
+        const LinesGlyph* carrier = nullptr;
+        for (const int g : line.segment) {
+            const ReportTextRuns::Font* candidate = glyphs.at(g).font;
+            const bool covers = std::all_of(order.cbegin(), order.cend(), [candidate](const Piece& piece) {
+                return piece.c.isSpace() || candidate->invisible.contains(piece.c.unicode());
+            });
+            if (covers) {
+                carrier = &glyphs.at(g);
+                break;
+            }
+        }
+        if (!carrier)
+            continue;
+        double left = 1e18;
+        int lastBlock = 0;
+        QSet<int> lineBlocks;
+        for (const int g : line.segment) {
+            left = std::min(left, glyphs.at(g).unit.x);
+            lastBlock = std::max(lastBlock, glyphs.at(g).block);
+            lineBlocks.insert(glyphs.at(g).block);
+        }
+        for (const int block : std::as_const(lineBlocks)) {
+            insertions.append({blocks.at(block).textStart, "\n/Span << /ActualText <FEFF> >> BDC"});
+            insertions.append({blocks.at(block).textEnd, "EMC\n"});
+        }
+        const double markWidth = 0.02 * carrier->size;
+        QByteArray text = "\nq BT\n" + carrier->fontName + ' ' + ReportTextRuns::number(carrier->size) + " Tf " +
+                          blocks.at(carrier->block).matrix + " Tm 3 Tr";
+        double x = 0;
+        double at = left;
+        bool first = true;
+        for (const Piece& piece : order) {
+            const double width = piece.width > 0 ? piece.width : markWidth;
+            if (!piece.c.isSpace()) {
+                text += ' ' + ReportTextRuns::number(at - x) + ' ' + ReportTextRuns::number(first ? carrier->y : 0) +
+                        " Td " +
+                        ReportTextRuns::number(100.0 * width / carrier->size) + " Tz <" +
+                        QByteArray::number(carrier->font->invisible.value(piece.c.unicode()), 16).rightJustified(4, '0') +
+                        "> Tj";
+                x = at;
+                first = false;
+            }
+            at += width;
+        }
+        text += "\nET Q\n";
+        insertions.append({blocks.at(lastBlock).after, text});
+    }
+    std::stable_sort(insertions.begin(), insertions.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QByteArray out;
+    out.reserve(content.size() * 2);
+    qsizetype from = 0;
+    for (const auto& [at, text] : std::as_const(insertions)) {
+        out += content.mid(from, at - from);
+        out += text;
+        from = at;
+    }
+    out += content.mid(from);
+    return out;
+}
