@@ -1,5 +1,6 @@
 #include "core/reports/ReportTextLines.h"
 
+#include <QDebug>
 #include <QMap>
 #include <QSet>
 
@@ -48,28 +49,41 @@ struct LinesItem
     QList<ReportTextLines::Unit> isolate;
 };
 
-void linesAppendUnit(QList<ReportTextLines::Piece>& pieces, const ReportTextLines::Unit& unit, bool mirrored)
+// The unit's characters at a level: right to left mirrors a neutral's.
+void linesAppendUnit(QList<ReportTextLines::Piece>& pieces, const ReportTextLines::Unit& unit, bool rightToLeft)
 {
     if (unit.text.trimmed().isEmpty()) {
-        pieces.append({QLatin1Char(' '), unit.width});
+        pieces.append({QLatin1Char(' '), unit.width, rightToLeft});
         return;
     }
+    const bool mirrored = rightToLeft && unit.text.size() == 1 && linesKind(unit) == LinesKind::Other;
     const double width = unit.width / double(unit.text.size());
     for (const QChar c : unit.text)
-        pieces.append({mirrored && unit.text.size() == 1 ? c.mirroredChar() : c, width});
+        pieces.append({mirrored ? c.mirroredChar() : c, width, rightToLeft});
 }
 
 QList<ReportTextLines::Piece> linesIsolate(const QList<ReportTextLines::Unit>& units)
 {
-    // A first-strong isolate: right to left when its first strong letter is.
-    bool rightToLeft = false;
+    // A first-strong isolate: right to left when its first strong letter is,
+    // which stands at its right then, else at its left; where both could be,
+    // the direction of most of its letters.
+    std::optional<LinesKind> leftmost;
+    LinesKind rightmost = LinesKind::Other;
+    int balance = 0;
     for (const ReportTextLines::Unit& unit : units) {
         const LinesKind kind = linesKind(unit);
-        if (kind == LinesKind::L || kind == LinesKind::R) {
-            rightToLeft = kind == LinesKind::R;
-            break;
-        }
+        if (kind != LinesKind::L && kind != LinesKind::R)
+            continue;
+        if (!leftmost)
+            leftmost = kind;
+        rightmost = kind;
+        balance += kind == LinesKind::L ? 1 : -1;
     }
+    bool rightToLeft = rightmost == LinesKind::R && balance < 0;
+    if (leftmost == LinesKind::R && rightmost == LinesKind::R)
+        rightToLeft = true;
+    else if (leftmost == LinesKind::L && rightmost == LinesKind::L)
+        rightToLeft = false;
     if (rightToLeft)
         return ReportTextLines::logicalOrder(units);
     QList<ReportTextLines::Piece> pieces;
@@ -234,7 +248,7 @@ QList<ReportTextLines::Piece> ReportTextLines::logicalOrder(const QList<Unit>& v
         if (item.kind == LinesKind::Isolate)
             pieces.append(linesIsolate(item.isolate));
         else
-            linesAppendUnit(pieces, item.unit, itemLevel == 1 && item.kind == LinesKind::Other);
+            linesAppendUnit(pieces, item.unit, itemLevel == 1);
     };
     for (qsizetype i = n - 1; i >= 0;) {
         if (level.at(i) != 2) {
@@ -260,8 +274,8 @@ QList<ReportTextLines::Piece> ReportTextLines::readerOrder(const QList<Piece>& l
     // right with the second kind. Neutrals between a run and the next one of
     // the other kind are given a side by a mark before them.
     QList<Piece> text;
-    const Piece leftMark{QChar(LeftToRightMark), 0};
-    const Piece rightMark{QChar(RightToLeftMark), 0};
+    const Piece leftMark{QChar(LeftToRightMark), 0, false};
+    const Piece rightMark{QChar(RightToLeftMark), 0, true};
     std::optional<ReaderClass> previous;
     for (qsizetype i = 0; i < logical.size();) {
         const ReaderClass kind = readerClass(logical.at(i).c);
@@ -275,11 +289,16 @@ QList<ReportTextLines::Piece> ReportTextLines::readerOrder(const QList<Piece>& l
             ++end;
         const std::optional<ReaderClass> next =
             end < logical.size() ? std::optional(readerClass(logical.at(end).c)) : std::nullopt;
-        if (!leftToRightPage && previous == ReaderClass::N && next != ReaderClass::N)
-            text.append(rightMark);
-        if (leftToRightPage && previous == ReaderClass::R && next != ReaderClass::R)
-            text.append(leftMark);
+        // The neutrals go with the run of their own direction, so that they
+        // stay where they are drawn: the mark before them or after them.
+        const bool rightToLeft = logical.at(i).rightToLeft;
+        const bool between = leftToRightPage ? previous == ReaderClass::R && next != ReaderClass::R
+                                             : previous == ReaderClass::N && next != ReaderClass::N;
+        if (between && rightToLeft == !leftToRightPage)
+            text.append(rightToLeft ? rightMark : leftMark);
         text.append(logical.mid(i, end - i));
+        if (between && rightToLeft != !leftToRightPage)
+            text.append(rightToLeft ? rightMark : leftMark);
         i = end;
     }
 
@@ -323,14 +342,30 @@ QList<ReportTextLines::Piece> ReportTextLines::readerOrder(const QList<Piece>& l
 
 namespace {
 
+// A transformation of PDF: [x y 1] times the matrix.
+struct LinesMatrix
+{
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    LinesMatrix then(const LinesMatrix& m) const
+    {
+        return {a * m.a + b * m.c, a * m.b + b * m.d,       c * m.a + d * m.c,
+                c * m.b + d * m.d, e * m.a + f * m.c + m.e, e * m.b + f * m.d + m.f};
+    }
+};
+
+// A glyph placed on the page: units, sizes and places in the page's space.
 struct LinesGlyph
 {
     int block = 0;
     const ReportTextRuns::Font* font = nullptr;
     QByteArray fontName;
-    double size = 0;
-    QByteArray key; // graphics state, text matrix and size the glyph is drawn with
+    double fontSize = 0; // as the text is set
+    double size = 0;     // on the page
+    QByteArray key;      // the scale and size the glyph is drawn with
     ReportTextLines::Unit unit;
+    QByteArray id; // font and code
+    QString base;  // the base glyph's letters, and the marks drawn on it
+    QString marks;
     double y = 0;
 };
 
@@ -340,6 +375,7 @@ struct LinesBlock
     qsizetype textEnd = 0;   // at ET
     qsizetype after = 0;     // after ET
     QByteArray matrix;       // its Tm operands
+    LinesMatrix place;       // from its text space to the page's
     bool readable = true;
 };
 
@@ -352,8 +388,7 @@ bool linesMarkOnly(const QString& text)
 // apart (cells of a row, the footer's page and its text).
 QList<QList<int>> linesSegments(QList<int> glyphs, const QList<LinesGlyph>& all)
 {
-    std::sort(glyphs.begin(), glyphs.end(),
-              [&all](int a, int b) { return all.at(a).unit.x < all.at(b).unit.x; });
+    std::sort(glyphs.begin(), glyphs.end(), [&all](int a, int b) { return all.at(a).unit.x < all.at(b).unit.x; });
     const double size = all.at(glyphs.first()).size;
     QList<QList<int>> segments;
     double right = -1e18;
@@ -367,10 +402,11 @@ QList<QList<int>> linesSegments(QList<int> glyphs, const QList<LinesGlyph>& all)
     return segments;
 }
 
-// Marks the zero-width glyphs of bidirectional controls: Qt draws them with the
-// space's glyph where the next glyph starts, and of blanks at one place only one
-// is a space. Markers go first among the units at their place.
-void linesMarkers(QList<int>& segment, QList<LinesGlyph>& all)
+// Marks the zero-width glyphs of bidirectional controls: Qt draws them with a
+// blank glyph where the next glyph starts, and of blanks at one place only one
+// is a space. Blank glyphs that are spaces, another glyph following where they
+// end, are noted.
+void linesMarkers(const QList<int>& segment, QList<LinesGlyph>& all, QSet<QByteArray>& spaces)
 {
     const double tolerance = 0.02 * all.at(segment.first()).size;
     for (qsizetype i = 0; i < segment.size();) {
@@ -383,19 +419,72 @@ void linesMarkers(QList<int>& segment, QList<LinesGlyph>& all)
             allBlank = allBlank && all.at(segment.at(k)).unit.text.trimmed().isEmpty();
         bool spaceKept = !allBlank;
         for (qsizetype k = i; k < end; ++k) {
-            ReportTextLines::Unit& unit = all[segment.at(k)].unit;
-            if (!unit.text.trimmed().isEmpty())
+            LinesGlyph& glyph = all[segment.at(k)];
+            if (!glyph.unit.text.trimmed().isEmpty())
                 continue;
-            unit.marker = spaceKept;
+            glyph.unit.marker = spaceKept;
             spaceKept = true;
+            if (glyph.unit.marker)
+                continue;
+            const double next = glyph.unit.x + glyph.unit.width;
+            for (qsizetype k2 = end; k2 < segment.size() && all.at(segment.at(k2)).unit.x < next + tolerance; ++k2) {
+                if (std::abs(all.at(segment.at(k2)).unit.x - next) < tolerance)
+                    spaces.insert(glyph.id);
+            }
         }
         i = end;
     }
+}
+
+// A blank glyph at an end of the line is a control's unless the page draws
+// spaces with it; markers go first among the units at their place.
+void linesEndMarkers(QList<int>& segment, QList<LinesGlyph>& all, const QSet<QByteArray>& spaces)
+{
+    for (const int end : {segment.first(), segment.last()}) {
+        LinesGlyph& glyph = all[end];
+        if (glyph.unit.text.trimmed().isEmpty() && !spaces.contains(glyph.id))
+            glyph.unit.marker = true;
+    }
+    const double tolerance = 0.02 * all.at(segment.first()).size;
     std::stable_sort(segment.begin(), segment.end(), [&all, tolerance](int a, int b) {
         const ReportTextLines::Unit& ua = all.at(a).unit;
         const ReportTextLines::Unit& ub = all.at(b).unit;
         return ua.x - (ua.marker ? tolerance : 0) < ub.x - (ub.marker ? tolerance : 0);
     });
+}
+
+// A line of left-to-right letters in a right-to-left paragraph: the neutrals
+// at its right end come first, those at its left end last, mirrored; nullopt
+// when it has none.
+std::optional<QList<ReportTextLines::Piece>> linesEndNeutrals(const QList<ReportTextLines::Unit>& units)
+{
+    const auto neutral = [](const ReportTextLines::Unit& unit) {
+        const LinesKind kind = linesKind(unit);
+        return kind != LinesKind::L && kind != LinesKind::R && kind != LinesKind::Number;
+    };
+    qsizetype first = 0;
+    while (first < units.size() && neutral(units.at(first)))
+        ++first;
+    qsizetype last = units.size();
+    while (last > first && neutral(units.at(last - 1)))
+        --last;
+    const auto blank = [](const ReportTextLines::Unit& unit) { return unit.text.trimmed().isEmpty(); };
+    const bool ends = std::any_of(units.cbegin(), units.cbegin() + first, [&](const auto& u) { return !blank(u); }) ||
+                      std::any_of(units.cbegin() + last, units.cend(), [&](const auto& u) { return !blank(u); });
+    if (!ends || first == last)
+        return std::nullopt;
+    QList<ReportTextLines::Piece> pieces;
+    for (qsizetype i = units.size() - 1; i >= last; --i)
+        linesAppendUnit(pieces, units.at(i), true);
+    for (qsizetype i = first; i < last; ++i)
+        linesAppendUnit(pieces, units.at(i), false);
+    for (qsizetype i = first - 1; i >= 0; --i)
+        linesAppendUnit(pieces, units.at(i), true);
+    while (!pieces.isEmpty() && pieces.first().c.isSpace())
+        pieces.removeFirst();
+    while (!pieces.isEmpty() && pieces.last().c.isSpace())
+        pieces.removeLast();
+    return pieces;
 }
 
 int linesDirectionCount(const QString& text)
@@ -405,8 +494,7 @@ int linesDirectionCount(const QString& text)
         const QChar::Direction direction = c.direction();
         if (direction == QChar::DirL || c == QChar(ReportTextLines::LeftToRightMark))
             ++count;
-        else if (direction == QChar::DirR || direction == QChar::DirAL ||
-                 c == QChar(ReportTextLines::RightToLeftMark))
+        else if (direction == QChar::DirR || direction == QChar::DirAL || c == QChar(ReportTextLines::RightToLeftMark))
             --count;
     }
     return count;
@@ -421,8 +509,8 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
     QList<LinesGlyph> glyphs;
     QList<LinesBlock> blocks;
     QList<Token> operands;
-    QList<QByteArray> states; // the transformations of each q
-    QByteArray state;
+    QList<LinesMatrix> states; // the transformation at each q
+    LinesMatrix state;
     bool inText = false;
     const ReportTextRuns::Font* font = nullptr;
     QByteArray fontName;
@@ -468,12 +556,18 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
                 scaling = savedScaling.takeLast();
             }
         } else if (op == "cm") {
-            for (qsizetype k = 6; k >= 1; --k)
-                state += operandText(k) + ' ';
+            LinesMatrix m;
+            m.a = number(6, &ok);
+            m.b = ok ? number(5, &ok) : 0;
+            m.c = ok ? number(4, &ok) : 0;
+            m.d = ok ? number(3, &ok) : 0;
+            m.e = ok ? number(2, &ok) : 0;
+            m.f = ok ? number(1, &ok) : 0;
+            state = m.then(state);
         } else if (op == "BT") {
             inText = true;
             lineX = lineY = 0;
-            blocks.append({token.end, 0, 0, "1 0 0 1 0 0", true});
+            blocks.append({token.end, 0, 0, "1 0 0 1 0 0", state, true});
         } else if (op == "ET") {
             inText = false;
             if (!blocks.isEmpty()) {
@@ -487,26 +581,37 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
         } else if (op == "Tz") {
             scaling = number(1, &ok);
         } else if (op == "Tm") {
+            LinesMatrix m;
+            m.a = number(6, &ok);
+            m.b = ok ? number(5, &ok) : 0;
+            m.c = ok ? number(4, &ok) : 0;
+            m.d = ok ? number(3, &ok) : 0;
+            m.e = ok ? number(2, &ok) : 0;
+            m.f = ok ? number(1, &ok) : 0;
             if (!blocks.isEmpty()) {
                 QByteArray matrix;
                 for (qsizetype k = 6; k >= 1; --k)
                     matrix += operandText(k) + (k > 1 ? " " : "");
                 blocks.last().matrix = matrix;
+                blocks.last().place = m.then(state);
             }
             lineX = lineY = 0;
         } else if (op == "Td" || op == "TD") {
             lineX += number(2, &ok);
             lineY += ok ? number(1, &ok) : 0;
-        } else if (op == "TJ" || op == "T*" || op == "'" || op == "\"" || op == "Tc" || op == "Tw" ||
-                   op == "Ts") {
+        } else if (op == "TJ" || op == "T*" || op == "'" || op == "\"" || op == "Tc" || op == "Tw" || op == "Ts") {
             if (!blocks.isEmpty())
                 blocks.last().readable = false;
         } else if (op == "Tj") {
             const Token shown = operands.isEmpty() ? Token() : operands.last();
             const std::optional<QList<uint>> codes =
-                shown.kind == Token::Hex ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
-                                         : std::nullopt;
-            if (!inText || blocks.isEmpty() || !font || !codes || codes->size() != 1 || size <= 0) {
+                shown.kind == Token::Hex
+                    ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
+                    : std::nullopt;
+            const LinesMatrix place = blocks.isEmpty() ? LinesMatrix() : blocks.last().place;
+            // Glyphs set upright and not mirrored only.
+            const bool upright = place.a > 0 && place.b == 0 && place.c == 0 && place.d != 0;
+            if (!inText || blocks.isEmpty() || !font || !codes || codes->size() != 1 || size <= 0 || !upright) {
                 if (!blocks.isEmpty())
                     blocks.last().readable = false;
             } else {
@@ -515,16 +620,22 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
                 const QString text = font->text.value(code);
                 LinesGlyph* previous = glyphs.isEmpty() ? nullptr : &glyphs.last();
                 if (width <= 0 && linesMarkOnly(text) && previous && previous->block == blocks.size() - 1) {
-                    previous->unit.text += text;
+                    // A mark drawn on a lam-alef stands on its lam.
+                    previous->marks += text;
+                    previous->unit.text = previous->base.left(1) + previous->marks + previous->base.mid(1);
                 } else {
                     LinesGlyph glyph;
                     glyph.block = int(blocks.size() - 1);
                     glyph.font = font;
                     glyph.fontName = fontName;
-                    glyph.size = size;
-                    glyph.key = state + '|' + blocks.last().matrix + '|' + QByteArray::number(size);
-                    glyph.unit = {text, lineX, width, false};
-                    glyph.y = lineY;
+                    glyph.id = fontName + ' ' + QByteArray::number(code);
+                    glyph.fontSize = size;
+                    glyph.size = size * std::abs(place.d);
+                    glyph.key = QByteArray::number(place.a, 'g', 6) + ' ' + QByteArray::number(place.d, 'g', 6) + ' ' +
+                                QByteArray::number(size);
+                    glyph.unit = {text, lineX * place.a + place.e, width * place.a, false};
+                    glyph.base = text;
+                    glyph.y = lineY * place.d + place.f;
                     glyphs.append(glyph);
                 }
             }
@@ -543,17 +654,13 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
         count += linesDirectionCount(glyph.unit.text);
     }
     QList<QList<int>> segments;
-    for (auto it = lines.begin(); it != lines.end(); ++it) {
-        for (QList<int>& segment : linesSegments(it.value(), glyphs)) {
-            bool rightToLeft = false;
-            for (const int g : std::as_const(segment))
-                rightToLeft = rightToLeft || ReportTextRuns::rightToLeft(glyphs.at(g).unit.text.left(1));
-            if (!rightToLeft)
-                continue;
-            linesMarkers(segment, glyphs);
-            segments.append(segment);
-        }
-    }
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        segments.append(linesSegments(it.value(), glyphs));
+    QSet<QByteArray> spaceGlyphs;
+    for (const QList<int>& segment : std::as_const(segments))
+        linesMarkers(segment, glyphs, spaceGlyphs);
+    for (QList<int>& segment : segments)
+        linesEndMarkers(segment, glyphs, spaceGlyphs);
     // A block in two segments, or one this does not read, leaves its segments as drawn.
     QHash<int, int> segmentOfBlock;
     QSet<int> shared;
@@ -570,15 +677,82 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
     {
         QList<int> segment;
         QList<Piece> logical;
+        QByteArray carrier; // the font of its invisible text
     };
+    // In the order drawn: an isolate that a line leaves open at its end (its
+    // left) goes on at the start (the right) of the next line of the text.
+    const auto firstBlock = [&glyphs](const QList<int>& segment) {
+        int first = glyphs.at(segment.first()).block;
+        for (const int g : segment)
+            first = std::min(first, glyphs.at(g).block);
+        return first;
+    };
+    std::sort(segments.begin(), segments.end(),
+              [&](const QList<int>& a, const QList<int>& b) { return firstBlock(a) < firstBlock(b); });
+    struct OpenIsolate
+    {
+        QByteArray key;
+        double y = 0;
+        double left = 0;
+        double right = 0;
+    };
+    std::optional<OpenIsolate> open;
     QList<Placed> placedLines;
     for (const QList<int>& segment : std::as_const(segments)) {
         bool usable = true;
         QList<Unit> units;
+        double left = 1e18;
+        double right = -1e18;
+        int markers = 0;
         for (const int g : segment) {
             const LinesBlock& block = blocks.at(glyphs.at(g).block);
             usable = usable && block.readable && block.after > 0 && !shared.contains(glyphs.at(g).block);
-            units.append(glyphs.at(g).unit);
+            const Unit& unit = glyphs.at(g).unit;
+            units.append(unit);
+            left = std::min(left, unit.x);
+            right = std::max(right, unit.x + unit.width);
+            markers += unit.marker ? 1 : 0;
+        }
+        const LinesGlyph& first = glyphs.at(segment.first());
+        if (qEnvironmentVariableIsSet("LINES_DEBUG")) {
+            QString v;
+            for (const Unit& u : units)
+                v += u.marker ? QStringLiteral("|") : u.text;
+            qDebug() << "SEG" << usable << markers << first.key << first.y << v;
+        }
+        const bool continued = open && open->key == first.key && open->y != first.y &&
+                               std::abs(open->y - first.y) < 1.6 * first.size && open->left < right &&
+                               left < open->right;
+        // A line with right-to-left letters, or with an isolate in it, is
+        // placed; a line wholly inside an open isolate carries it on.
+        bool rightToLeft = false;
+        for (const int g : segment)
+            rightToLeft = rightToLeft || ReportTextRuns::rightToLeft(glyphs.at(g).unit.text.left(1));
+        if (!rightToLeft && markers == 0) {
+            // Inside an open isolate it carries on; else a left-to-right run,
+            // with the neutrals at its ends read right to left (a label's colon).
+            if (continued) {
+                open->y = first.y;
+                continue;
+            }
+            const std::optional<QList<Piece>> logical = usable ? linesEndNeutrals(units) : std::nullopt;
+            if (logical)
+                placedLines.append({segment, *logical, QByteArray()});
+            continue;
+        }
+        if (continued) {
+            units.append({QString(), right, 0, true});
+            open.reset();
+        }
+        if ((markers + (continued ? 1 : 0)) % 2 == 1) {
+            // An isolate closed at the line's right end (a blank there is the
+            // closing control: a paragraph of one line), or else left open at its left.
+            if (!continued && units.last().text.trimmed().isEmpty() && !units.last().marker) {
+                units.last().marker = true;
+            } else {
+                units.prepend({QString(), left, 0, true});
+                open = OpenIsolate{first.key, first.y, left, right};
+            }
         }
         if (!usable)
             continue;
@@ -588,31 +762,72 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
         while (!logical.isEmpty() && logical.last().c.isSpace())
             logical.removeLast();
         if (!logical.isEmpty())
-            placedLines.append({segment, logical});
+            placedLines.append({segment, logical, QByteArray()});
+    }
+    // The invisible text in a font of the page that has a code for each
+    // character and mark, the line's own where it has one.
+    QList<QByteArray> fontNames = fonts.keys();
+    std::sort(fontNames.begin(), fontNames.end());
+    for (qsizetype index = placedLines.size() - 1; index >= 0; --index) {
+        Placed& line = placedLines[index];
+        const auto covers = [&line](const ReportTextRuns::Font* candidate) {
+            return candidate && candidate->invisible.contains(LeftToRightMark) &&
+                   candidate->invisible.contains(RightToLeftMark) &&
+                   std::all_of(line.logical.cbegin(), line.logical.cend(), [candidate](const Piece& piece) {
+                       return piece.c.isSpace() || candidate->invisible.contains(piece.c.unicode());
+                   });
+        };
+        for (const int g : line.segment) {
+            if (line.carrier.isEmpty() && covers(glyphs.at(g).font))
+                line.carrier = glyphs.at(g).fontName;
+        }
+        for (const QByteArray& name : std::as_const(fontNames)) {
+            if (line.carrier.isEmpty() && covers(fonts.value(name)))
+                line.carrier = name;
+        }
+        if (line.carrier.isEmpty())
+            placedLines.removeAt(index);
     }
     if (placedLines.isEmpty())
         return content;
 
     // The page reads left to right when it has at least as many left-to-right
     // letters as right-to-left ones; the marks of each reading keep it.
-    const bool leftToRightPage = count >= 0;
-    QList<QPair<qsizetype, QByteArray>> insertions;
-    for (const Placed& line : std::as_const(placedLines)) {
-        const QList<Piece> order = readerOrder(line.logical, leftToRightPage);
-        // The invisible text in a font of the line that has a code for each character.
-        const LinesGlyph* carrier = nullptr;
-        for (const int g : line.segment) {
-            const ReportTextRuns::Font* candidate = glyphs.at(g).font;
-            const bool covers = std::all_of(order.cbegin(), order.cend(), [candidate](const Piece& piece) {
-                return piece.c.isSpace() || candidate->invisible.contains(piece.c.unicode());
-            });
-            if (covers) {
-                carrier = &glyphs.at(g);
-                break;
-            }
+    // Poppler reads the page left to right when it has at least as many
+    // left-to-right letters as right-to-left ones, the marks counted: the
+    // reading whose marks keep it, else the first with marks that tip it.
+    const auto orders = [&placedLines](bool leftToRightPage, int* marks) {
+        QList<QList<Piece>> all;
+        *marks = 0;
+        for (const Placed& line : std::as_const(placedLines)) {
+            all.append(readerOrder(line.logical, leftToRightPage));
+            *marks += linesDirectionCount(text(all.last()));
         }
-        if (!carrier)
-            continue;
+        return all;
+    };
+    int marks = 0;
+    bool leftToRightPage = count >= 0;
+    QList<QList<Piece>> placedOrders = orders(leftToRightPage, &marks);
+    if ((count + marks >= 0) != leftToRightPage) {
+        int otherMarks = 0;
+        QList<QList<Piece>> other = orders(!leftToRightPage, &otherMarks);
+        if ((count + otherMarks >= 0) == !leftToRightPage) {
+            leftToRightPage = !leftToRightPage;
+            placedOrders = other;
+        } else if (!placedOrders.isEmpty()) {
+            QList<Piece>& first = placedOrders.first();
+            if (leftToRightPage)
+                first.insert(0, -(count + marks), Piece{QChar(LeftToRightMark), 0, false});
+            else
+                first.append(QList<Piece>(count + marks + 1, Piece{QChar(RightToLeftMark), 0, true}));
+        }
+    }
+    QList<QPair<qsizetype, QByteArray>> insertions;
+    for (qsizetype index = 0; index < placedLines.size(); ++index) {
+        const Placed& line = placedLines.at(index);
+        const QList<Piece>& order = placedOrders.at(index);
+        const LinesGlyph* carrier = &glyphs.at(line.segment.first());
+        const ReportTextRuns::Font* carrierFont = fonts.value(line.carrier);
         double left = 1e18;
         int lastBlock = 0;
         QSet<int> lineBlocks;
@@ -625,21 +840,25 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
             insertions.append({blocks.at(block).textStart, "\n/Span << /ActualText <FEFF> >> BDC"});
             insertions.append({blocks.at(block).textEnd, "EMC\n"});
         }
+        // Placed in the text space of the line's last block, after which it is drawn.
+        const LinesBlock& host = blocks.at(lastBlock);
+        const LinesMatrix& place = host.place;
         const double markWidth = 0.02 * carrier->size;
-        QByteArray text = "\nq BT\n" + carrier->fontName + ' ' + ReportTextRuns::number(carrier->size) + " Tf " +
-                          blocks.at(carrier->block).matrix + " Tm 3 Tr";
+        QByteArray text = "\nq BT\n" + line.carrier + ' ' + ReportTextRuns::number(carrier->fontSize) + " Tf " +
+                          host.matrix + " Tm 3 Tr";
+        const double y = (carrier->y - place.f) / place.d;
         double x = 0;
         double at = left;
         bool first = true;
         for (const Piece& piece : order) {
             const double width = piece.width > 0 ? piece.width : markWidth;
             if (!piece.c.isSpace()) {
-                text += ' ' + ReportTextRuns::number(at - x) + ' ' + ReportTextRuns::number(first ? carrier->y : 0) +
-                        " Td " +
-                        ReportTextRuns::number(100.0 * width / carrier->size) + " Tz <" +
-                        QByteArray::number(carrier->font->invisible.value(piece.c.unicode()), 16).rightJustified(4, '0') +
+                const double textX = (at - place.e) / place.a;
+                text += ' ' + ReportTextRuns::number(textX - x) + ' ' + ReportTextRuns::number(first ? y : 0) + " Td " +
+                        ReportTextRuns::number(100.0 * width / place.a / carrier->fontSize) + " Tz <" +
+                        QByteArray::number(carrierFont->invisible.value(piece.c.unicode()), 16).rightJustified(4, '0') +
                         "> Tj";
-                x = at;
+                x = textX;
                 first = false;
             }
             at += width;

@@ -39,6 +39,7 @@ struct Piece
 {
     QChar c;
     double width = 0;
+    bool rightToLeft = false; // read at a right-to-left level
 };
 
 // The logical text of a line of a right-to-left paragraph from its units, left to right.

@@ -48,7 +48,8 @@ struct Word
     double y = 0;
 };
 
-// The words of a page as pdftotext -bbox places them.
+// The words of a page as pdftotext -bbox places them, without the direction
+// marks the text layer sets at the ends of a line's runs.
 QList<Word> words(const QString& pdf, int page)
 {
     static const QRegularExpression word(QStringLiteral(
@@ -59,8 +60,9 @@ QList<Word> words(const QString& pdf, int page)
                                            QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        found.append({match.captured(4), match.captured(1).toDouble(), match.captured(3).toDouble(),
-                      match.captured(2).toDouble()});
+        QString text = match.captured(4);
+        text.remove(QChar(0x200E)).remove(QChar(0x200F));
+        found.append({text, match.captured(1).toDouble(), match.captured(3).toDouble(), match.captured(2).toDouble()});
     }
     return found;
 }
@@ -558,6 +560,8 @@ private slots:
                                                  Enums::EvidenceType::FileDownload, {}, &package, false, {}, QString(),
                                                  ReportCustomization(), std::nullopt, context));
 
+        QFile::remove(QStringLiteral("/tmp/pdftext/ar-local.pdf"));
+        QFile::copy(pdf, QStringLiteral("/tmp/pdftext/ar-local.pdf")); // TEMP
         const QString text = allText(pdf);
         QCOMPARE(presentationForms(text), QString());
         const QString heading = Report::tr("EVIDENCE SUMMARY");
