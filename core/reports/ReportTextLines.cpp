@@ -801,7 +801,8 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
         *marks = 0;
         for (const Placed& line : std::as_const(placedLines)) {
             all.append(readerOrder(line.logical, leftToRightPage));
-            *marks += linesDirectionCount(text(all.last()));
+            for (const Piece& piece : std::as_const(all.last()))
+                *marks += piece.c == QChar(LeftToRightMark) ? 1 : piece.c == QChar(RightToLeftMark) ? -1 : 0;
         }
         return all;
     };
@@ -822,6 +823,8 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
                 first.append(QList<Piece>(count + marks + 1, Piece{QChar(RightToLeftMark), 0, true}));
         }
     }
+    if (qEnvironmentVariableIsSet("LINES_DEBUG"))
+        qDebug() << "PAGE count" << count << "marks" << marks << "ltr" << leftToRightPage;
     QList<QPair<qsizetype, QByteArray>> insertions;
     for (qsizetype index = 0; index < placedLines.size(); ++index) {
         const Placed& line = placedLines.at(index);
