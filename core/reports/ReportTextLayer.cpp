@@ -274,8 +274,8 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
                 }
             }
         }
-        extra.insert(ReportTextLines::LeftToRightMark);
-        extra.insert(ReportTextLines::RightToLeftMark);
+        extra.insert(ReportTextOrder::LeftToRightMark);
+        extra.insert(ReportTextOrder::RightToLeftMark);
     }
     QHash<int, ReportTextRuns::Font> layers;    // by Type0 font object: the fonts with right-to-left letters
     QHash<int, ReportTextRuns::Font> textFonts; // every font read, with lines

@@ -1,344 +1,10 @@
 #include "core/reports/ReportTextLines.h"
 
-#include <QDebug>
 #include <QMap>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Bidirectional classes as the logical order is found back.
-enum class LinesKind { R, L, Number, CommonSeparator, NumberSeparator, NumberTerminator, Space, Other, Isolate };
-
-LinesKind linesKind(const ReportTextLines::Unit& unit)
-{
-    if (unit.text.trimmed().isEmpty())
-        return LinesKind::Space;
-    switch (unit.text.at(0).direction()) {
-    case QChar::DirR:
-    case QChar::DirAL:
-        return LinesKind::R;
-    case QChar::DirL:
-        return LinesKind::L;
-    case QChar::DirEN:
-    case QChar::DirAN:
-        return LinesKind::Number;
-    case QChar::DirCS:
-        return LinesKind::CommonSeparator;
-    case QChar::DirES:
-        return LinesKind::NumberSeparator;
-    case QChar::DirET:
-        return LinesKind::NumberTerminator;
-    default:
-        return LinesKind::Other;
-    }
-}
-
-bool linesNeutral(LinesKind kind)
-{
-    return kind != LinesKind::R && kind != LinesKind::L && kind != LinesKind::Number;
-}
-
-// A unit of the line, or an isolate (its units) standing as one.
-struct LinesItem
-{
-    LinesKind kind = LinesKind::Other;
-    ReportTextLines::Unit unit;
-    QList<ReportTextLines::Unit> isolate;
-};
-
-// The unit's characters at a level: right to left mirrors a neutral's.
-void linesAppendUnit(QList<ReportTextLines::Piece>& pieces, const ReportTextLines::Unit& unit, bool rightToLeft)
-{
-    if (unit.text.trimmed().isEmpty()) {
-        pieces.append({QLatin1Char(' '), unit.width, rightToLeft});
-        return;
-    }
-    const bool mirrored = rightToLeft && unit.text.size() == 1 && linesKind(unit) == LinesKind::Other;
-    const double width = unit.width / double(unit.text.size());
-    for (const QChar c : unit.text)
-        pieces.append({mirrored ? c.mirroredChar() : c, width, rightToLeft});
-}
-
-QList<ReportTextLines::Piece> linesIsolate(const QList<ReportTextLines::Unit>& units)
-{
-    // A first-strong isolate: right to left when its first strong letter is,
-    // which stands at its right then, else at its left; where both could be,
-    // the direction of most of its letters.
-    std::optional<LinesKind> leftmost;
-    LinesKind rightmost = LinesKind::Other;
-    int balance = 0;
-    for (const ReportTextLines::Unit& unit : units) {
-        const LinesKind kind = linesKind(unit);
-        if (kind != LinesKind::L && kind != LinesKind::R)
-            continue;
-        if (!leftmost)
-            leftmost = kind;
-        rightmost = kind;
-        balance += kind == LinesKind::L ? 1 : -1;
-    }
-    bool rightToLeft = rightmost == LinesKind::R && balance < 0;
-    if (leftmost == LinesKind::R && rightmost == LinesKind::R)
-        rightToLeft = true;
-    else if (leftmost == LinesKind::L && rightmost == LinesKind::L)
-        rightToLeft = false;
-    if (rightToLeft)
-        return ReportTextLines::logicalOrder(units);
-    QList<ReportTextLines::Piece> pieces;
-    for (const ReportTextLines::Unit& unit : units) {
-        if (!unit.marker)
-            linesAppendUnit(pieces, unit, false);
-    }
-    return pieces;
-}
-
-// The class poppler's reader gives a character: right to left, left to right
-// or a number, or neither.
-enum class ReaderClass { R, N, Other };
-
-ReaderClass readerClass(QChar c)
-{
-    if (c == QChar(ReportTextLines::RightToLeftMark))
-        return ReaderClass::R;
-    if (c == QChar(ReportTextLines::LeftToRightMark))
-        return ReaderClass::N;
-    switch (c.direction()) {
-    case QChar::DirR:
-    case QChar::DirAL:
-        return ReaderClass::R;
-    case QChar::DirL:
-    case QChar::DirEN:
-    case QChar::DirAN:
-    case QChar::DirES:
-    case QChar::DirET:
-    case QChar::DirCS:
-        return ReaderClass::N;
-    default:
-        return ReaderClass::Other;
-    }
-}
-
-} // namespace
-
-QString ReportTextLines::text(const QList<Piece>& pieces)
-{
-    QString text;
-    for (const Piece& piece : pieces)
-        text += piece.c;
-    return text;
-}
-
-QList<ReportTextLines::Piece> ReportTextLines::logicalOrder(const QList<Unit>& visual)
-{
-    // Isolates: the units between two control glyphs, paired from the left.
-    QList<qsizetype> markers;
-    for (qsizetype i = 0; i < visual.size(); ++i) {
-        if (visual.at(i).marker)
-            markers.append(i);
-    }
-    const bool paired = !markers.isEmpty() && markers.size() % 2 == 0;
-    QList<LinesItem> items;
-    for (qsizetype i = 0, next = 0; i < visual.size(); ++i) {
-        if (paired && next < markers.size() && i == markers.at(next)) {
-            LinesItem item;
-            item.kind = LinesKind::Isolate;
-            item.isolate = visual.mid(i + 1, markers.at(next + 1) - i - 1);
-            items.append(item);
-            i = markers.at(next + 1);
-            next += 2;
-        } else if (!visual.at(i).marker) {
-            items.append({linesKind(visual.at(i)), visual.at(i), {}});
-        }
-    }
-    const qsizetype n = items.size();
-    const auto kind = [&items](qsizetype i) { return items.at(i).kind; };
-
-    // Levels: 1 right to left, 2 left to right, 0 not yet known.
-    QList<int> level(n, 0);
-    // Whether a letter or number reads with Latin letters before it in its run.
-    QList<bool> latin(n, false);
-    bool seenLatin = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (kind(i) == LinesKind::R) {
-            level[i] = 1;
-            seenLatin = false;
-        } else if (kind(i) == LinesKind::L) {
-            level[i] = 2;
-            latin[i] = seenLatin = true;
-        } else if (kind(i) == LinesKind::Number) {
-            level[i] = 2;
-            latin[i] = seenLatin;
-        }
-    }
-    // Separators inside a number, and its terminators ("12:00", "1,5", "50%").
-    for (qsizetype i = 0; i < n; ++i) {
-        const bool before = i > 0 && kind(i - 1) == LinesKind::Number;
-        const bool after = i + 1 < n && kind(i + 1) == LinesKind::Number;
-        if ((kind(i) == LinesKind::CommonSeparator || kind(i) == LinesKind::NumberSeparator) && before && after)
-            level[i] = 2;
-        if (kind(i) == LinesKind::NumberTerminator && (before || after))
-            level[i] = 2;
-    }
-    const auto strong = [&](qsizetype i) { return !linesNeutral(kind(i)); };
-    const auto latinLike = [&](qsizetype i) {
-        return kind(i) == LinesKind::L || (kind(i) == LinesKind::Number && latin.at(i));
-    };
-    // Bracket pairs take one level: right to left around a right-to-left letter
-    // or a number of a right-to-left run, left to right around Latin letters
-    // that follow Latin text.
-    QList<qsizetype> open;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (kind(i) != LinesKind::Other || items.at(i).unit.text.size() != 1)
-            continue;
-        const QChar c = items.at(i).unit.text.at(0);
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
-            open.append(i);
-            continue;
-        }
-        if ((c != QLatin1Char(')') && c != QLatin1Char(']') && c != QLatin1Char('}')) || open.isEmpty())
-            continue;
-        const qsizetype o = open.takeLast();
-        bool right = false;
-        bool left = false;
-        for (qsizetype j = o + 1; j < i; ++j) {
-            right = right || kind(j) == LinesKind::R || (kind(j) == LinesKind::Number && !latin.at(j));
-            left = left || latinLike(j);
-        }
-        if (!right && !left)
-            continue;
-        bool leftToRight = false;
-        if (!right) {
-            qsizetype before = o - 1;
-            while (before >= 0 && !strong(before))
-                --before;
-            qsizetype after = i + 1;
-            while (after < n && !strong(after))
-                ++after;
-            leftToRight = (before >= 0 && latinLike(before)) || (after < n && kind(after) == LinesKind::L);
-        }
-        level[o] = level[i] = leftToRight ? 2 : 1;
-    }
-    // Other neutrals and isolates: left to right between two left-to-right neighbours.
-    for (qsizetype i = 0; i < n; ++i) {
-        if (level.at(i) != 0)
-            continue;
-        qsizetype before = i - 1;
-        while (before >= 0 && level.at(before) == 0)
-            --before;
-        qsizetype after = i + 1;
-        while (after < n && level.at(after) == 0)
-            ++after;
-        const auto leftToRight = [&](qsizetype j, bool following) {
-            if (j < 0 || j >= n)
-                return false;
-            if (kind(j) == LinesKind::L)
-                return true;
-            if (kind(j) == LinesKind::Number)
-                return latin.at(j) || following;
-            return level.at(j) == 2;
-        };
-        level[i] = leftToRight(before, false) && leftToRight(after, true) ? 2 : 1;
-    }
-
-    // Read from the right: a left-to-right run keeps its order.
-    QList<Piece> pieces;
-    const auto append = [&pieces](const LinesItem& item, int itemLevel) {
-        if (item.kind == LinesKind::Isolate)
-            pieces.append(linesIsolate(item.isolate));
-        else
-            linesAppendUnit(pieces, item.unit, itemLevel == 1);
-    };
-    for (qsizetype i = n - 1; i >= 0;) {
-        if (level.at(i) != 2) {
-            append(items.at(i), level.at(i));
-            --i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j >= 0 && level.at(j) == 2)
-            --j;
-        for (qsizetype k = j + 1; k <= i; ++k)
-            append(items.at(k), 2);
-        i = j;
-    }
-    return pieces;
-}
-
-QList<ReportTextLines::Piece> ReportTextLines::readerOrder(const QList<Piece>& logical, bool leftToRightPage)
-{
-    // Poppler reads a line left to right as runs of characters that are not
-    // right to left, each followed by a run, turned around, of characters that
-    // are neither left to right nor numbers; right to left, it starts at the
-    // right with the second kind. Neutrals between a run and the next one of
-    // the other kind are given a side by a mark before them.
-    QList<Piece> text;
-    const Piece leftMark{QChar(LeftToRightMark), 0, false};
-    const Piece rightMark{QChar(RightToLeftMark), 0, true};
-    std::optional<ReaderClass> previous;
-    for (qsizetype i = 0; i < logical.size();) {
-        const ReaderClass kind = readerClass(logical.at(i).c);
-        if (kind != ReaderClass::Other) {
-            text.append(logical.at(i++));
-            previous = kind;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < logical.size() && readerClass(logical.at(end).c) == ReaderClass::Other)
-            ++end;
-        const std::optional<ReaderClass> next =
-            end < logical.size() ? std::optional(readerClass(logical.at(end).c)) : std::nullopt;
-        // The neutrals go with the run of their own direction, so that they
-        // stay where they are drawn: the mark before them or after them.
-        const bool rightToLeft = logical.at(i).rightToLeft;
-        const bool between = leftToRightPage ? previous == ReaderClass::R && next != ReaderClass::R
-                                             : previous == ReaderClass::N && next != ReaderClass::N;
-        if (between && rightToLeft == !leftToRightPage)
-            text.append(rightToLeft ? rightMark : leftMark);
-        text.append(logical.mid(i, end - i));
-        if (between && rightToLeft != !leftToRightPage)
-            text.append(rightToLeft ? rightMark : leftMark);
-        i = end;
-    }
-
-    // Sections in reading order: a left-to-right page starts with one that is
-    // not right to left, a right-to-left page with one that is.
-    QList<QPair<bool, QList<Piece>>> sections; // turned around, pieces
-    bool turned = !leftToRightPage;
-    for (qsizetype i = 0; i < text.size();) {
-        qsizetype end = i;
-        while (end < text.size() && readerClass(text.at(end).c) != (turned ? ReaderClass::N : ReaderClass::R))
-            ++end;
-        sections.append({turned, text.mid(i, end - i)});
-        i = end;
-        turned = !turned;
-    }
-    QList<Piece> placed;
-    const auto place = [&placed](const QPair<bool, QList<Piece>>& section) {
-        if (section.first) {
-            for (qsizetype k = section.second.size() - 1; k >= 0; --k)
-                placed.append(section.second.at(k));
-        } else {
-            placed.append(section.second);
-        }
-    };
-    if (leftToRightPage) {
-        for (const auto& section : std::as_const(sections))
-            place(section);
-    } else {
-        for (qsizetype s = sections.size() - 1; s >= 0; --s)
-            place(sections.at(s));
-    }
-    // Both ends of the kind the page's reading starts a line with.
-    const ReaderClass end = leftToRightPage ? ReaderClass::N : ReaderClass::R;
-    const Piece endMark = leftToRightPage ? leftMark : rightMark;
-    if (!placed.isEmpty() && readerClass(placed.first().c) != end)
-        placed.prepend(endMark);
-    if (!placed.isEmpty() && readerClass(placed.last().c) != end)
-        placed.append(endMark);
-    return placed;
-}
 
 namespace {
 
@@ -362,7 +28,7 @@ struct LinesGlyph
     double fontSize = 0; // as the text is set
     double size = 0;     // on the page
     QByteArray key;      // the scale and size the glyph is drawn with
-    ReportTextLines::Unit unit;
+    ReportTextOrder::Unit unit;
     QByteArray id; // font and code
     QString base;  // the base glyph's letters, and the marks drawn on it
     QString marks;
@@ -393,7 +59,7 @@ QList<QList<int>> linesSegments(QList<int> glyphs, const QList<LinesGlyph>& all)
     QList<QList<int>> segments;
     double right = -1e18;
     for (const int g : std::as_const(glyphs)) {
-        const ReportTextLines::Unit& unit = all.at(g).unit;
+        const ReportTextOrder::Unit& unit = all.at(g).unit;
         if (segments.isEmpty() || unit.x > right + 0.25 * size)
             segments.append(QList<int>());
         segments.last().append(g);
@@ -447,44 +113,10 @@ void linesEndMarkers(QList<int>& segment, QList<LinesGlyph>& all, const QSet<QBy
     }
     const double tolerance = 0.02 * all.at(segment.first()).size;
     std::stable_sort(segment.begin(), segment.end(), [&all, tolerance](int a, int b) {
-        const ReportTextLines::Unit& ua = all.at(a).unit;
-        const ReportTextLines::Unit& ub = all.at(b).unit;
+        const ReportTextOrder::Unit& ua = all.at(a).unit;
+        const ReportTextOrder::Unit& ub = all.at(b).unit;
         return ua.x - (ua.marker ? tolerance : 0) < ub.x - (ub.marker ? tolerance : 0);
     });
-}
-
-// A line of left-to-right letters in a right-to-left paragraph: the neutrals
-// at its right end come first, those at its left end last, mirrored; nullopt
-// when it has none.
-std::optional<QList<ReportTextLines::Piece>> linesEndNeutrals(const QList<ReportTextLines::Unit>& units)
-{
-    const auto neutral = [](const ReportTextLines::Unit& unit) {
-        const LinesKind kind = linesKind(unit);
-        return kind != LinesKind::L && kind != LinesKind::R && kind != LinesKind::Number;
-    };
-    qsizetype first = 0;
-    while (first < units.size() && neutral(units.at(first)))
-        ++first;
-    qsizetype last = units.size();
-    while (last > first && neutral(units.at(last - 1)))
-        --last;
-    const auto blank = [](const ReportTextLines::Unit& unit) { return unit.text.trimmed().isEmpty(); };
-    const bool ends = std::any_of(units.cbegin(), units.cbegin() + first, [&](const auto& u) { return !blank(u); }) ||
-                      std::any_of(units.cbegin() + last, units.cend(), [&](const auto& u) { return !blank(u); });
-    if (!ends || first == last)
-        return std::nullopt;
-    QList<ReportTextLines::Piece> pieces;
-    for (qsizetype i = units.size() - 1; i >= last; --i)
-        linesAppendUnit(pieces, units.at(i), true);
-    for (qsizetype i = first; i < last; ++i)
-        linesAppendUnit(pieces, units.at(i), false);
-    for (qsizetype i = first - 1; i >= 0; --i)
-        linesAppendUnit(pieces, units.at(i), true);
-    while (!pieces.isEmpty() && pieces.first().c.isSpace())
-        pieces.removeFirst();
-    while (!pieces.isEmpty() && pieces.last().c.isSpace())
-        pieces.removeLast();
-    return pieces;
 }
 
 int linesDirectionCount(const QString& text)
@@ -492,9 +124,9 @@ int linesDirectionCount(const QString& text)
     int count = 0;
     for (const QChar c : text) {
         const QChar::Direction direction = c.direction();
-        if (direction == QChar::DirL || c == QChar(ReportTextLines::LeftToRightMark))
+        if (direction == QChar::DirL || c == QChar(ReportTextOrder::LeftToRightMark))
             ++count;
-        else if (direction == QChar::DirR || direction == QChar::DirAL || c == QChar(ReportTextLines::RightToLeftMark))
+        else if (direction == QChar::DirR || direction == QChar::DirAL || c == QChar(ReportTextOrder::RightToLeftMark))
             --count;
     }
     return count;
@@ -506,6 +138,7 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
                                                    const QHash<QByteArray, const ReportTextRuns::Font*>& fonts)
 {
     using ReportTextRuns::Token;
+    using namespace ReportTextOrder;
     QList<LinesGlyph> glyphs;
     QList<LinesBlock> blocks;
     QList<Token> operands;
@@ -714,12 +347,6 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
             markers += unit.marker ? 1 : 0;
         }
         const LinesGlyph& first = glyphs.at(segment.first());
-        if (qEnvironmentVariableIsSet("LINES_DEBUG")) {
-            QString v;
-            for (const Unit& u : units)
-                v += u.marker ? QStringLiteral("|") : u.text;
-            qDebug() << "SEG" << usable << markers << first.key << first.y << v;
-        }
         const bool continued = open && open->key == first.key && open->y != first.y &&
                                std::abs(open->y - first.y) < 1.6 * first.size && open->left < right &&
                                left < open->right;
@@ -735,7 +362,7 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
                 open->y = first.y;
                 continue;
             }
-            const std::optional<QList<Piece>> logical = usable ? linesEndNeutrals(units) : std::nullopt;
+            const std::optional<QList<Piece>> logical = usable ? ReportTextOrder::leftToRightLine(units) : std::nullopt;
             if (logical)
                 placedLines.append({segment, *logical, QByteArray()});
             continue;
@@ -823,8 +450,6 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
                 first.append(QList<Piece>(count + marks + 1, Piece{QChar(RightToLeftMark), 0, true}));
         }
     }
-    if (qEnvironmentVariableIsSet("LINES_DEBUG"))
-        qDebug() << "PAGE count" << count << "marks" << marks << "ltr" << leftToRightPage;
     QList<QPair<qsizetype, QByteArray>> insertions;
     for (qsizetype index = 0; index < placedLines.size(); ++index) {
         const Placed& line = placedLines.at(index);

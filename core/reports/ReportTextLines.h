@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/reports/ReportTextOrder.h"
 #include "core/reports/ReportTextRuns.h"
 #include "velmo_lib_export.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QList>
-#include <QString>
 
 #include <optional>
 
@@ -24,35 +23,6 @@
 // U+200E) where the rule needs a side made plain. The drawn glyphs of such a
 // line carry no text: an empty /ActualText span encloses them.
 namespace ReportTextLines {
-
-// A glyph, or a base glyph with its marks, as drawn.
-struct Unit
-{
-    QString text;
-    double x = 0;
-    double width = 0;
-    bool marker = false; // the zero-width glyph of a bidirectional control
-};
-
-// One character of the text layer and the room it takes.
-struct Piece
-{
-    QChar c;
-    double width = 0;
-    bool rightToLeft = false; // read at a right-to-left level
-};
-
-// The logical text of a line of a right-to-left paragraph from its units, left to right.
-VELMO_LIB_EXPORT QList<Piece> logicalOrder(const QList<Unit>& visual);
-// The pieces, left to right, that poppler reads back as the logical text on a
-// page it reads left to right or right to left; marks added where needed,
-// and at both ends so that a neighbour on the same line cannot join its runs.
-VELMO_LIB_EXPORT QList<Piece> readerOrder(const QList<Piece>& logical, bool leftToRightPage);
-VELMO_LIB_EXPORT QString text(const QList<Piece>& pieces);
-
-// The marks the layer may add, which every font that carries invisible text needs.
-inline constexpr char16_t LeftToRightMark = 0x200E;
-inline constexpr char16_t RightToLeftMark = 0x200F;
 
 // The content stream of a page with its right-to-left lines in invisible text
 // of that order; fonts by resource name, each with the text of its codes, and

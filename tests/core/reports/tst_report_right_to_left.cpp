@@ -4,6 +4,7 @@
 // rewrite of the PDF's text layer on its own.
 
 #include "ReportTestSupport.h"
+#include "RightToLeftTexts.h"
 #include "core/db/TableAcquisitionMeta.h"
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
@@ -149,42 +150,6 @@ QList<QPair<double, double>> drawnExtents(const QString& text)
     return extents;
 }
 
-// The Arabic catalogue's translations of the report's texts, every plural form.
-QStringList arabicReportTexts()
-{
-    QFile file(qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/translations/lib_ar.ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList contexts{QStringLiteral("Report"), QStringLiteral("EvidenceType"),
-                               QStringLiteral("AcquisitionMeta")};
-    QXmlStreamReader xml(&file);
-    QString context;
-    QStringList texts;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name") {
-            context = xml.readElementText();
-        } else if (contexts.contains(context) && (xml.name() == u"translation" || xml.name() == u"numerusform")) {
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!text.trimmed().isEmpty())
-                texts.append(text);
-        }
-    }
-    return texts;
-}
-
-// The text without the bidirectional controls and marks that pdftotext and the
-// text layer set (embeddings, isolates, U+200E and U+200F), its runs of white
-// space as single spaces.
-QString simplifiedText(const QString& text)
-{
-    QString plain = text;
-    plain.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
-    return plain.simplified();
-}
-
 // The invisible letters a layered content shows ("3 Tr" ... " Tr"), in order.
 QString invisibleLetters(const QByteArray& content, const ReportTextRuns::Font& font)
 {
@@ -212,76 +177,6 @@ QString presentationForms(const QString& text)
             forms += c;
     }
     return forms;
-}
-
-// The Arabic catalogue's report texts with a bracket or a colon, line by line,
-// their placeholders filled with values in their isolates as the report sets them.
-QStringList arabicBracketTexts()
-{
-    QStringList texts;
-    for (const QString& text : arabicReportTexts()) {
-        if (!text.contains(QRegularExpression(QStringLiteral("[():]"))))
-            continue;
-        QString filled = text;
-        filled.replace(QRegularExpression(QStringLiteral("%[0-9n]")), DisplayText::firstStrong(QStringLiteral("12")));
-        for (const QString& line : filled.split(QLatin1Char('\n'))) {
-            if (!line.trimmed().isEmpty())
-                texts.append(line);
-        }
-    }
-    return texts;
-}
-
-// A page of report rows: the texts as sentences across the page, then the
-// one-line labels with a value beside them, as the acquisition report draws
-// them right to left; the evidence report's footer at the bottom.
-struct RowsPage
-{
-    QStringList sentences;
-    QStringList labels;
-    QString value;
-};
-
-QByteArray rowsPdf(const QList<RowsPage>& pages)
-{
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    painter.setLayoutDirection(Qt::RightToLeft);
-    QFont font(QStringLiteral("Calibri"));
-    font.setPixelSize(132);
-    painter.setFont(reportFontWithoutLigatures(font));
-    const double margin = 500;
-    const double width = writer.width() - 2 * margin;
-    const double labelWidth = width / 4;
-    for (int page = 0; page < pages.size(); ++page) {
-        if (page > 0)
-            writer.newPage();
-        double y = margin;
-        const auto row = [&](const QRectF& rect, int flags, const QString& text) {
-            const QRectF shown = painter.boundingRect(rect, flags, text);
-            painter.drawText(rect, flags, text);
-            return shown.height();
-        };
-        for (const QString& text : pages.at(page).sentences)
-            y += row(QRectF(margin, y, width, 2000), Qt::TextWordWrap, text) + 50;
-        for (const QString& label : pages.at(page).labels) {
-            const double height =
-                row(QRectF(margin + width - labelWidth, y, labelWidth, 600), Qt::TextWordWrap | Qt::AlignRight, label);
-            row(QRectF(margin, y, width - labelWidth - 200, 600), Qt::TextWrapAnywhere,
-                DisplayText::firstStrong(pages.at(page).value));
-            y += height + 50;
-        }
-        paintEvidenceFooter(painter, QRectF(margin, writer.height() - 400, width, 300),
-                            QStringLiteral("E-20240501-120322123UTC (A-20240501-093000125UTC)"), page + 1,
-                            int(pages.size()));
-    }
-    painter.end();
-    return pdf;
 }
 
 } // namespace
@@ -451,133 +346,6 @@ private slots:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    // Every Arabic title, label and sentence of the reports with a bracket or
-    // a colon, and the footer, read back by pdftotext as written, on pages that
-    // poppler reads right to left (mostly Arabic) and left to right (mostly
-    // Latin); the labels also with a value on their line. The PDF stays valid
-    // and is drawn as it was.
-    void bracketColonTextsReadBack_data()
-    {
-        QTest::addColumn<bool>("leftToRight");
-        QTest::newRow("page read right to left") << false;
-        QTest::newRow("page read left to right") << true;
-    }
-
-    void bracketColonTextsReadBack()
-    {
-        QFETCH(bool, leftToRight);
-        const InterfaceTranslators translators(QStringLiteral("ar"), {QLatin1String(Catalogues::Library)});
-        QVERIFY(translators.missing().isEmpty());
-        const QStringList texts = arabicBracketTexts();
-        QVERIFY(texts.size() > 50);
-        // Left to right, each page has more Latin letters than Arabic ones.
-        const QString latin = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
-                                             "QtWebEngine/6.4.2 Chrome/102.0.5005.177 Safari/537.36");
-        QFont font(QStringLiteral("Calibri"));
-        font.setPixelSize(132);
-        QImage measure(10, 10, QImage::Format_RGB32);
-        const QFontMetricsF metrics(reportFontWithoutLigatures(font), &measure);
-        QList<RowsPage> pages;
-        QStringList expected;
-        for (qsizetype i = 0; i < texts.size(); i += 8) {
-            RowsPage page;
-            page.value = leftToRight ? QStringLiteral("0eb3e36bfb24dcd9bb1d1bece1531216")
-                                     : QStringLiteral("\u0645\u0641\u0639\u0651\u0644");
-            page.sentences = texts.mid(i, 8);
-            for (const QString& text : texts.mid(i, 8)) {
-                if (metrics.horizontalAdvance(text) < 1800)
-                    page.labels.append(text);
-            }
-            // Left to right, Latin lines enough to outweigh the page's Arabic letters.
-            int balance = 0;
-            for (const QString& text : page.sentences + page.labels + QStringList(page.labels.size(), page.value)) {
-                for (const QChar c : text)
-                    balance += c.direction() == QChar::DirL ? 1 : c.direction() == QChar::DirAL ? -1 : 0;
-            }
-            while (leftToRight && balance <= 0) {
-                page.sentences.append(latin);
-                balance += int(std::count_if(latin.cbegin(), latin.cend(), [](QChar c) { return c.isLetter(); }));
-            }
-            for (const QString& text : page.sentences)
-                expected.append(DisplayText::withoutIsolates(text));
-            if (!page.labels.isEmpty())
-                expected.append(page.value);
-            expected.append(Report::tr("Page %1 of %2").arg(pages.size() + 1).arg((texts.size() + 7) / 8));
-            pages.append(page);
-        }
-        const QByteArray drawn = rowsPdf(pages);
-        QByteArray pdf = drawn;
-        QString error;
-        QVERIFY2(ReportTextLayer::rewrite(pdf, &error, Qt::RightToLeft), qPrintable(error));
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("rows.pdf"));
-        const QString drawnPath = dir.filePath(QStringLiteral("drawn.pdf"));
-        QVERIFY(writeFile(path, pdf) && writeFile(drawnPath, drawn));
-        QFile::remove(QStringLiteral("/tmp/pdftext/rows.pdf"));
-        QFile::copy(path, QStringLiteral("/tmp/pdftext/rows.pdf")); // TEMP
-        bool ok = false;
-        tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &ok);
-        QVERIFY(ok);
-        QCOMPARE(pageCount(path), int(pages.size()));
-
-        // Each page read, in reading order, in the direction it was made for:
-        // right to left every line opens with an embedding.
-        QStringList lines;
-        for (int page = 1; page <= pages.size(); ++page) {
-            const QString text =
-                tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                   QString::number(page), path, QStringLiteral("-")});
-            for (const QString& line : text.split(QLatin1Char('\n'))) {
-                if (line.trimmed().isEmpty())
-                    continue;
-                QVERIFY2(line.trimmed().startsWith(QChar(0x202B)) != leftToRight,
-                         qPrintable(QStringLiteral("page %1: %2").arg(page).arg(line)));
-                lines.append(simplifiedText(line));
-            }
-        }
-        // Each text a line of its own, lines that follow each other where it
-        // wraps, or a whole part of a line it shares with a value.
-        const auto found = [&lines](const QString& text) {
-            for (qsizetype first = 0; first < lines.size(); ++first) {
-                const QString& line = lines.at(first);
-                const qsizetype at = line.indexOf(text);
-                if (at >= 0 && (at == 0 || line.at(at - 1) == QLatin1Char(' ')) &&
-                    (at + text.size() == line.size() || line.at(at + text.size()) == QLatin1Char(' ')))
-                    return true;
-                QString joined = line;
-                for (qsizetype next = first + 1; next < lines.size() && joined.size() < text.size(); ++next) {
-                    joined += QLatin1Char(' ') + lines.at(next);
-                    if (joined == text)
-                        return true;
-                }
-            }
-            return false;
-        };
-        QStringList missing;
-        for (const QString& text : std::as_const(expected)) {
-            if (!found(simplifiedText(text)))
-                missing.append(text);
-        }
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 of %2 not read back as written:\n%3")
-                                                   .arg(missing.size())
-                                                   .arg(expected.size())
-                                                   .arg(missing.join(QLatin1Char('\n')))));
-
-        // The pages look as drawn.
-        for (const QString& file : {path, drawnPath}) {
-            tool(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), file, file}, &ok);
-            QVERIFY(ok);
-        }
-        for (int page = 1; page <= pages.size(); ++page) {
-            const QString suffix =
-                QStringLiteral("-%1.png").arg(page, pages.size() >= 10 ? 2 : 1, 10, QLatin1Char('0'));
-            const QImage after(path + suffix);
-            QVERIFY(!after.isNull());
-            QCOMPARE(after, QImage(drawnPath + suffix));
-        }
     }
 
     void arabicWordsReadBack()
@@ -757,8 +525,6 @@ private slots:
                                                  Enums::EvidenceType::FileDownload, {}, &package, false, {}, QString(),
                                                  ReportCustomization(), std::nullopt, context));
 
-        QFile::remove(QStringLiteral("/tmp/pdftext/ar-local.pdf"));
-        QFile::copy(pdf, QStringLiteral("/tmp/pdftext/ar-local.pdf")); // TEMP
         const QString text = allText(pdf);
         QCOMPARE(presentationForms(text), QString());
         const QString heading = Report::tr("EVIDENCE SUMMARY");
@@ -842,8 +608,6 @@ private slots:
         fixture.acquisition.Meta.insert(QStringLiteral("TsharkVersion"), QStringLiteral("Unknown"));
         QVERIFY(fixture.report());
         const QString pdf = fixture.reportPath();
-        QFile::remove(QStringLiteral("/tmp/pdftext/ar-report.pdf"));
-        QFile::copy(pdf, QStringLiteral("/tmp/pdftext/ar-report.pdf")); // TEMP
         const QString text = allText(pdf);
 
         // Ordinary letters in logical order, whole words: the title and the
@@ -876,6 +640,11 @@ private slots:
             const QString shown = QCoreApplication::translate("AcquisitionMeta", english);
             QVERIFY(shown != QLatin1String(english));
             QVERIFY2(!text.contains(QLatin1String(english)) && sentence.contains(shown), english);
+        }
+        for (const char* source : {"System Network Traffic Dump (PCAP):", "Integrity Hash (SHA2_256)"}) {
+            const QString title = Report::tr(source);
+            QVERIFY(title != QLatin1String(source));
+            QVERIFY2(sentence.contains(title), qPrintable(title + QLatin1Char('\n') + sentence));
         }
         // Values keep their order inside right-to-left lines.
         QVERIFY2(text.contains(QLatin1String("https://site.test/path/")), qPrintable(text));
@@ -916,9 +685,18 @@ private slots:
         QVERIFY(number->xMin > file->xMax);
 
         // The footer keeps the page's margins on every page: the page number
-        // at the left one, the acquisition id ending at the right one.
+        // at the left one, the acquisition id ending at the right one; both
+        // read back as written, as do the titles with a bracket or a colon.
         const double margin = 500 * 72.0 / 1200;
         for (int page = 1; page <= pageCount(pdf); ++page) {
+            const QStringList pageLines =
+                tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                   QString::number(page), pdf, QStringLiteral("-")})
+                    .split(QLatin1Char('\n'));
+            const QString footer = Report::tr("Page %1 of %2").arg(page).arg(pageCount(pdf));
+            QVERIFY2(std::any_of(pageLines.cbegin(), pageLines.cend(),
+                                 [&footer](const QString& line) { return simplifiedText(line) == footer; }),
+                     qPrintable(footer + QLatin1Char('\n') + pageLines.join(QLatin1Char('\n'))));
             double left = 1e9;
             double right = 0;
             for (const Word& word : words(pdf, page)) {
