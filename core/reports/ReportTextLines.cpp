@@ -165,6 +165,13 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
         }
         return operandText(fromEnd).toDouble(ok);
     };
+    const auto matrix = [&](bool* ok) {
+        LinesMatrix m;
+        double* values[] = {&m.a, &m.b, &m.c, &m.d, &m.e, &m.f};
+        for (int k = 0; k < 6 && *ok; ++k)
+            *values[k] = number(6 - k, ok);
+        return m;
+    };
     qsizetype pos = 0;
     for (;;) {
         const Token token = ReportTextRuns::nextToken(content, pos);
@@ -189,14 +196,7 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
                 scaling = savedScaling.takeLast();
             }
         } else if (op == "cm") {
-            LinesMatrix m;
-            m.a = number(6, &ok);
-            m.b = ok ? number(5, &ok) : 0;
-            m.c = ok ? number(4, &ok) : 0;
-            m.d = ok ? number(3, &ok) : 0;
-            m.e = ok ? number(2, &ok) : 0;
-            m.f = ok ? number(1, &ok) : 0;
-            state = m.then(state);
+            state = matrix(&ok).then(state);
         } else if (op == "BT") {
             inText = true;
             lineX = lineY = 0;
@@ -214,13 +214,7 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
         } else if (op == "Tz") {
             scaling = number(1, &ok);
         } else if (op == "Tm") {
-            LinesMatrix m;
-            m.a = number(6, &ok);
-            m.b = ok ? number(5, &ok) : 0;
-            m.c = ok ? number(4, &ok) : 0;
-            m.d = ok ? number(3, &ok) : 0;
-            m.e = ok ? number(2, &ok) : 0;
-            m.f = ok ? number(1, &ok) : 0;
+            const LinesMatrix m = matrix(&ok);
             if (!blocks.isEmpty()) {
                 QByteArray matrix;
                 for (qsizetype k = 6; k >= 1; --k)

@@ -96,24 +96,6 @@ QByteArray rowsPdf(const QList<RowsPage>& pages)
     return pdf;
 }
 
-// The text of the invisible glyphs a content shows after "3 Tr", in order.
-QString invisibleText(const QByteArray& content, const ReportTextRuns::Font& font)
-{
-    QHash<uint, QChar> letters;
-    for (auto it = font.invisible.cbegin(); it != font.invisible.cend(); ++it)
-        letters.insert(it.value(), QChar(it.key()));
-    static const QRegularExpression shown(QStringLiteral("<([0-9a-fA-F]{4})> Tj"));
-    QString text;
-    qsizetype at = 0;
-    while ((at = content.indexOf("3 Tr", at)) >= 0) {
-        const qsizetype end = content.indexOf("ET", at);
-        for (auto it = shown.globalMatch(QString::fromLatin1(content.mid(at, end - at))); it.hasNext();)
-            text += letters.value(it.next().captured(1).toUInt(nullptr, 16));
-        at = end;
-    }
-    return text;
-}
-
 } // namespace
 
 class TestReportReadingOrder : public QObject
@@ -258,9 +240,8 @@ private slots:
         const QByteArray colon = "BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n100 -50 Td <0003> Tj\nET\n";
         const QByteArray word = "BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n108 -50 Td <0001> Tj\n-5 0 Td <0002> Tj\nET\n";
         QTest::newRow("label with its colon") << colon + word << QStringLiteral("\u200F:\u062A\u0628");
-        QTest::newRow("cells apart")
-            << QByteArray("BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n10 -50 Td <0003> Tj\nET\n") + word
-            << QStringLiteral("\u062A\u0628");
+        QTest::newRow("cells apart") << QByteArray("BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n10 -50 Td <0003> Tj\nET\n") + word
+                                     << QStringLiteral("\u062A\u0628");
         QTest::newRow("Latin only") << QByteArray("BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n10 -50 Td <0004> Tj\nET\n")
                                     << QString();
         QTest::newRow("inline image") << "BI /W 1 /H 1 ID x EI\n" + word << QStringLiteral("refused");
@@ -271,7 +252,9 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, text);
         ReportTextRuns::Font font;
-        font.text = {{1, QStringLiteral("\u0628")}, {2, QStringLiteral("\u062A")}, {3, QStringLiteral(":")},
+        font.text = {{1, QStringLiteral("\u0628")},
+                     {2, QStringLiteral("\u062A")},
+                     {3, QStringLiteral(":")},
                      {4, QStringLiteral("a")}};
         font.widths = {{1, 500}, {2, 500}, {3, 300}, {4, 500}};
         font.invisible = {{0x0628, 10}, {0x062A, 11}, {u':', 12}, {u'a', 13}, {0x200E, 14}, {0x200F, 15}};
@@ -285,7 +268,7 @@ private slots:
             QCOMPARE(*layered, content);
             return;
         }
-        QCOMPARE(invisibleText(*layered, font), text);
+        QCOMPARE(invisibleLetters(*layered, font), text);
         // The drawn glyphs as they were, inside their spans.
         QString drawn = QString::fromLatin1(*layered);
         drawn.remove(QRegularExpression(QStringLiteral("\\nq BT\\n[^\\n]*3 Tr[^\\n]*\\nET Q\\n")));

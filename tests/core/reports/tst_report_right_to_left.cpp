@@ -150,25 +150,6 @@ QList<QPair<double, double>> drawnExtents(const QString& text)
     return extents;
 }
 
-// The invisible letters a layered content shows ("3 Tr" ... " Tr"), in order.
-QString invisibleLetters(const QByteArray& content, const ReportTextRuns::Font& font)
-{
-    QHash<uint, QChar> letters;
-    for (auto it = font.invisible.cbegin(); it != font.invisible.cend(); ++it)
-        letters.insert(it.value(), QChar(it.key()));
-    static const QRegularExpression shown(QStringLiteral("<([0-9a-fA-F]{4})> Tj"));
-    QString text;
-    qsizetype at = 0;
-    while ((at = content.indexOf("\n3 Tr", at)) >= 0) {
-        const qsizetype end = content.indexOf(" Tr\n", at + 5);
-        const QString inserted = QString::fromLatin1(content.mid(at, end - at));
-        for (auto it = shown.globalMatch(inserted); it.hasNext();)
-            text += letters.value(it.next().captured(1).toUInt(nullptr, 16));
-        at = end;
-    }
-    return text;
-}
-
 QString presentationForms(const QString& text)
 {
     QString forms;
