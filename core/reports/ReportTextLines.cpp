@@ -141,7 +141,6 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
     using namespace ReportTextOrder;
     QList<LinesGlyph> glyphs;
     QList<LinesBlock> blocks;
-    QList<Token> operands;
     QList<LinesMatrix> states; // the transformation at each q
     LinesMatrix state;
     bool inText = false;
@@ -152,125 +151,108 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
     QList<double> savedScaling;
     double lineX = 0;
     double lineY = 0;
-    const auto operandText = [&](qsizetype fromEnd) {
+    const auto operandText = [&content](const QList<Token>& operands, qsizetype fromEnd) {
         if (operands.size() < fromEnd)
             return QByteArray();
         const Token& token = operands.at(operands.size() - fromEnd);
         return content.mid(token.start, token.end - token.start);
     };
-    const auto number = [&](qsizetype fromEnd, bool* ok) {
-        if (operands.size() < fromEnd || operands.at(operands.size() - fromEnd).kind != Token::Number) {
-            *ok = false;
-            return 0.0;
-        }
-        return operandText(fromEnd).toDouble(ok);
-    };
-    const auto matrix = [&](bool* ok) {
+    const auto matrix = [&content](const QList<Token>& operands, bool* ok) {
         LinesMatrix m;
         double* values[] = {&m.a, &m.b, &m.c, &m.d, &m.e, &m.f};
         for (int k = 0; k < 6 && *ok; ++k)
-            *values[k] = number(6 - k, ok);
+            *values[k] = ReportTextRuns::operandNumber(content, operands, 6 - k, ok);
         return m;
     };
-    qsizetype pos = 0;
-    for (;;) {
-        const Token token = ReportTextRuns::nextToken(content, pos);
-        if (token.kind == Token::End)
-            break;
-        if (token.kind == Token::Bad)
-            return std::nullopt;
-        if (token.kind != Token::Operator) {
-            operands.append(token);
-            continue;
-        }
-        const QByteArray op = content.mid(token.start, token.end - token.start);
-        bool ok = true;
-        if (op == "BI" || op == "ID" || op == "EI" || op == "BDC" || op == "BMC") {
-            return std::nullopt;
-        } else if (op == "q") {
-            states.append(state);
-            savedScaling.append(scaling);
-        } else if (op == "Q") {
-            if (!states.isEmpty()) {
-                state = states.takeLast();
-                scaling = savedScaling.takeLast();
-            }
-        } else if (op == "cm") {
-            state = matrix(&ok).then(state);
-        } else if (op == "BT") {
-            inText = true;
-            lineX = lineY = 0;
-            blocks.append({token.end, 0, 0, "1 0 0 1 0 0", state, true});
-        } else if (op == "ET") {
-            inText = false;
-            if (!blocks.isEmpty()) {
-                blocks.last().textEnd = token.start;
-                blocks.last().after = token.end;
-            }
-        } else if (op == "Tf") {
-            size = number(1, &ok);
-            fontName = operandText(2);
-            font = fonts.value(fontName);
-        } else if (op == "Tz") {
-            scaling = number(1, &ok);
-        } else if (op == "Tm") {
-            const LinesMatrix m = matrix(&ok);
-            if (!blocks.isEmpty()) {
-                QByteArray matrix;
-                for (qsizetype k = 6; k >= 1; --k)
-                    matrix += operandText(k) + (k > 1 ? " " : "");
-                blocks.last().matrix = matrix;
-                blocks.last().place = m.then(state);
-            }
-            lineX = lineY = 0;
-        } else if (op == "Td" || op == "TD") {
-            lineX += number(2, &ok);
-            lineY += ok ? number(1, &ok) : 0;
-        } else if (op == "TJ" || op == "T*" || op == "'" || op == "\"" || op == "Tc" || op == "Tw" || op == "Ts") {
-            if (!blocks.isEmpty())
-                blocks.last().readable = false;
-        } else if (op == "Tj") {
-            const Token shown = operands.isEmpty() ? Token() : operands.last();
-            const std::optional<QList<uint>> codes =
-                shown.kind == Token::Hex
-                    ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
-                    : std::nullopt;
-            const LinesMatrix place = blocks.isEmpty() ? LinesMatrix() : blocks.last().place;
-            // Glyphs set upright and not mirrored only.
-            const bool upright = place.a > 0 && place.b == 0 && place.c == 0 && place.d != 0;
-            if (!inText || blocks.isEmpty() || !font || !codes || codes->size() != 1 || size <= 0 || !upright) {
+    const bool read = ReportTextRuns::eachOperator(
+        content, [&](const QByteArray& op, const Token& token, const QList<Token>& operands) {
+            bool ok = true;
+            if (op == "BI" || op == "ID" || op == "EI" || op == "BDC" || op == "BMC") {
+                return false;
+            } else if (op == "q") {
+                states.append(state);
+                savedScaling.append(scaling);
+            } else if (op == "Q") {
+                if (!states.isEmpty()) {
+                    state = states.takeLast();
+                    scaling = savedScaling.takeLast();
+                }
+            } else if (op == "cm") {
+                state = matrix(operands, &ok).then(state);
+            } else if (op == "BT") {
+                inText = true;
+                lineX = lineY = 0;
+                blocks.append({token.end, 0, 0, "1 0 0 1 0 0", state, true});
+            } else if (op == "ET") {
+                inText = false;
+                if (!blocks.isEmpty()) {
+                    blocks.last().textEnd = token.start;
+                    blocks.last().after = token.end;
+                }
+            } else if (op == "Tf") {
+                size = ReportTextRuns::operandNumber(content, operands, 1, &ok);
+                fontName = operandText(operands, 2);
+                font = fonts.value(fontName);
+            } else if (op == "Tz") {
+                scaling = ReportTextRuns::operandNumber(content, operands, 1, &ok);
+            } else if (op == "Tm") {
+                const LinesMatrix m = matrix(operands, &ok);
+                if (!blocks.isEmpty()) {
+                    QByteArray operandsText;
+                    for (qsizetype k = 6; k >= 1; --k)
+                        operandsText += operandText(operands, k) + (k > 1 ? " " : "");
+                    blocks.last().matrix = operandsText;
+                    blocks.last().place = m.then(state);
+                }
+                lineX = lineY = 0;
+            } else if (op == "Td" || op == "TD") {
+                lineX += ReportTextRuns::operandNumber(content, operands, 2, &ok);
+                lineY += ok ? ReportTextRuns::operandNumber(content, operands, 1, &ok) : 0;
+            } else if (op == "TJ" || op == "T*" || op == "'" || op == "\"" || op == "Tc" || op == "Tw" || op == "Ts") {
                 if (!blocks.isEmpty())
                     blocks.last().readable = false;
-            } else {
-                const uint code = codes->first();
-                const double width = font->widths.value(code, font->defaultWidth) * size / 1000 * scaling / 100;
-                const QString text = font->text.value(code);
-                LinesGlyph* previous = glyphs.isEmpty() ? nullptr : &glyphs.last();
-                if (width <= 0 && linesMarkOnly(text) && previous && previous->block == blocks.size() - 1) {
-                    // A mark drawn on a lam-alef stands on its lam.
-                    previous->marks += text;
-                    previous->unit.text = previous->base.left(1) + previous->marks + previous->base.mid(1);
+            } else if (op == "Tj") {
+                const Token shown = operands.isEmpty() ? Token() : operands.last();
+                const std::optional<QList<uint>> codes =
+                    shown.kind == Token::Hex
+                        ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
+                        : std::nullopt;
+                const LinesMatrix place = blocks.isEmpty() ? LinesMatrix() : blocks.last().place;
+                // Glyphs set upright and not mirrored only.
+                const bool upright = place.a > 0 && place.b == 0 && place.c == 0 && place.d != 0;
+                if (!inText || blocks.isEmpty() || !font || !codes || codes->size() != 1 || size <= 0 || !upright) {
+                    if (!blocks.isEmpty())
+                        blocks.last().readable = false;
                 } else {
-                    LinesGlyph glyph;
-                    glyph.block = int(blocks.size() - 1);
-                    glyph.font = font;
-                    glyph.fontName = fontName;
-                    glyph.id = fontName + ' ' + QByteArray::number(code);
-                    glyph.fontSize = size;
-                    glyph.size = size * std::abs(place.d);
-                    glyph.key = QByteArray::number(place.a, 'g', 6) + ' ' + QByteArray::number(place.d, 'g', 6) + ' ' +
-                                QByteArray::number(size);
-                    glyph.unit = {text, lineX * place.a + place.e, width * place.a, false};
-                    glyph.base = text;
-                    glyph.y = lineY * place.d + place.f;
-                    glyphs.append(glyph);
+                    const uint code = codes->first();
+                    const double width = font->widths.value(code, font->defaultWidth) * size / 1000 * scaling / 100;
+                    const QString text = font->text.value(code);
+                    LinesGlyph* previous = glyphs.isEmpty() ? nullptr : &glyphs.last();
+                    if (width <= 0 && linesMarkOnly(text) && previous && previous->block == blocks.size() - 1) {
+                        // A mark drawn on a lam-alef stands on its lam.
+                        previous->marks += text;
+                        previous->unit.text = previous->base.left(1) + previous->marks + previous->base.mid(1);
+                    } else {
+                        LinesGlyph glyph;
+                        glyph.block = int(blocks.size() - 1);
+                        glyph.font = font;
+                        glyph.fontName = fontName;
+                        glyph.id = fontName + ' ' + QByteArray::number(code);
+                        glyph.fontSize = size;
+                        glyph.size = size * std::abs(place.d);
+                        glyph.key = QByteArray::number(place.a, 'g', 6) + ' ' + QByteArray::number(place.d, 'g', 6) +
+                                    ' ' + QByteArray::number(size);
+                        glyph.unit = {text, lineX * place.a + place.e, width * place.a, false};
+                        glyph.base = text;
+                        glyph.y = lineY * place.d + place.f;
+                        glyphs.append(glyph);
+                    }
                 }
             }
-        }
-        if (!ok)
-            return std::nullopt;
-        operands.clear();
-    }
+            return ok;
+        });
+    if (!read)
+        return std::nullopt;
 
     // Lines: glyphs drawn alike on one baseline.
     QMap<QPair<QByteArray, qint64>, QList<int>> lines;

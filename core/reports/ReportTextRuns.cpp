@@ -125,6 +125,37 @@ ReportTextRuns::Token ReportTextRuns::nextToken(const QByteArray& text, qsizetyp
     return token;
 }
 
+bool ReportTextRuns::eachOperator(const QByteArray& content, const OperatorHandler& each)
+{
+    QList<Token> operands;
+    qsizetype pos = 0;
+    for (;;) {
+        const Token token = nextToken(content, pos);
+        if (token.kind == Token::End)
+            return true;
+        if (token.kind == Token::Bad)
+            return false;
+        if (token.kind != Token::Operator) {
+            operands.append(token);
+            continue;
+        }
+        if (!each(content.mid(token.start, token.end - token.start), token, operands))
+            return false;
+        operands.clear();
+    }
+}
+
+double ReportTextRuns::operandNumber(const QByteArray& content, const QList<Token>& operands, qsizetype fromEnd,
+                                     bool* ok)
+{
+    if (operands.size() < fromEnd || operands.at(operands.size() - fromEnd).kind != Token::Number) {
+        *ok = false;
+        return 0;
+    }
+    const Token& token = operands.at(operands.size() - fromEnd);
+    return content.mid(token.start, token.end - token.start).toDouble(ok);
+}
+
 std::optional<QList<uint>> ReportTextRuns::codes(const QByteArray& digits)
 {
     QByteArray hex;
@@ -278,7 +309,6 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
                                                   const QHash<QByteArray, const Font*>& fonts)
 {
     QList<QPair<qsizetype, QByteArray>> insertions;
-    QList<Token> operands;
     QList<QPair<double, double>> saved; // render mode and scaling of each q
     QList<bool> spans;                  // marked content; true for a span with its own text
     int textSpans = 0;
@@ -295,14 +325,6 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
         if (cluster)
             insertions.append({cluster->after, runsInvisible(*cluster)});
         cluster.reset();
-    };
-    const auto number = [&](qsizetype fromEnd, bool* ok) {
-        if (operands.size() < fromEnd || operands.at(operands.size() - fromEnd).kind != Token::Number) {
-            *ok = false;
-            return 0.0;
-        }
-        const Token& token = operands.at(operands.size() - fromEnd);
-        return content.mid(token.start, token.end - token.start).toDouble(ok);
     };
     // Whether a string of the current font shows a drawn right-to-left code.
     const auto showsLetters = [&](const Token& token) {
@@ -321,119 +343,109 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
         return false;
     };
 
-    qsizetype pos = 0;
-    for (;;) {
-        const Token token = nextToken(content, pos);
-        if (token.kind == Token::End)
-            break;
-        if (token.kind == Token::Bad)
-            return std::nullopt;
-        if (token.kind != Token::Operator) {
-            operands.append(token);
-            continue;
-        }
-        const QByteArray op = content.mid(token.start, token.end - token.start);
-        bool ok = true;
-        if (op == "BI" || op == "ID" || op == "EI") {
-            return std::nullopt;
-        } else if (op == "q") {
-            saved.append({renderMode, scaling});
-        } else if (op == "Q") {
-            flush();
-            if (!saved.isEmpty()) {
-                renderMode = saved.last().first;
-                scaling = saved.last().second;
-                saved.removeLast();
-            }
-        } else if (op == "BT") {
-            flush();
-            inText = true;
-            placed = true;
-            lineX = lineY = 0;
-        } else if (op == "ET") {
-            flush();
-            inText = false;
-        } else if (op == "BDC" || op == "BMC") {
-            flush();
-            bool ownText = false;
-            for (const Token& operand : std::as_const(operands))
-                ownText = ownText || content.mid(operand.start, operand.end - operand.start) == "/ActualText";
-            spans.append(ownText);
-            textSpans += ownText ? 1 : 0;
-        } else if (op == "EMC") {
-            flush();
-            if (!spans.isEmpty())
-                textSpans -= spans.takeLast() ? 1 : 0;
-        } else if (op == "Tf") {
-            flush();
-            size = number(1, &ok);
-            if (!ok || operands.size() < 2 || operands.at(operands.size() - 2).kind != Token::Name)
-                return std::nullopt;
-            const Token& name = operands.at(operands.size() - 2);
-            font = fonts.value(content.mid(name.start, name.end - name.start));
-        } else if (op == "Tr") {
-            renderMode = number(1, &ok);
-        } else if (op == "Tz") {
-            scaling = number(1, &ok);
-        } else if (op == "Tm") {
-            flush();
-            placed = true;
-            lineX = lineY = 0;
-        } else if (op == "Td" || op == "TD") {
-            lineX += number(2, &ok);
-            lineY += ok ? number(1, &ok) : 0;
-        } else if (op == "T*" || op == "'" || op == "\"") {
-            flush();
-            placed = false;
-            if (!operands.isEmpty() && textSpans == 0 && showsLetters(operands.last()))
-                return std::nullopt;
-        } else if (op == "TJ") {
-            flush();
-            for (const Token& operand : std::as_const(operands)) {
-                if ((operand.kind == Token::Hex || operand.kind == Token::Literal) && textSpans == 0 &&
-                    showsLetters(operand))
-                    return std::nullopt;
-            }
-        } else if (op == "Tj") {
-            if (operands.isEmpty())
-                return std::nullopt;
-            const Token& shown = operands.last();
-            if (textSpans > 0 || !showsLetters(shown)) {
+    const bool read = ReportTextRuns::eachOperator(
+        content, [&](const QByteArray& op, const Token& token, const QList<Token>& operands) {
+            bool ok = true;
+            if (op == "BI" || op == "ID" || op == "EI") {
+                return false;
+            } else if (op == "q") {
+                saved.append({renderMode, scaling});
+            } else if (op == "Q") {
                 flush();
-            } else {
-                const std::optional<QList<uint>> codes =
-                    shown.kind == Token::Hex
-                        ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
-                        : std::nullopt;
-                // Qt's writer shows one glyph at a time, placed by the Td before it.
-                if (!codes || codes->size() != 1 || !inText || !placed || size <= 0)
-                    return std::nullopt;
-                const uint code = codes->first();
-                const double width = font->widths.value(code, font->defaultWidth) * size / 1000 * scaling / 100;
-                const QString letters = font->letters.value(code);
-                if (width <= 0 && cluster && cluster->font == font) {
-                    cluster->marks += letters;
-                } else {
-                    flush();
-                    cluster = RunsCluster();
-                    cluster->font = font;
-                    cluster->size = size;
-                    cluster->x = lineX;
-                    cluster->y = lineY;
-                    cluster->width = width > 0 ? width : size * 0.3;
-                    cluster->base = letters;
+                if (!saved.isEmpty()) {
+                    renderMode = saved.last().first;
+                    scaling = saved.last().second;
+                    saved.removeLast();
                 }
-                cluster->after = token.end;
-                cluster->lineX = lineX;
-                cluster->lineY = lineY;
-                cluster->renderMode = renderMode;
-                cluster->scaling = scaling;
+            } else if (op == "BT") {
+                flush();
+                inText = true;
+                placed = true;
+                lineX = lineY = 0;
+            } else if (op == "ET") {
+                flush();
+                inText = false;
+            } else if (op == "BDC" || op == "BMC") {
+                flush();
+                bool ownText = false;
+                for (const Token& operand : std::as_const(operands))
+                    ownText = ownText || content.mid(operand.start, operand.end - operand.start) == "/ActualText";
+                spans.append(ownText);
+                textSpans += ownText ? 1 : 0;
+            } else if (op == "EMC") {
+                flush();
+                if (!spans.isEmpty())
+                    textSpans -= spans.takeLast() ? 1 : 0;
+            } else if (op == "Tf") {
+                flush();
+                size = operandNumber(content, operands, 1, &ok);
+                if (!ok || operands.size() < 2 || operands.at(operands.size() - 2).kind != Token::Name)
+                    return false;
+                const Token& name = operands.at(operands.size() - 2);
+                font = fonts.value(content.mid(name.start, name.end - name.start));
+            } else if (op == "Tr") {
+                renderMode = operandNumber(content, operands, 1, &ok);
+            } else if (op == "Tz") {
+                scaling = operandNumber(content, operands, 1, &ok);
+            } else if (op == "Tm") {
+                flush();
+                placed = true;
+                lineX = lineY = 0;
+            } else if (op == "Td" || op == "TD") {
+                lineX += operandNumber(content, operands, 2, &ok);
+                lineY += ok ? operandNumber(content, operands, 1, &ok) : 0;
+            } else if (op == "T*" || op == "'" || op == "\"") {
+                flush();
+                placed = false;
+                if (!operands.isEmpty() && textSpans == 0 && showsLetters(operands.last()))
+                    return false;
+            } else if (op == "TJ") {
+                flush();
+                for (const Token& operand : std::as_const(operands)) {
+                    if ((operand.kind == Token::Hex || operand.kind == Token::Literal) && textSpans == 0 &&
+                        showsLetters(operand))
+                        return false;
+                }
+            } else if (op == "Tj") {
+                if (operands.isEmpty())
+                    return false;
+                const Token& shown = operands.last();
+                if (textSpans > 0 || !showsLetters(shown)) {
+                    flush();
+                } else {
+                    const std::optional<QList<uint>> codes =
+                        shown.kind == Token::Hex
+                            ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
+                            : std::nullopt;
+                    // Qt's writer shows one glyph at a time, placed by the Td before it.
+                    if (!codes || codes->size() != 1 || !inText || !placed || size <= 0)
+                        return false;
+                    const uint code = codes->first();
+                    const double width = font->widths.value(code, font->defaultWidth) * size / 1000 * scaling / 100;
+                    const QString letters = font->letters.value(code);
+                    if (width <= 0 && cluster && cluster->font == font) {
+                        cluster->marks += letters;
+                    } else {
+                        flush();
+                        cluster = RunsCluster();
+                        cluster->font = font;
+                        cluster->size = size;
+                        cluster->x = lineX;
+                        cluster->y = lineY;
+                        cluster->width = width > 0 ? width : size * 0.3;
+                        cluster->base = letters;
+                    }
+                    cluster->after = token.end;
+                    cluster->lineX = lineX;
+                    cluster->lineY = lineY;
+                    cluster->renderMode = renderMode;
+                    cluster->scaling = scaling;
+                }
             }
-        }
-        if (!ok)
-            return std::nullopt;
-        operands.clear();
-    }
+            return ok;
+        });
+    if (!read)
+        return std::nullopt;
     flush();
     if (insertions.isEmpty())
         return content;

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The text of right-to-left runs in a PDF of Qt's writer. A reader of the
@@ -39,6 +40,12 @@ struct Token
 };
 // The next token of a content stream from pos; a string or name that does not end is Bad.
 Token nextToken(const QByteArray& text, qsizetype& pos);
+// Calls each with every operator of a content stream, its token and its
+// operands; false when a token does not end or each returns false.
+using OperatorHandler = std::function<bool(const QByteArray& op, const Token& token, const QList<Token>& operands)>;
+bool eachOperator(const QByteArray& content, const OperatorHandler& each);
+// The number operand fromEnd places before the operator (1: the last one); *ok false when there is none.
+double operandNumber(const QByteArray& content, const QList<Token>& operands, qsizetype fromEnd, bool* ok);
 // Two-byte codes of a hex string's digits; nullopt for an odd count or another character.
 std::optional<QList<uint>> codes(const QByteArray& digits);
 
