@@ -472,14 +472,5 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
     }
     std::stable_sort(insertions.begin(), insertions.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    QByteArray out;
-    out.reserve(content.size() * 2);
-    qsizetype from = 0;
-    for (const auto& [at, text] : std::as_const(insertions)) {
-        out += content.mid(from, at - from);
-        out += text;
-        from = at;
-    }
-    out += content.mid(from);
-    return out;
+    return ReportTextRuns::inserted(content, insertions);
 }

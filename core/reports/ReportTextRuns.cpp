@@ -447,12 +447,15 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
     if (!read)
         return std::nullopt;
     flush();
-    if (insertions.isEmpty())
-        return content;
+    return insertions.isEmpty() ? content : inserted(content, insertions);
+}
+
+QByteArray ReportTextRuns::inserted(const QByteArray& content, const QList<QPair<qsizetype, QByteArray>>& insertions)
+{
     QByteArray out;
     out.reserve(content.size() * 2);
     qsizetype from = 0;
-    for (const auto& [at, text] : std::as_const(insertions)) {
+    for (const auto& [at, text] : insertions) {
         out += content.mid(from, at - from);
         out += text;
         from = at;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,8 @@ using OperatorHandler = std::function<bool(const QByteArray& op, const Token& to
 bool eachOperator(const QByteArray& content, const OperatorHandler& each);
 // The number operand fromEnd places before the operator (1: the last one); *ok false when there is none.
 double operandNumber(const QByteArray& content, const QList<Token>& operands, qsizetype fromEnd, bool* ok);
+// The content with texts inserted at positions in ascending order.
+QByteArray inserted(const QByteArray& content, const QList<QPair<qsizetype, QByteArray>>& insertions);
 // Two-byte codes of a hex string's digits; nullopt for an odd count or another character.
 std::optional<QList<uint>> codes(const QByteArray& digits);
 
