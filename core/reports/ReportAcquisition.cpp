@@ -135,7 +135,7 @@ bool Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
     // The text layer names joined letters and ligatures by their ordinary letters;
     // a PDF it cannot read stays as drawn, its text layer in presentation forms.
     QString layerError;
-    if (!ReportTextLayer::rewrite(pdf, &layerError))
+    if (!ReportTextLayer::rewrite(pdf, &layerError, m_direction))
         qWarning().noquote() << "Report: the text layer keeps its presentation forms" << path << layerError;
 
     // Written through a checked file: the PDF writer does not report a failed write.
