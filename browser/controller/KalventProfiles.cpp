@@ -17,6 +17,7 @@
 #include "browser/webengine/WebEngineProfileExtension.h"
 #include "browser/webengine/WebEngineRefusedCertificate.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
@@ -367,7 +368,7 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
         const QString crawlerUrl = m_crawler->currentUrl();
         qWarning() << "Crawler skipped file download" << request->url();
         recordEvent(new Event(Enums::EventType::System,
-                              QStringLiteral("Crawler skipped file download: %1").arg(request->url().toString()),
+                              QString::fromLatin1(CustodyText::CrawlerSkippedDownload).arg(request->url().toString()),
                               Enums::EvidenceType::Unknown),
                     false);
         if (crawlerWaiting)

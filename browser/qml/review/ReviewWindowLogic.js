@@ -96,3 +96,24 @@ function reviewTabWidths(needed, available, spacing) {
     }
     return widths
 }
+
+// The stored texts of the chain-of-custody page (User-Activity.html): its
+// column titles, and the event types and descriptions of its rows (the
+// second and third cells), each once.
+function custodyPageTextsScript() {
+    return "(function(){const texts=function(selector){return Array.from(new Set(Array.from("
+            + "document.querySelectorAll(selector),function(cell){return cell.textContent;})));};"
+            + "return {headers:texts('thead th'),types:texts('tbody tr > td:nth-child(2)'),"
+            + "descriptions:texts('tbody tr > td:nth-child(3)')};})();"
+}
+
+// Shows the page's stored texts as `shown` maps them ({headers, types,
+// descriptions}, each from stored to shown text); a changed cell takes the
+// direction of its text. The file itself stays as it is.
+function custodyPageShowScript(shown) {
+    return "(function(shown){const show=function(selector,map){for(const cell of document.querySelectorAll(selector)){"
+            + "const text=map[cell.textContent];if(typeof text==='string'&&text!==cell.textContent){"
+            + "cell.textContent=text;cell.dir='auto';}}};show('thead th',shown.headers);"
+            + "show('tbody tr > td:nth-child(2)',shown.types);show('tbody tr > td:nth-child(3)',shown.descriptions);})("
+            + JSON.stringify(shown) + ");"
+}
