@@ -156,7 +156,8 @@ void Kalvent::writeSessionHeader(const QVariant& window)
     addHeaderEntry(QString::fromLatin1(CustodyText::AcquisitionType).arg(m_session->acquisitionType()));
     if (config.isScreenCapture() && !m_session->screenCaptureDescription().isEmpty())
         addHeaderEntry(m_session->screenCaptureDescription());
-    addHeaderEntry(QString::fromLatin1(CustodyText::Investigator).arg(m_session->userName(), m_session->userSurname()));
+    addHeaderEntry(QString::fromLatin1(CustodyText::Investigator)
+                       .arg(m_session->userName() + QLatin1Char(' ') + m_session->userSurname()));
     if (!web || SystemVars::GetInstance()->isCloudSession || config.automated()) {
         addHeaderEntry(QString::fromLatin1(CustodyText::Tor).arg(headerSwitch(config.torEnabled())));
     } else {

@@ -198,11 +198,11 @@ void Kalvent::startAcquisition()
         new AcquisitionInformationModel(m_session->acquisitionId(), m_storage->AcquisitionDirecotry(),
                                         m_storage->EvidenceRootDirectory(), m_storage->AcquisitionDbFile(), this);
     m_rootContext->setContextProperty(QStringLiteral("eventModel"), QVariant::fromValue<QObject*>(nullptr));
-    recordEvent(
-        new Event(Enums::EventType::System,
-                  QString::fromLatin1(CustodyText::Welcome).arg(m_session->userName(), m_session->userSurname()),
-                  Enums::EvidenceType::Unknown),
-        false);
+    recordEvent(new Event(Enums::EventType::System,
+                          QString::fromLatin1(CustodyText::Welcome)
+                              .arg(m_session->userName() + QLatin1Char(' ') + m_session->userSurname()),
+                          Enums::EvidenceType::Unknown),
+                false);
     recordEvent(new Event(Enums::EventType::System,
                           QString::fromLatin1(CustodyText::Version).arg(QLatin1String(QuorvexVersion::Number)),
                           Enums::EvidenceType::Unknown),

@@ -43,8 +43,8 @@ namespace CustodyText {
 inline constexpr char Context[] = "CustodyEvent";
 
 // The session's start and its header.
-//: %1 and %2 are the investigator's first name and surname.
-inline constexpr const char* Welcome = QT_TRANSLATE_NOOP("CustodyEvent", "Welcome %1 %2!");
+//: %1 is the investigator's first name and surname.
+inline constexpr const char* Welcome = QT_TRANSLATE_NOOP("CustodyEvent", "Welcome %1!");
 inline constexpr const char* Version = QT_TRANSLATE_NOOP("CustodyEvent", "Quorvex Version: %1");
 //: %1 is the device's serial number, %2 the reason.
 inline constexpr const char* MirroringEnded =
@@ -66,8 +66,8 @@ inline constexpr const char* AcquisitionType = QT_TRANSLATE_NOOP("CustodyEvent",
 inline constexpr const char* ScreenWindow = QT_TRANSLATE_NOOP("CustodyEvent", "Process: %1; Window title: %2");
 //: %1 is the monitor's name, %2 its resolution ("1920x1080").
 inline constexpr const char* ScreenMonitor = QT_TRANSLATE_NOOP("CustodyEvent", "Monitor: %1; Resolution: %2 px");
-//: %1 and %2 are the investigator's first name and surname.
-inline constexpr const char* Investigator = QT_TRANSLATE_NOOP("CustodyEvent", "Investigator: %1 %2");
+//: %1 is the investigator's first name and surname.
+inline constexpr const char* Investigator = QT_TRANSLATE_NOOP("CustodyEvent", "Investigator: %1");
 inline constexpr const char* Tor = QT_TRANSLATE_NOOP("CustodyEvent", "TOR: %1");
 //: %1 is "Tor", "I2P", the proxy's address or "Disabled".
 inline constexpr const char* Proxy = QT_TRANSLATE_NOOP("CustodyEvent", "Proxy: %1");
@@ -325,12 +325,11 @@ inline constexpr const char* CaptureFailedReason = QT_TRANSLATE_NOOP(
 // tshark wrote stands after them as it came.
 namespace CaptureFailureText {
 inline constexpr char Context[] = "CaptureFailure";
-//: %1 is the signal's number, %2 its name without "SIG".
+//: %1 is the signal's number, %2 its name ("SIGKILL").
 inline constexpr const char* SignalSilent =
-    QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1 (SIG%2) and wrote no error message");
-//: %1 is the signal's number, %2 its name without "SIG", %3 tshark's own message.
-inline constexpr const char* SignalSaid =
-    QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1 (SIG%2): %3");
+    QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1 (%2) and wrote no error message");
+//: %1 is the signal's number, %2 its name ("SIGKILL"), %3 tshark's own message.
+inline constexpr const char* SignalSaid = QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1 (%2): %3");
 //: %1 is the signal's number.
 inline constexpr const char* UnnamedSignalSilent =
     QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1 and wrote no error message");

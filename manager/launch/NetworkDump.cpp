@@ -152,9 +152,10 @@ QString NetworkDump::endText(int exitCode, QProcess::ExitStatus exitStatus) cons
     if (exitStatus == QProcess::CrashExit) {
         // The process's exit code is then the signal's number.
         const QString number = QString::number(exitCode);
-        if (const char* name = sigabbrev_np(exitCode)) {
-            return said.isEmpty() ? QString::fromLatin1(Text::SignalSilent).arg(number, QLatin1String(name))
-                                  : QString::fromLatin1(Text::SignalSaid).arg(number, QLatin1String(name), said);
+        if (const char* abbreviation = sigabbrev_np(exitCode)) {
+            const QString name = QStringLiteral("SIG") + QLatin1String(abbreviation);
+            return said.isEmpty() ? QString::fromLatin1(Text::SignalSilent).arg(number, name)
+                                  : QString::fromLatin1(Text::SignalSaid).arg(number, name, said);
         }
         return said.isEmpty() ? QString::fromLatin1(Text::UnnamedSignalSilent).arg(number)
                               : QString::fromLatin1(Text::UnnamedSignalSaid).arg(number, said);

@@ -58,34 +58,6 @@ Window {
             view.runJavaScript(Logic.reviewThemeScript())
     }
 
-    // The chain-of-custody page in the window's language: its column titles,
-    // event types and descriptions; the sealed file keeps its English.
-    function showCustodyInLanguage(view) {
-        view.runJavaScript(Logic.custodyPageTextsScript(), function (texts) {
-            if (!texts || !Array.isArray(texts.headers) || !Array.isArray(texts.types)
-                    || !Array.isArray(texts.descriptions))
-                return
-            const headers = {
-                "Timestamp": qsTr("Timestamp"),
-                "Type": qsTr("Type"),
-                "Description": qsTr("Description"),
-                "File Name": qsTr("File Name"),
-                "SHA2_256 File Hash": qsTr("SHA2_256 File Hash"),
-                "URL": qsTr("URL")
-            }
-            const shown = {"headers": {}, "types": {}, "descriptions": {}}
-            for (const header of texts.headers) {
-                if (Object.prototype.hasOwnProperty.call(headers, header))
-                    shown.headers[header] = headers[header]
-            }
-            for (const type of texts.types)
-                shown.types[type] = DisplayValues.custodyEventType(type)
-            for (const description of texts.descriptions)
-                shown.descriptions[description] = DisplayValues.recordText(description)
-            view.runJavaScript(Logic.custodyPageShowScript(shown))
-        })
-    }
-
     function unavailableReviewHtml(message) {
         return Logic.unavailableReviewHtml(message)
     }
@@ -518,7 +490,7 @@ Window {
                                     onLoadingChanged: loadingInfo => {
                                                           if (loadingInfo.status === window.loadSucceeded
                                                               && loadingInfo.url.toString() === url.toString())
-                                                              window.showCustodyInLanguage(logView)
+                                                              Logic.showCustodyPage(logView, DisplayValues)
                                                       }
                                 }
                             }

@@ -57,10 +57,10 @@ private slots:
             << "Exit Country: %1: %2"
             << "Exit Country: DE: [::1]: 8080" << true << QStringList{"DE", "[::1]: 8080"};
         QTest::newRow("later piece found again")
-            << "tshark was ended by signal %1 (SIG%2): %3"
-            << "tshark was ended by signal 9 (SIGKILL): a (SIGx): b" << true << QStringList{"9", "KILL", "a (SIGx): b"};
-        QTest::newRow("empty values") << "Investigator: %1 %2"
-                                      << "Investigator:  " << true << QStringList{"", ""};
+            << "tshark was ended by signal %1 (%2): %3"
+            << "tshark was ended by signal 9 (SIGKILL): a (x): b" << true << QStringList{"9", "SIGKILL", "a (x): b"};
+        QTest::newRow("empty values") << "Exit Country: %1: %2"
+                                      << "Exit Country: : " << true << QStringList{"", ""};
         QTest::newRow("value at the start")
             << "%1 saved"
             << "A-1-Pageshots-A4-1.pdf saved" << true << QStringList{"A-1-Pageshots-A4-1.pdf"};
@@ -102,7 +102,7 @@ private slots:
                 .arg(QStringLiteral("2026-12-30T10:00:00.000Z"),
                      QString::fromLatin1(CaptureFailureText::ExitSaid).arg(QStringLiteral("2"), words));
         const QString killed =
-            QString::fromLatin1(CaptureFailureText::SignalSilent).arg(QStringLiteral("9"), QStringLiteral("KILL"));
+            QString::fromLatin1(CaptureFailureText::SignalSilent).arg(QStringLiteral("9"), QStringLiteral("SIGKILL"));
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
             QTest::addRow("%s page load", qPrintable(language))
                 << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")
@@ -117,7 +117,8 @@ private slots:
                 << QStringList{QStringLiteral("tshark ended with exit code"), QStringLiteral("was not captured")};
             QTest::addRow("%s killed capture", qPrintable(language))
                 << language << killed << QStringLiteral("tshark was ended by signal")
-                << QStringList{isolate(QStringLiteral("9")), isolate(QStringLiteral("KILL"))}
+                << QStringList{isolate(QStringLiteral("9")),
+                               QStringLiteral("(") + isolate(QStringLiteral("SIGKILL")) + QStringLiteral(")")}
                 << QStringList{QStringLiteral("wrote no error message"), QStringLiteral("was ended by")};
             QTest::addRow("%s header flag", qPrintable(language))
                 << language << QStringLiteral("Video Recording: true") << QStringLiteral("Video Recording")
