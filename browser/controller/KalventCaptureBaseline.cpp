@@ -10,6 +10,7 @@
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/startup/Configuration.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
@@ -143,12 +144,11 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
             // and says so unless it was cancelled.
             if (controller->m_crawler && controller->m_crawler->isCrawling()) {
                 if (!controller->m_crawler->isCanceled())
-                    controller->recordEvent(
-                        new Event(Enums::EventType::System,
-                                  QStringLiteral("Crawl stopped: the page %1 could not be captured (%2)")
-                                      .arg(controller->m_crawler->currentUrl(), reason),
-                                  Enums::EvidenceType::Unknown),
-                        false);
+                    controller->recordEvent(new Event(Enums::EventType::System,
+                                                      QString::fromLatin1(CustodyText::CrawlStopped)
+                                                          .arg(controller->m_crawler->currentUrl(), reason),
+                                                      Enums::EvidenceType::Unknown),
+                                            false);
                 controller->m_crawler->setIsCanceled(true);
                 controller->m_crawler->setIsWaiting(false);
                 controller->m_crawler->setIsCrawling(false);

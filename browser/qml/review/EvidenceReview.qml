@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt5Compat.GraphicalEffects
+import Quorvex.Display 1.0
 import "ReviewWindowLogic.js" as Logic
 
 // The review window of one unpacked acquisition, read-only: a frameless window
@@ -494,6 +495,11 @@ Window {
                                     anchors.fill: parent
                                     savesOwnUrl: false
                                     downloadSourcePath: logHtml
+                                    onLoadingChanged: loadingInfo => {
+                                                          if (loadingInfo.status === window.loadSucceeded
+                                                              && loadingInfo.url.toString() === url.toString())
+                                                              Logic.showCustodyPage(logView, DisplayValues)
+                                                      }
                                 }
                             }
                         }
