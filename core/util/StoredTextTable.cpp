@@ -11,6 +11,11 @@ namespace {
 
 // A stored value is shown through its own row at most this deep.
 constexpr int MaximumDepth = 4;
+// The places a match tries for its values, at most: a stored text comes from
+// a record that may have been written elsewhere, and one that repeats a row's
+// pieces many times would otherwise take time exponential in its values. A text
+// that needs more is shown as stored.
+constexpr int MaximumTries = 20000;
 
 // The value number at `index` of the text ("%1" ... "%9"), else 0.
 int valueNumberAt(QStringView text, qsizetype index)
@@ -22,8 +27,10 @@ int valueNumberAt(QStringView text, qsizetype index)
 }
 
 bool matchFrom(const Pattern& pattern, const QString& stored, qsizetype value, qsizetype position,
-               QList<QString>& found)
+               QList<QString>& found, int& tries)
 {
+    if (--tries < 0)
+        return false;
     const QString& next = pattern.pieces.at(value + 1);
     if (value + 1 == pattern.numbers.size()) {
         const qsizetype end = stored.size() - next.size();
@@ -36,8 +43,10 @@ bool matchFrom(const Pattern& pattern, const QString& stored, qsizetype value, q
     for (qsizetype at = next.isEmpty() ? position : stored.indexOf(next, position); at >= 0;
          at = next.isEmpty() ? -1 : stored.indexOf(next, at + 1)) {
         found[value] = stored.mid(position, at - position);
-        if (matchFrom(pattern, stored, value + 1, at + next.size(), found))
+        if (matchFrom(pattern, stored, value + 1, at + next.size(), found, tries))
             return true;
+        if (tries < 0)
+            return false;
     }
     return false;
 }
@@ -76,7 +85,8 @@ bool match(const Pattern& pattern, const QString& stored, QList<QString>* values
         return true;
     }
     QList<QString> found(pattern.numbers.size());
-    if (!matchFrom(pattern, stored, 0, pattern.pieces.first().size(), found))
+    int tries = MaximumTries;
+    if (!matchFrom(pattern, stored, 0, pattern.pieces.first().size(), found, tries))
         return false;
     if (values) {
         values->clear();

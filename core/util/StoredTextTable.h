@@ -40,7 +40,8 @@ VELMO_LIB_EXPORT Pattern pattern(const char* source);
 
 // Whether the pattern matches the stored text whole; then `values` holds the
 // value of %n at n - 1. Where a value could end at several places it ends at
-// the first one from which the rest still matches.
+// the first one from which the rest still matches. A text that repeats the
+// pieces so often that the places to try pass a bound is taken as no match.
 VELMO_LIB_EXPORT bool match(const Pattern& pattern, const QString& stored, QList<QString>* values);
 
 // The rows of a table: a stored text takes the row without values that is the

@@ -68,6 +68,10 @@ private slots:
                                                   << "3 of 7" << true << QStringList{"7", "3"};
         QTest::newRow("last piece missing") << "%1 summary saved (JSON)"
                                             << "x summary saved" << false << QStringList{};
+        // A record written elsewhere that repeats a row's pieces: taken as no
+        // match within a bound, not tried in every one of its ways.
+        QTest::newRow("pieces repeated past the bound")
+            << "%1, %2, %3, %4, %5, %6, %7, %8." << QString(", ").repeated(300) << false << QStringList{};
         QTest::newRow("percent sign as text")
             << "Browser zoom reset to 100% before page capture"
             << "Browser zoom reset to 100% before page capture" << true << QStringList{};

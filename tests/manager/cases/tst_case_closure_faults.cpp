@@ -577,7 +577,9 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(reported).path()) && QFile::copy(packageOf(reportSource), reported));
         QVERIFY(!importInto(QStringLiteral("import-report-target"), reported));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
-        for (const QString& missing : {isolated(CaseId + QStringLiteral("-summary.json.tsq")), caseSummaryStamp})
+        const QString caseSummaryRequest =
+            QStringLiteral("the case summary (%1)").arg(isolated(CaseId + QStringLiteral("-summary.json.tsq")));
+        for (const QString& missing : {caseSummaryRequest, caseSummaryStamp})
             QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp missing: ") + missing),
                      qPrintable(m_host->importError()));
         QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);
