@@ -32,6 +32,13 @@ public:
     // mirror by it.
     static Qt::LayoutDirection layoutDirection(const QString& language);
 
+    // The text with its mnemonic (the "&" before a letter) where its underline
+    // breaks no cursive joining: one inside a joined word ("ا&حفظ") goes to the
+    // first letter of a word that joins neither neighbour ("&احفظ"), or away
+    // when no letter does. Qt's own catalogue comes through it: its Arabic
+    // mnemonics otherwise cut their letter from the rest of the word.
+    static QString mnemonicKeepingWordsJoined(const QString& text);
+
 private:
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     QStringList m_missing;

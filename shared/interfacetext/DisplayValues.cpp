@@ -39,6 +39,11 @@ QString DisplayValues::firstStrong(const QString& value)
     return DisplayText::firstStrong(value);
 }
 
+QString DisplayValues::rightToLeftLines(const QString& text)
+{
+    return DisplayText::rightToLeftLines(text);
+}
+
 void DisplayValues::copyShown(const QString& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())

@@ -5,7 +5,7 @@
 // messages in English, names and technical words aside; each language names an
 // acquisition, a case, evidence and the chain of custody with one word each
 // (translations/glossary.txt); in a right-to-left language every label begins
-// with a right-to-left letter. The English catalogue holds the messages with
+// with a right-to-left letter and no mnemonic stands inside a word. The English catalogue holds the messages with
 // plural forms only (lupdate -pluralonly): every other text shows its source.
 
 #include <QDir>
@@ -486,6 +486,32 @@ private slots:
         QVERIFY2(leftToRight.isEmpty(), qPrintable(QStringLiteral("%1 labels begin with a left-to-right letter:%2")
                                                        .arg(leftToRight.size())
                                                        .arg(listed(leftToRight, leftToRight.size()))));
+    }
+
+    void mnemonicsKeepWordsWhole_data() { rightToLeftLabelsReadRightToLeft_data(); }
+
+    // In a right-to-left language no mnemonic ("&" before a letter) stands
+    // inside a word: Qt draws the marked letter on its own, cut from the
+    // letters it joins. An entity ("&amp;") and a doubled "&&" are no mnemonic.
+    void mnemonicsKeepWordsWhole()
+    {
+        QFETCH(QString, file);
+        const Catalogue read = readAll(file);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        static const QRegularExpression inside(
+            QStringLiteral("(?<=[\\p{L}\\p{M}])&(?!&|[A-Za-z]+;|#[0-9]+;|#x[0-9A-Fa-f]+;)(?=\\p{L})"));
+        QStringList split;
+        for (const Message& message : read.messages) {
+            for (const QString& translation : message.translations) {
+                QString text = translation;
+                text.remove(QStringLiteral("&&"));
+                if (inside.match(text).hasMatch())
+                    split.append(message.name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
+            }
+        }
+        QVERIFY2(split.isEmpty(), qPrintable(QStringLiteral("%1 translations mark a letter inside a word:%2")
+                                                 .arg(split.size())
+                                                 .arg(listed(split, split.size()))));
     }
 
     void termsTranslatedAlike_data() { languagesTranslated_data(); }
