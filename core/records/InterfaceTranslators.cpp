@@ -8,75 +8,37 @@
 
 namespace {
 
-bool joinsNext(QChar character)
-{
-    const QChar::JoiningType type = character.joiningType();
-    return type == QChar::Joining_Dual || type == QChar::Joining_Causing || type == QChar::Joining_Left;
-}
-
-bool joinsPrevious(QChar character)
-{
-    const QChar::JoiningType type = character.joiningType();
-    return type == QChar::Joining_Dual || type == QChar::Joining_Causing || type == QChar::Joining_Right;
-}
-
-// Whether the letter at `at` joins the letter before or after it; marks
-// between them (vowel signs) are passed over.
-bool joinsNeighbour(const QString& text, qsizetype at)
-{
-    qsizetype before = at - 1;
-    while (before >= 0 && text.at(before).joiningType() == QChar::Joining_Transparent)
-        --before;
-    qsizetype after = at + 1;
-    while (after < text.size() && text.at(after).joiningType() == QChar::Joining_Transparent)
-        ++after;
-    const QChar letter = text.at(at);
-    return (before >= 0 && joinsNext(text.at(before)) && joinsPrevious(letter)) ||
-           (after < text.size() && joinsNext(letter) && joinsPrevious(text.at(after)));
-}
-
-// Qt's catalogue with its mnemonics where they break no word.
+// Qt's catalogue without the mnemonics that part joined letters.
 class QtCatalogue : public QTranslator
 {
 public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
     {
         const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
-        return text.isNull() ? text : InterfaceTranslators::mnemonicKeepingWordsJoined(text);
+        return text.isNull() ? text : InterfaceTranslators::withoutJoinedMnemonic(text);
     }
 };
 
 } // namespace
 
-QString InterfaceTranslators::mnemonicKeepingWordsJoined(const QString& text)
+QString InterfaceTranslators::withoutJoinedMnemonic(const QString& text)
 {
     // The first "&" before a letter marks it; "&&" is an ampersand.
-    qsizetype mark = -1;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text.at(i) != QLatin1Char('&'))
             continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
+        const QChar next = text.at(i + 1);
+        if (next == QLatin1Char('&')) {
             ++i;
             continue;
         }
-        if (text.at(i + 1).isLetter())
-            mark = i;
-        break;
+        if (!next.isLetter() || next.joiningType() == QChar::Joining_None)
+            return text;
+        QString plain = text;
+        plain.remove(i, 1);
+        return plain;
     }
-    if (mark < 0)
-        return text;
-    QString plain = text;
-    plain.remove(mark, 1);
-    if (!joinsNeighbour(plain, mark))
-        return text;
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        const bool wordStart = i == 0 || !(plain.at(i - 1).isLetterOrNumber() || plain.at(i - 1).isMark());
-        if (wordStart && plain.at(i).isLetter() && !joinsNeighbour(plain, i)) {
-            plain.insert(i, QLatin1Char('&'));
-            return plain;
-        }
-    }
-    return plain;
+    return text;
 }
 
 InterfaceTranslators::InterfaceTranslators(const QString& language, const QStringList& catalogues)

@@ -32,12 +32,12 @@ public:
     // mirror by it.
     static Qt::LayoutDirection layoutDirection(const QString& language);
 
-    // The text with its mnemonic (the "&" before a letter) where its underline
-    // breaks no cursive joining: one inside a joined word ("ا&حفظ") goes to the
-    // first letter of a word that joins neither neighbour ("&احفظ"), or away
-    // when no letter does. Qt's own catalogue comes through it: its Arabic
-    // mnemonics otherwise cut their letter from the rest of the word.
-    static QString mnemonicKeepingWordsJoined(const QString& text);
+    // The text without a mnemonic (the "&" before a letter) on a letter of a
+    // joined script (Arabic): Qt draws the marked letter apart, cut from the
+    // letters it joins ("ا&حفظ"), and its underline runs into the dots and
+    // marks below the line. Other mnemonics stay. Qt's own catalogue comes
+    // through it.
+    static QString withoutJoinedMnemonic(const QString& text);
 
 private:
     std::vector<std::unique_ptr<QTranslator>> m_translators;

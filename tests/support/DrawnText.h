@@ -42,8 +42,7 @@ inline QString leftToRight(const QString& line, const QFont& font = QFont())
 }
 
 // Where each line of the text starts when it is wrapped at the width.
-inline QList<int> lineStarts(const QString& text, qreal width, QTextOption::WrapMode wrap,
-                             const QFont& font = QFont())
+inline QList<int> lineStarts(const QString& text, qreal width, QTextOption::WrapMode wrap, const QFont& font = QFont())
 {
     QTextLayout layout(text, font);
     QTextOption option;

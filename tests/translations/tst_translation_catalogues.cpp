@@ -5,7 +5,8 @@
 // messages in English, names and technical words aside; each language names an
 // acquisition, a case, evidence and the chain of custody with one word each
 // (translations/glossary.txt); in a right-to-left language every label begins
-// with a right-to-left letter and no mnemonic stands inside a word. The English catalogue holds the messages with
+// with a right-to-left letter and no mnemonic marks a letter of a joined
+// script. The English catalogue holds the messages with
 // plural forms only (lupdate -pluralonly): every other text shows its source.
 
 #include <QDir>
@@ -488,30 +489,38 @@ private slots:
                                                        .arg(listed(leftToRight, leftToRight.size()))));
     }
 
-    void mnemonicsKeepWordsWhole_data() { rightToLeftLabelsReadRightToLeft_data(); }
+    void mnemonicsOffJoinedLetters_data() { rightToLeftLabelsReadRightToLeft_data(); }
 
-    // In a right-to-left language no mnemonic ("&" before a letter) stands
-    // inside a word: Qt draws the marked letter on its own, cut from the
-    // letters it joins. An entity ("&amp;") and a doubled "&&" are no mnemonic.
-    void mnemonicsKeepWordsWhole()
+    // In a right-to-left language no mnemonic ("&" before a letter) marks a
+    // letter of a joined script: Qt draws the marked letter apart, cut from the
+    // letters it joins, and underlines it through the dots below the line. A
+    // doubled "&&" is an ampersand; an entity ("&amp;") marks no joined letter.
+    void mnemonicsOffJoinedLetters()
     {
         QFETCH(QString, file);
         const Catalogue read = readAll(file);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-        static const QRegularExpression inside(
-            QStringLiteral("(?<=[\\p{L}\\p{M}])&(?!&|[A-Za-z]+;|#[0-9]+;|#x[0-9A-Fa-f]+;)(?=\\p{L})"));
-        QStringList split;
+        QStringList marked;
         for (const Message& message : read.messages) {
             for (const QString& translation : message.translations) {
-                QString text = translation;
-                text.remove(QStringLiteral("&&"));
-                if (inside.match(text).hasMatch())
-                    split.append(message.name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
+                for (qsizetype i = 0; i + 1 < translation.size(); ++i) {
+                    if (translation.at(i) != QLatin1Char('&'))
+                        continue;
+                    if (translation.at(i + 1) == QLatin1Char('&')) {
+                        ++i;
+                        continue;
+                    }
+                    const QChar letter = translation.at(i + 1);
+                    if (letter.isLetter() && letter.joiningType() != QChar::Joining_None) {
+                        marked.append(message.name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
+                        break;
+                    }
+                }
             }
         }
-        QVERIFY2(split.isEmpty(), qPrintable(QStringLiteral("%1 translations mark a letter inside a word:%2")
-                                                 .arg(split.size())
-                                                 .arg(listed(split, split.size()))));
+        QVERIFY2(marked.isEmpty(), qPrintable(QStringLiteral("%1 translations mark a joined letter:%2")
+                                                  .arg(marked.size())
+                                                  .arg(listed(marked, marked.size()))));
     }
 
     void termsTranslatedAlike_data() { languagesTranslated_data(); }

@@ -142,9 +142,8 @@ private slots:
         QCOMPARE(DisplayText::withoutIsolates(DisplayText::rightToLeftLines(lines)), lines);
     }
 
-    // A mnemonic stays where its underline cuts no word from its joining,
-    // moves to the first letter of a word that joins neither neighbour, or goes.
-    void mnemonicsKeepWordsJoined_data()
+    // A mnemonic on a letter of a joined script goes; any other stays.
+    void joinedMnemonicsGo_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
@@ -153,42 +152,40 @@ private slots:
         QTest::newRow("Latin inside a word") << "Cu&t"
                                              << "Cu&t";
         QTest::newRow("inside a joined word") << "ا&حفظ"
-                                              << "&احفظ";
-        QTest::newRow("to the first free word") << "أظهر الملفّات الم&خفيّة"
-                                                << "&أظهر الملفّات المخفيّة";
-        QTest::newRow("past a vowel sign") << "أن&هِ"
-                                           << "&أنهِ";
-        QTest::newRow("on a letter that joins nothing") << "&احفظ"
-                                                        << "&احفظ";
-        QTest::newRow("first letter joins the next") << "&حسنًا"
-                                                     << "حسنًا";
-        QTest::newRow("no free letter") << "ن&عم للكلّ"
-                                        << "نعم للكلّ";
+                                              << "احفظ";
+        QTest::newRow("first letter") << "&حسنًا"
+                                      << "حسنًا";
+        QTest::newRow("second word") << "أظهر الملفّات الم&خفيّة"
+                                     << "أظهر الملفّات المخفيّة";
+        QTest::newRow("a letter joined on one side") << "&احفظ"
+                                                     << "احفظ";
         QTest::newRow("ampersand") << "حفظ && نسخ"
                                    << "حفظ && نسخ";
         QTest::newRow("entity") << "تطبيقات&nbsp;كيوت"
                                 << "تطبيقات&nbsp;كيوت";
+        QTest::newRow("Latin in an Arabic text") << "&HTML: نص"
+                                                 << "&HTML: نص";
         QTest::newRow("none") << "احفظ"
                               << "احفظ";
     }
 
-    void mnemonicsKeepWordsJoined()
+    void joinedMnemonicsGo()
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QCOMPARE(InterfaceTranslators::mnemonicKeepingWordsJoined(text), shown);
+        QCOMPARE(InterfaceTranslators::withoutJoinedMnemonic(text), shown);
     }
 
-    // Qt's own Arabic catalogue, as the programs install it, marks no letter
-    // inside a joined word: the file dialog's "&Save" and "File &name:".
-    void qtCatalogueKeepsWordsJoined()
+    // Qt's own Arabic catalogue, as the programs install it, marks no Arabic
+    // letter: the file dialog's "&Save" and "File &name:" read whole.
+    void qtCatalogueMarksNoJoinedLetter()
     {
         const InterfaceTranslators translators(QStringLiteral("ar"), {});
         if (!translators.hasQtCatalogue())
             QSKIP("Qt has no Arabic catalogue on this machine (qt6-translations-l10n)");
-        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&احفظ"));
-        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("&اسم الملفّ:"));
-        QCOMPARE(QCoreApplication::translate("QGnomeTheme", "&Cancel"), QStringLiteral("&ألغِ"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("احفظ"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("اسم الملفّ:"));
+        QCOMPARE(QCoreApplication::translate("QGnomeTheme", "&Cancel"), QStringLiteral("ألغِ"));
     }
 
     void unitsOfEveryLanguage()
