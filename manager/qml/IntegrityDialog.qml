@@ -455,6 +455,8 @@ Controls.Popup {
 
             Column {
                 id: resultsContent
+                // Beside the scroll bar, which a mirrored window puts on the left.
+                x: content.mirrored ? 12 : 0
                 width: Math.max(0, resultsScroll.width - 12)
                 spacing: 12
 
