@@ -15,16 +15,24 @@
 
 namespace DrawnText {
 
+// The text laid out on one line as wide as it needs; the line lives as long as
+// the layout.
+inline QTextLine singleLine(QTextLayout& layout)
+{
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line;
+}
+
 // The characters of one line from left to right as Qt lays it out in the
 // direction of its first letter, without the marks that draw nothing
 // (isolates, joiners): "منفذ: \u2066-1\u2069" gives "-1 :ذفنم".
 inline QString leftToRight(const QString& line, const QFont& font = QFont())
 {
     QTextLayout layout(line, font);
-    layout.beginLayout();
-    QTextLine shaped = layout.createLine();
-    shaped.setLineWidth(1e6);
-    layout.endLayout();
+    const QTextLine shaped = singleLine(layout);
     QList<std::pair<qreal, QChar>> placed;
     for (int i = 0; i < line.size(); ++i) {
         if (line.at(i).category() == QChar::Other_Format)
@@ -62,11 +70,7 @@ inline QList<int> lineStarts(const QString& text, qreal width, QTextOption::Wrap
 inline qreal naturalWidth(const QString& text, const QFont& font = QFont())
 {
     QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    return line.naturalTextWidth();
+    return singleLine(layout).naturalTextWidth();
 }
 
 } // namespace DrawnText
