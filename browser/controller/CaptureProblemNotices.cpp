@@ -3,6 +3,8 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/TimeStamp.h"
 #include "core/traffic/RequestResponseBodyStore.h"
@@ -77,10 +79,11 @@ QString CaptureProblemNotices::shownTime(const QDateTime& time)
 
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
-    // The time and tshark's own words keep their order inside a right-to-left
-    // sentence; a wrapped line never parts the time from its zone.
+    // The time keeps its order inside a right-to-left sentence, on one line with
+    // its zone; the reason is the program's sentence in the window's language,
+    // tshark's own words in it as they came.
     const QString when = shownTime(failure.time);
-    const QString reason = DisplayText::firstStrong(failure.reason);
+    const QString reason = DisplayText::firstStrong(RecordTexts::shown(failure.reason));
     const QString what =
         failure.captured
             ? tr("The network traffic capture (PCAP) ended early, at %1: %2\n\nThe traffic from then on is not "
@@ -103,9 +106,7 @@ QString CaptureProblemNotices::storeStopText(const QDateTime& time, const QStrin
 
 QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QString& reason)
 {
-    return QStringLiteral("Traffic store stopped writing at %1: %2. Request and response bodies from then on are not "
-                          "stored.")
-        .arg(time.toUTC().toString(Qt::ISODateWithMs), reason);
+    return QString::fromLatin1(CustodyText::StoreStopped).arg(time.toUTC().toString(Qt::ISODateWithMs), reason);
 }
 
 QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const QString& address, const QString& reason)
@@ -118,6 +119,6 @@ QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const Q
 
 QString CaptureProblemNotices::tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason)
 {
-    return QStringLiteral("Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.")
+    return QString::fromLatin1(CustodyText::TabNotCaptured)
         .arg(time.toUTC().toString(Qt::ISODateWithMs), address, reason);
 }

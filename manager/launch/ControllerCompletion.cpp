@@ -11,6 +11,7 @@
 #include "core/records/Event.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -444,11 +445,12 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
             message += tr("\n\nAcquisition error log:\n%1")
                            .arg(DisplayText::leftToRight(DisplayText::unbroken(QFileInfo(errorsFile).fileName())));
         // The errors file and the tools write English: each line stands in its
-        // own direction inside the window's language.
+        // own direction inside the window's language, a stored text of the
+        // program's own in that language.
         QStringList lines = warnings.split(QLatin1Char('\n'));
         for (QString& line : lines)
             if (!line.isEmpty())
-                line = DisplayText::firstStrong(line);
+                line = DisplayText::firstStrong(RecordTexts::shown(line));
         message += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
         callView("showAcquisitionWarnings", tr("ACQUISITION COMPLETED WITH WARNINGS"), message);
     }

@@ -558,10 +558,14 @@ Controls.Popup {
                     height: detailsScroll.availableHeight
                 }
 
+                // Sized by the scroll view it sits in (a width of its own would
+                // feed its height back into it); the scroll bar keeps its own
+                // room at the right.
                 KalventUi.TextArea {
                     id: resultDetailsText
                     objectName: "integrityResultDetailsText"
-                    width: Math.max(0, detailsScroll.availableWidth - 12)
+                    rightInset: 12
+                    rightPadding: 24
                     text: resultDetails.recordText
                     textFormat: TextEdit.PlainText
                     readOnly: true

@@ -2,6 +2,7 @@
 
 #include "shared/interfacetext/PointerOverItem.h"
 
+#include "core/records/RecordTextTable.h"
 #include "core/util/DisplayText.h"
 #include "core/util/Util.h"
 
@@ -42,6 +43,16 @@ QString DisplayValues::firstStrong(const QString& value)
 QString DisplayValues::rightToLeftLines(const QString& text)
 {
     return DisplayText::rightToLeftLines(text);
+}
+
+QString DisplayValues::recordText(const QString& stored)
+{
+    return RecordTexts::shown(stored);
+}
+
+QString DisplayValues::custodyEventType(const QString& stored)
+{
+    return RecordTexts::eventType(stored);
 }
 
 void DisplayValues::copyShown(const QString& text)

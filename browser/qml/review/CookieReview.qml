@@ -33,7 +33,7 @@ TimelineReview {
     function booleanText(value) {
         if (value === undefined || value === null)
             return qsTr("<unavailable>")
-        return value ? "true" : "false"
+        return RecordWords.flag(value)
     }
 
     function objectOrEmpty(value) {
@@ -206,7 +206,8 @@ TimelineReview {
             "elide": Text.ElideRight
         }, {
             "label": qsTr("Change cause"),
-            "value": dash(selectedRecord.changeCause),
+            "value": textOf(selectedRecord.changeCause) === "" ? "\u2014"
+                                                                : RecordWords.changeCause(selectedRecord.changeCause),
             "elide": Text.ElideRight
         }, {
             "label": qsTr("Path"),
@@ -235,8 +236,8 @@ TimelineReview {
             required property string profileId
 
             height: 58
-            accessibleName: (domain === "" ? qsTr("No domain") : domain) + ", " + observedAtUtc + ", " + eventType
-                            + ", " + cookieName
+            accessibleName: (domain === "" ? qsTr("No domain") : domain) + ", " + observedAtUtc + ", "
+                            + RecordWords.cookieEvent(eventType) + ", " + cookieName
 
             ColumnLayout {
                 anchors.fill: parent

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt5Compat.GraphicalEffects
+import Quorvex.Display 1.0
 import "ReviewWindowLogic.js" as Logic
 
 // The review window of one unpacked acquisition, read-only: a frameless window
@@ -310,12 +311,20 @@ Window {
                         readonly property real reviewTabFontPointSize: 7.5
                         // Room on both sides of a label.
                         readonly property int reviewTabLabelMargin: 14
-                        readonly property var tabWidths: {
+                        readonly property var neededWidths: {
                             const needed = []
                             for (let i = 0; i < contentChildren.length; ++i)
                                 needed.push(contentChildren[i].neededWidth === undefined
                                             ? 0 : contentChildren[i].neededWidth)
-                            return Logic.reviewTabWidths(needed, width, spacing)
+                            return needed
+                        }
+                        readonly property var tabWidths: Logic.reviewTabWidths(neededWidths, width, spacing)
+                        // What the tabs need, not what they were given: the tabs'
+                        // widths follow the bar's, which the layout takes from this.
+                        implicitWidth: {
+                            const shown = neededWidths.filter(needed => needed > 0)
+                            return shown.reduce((sum, needed) => sum + needed, 0)
+                                    + spacing * Math.max(0, shown.length - 1) + leftPadding + rightPadding
                         }
 
                         Layout.fillWidth: true
@@ -486,6 +495,11 @@ Window {
                                     anchors.fill: parent
                                     savesOwnUrl: false
                                     downloadSourcePath: logHtml
+                                    onLoadingChanged: loadingInfo => {
+                                                          if (loadingInfo.status === window.loadSucceeded
+                                                              && loadingInfo.url.toString() === url.toString())
+                                                              Logic.showCustodyPage(logView, DisplayValues)
+                                                      }
                                 }
                             }
                         }

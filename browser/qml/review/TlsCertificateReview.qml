@@ -69,8 +69,8 @@ TimelineReview {
         return [textOf(record.runId), textOf(record.profileId), textOf(record.sequence), textOf(record.host)].join(
                     "\u001F")
     }
-    // Shown translated with its values in their own direction; copied as the
-    // stored English text.
+    // In the window's language, shown with its values in their own direction and
+    // copied without the marks.
     detailTextOf: function (record) {
         return CertificateDetails.buildDetails(record, true)
     }
@@ -192,7 +192,7 @@ TimelineReview {
             required property bool certificateHasError
 
             height: 68
-            accessibleName: host + ", " + observedAtUtc + ", " + statusText
+            accessibleName: host + ", " + observedAtUtc + ", " + RecordWords.statusText(statusText, terminalStatus)
 
             ColumnLayout {
                 anchors.fill: parent

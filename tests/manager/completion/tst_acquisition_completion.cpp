@@ -157,7 +157,10 @@ class TestAcquisitionCompletion : public QObject
     Acquisition* runWithTshark(const QString& name, const QByteArray& script)
     {
         const QString tshark = m_home.filePath(name);
-        if (!TestSupport::writeBytes(tshark, "#!/bin/sh\n" + script) ||
+        // It answers the acquisition meta's version query at once, as tshark
+        // does: the query waits up to 30 s for a program that never ends.
+        if (!TestSupport::writeBytes(
+                tshark, "#!/bin/sh\n[ \"$1\" = -v ] && { echo 'TShark (Wireshark) 4.0'; exit 0; }\n" + script) ||
             !QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return nullptr;
         m_host.configuration->networkCaptureEnabled = true;

@@ -252,7 +252,7 @@ TestCase {
     }
 
     // The placeholders of a missing and an empty value follow the language, as
-    // the browser's catalogue gives them; labels and values stay as they are.
+    // the browser's catalogue gives them, with the labels; values stay as they are.
     function cleanup() {
         feed.useCatalogue("")
     }
@@ -273,16 +273,19 @@ TestCase {
         verify(feed.useCatalogue(data.language))
         const report = CertificateDetails.buildDetails(liveRow(JSON.stringify(r)))
         const summary = CertificateDetails.completeText("")
+        const label = text => qsTranslate("RecordDetails", text)
+        const labels = [label("Previous chain SHA-256"), label("Connection info"), label("Host"),
+                        label("RECEIVED CERTIFICATE CHAIN"), label("Subject attributes"), label("Issuer attributes")]
         verify(feed.useCatalogue(""))
-        compare(field(report, "Previous chain SHA-256"), data.unavailable)
+        compare(field(report, labels[0]), data.unavailable)
         compare(field(report, "TLS 1.3"), data.unavailable)
-        compare(field(report, "Connection info"), data.empty)
-        compare(field(report, "Host"), "live.test")
+        compare(field(report, labels[1]), data.empty)
+        compare(field(report, labels[2]), "live.test")
         compare(summary, data.empty)
         const lines = report.split("\n")
-        compare(lines[lines.indexOf("RECEIVED CERTIFICATE CHAIN") + 2], data.unavailable)
-        compare(lines[lines.indexOf("Subject attributes:") + 1], "  " + data.empty)
-        compare(lines[lines.indexOf("Issuer attributes:") + 1], "  " + data.unavailable)
+        compare(lines[lines.indexOf(labels[3]) + 2], data.unavailable)
+        compare(lines[lines.indexOf(labels[4] + ":") + 1], "  " + data.empty)
+        compare(lines[lines.indexOf(labels[5] + ":") + 1], "  " + data.unavailable)
     }
 
     // A signed number of a record reads with its sign in front in an Arabic
