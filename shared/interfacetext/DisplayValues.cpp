@@ -40,6 +40,11 @@ QString DisplayValues::firstStrong(const QString& value)
     return DisplayText::firstStrong(value);
 }
 
+QString DisplayValues::rightToLeftLines(const QString& text)
+{
+    return DisplayText::rightToLeftLines(text);
+}
+
 QString DisplayValues::recordText(const QString& stored)
 {
     return RecordTexts::shown(stored);

@@ -28,6 +28,7 @@ public:
     Q_INVOKABLE static QString custodyEventType(const QString& stored);
     Q_INVOKABLE static QString leftToRight(const QString& value);
     Q_INVOKABLE static QString firstStrong(const QString& value);
+    Q_INVOKABLE static QString rightToLeftLines(const QString& text);
     // Puts a shown text on the clipboard without the isolates the views added.
     Q_INVOKABLE static void copyShown(const QString& text);
 

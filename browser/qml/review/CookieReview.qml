@@ -247,8 +247,11 @@ TimelineReview {
                     Layout.fillWidth: true
                     spacing: 8
 
+                    // From the start of the row in either direction, whatever the value's
+                    // own: the right in a mirrored window.
                     Text {
                         objectName: "rowEndpoint"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: (cookieRow.domain === "" ? qsTr("NO DOMAIN") : TextDirection.leftToRight(cookieRow.domain))
@@ -260,6 +263,7 @@ TimelineReview {
                         elide: Text.ElideRight
                     }
                     Text {
+                        objectName: "rowEvent"
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 0
                         text: RecordWords.cookieEvent(cookieRow.eventType)
@@ -276,6 +280,7 @@ TimelineReview {
 
                     Text {
                         objectName: "rowName"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: cookieRow.cookieName === "" ? qsTr("(unnamed cookie)") : cookieRow.cookieName

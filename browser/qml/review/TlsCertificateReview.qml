@@ -202,8 +202,11 @@ TimelineReview {
                     Layout.fillWidth: true
                     spacing: 8
 
+                    // From the start of the row in either direction, whatever the value's
+                    // own: the right in a mirrored window.
                     Text {
                         objectName: "rowEndpoint"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: certificateRow.host + (certificateRow.port > 0 ? ":" + certificateRow.port : "")
@@ -215,6 +218,7 @@ TimelineReview {
                         elide: Text.ElideRight
                     }
                     Text {
+                        objectName: "rowEvent"
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 0
                         text: RecordWords.certificateEvent(certificateRow.eventType)
@@ -227,6 +231,7 @@ TimelineReview {
                 }
                 Text {
                     objectName: "rowSubject"
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     text: certificateRow.leafSubject === "" ? qsTr("(subject unavailable)") : certificateRow.leafSubject
@@ -242,6 +247,7 @@ TimelineReview {
 
                     Text {
                         objectName: "rowStatus"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: [TextDirection.leftToRight(certificateRow.tlsProtocol),

@@ -16,6 +16,7 @@
 #include "core/records/Event.h"
 #include "core/records/InterfaceTranslators.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "core/util/DisplayText.h"
@@ -189,6 +190,11 @@ private slots:
         QCOMPARE(messages.count(), 1);
         const QString text = messages.first().first().toString();
         QVERIFY2(text.contains(reason) && text.contains(said), qPrintable(text));
+        // The time with its zone stays on one line: no plain space parts it.
+        const QString time = TimeStamp::ForGUIDisplay(failed, true);
+        QVERIFY2(time.contains(u' ') && !text.contains(time) &&
+                     DisplayText::withoutIsolates(text).replace(QChar(0x00A0), u' ').contains(time),
+                 qPrintable(text));
     }
 
     void captureFailureInTheWindowsLanguage_data()

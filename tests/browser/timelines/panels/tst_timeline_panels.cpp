@@ -9,9 +9,11 @@
 #include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
 #include "core/library/Catalogues.h"
+#include "shared/interfacetext/DisplayValues.h"
 #include "tests/browser/timelines/TestCertificates.h"
 #include "tests/browser/timelines/TimelineTestSupport.h"
 #include "tests/support/ClipboardHelper.h"
+#include "tests/support/DrawnText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -212,6 +214,9 @@ public:
                QCoreApplication::installTranslator(&m_libraryCatalogue);
     }
 
+    // The line's characters from left to right as the screen shows them.
+    Q_INVOKABLE QString drawnLeftToRight(const QString& line) const { return DrawnText::leftToRight(line); }
+
     Q_INVOKABLE void dropRecorders()
     {
         m_cookies.reset();
@@ -270,6 +275,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         TimelineFilterModel::registerQmlType();
+        DisplayValues::registerQmlType();
         engine->rootContext()->setContextProperty(QStringLiteral("feed"), &m_feed);
     }
 
