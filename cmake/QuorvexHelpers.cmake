@@ -278,7 +278,8 @@ set(QUORVEX_TEST_PATH "/usr/sbin:/usr/bin:/sbin:/bin")
 # folder registers itself), of the screen size XVFB_SCREEN when given. The
 # sound server named for every test is a socket that does not exist, so that
 # nothing reaches or starts the machine's (a test that wants sound starts its
-# own daemon and names it).
+# own daemon and names it). A test, and each variant, fails when its output
+# holds a binding or polish loop warning (QUORVEX_LOOP_WARNINGS).
 set(QUORVEX_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/own-display.sh)
 function(quorvex_add_test name)
   cmake_parse_arguments(T "XVFB;OPTIMIZED" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
@@ -327,7 +328,8 @@ function(quorvex_add_test name)
     set_tests_properties(${name} PROPERTIES COST 1000)
   endif()
   quorvex_test_environment(environment ${name} "${platform}")
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment};${T_ENVIRONMENT}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment};${T_ENVIRONMENT}"
+                                          FAIL_REGULAR_EXPRESSION "${QUORVEX_LOOP_WARNINGS}")
 endfunction()
 
 # The environment of the CTest entry `name` (see quorvex_add_test), whose
@@ -358,7 +360,8 @@ function(quorvex_add_test_variant name)
   if(NOT V_TIMEOUT)
     get_test_property(${V_OF} TIMEOUT V_TIMEOUT)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${V_TIMEOUT} ENVIRONMENT "${environment};${V_ENVIRONMENT}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${V_TIMEOUT} ENVIRONMENT "${environment};${V_ENVIRONMENT}"
+                                          FAIL_REGULAR_EXPRESSION "${QUORVEX_LOOP_WARNINGS}")
 endfunction()
 
 # Two variants of a test that measures laid-out text, one per set of monospaced

@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>أنهت الإشارة %1 البرنامج tshark ولم يكتب أي رسالة خطأ</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>أنهت الإشارة %1 البرنامج tshark: %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>انتهى البرنامج tshark برمز الخروج %1 ولم يكتب أي رسالة خطأ</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>انتهى البرنامج tshark برمز الخروج %1: %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>تعذّر تشغيل البرنامج tshark: %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>يجب تعيين البرنامج tshark بمساره المطلق: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>ملف الالتقاط فارغ</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>ملف الالتقاط فارغ: %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>أنهت الإشارة %1 (%2) البرنامج tshark ولم يكتب أي رسالة خطأ</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>أنهت الإشارة %1 (%2) البرنامج tshark: %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>مفتوحة</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>رصد شهادة TLS</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>معتم</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>أدخل تاريخًا/وقتًا أو طابعًا زمنيًا لـ Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>وصلت إزالة ثانية بسبب الاستبدال قبل وصول بديل مُدرَج للأولى. تُحفظ الإزالة الأولى إزالةً غير مقترنة.</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>تحديث بأفضل جهد: أظهرت إشارات ملفات تعريف الارتباط إزالة ملف تعريف الارتباط السابق بسبب الاستبدال، تلاها بديل مُدرَج لهوية ملف تعريف الارتباط نفسها.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>أبلغت إشارات ملفات تعريف الارتباط عن سبب الإدراج. كانت هوية ملف تعريف الارتباط موجودة فقط لأن رد اللقطة سبق هذا التغيير المباشر؛ يبقى التغيير مُضافًا.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>أبلغت إشارات ملفات تعريف الارتباط عن سبب الإدراج لهوية ملف تعريف ارتباط جديدة.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>أبلغت إشارات ملفات تعريف الارتباط عن إدراج دون تغيير عند الاستبدال؛ لم يتغير ملف تعريف الارتباط المخزَّن ولا يُصنَّف مُزالًا.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>أبلغت إشارات ملفات تعريف الارتباط عن إزالة ملف تعريف ارتباط مصنَّفة على أنها %1.</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>لم يكن لإزالة بسبب الاستبدال بديل مُدرَج قبل إنهاء المسجّل، فحُفظت إزالةً غير مقترنة.</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>كان ملف تعريف الارتباط موجودًا في لقطة بدء التشغيل، لكن تغييرًا مباشرًا متداخلًا لهوية ملف تعريف الارتباط نفسها كان قد رُصد من قبل. يُحفظ عنصر اللقطة دون التراجع عن الحالة المباشرة للمسجّل.</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>أعادت لقطة بدء التشغيل المكتملة ملف تعريف الارتباط.</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>أبلغ رد النداء للقطة ملفات تعريف الارتباط عند بدء التشغيل عن فشل؛ يبقى التقاط التغييرات المباشرة نشطًا.</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>يُسجَّل المستمع المباشر قبل جلب اللقطة، فلا توجد فجوة في الالتقاط. قد تتداخل ردود اللقطة مع التغييرات المباشرة؛ ولا تحل صفوف اللقطة المتداخلة أبدًا محل الحالة المباشرة.</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>مُدرَج</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>صريح</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>حذف غير معروف</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>منتهي الصلاحية</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>مُستبعَد</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>منتهي الصلاحية عند الاستبدال</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>مُدرَج دون تغيير عند الاستبدال</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>ملف تعريف ارتباط Chromium القياسي</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>ملف تعريف ارتباط Qt المختصر (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>بايتات Chromium الأصلية</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>أعاد Qt ترميزه بـ UTF-8</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>لقطة ملفات تعريف ارتباط Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>واجهة ملفات تعريف ارتباط Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>واجهة ملفات تعريف ارتباط Qt العامة (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>لقطة ملفات تعريف ارتباط Chromium</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>سبب التغيير الدقيق وفق Chromium</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>بأفضل جهد من إشارات ملفات تعريف ارتباط Qt</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>إصدار Quorvex: %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>انتهى عكس شاشة الجهاز %1: لم يرسل الجهاز رسالة تحكم صالحة (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>الموافقة التلقائية على ملفات تعريف الارتباط: %1؛ مهلة البحث: 5 ثوانٍ؛ النطاق: نطاق الاستحواذ</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>قبول الكل</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>رفض الكل</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>بدء التسجيل</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>انتهى التسجيل</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>فشل بدء التسجيل</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>الجهاز %1 متصل</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>معرّف الاستحواذ: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>اسم الاستحواذ: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>نوع الاستحواذ: %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>العملية: %1؛ عنوان النافذة: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>الشاشة: %1؛ الدقة: %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>شبكة TOR: %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>الوكيل: %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>بدأ في: %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>وكيل المستخدم: %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>لغة المحتوى: %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>التنزيل الآمن (التنزيلات اليدوية فقط): %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>تسجيل الفيديو: %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>تفريغ حركة شبكة النظام (PCAP): %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>تفريغ حركة شبكة التطبيق (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>تدقيق شبكة Chromium (NetLog): %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>الطابع الزمني الفوري للأدلة: %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>حفظ كل تقرير دليل عبر الإنترنت: %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>الاختبارات التلقائية: %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>جلب بيانات WHOIS: %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>حفظ معلومات النظام: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>حفظ الشهادات: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>الخط الزمني لشهادات TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>الجمع المتقدم للموارد: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>الجمع المتقدم لملفات تعريف الارتباط: %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>نظام DNS عبر HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>آمن مع بديل احتياطي</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>آمن فقط</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>آمن مع بديل احتياطي
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>آمن فقط
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>بلد الخروج: %1: %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>انتقل المستخدم إلى صفحة</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>طلب المتصفح التنقل</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>نجح تحميل الصفحة</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>تغيّر وكيل المستخدم</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>تغيّر وكيل المستخدم (العرض المقسوم)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>نقرة تلقائية للموافقة على ملفات تعريف الارتباط؛ الإجراء المطلوب: %1؛ القاعدة: %2؛ عنصر التحكم: %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>خيارات التمرير التلقائي المختارة: الوضع: %1؛ التمرير فقط: %2؛ لقطات الصفحة: %3؛ الشيفرة المصدرية: %4؛ توسيع التعليقات/الردود: %5؛ تنزيل المستندات: %6؛ اتجاه التمرير: %7؛ إغلاق الاستحواذ عند الانتهاء: %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>العنصر</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>الصفحة</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>ذكي</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>لأسفل</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>لأعلى</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>غير معروف (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>ضغط المستخدم «لقطة شاشة»</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>ضغط المستخدم «لقطة شاشة يدوية»</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>ضغط المستخدم «لقطة صفحة»</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>ضغط المستخدم «تنزيل»</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>ضغط المستخدم «التمرير التلقائي للصفحة»</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>ضغط المستخدم «التمرير التلقائي للإطار»</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>ضغط المستخدم «زاحف الويب»</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>ضغط المستخدم «الانتقال إلى عنوان URL»</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>ضغط المستخدم «تغيير وكيل المستخدم»</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>ضغط المستخدم «رجوع»</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>ضغط المستخدم «تقدّم»</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>ضغط المستخدم «الدعم»: %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>ضغط المستخدم «إيقاف الاستحواذ»</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>ضغط المستخدم «تنزيل الفيديو»</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>ضغط المستخدم «فحص الفيديو»</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>ضغط المستخدم «بحث»: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>أوقف المستخدم التمرير التلقائي</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>أوقف المستخدم الزاحف</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>ألغى المستخدم تحميل الرسائل</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>أوقف المستخدم تنزيل الرسائل</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>فتح المستخدم أرشيف الويب</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>فتح المستخدم معلومات الاستحواذ</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>فتح المستخدم لقطة مؤرشفة | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>قارن المستخدم الصفحة الحالية بلقطة مؤرشفة | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>المزوّد: %1 | عنوان URL الأصلي: %2 | وقت اللقطة UTC: %3 | عنوان URL للإعادة: %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>بحث المستخدم في %1 | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>المزوّد: %1 | عنوان URL الأصلي: %2 | من UTC: %3 | إلى UTC: %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>توقف الزحف: تعذّر التقاط الصفحة %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>تخطّى الزاحف تنزيل ملف: %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>أُعيد تكبير المتصفح إلى 100% قبل التقاط الصفحة</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>التُقطت لقطة شاشة (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>التُقطت لقطة صفحة (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>حُفظ مصدر الصفحة</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>حُفظ مصدر الصفحة بصيغة MHTML</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>حُفظ مصدر الصفحة كالمستند المُقدَّم</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>حُفظ ملخص الدليل (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>أُلغي الدليل - خطأ: لا توجد مساحة كافية على القرص</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>نُزّل الفيديو</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>فشل دليل الفيديو: لم يُنزَّل أي فيديو.</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>تنزيل كجزء من الدليل</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>تنزيل ملف</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>لم تُعرض أي صفحة مع التنزيل: جاء في علامة تبويب جديدة لم تعرض أي صفحة ولم تفتحها أي صفحة لا تزال معروضة؛ الصورة لتلك العلامة</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>لم يُحفظ أرشيف الصفحة ومصدرها: نافذة التنزيل (%1) لا يراقبها الالتقاط</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>نُزّلت الرسالة</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>لم يُستحوذ على الرسالة: معرّف الرسالة على الخادم: %1 موضوع الرسالة: %2 السبب: %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>انتهى تنزيل الرسائل: لم يُستحوذ على %1 من %2 رسالة محددة</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>حُفظت قائمة تجزئات الدليل</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>حُفظ أرشيف الدليل</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>حُفظ تقرير الدليل المحلي (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>حُفظ تقرير الدليل المحلي (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>حُفظ تقرير الدليل (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>حُفظ تقرير الدليل (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>تقرير الدليل مفقود (PDF): تعذّر على خدمة التقارير إنشاؤه: %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>لا يوجد ملف تقرير</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>حُفظ ملخص أرشيف الدليل (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>خُتم الدليل زمنيًا</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>حُفظت حزمة الدليل</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>حُفظت بيانات WHOIS</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>حُفظ ملف robots</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>حُفظت خريطة الموقع</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>حُفظ مورد الصورة</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>حُفظت البيانات الوصفية لمنشور التواصل الاجتماعي</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>حُفظ %1</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>حُفظ ملخص %1 (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>اكتمل التمرير: انتهى جمع الدليل بنجاح بعد التمرير حتى نهاية الصفحة.</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>جافاسكربت لا يستجيب: توقف تنفيذ JavaScript عن الاستجابة، مما أدى إلى الإنهاء.</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>تعطل العارض: واجه محرك العرض خطأً غير متوقع وتعطل.</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>إلغاء من المستخدم: أوقف المستخدم عملية جمع الدليل يدويًا.</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>نقص المساحة: أوقف Quorvex الاستحواذ لحماية الدليل بسبب محدودية المساحة المتاحة على القرص</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>توقف الالتقاط: تغيّرت الصفحة الأصلية أو المحتوى المحدد أو تعذّر التحقق منه. حُفظت البيانات الملتقطة سابقًا فقط. [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>إنهاء بمبادرة المستخدم: أنهى المستخدم عملية الاستحواذ يدويًا.</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>أغلق المستخدم الاستحواذ بعد تحذير من انخفاض مساحة القرص.</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>إغلاق تلقائي بعد الاستحواذ: أغلق النظام الجلسة تلقائيًا بعد إتمام الاستحواذ.</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>فشل تسجيل شاشة الجهاز: تعذّرت كتابة %1 بالكامل</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>أُغلق الاستحواذ بينما كان %1 رد لا يزال قيد التحميل: يُسجَّل كل منها مقطوعًا بسبب الإغلاق، مع البايتات المستلمة حتى حينه</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>عدد غير معروف من</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>اكتمل الاستحواذ على شبكة التطبيق (HAR 1.2): %1 إدخال</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>فشل إنهاء الاستحواذ على شبكة التطبيق (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>اكتملت قاعدة بيانات ملفات تعريف الارتباط في المتصفح (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>فشل إنهاء %1 لملفات تعريف الارتباط في المتصفح: %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>اكتملت قاعدة بيانات شهادات TLS في المتصفح (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>فشل إنهاء %1 لشهادات TLS في المتصفح: %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>قاعدة البيانات (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>ملف الإخراج المكتمل مفقود</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>أُغلقت الجلسة</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>توقف مخزن الحركة عن الكتابة في %1: %2. لا تُخزَّن أجسام الطلبات والردود منذ ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>لم تُلتقط علامة التبويب منذ %1 (%2): %3. ليست طلباتها وردودها في ملف HAR.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>تحذير PCAP: أبلغ tshark في %1 أنه يلتقط؛ لا يحوي تفريغ حركة الشبكة أي حركة قبل ذلك الوقت.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>تحذير PCAP: لم يُبلغ tshark خلال %1 ms أنه يلتقط؛ بدأت جلسة المتصفح في %2 دون انتظار أطول، لذا قد تنقص تفريغَ حركة الشبكة الطلباتُ الأولى للجلسة.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>خطأ PCAP: انتهى التقاط حركة شبكة النظام مبكرًا، في %1: %2 لا يحوي تفريغ حركة الشبكة إلا الحركة حتى ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>خطأ PCAP: لم تُلتقط حركة شبكة النظام؛ فشل الالتقاط في %1: %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>خطأ PCAP: انتهى التقاط حركة شبكة النظام مبكرًا، في %1: %2. لا يحوي تفريغ حركة الشبكة إلا الحركة حتى ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>خطأ PCAP: لم تُلتقط حركة شبكة النظام؛ فشل الالتقاط في %1: %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>مرحبًا %1!</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>المحقق: %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>رُفض تحميل الصفحة بسبب شهادتها: %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>فشل تحميل الصفحة: %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>حالة HTTP %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>فُتحت علامة تبويب عبر رابط؛ الصفحة الفاتحة: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>فُتحت علامة تبويب بواسطة برنامج الصفحة النصي؛ الصفحة الفاتحة: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>فتحت الصفحة علامة تبويب، عبر رابط أو برنامجها النصي؛ الصفحة الفاتحة: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>فتح المستخدم علامة تبويب من قائمة رابط؛ الصفحة الفاتحة: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>فتح المستخدم علامة تبويب</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>أُغلقت علامة التبويب من تلقاء نفسها: لم تحمل سوى تنزيل؛ الصفحة الفاتحة: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>لا شيء</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>الطابع الزمني</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>البيئة</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>استثناء</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>قيم التجزئة</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +3247,41 @@ Host name: %2</source>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>عملية فك ترميز أو ترميز غير مدعومة.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>غير معروف</translation>
     </message>
 </context>
 <context>

@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>tshark wurde durch das Signal %1 beendet und schrieb keine Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark wurde durch das Signal %1 beendet: %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>tshark endete mit dem Exit-Code %1 und schrieb keine Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark endete mit dem Exit-Code %1: %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Das Programm tshark konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>Das Programm tshark muss mit seinem absoluten Pfad angegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>die Mitschnittdatei ist leer</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>die Mitschnittdatei ist leer: %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>tshark wurde durch das Signal %1 (%2) beendet und schrieb keine Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>tshark wurde durch das Signal %1 (%2) beendet: %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>Offen</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>TLS-ZERTIFIKATSBEOBACHTUNG</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>ÖFFENTLICH</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>PRIVAT</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>UNDURCHSICHTIG</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>Geben Sie ein Datum/eine Uhrzeit oder einen Unix-Zeitstempel ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>Eine zweite Entfernung durch ÜBERSCHREIBEN kam vor einem EINGEFÜGT-Ersatz für die erste. Die erste Entfernung bleibt als ungepaarte Entfernung erhalten.</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>Aktualisierung nach bestem Wissen: Die Cookie-Signale zeigten eine Entfernung des vorherigen Cookies durch ÜBERSCHREIBEN, gefolgt vom EINGEFÜGT-Ersatz für dieselbe Cookie-Identität.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>Die Cookie-Signale meldeten die Ursache EINGEFÜGT. Die Cookie-Identität war nur vorhanden, weil die Antwort der Momentaufnahme diese Live-Änderung überholt hat; die Änderung bleibt HINZUGEFÜGT.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>Die Cookie-Signale meldeten die Ursache EINGEFÜGT für eine neue Cookie-Identität.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>Die Cookie-Signale meldeten EINGEFÜGT OHNE ÄNDERUNG BEIM ÜBERSCHREIBEN; das gespeicherte Cookie hat sich nicht geändert und gilt nicht als entfernt.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>Die Cookie-Signale meldeten eine Cookie-Entfernung mit der Einstufung %1.</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>Eine Entfernung durch ÜBERSCHREIBEN hatte vor dem Abschluss der Aufzeichnung keinen EINGEFÜGT-Ersatz und blieb als ungepaarte Entfernung erhalten.</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>Das Cookie war in der Momentaufnahme beim Start vorhanden, aber eine überlappende Live-Änderung derselben Cookie-Identität war bereits beobachtet. Der Eintrag der Momentaufnahme bleibt erhalten, ohne den Live-Zustand der Aufzeichnung zurückzusetzen.</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>Das Cookie wurde von der abgeschlossenen Momentaufnahme beim Start geliefert.</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>Der Rückruf der Cookie-Momentaufnahme beim Start meldete einen Fehler; die Live-Erfassung der Änderungen bleibt aktiv.</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>Der Live-Empfänger wird vor dem Abruf der Momentaufnahme angemeldet, daher gibt es keine Erfassungslücke. Antworten der Momentaufnahme und Live-Änderungen können sich überlappen; überlappende Zeilen der Momentaufnahme ersetzen nie den Live-Zustand.</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>EINGEFÜGT</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>AUSDRÜCKLICH</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>UNBEKANNTE LÖSCHUNG</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>ÜBERSCHREIBEN</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>ABGELAUFEN</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>VERDRÄNGT</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>ABGELAUFEN BEIM ÜBERSCHREIBEN</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>EINGEFÜGT OHNE ÄNDERUNG BEIM ÜBERSCHREIBEN</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>vollständiges Chromium-Cookie</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>eingeschränktes Qt-Cookie (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>Originalbytes von Chromium</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>von Qt als UTF-8 neu kodiert</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>Momentaufnahme der Chromium-Cookies (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>Chromium-Cookie-Schnittstelle (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>öffentliche Qt-Cookie-Schnittstelle (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>Momentaufnahme der Chromium-Cookies</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>genaue Änderungsursache von Chromium</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>nach bestem Wissen aus den Qt-Cookie-Signalen</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Quorvex-Version: %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>Die Gerätespiegelung von %1 wurde beendet: Das Gerät sendete keine gültige Steuernachricht (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>Automatische Cookie-Zustimmung: %1; Suchzeit: 5 Sekunden; Bereich: Domain der Sicherung</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Alle akzeptieren</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>Aufzeichnung gestartet</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>Aufzeichnung beendet</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>Start der Aufzeichnung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>Gerät %1 verbunden</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>Sicherungs-ID: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>Name der Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>Art der Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>Prozess: %1; Fenstertitel: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>Monitor: %1; Auflösung: %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR: %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>Proxy: %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>Gestartet am: %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>User-Agent: %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>Inhaltssprache: %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>Sicherer Download (nur manuelle Downloads): %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>Videoaufzeichnung: %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>Mitschnitt des System-Netzwerkverkehrs (PCAP): %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>Mitschnitt des Anwendungs-Netzwerkverkehrs (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Chromium-Netzwerkprotokoll (NetLog): %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>Echtzeit-Zeitstempel für Beweismittel: %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>Jeden Beweismittelbericht online speichern: %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>Automatische Tests: %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>WHOIS-Daten abrufen: %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>Systeminformationen speichern: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>Zertifikate speichern: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>TLS-Zertifikatszeitleiste: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>Erweiterte Ressourcenerfassung: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>Erweiterte Cookie-Erfassung: %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>DNS über HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Sicher mit Fallback</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Nur sicher</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Sicher mit Fallback
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Nur sicher
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>Ausgangsland: %1: %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>Benutzer hat eine Seite aufgerufen</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>Navigation durch den Browser angefordert</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>Seite erfolgreich geladen</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>User-Agent geändert</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>User-Agent geändert (geteilte Ansicht)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>Automatischer Klick der Cookie-Zustimmung; angeforderte Aktion: %1; Regel: %2; Steuerelement: %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>Optionen des automatischen Scrollens gewählt: Modus: %1; nur scrollen: %2; Seitenaufnahmen: %3; Quellcode: %4; Kommentare/Antworten aufklappen: %5; Dokumente herunterladen: %6; Scrollrichtung: %7; Sicherung danach schließen: %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>Benutzer hat „Bildschirmfoto“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>Benutzer hat „Manuelles Bildschirmfoto“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>Benutzer hat „Seitenaufnahme“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>Benutzer hat „Herunterladen“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>Benutzer hat „Automatisches Scrollen der Seite“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>Benutzer hat „Automatisches Scrollen des Rahmens“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>Benutzer hat „Web-Crawler“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>Benutzer hat „Zur URL“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>Benutzer hat „User-Agent ändern“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>Benutzer hat „Zurück“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>Benutzer hat „Vorwärts“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>Benutzer hat „Support“ gedrückt: %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>Benutzer hat „Sicherung beenden“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>Benutzer hat „Video herunterladen“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>Benutzer hat „Video prüfen“ gedrückt</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>Benutzer hat „Suchen“ gedrückt: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>Automatisches Scrollen vom Benutzer unterbrochen</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>Crawler vom Benutzer unterbrochen</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>Laden der E-Mails vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>Herunterladen der E-Mails vom Benutzer unterbrochen</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>Benutzer hat das Webarchiv geöffnet</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>Benutzer hat die Sicherungsinformationen geöffnet</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>Benutzer hat eine archivierte Aufnahme geöffnet | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>Benutzer hat die aktuelle Seite mit einer archivierten Aufnahme verglichen | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>Anbieter: %1 | Ursprüngliche URL: %2 | Aufnahme UTC: %3 | Wiedergabe-URL: %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>Benutzer hat %1 durchsucht | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>Anbieter: %1 | Ursprüngliche URL: %2 | Von UTC: %3 | Bis UTC: %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>Crawlen angehalten: Die Seite %1 konnte nicht erfasst werden (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>Crawler hat einen Datei-Download übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>Browser-Zoom vor der Seitenerfassung auf 100 % zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>Bildschirmfoto aufgenommen (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>Seitenaufnahme aufgenommen (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>Seitenquelltext gespeichert</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>Seitenquelltext als MHTML gespeichert</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>Seitenquelltext als ausgeliefertes Dokument gespeichert</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>Beweismittelzusammenfassung gespeichert (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>Beweismittel abgebrochen – Fehler: nicht genug Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>Video heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>Videobeweismittel fehlgeschlagen: Es wurde kein Video heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>Download als Teil des Beweismittels</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>Dateidownload</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>Mit dem Download wurde keine Seite angezeigt: Er kam in einem neuen Tab, der keine zeigte und von keiner noch angezeigten Seite geöffnet wurde; das Bild zeigt diesen Tab</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>Seitenarchiv und Quelltext nicht gespeichert: Das Fenster des Downloads (%1) wird von der Erfassung nicht beobachtet</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>E-Mail heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>E-Mail nicht gesichert: Server-ID der E-Mail: %1 Betreff: %2 Grund: %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>Herunterladen der E-Mails beendet: %1 von %2 markierten E-Mails nicht gesichert</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>Hash-Liste des Beweismittels gespeichert</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>Beweismittelarchiv gespeichert</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>Lokaler Beweismittelbericht gespeichert (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>Lokaler Beweismittelbericht gespeichert (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>Beweismittelbericht gespeichert (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>Beweismittelbericht gespeichert (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>Beweismittelbericht fehlt (PDF): Der Berichtsdienst konnte ihn nicht erstellen: %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>keine Berichtsdatei</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>Zusammenfassung des Beweismittelarchivs gespeichert (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>Beweismittel mit Zeitstempel versehen</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>Beweismittelpaket gespeichert</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS gespeichert</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots gespeichert</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>Sitemap gespeichert</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>Bildressource gespeichert</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>Metadaten des Social-Media-Beitrags gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Zusammenfassung von %1 gespeichert (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>Scrollen abgeschlossen: Die Beweismittelerfassung endete erfolgreich, nachdem bis zum Ende der Seite gescrollt wurde.</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript reagiert nicht: Die JavaScript-Ausführung reagierte nicht mehr, was zum Abbruch führte.</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>Absturz des Renderers: Die Darstellungs-Engine stieß auf einen unerwarteten Fehler und stürzte ab.</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>Abbruch durch den Benutzer: Der Benutzer hat die Beweismittelerfassung manuell beendet.</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>Speicherplatzmangel: Quorvex hat zum Schutz der Beweismittel die Sicherung wegen zu wenig freien Speicherplatzes beendet</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Erfassung angehalten: Die ursprüngliche Seite oder der gewählte Inhalt hat sich geändert oder konnte nicht geprüft werden. Nur zuvor erfasste Daten wurden bewahrt. [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>Vom Benutzer veranlasste Beendigung: Der Benutzer hat die Sicherung manuell beendet.</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>Sicherung vom Benutzer nach einer Warnung wegen wenig Speicherplatz geschlossen.</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>Automatisches Schließen nach der Sicherung: Das System hat die Sitzung nach Abschluss der Sicherung automatisch geschlossen.</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>Bildschirmaufzeichnung des Geräts fehlgeschlagen: %1 konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>Die Sicherung wurde geschlossen, während noch %1 Antwort(en) geladen wurden: Jede ist als durch das Schließen abgeschnitten erfasst, mit den bis dahin empfangenen Bytes</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>eine unbekannte Zahl von</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>Netzwerksicherung der Anwendung abgeschlossen (HAR 1.2): %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Abschluss der Netzwerksicherung der Anwendung (HAR) fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>Cookie-Datenbank des Browsers abgeschlossen (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Abschluss der Cookie-%1 des Browsers fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>TLS-Zertifikatsdatenbank des Browsers abgeschlossen (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Abschluss der TLS-Zertifikats-%1 des Browsers fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>Datenbank (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>die abgeschlossene Ausgabedatei fehlt</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>Sitzung geschlossen</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Der Verkehrsspeicher hat um %1 aufgehört zu schreiben: %2. Anfrage- und Antwortinhalte ab diesem Zeitpunkt werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>Tab ab %1 nicht erfasst (%2): %3. Seine Anfragen und Antworten sind nicht im HAR.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>PCAP-Warnung: tshark meldete um %1, dass es mitschneidet; der Netzwerkmitschnitt enthält keinen Verkehr von vor diesem Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>PCAP-Warnung: tshark meldete nicht innerhalb von %1 ms, dass es mitschneidet; die Browsersitzung begann um %2, ohne länger zu warten, daher können im Netzwerkmitschnitt die ersten Anfragen der Sitzung fehlen.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>PCAP-Fehler: Der Mitschnitt des System-Netzwerkverkehrs endete vorzeitig, um %1: %2 Der Netzwerkmitschnitt enthält nur den Verkehr bis dahin.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>PCAP-Fehler: Der System-Netzwerkverkehr wurde nicht mitgeschnitten; der Mitschnitt schlug um %1 fehl: %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>PCAP-Fehler: Der Mitschnitt des System-Netzwerkverkehrs endete vorzeitig, um %1: %2. Der Netzwerkmitschnitt enthält nur den Verkehr bis dahin.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>PCAP-Fehler: Der System-Netzwerkverkehr wurde nicht mitgeschnitten; der Mitschnitt schlug um %1 fehl: %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Willkommen, %1!</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Ermittler: %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>Laden der Seite wegen ihres Zertifikats abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>Laden der Seite fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>Tab durch einen Link geöffnet; öffnende Seite: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>Tab durch das Skript der Seite geöffnet; öffnende Seite: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>Tab durch die Seite geöffnet, über einen Link oder ihr Skript; öffnende Seite: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>Tab vom Benutzer über das Menü eines Links geöffnet; öffnende Seite: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>Tab vom Benutzer geöffnet</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>Tab hat sich selbst geschlossen: Er trug nur einen Download; öffnende Seite: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Ausnahme</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hashwerte</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +3239,41 @@ Hostname: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Nicht unterstützter Dekodierungs- oder Kodierungsvorgang.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
     </message>
 </context>
 <context>

@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>tshark fue terminado por la señal %1 y no escribió ningún mensaje de error</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark fue terminado por la señal %1: %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>tshark terminó con el código de salida %1 y no escribió ningún mensaje de error</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark terminó con el código de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>No se pudo iniciar el programa tshark: %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>El programa tshark debe indicarse con su ruta absoluta: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>el archivo de captura está vacío</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>el archivo de captura está vacío: %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>tshark fue terminado por la señal %1 (%2) y no escribió ningún mensaje de error</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>tshark fue terminado por la señal %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>Abierto</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>OBSERVACIÓN DE CERTIFICADO TLS</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>PÚBLICA</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>PRIVADA</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>OPACA</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>Introduzca una fecha y hora o una marca de tiempo Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>Una segunda eliminación por SOBRESCRITURA llegó antes de una sustitución INSERTADA para la primera. La primera eliminación se conserva como eliminación sin pareja.</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>Actualización aproximada: las señales de cookies mostraron una eliminación por SOBRESCRITURA de la cookie anterior seguida de la sustitución INSERTADA para la misma identidad de cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>Las señales de cookies indicaron la causa INSERTADA. La identidad de la cookie ya estaba presente solo porque la respuesta de la instantánea se adelantó a este cambio en vivo; el cambio sigue siendo AGREGADA.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>Las señales de cookies indicaron la causa INSERTADA para una nueva identidad de cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>Las señales de cookies indicaron INSERTADA SIN CAMBIO AL SOBRESCRIBIR; la cookie almacenada no cambió y no se clasifica como eliminada.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>Las señales de cookies indicaron una eliminación de cookie clasificada como %1.</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>Una eliminación por SOBRESCRITURA no tuvo sustitución INSERTADA antes de finalizar el registro y se conservó como eliminación sin pareja.</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>La cookie estaba en la instantánea de inicio, pero ya se había observado un cambio en vivo superpuesto para la misma identidad de cookie. El elemento de la instantánea se conserva sin revertir el estado en vivo del registro.</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>La cookie fue devuelta por la instantánea de inicio completada.</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>La llamada de la instantánea de cookies de inicio informó de un fallo; la captura de cambios en vivo sigue activa.</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>El receptor en vivo se registra antes de obtener la instantánea, por lo que no hay ningún hueco en la captura. Las respuestas de la instantánea y los cambios en vivo pueden superponerse; las filas superpuestas de la instantánea nunca sustituyen el estado en vivo.</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>INSERTADA</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>EXPLÍCITA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>ELIMINACIÓN DESCONOCIDA</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>SOBRESCRITURA</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>CADUCADA</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>DESALOJADA</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>CADUCADA AL SOBRESCRIBIR</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>INSERTADA SIN CAMBIO AL SOBRESCRIBIR</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>cookie canónica de Chromium</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>cookie reducida de Qt (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>bytes originales de Chromium</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>recodificado por Qt en UTF-8</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>instantánea de cookies de Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>interfaz de cookies de Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>interfaz pública de cookies de Qt (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>instantánea de cookies de Chromium</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>causa exacta del cambio según Chromium</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>aproximación a partir de las señales de cookies de Qt</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Versión de Quorvex: %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>La duplicación del dispositivo %1 terminó: el dispositivo no envió ningún mensaje de control válido (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>Consentimiento automático de cookies: %1; tiempo de búsqueda: 5 segundos; alcance: dominio de la adquisición</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Aceptar todas</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Rechazar todas</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>Grabación iniciada</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>Grabación finalizada</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>Error al iniciar la grabación</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>Dispositivo %1 conectado</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>ID de la adquisición: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>Nombre de la adquisición: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>Tipo de adquisición: %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>Proceso: %1; título de la ventana: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>Monitor: %1; resolución: %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR: %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>Proxy: %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>Iniciada el: %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>Agente de usuario: %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>Idioma del contenido: %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>Descarga segura (solo descargas manuales): %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>Grabación de vídeo: %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>Volcado del tráfico de red del sistema (PCAP): %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>Volcado del tráfico de red de la aplicación (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Auditoría de red de Chromium (NetLog): %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>Sello de tiempo de evidencias en tiempo real: %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>Guardar en línea cada informe de evidencia: %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>Pruebas automáticas: %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>Obtener datos WHOIS: %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>Guardar información del sistema: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>Guardar certificados: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>Cronología de certificados TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>Recopilación avanzada de recursos: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>Recopilación avanzada de cookies: %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>DNS sobre HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Seguro con alternativa</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Solo seguro</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Seguro con alternativa
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Solo seguro
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>País de salida: %1: %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>El usuario navegó a una página</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>Navegación solicitada por el navegador</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>Página cargada correctamente</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>Agente de usuario cambiado</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>Agente de usuario cambiado (vista dividida)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>Clic automático de consentimiento de cookies; acción solicitada: %1; regla: %2; control: %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>Opciones de desplazamiento automático elegidas: modo: %1; solo desplazar: %2; capturas de página: %3; código fuente: %4; desplegar comentarios/respuestas: %5; descargar documentos: %6; dirección de desplazamiento: %7; cerrar la adquisición al terminar: %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Inteligente</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>Desconocida (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>El usuario pulsó «Captura de pantalla»</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>El usuario pulsó «Captura de pantalla manual»</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>El usuario pulsó «Captura de página»</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>El usuario pulsó «Descargar»</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>El usuario pulsó «Desplazamiento automático de la página»</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>El usuario pulsó «Desplazamiento automático del marco»</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>El usuario pulsó «Rastreador web»</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>El usuario pulsó «Ir a la URL»</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>El usuario pulsó «Cambiar agente de usuario»</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>El usuario pulsó «Atrás»</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>El usuario pulsó «Adelante»</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>El usuario pulsó «Soporte»: %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>El usuario pulsó «Detener adquisición»</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>El usuario pulsó «Descargar vídeo»</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>El usuario pulsó «Comprobar vídeo»</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>El usuario pulsó «Buscar»: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>Desplazamiento automático interrumpido por el usuario</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>Rastreo interrumpido por el usuario</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>Carga de correos cancelada por el usuario</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>Descarga de correos interrumpida por el usuario</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>El usuario abrió el archivo web</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>El usuario abrió la información de la adquisición</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>El usuario abrió una instantánea archivada | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>El usuario comparó la página actual con una instantánea archivada | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>Proveedor: %1 | URL original: %2 | Captura UTC: %3 | URL de reproducción: %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>El usuario buscó en %1 | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>Proveedor: %1 | URL original: %2 | Desde UTC: %3 | Hasta UTC: %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>Rastreo detenido: no se pudo capturar la página %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>El rastreador omitió la descarga de un archivo: %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>Zoom del navegador restablecido al 100 % antes de capturar la página</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>Captura de pantalla tomada (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>Captura de página tomada (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>Código fuente de la página guardado</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>Código fuente de la página guardado como MHTML</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>Código fuente de la página guardado como el documento servido</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>Resumen de la evidencia guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>Evidencia cancelada: error, no hay suficiente espacio en disco</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>Vídeo descargado</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>La evidencia de vídeo falló: no se descargó ningún vídeo.</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>Descarga como parte de la evidencia</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>Descarga de archivo</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>No se mostró ninguna página con la descarga: llegó en una pestaña nueva que no mostraba ninguna y que no abrió ninguna página aún mostrada; la imagen es de esa pestaña</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>Archivo y código fuente de la página no guardados: la captura no observa la ventana de la descarga (%1)</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>Correo descargado</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>Correo no adquirido: ID del correo en el servidor: %1 Asunto del correo: %2 Motivo: %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>Descarga de correos terminada: %1 de %2 correos marcados no adquiridos</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>Lista de hashes de la evidencia guardada</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>Archivo de la evidencia guardado</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>Informe local de la evidencia guardado (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>Informe local de la evidencia guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>Informe de la evidencia guardado (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>Informe de la evidencia guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>Falta el informe de la evidencia (PDF): el servicio de informes no pudo crearlo: %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>no hay archivo de informe</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>Resumen del archivo de la evidencia guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>Sello de tiempo de la evidencia aplicado</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>Paquete de la evidencia guardado</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS guardado</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots guardado</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>Mapa del sitio guardado</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>Recurso de imagen guardado</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>Metadatos de la publicación social guardados</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Resumen de %1 guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>Desplazamiento completado: la recopilación de evidencias terminó correctamente tras desplazarse hasta el final de la página.</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript no responde: la ejecución de JavaScript dejó de responder, lo que provocó la terminación.</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>Fallo del renderizador: el motor de renderizado encontró un error inesperado y se bloqueó.</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>Cancelación por el usuario: el usuario detuvo manualmente el proceso de recopilación de evidencias.</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>Falta de espacio: Quorvex, para preservar la evidencia, detuvo la adquisición por el poco espacio disponible en disco</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Captura detenida: la página original o el contenido seleccionado cambió o no se pudo verificar. Solo se conservaron los datos capturados antes. [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>Terminación iniciada por el usuario: el usuario terminó manualmente el proceso de adquisición.</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>Adquisición cerrada por el usuario tras un aviso de poco espacio en disco.</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>Cierre automático tras la adquisición: el sistema cerró automáticamente la sesión al completar la adquisición.</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>La grabación de pantalla del dispositivo falló: %1 no se pudo escribir por completo</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>La adquisición se cerró mientras %1 respuesta(s) aún se cargaban: cada una se registra como cortada por el cierre, con los bytes recibidos hasta entonces</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>un número desconocido de</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>Adquisición de red de la aplicación finalizada (HAR 1.2): %1 entradas</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Falló la finalización de la adquisición de red de la aplicación (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>Base de datos de cookies del navegador finalizada (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Falló la finalización de la %1 de cookies del navegador: %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>Base de datos de certificados TLS del navegador finalizada (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Falló la finalización de la %1 de certificados TLS del navegador: %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>base de datos (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>falta el archivo de salida finalizado</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>Sesión cerrada</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>El almacén de tráfico dejó de escribir a las %1: %2. Los cuerpos de las solicitudes y respuestas a partir de entonces no se almacenan.</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>Pestaña no capturada desde %1 (%2): %3. Sus solicitudes y respuestas no están en el HAR.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Advertencia de PCAP: tshark informó a las %1 de que captura; el volcado del tráfico de red no contiene tráfico anterior a ese momento.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>Advertencia de PCAP: tshark no informó en %1 ms de que captura; la sesión del navegador empezó a las %2 sin esperar más, por lo que al volcado del tráfico de red pueden faltarle las primeras solicitudes de la sesión.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Error de PCAP: la captura del tráfico de red del sistema terminó antes de tiempo, a las %1: %2 El volcado del tráfico de red solo contiene el tráfico hasta entonces.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Error de PCAP: el tráfico de red del sistema no se capturó; la captura falló a las %1: %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Error de PCAP: la captura del tráfico de red del sistema terminó antes de tiempo, a las %1: %2. El volcado del tráfico de red solo contiene el tráfico hasta entonces.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Error de PCAP: el tráfico de red del sistema no se capturó; la captura falló a las %1: %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>¡Bienvenido, %1!</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Investigador: %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>Carga de la página rechazada por su certificado: %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>La carga de la página falló: %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>Estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>Pestaña abierta por un enlace; página de origen: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>Pestaña abierta por el script de la página; página de origen: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>Pestaña abierta por la página, mediante un enlace o su script; página de origen: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>Pestaña abierta por el usuario desde el menú de un enlace; página de origen: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>Pestaña abierta por el usuario</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>La pestaña se cerró sola: solo contenía una descarga; página de origen: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Sello de tiempo</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>Entorno</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Excepción</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hashes</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +3239,41 @@ Nombre de host: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Operación de decodificación o codificación no admitida.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
     </message>
 </context>
 <context>

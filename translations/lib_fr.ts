@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>tshark a été arrêté par le signal %1 et n’a écrit aucun message d’erreur</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark a été arrêté par le signal %1 : %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>tshark s’est terminé avec le code de sortie %1 et n’a écrit aucun message d’erreur</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark s’est terminé avec le code de sortie %1 : %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Le programme tshark n’a pas pu être démarré : %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>Le programme tshark doit être indiqué par son chemin absolu : %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>le fichier de capture est vide</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>le fichier de capture est vide : %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>tshark a été arrêté par le signal %1 (%2) et n’a écrit aucun message d’erreur</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>tshark a été arrêté par le signal %1 (%2) : %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>Ouverte</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>OBSERVATION DE CERTIFICAT TLS</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>PUBLIQUE</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>PRIVÉE</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>OPAQUE</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>Saisissez une date/heure ou un horodatage Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>Une deuxième suppression par ÉCRASEMENT est arrivée avant un remplacement INSÉRÉ pour la première. La première suppression est conservée comme suppression non appariée.</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>Mise à jour au mieux : les signaux des cookies ont montré une suppression par ÉCRASEMENT du cookie précédent suivie du remplacement INSÉRÉ pour la même identité de cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>Les signaux des cookies ont indiqué la cause INSÉRÉ. L’identité du cookie était déjà présente uniquement parce que la réponse de l’instantané a devancé cette modification en direct ; la modification reste AJOUTÉ.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>Les signaux des cookies ont indiqué la cause INSÉRÉ pour une nouvelle identité de cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>Les signaux des cookies ont indiqué INSÉRÉ SANS CHANGEMENT À L’ÉCRASEMENT ; le cookie enregistré n’a pas changé et n’est pas classé comme supprimé.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>Les signaux des cookies ont indiqué une suppression de cookie classée comme %1.</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>Une suppression par ÉCRASEMENT n’a eu aucun remplacement INSÉRÉ avant la finalisation de l’enregistreur et a été conservée comme suppression non appariée.</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>Le cookie figurait dans l’instantané de démarrage, mais une modification en direct concomitante de la même identité de cookie avait déjà été observée. L’élément de l’instantané est conservé sans annuler l’état en direct de l’enregistreur.</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>Le cookie a été renvoyé par l’instantané de démarrage terminé.</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>Le rappel de l’instantané des cookies au démarrage a signalé un échec ; la capture des modifications en direct reste active.</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>L’écouteur en direct est enregistré avant la récupération de l’instantané, il n’y a donc aucune lacune de capture. Les réponses de l’instantané et les modifications en direct peuvent se chevaucher ; les lignes de l’instantané qui se chevauchent ne remplacent jamais l’état en direct.</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>INSÉRÉ</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>EXPLICITE</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>SUPPRESSION INCONNUE</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>ÉCRASEMENT</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>EXPIRÉ</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>ÉVINCÉ</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>EXPIRÉ À L’ÉCRASEMENT</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>INSÉRÉ SANS CHANGEMENT À L’ÉCRASEMENT</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>cookie canonique de Chromium</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>cookie réduit de Qt (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>octets d’origine de Chromium</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>réencodé par Qt en UTF-8</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>instantané des cookies de Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>interface des cookies de Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>interface publique des cookies de Qt (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>instantané des cookies de Chromium</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>cause exacte du changement selon Chromium</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>au mieux d’après les signaux des cookies de Qt</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Version de Quorvex : %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>La recopie d’écran de l’appareil %1 a pris fin : l’appareil n’a envoyé aucun message de contrôle valide (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>Consentement automatique aux cookies : %1 ; délai de recherche : 5 secondes ; portée : domaine de l’acquisition</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Tout accepter</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>Enregistrement démarré</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>Enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>Échec du démarrage de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>Appareil %1 connecté</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>ID de l’acquisition : %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>Nom de l’acquisition : %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>Type d’acquisition : %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>Processus : %1 ; titre de la fenêtre : %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>Écran : %1 ; résolution : %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR : %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>Proxy : %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>Démarrée le : %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>User-Agent : %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>Langue du contenu : %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>Téléchargement sécurisé (téléchargements manuels uniquement) : %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>Enregistrement vidéo : %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>Capture du trafic réseau du système (PCAP) : %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>Capture du trafic réseau de l’application (HAR) : %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Audit réseau de Chromium (NetLog) : %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>Horodatage des preuves en temps réel : %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>Enregistrer chaque rapport de preuve en ligne : %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>Tests automatiques : %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>Récupérer les données WHOIS : %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>Enregistrer les informations système : %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>Enregistrer les certificats : %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>Chronologie des certificats TLS : %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>Collecte avancée des ressources : %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>Collecte avancée des cookies : %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>DNS sur HTTPS : %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Sécurisé avec repli</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Sécurisé uniquement</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Sécurisé avec repli
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Sécurisé uniquement
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>Pays de sortie : %1 : %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>L’utilisateur a ouvert une page</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>Navigation demandée par le navigateur</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>Page chargée avec succès</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>User-Agent modifié</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>User-Agent modifié (vue divisée)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>Clic automatique de consentement aux cookies ; action demandée : %1 ; règle : %2 ; contrôle : %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>Options de défilement automatique choisies : mode : %1 ; défilement seul : %2 ; captures de page : %3 ; code source : %4 ; déplier commentaires/réponses : %5 ; télécharger les documents : %6 ; sens du défilement : %7 ; fermer l’acquisition à la fin : %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>Inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>L’utilisateur a appuyé sur « Capture d’écran »</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>L’utilisateur a appuyé sur « Capture d’écran manuelle »</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>L’utilisateur a appuyé sur « Capture de page »</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>L’utilisateur a appuyé sur « Télécharger »</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>L’utilisateur a appuyé sur « Défilement automatique de la page »</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>L’utilisateur a appuyé sur « Défilement automatique du cadre »</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>L’utilisateur a appuyé sur « Robot d’exploration web »</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>L’utilisateur a appuyé sur « Aller à l’URL »</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>L’utilisateur a appuyé sur « Changer de User-Agent »</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>L’utilisateur a appuyé sur « Précédent »</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>L’utilisateur a appuyé sur « Suivant »</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>L’utilisateur a appuyé sur « Assistance » : %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>L’utilisateur a appuyé sur « Arrêter l’acquisition »</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>L’utilisateur a appuyé sur « Télécharger la vidéo »</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>L’utilisateur a appuyé sur « Vérifier la vidéo »</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>L’utilisateur a appuyé sur « Rechercher » : %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>Défilement automatique interrompu par l’utilisateur</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>Exploration interrompue par l’utilisateur</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>Chargement des e-mails annulé par l’utilisateur</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>Téléchargement des e-mails interrompu par l’utilisateur</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>L’utilisateur a ouvert l’archive web</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>L’utilisateur a ouvert les informations sur l’acquisition</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>L’utilisateur a ouvert un instantané archivé | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>L’utilisateur a comparé la page actuelle avec un instantané archivé | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>Fournisseur : %1 | URL d’origine : %2 | Capture UTC : %3 | URL de relecture : %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>L’utilisateur a recherché dans %1 | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>Fournisseur : %1 | URL d’origine : %2 | Du (UTC) : %3 | Au (UTC) : %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>Exploration arrêtée : la page %1 n’a pas pu être capturée (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>Le robot a ignoré le téléchargement d’un fichier : %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>Zoom du navigateur remis à 100 % avant la capture de la page</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>Capture d’écran prise (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>Capture de page prise (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>Source de la page enregistrée</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>Source de la page enregistrée en MHTML</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>Source de la page enregistrée comme document servi</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>Résumé de la preuve enregistré (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>Preuve annulée – erreur : espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>Vidéo téléchargée</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>Échec de la preuve vidéo : aucune vidéo n’a été téléchargée.</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>Téléchargement faisant partie de la preuve</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>Téléchargement de fichier</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>Aucune page n’était affichée avec le téléchargement : il est venu dans un nouvel onglet qui n’en affichait aucune et qu’aucune page encore affichée n’a ouvert ; l’image est celle de cet onglet</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>Archive et source de la page non enregistrées : la fenêtre du téléchargement (%1) n’est pas observée par la capture</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>E-mail téléchargé</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>E-mail non acquis : ID de l’e-mail sur le serveur : %1 Objet : %2 Raison : %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>Téléchargement des e-mails terminé : %1 des %2 e-mails marqués non acquis</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>Liste d’empreintes de la preuve enregistrée</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>Archive de la preuve enregistrée</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>Rapport local de la preuve enregistré (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>Rapport local de la preuve enregistré (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>Rapport de la preuve enregistré (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>Rapport de la preuve enregistré (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>Rapport de la preuve manquant (PDF) : le service de rapports n’a pas pu le produire : %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>aucun fichier de rapport</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>Résumé de l’archive de la preuve enregistré (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>Preuve horodatée</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>Paquet de la preuve enregistré</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS enregistré</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots enregistré</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>Plan du site enregistré</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>Ressource image enregistrée</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>Métadonnées de la publication sociale enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Résumé de %1 enregistré (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>Défilement terminé : la collecte de la preuve s’est achevée avec succès après le défilement jusqu’à la fin de la page.</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript ne répond pas : l’exécution de JavaScript a cessé de répondre, ce qui a entraîné l’arrêt.</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>Plantage du moteur de rendu : le moteur de rendu a rencontré une erreur inattendue et s’est arrêté.</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>Annulation par l’utilisateur : l’utilisateur a arrêté manuellement la collecte de la preuve.</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>Manque d’espace : pour préserver la preuve, Quorvex a arrêté l’acquisition faute d’espace disque suffisant</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Capture arrêtée : la page d’origine ou le contenu choisi a changé ou n’a pas pu être vérifié. Seules les données capturées auparavant ont été conservées. [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>Arrêt à l’initiative de l’utilisateur : l’utilisateur a terminé manuellement l’acquisition.</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>Acquisition fermée par l’utilisateur après un avertissement d’espace disque faible.</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>Fermeture automatique après l’acquisition : le système a fermé automatiquement la session une fois l’acquisition terminée.</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>Échec de l’enregistrement d’écran de l’appareil : %1 n’a pas pu être écrit entièrement</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>L’acquisition a été fermée alors que %1 réponse(s) étaient encore en cours de chargement : chacune est enregistrée comme coupée par la fermeture, avec les octets reçus jusque-là</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>un nombre inconnu de</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>Acquisition réseau de l’application finalisée (HAR 1.2) : %1 entrées</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Échec de la finalisation de l’acquisition réseau de l’application (HAR) : %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>Base de données des cookies du navigateur finalisée (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Échec de la finalisation de la %1 des cookies du navigateur : %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>Base de données des certificats TLS du navigateur finalisée (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Échec de la finalisation de la %1 des certificats TLS du navigateur : %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>base de données (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>le fichier de sortie finalisé est absent</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>Session fermée</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Le stockage du trafic a cessé d’écrire à %1 : %2. Les corps des requêtes et des réponses ne sont plus stockés à partir de ce moment.</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>Onglet non capturé à partir de %1 (%2) : %3. Ses requêtes et réponses ne figurent pas dans le HAR.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Avertissement PCAP : tshark a signalé à %1 qu’il capture ; la capture du trafic réseau ne contient aucun trafic antérieur à ce moment.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>Avertissement PCAP : tshark n’a pas signalé dans les %1 ms qu’il capture ; la session du navigateur a démarré à %2 sans attendre plus longtemps, la capture du trafic réseau peut donc ne pas contenir les premières requêtes de la session.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Erreur PCAP : la capture du trafic réseau du système s’est terminée prématurément, à %1 : %2 La capture du trafic réseau ne contient que le trafic jusqu’à ce moment.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Erreur PCAP : le trafic réseau du système n’a pas été capturé ; la capture a échoué à %1 : %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Erreur PCAP : la capture du trafic réseau du système s’est terminée prématurément, à %1 : %2. La capture du trafic réseau ne contient que le trafic jusqu’à ce moment.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Erreur PCAP : le trafic réseau du système n’a pas été capturé ; la capture a échoué à %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Bienvenue, %1 !</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Enquêteur : %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>Chargement de la page refusé en raison de son certificat : %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>Échec du chargement de la page : %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>Statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>Onglet ouvert par un lien ; page d’origine : %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>Onglet ouvert par le script de la page ; page d’origine : %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>Onglet ouvert par la page, par un lien ou son script ; page d’origine : %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>Onglet ouvert par l’utilisateur depuis le menu d’un lien ; page d’origine : %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>Onglet ouvert par l’utilisateur</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>L’onglet s’est fermé de lui-même : il ne portait qu’un téléchargement ; page d’origine : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Empreintes</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +3239,41 @@ Nom d’hôte&#xa0;: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Opération de décodage ou d’encodage non prise en charge.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>INCONNU</translation>
     </message>
 </context>
 <context>

@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>tshark को सिग्नल %1 ने समाप्त किया और उसने कोई त्रुटि संदेश नहीं लिखा</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark को सिग्नल %1 ने समाप्त किया: %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>tshark निकास कोड %1 के साथ समाप्त हुआ और उसने कोई त्रुटि संदेश नहीं लिखा</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark निकास कोड %1 के साथ समाप्त हुआ: %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>tshark प्रोग्राम शुरू नहीं किया जा सका: %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>tshark प्रोग्राम उसके पूर्ण पथ से सेट होना चाहिए: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>कैप्चर फ़ाइल खाली है</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>कैप्चर फ़ाइल खाली है: %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>tshark को सिग्नल %1 (%2) ने समाप्त किया और उसने कोई त्रुटि संदेश नहीं लिखा</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>tshark को सिग्नल %1 (%2) ने समाप्त किया: %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>खुला</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>TLS प्रमाणपत्र अवलोकन</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>सार्वजनिक</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>निजी</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>अपारदर्शी</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>तिथि/समय या Unix टाइमस्टैम्प दर्ज करें।</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>पहले वाले के लिए &apos;डाला गया&apos; प्रतिस्थापन आने से पहले &apos;ओवरराइट&apos; से दूसरा निष्कासन आ गया। पहला निष्कासन बिना जोड़ी वाले निष्कासन के रूप में रखा गया है।</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>यथासंभव अपडेट: कुकी संकेतों ने पिछली कुकी का &apos;ओवरराइट&apos; से निष्कासन दिखाया, जिसके बाद उसी कुकी पहचान के लिए &apos;डाला गया&apos; प्रतिस्थापन आया।</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>कुकी संकेतों ने &apos;डाला गया&apos; कारण बताया। कुकी पहचान पहले से केवल इसलिए मौजूद थी क्योंकि स्नैपशॉट का उत्तर इस लाइव बदलाव से आगे निकल गया; बदलाव &apos;जोड़ा गया&apos; ही रहता है।</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>कुकी संकेतों ने एक नई कुकी पहचान के लिए &apos;डाला गया&apos; कारण बताया।</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>कुकी संकेतों ने &apos;ओवरराइट पर बिना बदलाव डाला गया&apos; बताया; संग्रहीत कुकी नहीं बदली और उसे हटाया गया नहीं माना गया है।</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>कुकी संकेतों ने %1 के रूप में वर्गीकृत कुकी निष्कासन बताया।</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>रिकॉर्डर के समापन से पहले &apos;ओवरराइट&apos; निष्कासन का कोई &apos;डाला गया&apos; प्रतिस्थापन नहीं आया और उसे बिना जोड़ी वाले निष्कासन के रूप में रखा गया।</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>कुकी शुरुआती स्नैपशॉट में मौजूद थी, लेकिन उसी कुकी पहचान का एक अतिव्यापी लाइव बदलाव पहले ही देखा जा चुका था। स्नैपशॉट की प्रविष्टि रिकॉर्डर की लाइव स्थिति को वापस लिए बिना रखी गई है।</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>कुकी पूर्ण हुए शुरुआती स्नैपशॉट से मिली।</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>शुरुआती कुकी स्नैपशॉट के कॉलबैक ने विफलता बताई; लाइव बदलावों का कैप्चर सक्रिय रहता है।</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>लाइव श्रोता स्नैपशॉट प्राप्त करने से पहले पंजीकृत होता है, इसलिए कैप्चर में कोई अंतराल नहीं है। स्नैपशॉट के उत्तर और लाइव बदलाव अतिव्यापी हो सकते हैं; अतिव्यापी स्नैपशॉट पंक्तियाँ लाइव स्थिति को कभी नहीं बदलतीं।</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>डाला गया</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>स्पष्ट</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>अज्ञात विलोपन</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>ओवरराइट</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>समाप्त</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>बेदखल</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>ओवरराइट पर समाप्त</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>ओवरराइट पर बिना बदलाव डाला गया</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>Chromium की पूर्ण कुकी</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>Qt की सीमित कुकी (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>Chromium के मूल बाइट</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>Qt द्वारा UTF-8 में पुनः एन्कोड किया गया</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>Chromium कुकी स्नैपशॉट (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>Chromium कुकी इंटरफ़ेस (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>Qt का सार्वजनिक कुकी इंटरफ़ेस (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>Chromium कुकी स्नैपशॉट</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>Chromium के अनुसार बदलाव का सटीक कारण</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>Qt कुकी संकेतों से यथासंभव</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Quorvex संस्करण: %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>डिवाइस %1 की मिररिंग समाप्त हुई: डिवाइस ने कोई मान्य नियंत्रण संदेश नहीं भेजा (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>स्वचालित कुकी सहमति: %1; खोज समय सीमा: 5 सेकंड; दायरा: अधिग्रहण का डोमेन</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>सभी स्वीकार करें</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>सभी अस्वीकार करें</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>रिकॉर्डिंग शुरू हुई</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>रिकॉर्डिंग समाप्त हुई</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>रिकॉर्डिंग शुरू नहीं हो सकी</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>डिवाइस %1 कनेक्ट हुआ</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>अधिग्रहण ID: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>अधिग्रहण का नाम: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>अधिग्रहण का प्रकार: %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>प्रक्रिया: %1; विंडो शीर्षक: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>मॉनिटर: %1; रिज़ॉल्यूशन: %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR: %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>प्रॉक्सी: %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>शुरू होने का समय: %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>यूज़र एजेंट: %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>सामग्री की भाषा: %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>सुरक्षित डाउनलोड (केवल मैन्युअल डाउनलोड): %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>वीडियो रिकॉर्डिंग: %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>सिस्टम नेटवर्क ट्रैफ़िक डंप (PCAP): %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Chromium नेटवर्क ऑडिट (NetLog): %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>रीयल-टाइम साक्ष्य टाइमस्टैम्प: %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>हर साक्ष्य रिपोर्ट ऑनलाइन सहेजें: %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>स्वचालित परीक्षण: %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>WHOIS डेटा प्राप्त करें: %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>सिस्टम जानकारी सहेजें: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>प्रमाणपत्र सहेजें: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>TLS प्रमाणपत्र टाइमलाइन: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>उन्नत संसाधन संग्रह: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>उन्नत कुकी संग्रह: %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>HTTPS पर DNS: %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>फ़ॉलबैक के साथ सुरक्षित</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>केवल सुरक्षित</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>फ़ॉलबैक के साथ सुरक्षित
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>केवल सुरक्षित
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>निकास देश: %1: %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>उपयोगकर्ता ने एक पेज खोला</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>ब्राउज़र ने नेविगेशन का अनुरोध किया</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>पेज सफलतापूर्वक लोड हुआ</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>यूज़र एजेंट बदला गया</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>यूज़र एजेंट बदला गया (विभाजित दृश्य)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>स्वचालित कुकी सहमति क्लिक; अनुरोधित कार्रवाई: %1; नियम: %2; नियंत्रण: %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>स्वतः स्क्रॉल विकल्प चुने गए: मोड: %1; केवल स्क्रॉल: %2; पेजशॉट: %3; स्रोत कोड: %4; टिप्पणियाँ/उत्तर खोलें: %5; दस्तावेज़ डाउनलोड करें: %6; स्क्रॉल दिशा: %7; पूरा होने पर अधिग्रहण बंद करें: %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>तत्व</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>पेज</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>स्मार्ट</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>नीचे</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>अज्ञात (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>उपयोगकर्ता ने &apos;स्क्रीनशॉट&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>उपयोगकर्ता ने &apos;मैन्युअल स्क्रीनशॉट&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>उपयोगकर्ता ने &apos;पेजशॉट&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>उपयोगकर्ता ने &apos;डाउनलोड&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>उपयोगकर्ता ने &apos;पेज स्वतः स्क्रॉल&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>उपयोगकर्ता ने &apos;फ़्रेम स्वतः स्क्रॉल&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>उपयोगकर्ता ने &apos;वेब क्रॉलर&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>उपयोगकर्ता ने &apos;URL पर जाएँ&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>उपयोगकर्ता ने &apos;यूज़र एजेंट बदलें&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>उपयोगकर्ता ने &apos;पीछे&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>उपयोगकर्ता ने &apos;आगे&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>उपयोगकर्ता ने &apos;सहायता&apos; दबाया: %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>उपयोगकर्ता ने &apos;अधिग्रहण रोकें&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>उपयोगकर्ता ने &apos;वीडियो डाउनलोड करें&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>उपयोगकर्ता ने &apos;वीडियो जाँचें&apos; दबाया</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>उपयोगकर्ता ने &apos;खोजें&apos; दबाया: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>उपयोगकर्ता ने स्वतः स्क्रॉल बीच में रोका</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>उपयोगकर्ता ने क्रॉलर बीच में रोका</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>उपयोगकर्ता ने मेल लोड करना रद्द किया</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>उपयोगकर्ता ने मेल डाउनलोड बीच में रोका</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>उपयोगकर्ता ने वेब आर्काइव खोला</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>उपयोगकर्ता ने अधिग्रहण जानकारी खोली</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>उपयोगकर्ता ने एक संग्रहीत स्नैपशॉट खोला | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>उपयोगकर्ता ने वर्तमान पेज की तुलना एक संग्रहीत स्नैपशॉट से की | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>प्रदाता: %1 | मूल URL: %2 | कैप्चर UTC: %3 | रीप्ले URL: %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>उपयोगकर्ता ने %1 में खोजा | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>प्रदाता: %1 | मूल URL: %2 | से UTC: %3 | तक UTC: %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>क्रॉल रुका: पेज %1 कैप्चर नहीं किया जा सका (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>क्रॉलर ने एक फ़ाइल डाउनलोड छोड़ा: %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>पेज कैप्चर से पहले ब्राउज़र ज़ूम 100% पर वापस सेट किया गया</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>स्क्रीनशॉट लिया गया (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>पेजशॉट लिया गया (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>पेज स्रोत सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>पेज स्रोत MHTML के रूप में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>पेज स्रोत परोसे गए दस्तावेज़ के रूप में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>साक्ष्य सारांश सहेजा गया (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>साक्ष्य रद्द - त्रुटि: डिस्क में पर्याप्त स्थान नहीं</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>वीडियो डाउनलोड हुआ</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>वीडियो साक्ष्य विफल: कोई वीडियो डाउनलोड नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>साक्ष्य के हिस्से के रूप में डाउनलोड</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>फ़ाइल डाउनलोड</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>डाउनलोड के साथ कोई पेज नहीं दिखाया गया: यह एक नए टैब में आया जिसने कोई पेज नहीं दिखाया और जिसे किसी अभी दिखाए जा रहे पेज ने नहीं खोला; चित्र उसी टैब का है</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>पेज आर्काइव और स्रोत सहेजे नहीं गए: डाउनलोड की विंडो (%1) कैप्चर द्वारा देखी नहीं जाती</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>मेल डाउनलोड हुआ</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>मेल अधिग्रहीत नहीं: सर्वर पर ईमेल ID: %1 ईमेल विषय: %2 कारण: %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>मेल डाउनलोड समाप्त: %2 में से %1 चिह्नित मेल अधिग्रहीत नहीं</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>साक्ष्य हैश सूची सहेजी गई</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>साक्ष्य आर्काइव सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>स्थानीय साक्ष्य रिपोर्ट सहेजी गई (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>स्थानीय साक्ष्य रिपोर्ट सहेजी गई (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>साक्ष्य रिपोर्ट सहेजी गई (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>साक्ष्य रिपोर्ट सहेजी गई (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>साक्ष्य रिपोर्ट अनुपलब्ध (PDF): रिपोर्ट सेवा इसे नहीं बना सकी: %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>कोई रिपोर्ट फ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>साक्ष्य आर्काइव सारांश सहेजा गया (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>साक्ष्य पर टाइमस्टैम्प लगाया गया</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>साक्ष्य पैकेज सहेजा गया</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots सहेजा गया</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>साइटमैप सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>छवि संसाधन सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>सोशल पोस्ट मेटाडेटा सहेजा गया</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 सहेजा गया</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 का सारांश सहेजा गया (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>स्क्रॉल पूर्ण: पेज के अंत तक स्क्रॉल करने के बाद साक्ष्य संग्रह सफलतापूर्वक पूरा हुआ।</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript अनुत्तरदायी: JavaScript का निष्पादन अनुत्तरदायी हो गया, जिससे उसे समाप्त करना पड़ा।</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>रेंडरर क्रैश: रेंडरिंग इंजन में अप्रत्याशित त्रुटि आई और वह क्रैश हो गया।</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>उपयोगकर्ता द्वारा रद्द: उपयोगकर्ता ने साक्ष्य संग्रह की प्रक्रिया मैन्युअल रूप से रोकी।</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>स्थान की कमी: साक्ष्य को सुरक्षित रखने के लिए Quorvex ने डिस्क में सीमित स्थान के कारण अधिग्रहण रोका</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>कैप्चर रुका: मूल पेज या चुनी गई सामग्री बदल गई या सत्यापित नहीं हो सकी। केवल पहले कैप्चर किया गया डेटा सुरक्षित रखा गया। [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>उपयोगकर्ता द्वारा समाप्ति: उपयोगकर्ता ने अधिग्रहण प्रक्रिया मैन्युअल रूप से समाप्त की।</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>कम डिस्क स्थान की चेतावनी के बाद उपयोगकर्ता ने अधिग्रहण बंद किया।</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>अधिग्रहण के बाद स्वतः बंद: अधिग्रहण पूरा होने पर सिस्टम ने सत्र स्वतः बंद किया।</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>डिवाइस की स्क्रीन रिकॉर्डिंग विफल: %1 पूरी तरह लिखी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>अधिग्रहण तब बंद किया गया जब %1 उत्तर अभी लोड हो रहे थे: हर एक को बंद होने से कटा हुआ दर्ज किया गया है, तब तक मिले बाइट के साथ</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>अज्ञात संख्या में</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>एप्लिकेशन नेटवर्क अधिग्रहण पूरा हुआ (HAR 1.2): %1 प्रविष्टियाँ</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>एप्लिकेशन नेटवर्क अधिग्रहण (HAR) पूरा नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>ब्राउज़र का कुकी डेटाबेस पूरा हुआ (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>ब्राउज़र का कुकी %1 पूरा नहीं हो सका: %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>ब्राउज़र का TLS प्रमाणपत्र डेटाबेस पूरा हुआ (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>ब्राउज़र का TLS प्रमाणपत्र %1 पूरा नहीं हो सका: %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>डेटाबेस (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>पूर्ण आउटपुट फ़ाइल अनुपलब्ध है</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>सत्र बंद हुआ</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>ट्रैफ़िक भंडार ने %1 पर लिखना बंद किया: %2. उसके बाद के अनुरोध और उत्तर के मुख्य भाग संग्रहीत नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>टैब %1 से कैप्चर नहीं हुआ (%2): %3. इसके अनुरोध और उत्तर HAR में नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>PCAP चेतावनी: tshark ने %1 पर बताया कि वह कैप्चर कर रहा है; नेटवर्क ट्रैफ़िक डंप में उससे पहले का कोई ट्रैफ़िक नहीं है।</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>PCAP चेतावनी: tshark ने %1 ms के भीतर नहीं बताया कि वह कैप्चर कर रहा है; ब्राउज़र सत्र %2 पर बिना और प्रतीक्षा किए शुरू हुआ, इसलिए नेटवर्क ट्रैफ़िक डंप में सत्र के पहले अनुरोध छूट सकते हैं।</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>PCAP त्रुटि: सिस्टम नेटवर्क ट्रैफ़िक कैप्चर समय से पहले %1 पर समाप्त हुआ: %2 नेटवर्क ट्रैफ़िक डंप में केवल तब तक का ट्रैफ़िक है।</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>PCAP त्रुटि: सिस्टम नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ; कैप्चर %1 पर विफल हुआ: %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>PCAP त्रुटि: सिस्टम नेटवर्क ट्रैफ़िक कैप्चर समय से पहले %1 पर समाप्त हुआ: %2. नेटवर्क ट्रैफ़िक डंप में केवल तब तक का ट्रैफ़िक है।</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>PCAP त्रुटि: सिस्टम नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ; कैप्चर %1 पर विफल हुआ: %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>स्वागत है, %1!</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>जाँचकर्ता: %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>प्रमाणपत्र के कारण पेज लोड अस्वीकार किया गया: %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>पेज लोड विफल रहा: %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>HTTP स्थिति %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>एक लिंक ने टैब खोला; खोलने वाला पेज: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>पेज की स्क्रिप्ट ने टैब खोला; खोलने वाला पेज: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>पेज ने टैब खोला, किसी लिंक या अपनी स्क्रिप्ट से; खोलने वाला पेज: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>उपयोगकर्ता ने लिंक के मेनू से टैब खोला; खोलने वाला पेज: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>उपयोगकर्ता ने टैब खोला</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>टैब अपने आप बंद हो गया: इसमें केवल एक डाउनलोड था; खोलने वाला पेज: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>कोई नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>उपयोगकर्ता</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>टाइमस्टैम्प</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>परिवेश</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>अपवाद</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ब्राउज़र</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>हैश</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +3239,41 @@ Host name: %2</source>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>असमर्थित डिकोड या एन्कोड कार्रवाई।</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>सक्षम</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>अक्षम</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>डिफ़ॉल्ट</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>अज्ञात</translation>
     </message>
 </context>
 <context>

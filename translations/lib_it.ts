@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>tshark è stato terminato dal segnale %1 e non ha scritto alcun messaggio di errore</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark è stato terminato dal segnale %1: %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>tshark è terminato con il codice di uscita %1 e non ha scritto alcun messaggio di errore</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark è terminato con il codice di uscita %1: %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Impossibile avviare il programma tshark: %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>Il programma tshark deve essere indicato con il suo percorso assoluto: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>il file di cattura è vuoto</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>il file di cattura è vuoto: %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>tshark è stato terminato dal segnale %1 (%2) e non ha scritto alcun messaggio di errore</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>tshark è stato terminato dal segnale %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>Aperto</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>OSSERVAZIONE DI CERTIFICATO TLS</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>PUBBLICA</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>PRIVATA</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>OPACA</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>Inserisci una data/ora o un timestamp Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>Una seconda rimozione per SOVRASCRITTURA è arrivata prima di una sostituzione INSERITO per la prima. La prima rimozione è conservata come rimozione non abbinata.</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>Aggiornamento per quanto possibile: i segnali dei cookie hanno mostrato una rimozione per SOVRASCRITTURA del cookie precedente seguita dalla sostituzione INSERITO per la stessa identità del cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>I segnali dei cookie hanno indicato la causa INSERITO. L&apos;identità del cookie era già presente solo perché la risposta dell&apos;istantanea ha preceduto questa modifica in tempo reale; la modifica resta AGGIUNTO.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>I segnali dei cookie hanno indicato la causa INSERITO per una nuova identità di cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>I segnali dei cookie hanno indicato INSERITO SENZA MODIFICA ALLA SOVRASCRITTURA; il cookie memorizzato non è cambiato e non è classificato come rimosso.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>I segnali dei cookie hanno indicato una rimozione di cookie classificata come %1.</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>Una rimozione per SOVRASCRITTURA non ha avuto una sostituzione INSERITO prima della finalizzazione del registratore ed è stata conservata come rimozione non abbinata.</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>Il cookie era presente nell&apos;istantanea di avvio, ma era già stata osservata una modifica in tempo reale sovrapposta per la stessa identità del cookie. L&apos;elemento dell&apos;istantanea è conservato senza ripristinare lo stato in tempo reale del registratore.</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>Il cookie è stato restituito dall&apos;istantanea di avvio completata.</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>Il callback dell&apos;istantanea dei cookie all&apos;avvio ha segnalato un errore; la cattura delle modifiche in tempo reale resta attiva.</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>Il ricevitore in tempo reale viene registrato prima del recupero dell&apos;istantanea, quindi non c&apos;è alcun vuoto di cattura. Le risposte dell&apos;istantanea e le modifiche in tempo reale possono sovrapporsi; le righe sovrapposte dell&apos;istantanea non sostituiscono mai lo stato in tempo reale.</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>INSERITO</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>ESPLICITO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>ELIMINAZIONE SCONOSCIUTA</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>SOVRASCRITTURA</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>SCADUTO</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>ESPULSO</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>SCADUTO ALLA SOVRASCRITTURA</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>INSERITO SENZA MODIFICA ALLA SOVRASCRITTURA</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>cookie canonico di Chromium</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>cookie ridotto di Qt (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>byte originali di Chromium</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>ricodificato da Qt in UTF-8</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>istantanea dei cookie di Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>interfaccia dei cookie di Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>interfaccia pubblica dei cookie di Qt (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>istantanea dei cookie di Chromium</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>causa esatta della modifica secondo Chromium</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>per quanto possibile dai segnali dei cookie di Qt</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Versione di Quorvex: %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>Il mirroring del dispositivo %1 è terminato: il dispositivo non ha inviato alcun messaggio di controllo valido (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>Consenso automatico ai cookie: %1; tempo di ricerca: 5 secondi; ambito: dominio dell&apos;acquisizione</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Accetta tutti</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Rifiuta tutti</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>Registrazione avviata</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>Registrazione terminata</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>Avvio della registrazione non riuscito</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>Dispositivo %1 connesso</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>ID dell&apos;acquisizione: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>Nome dell&apos;acquisizione: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>Tipo di acquisizione: %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>Processo: %1; titolo della finestra: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>Monitor: %1; risoluzione: %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR: %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>Proxy: %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>Avviata il: %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>User agent: %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>Lingua del contenuto: %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>Download sicuro (solo download manuali): %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>Registrazione video: %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>Dump del traffico di rete del sistema (PCAP): %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>Dump del traffico di rete dell&apos;applicazione (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Audit di rete di Chromium (NetLog): %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>Marca temporale delle evidenze in tempo reale: %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>Salva online ogni rapporto di evidenza: %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>Test automatici: %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>Recupera dati WHOIS: %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>Salva informazioni di sistema: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>Salva certificati: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>Cronologia dei certificati TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>Raccolta avanzata delle risorse: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>Raccolta avanzata dei cookie: %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>DNS su HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Sicuro con fallback</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Solo sicuro</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Sicuro con fallback
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Solo sicuro
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>Paese di uscita: %1: %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>L&apos;utente ha aperto una pagina</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>Navigazione richiesta dal browser</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>Pagina caricata correttamente</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>User agent modificato</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>User agent modificato (vista divisa)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>Clic automatico del consenso ai cookie; azione richiesta: %1; regola: %2; controllo: %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>Opzioni di scorrimento automatico scelte: modalità: %1; solo scorrimento: %2; catture di pagina: %3; codice sorgente: %4; espandi commenti/risposte: %5; scarica documenti: %6; direzione di scorrimento: %7; chiudi l&apos;acquisizione al termine: %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Intelligente</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>Sconosciuta (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>L&apos;utente ha premuto «Schermata»</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>L&apos;utente ha premuto «Schermata manuale»</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>L&apos;utente ha premuto «Cattura di pagina»</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>L&apos;utente ha premuto «Scarica»</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>L&apos;utente ha premuto «Scorrimento automatico della pagina»</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>L&apos;utente ha premuto «Scorrimento automatico del riquadro»</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>L&apos;utente ha premuto «Web crawler»</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>L&apos;utente ha premuto «Vai all&apos;URL»</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>L&apos;utente ha premuto «Cambia user agent»</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>L&apos;utente ha premuto «Indietro»</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>L&apos;utente ha premuto «Avanti»</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>L&apos;utente ha premuto «Supporto»: %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>L&apos;utente ha premuto «Interrompi acquisizione»</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>L&apos;utente ha premuto «Scarica video»</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>L&apos;utente ha premuto «Verifica video»</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>L&apos;utente ha premuto «Cerca»: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>Scorrimento automatico interrotto dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>Crawler interrotto dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>Caricamento delle email annullato dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>Download delle email interrotto dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>L&apos;utente ha aperto l&apos;archivio web</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>L&apos;utente ha aperto le informazioni sull&apos;acquisizione</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>L&apos;utente ha aperto un&apos;istantanea archiviata | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>L&apos;utente ha confrontato la pagina attuale con un&apos;istantanea archiviata | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>Fornitore: %1 | URL originale: %2 | Cattura UTC: %3 | URL di riproduzione: %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>L&apos;utente ha cercato in %1 | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>Fornitore: %1 | URL originale: %2 | Da UTC: %3 | A UTC: %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>Crawling interrotto: impossibile catturare la pagina %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>Il crawler ha saltato il download di un file: %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>Zoom del browser riportato al 100% prima della cattura della pagina</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>Schermata acquisita (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>Cattura di pagina acquisita (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>Sorgente della pagina salvato</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>Sorgente della pagina salvato come MHTML</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>Sorgente della pagina salvato come documento servito</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>Riepilogo dell&apos;evidenza salvato (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>Evidenza annullata - errore: spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>Video scaricato</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>Evidenza video non riuscita: non è stato scaricato alcun video.</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>Download come parte dell&apos;evidenza</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>Download di file</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>Nessuna pagina era mostrata con il download: è arrivato in una nuova scheda che non ne mostrava alcuna e che nessuna pagina ancora mostrata ha aperto; l&apos;immagine è di quella scheda</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>Archivio e sorgente della pagina non salvati: la finestra del download (%1) non è osservata dalla cattura</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>Email scaricata</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>Email non acquisita: ID dell&apos;email sul server: %1 Oggetto dell&apos;email: %2 Motivo: %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>Download delle email terminato: %1 di %2 email contrassegnate non acquisite</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>Elenco degli hash dell&apos;evidenza salvato</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>Archivio dell&apos;evidenza salvato</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>Rapporto locale dell&apos;evidenza salvato (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>Rapporto locale dell&apos;evidenza salvato (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>Rapporto dell&apos;evidenza salvato (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>Rapporto dell&apos;evidenza salvato (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>Rapporto dell&apos;evidenza mancante (PDF): il servizio dei rapporti non ha potuto crearlo: %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>nessun file di rapporto</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>Riepilogo dell&apos;archivio dell&apos;evidenza salvato (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>Marca temporale dell&apos;evidenza apposta</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>Pacchetto dell&apos;evidenza salvato</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS salvato</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots salvato</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>Mappa del sito salvata</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>Risorsa immagine salvata</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>Metadati del post social salvati</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Riepilogo di %1 salvato (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>Scorrimento completato: la raccolta dell&apos;evidenza si è conclusa correttamente dopo lo scorrimento fino alla fine della pagina.</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript non risponde: l&apos;esecuzione di JavaScript ha smesso di rispondere, causando l&apos;interruzione.</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>Arresto anomalo del renderer: il motore di rendering ha riscontrato un errore imprevisto e si è arrestato.</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>Annullamento da parte dell&apos;utente: l&apos;utente ha interrotto manualmente la raccolta dell&apos;evidenza.</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>Spazio insufficiente: per preservare l&apos;evidenza, Quorvex ha interrotto l&apos;acquisizione per lo scarso spazio su disco disponibile</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Cattura interrotta: la pagina originale o il contenuto scelto è cambiato o non è stato possibile verificarlo. Sono stati conservati solo i dati catturati in precedenza. [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>Terminazione avviata dall&apos;utente: l&apos;utente ha terminato manualmente l&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>Acquisizione chiusa dall&apos;utente dopo un avviso di spazio su disco ridotto.</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>Chiusura automatica dopo l&apos;acquisizione: il sistema ha chiuso automaticamente la sessione al termine dell&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>Registrazione dello schermo del dispositivo non riuscita: impossibile scrivere completamente %1</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>L&apos;acquisizione è stata chiusa mentre %1 risposta/e erano ancora in caricamento: ciascuna è registrata come troncata dalla chiusura, con i byte ricevuti fino ad allora</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>un numero sconosciuto di</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>Acquisizione di rete dell&apos;applicazione finalizzata (HAR 1.2): %1 voci</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Finalizzazione dell&apos;acquisizione di rete dell&apos;applicazione (HAR) non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>Database dei cookie del browser finalizzato (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Finalizzazione del %1 dei cookie del browser non riuscita: %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>Database dei certificati TLS del browser finalizzato (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Finalizzazione del %1 dei certificati TLS del browser non riuscita: %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>database (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>manca il file di output finalizzato</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>Sessione chiusa</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>L&apos;archivio del traffico ha smesso di scrivere alle %1: %2. I corpi delle richieste e delle risposte da quel momento non sono memorizzati.</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>Scheda non catturata da %1 (%2): %3. Le sue richieste e risposte non sono nell&apos;HAR.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Avviso PCAP: tshark ha segnalato alle %1 di catturare; il dump del traffico di rete non contiene traffico precedente a quel momento.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>Avviso PCAP: tshark non ha segnalato entro %1 ms di catturare; la sessione del browser è iniziata alle %2 senza attendere oltre, quindi al dump del traffico di rete possono mancare le prime richieste della sessione.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Errore PCAP: la cattura del traffico di rete del sistema è terminata in anticipo, alle %1: %2 Il dump del traffico di rete contiene solo il traffico fino a quel momento.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Errore PCAP: il traffico di rete del sistema non è stato catturato; la cattura non è riuscita alle %1: %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Errore PCAP: la cattura del traffico di rete del sistema è terminata in anticipo, alle %1: %2. Il dump del traffico di rete contiene solo il traffico fino a quel momento.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Errore PCAP: il traffico di rete del sistema non è stato catturato; la cattura non è riuscita alle %1: %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Benvenuto, %1!</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Investigatore: %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>Caricamento della pagina rifiutato per il suo certificato: %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>Caricamento della pagina non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>Stato HTTP %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>Scheda aperta da un link; pagina di origine: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>Scheda aperta dallo script della pagina; pagina di origine: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>Scheda aperta dalla pagina, tramite un link o il suo script; pagina di origine: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>Scheda aperta dall&apos;utente dal menu di un link; pagina di origine: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>Scheda aperta dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>La scheda si è chiusa da sola: conteneva solo un download; pagina di origine: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Marca temporale</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Eccezione</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash calcolati</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +3239,41 @@ Nome host: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Operazione di decodifica o codifica non supportata.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>SCONOSCIUTO</translation>
     </message>
 </context>
 <context>

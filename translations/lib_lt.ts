@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>tshark nutrauktas signalu %1 ir neparašė jokio klaidos pranešimo</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark nutrauktas signalu %1: %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>tshark baigė darbą su išėjimo kodu %1 ir neparašė jokio klaidos pranešimo</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark baigė darbą su išėjimo kodu %1: %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Nepavyko paleisti programos tshark: %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>Programa tshark turi būti nurodyta absoliučiuoju keliu: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>srauto įrašo failas tuščias</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>srauto įrašo failas tuščias: %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>tshark nutrauktas signalu %1 (%2) ir neparašė jokio klaidos pranešimo</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>tshark nutrauktas signalu %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>Atvira</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>TLS SERTIFIKATO STEBĖJIMAS</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>VIEŠASIS</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>PRIVATUSIS</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>NEPERMATOMAS</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>Įveskite datą / laiką arba Unix laiko žymą.</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>Antrasis pašalinimas PERRAŠYMU atėjo anksčiau nei pirmojo ĮTERPTA pakeitimas. Pirmasis pašalinimas išsaugomas kaip pašalinimas be poros.</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>Apytikslis atnaujinimas: slapukų signalai parodė ankstesnio slapuko pašalinimą PERRAŠYMU, po kurio sekė ĮTERPTA pakeitimas tai pačiai slapuko tapatybei.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>Slapukų signalai nurodė priežastį ĮTERPTA. Slapuko tapatybė jau buvo tik todėl, kad momentinės kopijos atsakymas aplenkė šį tiesioginį pakeitimą; pakeitimas lieka PRIDĖTA.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>Slapukų signalai nurodė priežastį ĮTERPTA naujai slapuko tapatybei.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>Slapukų signalai nurodė ĮTERPTA BE PAKEITIMO PERRAŠANT; saugomas slapukas nepasikeitė ir nelaikomas pašalintu.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>Slapukų signalai nurodė slapuko pašalinimą, priskirtą kategorijai %1.</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>Pašalinimas PERRAŠYMU neturėjo ĮTERPTA pakeitimo iki įrašymo užbaigimo ir buvo išsaugotas kaip pašalinimas be poros.</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>Slapukas buvo paleidimo momentinėje kopijoje, bet tos pačios slapuko tapatybės persidengiantis tiesioginis pakeitimas jau buvo užfiksuotas. Momentinės kopijos įrašas išsaugomas, neatšaukiant tiesioginės įrašymo būsenos.</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>Slapuką grąžino baigta paleidimo momentinė kopija.</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>Paleidimo slapukų momentinės kopijos atgalinis iškvietimas pranešė apie nesėkmę; tiesioginių pakeitimų fiksavimas lieka aktyvus.</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>Tiesioginis klausytojas užregistruojamas prieš gaunant momentinę kopiją, todėl spragų nėra. Momentinės kopijos atsakymai ir tiesioginiai pakeitimai gali persidengti; persidengiančios momentinės kopijos eilutės niekada nepakeičia tiesioginės būsenos.</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>ĮTERPTA</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>AIŠKIAI NURODYTA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>NEŽINOMAS IŠTRYNIMAS</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>PERRAŠYMAS</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>PASIBAIGĘS</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>IŠSTUMTAS</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>PASIBAIGĘS PERRAŠANT</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>ĮTERPTA BE PAKEITIMO PERRAŠANT</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>kanoninis Chromium slapukas</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>sumažintas Qt slapukas (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>originalūs Chromium baitai</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>Qt perkoduota į UTF-8</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>Chromium slapukų momentinė kopija (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>Chromium slapukų sąsaja (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>viešoji Qt slapukų sąsaja (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>Chromium slapukų momentinė kopija</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>tiksli Chromium pakeitimo priežastis</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>apytiksliai pagal Qt slapukų signalus</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Quorvex versija: %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>Įrenginio %1 ekrano dubliavimas baigtas: įrenginys neatsiuntė tinkamo valdymo pranešimo (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>Automatinis slapukų sutikimas: %1; paieškos laikas: 5 sekundės; apimtis: fiksavimo domenas</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Priimti visus</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Atmesti visus</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>Įrašymas pradėtas</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>Įrašymas baigtas</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>Nepavyko pradėti įrašymo</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>Įrenginys %1 prijungtas</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>Fiksavimo ID: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>Fiksavimo pavadinimas: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>Fiksavimo tipas: %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>Procesas: %1; lango pavadinimas: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>Monitorius: %1; skyra: %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR: %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>Tarpinis serveris: %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>Pradėta: %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>Naudotojo agentas: %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>Turinio kalba: %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>Saugus atsisiuntimas (tik rankiniai atsisiuntimai): %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>Vaizdo įrašymas: %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>Sistemos tinklo srauto įrašas (PCAP): %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>Programos tinklo srauto įrašas (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Chromium tinklo auditas (NetLog): %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>Įrodymų laiko žyma realiuoju laiku: %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>Kiekvieną įrodymų ataskaitą įrašyti internete: %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>Automatiniai testai: %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>Gauti WHOIS duomenis: %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>Įrašyti sistemos informaciją: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>Įrašyti sertifikatus: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>TLS sertifikatų laiko juosta: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>Išplėstinis išteklių rinkimas: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>Išplėstinis slapukų rinkimas: %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>DNS per HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistemos</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Saugus su atsarginiu variantu</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Tik saugus</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Saugus su atsarginiu variantu
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Tik saugus
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>Išėjimo šalis: %1: %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>Naudotojas atidarė puslapį</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>Naršyklė paprašė naršymo</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>Puslapis sėkmingai įkeltas</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>Naudotojo agentas pakeistas</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>Naudotojo agentas pakeistas (padalytas rodinys)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>Automatinis slapukų sutikimo paspaudimas; prašomas veiksmas: %1; taisyklė: %2; valdiklis: %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>Pasirinktos automatinio slinkimo parinktys: režimas: %1; tik slinkti: %2; puslapio kopijos: %3; šaltinio kodas: %4; išskleisti komentarus/atsakymus: %5; atsisiųsti dokumentus: %6; slinkimo kryptis: %7; baigus uždaryti fiksavimą: %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementas</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Puslapis</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Išmanioji</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Žemyn</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Aukštyn</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>Nežinoma (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>Naudotojas paspaudė „Ekrano kopija“</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>Naudotojas paspaudė „Rankinė ekrano kopija“</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>Naudotojas paspaudė „Puslapio kopija“</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>Naudotojas paspaudė „Atsisiųsti“</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>Naudotojas paspaudė „Automatinis puslapio slinkimas“</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>Naudotojas paspaudė „Automatinis rėmelio slinkimas“</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>Naudotojas paspaudė „Žiniatinklio robotas“</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>Naudotojas paspaudė „Eiti į URL“</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>Naudotojas paspaudė „Keisti naudotojo agentą“</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>Naudotojas paspaudė „Atgal“</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>Naudotojas paspaudė „Pirmyn“</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>Naudotojas paspaudė „Pagalba“: %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>Naudotojas paspaudė „Stabdyti fiksavimą“</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>Naudotojas paspaudė „Atsisiųsti vaizdo įrašą“</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>Naudotojas paspaudė „Tikrinti vaizdo įrašą“</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>Naudotojas paspaudė „Ieškoti“: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>Automatinį slinkimą nutraukė naudotojas</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>Robotą nutraukė naudotojas</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>Laiškų įkėlimą atšaukė naudotojas</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>Laiškų atsisiuntimą nutraukė naudotojas</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>Naudotojas atidarė žiniatinklio archyvą</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>Naudotojas atidarė fiksavimo informaciją</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>Naudotojas atidarė archyvuotą kopiją | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>Naudotojas palygino dabartinį puslapį su archyvuota kopija | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>Teikėjas: %1 | Pradinis URL: %2 | Kopija UTC: %3 | Atkūrimo URL: %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>Naudotojas ieškojo %1 | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>Teikėjas: %1 | Pradinis URL: %2 | Nuo UTC: %3 | Iki UTC: %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>Naršymas sustabdytas: puslapio %1 nepavyko užfiksuoti (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>Robotas praleido failo atsisiuntimą: %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>Naršyklės mastelis prieš puslapio fiksavimą atstatytas į 100 %</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>Ekrano kopija padaryta (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>Puslapio kopija padaryta (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>Puslapio šaltinis įrašytas</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>Puslapio šaltinis įrašytas kaip MHTML</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>Puslapio šaltinis įrašytas kaip pateiktas dokumentas</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>Įrodymo suvestinė įrašyta (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>Įrodymas atšauktas – klaida: nepakanka vietos diske</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>Vaizdo įrašas atsisiųstas</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>Vaizdo įrodymas nepavyko: neatsisiųstas joks vaizdo įrašas.</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>Atsisiuntimas kaip įrodymo dalis</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>Failo atsisiuntimas</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>Su atsisiuntimu nebuvo rodomas joks puslapis: jis atėjo naujoje kortelėje, kuri nerodė jokio puslapio ir kurios neatidarė joks dar rodomas puslapis; paveikslėlis yra tos kortelės</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>Puslapio archyvas ir šaltinis neįrašyti: atsisiuntimo lango (%1) fiksavimas nestebi</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>Laiškas atsisiųstas</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>Laiškas neužfiksuotas: laiško ID serveryje: %1 Laiško tema: %2 Priežastis: %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>Laiškų atsisiuntimas baigtas: %1 iš %2 pažymėtų laiškų neužfiksuoti</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>Įrodymo maišų sąrašas įrašytas</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>Įrodymo archyvas įrašytas</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>Vietinė įrodymo ataskaita įrašyta (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>Vietinė įrodymo ataskaita įrašyta (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>Įrodymo ataskaita įrašyta (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>Įrodymo ataskaita įrašyta (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>Trūksta įrodymo ataskaitos (PDF): ataskaitų tarnyba negalėjo jos sudaryti: %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>nėra ataskaitos failo</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>Įrodymo archyvo suvestinė įrašyta (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>Įrodymui uždėta laiko žyma</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>Įrodymo paketas įrašytas</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS įrašytas</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots įrašytas</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>Svetainės žemėlapis įrašytas</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>Paveikslėlio išteklius įrašytas</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>Socialinio įrašo metaduomenys įrašyti</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 įrašytas</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 suvestinė įrašyta (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>Slinkimas baigtas: įrodymų rinkimas sėkmingai baigtas nuslinkus iki puslapio pabaigos.</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript nereaguoja: JavaScript vykdymas nustojo reaguoti, todėl buvo nutrauktas.</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>Atvaizdavimo variklio gedimas: atvaizdavimo variklis susidūrė su netikėta klaida ir užstrigo.</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>Atšaukė naudotojas: naudotojas rankiniu būdu sustabdė įrodymų rinkimą.</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>Trūksta vietos: siekdama išsaugoti įrodymus, Quorvex sustabdė fiksavimą dėl riboto laisvos vietos diske</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Fiksavimas sustabdytas: pradinis puslapis ar pasirinktas turinys pasikeitė arba jo nepavyko patikrinti. Išsaugoti tik anksčiau užfiksuoti duomenys. [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>Naudotojo inicijuotas nutraukimas: naudotojas rankiniu būdu baigė fiksavimą.</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>Fiksavimą naudotojas uždarė po įspėjimo apie mažą vietos diske kiekį.</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>Automatinis uždarymas po fiksavimo: sistema automatiškai uždarė seansą baigus fiksavimą.</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>Įrenginio ekrano įrašymas nepavyko: %1 nepavyko įrašyti iki galo</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>Fiksavimas buvo uždarytas, kai %1 atsakymas (-ai) dar buvo įkeliami: kiekvienas įrašytas kaip nukirstas uždarymo, su iki tol gautais baitais</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>nežinomas skaičius</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>Programos tinklo fiksavimas užbaigtas (HAR 1.2): %1 įrašų</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Programos tinklo fiksavimo (HAR) užbaigti nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>Naršyklės slapukų duomenų bazė užbaigta (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Naršyklės slapukų %1 užbaigti nepavyko: %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>Naršyklės TLS sertifikatų duomenų bazė užbaigta (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Naršyklės TLS sertifikatų %1 užbaigti nepavyko: %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>duomenų bazės (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>trūksta užbaigto išvesties failo</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>Seansas uždarytas</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Srauto saugykla nustojo rašyti %1: %2. Užklausų ir atsakymų turinys nuo tada nesaugomas.</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>Kortelė nefiksuota nuo %1 (%2): %3. Jos užklausų ir atsakymų nėra HAR faile.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>PCAP įspėjimas: tshark %1 pranešė, kad fiksuoja; tinklo srauto įraše nėra srauto iki to laiko.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>PCAP įspėjimas: tshark per %1 ms nepranešė, kad fiksuoja; naršyklės seansas pradėtas %2 nelaukiant ilgiau, todėl tinklo srauto įraše gali trūkti pirmųjų seanso užklausų.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>PCAP klaida: sistemos tinklo srauto fiksavimas baigėsi anksčiau laiko, %1: %2 Tinklo srauto įraše yra tik srautas iki to laiko.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>PCAP klaida: sistemos tinklo srautas neužfiksuotas; fiksavimas nepavyko %1: %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>PCAP klaida: sistemos tinklo srauto fiksavimas baigėsi anksčiau laiko, %1: %2. Tinklo srauto įraše yra tik srautas iki to laiko.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>PCAP klaida: sistemos tinklo srautas neužfiksuotas; fiksavimas nepavyko %1: %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Sveiki, %1!</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Tyrėjas: %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>Puslapio įkėlimas atmestas dėl jo sertifikato: %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>Puslapio įkelti nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>HTTP būsena %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>Kortelę atidarė saitas; atidaręs puslapis: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>Kortelę atidarė puslapio scenarijus; atidaręs puslapis: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>Kortelę atidarė puslapis, saitu arba savo scenarijumi; atidaręs puslapis: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>Kortelę atidarė naudotojas iš saito meniu; atidaręs puslapis: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>Kortelę atidarė naudotojas</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>Kortelė užsidarė pati: joje buvo tik atsisiuntimas; atidaręs puslapis: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>nėra</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Naudotojas</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Laiko žyma</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>Aplinka</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Išimtis</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Naršyklė</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Maišos reikšmės</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +3241,41 @@ Serverio vardas: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Nepalaikoma iškodavimo ar kodavimo operacija.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>taip</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Taip</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Įjungta</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Numatytasis</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NEŽINOMA</translation>
     </message>
 </context>
 <context>

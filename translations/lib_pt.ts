@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>O tshark foi terminado pelo sinal %1 e não escreveu nenhuma mensagem de erro</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>O tshark foi terminado pelo sinal %1: %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>O tshark terminou com o código de saída %1 e não escreveu nenhuma mensagem de erro</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>O tshark terminou com o código de saída %1: %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Não foi possível iniciar o programa tshark: %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>O programa tshark tem de ser indicado pelo seu caminho absoluto: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>o ficheiro de captura está vazio</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>o ficheiro de captura está vazio: %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>O tshark foi terminado pelo sinal %1 (%2) e não escreveu nenhuma mensagem de erro</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>O tshark foi terminado pelo sinal %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>Aberto</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>OBSERVAÇÃO DE CERTIFICADO TLS</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>PÚBLICA</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>PRIVADA</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>OPACA</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>Introduza uma data/hora ou um carimbo temporal Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>Uma segunda remoção por SUBSTITUIÇÃO chegou antes de uma reposição INSERIDO para a primeira. A primeira remoção fica guardada como remoção sem par.</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>Atualização aproximada: os sinais dos cookies mostraram uma remoção por SUBSTITUIÇÃO do cookie anterior seguida da reposição INSERIDO para a mesma identidade de cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>Os sinais dos cookies indicaram a causa INSERIDO. A identidade do cookie já estava presente apenas porque a resposta do instantâneo ultrapassou esta alteração em direto; a alteração continua ADICIONADO.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>Os sinais dos cookies indicaram a causa INSERIDO para uma nova identidade de cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>Os sinais dos cookies indicaram INSERIDO SEM ALTERAÇÃO NA SUBSTITUIÇÃO; o cookie guardado não mudou e não é classificado como removido.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>Os sinais dos cookies indicaram uma remoção de cookie classificada como %1.</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>Uma remoção por SUBSTITUIÇÃO não teve reposição INSERIDO antes da finalização do registo e ficou guardada como remoção sem par.</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>O cookie estava no instantâneo de arranque, mas já tinha sido observada uma alteração em direto sobreposta para a mesma identidade de cookie. O item do instantâneo fica guardado sem reverter o estado em direto do registo.</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>O cookie foi devolvido pelo instantâneo de arranque concluído.</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>A chamada de retorno do instantâneo de cookies no arranque indicou uma falha; a captura das alterações em direto continua ativa.</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>O recetor em direto é registado antes de obter o instantâneo, por isso não há lacunas na captura. As respostas do instantâneo e as alterações em direto podem sobrepor-se; as linhas sobrepostas do instantâneo nunca substituem o estado em direto.</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>INSERIDO</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>EXPLÍCITO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>ELIMINAÇÃO DESCONHECIDA</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>SUBSTITUIÇÃO</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>EXPIRADO</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>DESPEJADO</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>EXPIRADO NA SUBSTITUIÇÃO</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>INSERIDO SEM ALTERAÇÃO NA SUBSTITUIÇÃO</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>cookie canónico do Chromium</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>cookie reduzido do Qt (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>bytes originais do Chromium</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>recodificado pelo Qt em UTF-8</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>instantâneo dos cookies do Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>interface dos cookies do Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>interface pública dos cookies do Qt (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>instantâneo dos cookies do Chromium</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>causa exata da alteração segundo o Chromium</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>aproximação a partir dos sinais dos cookies do Qt</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Versão do Quorvex: %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>O espelhamento do dispositivo %1 terminou: o dispositivo não enviou nenhuma mensagem de controlo válida (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>Consentimento automático de cookies: %1; tempo de procura: 5 segundos; âmbito: domínio da aquisição</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Aceitar tudo</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Rejeitar tudo</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>Gravação iniciada</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>Gravação terminada</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>Falha ao iniciar a gravação</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>Dispositivo %1 ligado</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>ID da aquisição: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>Nome da aquisição: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>Tipo de aquisição: %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>Processo: %1; título da janela: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>Monitor: %1; resolução: %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR: %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>Proxy: %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>Iniciada em: %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>Agente de utilizador: %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>Idioma do conteúdo: %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>Transferência segura (apenas transferências manuais): %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>Gravação de vídeo: %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>Registo do tráfego de rede do sistema (PCAP): %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>Registo do tráfego de rede da aplicação (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Auditoria de rede do Chromium (NetLog): %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>Carimbo temporal das provas em tempo real: %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>Guardar online cada relatório de prova: %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>Testes automáticos: %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>Obter dados WHOIS: %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>Guardar informações do sistema: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>Guardar certificados: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>Cronologia dos certificados TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>Recolha avançada de recursos: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>Recolha avançada de cookies: %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>DNS sobre HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Seguro com alternativa</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Apenas seguro</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Seguro com alternativa
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Apenas seguro
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>País de saída: %1: %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>O utilizador abriu uma página</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>Navegação pedida pelo navegador</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>Página carregada com êxito</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>Agente de utilizador alterado</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>Agente de utilizador alterado (vista dividida)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>Clique automático de consentimento de cookies; ação pedida: %1; regra: %2; controlo: %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>Opções de deslocamento automático escolhidas: modo: %1; apenas deslocar: %2; capturas de página: %3; código-fonte: %4; expandir comentários/respostas: %5; transferir documentos: %6; sentido do deslocamento: %7; fechar a aquisição no fim: %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Inteligente</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Para baixo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Para cima</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>Desconhecido (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>O utilizador premiu «Captura de ecrã»</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>O utilizador premiu «Captura de ecrã manual»</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>O utilizador premiu «Captura de página»</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>O utilizador premiu «Transferir»</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>O utilizador premiu «Deslocamento automático da página»</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>O utilizador premiu «Deslocamento automático do quadro»</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>O utilizador premiu «Rastreador web»</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>O utilizador premiu «Ir para o URL»</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>O utilizador premiu «Alterar agente de utilizador»</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>O utilizador premiu «Retroceder»</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>O utilizador premiu «Avançar»</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>O utilizador premiu «Suporte»: %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>O utilizador premiu «Parar aquisição»</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>O utilizador premiu «Transferir vídeo»</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>O utilizador premiu «Verificar vídeo»</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>O utilizador premiu «Procurar»: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>Deslocamento automático interrompido pelo utilizador</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>Rastreio interrompido pelo utilizador</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>Carregamento dos e-mails cancelado pelo utilizador</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>Transferência dos e-mails interrompida pelo utilizador</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>O utilizador abriu o arquivo web</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>O utilizador abriu as informações da aquisição</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>O utilizador abriu um instantâneo arquivado | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>O utilizador comparou a página atual com um instantâneo arquivado | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>Fornecedor: %1 | URL original: %2 | Captura UTC: %3 | URL de reprodução: %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>O utilizador pesquisou em %1 | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>Fornecedor: %1 | URL original: %2 | De UTC: %3 | Até UTC: %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>Rastreio parado: não foi possível capturar a página %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>O rastreador ignorou a transferência de um ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>Zoom do navegador reposto a 100% antes da captura da página</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>Captura de ecrã tirada (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>Captura de página tirada (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>Código-fonte da página guardado</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>Código-fonte da página guardado como MHTML</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>Código-fonte da página guardado como o documento servido</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>Resumo da prova guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>Prova cancelada - erro: espaço em disco insuficiente</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>Vídeo transferido</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>A prova de vídeo falhou: não foi transferido nenhum vídeo.</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>Transferência como parte da prova</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>Transferência de ficheiro</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>Não foi mostrada nenhuma página com a transferência: chegou num separador novo que não mostrava nenhuma e que não foi aberto por nenhuma página ainda mostrada; a imagem é desse separador</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>Arquivo e código-fonte da página não guardados: a janela da transferência (%1) não é observada pela captura</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>E-mail transferido</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>E-mail não adquirido: ID do e-mail no servidor: %1 Assunto do e-mail: %2 Motivo: %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>Transferência dos e-mails terminada: %1 de %2 e-mails marcados não adquiridos</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>Lista de hashes da prova guardada</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>Arquivo da prova guardado</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>Relatório local da prova guardado (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>Relatório local da prova guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>Relatório da prova guardado (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>Relatório da prova guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>Falta o relatório da prova (PDF): o serviço de relatórios não o conseguiu criar: %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>nenhum ficheiro de relatório</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>Resumo do arquivo da prova guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>Carimbo temporal da prova aplicado</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>Pacote da prova guardado</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS guardado</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots guardado</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>Mapa do site guardado</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>Recurso de imagem guardado</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>Metadados da publicação social guardados</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Resumo de %1 guardado (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>Deslocamento concluído: a recolha da prova terminou com êxito após deslocar até ao fim da página.</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript sem resposta: a execução de JavaScript deixou de responder, o que levou ao encerramento.</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>Falha do renderizador: o motor de renderização encontrou um erro inesperado e falhou.</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>Cancelamento pelo utilizador: o utilizador parou manualmente a recolha da prova.</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>Falta de espaço: para preservar a prova, o Quorvex parou a aquisição por falta de espaço em disco disponível</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Captura parada: a página original ou o conteúdo escolhido mudou ou não pôde ser verificado. Apenas os dados capturados anteriormente foram preservados. [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>Encerramento pelo utilizador: o utilizador terminou manualmente a aquisição.</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>Aquisição fechada pelo utilizador após um aviso de pouco espaço em disco.</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>Fecho automático após a aquisição: o sistema fechou automaticamente a sessão ao concluir a aquisição.</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>A gravação do ecrã do dispositivo falhou: não foi possível escrever %1 por completo</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>A aquisição foi fechada enquanto %1 resposta(s) ainda estavam a carregar: cada uma é registada como cortada pelo fecho, com os bytes recebidos até então</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>um número desconhecido de</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>Aquisição de rede da aplicação finalizada (HAR 1.2): %1 entradas</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>A finalização da aquisição de rede da aplicação (HAR) falhou: %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>Base de dados de cookies do navegador finalizada (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>A finalização da %1 de cookies do navegador falhou: %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>Base de dados de certificados TLS do navegador finalizada (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>A finalização da %1 de certificados TLS do navegador falhou: %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>base de dados (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>falta o ficheiro de saída finalizado</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>Sessão fechada</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>O armazenamento do tráfego deixou de escrever às %1: %2. Os corpos dos pedidos e das respostas a partir de então não são guardados.</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>Separador não capturado desde %1 (%2): %3. Os seus pedidos e respostas não estão no HAR.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Aviso PCAP: o tshark indicou às %1 que está a capturar; o registo do tráfego de rede não contém tráfego anterior a esse momento.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>Aviso PCAP: o tshark não indicou em %1 ms que está a capturar; a sessão do navegador começou às %2 sem esperar mais, pelo que ao registo do tráfego de rede podem faltar os primeiros pedidos da sessão.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Erro PCAP: a captura do tráfego de rede do sistema terminou antes do tempo, às %1: %2 O registo do tráfego de rede contém apenas o tráfego até então.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Erro PCAP: o tráfego de rede do sistema não foi capturado; a captura falhou às %1: %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Erro PCAP: a captura do tráfego de rede do sistema terminou antes do tempo, às %1: %2. O registo do tráfego de rede contém apenas o tráfego até então.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Erro PCAP: o tráfego de rede do sistema não foi capturado; a captura falhou às %1: %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Bem-vindo, %1!</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Investigador: %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>Carregamento da página recusado pelo seu certificado: %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>O carregamento da página falhou: %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>Estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>Separador aberto por uma ligação; página de origem: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>Separador aberto pelo script da página; página de origem: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>Separador aberto pela página, por uma ligação ou pelo seu script; página de origem: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>Separador aberto pelo utilizador a partir do menu de uma ligação; página de origem: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>Separador aberto pelo utilizador</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>O separador fechou-se sozinho: só continha uma transferência; página de origem: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Carimbo temporal</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exceção</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hashes</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +3239,41 @@ Nome de anfitrião: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Operação de descodificação ou codificação não suportada.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONHECIDO</translation>
     </message>
 </context>
 <context>

@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>tshark a fost oprit de semnalul %1 și nu a scris niciun mesaj de eroare</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark a fost oprit de semnalul %1: %2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>tshark s-a încheiat cu codul de ieșire %1 și nu a scris niciun mesaj de eroare</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark s-a încheiat cu codul de ieșire %1: %2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Programul tshark nu a putut fi pornit: %1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>Programul tshark trebuie indicat prin calea sa absolută: %1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>fișierul de captură este gol</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>fișierul de captură este gol: %1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>tshark a fost oprit de semnalul %1 (%2) și nu a scris niciun mesaj de eroare</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>tshark a fost oprit de semnalul %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>Deschis</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>OBSERVAȚIE DE CERTIFICAT TLS</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>PUBLICĂ</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>PRIVATĂ</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>OPACĂ</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>Introduceți o dată/oră sau o marcă temporală Unix.</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>O a doua eliminare prin SUPRASCRIERE a sosit înaintea unei înlocuiri INSERAT pentru prima. Prima eliminare este păstrată ca eliminare fără pereche.</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>Actualizare aproximativă: semnalele cookie-urilor au arătat o eliminare prin SUPRASCRIERE a cookie-ului anterior, urmată de înlocuirea INSERAT pentru aceeași identitate de cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>Semnalele cookie-urilor au indicat cauza INSERAT. Identitatea cookie-ului era deja prezentă doar pentru că răspunsul instantaneului a depășit această modificare în timp real; modificarea rămâne ADĂUGAT.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>Semnalele cookie-urilor au indicat cauza INSERAT pentru o nouă identitate de cookie.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>Semnalele cookie-urilor au indicat INSERAT FĂRĂ MODIFICARE LA SUPRASCRIERE; cookie-ul stocat nu s-a schimbat și nu este clasificat ca eliminat.</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>Semnalele cookie-urilor au indicat o eliminare de cookie clasificată ca %1.</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>O eliminare prin SUPRASCRIERE nu a avut nicio înlocuire INSERAT înainte de finalizarea înregistratorului și a fost păstrată ca eliminare fără pereche.</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>Cookie-ul era prezent în instantaneul de pornire, dar fusese deja observată o modificare în timp real suprapusă pentru aceeași identitate de cookie. Elementul instantaneului este păstrat fără a reveni asupra stării în timp real a înregistratorului.</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>Cookie-ul a fost returnat de instantaneul de pornire finalizat.</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>Apelul instantaneului de cookie-uri la pornire a raportat un eșec; captura modificărilor în timp real rămâne activă.</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>Ascultătorul în timp real este înregistrat înainte de preluarea instantaneului, deci nu există niciun gol de captură. Răspunsurile instantaneului și modificările în timp real se pot suprapune; rândurile suprapuse ale instantaneului nu înlocuiesc niciodată starea în timp real.</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>INSERAT</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>EXPLICIT</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>ȘTERGERE NECUNOSCUTĂ</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>SUPRASCRIERE</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>EXPIRAT</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>EVACUAT</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>EXPIRAT LA SUPRASCRIERE</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>INSERAT FĂRĂ MODIFICARE LA SUPRASCRIERE</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>cookie canonic Chromium</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>cookie redus Qt (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>octeții originali Chromium</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>recodificat de Qt în UTF-8</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>instantaneul cookie-urilor Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>interfața cookie-urilor Chromium (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>interfața publică a cookie-urilor Qt (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>instantaneul cookie-urilor Chromium</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>cauza exactă a modificării după Chromium</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>aproximare din semnalele cookie-urilor Qt</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Versiunea Quorvex: %1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>Oglindirea dispozitivului %1 s-a încheiat: dispozitivul nu a trimis niciun mesaj de control valid (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>Consimțământ automat pentru cookie-uri: %1; timp de căutare: 5 secunde; domeniu: domeniul achiziției</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Acceptă tot</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Respinge tot</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>Înregistrare începută</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>Înregistrare încheiată</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>Pornirea înregistrării a eșuat</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>Dispozitivul %1 conectat</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>ID-ul achiziției: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>Numele achiziției: %1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>Tipul achiziției: %1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>Proces: %1; titlul ferestrei: %2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>Monitor: %1; rezoluție: %2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR: %1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>Proxy: %1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>Pornită la: %1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>Agent utilizator: %1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>Limba conținutului: %1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>Descărcare securizată (doar descărcări manuale): %1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>Înregistrare video: %1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>Captura traficului de rețea al sistemului (PCAP): %1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>Captura traficului de rețea al aplicației (HAR): %1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Auditul de rețea Chromium (NetLog): %1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>Marcă temporală a probelor în timp real: %1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>Salvează online fiecare raport al probei: %1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>Teste automate: %1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>Obține date WHOIS: %1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>Salvează informațiile de sistem: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>Salvează certificatele: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>Cronologia certificatelor TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>Colectare avansată a resurselor: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>Colectare avansată a cookie-urilor: %1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>DNS prin HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>Securizat cu alternativă</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>Doar securizat</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Securizat cu alternativă
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>Doar securizat
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>Țara de ieșire: %1: %2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>Utilizatorul a deschis o pagină</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>Navigare cerută de browser</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>Pagina s-a încărcat cu succes</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>Agentul utilizator s-a schimbat</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>Agentul utilizator s-a schimbat (vedere divizată)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>Clic automat de consimțământ pentru cookie-uri; acțiune cerută: %1; regulă: %2; control: %3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>Opțiuni de derulare automată alese: mod: %1; doar derulare: %2; capturi de pagină: %3; cod sursă: %4; extinde comentariile/răspunsurile: %5; descarcă documentele: %6; direcția derulării: %7; închide achiziția la final: %8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagină</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Inteligent</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>În jos</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>În sus</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>Necunoscut (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>Utilizatorul a apăsat „Captură de ecran”</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>Utilizatorul a apăsat „Captură de ecran manuală”</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>Utilizatorul a apăsat „Captură de pagină”</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>Utilizatorul a apăsat „Descarcă”</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>Utilizatorul a apăsat „Derulare automată a paginii”</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>Utilizatorul a apăsat „Derulare automată a cadrului”</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>Utilizatorul a apăsat „Crawler web”</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>Utilizatorul a apăsat „Mergi la URL”</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>Utilizatorul a apăsat „Schimbă agentul utilizator”</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>Utilizatorul a apăsat „Înapoi”</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>Utilizatorul a apăsat „Înainte”</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>Utilizatorul a apăsat „Asistență”: %1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>Utilizatorul a apăsat „Oprește achiziția”</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>Utilizatorul a apăsat „Descarcă videoclipul”</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>Utilizatorul a apăsat „Verifică videoclipul”</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>Utilizatorul a apăsat „Caută”: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>Derulare automată întreruptă de utilizator</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>Crawler întrerupt de utilizator</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>Încărcarea e-mailurilor anulată de utilizator</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>Descărcarea e-mailurilor întreruptă de utilizator</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>Utilizatorul a deschis arhiva web</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>Utilizatorul a deschis informațiile despre achiziție</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>Utilizatorul a deschis un instantaneu arhivat | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>Utilizatorul a comparat pagina curentă cu un instantaneu arhivat | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>Furnizor: %1 | URL original: %2 | Captură UTC: %3 | URL de redare: %4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>Utilizatorul a căutat în %1 | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>Furnizor: %1 | URL original: %2 | De la UTC: %3 | Până la UTC: %4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>Explorare oprită: pagina %1 nu a putut fi capturată (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>Crawlerul a omis descărcarea unui fișier: %1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>Zoomul browserului readus la 100% înainte de captura paginii</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>Captură de ecran realizată (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>Captură de pagină realizată (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>Codul sursă al paginii salvat</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>Codul sursă al paginii salvat ca MHTML</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>Codul sursă al paginii salvat ca documentul servit</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>Rezumatul probei salvat (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>Probă anulată - eroare: spațiu pe disc insuficient</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>Videoclip descărcat</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>Proba video a eșuat: nu a fost descărcat niciun videoclip.</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>Descărcare ca parte a probei</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>Descărcare de fișier</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>Nicio pagină nu era afișată odată cu descărcarea: a venit într-o filă nouă care nu afișa niciuna și nu a fost deschisă de nicio pagină încă afișată; imaginea este a acelei file</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>Arhiva și codul sursă al paginii nu au fost salvate: fereastra descărcării (%1) nu este observată de captură</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>E-mail descărcat</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>E-mail neachiziționat: ID-ul e-mailului pe server: %1 Subiectul e-mailului: %2 Motiv: %3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>Descărcarea e-mailurilor încheiată: %1 din %2 e-mailuri marcate neachiziționate</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>Lista de hash-uri a probei salvată</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>Arhiva probei salvată</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>Raportul local al probei salvat (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>Raportul local al probei salvat (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>Raportul probei salvat (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>Raportul probei salvat (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>Lipsește raportul probei (PDF): serviciul de rapoarte nu l-a putut crea: %1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>niciun fișier de raport</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>Rezumatul arhivei probei salvat (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>Marca temporală a probei aplicată</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>Pachetul probei salvat</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS salvat</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots salvat</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>Harta site-ului salvată</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>Resursă imagine salvată</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>Metadatele postării sociale salvate</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 salvat</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Rezumatul %1 salvat (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>Derulare încheiată: colectarea probei s-a încheiat cu succes după derularea până la sfârșitul paginii.</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript nu răspunde: execuția JavaScript a încetat să răspundă, ceea ce a dus la oprire.</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>Blocarea renderer-ului: motorul de randare a întâmpinat o eroare neașteptată și s-a blocat.</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>Anulare de către utilizator: utilizatorul a oprit manual colectarea probei.</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>Lipsă de spațiu: pentru a păstra proba, Quorvex a oprit achiziția din cauza spațiului limitat pe disc</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Captură oprită: pagina originală sau conținutul ales s-a schimbat ori nu a putut fi verificat. Au fost păstrate doar datele capturate anterior. [%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>Încheiere inițiată de utilizator: utilizatorul a încheiat manual achiziția.</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>Achiziție închisă de utilizator după un avertisment de spațiu redus pe disc.</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>Închidere automată după achiziție: sistemul a închis automat sesiunea după finalizarea achiziției.</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>Înregistrarea ecranului dispozitivului a eșuat: %1 nu a putut fi scris complet</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>Achiziția a fost închisă în timp ce %1 răspuns(uri) încă se încărcau: fiecare este înregistrat ca tăiat de închidere, cu octeții primiți până atunci</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>un număr necunoscut de</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>Achiziția de rețea a aplicației finalizată (HAR 1.2): %1 intrări</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Finalizarea achiziției de rețea a aplicației (HAR) a eșuat: %1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>Baza de date a cookie-urilor browserului finalizată (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Finalizarea %1 a cookie-urilor browserului a eșuat: %2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>Baza de date a certificatelor TLS ale browserului finalizată (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>Finalizarea %1 a certificatelor TLS ale browserului a eșuat: %2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>bazei de date (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>lipsește fișierul de ieșire finalizat</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>Sesiune închisă</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Depozitul de trafic a încetat să scrie la %1: %2. Corpurile cererilor și răspunsurilor de atunci încolo nu sunt stocate.</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>Filă necapturată de la %1 (%2): %3. Cererile și răspunsurile ei nu sunt în HAR.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Avertisment PCAP: tshark a raportat la %1 că face captura; captura traficului de rețea nu conține trafic de dinainte de acel moment.</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>Avertisment PCAP: tshark nu a raportat în %1 ms că face captura; sesiunea browserului a pornit la %2 fără a mai aștepta, așa că din captura traficului de rețea pot lipsi primele cereri ale sesiunii.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Eroare PCAP: captura traficului de rețea al sistemului s-a încheiat prematur, la %1: %2 Captura traficului de rețea conține doar traficul până atunci.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>Eroare PCAP: traficul de rețea al sistemului nu a fost capturat; captura a eșuat la %1: %2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Eroare PCAP: captura traficului de rețea al sistemului s-a încheiat prematur, la %1: %2. Captura traficului de rețea conține doar traficul până atunci.</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>Eroare PCAP: traficul de rețea al sistemului nu a fost capturat; captura a eșuat la %1: %2.</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Bun venit, %1!</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>Investigator: %1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>Încărcarea paginii a fost refuzată din cauza certificatului: %1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>Încărcarea paginii a eșuat: %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>Stare HTTP %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>Filă deschisă de un link; pagina de origine: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>Filă deschisă de scriptul paginii; pagina de origine: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>Filă deschisă de pagină, printr-un link sau prin scriptul ei; pagina de origine: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>Filă deschisă de utilizator din meniul unui link; pagina de origine: %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>Filă deschisă de utilizator</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>Fila s-a închis singură: conținea doar o descărcare; pagina de origine: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>niciuna</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilizator</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Marcă temporală</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>Mediu</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Excepție</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash-uri</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +3241,41 @@ Nume de gazdă: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Operațiune de decodificare sau codificare neacceptată.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Implicit</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NECUNOSCUT</translation>
     </message>
 </context>
 <context>

@@ -118,10 +118,81 @@
     </message>
 </context>
 <context>
+    <name>CaptureFailure</name>
+    <message>
+        <source>tshark was ended by signal %1 and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number.</extracomment>
+        <translation>tshark 被信号 %1 终止，且未写出任何错误消息</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1: %2</source>
+        <extracomment>%1 is the signal&apos;s number, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark 被信号 %1 终止：%2</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1 and wrote no error message</source>
+        <extracomment>%1 is the exit code.</extracomment>
+        <translation>tshark 以退出代码 %1 结束，且未写出任何错误消息</translation>
+    </message>
+    <message>
+        <source>tshark ended with exit code %1: %2</source>
+        <extracomment>%1 is the exit code, %2 tshark&apos;s own message.</extracomment>
+        <translation>tshark 以退出代码 %1 结束：%2</translation>
+    </message>
+    <message>
+        <source>The tshark program could not be started: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>无法启动 tshark 程序：%1</translation>
+    </message>
+    <message>
+        <source>The tshark program must be set by its absolute path: %1</source>
+        <extracomment>%1 is the configured program.</extracomment>
+        <translation>必须用绝对路径设置 tshark 程序：%1</translation>
+    </message>
+    <message>
+        <source>the capture file is empty</source>
+        <translation>抓包文件为空</translation>
+    </message>
+    <message>
+        <source>the capture file is empty: %1</source>
+        <extracomment>%1 is tshark&apos;s own message.</extracomment>
+        <translation>抓包文件为空：%1</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2) and wrote no error message</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;).</extracomment>
+        <translation>tshark 被信号 %1 (%2) 终止，且未写出任何错误消息</translation>
+    </message>
+    <message>
+        <source>tshark was ended by signal %1 (%2): %3</source>
+        <extracomment>%1 is the signal&apos;s number, %2 its name (&quot;SIGKILL&quot;), %3 tshark&apos;s own message.</extracomment>
+        <translation>tshark 被信号 %1 (%2) 终止：%3</translation>
+    </message>
+</context>
+<context>
     <name>Case</name>
     <message>
         <source>Open</source>
         <translation>未结案</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRecord</name>
+    <message>
+        <source>TLS_CERTIFICATE_OBSERVATION</source>
+        <translation>TLS 证书观察</translation>
+    </message>
+    <message>
+        <source>PUBLIC</source>
+        <translation>公钥</translation>
+    </message>
+    <message>
+        <source>PRIVATE</source>
+        <translation>私钥</translation>
+    </message>
+    <message>
+        <source>OPAQUE</source>
+        <translation>不透明</translation>
     </message>
 </context>
 <context>
@@ -181,6 +252,847 @@
     <message>
         <source>Enter a date/time or Unix timestamp.</source>
         <translation>请输入日期/时间或 Unix 时间戳。</translation>
+    </message>
+</context>
+<context>
+    <name>CookieRecord</name>
+    <message>
+        <source>A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is retained as an unpaired removal.</source>
+        <translation>在第一次的“插入”替换到来之前，又来了第二次“覆盖”删除。第一次删除作为未配对的删除保留。</translation>
+    </message>
+    <message>
+        <source>Best-effort update: the cookie signals showed an OVERWRITE removal of the previous cookie followed by the INSERTED replacement for the same cookie identity.</source>
+        <translation>尽力推断的更新：Cookie 信号显示先前的 Cookie 被“覆盖”删除，随后同一 Cookie 标识出现了“插入”替换。</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause. The cookie identity was already present only because the snapshot reply overtook this live change; the change remains ADDED.</source>
+        <translation>Cookie 信号报告了“插入”原因。该 Cookie 标识之所以已存在，只是因为快照应答先于这次实时变更到达；该变更仍为“已添加”。</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported the INSERTED cause for a new cookie identity.</source>
+        <translation>Cookie 信号为一个新的 Cookie 标识报告了“插入”原因。</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not change and is not classified as removed.</source>
+        <translation>Cookie 信号报告了“覆盖时插入但无变化”；存储的 Cookie 没有变化，不归类为已删除。</translation>
+    </message>
+    <message>
+        <source>The cookie signals reported a cookie removal classified as %1.</source>
+        <extracomment>%1 is the removal&apos;s cause.</extracomment>
+        <translation>Cookie 信号报告了一次归类为 %1 的 Cookie 删除。</translation>
+    </message>
+    <message>
+        <source>An OVERWRITE removal had no INSERTED replacement before recorder finalization and was retained as an unpaired removal.</source>
+        <translation>一次“覆盖”删除在记录器完成之前没有“插入”替换，已作为未配对的删除保留。</translation>
+    </message>
+    <message>
+        <source>Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was already observed. The snapshot item is retained without rolling back the live recorder state.</source>
+        <translation>该 Cookie 存在于启动快照中，但同一 Cookie 标识的一次重叠实时变更已被观察到。快照条目予以保留，不回滚记录器的实时状态。</translation>
+    </message>
+    <message>
+        <source>Cookie was returned by the completed startup snapshot.</source>
+        <translation>该 Cookie 由已完成的启动快照返回。</translation>
+    </message>
+    <message>
+        <source>The startup cookie snapshot callback reported failure; live change capture remains active.</source>
+        <translation>启动 Cookie 快照回调报告失败；实时变更采集仍然有效。</translation>
+    </message>
+    <message>
+        <source>The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and live changes may overlap; overlapping snapshot rows never replace live state.</source>
+        <translation>实时监听器在获取快照之前注册，因此采集没有间隙。快照应答与实时变更可能重叠；重叠的快照行绝不会替换实时状态。</translation>
+    </message>
+    <message>
+        <source>INSERTED</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>EXPLICIT</source>
+        <translation>显式</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_DELETION</source>
+        <translation>未知删除</translation>
+    </message>
+    <message>
+        <source>OVERWRITE</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>EVICTED</source>
+        <translation>已逐出</translation>
+    </message>
+    <message>
+        <source>EXPIRED_OVERWRITE</source>
+        <translation>覆盖时过期</translation>
+    </message>
+    <message>
+        <source>INSERTED_NO_CHANGE_OVERWRITE</source>
+        <translation>覆盖时插入但无变化</translation>
+    </message>
+    <message>
+        <source>chromium-canonical-cookie</source>
+        <translation>Chromium 规范 Cookie</translation>
+    </message>
+    <message>
+        <source>reduced-qt-qnetworkcookie</source>
+        <translation>Qt 精简 Cookie (QNetworkCookie)</translation>
+    </message>
+    <message>
+        <source>chromium-original-bytes</source>
+        <translation>Chromium 原始字节</translation>
+    </message>
+    <message>
+        <source>qt-string-reencoded-utf8</source>
+        <translation>经 Qt 重新编码为 UTF-8</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-snapshot</source>
+        <translation>Chromium Cookie 快照 (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-canonical-api</source>
+        <translation>Chromium Cookie 接口 (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>QWebEngineCookieStore-public-api</source>
+        <translation>Qt 公共 Cookie 接口 (QWebEngineCookieStore)</translation>
+    </message>
+    <message>
+        <source>canonical-cookie-snapshot</source>
+        <translation>Chromium Cookie 快照</translation>
+    </message>
+    <message>
+        <source>exact-chromium-change-cause</source>
+        <translation>Chromium 给出的确切变更原因</translation>
+    </message>
+    <message>
+        <source>best-effort-qt-cookie-signals</source>
+        <translation>依据 Qt Cookie 信号尽力推断</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEvent</name>
+    <message>
+        <source>Quorvex Version: %1</source>
+        <translation>Quorvex 版本：%1</translation>
+    </message>
+    <message>
+        <source>Device mirroring of %1 ended: the device sent no valid control message (%2)</source>
+        <extracomment>%1 is the device&apos;s serial number, %2 the reason.</extracomment>
+        <translation>设备 %1 的镜像已结束：设备未发送有效的控制消息 (%2)</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
+        <extracomment>%1 is the chosen action (&quot;Accept all&quot;, &quot;Reject all&quot; or &quot;Disabled&quot;).</extracomment>
+        <translation>自动 Cookie 同意：%1；搜索超时：5 秒；范围：采集域名</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>全部接受</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>全部拒绝</translation>
+    </message>
+    <message>
+        <source>Recording Started</source>
+        <translation>录制已开始</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>录制已结束</translation>
+    </message>
+    <message>
+        <source>Recording Start failed</source>
+        <translation>录制启动失败</translation>
+    </message>
+    <message>
+        <source>Device %1 connected</source>
+        <extracomment>%1 is the device&apos;s serial number.</extracomment>
+        <translation>设备 %1 已连接</translation>
+    </message>
+    <message>
+        <source>Acquisition ID: %1</source>
+        <translation>采集 ID：%1</translation>
+    </message>
+    <message>
+        <source>Acquisition Name: %1</source>
+        <translation>采集名称：%1</translation>
+    </message>
+    <message>
+        <source>Acquisition Type: %1</source>
+        <translation>采集类型：%1</translation>
+    </message>
+    <message>
+        <source>Process: %1; Window title: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 its window&apos;s title.</extracomment>
+        <translation>进程：%1；窗口标题：%2</translation>
+    </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920x1080&quot;).</extracomment>
+        <translation>显示器：%1；分辨率：%2 px</translation>
+    </message>
+    <message>
+        <source>TOR: %1</source>
+        <translation>TOR：%1</translation>
+    </message>
+    <message>
+        <source>Proxy: %1</source>
+        <extracomment>%1 is &quot;Tor&quot;, &quot;I2P&quot;, the proxy&apos;s address or &quot;Disabled&quot;.</extracomment>
+        <translation>代理：%1</translation>
+    </message>
+    <message>
+        <source>Started At: %1</source>
+        <translation>开始时间：%1</translation>
+    </message>
+    <message>
+        <source>User Agent: %1</source>
+        <translation>用户代理：%1</translation>
+    </message>
+    <message>
+        <source>Content Language: %1</source>
+        <translation>内容语言：%1</translation>
+    </message>
+    <message>
+        <source>Secure download (manual downloads only): %1</source>
+        <translation>安全下载（仅手动下载）：%1</translation>
+    </message>
+    <message>
+        <source>Video Recording: %1</source>
+        <translation>视频录制：%1</translation>
+    </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP): %1</source>
+        <translation>系统网络流量转储 (PCAP)：%1</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR): %1</source>
+        <translation>应用网络流量转储 (HAR)：%1</translation>
+    </message>
+    <message>
+        <source>Chromium Network Audit (NetLog): %1</source>
+        <translation>Chromium 网络审计 (NetLog)：%1</translation>
+    </message>
+    <message>
+        <source>Realtime Evidence Timestamp: %1</source>
+        <translation>实时证据时间戳：%1</translation>
+    </message>
+    <message>
+        <source>Save Each Evidence Report Online: %1</source>
+        <translation>在线保存每份证据报告：%1</translation>
+    </message>
+    <message>
+        <source>Automatic Tests: %1</source>
+        <translation>自动测试：%1</translation>
+    </message>
+    <message>
+        <source>Fetch WHOIS Data: %1</source>
+        <translation>获取 WHOIS 数据：%1</translation>
+    </message>
+    <message>
+        <source>Save System Info %1</source>
+        <translation>保存系统信息：%1</translation>
+    </message>
+    <message>
+        <source>Save Certificates %1</source>
+        <translation>保存证书：%1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline %1</source>
+        <translation>TLS 证书时间线：%1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection %1</source>
+        <translation>高级资源收集：%1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection %1</source>
+        <translation>高级 Cookie 收集：%1</translation>
+    </message>
+    <message>
+        <source>DNS Over HTTPS: %1</source>
+        <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
+        <translation>基于 HTTPS 的 DNS：%1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback</source>
+        <translation>安全（可回退）</translation>
+    </message>
+    <message>
+        <source>Secure Only</source>
+        <translation>仅安全</translation>
+    </message>
+    <message>
+        <source>Secure With Fallback
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>安全（可回退）
+%1</translation>
+    </message>
+    <message>
+        <source>Secure Only
+%1</source>
+        <extracomment>A secure DNS mode followed by its servers; %1 is the line break and the servers.</extracomment>
+        <translation>仅安全
+%1</translation>
+    </message>
+    <message>
+        <source>Exit Country: %1: %2</source>
+        <extracomment>%1 is the country, %2 the public IP address.</extracomment>
+        <translation>出口国家/地区：%1：%2</translation>
+    </message>
+    <message>
+        <source>User navigated to page</source>
+        <translation>用户打开了页面</translation>
+    </message>
+    <message>
+        <source>Browser Navigation Requested</source>
+        <translation>浏览器请求了导航</translation>
+    </message>
+    <message>
+        <source>Page load succeeded</source>
+        <translation>页面加载成功</translation>
+    </message>
+    <message>
+        <source>User agent changed</source>
+        <translation>用户代理已更改</translation>
+    </message>
+    <message>
+        <source>User agent changed (Split)</source>
+        <translation>用户代理已更改（分屏）</translation>
+    </message>
+    <message>
+        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
+        <extracomment>%1 is the requested action, %2 the rule, %3 the page&apos;s control.</extracomment>
+        <translation>Cookie 同意自动点击；请求的操作：%1；规则：%2；控件：%3</translation>
+    </message>
+    <message>
+        <source>Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition when done: %8</source>
+        <extracomment>%1 is &quot;Element&quot; or &quot;Page&quot;; %2 to %6 and %8 are &quot;Yes&quot; or &quot;No&quot;; %7 is the direction.</extracomment>
+        <translation>已选择自动滚动选项：模式：%1；仅滚动：%2；页面截图：%3；源代码：%4；展开评论/回复：%5；下载文档：%6；滚动方向：%7；完成后关闭采集：%8</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A scroll direction of no known kind; %1 is its number.</extracomment>
+        <translation>未知 (%1)</translation>
+    </message>
+    <message>
+        <source>User pressed Screenshot</source>
+        <translation>用户按下了“屏幕截图”</translation>
+    </message>
+    <message>
+        <source>User pressed Manual Screenshot</source>
+        <translation>用户按下了“手动屏幕截图”</translation>
+    </message>
+    <message>
+        <source>User pressed Pageshot</source>
+        <translation>用户按下了“页面截图”</translation>
+    </message>
+    <message>
+        <source>User pressed Download</source>
+        <translation>用户按下了“下载”</translation>
+    </message>
+    <message>
+        <source>User pressed Page Auto-scroll</source>
+        <translation>用户按下了“页面自动滚动”</translation>
+    </message>
+    <message>
+        <source>User pressed Frame Auto-scroll</source>
+        <translation>用户按下了“框架自动滚动”</translation>
+    </message>
+    <message>
+        <source>User pressed Web Crawler</source>
+        <translation>用户按下了“网页爬虫”</translation>
+    </message>
+    <message>
+        <source>User pressed Go To URL</source>
+        <translation>用户按下了“转到 URL”</translation>
+    </message>
+    <message>
+        <source>User pressed Change UA</source>
+        <translation>用户按下了“更改用户代理”</translation>
+    </message>
+    <message>
+        <source>User pressed Back</source>
+        <translation>用户按下了“后退”</translation>
+    </message>
+    <message>
+        <source>User pressed Forward</source>
+        <translation>用户按下了“前进”</translation>
+    </message>
+    <message>
+        <source>User pressed Support %1</source>
+        <extracomment>%1 is the support request&apos;s title.</extracomment>
+        <translation>用户按下了“支持”：%1</translation>
+    </message>
+    <message>
+        <source>User pressed Stop Acquisition</source>
+        <translation>用户按下了“停止采集”</translation>
+    </message>
+    <message>
+        <source>User pressed download video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>用户按下了“下载视频”</translation>
+    </message>
+    <message>
+        <source>User pressed check video </source>
+        <extracomment>Stored with a blank at its end.</extracomment>
+        <translation>用户按下了“检查视频”</translation>
+    </message>
+    <message>
+        <source>User pressed Search %1 - %2</source>
+        <extracomment>%1 and %2 are the ends of the searched period.</extracomment>
+        <translation>用户按下了“搜索”：%1 - %2</translation>
+    </message>
+    <message>
+        <source>Autoscroll interrupted by the user</source>
+        <translation>自动滚动被用户中断</translation>
+    </message>
+    <message>
+        <source>Crawler interrupted by the user</source>
+        <translation>爬虫被用户中断</translation>
+    </message>
+    <message>
+        <source>Mail loading canceled by the user</source>
+        <translation>邮件加载被用户取消</translation>
+    </message>
+    <message>
+        <source>Mail download interrupted by the user</source>
+        <translation>邮件下载被用户中断</translation>
+    </message>
+    <message>
+        <source>User opened Web Archive</source>
+        <translation>用户打开了网页归档</translation>
+    </message>
+    <message>
+        <source>User opened Acquisition Information</source>
+        <translation>用户打开了采集信息</translation>
+    </message>
+    <message>
+        <source>User opened an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>用户打开了一个归档快照 | %1</translation>
+    </message>
+    <message>
+        <source>User compared the current page with an archived snapshot | %1</source>
+        <extracomment>%1 describes the snapshot.</extracomment>
+        <translation>用户将当前页面与一个归档快照进行了比较 | %1</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time, %4 the replay&apos;s address.</extracomment>
+        <translation>提供方：%1 | 原始 URL：%2 | 快照 UTC：%3 | 回放 URL：%4</translation>
+    </message>
+    <message>
+        <source>User searched %1 | %2</source>
+        <extracomment>%1 is the web archive; %2 describes the search.</extracomment>
+        <translation>用户在 %1 中搜索 | %2</translation>
+    </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 and %4 the ends of the period.</extracomment>
+        <translation>提供方：%1 | 原始 URL：%2 | 起始 UTC：%3 | 截止 UTC：%4</translation>
+    </message>
+    <message>
+        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
+        <extracomment>%1 is the address of the page, %2 the reason.</extracomment>
+        <translation>爬取已停止：无法捕获页面 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Crawler skipped file download: %1</source>
+        <extracomment>%1 is the file&apos;s address.</extracomment>
+        <translation>爬虫跳过了文件下载：%1</translation>
+    </message>
+    <message>
+        <source>Browser zoom reset to 100% before page capture</source>
+        <translation>页面捕获前浏览器缩放已重置为 100%</translation>
+    </message>
+    <message>
+        <source>ScreenShot taken (PNG)</source>
+        <translation>已截取屏幕截图 (PNG)</translation>
+    </message>
+    <message>
+        <source>PageShot taken (PNG)</source>
+        <translation>已截取页面截图 (PNG)</translation>
+    </message>
+    <message>
+        <source>Page source saved</source>
+        <translation>页面源代码已保存</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML</source>
+        <translation>页面源代码已保存为 MHTML</translation>
+    </message>
+    <message>
+        <source>Page source saved as the served document</source>
+        <translation>页面源代码已保存为服务器提供的文档</translation>
+    </message>
+    <message>
+        <source>Evidence summary saved (JSON)</source>
+        <translation>证据摘要已保存 (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence cancelled - Error not enough Disk Space</source>
+        <translation>证据已取消 - 错误：磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>Video downloaded</source>
+        <translation>视频已下载</translation>
+    </message>
+    <message>
+        <source>Video evidence failed: no video was downloaded.</source>
+        <translation>视频证据失败：未下载任何视频。</translation>
+    </message>
+    <message>
+        <source>Download as part of evidence</source>
+        <translation>作为证据一部分的下载</translation>
+    </message>
+    <message>
+        <source>File Download</source>
+        <translation>文件下载</translation>
+    </message>
+    <message>
+        <source>No page was shown with the download: it came in a new tab that showed none and was opened by no page still shown; the picture is of that tab</source>
+        <translation>下载时没有显示页面：它出现在一个新标签页中，该标签页没有显示页面，也不是由任何仍在显示的页面打开的；图像为该标签页</translation>
+    </message>
+    <message>
+        <source>Page archive and source not saved: the window of the download (%1) is not observed by the capture</source>
+        <extracomment>%1 is the address of the download&apos;s window.</extracomment>
+        <translation>页面归档和源代码未保存：采集未观察下载所在的窗口 (%1)</translation>
+    </message>
+    <message>
+        <source>Mail downloaded</source>
+        <translation>邮件已下载</translation>
+    </message>
+    <message>
+        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
+        <extracomment>%1 is the mail&apos;s number on the server, %2 its subject, %3 the reason.</extracomment>
+        <translation>邮件未采集：服务器上的邮件 ID：%1 邮件主题：%2 原因：%3</translation>
+    </message>
+    <message>
+        <source>Mail download ended: %1 of %2 marked mails not acquired</source>
+        <extracomment>%1 of %2 marked mails.</extracomment>
+        <translation>邮件下载已结束：%2 封已标记邮件中有 %1 封未采集</translation>
+    </message>
+    <message>
+        <source>Evidence hash list saved</source>
+        <translation>证据哈希列表已保存</translation>
+    </message>
+    <message>
+        <source>Evidence archive saved</source>
+        <translation>证据归档已保存</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (PDF)</source>
+        <translation>本地证据报告已保存 (PDF)</translation>
+    </message>
+    <message>
+        <source>Local evidence report saved (JSON)</source>
+        <translation>本地证据报告已保存 (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (PDF)</source>
+        <translation>证据报告已保存 (PDF)</translation>
+    </message>
+    <message>
+        <source>Evidence report saved (JSON)</source>
+        <translation>证据报告已保存 (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence report missing (PDF): the report service could not make it: %1</source>
+        <extracomment>%1 is the report service&apos;s reason.</extracomment>
+        <translation>缺少证据报告 (PDF)：报告服务无法生成：%1</translation>
+    </message>
+    <message>
+        <source>no report file</source>
+        <translation>没有报告文件</translation>
+    </message>
+    <message>
+        <source>Evidence archive summary saved (JSON)</source>
+        <translation>证据归档摘要已保存 (JSON)</translation>
+    </message>
+    <message>
+        <source>Evidence timestamped</source>
+        <translation>证据已加盖时间戳</translation>
+    </message>
+    <message>
+        <source>Evidence package saved</source>
+        <translation>证据包已保存</translation>
+    </message>
+    <message>
+        <source>WhoIs saved</source>
+        <translation>WHOIS 已保存</translation>
+    </message>
+    <message>
+        <source>Robots saved</source>
+        <translation>Robots 已保存</translation>
+    </message>
+    <message>
+        <source>SiteMap saved</source>
+        <translation>站点地图已保存</translation>
+    </message>
+    <message>
+        <source>Image Resource Saved</source>
+        <translation>图像资源已保存</translation>
+    </message>
+    <message>
+        <source>Social post metadata saved</source>
+        <translation>社交帖子元数据已保存</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 已保存</translation>
+    </message>
+    <message>
+        <source>%1 summary saved (JSON)</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 的摘要已保存 (JSON)</translation>
+    </message>
+    <message>
+        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
+        <translation>滚动完成：滚动到页面末尾后，证据收集成功结束。</translation>
+    </message>
+    <message>
+        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
+        <translation>JavaScript 无响应：JavaScript 执行失去响应，导致终止。</translation>
+    </message>
+    <message>
+        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
+        <translation>渲染器崩溃：渲染引擎遇到意外错误并崩溃。</translation>
+    </message>
+    <message>
+        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
+        <translation>用户取消：用户手动停止了证据收集过程。</translation>
+    </message>
+    <message>
+        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
+        <translation>空间不足：为保全证据，Quorvex 因可用磁盘空间有限而停止了采集</translation>
+    </message>
+    <message>
+        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved. [%1]</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>捕获已停止：原始页面或所选内容已更改或无法验证。仅保留了之前捕获的数据。[%1]</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
+        <translation>用户发起的终止：用户手动结束了采集过程。</translation>
+    </message>
+    <message>
+        <source>Acquisition closed by user after a low disk space warning.</source>
+        <translation>在磁盘空间不足警告后，用户关闭了采集。</translation>
+    </message>
+    <message>
+        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
+        <translation>采集后自动关闭：完成采集后，系统自动关闭了会话。</translation>
+    </message>
+    <message>
+        <source>Device screen recording failed: %1 could not be written completely</source>
+        <extracomment>%1 is the device&apos;s file.</extracomment>
+        <translation>设备屏幕录制失败：无法完整写入 %1</translation>
+    </message>
+    <message>
+        <source>The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by the close, with the bytes received until then</source>
+        <extracomment>%1 is a number of responses, or &quot;an unknown number of&quot;.</extracomment>
+        <translation>采集关闭时仍有 %1 个响应在加载：每个响应都记录为被关闭截断，并包含截至那时收到的字节</translation>
+    </message>
+    <message>
+        <source>an unknown number of</source>
+        <translation>未知数量的</translation>
+    </message>
+    <message>
+        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
+        <extracomment>%1 is the number of entries.</extracomment>
+        <translation>应用网络采集已完成 (HAR 1.2)：%1 个条目</translation>
+    </message>
+    <message>
+        <source>Application network acquisition (HAR) finalization failed: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>应用网络采集 (HAR) 完成失败：%1</translation>
+    </message>
+    <message>
+        <source>Browser cookie database finalized (SQLite)</source>
+        <translation>浏览器 Cookie 数据库已完成 (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser cookie %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>浏览器 Cookie %1 完成失败：%2</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate database finalized (SQLite)</source>
+        <translation>浏览器 TLS 证书数据库已完成 (SQLite)</translation>
+    </message>
+    <message>
+        <source>Browser TLS certificate %1 finalization failed: %2</source>
+        <extracomment>%1 is &quot;database (SQLite)&quot;, %2 the reason.</extracomment>
+        <translation>浏览器 TLS 证书 %1 完成失败：%2</translation>
+    </message>
+    <message>
+        <source>database (SQLite)</source>
+        <translation>数据库 (SQLite)</translation>
+    </message>
+    <message>
+        <source>finalized output file is missing</source>
+        <translation>缺少已完成的输出文件</translation>
+    </message>
+    <message>
+        <source>Session Closed</source>
+        <translation>会话已关闭</translation>
+    </message>
+    <message>
+        <source>Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>流量存储于 %1 停止写入：%2。此后的请求和响应正文不会被存储。</translation>
+    </message>
+    <message>
+        <source>Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.</source>
+        <extracomment>%1 is the time, %2 the tab&apos;s address, %3 the reason.</extracomment>
+        <translation>标签页自 %1 起未被捕获 (%2)：%3。其请求和响应不在 HAR 中。</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before that time.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>PCAP 警告：tshark 于 %1 报告正在抓包；网络流量转储不包含该时间之前的流量。</translation>
+    </message>
+    <message>
+        <source>PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without waiting longer, so the network traffic dump may lack the first requests of the session.</source>
+        <extracomment>%1 is a number of milliseconds, %2 the time.</extracomment>
+        <translation>PCAP 警告：tshark 未在 %1 ms 内报告正在抓包；浏览器会话于 %2 开始，未再等待，因此网络流量转储可能缺少会话的最初请求。</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>PCAP 错误：系统网络流量抓包提前结束，时间为 %1：%2 网络流量转储仅包含截至那时的流量。</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2</source>
+        <extracomment>%1 is the time, %2 the reason with its full stop.</extracomment>
+        <translation>PCAP 错误：系统网络流量未被捕获；抓包于 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic dump holds only the traffic until then.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>PCAP 错误：系统网络流量抓包提前结束，时间为 %1：%2。网络流量转储仅包含截至那时的流量。</translation>
+    </message>
+    <message>
+        <source>PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.</source>
+        <extracomment>%1 is the time, %2 the reason.</extracomment>
+        <translation>PCAP 错误：系统网络流量未被捕获；抓包于 %1 失败：%2。</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>欢迎，%1！</translation>
+    </message>
+    <message>
+        <source>Investigator: %1</source>
+        <extracomment>%1 is the investigator&apos;s first name and surname.</extracomment>
+        <translation>调查员：%1</translation>
+    </message>
+    <message>
+        <source>Page load refused for its certificate: %1</source>
+        <extracomment>%1 is the engine&apos;s error (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202)&quot;).</extracomment>
+        <translation>因证书而拒绝加载页面：%1</translation>
+    </message>
+    <message>
+        <source>Page load failed: %1</source>
+        <extracomment>%1 is the engine&apos;s error, or &quot;HTTP status 404&quot;.</extracomment>
+        <translation>页面加载失败：%1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>HTTP 状态 %1</translation>
+    </message>
+    <message>
+        <source>Tab opened by a link; opener: %1</source>
+        <translation>由链接打开的标签页；打开者：%1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page&apos;s script; opener: %1</source>
+        <translation>由页面脚本打开的标签页；打开者：%1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the page, by a link or its script; opener: %1</source>
+        <translation>由页面通过链接或其脚本打开的标签页；打开者：%1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user from a link&apos;s menu; opener: %1</source>
+        <translation>用户从链接菜单打开的标签页；打开者：%1</translation>
+    </message>
+    <message>
+        <source>Tab opened by the user</source>
+        <translation>用户打开的标签页</translation>
+    </message>
+    <message>
+        <source>Tab closed by itself: it only carried a download; opener: %1</source>
+        <translation>标签页自行关闭：它只承载了一次下载；打开者：%1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>CustodyEventType</name>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Enviromental</source>
+        <translation>环境</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>哈希值</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +3237,41 @@ Host name: %2</source>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>不受支持的解码或编码操作。</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWord</name>
+    <message>
+        <source>true</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>

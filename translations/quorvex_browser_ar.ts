@@ -552,6 +552,21 @@ Activate to show event table</source>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>بدأ</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>انتهى</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>سلسلة الحيازة رقم %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2789,14 +2804,6 @@ Video %1%</source>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>يوجد استحواذ قيد التنفيذ. أنهِه في Quorvex قبل إيقاف التشغيل أو إعادة التشغيل أو تسجيل الخروج.</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>بدأ التسجيل</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>انتهى التسجيل</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4030,6 +4037,33 @@ Mail</source>
     <message>
         <source>The video is not playing.</source>
         <translation>الفيديو لا يُشغَّل.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>الطابع الزمني</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>تجزئة الملف SHA2_256</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>عنوان URL</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,21 @@ Aktivieren, um die Ereignistabelle anzuzeigen</numerusform>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>GESTARTET</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>BEENDET</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>Beweismittelkette Nr. %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2761,14 +2776,6 @@ heruntergeladen %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Eine Sicherung läuft. Beenden Sie sie in Quorvex, bevor Sie herunterfahren, neu starten oder sich abmelden.</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>Aufzeichnung gestartet</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>Aufzeichnung beendet</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4002,6 +4009,33 @@ heruntergeladen</translation>
     <message>
         <source>The video is not playing.</source>
         <translation>Das Video wird nicht abgespielt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>SHA2_256-Datei-Hash</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

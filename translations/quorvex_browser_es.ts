@@ -532,6 +532,21 @@ Active para mostrar la tabla de eventos</numerusform>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>INICIADA</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>FINALIZADA</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>Cadena de custodia n.º %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2761,14 +2776,6 @@ vídeo %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Hay una adquisición en curso. Finalícela en Quorvex antes de apagar, reiniciar o cerrar la sesión.</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>Grabación iniciada</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>Grabación finalizada</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4002,6 +4009,33 @@ correo</translation>
     <message>
         <source>The video is not playing.</source>
         <translation>El vídeo no se está reproduciendo.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>Sello de tiempo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>Hash SHA2_256 del archivo</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,21 @@ Activer pour afficher le tableau des événements</numerusform>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>DÉMARRÉ</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>TERMINÉ</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>Chaîne de traçabilité n° %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2761,14 +2776,6 @@ de la vidéo %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Une acquisition est en cours. Terminez-la dans Quorvex avant d’éteindre, de redémarrer ou de vous déconnecter.</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>Enregistrement démarré</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>Enregistrement terminé</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4002,6 +4009,33 @@ des e-mails</translation>
     <message>
         <source>The video is not playing.</source>
         <translation>La vidéo n’est pas en cours de lecture.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>Empreinte SHA2_256 du fichier</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,21 @@ Activate to show event table</source>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>शुरू हुई</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>समाप्त हुई</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>अभिरक्षा श्रृंखला क्रमांक %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2761,14 +2776,6 @@ Video %1%</source>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>एक अधिग्रहण चल रहा है। शट डाउन, पुनः आरंभ या साइन आउट करने से पहले उसे Quorvex में पूरा करें।</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>रिकॉर्डिंग शुरू हुई</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>रिकॉर्डिंग समाप्त हुई</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4002,6 +4009,33 @@ Mail</source>
     <message>
         <source>The video is not playing.</source>
         <translation>वीडियो नहीं चल रहा है।</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>टाइमस्टैम्प</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>फ़ाइल का SHA2_256 हैश</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,21 @@ Attiva per mostrare la tabella degli eventi</numerusform>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>AVVIATA</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>TERMINATA</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>Catena di custodia n. %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2761,14 +2776,6 @@ video %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>È in corso un&apos;acquisizione. Completala in Quorvex prima di spegnere, riavviare o disconnetterti.</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>Registrazione avviata</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>Registrazione terminata</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4002,6 +4009,33 @@ messaggi</translation>
     <message>
         <source>The video is not playing.</source>
         <translation>Il video non è in riproduzione.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>Marca temporale</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>Hash SHA2_256 del file</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

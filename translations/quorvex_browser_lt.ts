@@ -537,6 +537,21 @@ Aktyvinkite, kad būtų parodyta įvykių lentelė</numerusform>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>PRADĖTA</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>BAIGTA</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>Saugojimo grandinė Nr. %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2768,14 +2783,6 @@ vaizdo įrašas %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Vykdomas fiksavimas. Prieš išjungdami, paleisdami iš naujo ar atsijungdami, baikite jį Quorvex programoje.</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>Įrašymas pradėtas</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>Įrašymas baigtas</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4009,6 +4016,33 @@ laiškai</translation>
     <message>
         <source>The video is not playing.</source>
         <translation>Vaizdo įrašas neleidžiamas.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>Laiko žyma</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipas</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Aprašas</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>Failo SHA2_256 maiša</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,21 @@ Ative para mostrar a tabela de eventos</numerusform>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>INICIADA</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>TERMINADA</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>Cadeia de custódia n.º %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2761,14 +2776,6 @@ o vídeo %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Está em curso uma aquisição. Termine-a no Quorvex antes de encerrar, reiniciar ou terminar a sessão.</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>Gravação iniciada</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>Gravação terminada</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4002,6 +4009,33 @@ o correio</translation>
     <message>
         <source>The video is not playing.</source>
         <translation>O vídeo não está a ser reproduzido.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>Carimbo temporal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>Hash SHA2_256 do ficheiro</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,21 @@ Activați pentru a afișa tabelul evenimentelor</numerusform>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>PORNITĂ</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>ÎNCHEIATĂ</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>Lanțul de custodie nr. %1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2768,14 +2783,6 @@ videoclipul %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>O achiziție este în desfășurare. Finalizați-o în Quorvex înainte de a opri, reporni sau deconecta sesiunea.</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>Înregistrare începută</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>Înregistrare încheiată</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -4009,6 +4016,33 @@ e-mailurile</translation>
     <message>
         <source>The video is not playing.</source>
         <translation>Videoclipul nu rulează.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>Marcă temporală</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Numele fișierului</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>Hash SHA2_256 al fișierului</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

@@ -527,6 +527,21 @@ Activate to show event table</source>
     </message>
 </context>
 <context>
+    <name>AcquisitionTimelineModel</name>
+    <message>
+        <source>STARTED</source>
+        <translation>已开始</translation>
+    </message>
+    <message>
+        <source>ENDED</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Chain of custody #%1</source>
+        <translation>保管链 #%1</translation>
+    </message>
+</context>
+<context>
     <name>AppOptions</name>
     <message>
         <source>Show URL</source>
@@ -2754,14 +2769,6 @@ Video %1%</source>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>采集正在进行中。请先在 Quorvex 中完成采集，再关机、重启或注销。</translation>
     </message>
-    <message>
-        <source>Recording Started</source>
-        <translation>录制已开始</translation>
-    </message>
-    <message>
-        <source>Recording Ended</source>
-        <translation>录制已结束</translation>
-    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>
@@ -3995,6 +4002,33 @@ Mail</source>
     <message>
         <source>The video is not playing.</source>
         <translation>视频未在播放。</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindowLogic</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>SHA2_256 File Hash</source>
+        <translation>文件 SHA2_256 哈希</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>

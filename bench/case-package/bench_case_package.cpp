@@ -34,6 +34,7 @@
 #include "manager/cases/CaseExport.h"
 #include "manager/cases/CaseImport.h"
 #include "manager/cases/CasePackage.h"
+#include "manager/integrity/UntrustedStampText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -365,9 +366,10 @@ int main(int argc, char* argv[])
              const CaseImport::Outcome outcome = CaseImport::restore(plan, BenchPassword, check, {});
              // The package is sealed without a time-stamp authority: the import names
              // the case's missing time stamps, and nothing else.
-             const QString unstamped = QStringLiteral("RFC 3161 time stamp missing: ") + BenchCaseId +
-                                       QStringLiteral("-summary.json.tsq\nRFC 3161 time stamp missing: ") +
-                                       BenchCaseId + QStringLiteral("-summary.json.tsr");
+             const QString unstamped = QStringLiteral("RFC 3161 time stamp missing: ") +
+                                       UntrustedStampText::stamped(BenchCaseId + QStringLiteral("-summary.json.tsq")) +
+                                       QStringLiteral("\nRFC 3161 time stamp missing: ") +
+                                       UntrustedStampText::stamped(BenchCaseId + QStringLiteral("-summary.json.tsr"));
              const bool expected = outcome.success && !outcome.integrityOk && outcome.error.endsWith(unstamped) &&
                                    outcome.error.count(QLatin1Char('\n')) == 2;
              if (!expected)

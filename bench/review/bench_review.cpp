@@ -127,7 +127,6 @@ int main(int argc, char* argv[])
     hooks.cancelled = [] { return false; };
     hooks.status = [](const QString&) {};
     hooks.setEvidenceId = [&session](const QString& id) { session.setEvidenceId(id); };
-    hooks.post = [](const char*) {};
     ReviewExtraction::Result result;
     QElapsedTimer timer;
     timer.start();

@@ -3,6 +3,8 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/TimeStamp.h"
 #include "core/traffic/RequestResponseBodyStore.h"
@@ -70,11 +72,18 @@ void CaptureProblemNotices::recordNote(const QString& note)
         m_record(new Event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown));
 }
 
+QString CaptureProblemNotices::shownTime(const QDateTime& time)
+{
+    return DisplayText::leftToRight(DisplayText::unbroken(TimeStamp::ForGUIDisplay(time, true)));
+}
+
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
-    // The time and tshark's own words keep their order inside a right-to-left sentence.
-    const QString when = DisplayText::leftToRight(TimeStamp::ForGUIDisplay(failure.time, true));
-    const QString reason = DisplayText::firstStrong(failure.reason);
+    // The time keeps its order inside a right-to-left sentence, on one line with
+    // its zone; the reason is the program's sentence in the window's language,
+    // tshark's own words in it as they came.
+    const QString when = shownTime(failure.time);
+    const QString reason = DisplayText::firstStrong(RecordTexts::shown(failure.reason));
     const QString what =
         failure.captured
             ? tr("The network traffic capture (PCAP) ended early, at %1: %2\n\nThe traffic from then on is not "
@@ -92,14 +101,12 @@ QString CaptureProblemNotices::storeStopText(const QDateTime& time, const QStrin
               "stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name "
               "the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new "
               "one.")
-        .arg(DisplayText::leftToRight(TimeStamp::ForGUIDisplay(time, true)), DisplayText::firstStrong(reason));
+        .arg(shownTime(time), DisplayText::firstStrong(reason));
 }
 
 QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QString& reason)
 {
-    return QStringLiteral("Traffic store stopped writing at %1: %2. Request and response bodies from then on are not "
-                          "stored.")
-        .arg(time.toUTC().toString(Qt::ISODateWithMs), reason);
+    return QString::fromLatin1(CustodyText::StoreStopped).arg(time.toUTC().toString(Qt::ISODateWithMs), reason);
 }
 
 QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const QString& address, const QString& reason)
@@ -107,12 +114,11 @@ QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const Q
     return tr("The traffic of a tab is not captured, from %1 (%2): %3\n\nIts requests, responses and cookies are not "
               "in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the "
               "page, close this tab and open its address with the New tab action.")
-        .arg(DisplayText::leftToRight(TimeStamp::ForGUIDisplay(time, true)), DisplayText::leftToRight(address),
-             DisplayText::firstStrong(reason));
+        .arg(shownTime(time), DisplayText::leftToRight(address), DisplayText::firstStrong(reason));
 }
 
 QString CaptureProblemNotices::tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason)
 {
-    return QStringLiteral("Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.")
+    return QString::fromLatin1(CustodyText::TabNotCaptured)
         .arg(time.toUTC().toString(Qt::ISODateWithMs), address, reason);
 }

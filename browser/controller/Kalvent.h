@@ -401,8 +401,10 @@ public:
 
 public:
     // Records what the views show and grabs the first image of the current
-    // evidence; `done` gets whether the baseline is ready (not called once the
-    // capture lost ownership).
+    // evidence: the picture of the views alone, or of `item` (at `size`) when
+    // there is no view; a region is in the window's device pixels. `done` gets
+    // whether the baseline is ready (not called once the capture lost
+    // ownership).
     void prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* view, QQuickWebEngineView* otherView,
                                  std::function<void(bool)> done, const QRect& region, const QSize& size,
                                  bool viewIsRight, bool resetOnFailure, bool downloadCapture, int settleMs);

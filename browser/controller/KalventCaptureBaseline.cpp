@@ -1,5 +1,6 @@
 // The evidence baseline of a capture: what the views show when it starts,
-// handed to its preparation, which grabs and stores the first image.
+// handed to its preparation, which grabs the views and stores their picture as
+// the first image.
 
 #include "browser/controller/Kalvent.h"
 
@@ -9,6 +10,7 @@
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/startup/Configuration.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
@@ -142,12 +144,11 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
             // and says so unless it was cancelled.
             if (controller->m_crawler && controller->m_crawler->isCrawling()) {
                 if (!controller->m_crawler->isCanceled())
-                    controller->recordEvent(
-                        new Event(Enums::EventType::System,
-                                  QStringLiteral("Crawl stopped: the page %1 could not be captured (%2)")
-                                      .arg(controller->m_crawler->currentUrl(), reason),
-                                  Enums::EvidenceType::Unknown),
-                        false);
+                    controller->recordEvent(new Event(Enums::EventType::System,
+                                                      QString::fromLatin1(CustodyText::CrawlStopped)
+                                                          .arg(controller->m_crawler->currentUrl(), reason),
+                                                      Enums::EvidenceType::Unknown),
+                                            false);
                 controller->m_crawler->setIsCanceled(true);
                 controller->m_crawler->setIsWaiting(false);
                 controller->m_crawler->setIsCrawling(false);
@@ -181,9 +182,21 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
         if (done)
             done(true);
     };
-    EvidenceBaselinePreparation* preparation =
-        EvidenceBaselinePreparation::start(this, std::move(baseline), item, region, size, readerFactory, isCurrent,
-                                           persist, completion, settleMs, consentReady, BaselineConsentDeadlineMs);
+    // A capture of pages pictures their views alone, where the window shows
+    // them: its header, rail, tables, notices and pop-ups stay out of the
+    // evidence. Without a view (a region of the window, a window without pages)
+    // the item given is pictured.
+    QList<QQuickItem*> pictured;
+    for (const EvidenceBaseline::Page& page : std::as_const(baseline.pages)) {
+        if (page.view)
+            pictured.append(page.view);
+    }
+    const QSize pictureSize = pictured.isEmpty() ? size : QSize(-1, -1);
+    if (pictured.isEmpty())
+        pictured.append(item);
+    EvidenceBaselinePreparation* preparation = EvidenceBaselinePreparation::start(
+        this, std::move(baseline), pictured, region, pictureSize, readerFactory, isCurrent, persist, completion,
+        settleMs, consentReady, BaselineConsentDeadlineMs);
     // The preparation may have ended before it returned.
     if (*ended)
         return;

@@ -12,6 +12,7 @@
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -152,8 +153,7 @@ void Kalvent::runDiskSpaceCheck(const QSharedPointer<const EvidenceBaseline>& ba
             return;
         if (choice != CaptureDiskSpace::Choice::Retry) {
             m_diskSpaceCloseEvidenceId = baseline->evidenceId;
-            recordEvent(new Event(Enums::EventType::System,
-                                  QStringLiteral("Evidence cancelled - Error not enough Disk Space"),
+            recordEvent(new Event(Enums::EventType::System, QLatin1String(CustodyText::NoDiskSpace),
                                   Enums::EvidenceType::Unknown),
                         false);
             // The engine takes a cancel for the user's own: the reason follows it.
@@ -363,8 +363,8 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
         isEvidence ? new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->evidenceId(), this)
                    : nullptr;
     Event* event =
-        model->CreateNew(Enums::EventType::System, QStringLiteral("Page source saved"), urlLeft, urlRight, agentLeft,
-                         agentRight, titleLeft, titleRight, sourceFile, m_session->evidenceType());
+        model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::PageSourceSaved), urlLeft, urlRight,
+                         agentLeft, agentRight, titleLeft, titleRight, sourceFile, m_session->evidenceType());
     bool history = false;
     if (!event || !writer->Add(event, history))
         return false;
@@ -384,9 +384,9 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
             return false;
         auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
                                              m_session->evidenceId(), this);
-        Event* summaryEvent = model->CreateNew(
-            Enums::EventType::System, QStringLiteral("Evidence summary saved (JSON)"), urlLeft, urlRight, agentLeft,
-            agentRight, titleLeft, titleRight, summaryFile, m_session->evidenceType());
+        Event* summaryEvent =
+            model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved), urlLeft, urlRight,
+                             agentLeft, agentRight, titleLeft, titleRight, summaryFile, m_session->evidenceType());
         bool summaryHistory = false;
         if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))
             return false;

@@ -10,6 +10,7 @@
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/startup/Configuration.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
@@ -382,10 +383,9 @@ void Kalvent::withCaptureZoomReady(const QVariant& webLeft, const QVariant& webR
         setCanNavigate(false);
         setBusyText(QObject::tr("Preparing page capture at 100% zoom"));
         traceElementAutoscroll(QStringLiteral("preparation-zoom-wait"), diagnosticAttempt, number);
-        recordEvent(new Event(Enums::EventType::System,
-                              QStringLiteral("Browser zoom reset to 100% before page capture"),
-                              Enums::EvidenceType::Unknown),
-                    false);
+        recordEvent(
+            new Event(Enums::EventType::System, QLatin1String(CustodyText::ZoomReset), Enums::EvidenceType::Unknown),
+            false);
         QPointer<Kalvent> self(this);
         m_zoomPreparation = CaptureZoomPreparation::start(
             this, views,

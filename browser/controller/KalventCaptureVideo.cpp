@@ -16,6 +16,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
@@ -155,7 +156,7 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
     if (processDownloadedVideos(true, &noVideo) && finalizePreparedEvidence())
         addEvidenceMetaIfNeeded();
     if (owned()) {
-        const QString failure = QStringLiteral("Video evidence failed: no video was downloaded.");
+        const QString failure = QLatin1String(CustodyText::NoVideo);
         if (noVideo) {
             if (const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase())
                 database->DiscardFailedVideoEvidence(evidenceId);
@@ -297,9 +298,9 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
                                       Enums::EvidenceType::FileDownloadAsPartOfEvidence, m_session->evidenceId());
         file->moveToThread(thread());
         file->setParent(this);
-        Event* event = model->CreateNew(Enums::EventType::System, QStringLiteral("Video downloaded"), urlLeft, urlRight,
-                                        m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft, titleRight,
-                                        file, m_session->evidenceType());
+        Event* event = model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::VideoDownloaded), urlLeft,
+                                        urlRight, m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft,
+                                        titleRight, file, m_session->evidenceType());
         bool history = false;
         if (!event || !writer->Add(event, history))
             return false;
@@ -324,8 +325,8 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
         summaryFile->moveToThread(thread());
         summaryFile->setParent(this);
         Event* summaryEvent =
-            model->CreateNew(Enums::EventType::System, QStringLiteral("Evidence summary saved (JSON)"), urlLeft,
-                             urlRight, m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft, titleRight,
+            model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved), urlLeft, urlRight,
+                             m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft, titleRight,
                              summaryFile, m_session->evidenceType());
         bool summaryHistory = false;
         if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))

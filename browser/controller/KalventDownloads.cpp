@@ -11,6 +11,7 @@
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -124,7 +125,7 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         const QString title = context->rightSide ? m_forensics->pageTitleRight() : m_forensics->pageTitleLeft();
         auto* file = new EvidenceFile(context->target, m_storage->AcquisitionDirecotry(),
                                       Enums::EvidenceType::FileDownloadAsPartOfEvidence, m_session->evidenceId(), this);
-        auto* event = new Event(Enums::EventType::System, QStringLiteral("Download as part of evidence"), context->url,
+        auto* event = new Event(Enums::EventType::System, QLatin1String(CustodyText::DownloadAsEvidence), context->url,
                                 QString(), agent, QString(), title, QString(), file, m_session->evidenceType());
         const QString domain = event->domain;
         if (!recordEvent(event, false)) {
@@ -144,8 +145,8 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
                        << summary << error;
         auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
                                              m_session->evidenceId(), this);
-        if (!recordEvent(new Event(Enums::EventType::System, QStringLiteral("Evidence summary saved (JSON)"),
-                                   context->url, QString(), agent, QString(), title, QString(), summaryFile,
+        if (!recordEvent(new Event(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved), context->url,
+                                   QString(), agent, QString(), title, QString(), summaryFile,
                                    m_session->evidenceType()),
                          false)) {
             fail(QStringLiteral("Downloaded evidence summary event was not persisted: %1").arg(summary));
@@ -221,7 +222,7 @@ void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
     }
     if (state == QWebEngineDownloadRequest::DownloadCompleted)
         recordPageArchive(target, request ? request->url().toString() : QString(), isSplit,
-                          QStringLiteral("Page source saved as MHTML"));
+                          QLatin1String(CustodyText::PageSourceMhtml));
     else
         recordPageArchive(QString(), QString(), isSplit, QString());
     emit m_forensics->mhtmlSourceSaved();
@@ -253,9 +254,9 @@ void Kalvent::recordPageArchive(const QString& target, const QString& url, bool 
             if (!summary.isEmpty() && isNonEmptyArtifact(summary, QStringLiteral("page archive summary"))) {
                 auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(),
                                                      Enums::EvidenceType::Summary, m_session->evidenceId(), this);
-                recorded = recordEvent(new Event(Enums::EventType::System,
-                                                 QStringLiteral("Evidence summary saved (JSON)"), url, QString(), agent,
-                                                 QString(), title, QString(), summaryFile, m_session->evidenceType()),
+                recorded = recordEvent(new Event(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved),
+                                                 url, QString(), agent, QString(), title, QString(), summaryFile,
+                                                 m_session->evidenceType()),
                                        false);
             }
         }
@@ -288,5 +289,5 @@ void Kalvent::storeViewerDocument(QQuickWebEngineView* view, const WebViewExtens
     if (!written)
         qCritical() << "The served document of the viewer could not be written" << target << file.errorString();
     recordPageArchive(written ? target : QString(), document.url.toString(), isSplit,
-                      QStringLiteral("Page source saved as the served document"));
+                      QLatin1String(CustodyText::PageSourceServed));
 }

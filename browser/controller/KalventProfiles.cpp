@@ -18,6 +18,7 @@
 #include "browser/webengine/WebEngineProfileExtension.h"
 #include "browser/webengine/WebEngineRefusedCertificate.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
@@ -73,7 +74,7 @@ QString loadErrorText(const QWebEngineLoadingInfo& info)
     if (text.startsWith(QLatin1String("net::")))
         return QStringLiteral("%1 (%2)").arg(text).arg(info.errorCode());
     if (info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain)
-        return QStringLiteral("HTTP status %1").arg(info.errorCode());
+        return QString::fromLatin1(CustodyText::HttpStatus).arg(info.errorCode());
     const char* domain = QMetaEnum::fromType<QWebEngineLoadingInfo::ErrorDomain>().valueToKey(info.errorDomain());
     return QStringLiteral("%1 %2")
         .arg(domain ? QString::fromLatin1(domain) : QStringLiteral("error"))
@@ -249,8 +250,8 @@ void Kalvent::recordLoadFailure(QQuickWebEngineView* view, bool isSplit, const Q
 {
     const QString url = info.url().toString();
     const QString description = info.errorDomain() == QWebEngineLoadingInfo::CertificateErrorDomain
-                                    ? QStringLiteral("Page load refused for its certificate: %1")
-                                    : QStringLiteral("Page load failed: %1");
+                                    ? QLatin1String(CustodyText::PageLoadRefused)
+                                    : QLatin1String(CustodyText::PageLoadFailed);
     const QString text = description.arg(loadErrorText(info));
     const QString agent = sideUserAgent(isSplit);
     const QString title = view->title();
@@ -463,7 +464,7 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
         const QString crawlerUrl = m_crawler->currentUrl();
         qWarning() << "Crawler skipped file download" << request->url();
         recordEvent(new Event(Enums::EventType::System,
-                              QStringLiteral("Crawler skipped file download: %1").arg(request->url().toString()),
+                              QString::fromLatin1(CustodyText::CrawlerSkippedDownload).arg(request->url().toString()),
                               Enums::EvidenceType::Unknown),
                     false);
         if (crawlerWaiting)

@@ -10,6 +10,7 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "forensics/capture/EngineTaskProbe.h"
@@ -30,7 +31,7 @@ QQuickWebEngineView* recordsWebViewOf(const QVariant& value)
 
 QString yesNo(bool value)
 {
-    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+    return QLatin1String(value ? StoredWord::Yes : StoredWord::No);
 }
 
 // The acquisition folder as the review tree compares it: forward slashes, no
@@ -88,24 +89,22 @@ void Kalvent::recordAutoscrollOptions(const QVariant& webLeft, const QVariant& w
     QString direction;
     switch (scrollDir) {
     case 0:
-        direction = QStringLiteral("Smart");
+        direction = QLatin1String(CustodyText::ScrollSmart);
         break;
     case 1:
-        direction = QStringLiteral("Down");
+        direction = QLatin1String(CustodyText::ScrollDown);
         break;
     case -1:
-        direction = QStringLiteral("Up");
+        direction = QLatin1String(CustodyText::ScrollUp);
         break;
     default:
-        direction = QStringLiteral("Unknown (%1)").arg(scrollDir);
+        direction = QString::fromLatin1(CustodyText::ScrollUnknown).arg(scrollDir);
         break;
     }
     const QString text =
-        QStringLiteral("Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; "
-                       "Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition "
-                       "when done: %8")
-            .arg(elementScroll ? QStringLiteral("Element") : QStringLiteral("Page"), yesNo(scrollOnly), yesNo(pageshot),
-                 yesNo(source), yesNo(expand), yesNo(download), direction, yesNo(m_autoclose));
+        QString::fromLatin1(CustodyText::AutoscrollOptions)
+            .arg(QLatin1String(elementScroll ? CustodyText::ScrollElement : CustodyText::ScrollPage), yesNo(scrollOnly),
+                 yesNo(pageshot), yesNo(source), yesNo(expand), yesNo(download), direction, yesNo(m_autoclose));
     userAction(text, webLeft, webRight);
 }
 
@@ -131,11 +130,10 @@ void Kalvent::navigationChanged(const QString& url, bool isSplit, const QString&
         return;
     const QString agent = sideUserAgent(isSplit);
     afterTabOpening(view, [this, url, pt, user, agent] {
-        recordEvent(
-            new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
-                      user ? QStringLiteral("User navigated to page") : QStringLiteral("Browser Navigation Requested"),
-                      url, QString(), agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
-            true);
+        recordEvent(new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
+                              QLatin1String(user ? CustodyText::UserNavigated : CustodyText::BrowserNavigation), url,
+                              QString(), agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
+                    true);
     });
 }
 
@@ -145,8 +143,8 @@ void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt,
         return;
     const QString agent = sideUserAgent(isSplit);
     afterTabOpening(view, [this, url, pt, agent] {
-        recordEvent(new Event(Enums::EventType::Browser, QStringLiteral("Page load succeeded"), url, QString(), agent,
-                              QString(), pt, QString(), Enums::EvidenceType::Unknown),
+        recordEvent(new Event(Enums::EventType::Browser, QLatin1String(CustodyText::PageLoadSucceeded), url, QString(),
+                              agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
                     true);
     });
 }
@@ -168,7 +166,7 @@ void Kalvent::exitNodeAcquired(bool success)
     if (!success || !m_route)
         return;
     recordEvent(new Event(Enums::EventType::System,
-                          QStringLiteral("Exit Country: %1: %2").arg(m_route->country(), m_route->publicIP()),
+                          QString::fromLatin1(CustodyText::ExitCountry).arg(m_route->country(), m_route->publicIP()),
                           Enums::EvidenceType::Unknown),
                 false);
 }
@@ -176,9 +174,7 @@ void Kalvent::exitNodeAcquired(bool success)
 void Kalvent::cookieConsentClicked(const QString& url, const QString& rule, const QString& action,
                                    const QString& selector, const QString& userAgent)
 {
-    const QString description =
-        QStringLiteral("Automatic cookie consent click; requested action: %1; rule: %2; control: %3")
-            .arg(action, rule, selector);
+    const QString description = QString::fromLatin1(CustodyText::CookieConsentClick).arg(action, rule, selector);
     recordEvent(new Event(Enums::EventType::Browser, description, url, QString(), userAgent, QString(), QString(),
                           QString(), Enums::EvidenceType::Unknown),
                 true);

@@ -25,6 +25,7 @@
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
@@ -42,16 +43,15 @@ QString sessionEndDescription(int reason)
 {
     switch (reason) {
     case 0:
-        return QStringLiteral("User-Initiated Termination: The user manually ended the acquisition process.");
+        return QLatin1String(CustodyText::UserTermination);
     case 2:
-        return QStringLiteral("Acquisition closed by user after a low disk space warning.");
+        return QLatin1String(CustodyText::LowDiskClose);
     default:
-        return QStringLiteral("Auto-Close Post-Acquisition: The system automatically closed the session after "
-                              "completing the acquisition.");
+        return QLatin1String(CustodyText::AutoClose);
     }
 }
 
-const QString sessionEndMissingOutput = QStringLiteral("finalized output file is missing");
+const QString sessionEndMissingOutput = QLatin1String(CustodyText::OutputMissing);
 
 } // namespace
 
@@ -101,11 +101,11 @@ void Kalvent::endSession(int reason)
     if (m_mobileController) {
         m_mobileController->end();
         for (const QString& path : m_mobileController->failedRecordings())
-            recordEvent(new Event(Enums::EventType::System,
-                                  QStringLiteral("Device screen recording failed: %1 could not be written completely")
-                                      .arg(QFileInfo(path).fileName()),
-                                  Enums::EvidenceType::Unknown),
-                        false);
+            recordEvent(
+                new Event(Enums::EventType::System,
+                          QString::fromLatin1(CustodyText::DeviceRecordingFailed).arg(QFileInfo(path).fileName()),
+                          Enums::EvidenceType::Unknown),
+                false);
     }
     qDebug() << "Closing session";
     recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason), Enums::EvidenceType::Unknown),
@@ -159,12 +159,9 @@ void Kalvent::closeSessionCapture(int cutResponses)
 {
     if (cutResponses != 0) {
         // A page that did not answer in time had its requests stopped unseen.
-        const QString count = cutResponses > 0 ? QString::number(cutResponses) : QStringLiteral("an unknown number of");
-        recordEvent(new Event(Enums::EventType::Exception,
-                              QStringLiteral("The acquisition was closed while %1 response(s) were still loading: "
-                                             "each is recorded as cut by the close, with the bytes received until "
-                                             "then")
-                                  .arg(count),
+        const QString count =
+            cutResponses > 0 ? QString::number(cutResponses) : QLatin1String(CustodyText::UnknownNumber);
+        recordEvent(new Event(Enums::EventType::Exception, QString::fromLatin1(CustodyText::ResponsesCut).arg(count),
                               Enums::EvidenceType::Unknown),
                     false);
         if (m_config->applicationNetworkHar() &&
@@ -179,13 +176,12 @@ void Kalvent::closeSessionCapture(int cutResponses)
             auto* file =
                 new EvidenceFile(har.outputPath, folder, Enums::EvidenceType::Log, m_session->acquisitionId(), this);
             recordEvent(new Event(Enums::EventType::System,
-                                  QStringLiteral("Application network acquisition finalized (HAR 1.2): %1 entries")
-                                      .arg(har.stats.entriesFinished),
-                                  file, Enums::EvidenceType::Log),
+                                  QString::fromLatin1(CustodyText::HarFinalized).arg(har.stats.entriesFinished), file,
+                                  Enums::EvidenceType::Log),
                         false);
         } else {
             recordEvent(new Event(Enums::EventType::Exception,
-                                  QStringLiteral("Application network acquisition (HAR) finalization failed: %1")
+                                  QString::fromLatin1(CustodyText::HarFailed)
                                       .arg(har.error.isEmpty() ? sessionEndMissingOutput : har.error),
                                   Enums::EvidenceType::Unknown),
                         false);
@@ -194,16 +190,15 @@ void Kalvent::closeSessionCapture(int cutResponses)
     if (m_cookieTimeline) {
         m_cookieTimeline->finalize();
         finalizeTimeline(m_cookieTimeline->sqliteFinalizedSuccessfully(), m_cookieTimeline->sqliteOutputPath(),
-                         m_cookieTimeline->sqliteLastError(),
-                         QStringLiteral("Browser cookie database finalized (SQLite)"),
-                         QStringLiteral("Browser cookie %1 finalization failed: %2"));
+                         m_cookieTimeline->sqliteLastError(), QLatin1String(CustodyText::CookieDatabaseFinalized),
+                         QLatin1String(CustodyText::CookieDatabaseFailed));
     }
     if (m_tlsCertificateTimeline) {
         m_tlsCertificateTimeline->finalize();
         finalizeTimeline(m_tlsCertificateTimeline->sqliteFinalizedSuccessfully(),
                          m_tlsCertificateTimeline->sqliteOutputPath(), m_tlsCertificateTimeline->sqliteLastError(),
-                         QStringLiteral("Browser TLS certificate database finalized (SQLite)"),
-                         QStringLiteral("Browser TLS certificate %1 finalization failed: %2"));
+                         QLatin1String(CustodyText::CertificateDatabaseFinalized),
+                         QLatin1String(CustodyText::CertificateDatabaseFailed));
     }
     // The record files of the session start are sealed with it: whole.
     m_recordExports.whenDone(this, [this] { closeSessionRecords(); });
@@ -215,8 +210,9 @@ void Kalvent::closeSessionRecords()
     qDebug() << "setSessionEnd";
     m_session->setSessionEnd(TimeStamp::RawUTC());
     qDebug() << "Session Closed";
-    recordEvent(new Event(Enums::EventType::System, QStringLiteral("Session Closed"), Enums::EvidenceType::Unknown),
-                false);
+    recordEvent(
+        new Event(Enums::EventType::System, QLatin1String(CustodyText::SessionClosed), Enums::EvidenceType::Unknown),
+        false);
     qDebug() << "Session Closed";
     qDebug() << "stop session QCoreApplication::quit();";
     // The writer's activity log writes its page as it goes.
@@ -240,7 +236,7 @@ void Kalvent::finalizeTimeline(bool finalized, const QString& path, const QStrin
         return;
     }
     recordEvent(new Event(Enums::EventType::Exception,
-                          failureText.arg(QStringLiteral("database (SQLite)"),
+                          failureText.arg(QLatin1String(CustodyText::Database),
                                           error.isEmpty() ? sessionEndMissingOutput : error),
                           Enums::EvidenceType::Unknown),
                 false);
@@ -250,7 +246,7 @@ void Kalvent::endReviewSession()
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    qWarning() << "Acquisition review shutdown started";
+    qInfo() << "Acquisition review shutdown started";
     BrowserShutdown::cancelAuthenticationForShutdown(m_session->acquisitionId());
     if (auto* timeline = qobject_cast<AcquisitionTimelineModel*>(m_acquisitionTimelineModel))
         timeline->close();
@@ -273,7 +269,7 @@ void Kalvent::endReviewSession()
     m_rrLoader = nullptr;
     if (m_database)
         m_database->Close();
-    qWarning() << "Acquisition review shutdown requested"
-               << "elapsedMs" << elapsed.elapsed();
+    qInfo() << "Acquisition review shutdown requested"
+            << "elapsedMs" << elapsed.elapsed();
     BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());
 }

@@ -12,6 +12,7 @@
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/Configuration.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -35,12 +36,12 @@ constexpr int MailLoginDelayMs = 1000;
 
 QString headerFlag(bool value)
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    return QLatin1String(value ? StoredWord::True : StoredWord::False);
 }
 
 QString headerSwitch(bool value)
 {
-    return value ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
+    return QLatin1String(value ? StoredWord::Enabled : StoredWord::Disabled);
 }
 
 QScreen* recordingScreen(QQuickWindow* window, int configuredIndex)
@@ -60,9 +61,9 @@ QScreen* recordingScreen(QQuickWindow* window, int configuredIndex)
 QString Kalvent::dnsModeText(const WebEngineGlobalSettings::DnsMode& mode)
 {
     using Secure = WebEngineGlobalSettings::SecureDnsMode;
-    QString text = mode.secureMode == Secure::SecureOnly           ? QStringLiteral("Secure Only")
-                   : mode.secureMode == Secure::SecureWithFallback ? QStringLiteral("Secure With Fallback")
-                                                                   : QStringLiteral("System");
+    QString text = QLatin1String(mode.secureMode == Secure::SecureOnly           ? CustodyText::DnsSecureOnly
+                                 : mode.secureMode == Secure::SecureWithFallback ? CustodyText::DnsSecureWithFallback
+                                                                                 : CustodyText::DnsSystem);
     if (mode.secureMode != Secure::SystemOnly) {
         text += QLatin1Char('\n');
         for (const QString& server : mode.serverTemplates)
@@ -134,7 +135,7 @@ void Kalvent::finishRecordingStart(bool started)
         addHeaderEntry(QLatin1String(RecordingMarkTexts::Started));
         callView("closeVideoProgress");
     } else {
-        addHeaderEntry(QStringLiteral("Recording Start failed"));
+        addHeaderEntry(QLatin1String(CustodyText::RecordingStartFailed));
         callView("closeVideoProgressWithError");
     }
 }
@@ -149,60 +150,61 @@ void Kalvent::writeSessionHeader(const QVariant& window)
     const Configuration& config = *m_config;
     const bool web = config.isWeb();
     if (config.isMobile())
-        addHeaderEntry(QStringLiteral("Device %1 connected").arg(config.mobileDevice()));
-    addHeaderEntry(QStringLiteral("Acquisition ID: %1").arg(m_session->acquisitionId()));
-    addHeaderEntry(QStringLiteral("Acquisition Name: %1").arg(m_session->acquisitionName()));
-    addHeaderEntry(QStringLiteral("Acquisition Type: %1").arg(m_session->acquisitionType()));
+        addHeaderEntry(QString::fromLatin1(CustodyText::DeviceConnected).arg(config.mobileDevice()));
+    addHeaderEntry(QString::fromLatin1(CustodyText::AcquisitionId).arg(m_session->acquisitionId()));
+    addHeaderEntry(QString::fromLatin1(CustodyText::AcquisitionName).arg(m_session->acquisitionName()));
+    addHeaderEntry(QString::fromLatin1(CustodyText::AcquisitionType).arg(m_session->acquisitionType()));
     if (config.isScreenCapture() && !m_session->screenCaptureDescription().isEmpty())
         addHeaderEntry(m_session->screenCaptureDescription());
-    addHeaderEntry(QStringLiteral("Investigator: %1 %2").arg(m_session->userName(), m_session->userSurname()));
+    addHeaderEntry(QString::fromLatin1(CustodyText::Investigator)
+                       .arg(m_session->userName() + QLatin1Char(' ') + m_session->userSurname()));
     if (!web || SystemVars::GetInstance()->isCloudSession || config.automated()) {
-        addHeaderEntry(QStringLiteral("TOR: %1").arg(headerSwitch(config.torEnabled())));
+        addHeaderEntry(QString::fromLatin1(CustodyText::Tor).arg(headerSwitch(config.torEnabled())));
     } else {
         const QString route = config.torEnabled()             ? QStringLiteral("Tor")
                               : config.i2pEnabled()           ? QStringLiteral("I2P")
                               : m_route && m_route->enabled() ? m_route->ip()
-                                                              : QStringLiteral("Disabled");
-        addHeaderEntry(QStringLiteral("Proxy: ") + route);
+                                                              : QLatin1String(StoredWord::Disabled);
+        addHeaderEntry(QString::fromLatin1(CustodyText::Proxy).arg(route));
     }
-    addHeaderEntry(QStringLiteral("Started At: %1").arg(m_session->acquisitionStart()));
+    addHeaderEntry(QString::fromLatin1(CustodyText::StartedAt).arg(m_session->acquisitionStart()));
     if (web) {
-        addHeaderEntry(QStringLiteral("User Agent: %1")
-                           .arg(config.defaultAgent().isEmpty() ? QStringLiteral("Default") : config.defaultAgent()));
         addHeaderEntry(
-            QStringLiteral("Content Language: %1")
-                .arg(config.contentLanguage().isEmpty() ? QStringLiteral("Default") : config.contentLanguage()));
-        addHeaderEntry(
-            QStringLiteral("Secure download (manual downloads only): %1").arg(headerSwitch(config.secureDownload())));
+            QString::fromLatin1(CustodyText::UserAgent)
+                .arg(config.defaultAgent().isEmpty() ? QLatin1String(StoredWord::Default) : config.defaultAgent()));
+        addHeaderEntry(QString::fromLatin1(CustodyText::ContentLanguage)
+                           .arg(config.contentLanguage().isEmpty() ? QLatin1String(StoredWord::Default)
+                                                                   : config.contentLanguage()));
+        addHeaderEntry(QString::fromLatin1(CustodyText::SecureDownload).arg(headerSwitch(config.secureDownload())));
     }
-    addHeaderEntry(QStringLiteral("Video Recording: %1").arg(headerFlag(config.isVideoEnabled())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::VideoRecording).arg(headerFlag(config.isVideoEnabled())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::SystemTraffic).arg(headerFlag(config.networkTrafficEnabled())));
     addHeaderEntry(
-        QStringLiteral("System Network Traffic Dump (PCAP): %1").arg(headerFlag(config.networkTrafficEnabled())));
+        QString::fromLatin1(CustodyText::ApplicationTraffic).arg(headerFlag(config.applicationNetworkHar())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::NetLog).arg(headerFlag(config.chromiumNetLog())));
     addHeaderEntry(
-        QStringLiteral("Application Network Traffic Dump (HAR): %1").arg(headerFlag(config.applicationNetworkHar())));
-    addHeaderEntry(QStringLiteral("Chromium Network Audit (NetLog): %1").arg(headerFlag(config.chromiumNetLog())));
+        QString::fromLatin1(CustodyText::RealtimeTimestamp).arg(headerFlag(config.realtimeEvidenceTimestamp())));
     addHeaderEntry(
-        QStringLiteral("Realtime Evidence Timestamp: %1").arg(headerFlag(config.realtimeEvidenceTimestamp())));
-    addHeaderEntry(
-        QStringLiteral("Save Each Evidence Report Online: %1").arg(headerFlag(config.saveEachEvidenceReportOnline())));
-    addHeaderEntry(QStringLiteral("Automatic Tests: %1").arg(headerFlag(config.isAutoTestEnabled())));
-    addHeaderEntry(QStringLiteral("Fetch WHOIS Data: %1").arg(headerFlag(config.fetchWhois())));
-    addHeaderEntry(QStringLiteral("Save System Info %1").arg(headerFlag(config.saveSystemInfo())));
+        QString::fromLatin1(CustodyText::ReportsOnline).arg(headerFlag(config.saveEachEvidenceReportOnline())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::AutomaticTests).arg(headerFlag(config.isAutoTestEnabled())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::FetchWhois).arg(headerFlag(config.fetchWhois())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::SaveSystemInfo).arg(headerFlag(config.saveSystemInfo())));
     SessionRecordExports::Request exports;
     if (config.saveSystemInfo())
         exports.systemInformationPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/systeminfo.txt");
-    addHeaderEntry(QStringLiteral("Save Certificates %1").arg(headerFlag(config.certificatesCollectionEnabled())));
     addHeaderEntry(
-        QStringLiteral("TLS certificate timeline %1").arg(headerFlag(config.certificatesCollectionEnabled())));
+        QString::fromLatin1(CustodyText::SaveCertificates).arg(headerFlag(config.certificatesCollectionEnabled())));
     addHeaderEntry(
-        QStringLiteral("Advanced Resources Collection %1").arg(headerFlag(config.advancedResourcesCollection())));
+        QString::fromLatin1(CustodyText::CertificateTimeline).arg(headerFlag(config.certificatesCollectionEnabled())));
     addHeaderEntry(
-        QStringLiteral("Advanced Cookies Collection %1").arg(headerFlag(config.deepCookiesCollectionEnabled())));
+        QString::fromLatin1(CustodyText::AdvancedResources).arg(headerFlag(config.advancedResourcesCollection())));
+    addHeaderEntry(
+        QString::fromLatin1(CustodyText::AdvancedCookies).arg(headerFlag(config.deepCookiesCollectionEnabled())));
     if (config.certificatesCollectionEnabled() && m_evidence)
         exports.certificatesPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/certificates.txt");
     if (!exports.systemInformationPath.isEmpty() || !exports.certificatesPath.isEmpty())
         m_recordExports.start(exports);
-    addHeaderEntry(QStringLiteral("DNS Over HTTPS: %1").arg(dnsModeText(m_dnsMode)));
+    addHeaderEntry(QString::fromLatin1(CustodyText::DnsOverHttps).arg(dnsModeText(m_dnsMode)));
     if (config.isMail() && m_mailController) {
         const QPointer<MailController> mail = m_mailController;
         QTimer::singleShot(MailLoginDelayMs, this, [mail, window] {

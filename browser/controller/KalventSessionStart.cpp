@@ -35,13 +35,16 @@
 #include "core/records/Event.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
+#include <QMediaDevices>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWebEngineProfile>
@@ -56,11 +59,11 @@ QString sessionStartConsentText(int action)
 {
     switch (action) {
     case 1:
-        return QStringLiteral("Accept all");
+        return QLatin1String(CustodyText::AcceptAll);
     case 2:
-        return QStringLiteral("Reject all");
+        return QLatin1String(CustodyText::RejectAll);
     default:
-        return QStringLiteral("Disabled");
+        return QLatin1String(StoredWord::Disabled);
     }
 }
 
@@ -88,6 +91,14 @@ void Kalvent::startBrowser()
 
 void Kalvent::startReview()
 {
+    // The review's players play without sound where no output device is
+    // available; the reason is told once, with the server that was asked.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        const QString server = qEnvironmentVariable("PULSE_SERVER");
+        qWarning().noquote() << "Review: no sound output device is available: the sound server"
+                             << (server.isEmpty() ? QStringLiteral("of the user's session") : server)
+                             << "did not answer; recordings play without sound";
+    }
     m_reviewCase = new Case(this);
     startReviewExchanges();
     // The acquisition keeps the folder layout alive as long as it needs it.
@@ -198,11 +209,12 @@ void Kalvent::startAcquisition()
                                         m_storage->EvidenceRootDirectory(), m_storage->AcquisitionDbFile(), this);
     m_rootContext->setContextProperty(QStringLiteral("eventModel"), QVariant::fromValue<QObject*>(nullptr));
     recordEvent(new Event(Enums::EventType::System,
-                          QStringLiteral("Welcome %1 %2!").arg(m_session->userName(), m_session->userSurname()),
+                          QString::fromLatin1(CustodyText::Welcome)
+                              .arg(m_session->userName() + QLatin1Char(' ') + m_session->userSurname()),
                           Enums::EvidenceType::Unknown),
                 false);
     recordEvent(new Event(Enums::EventType::System,
-                          QStringLiteral("Quorvex Version: %1").arg(QLatin1String(QuorvexVersion::Number)),
+                          QString::fromLatin1(CustodyText::Version).arg(QLatin1String(QuorvexVersion::Number)),
                           Enums::EvidenceType::Unknown),
                 false);
     exitNodeAcquired(m_route && m_route->enabled());
@@ -212,13 +224,10 @@ void Kalvent::startAcquisition()
                                  m_config->isVideoEnabled() ? m_storage->VideoDevicePath() : QString(), this);
         connect(m_mobileController, &MobileController::deviceSessionRefused, this,
                 [this](const QString& serial, const QString& reason) {
-                    recordEvent(
-                        new Event(Enums::EventType::System,
-                                  QStringLiteral("Device mirroring of %1 ended: the device sent no valid control "
-                                                 "message (%2)")
-                                      .arg(serial, reason),
-                                  Enums::EvidenceType::Unknown),
-                        false);
+                    recordEvent(new Event(Enums::EventType::System,
+                                          QString::fromLatin1(CustodyText::MirroringEnded).arg(serial, reason),
+                                          Enums::EvidenceType::Unknown),
+                                false);
                 });
         m_engine->load(QUrl(QStringLiteral("qrc:/ContainerMobile.qml")));
     } else if (m_config->isScreenCapture()) {
@@ -247,12 +256,11 @@ void Kalvent::startWebAcquisition()
         m_cookieConsent, &CookieConsentController::clicked, this,
         [this](const QUrl& url, const QString& rule, const QString& action, const QString& selector,
                const QString& userAgent) { cookieConsentClicked(url.toString(), rule, action, selector, userAgent); });
-    recordEvent(
-        new Event(Enums::EventType::System,
-                  QStringLiteral("Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain")
-                      .arg(sessionStartConsentText(m_config->cookieConsentAction())),
-                  Enums::EvidenceType::Unknown),
-        false);
+    recordEvent(new Event(Enums::EventType::System,
+                          QString::fromLatin1(CustodyText::CookieConsent)
+                              .arg(sessionStartConsentText(m_config->cookieConsentAction())),
+                          Enums::EvidenceType::Unknown),
+                false);
     if (m_config->deepCookiesCollectionEnabled())
         m_cookieTimeline = new CookieTimelineRecorder(m_storage->AcquisitionCookiesDbFile(), this, 2000);
     if (m_config->certificatesCollectionEnabled())

@@ -22,6 +22,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -256,8 +257,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         const QString title = baseline->title(side);
         auto* file = new EvidenceFile(d->finalPath, k->m_storage->AcquisitionDirecotry(),
                                       Enums::EvidenceType::FileDownload, d->evidenceId, k);
-        auto* event = new Event(Enums::EventType::User, QStringLiteral("File Download"), d->downloadUrl, QString(),
-                                agent, QString(), title, QString(), file, Enums::EvidenceType::FileDownload);
+        auto* event = new Event(Enums::EventType::User, QLatin1String(CustodyText::FileDownload), d->downloadUrl,
+                                QString(), agent, QString(), title, QString(), file, Enums::EvidenceType::FileDownload);
         const QString domain = event->domain;
         if (!k->recordEvent(event, false))
             return abandon(QStringLiteral("download_event_failed"));
@@ -278,7 +279,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             return abandon(QStringLiteral("evidence_replaced"));
         auto* summaryFile = new EvidenceFile(summary, k->m_storage->AcquisitionDirecotry(),
                                              Enums::EvidenceType::Summary, d->evidenceId, k);
-        if (!k->recordEvent(new Event(Enums::EventType::System, QStringLiteral("Evidence summary saved (JSON)"),
+        if (!k->recordEvent(new Event(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved),
                                       d->downloadUrl, QString(), agent, QString(), title, QString(), summaryFile,
                                       Enums::EvidenceType::FileDownload),
                             false))
@@ -289,12 +290,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         // observes it; else the evidence is the file alone, and says so.
         QString withoutPage;
         if (d->noPageShown) {
-            withoutPage = QStringLiteral("No page was shown with the download: it came in a new tab that showed none "
-                                         "and was opened by no page still shown; the picture is of that tab");
+            withoutPage = QLatin1String(CustodyText::DownloadWithoutPage);
         } else if (!WebEngineLayer::instance()->isAttached(d->view)) {
             const QString shown = WebEngineLayer::withoutMarker(d->pageUrl.toString());
-            withoutPage = QStringLiteral("Page archive and source not saved: the window of the download (%1) is not "
-                                         "observed by the capture")
+            withoutPage = QString::fromLatin1(CustodyText::DownloadUnobserved)
                               .arg(shown.isEmpty() ? QStringLiteral("about:blank") : shown);
         }
         if (withoutPage.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/TimeStamp.h"
 
 #include <QDir>
@@ -50,9 +51,12 @@ const HashInfo* eventHashes(const Event* event)
     return event->evidenceFile->fileInfo()->hashInfo();
 }
 
+// The event's stored type and description as the table shows them: in the
+// interface language; the records keep the English.
 QString eventTypeName(const Event* event)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<Enums::EventType>().valueToKey(int(event->type)));
+    return RecordTexts::eventType(
+        QString::fromLatin1(QMetaEnum::fromType<Enums::EventType>().valueToKey(int(event->type))));
 }
 
 } // namespace
@@ -196,7 +200,7 @@ QString EventModel::cellText(const Event* event, int column) const
     case TypeColumn:
         return eventTypeName(event);
     case DescriptionColumn:
-        return event->description;
+        return RecordTexts::shown(event->description);
     case FileNameColumn:
         return event->evidenceType == Enums::EvidenceType::UA ? event->ua : displayFilePath(event->evidenceFile);
     case UrlColumn:
@@ -252,7 +256,7 @@ int EventModel::autoFitWidth(int column) const
             }
             continue;
         case DescriptionColumn:
-            text = event->description;
+            text = RecordTexts::shown(event->description);
             break;
         case FileNameColumn:
             text = displayFilePath(event->evidenceFile);

@@ -11,7 +11,8 @@ class Event;
 class EvidenceFile;
 
 // The chain-of-custody events of a session, newest first (row 0 is the latest),
-// as a six-column table. Events are adopted on the model's thread; callers on
+// as a six-column table; their stored type and description are shown in the
+// interface language (RecordTexts). Events are adopted on the model's thread; callers on
 // other threads wait until the row exists or is gone. The table view reads and
 // sets its column widths through the colSize role of row 0.
 class EventModel : public QAbstractTableModel

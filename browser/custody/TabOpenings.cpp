@@ -1,5 +1,7 @@
 #include "browser/custody/TabOpenings.h"
 
+#include "core/records/RecordTexts.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -10,7 +12,7 @@ namespace {
 
 QString openerText(const QString& address)
 {
-    return address.isEmpty() ? QStringLiteral("none") : address;
+    return address.isEmpty() ? QLatin1String(CustodyText::NoOpener) : address;
 }
 
 // A window asked for without an address shows a blank page.
@@ -31,23 +33,22 @@ QString TabOpenings::openedText(Way way, const QString& openerAddress)
     const QString opener = openerText(openerAddress);
     switch (way) {
     case Way::Link:
-        return QStringLiteral("Tab opened by a link; opener: %1").arg(opener);
+        return QLatin1String(CustodyText::TabOpenedByLink).arg(opener);
     case Way::Script:
-        return QStringLiteral("Tab opened by the page's script; opener: %1").arg(opener);
+        return QLatin1String(CustodyText::TabOpenedByScript).arg(opener);
     case Way::Page:
-        return QStringLiteral("Tab opened by the page, by a link or its script; opener: %1").arg(opener);
+        return QLatin1String(CustodyText::TabOpenedByPage).arg(opener);
     case Way::LinkMenu:
-        return QStringLiteral("Tab opened by the user from a link's menu; opener: %1").arg(opener);
+        return QLatin1String(CustodyText::TabOpenedFromLinkMenu).arg(opener);
     case Way::User:
         break;
     }
-    return QStringLiteral("Tab opened by the user");
+    return QLatin1String(CustodyText::TabOpenedByUser);
 }
 
 QString TabOpenings::carrierClosedText(const QString& openerAddress)
 {
-    return QStringLiteral("Tab closed by itself: it only carried a download; opener: %1")
-        .arg(openerText(openerAddress));
+    return QLatin1String(CustodyText::TabClosedItself).arg(openerText(openerAddress));
 }
 
 void TabOpenings::windowAdopted(QObject* view, bool split, const QString& openerAddress, const QString& requested,

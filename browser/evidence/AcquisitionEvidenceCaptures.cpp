@@ -12,6 +12,7 @@
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -52,8 +53,8 @@ void writeScreenshotPdf(const QString& pngPath, const QString& pdfPath)
 
 QString captureDescription(Enums::EvidenceType type)
 {
-    return type == Enums::EvidenceType::Pageshot ? QStringLiteral("PageShot taken (PNG)")
-                                                 : QStringLiteral("ScreenShot taken (PNG)");
+    return QLatin1String(type == Enums::EvidenceType::Pageshot ? CustodyText::PageshotTaken
+                                                               : CustodyText::ScreenshotTaken);
 }
 
 // The file as an evidence file of the current evidence, shown by an event of
@@ -95,7 +96,7 @@ bool AcquisitionEvidence::recordSummary(const QString& summaryPath, const QStrin
     if (!isNonEmptyArtifact(summaryPath, label))
         return false;
     return !recordCapture(this, m_controller, summaryPath, Enums::EvidenceType::Summary, Enums::EventType::System,
-                          QStringLiteral("Evidence summary saved (JSON)"), texts, nullptr)
+                          QLatin1String(CustodyText::SummarySaved), texts, nullptr)
                 .isNull();
 }
 
@@ -215,7 +216,7 @@ bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& bas
         QString()};
     const QPointer<EvidenceFile> file =
         recordCapture(this, m_controller, messagePath, Enums::EvidenceType::Mail, Enums::EventType::User,
-                      QStringLiteral("Mail downloaded"), texts, nullptr);
+                      QLatin1String(CustodyText::MailDownloaded), texts, nullptr);
     if (!file)
         return false;
     const QString label = QStringLiteral("mail evidence summary");

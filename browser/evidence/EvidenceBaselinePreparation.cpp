@@ -1,10 +1,11 @@
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 
+#include "forensics/capture/WebEngineView.h"
 #include "forensics/social/SocialPostMetadata.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFutureWatcher>
+#include <QPainter>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -12,6 +13,8 @@
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,16 +32,14 @@ EvidenceBaselinePreparation::~EvidenceBaselinePreparation()
 {
     // The render thread still uses a grab that is not ready: it is released
     // only once it is.
-    if (!grabPending || !grabResult)
-        return;
-    QQuickItemGrabResult* pending = grabResult.data();
-    auto* holder = new QSharedPointer<QQuickItemGrabResult>(std::move(grabResult));
-    connect(pending, &QQuickItemGrabResult::ready, pending,
-            [holder] { QTimer::singleShot(0, QCoreApplication::instance(), [holder] { delete holder; }); });
+    for (const Grab& grab : std::as_const(grabs)) {
+        if (!grab.ready)
+            ItemGrab::keepUntilReady(grab.result);
+    }
 }
 
 EvidenceBaselinePreparation*
-EvidenceBaselinePreparation::start(QObject* parent, EvidenceBaseline baseline, QQuickItem* captureItem,
+EvidenceBaselinePreparation::start(QObject* parent, EvidenceBaseline baseline, const QList<QQuickItem*>& captureItems,
                                    const QRect& region, const QSize& targetSize, ResponseReaderFactory readerFactory,
                                    CurrentCheck isCurrent, ImagePersistence persistImage, Completion completion,
                                    int settlingMs, ConsentCheck consentReady, int consentDeadlineMs)
@@ -75,34 +76,38 @@ EvidenceBaselinePreparation::start(QObject* parent, EvidenceBaseline baseline, Q
         self->connections << connect(view, &QQuickWebEngineView::renderProcessTerminated, self,
                                      [self] { self->cancel(QStringLiteral("renderer_unavailable")); });
     }
-    if (captureItem)
-        connect(captureItem, &QObject::destroyed, self, [self] { self->cancel(QStringLiteral("image_unavailable")); });
+    Items items;
+    for (QQuickItem* captureItem : captureItems) {
+        items.append(captureItem);
+        if (captureItem)
+            connect(captureItem, &QObject::destroyed, self,
+                    [self] { self->cancel(QStringLiteral("image_unavailable")); });
+    }
 
-    const QPointer<QQuickItem> item(captureItem);
     if (self->consentReady) {
         qInfo() << "Evidence baseline" << self->baseline.evidenceId << "batch_consent_wait"
                 << "settling_ms" << settlingMs << "deadline_ms" << consentDeadlineMs;
         self->consentPollTimer = new QTimer(self);
         self->consentPollTimer->setInterval(ConsentPollMs);
-        connect(self->consentPollTimer, &QTimer::timeout, self, [self, item, region, targetSize, readerFactory] {
-            self->pollConsent(item.data(), region, targetSize, readerFactory);
+        connect(self->consentPollTimer, &QTimer::timeout, self, [self, items, region, targetSize, readerFactory] {
+            self->pollConsent(items, region, targetSize, readerFactory);
         });
-        QTimer::singleShot(consentDeadlineMs, Qt::PreciseTimer, self, [self, item, region, targetSize, readerFactory] {
-            self->consentDeadlinePassed(item.data(), region, targetSize, readerFactory);
+        QTimer::singleShot(consentDeadlineMs, Qt::PreciseTimer, self, [self, items, region, targetSize, readerFactory] {
+            self->consentDeadlinePassed(items, region, targetSize, readerFactory);
         });
         self->consentPollTimer->start();
     } else if (settlingMs < 1) {
-        self->capture(captureItem, region, targetSize, readerFactory);
+        self->capture(items, region, targetSize, readerFactory);
     } else {
         qInfo() << "Evidence baseline" << self->baseline.evidenceId << "settling_ms" << settlingMs;
-        QTimer::singleShot(settlingMs, Qt::PreciseTimer, self, [self, item, region, targetSize, readerFactory] {
-            self->capture(item.data(), region, targetSize, readerFactory);
+        QTimer::singleShot(settlingMs, Qt::PreciseTimer, self, [self, items, region, targetSize, readerFactory] {
+            self->capture(items, region, targetSize, readerFactory);
         });
     }
     return self;
 }
 
-void EvidenceBaselinePreparation::pollConsent(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+void EvidenceBaselinePreparation::pollConsent(const Items& captureItems, const QRect& region, const QSize& targetSize,
                                               const ResponseReaderFactory& readerFactory)
 {
     if (finished || captureStarted) {
@@ -125,11 +130,11 @@ void EvidenceBaselinePreparation::pollConsent(QQuickItem* captureItem, const QRe
         qInfo() << "Evidence baseline" << baseline.evidenceId << "batch_consent_ready";
         consentPollTimer->stop();
         baseline.consentWaited = true;
-        capture(captureItem, region, targetSize, readerFactory);
+        capture(captureItems, region, targetSize, readerFactory);
     }
 }
 
-void EvidenceBaselinePreparation::consentDeadlinePassed(QQuickItem* captureItem, const QRect& region,
+void EvidenceBaselinePreparation::consentDeadlinePassed(const Items& captureItems, const QRect& region,
                                                         const QSize& targetSize,
                                                         const ResponseReaderFactory& readerFactory)
 {
@@ -138,7 +143,7 @@ void EvidenceBaselinePreparation::consentDeadlinePassed(QQuickItem* captureItem,
     qWarning() << "Evidence baseline" << baseline.evidenceId << "batch_consent_wait_timeout; capturing current page";
     consentPollTimer->stop();
     baseline.consentWaited = true;
-    capture(captureItem, region, targetSize, readerFactory);
+    capture(captureItems, region, targetSize, readerFactory);
 }
 
 QString EvidenceBaselinePreparation::snapshotFile(const QString& side) const
@@ -147,7 +152,7 @@ QString EvidenceBaselinePreparation::snapshotFile(const QString& side) const
            QStringLiteral("-snapshot.json");
 }
 
-void EvidenceBaselinePreparation::capture(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+void EvidenceBaselinePreparation::capture(const Items& captureItems, const QRect& region, const QSize& targetSize,
                                           const ResponseReaderFactory& readerFactory)
 {
     if (finished || captureStarted)
@@ -214,25 +219,59 @@ void EvidenceBaselinePreparation::capture(QQuickItem* captureItem, const QRect& 
             unavailableSocial(QStringLiteral("social_freeze_timeout"));
     });
 
-    if (!captureItem) {
+    const bool itemsGone =
+        captureItems.isEmpty() || std::any_of(captureItems.cbegin(), captureItems.cend(),
+                                              [](const QPointer<QQuickItem>& item) { return item.isNull(); });
+    if (itemsGone) {
         QTimer::singleShot(0, this, [this] { cancel(QStringLiteral("image_unavailable")); });
         return;
     }
-    // Without a size the item is grabbed in device pixels, as its window shows it.
-    const qreal ratio = captureItem->window() ? captureItem->window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize size = targetSize.width() < 0 || targetSize.height() < 0
-                           ? QSize(qRound(captureItem->width() * ratio), qRound(captureItem->height() * ratio))
-                           : targetSize;
-    grabResult = captureItem->grabToImage(size);
-    if (!grabResult) {
-        QTimer::singleShot(0, this, [this] { cancel(QStringLiteral("image_unavailable")); });
-        return;
+    for (const QPointer<QQuickItem>& item : captureItems) {
+        // Without a size the item is grabbed in device pixels, as its window shows it.
+        const qreal ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
+        const QSize size = captureItems.size() > 1 || targetSize.width() < 0 || targetSize.height() < 0
+                               ? QSize(qRound(item->width() * ratio), qRound(item->height() * ratio))
+                               : targetSize;
+        Grab grab{item->grabToImage(size), (item->mapToScene(QPointF(0, 0)) * ratio).toPoint()};
+        if (!grab.result) {
+            QTimer::singleShot(0, this, [this] { cancel(QStringLiteral("image_unavailable")); });
+            return;
+        }
+        const qsizetype index = grabs.size();
+        grabs.append(grab);
+        connect(grab.result.data(), &QQuickItemGrabResult::ready, this, [this, index, region] {
+            grabs[index].ready = true;
+            if (std::all_of(grabs.cbegin(), grabs.cend(), [](const Grab& done) { return done.ready; }))
+                grabCompleted(region);
+        });
     }
-    grabPending = true;
-    connect(grabResult.data(), &QQuickItemGrabResult::ready, this, [this, region] {
-        grabPending = false;
-        grabCompleted(region);
-    });
+}
+
+QImage EvidenceBaselinePreparation::picture(QPoint* origin) const
+{
+    if (grabs.size() == 1) {
+        *origin = grabs.first().origin;
+        return grabs.first().result->image();
+    }
+    QList<QImage> parts;
+    QRect bounds;
+    for (const Grab& grab : grabs) {
+        QImage part = grab.result->image();
+        if (part.isNull())
+            return QImage();
+        // Placed pixel for pixel: the parts are in device pixels already.
+        part.setDevicePixelRatio(1.0);
+        bounds |= QRect(grab.origin, part.size());
+        parts.append(part);
+    }
+    QImage composed(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    composed.fill(Qt::white);
+    QPainter painter(&composed);
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        painter.drawImage(grabs.at(i).origin - bounds.topLeft(), parts.at(i));
+    painter.end();
+    *origin = bounds.topLeft();
+    return composed;
 }
 
 void EvidenceBaselinePreparation::grabCompleted(const QRect& region)
@@ -251,13 +290,15 @@ void EvidenceBaselinePreparation::grabCompleted(const QRect& region)
             }
         }
     }
-    QImage image = grabResult ? grabResult->image() : QImage();
+    QPoint origin;
+    QImage image = picture(&origin);
     if (!region.isNull()) {
-        if (!image.rect().contains(region)) {
+        const QRect inside = region.translated(-origin);
+        if (!image.rect().contains(inside)) {
             cancel(QStringLiteral("region_unavailable"));
             return;
         }
-        image = image.copy(region);
+        image = image.copy(inside);
     }
     // The hand-over may run a nested event loop in which this preparation ends.
     const QPointer<EvidenceBaselinePreparation> self(this);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSharedPointer>
 #include <QSize>
@@ -20,7 +22,7 @@ template <typename T> class QFutureWatcher;
 
 // Prepares the baseline of one capture: checks that the recorded views still
 // show their pages, waits for the page to settle (in batch mode for automatic
-// cookie-consent handling to go quiet), grabs the image and hands it over,
+// cookie-consent handling to go quiet), grabs the picture and hands it over,
 // evaluates the social pages on a worker, and completes exactly once, with the
 // finished baseline or a reason code, then deletes itself. Lives on the
 // interface thread.
@@ -40,14 +42,19 @@ public:
     static constexpr int SocialTimeoutMs = 60000;
     static constexpr int SnapshotTimeoutMs = 2500;
 
-    // A null region takes the whole image; a negative target width or height
-    // takes the item's own size. With a settling time below 1 ms and no consent
+    // The picture is of the capture items alone, each grabbed in device pixels
+    // and placed where the window shows it, on white between them: nothing that
+    // the window draws over or around them is in it. A lone item is grabbed at
+    // the target size unless its width or height is negative. A null region
+    // takes the whole picture; a region is in the window's device pixels and
+    // must lie within the items. With a settling time below 1 ms and no consent
     // check the capture step runs before this returns.
-    static EvidenceBaselinePreparation* start(QObject* parent, EvidenceBaseline baseline, QQuickItem* captureItem,
-                                              const QRect& region, const QSize& targetSize,
-                                              ResponseReaderFactory readerFactory, CurrentCheck isCurrent,
-                                              ImagePersistence persistImage, Completion completion, int settlingMs,
-                                              ConsentCheck consentReady, int consentDeadlineMs);
+    static EvidenceBaselinePreparation* start(QObject* parent, EvidenceBaseline baseline,
+                                              const QList<QQuickItem*>& captureItems, const QRect& region,
+                                              const QSize& targetSize, ResponseReaderFactory readerFactory,
+                                              CurrentCheck isCurrent, ImagePersistence persistImage,
+                                              Completion completion, int settlingMs, ConsentCheck consentReady,
+                                              int consentDeadlineMs);
 
     // Ends the preparation with the reason unless it has already ended.
     void cancel(const QString& reason);
@@ -59,16 +66,28 @@ private:
 
     explicit EvidenceBaselinePreparation(QObject* parent);
 
-    void capture(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+    // One item's grab and where its picture lies in the window, in device pixels.
+    struct Grab
+    {
+        QSharedPointer<QQuickItemGrabResult> result;
+        QPoint origin;
+        bool ready = false;
+    };
+    using Items = QList<QPointer<QQuickItem>>;
+
+    void capture(const Items& captureItems, const QRect& region, const QSize& targetSize,
                  const ResponseReaderFactory& readerFactory);
     void advance();
     void unavailableSocial(const QString& reason);
     void documentChanged(const QString& reason);
-    void pollConsent(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+    void pollConsent(const Items& captureItems, const QRect& region, const QSize& targetSize,
                      const ResponseReaderFactory& readerFactory);
-    void consentDeadlinePassed(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+    void consentDeadlinePassed(const Items& captureItems, const QRect& region, const QSize& targetSize,
                                const ResponseReaderFactory& readerFactory);
     void grabCompleted(const QRect& region);
+    // The grabs as one picture, and where its corner lies in the window; null
+    // when a grab gave none.
+    QImage picture(QPoint* origin) const;
     void evaluationCompleted();
     void end(const QSharedPointer<const EvidenceBaseline>& result, const QString& reason);
     QString snapshotFile(const QString& side) const;
@@ -83,8 +102,7 @@ private:
     CurrentCheck isCurrent;
     ImagePersistence persistImage;
     Completion completion;
-    QSharedPointer<QQuickItemGrabResult> grabResult;
-    bool grabPending = false; // the grab has not reported ready yet
+    QList<Grab> grabs;
     QList<QMetaObject::Connection> connections;
     bool finished = false;
     bool captureStarted = false;

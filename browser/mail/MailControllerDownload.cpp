@@ -9,6 +9,7 @@
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -79,8 +80,7 @@ void MailController::recordNotAcquired(const MailMessage* mail, const QString& r
     if (MailHost* const controller = host())
         controller->recordMailEvent(
             new Event(Enums::EventType::System,
-                      QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
-                          .arg(mail->uid, mail->subject, reason),
+                      QString::fromLatin1(CustodyText::MailNotAcquired).arg(mail->uid, mail->subject, reason),
                       Enums::EvidenceType::Unknown),
             false);
 }
@@ -153,12 +153,11 @@ void MailController::download(QPointer<QQuickWindow> window)
                                : QString();
     MailHost* const controller = host();
     if (notAcquired > 0 && controller)
-        controller->recordMailEvent(new Event(Enums::EventType::System,
-                                              QStringLiteral("Mail download ended: %1 of %2 marked mails not acquired")
-                                                  .arg(notAcquired)
-                                                  .arg(acquired + notAcquired),
-                                              Enums::EvidenceType::Unknown),
-                                    false);
+        controller->recordMailEvent(
+            new Event(Enums::EventType::System,
+                      QString::fromLatin1(CustodyText::MailDownloadEnded).arg(notAcquired).arg(acquired + notAcquired),
+                      Enums::EvidenceType::Unknown),
+            false);
     if (report != m_downloadReport) {
         m_downloadReport = report;
         emit downloadReportChanged();

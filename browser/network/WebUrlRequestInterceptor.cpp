@@ -9,6 +9,7 @@
 #include "browser/webengine/WebEngineProfileExtension.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/RequestResponse.h"
 
 #include <QDateTime>
@@ -291,8 +292,7 @@ void WebUrlRequestInterceptor::reportAgentChange(bool split, const QUrl& url, co
 {
     const QPointer<QObject> controller = m_controller;
     const ControllerCustody custody = m_custody;
-    const QString description =
-        split ? QStringLiteral("User agent changed (Split)") : QStringLiteral("User agent changed");
+    const QString description = QLatin1String(split ? CustodyText::AgentChangedSplit : CustodyText::AgentChanged);
     const QString urlText = url.toString();
     if (controller && use == AgentUse::Changed) {
         QMetaObject::invokeMethod(

@@ -8,11 +8,12 @@
 // detail map that the timeline model gives for it: one builder per source, and
 // for a TLS certificate event an adapter to the observation report of
 // TlsCertificateDetails. Stateless; every value missing from the detail reads
-// "<unavailable>". The labels are stored English, marked in the "RecordDetails"
-// context: built for the screen (`shown`) they and the stored words (event
-// types, profiles, cookie attributes, evidence types) are translated and each
-// value stands in its own direction; otherwise the report is the English text
-// that the copy keeps.
+// "<unavailable>" in the interface's language. The report is in that language:
+// its labels (English, marked in the "RecordDetails" context), placeholders,
+// flags and stored words (event types, profiles, cookie attributes and causes,
+// evidence types, the recorder's explanations); its values as stored. Built
+// for the screen (`shown`) each value stands in its own direction; for the
+// copy the text has no marks.
 
 // The candidate, or the fallback (the empty text when none is given) when the
 // candidate is missing or null.
@@ -42,7 +43,7 @@ function isObject(value) {
 // scalar as its complete text.
 function stringify(value) {
     if (value === undefined || value === null)
-        return "<unavailable>"
+        return CertificateDetails.unavailableText()
     if (!isObject(value))
         return completeText(value)
     try {
@@ -90,11 +91,25 @@ function addBoolean(lines, label, value, shown) {
     CertificateDetails.addBoolean(lines, label, value, shown)
 }
 
-// A text of its own line: a missing one as the placeholder (translated on the
-// screen), a stored one isolated on the screen.
+// A stored sentence of the recorder's: in the interface's language, or in its
+// own direction where the language has none for it.
+function addSentence(lines, label, value, shown) {
+    if (value === undefined || value === null || String(value) === "" || isObject(value)) {
+        addBlock(lines, label, isObject(value) ? stringify(value) : value, shown)
+        return
+    }
+    const text = RecordWords.stored(value)
+    lines.push(CertificateDetails.label(label) + ":")
+    lines.push(text !== String(value) ? (shown === true ? text : TextDirection.withoutIsolates(text))
+                                      : (shown === true ? TextDirection.isolated(text) : text))
+    lines.push("")
+}
+
+// A text of its own line: a missing one as the placeholder, a stored one
+// isolated on the screen.
 function textLine(value, shown) {
-    if (value === undefined || value === null || value === "<unavailable>")
-        return shown === true ? CertificateDetails.unavailableText() : "<unavailable>"
+    if (value === undefined || value === null || value === CertificateDetails.unavailableText())
+        return CertificateDetails.unavailableText()
     return shown === true ? TextDirection.isolated(value) : value
 }
 
@@ -118,9 +133,10 @@ function evidenceType(value) {
 }
 
 // Adds the rows of a report in order: ["heading", title], ["field", label,
-// value], ["word", label, value, translate] (a stored word, translated on the
-// screen), ["boolean", label, value], ["block", label, value] (a block is
-// followed by an empty line), ["text", line] and [""] for an empty line.
+// value], ["word", label, value, translate] (a stored word, translated),
+// ["boolean", label, value], ["block", label, value] (a block is followed by
+// an empty line), ["sentence", label, value] (a block of a stored sentence of
+// the program's, translated), ["text", line] and [""] for an empty line.
 function addRows(lines, rows, shown) {
     for (let i = 0; i < rows.length; ++i) {
         const row = rows[i]
@@ -143,6 +159,9 @@ function addRows(lines, rows, shown) {
             break
         case "block":
             addBlock(lines, row[1], row[2], shown)
+            break
+        case "sentence":
+            addSentence(lines, row[1], row[2], shown)
             break
         case "text":
             lines.push(textLine(row[1], shown))
@@ -168,8 +187,9 @@ function buildCookieDetails(detail, shown) {
         ["word", QT_TRANSLATE_NOOP("RecordDetails", "Event type"), d.subtype, RecordWords.cookieEvent],
         ["word", QT_TRANSLATE_NOOP("RecordDetails", "Profile"), d.profile, RecordWords.profile],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), d.timestampUtc],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Chromium change cause"), first(record, ["chromiumChangeCause", "changeCause"])],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Metadata fidelity"), cookie.metadataFidelity],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Chromium change cause"), first(record, ["chromiumChangeCause", "changeCause"]),
+         RecordWords.changeCause],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Metadata fidelity"), cookie.metadataFidelity, RecordWords.stored],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "COOKIE IDENTITY AND PAYLOAD")],
         ["block", QT_TRANSLATE_NOOP("RecordDetails", "Name (full)"), cookie.name],
@@ -221,9 +241,9 @@ function buildCookieDetails(detail, shown) {
         ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Forbids unpartitioned access"), partition.forbidsUnpartitionedCookieAccess],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "RECORDER DETAILS")],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Derivation"), record.derivation],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source signal layer"), record.sourceSignalLayer],
-        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Details"), stringify(record.details)],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Derivation"), record.derivation, RecordWords.stored],
+        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Source signal layer"), record.sourceSignalLayer, RecordWords.stored],
+        ["sentence", QT_TRANSLATE_NOOP("RecordDetails", "Details"), record.details],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE RECORD JSON (FORMATTED)")],
         ["text", formattedRecord(detail)]
     ], shown)

@@ -1,9 +1,12 @@
 .pragma library
+.import Quorvex.Display 1.0 as Display
 
 // The stored words of the cookie and TLS certificate records (event types,
-// browser sides, load states and cookie attributes) in the interface's
-// language, for the live panels and the review alike. A word these tables do
-// not know is shown as stored; the records keep and copy their stored English.
+// browser sides, load states, cookie attributes, flags, change causes, record
+// types and the recorder's explanations) in the interface's language, for the
+// live panels and the review alike, on the screen and in the copy. A word
+// these tables do not know is shown as stored; the records and the copies of
+// their values keep their stored English.
 
 function textOf(value) {
     return value === undefined || value === null ? "" : String(value)
@@ -19,6 +22,23 @@ function sameWord(first, second) {
 function recordWord(value, translate) {
     const shown = translate(value)
     return sameWord(shown, value) ? textOf(value) : shown
+}
+
+// A stored word or sentence of the program's own (a record type, a source
+// layer, an explanation of the recorder) through the records' table
+// (core/records/RecordTexts); as stored where the table does not know it.
+function stored(value) {
+    return Display.DisplayValues.recordText(textOf(value))
+}
+
+// A recorded flag.
+function flag(value) {
+    return stored(value ? "true" : "false")
+}
+
+// Chromium's cause of a cookie change ("INSERTED", "OVERWRITE+INSERTED").
+function changeCause(value) {
+    return textOf(value).split("+").map(stored).join("+")
 }
 
 // A cookie event type ("ADDED", "EXISTING_AT_SESSION_START", ...).

@@ -6,6 +6,7 @@
 // reads "==Lw"). Copies leave the marks out.
 
 const leftToRightIsolate = "\u2066"
+const firstStrongIsolate = "\u2068"
 const popDirectionalIsolate = "\u2069"
 
 // The value isolated, line by line; the empty text stays empty.
@@ -17,10 +18,12 @@ function isolated(value) {
                 "\n")
 }
 
-// The text without the isolates that isolated added.
+// The text without the isolates that isolated and the shown stored texts
+// (DisplayValues.recordText) added.
 function withoutIsolates(value) {
     const text = value === undefined || value === null ? "" : String(value)
-    return text.split(leftToRightIsolate).join("").split(popDirectionalIsolate).join("")
+    return text.split(leftToRightIsolate).join("").split(firstStrongIsolate).join("").split(
+                popDirectionalIsolate).join("")
 }
 
 // A plain-text report of "Label: value" lines, headings and value lines with

@@ -8,12 +8,11 @@
 // shared by the live pop-up, the review pane and the timeline view. `row` is a
 // live recorder row, a review model map or a timeline adapter whose
 // evidenceRecordJson is already parsed; without a row the report still has
-// every line. The labels are stored English, marked for translation in the
-// "RecordDetails" context: a report built for the screen (`shown`) translates
-// them and the stored words (event type, profile, load status) and isolates
-// each value in its own direction; otherwise it is the English text that the
-// copy keeps. The placeholders of a missing and an empty value are translated
-// in both.
+// every line. The report is in the interface's language: its labels (English,
+// marked for translation in the "RecordDetails" context), placeholders, flags
+// and stored words (event and record type, profile, load status, key type);
+// its values as stored. Built for the screen (`shown`) each value stands in
+// its own direction; for the copy the text has no marks.
 
 function valueOr(object, key, fallback) {
     if (object === undefined || object === null)
@@ -48,7 +47,7 @@ function completeText(value) {
 function booleanText(value) {
     if (value === undefined || value === null)
         return unavailableText()
-    return value ? "true" : "false"
+    return RecordWords.flag(value)
 }
 
 function isStructured(value) {
@@ -85,9 +84,9 @@ function formattedEvidence(value) {
     return completeText(value)
 }
 
-// A label as the report shows it.
-function label(text, shown) {
-    return shown === true ? qsTranslate("RecordDetails", text) : text
+// A label in the interface's language, on the screen and in the copy.
+function label(text) {
+    return qsTranslate("RecordDetails", text)
 }
 
 // A value's text (a placeholder when it has none, indented JSON when it is
@@ -109,20 +108,19 @@ function addField(lines, name, value, shown) {
     lines.push(label(name, shown) + ": " + shownText(value, shown))
 }
 
-// A stored word (an event type, a profile) read in the interface's language
-// on the screen through `translate`, as stored in the copy.
+// A stored word (an event type, a profile) in the interface's language through
+// `translate`; the copy's without marks.
 function addWord(lines, name, value, shown, translate) {
-    if (shown !== true || value === undefined || value === null || String(value) === "") {
+    if (value === undefined || value === null || String(value) === "") {
         addField(lines, name, value, shown)
         return
     }
-    lines.push(label(name, true) + ": " + RecordWords.recordWord(value, translate))
+    const word = RecordWords.recordWord(value, translate)
+    lines.push(label(name, shown) + ": " + (shown === true ? word : TextDirection.withoutIsolates(word)))
 }
 
 function addBoolean(lines, name, value, shown) {
-    const result = booleanText(value)
-    const known = value !== undefined && value !== null
-    lines.push(label(name, shown) + ": " + (shown === true && known ? TextDirection.isolated(result) : result))
+    lines.push(label(name, shown) + ": " + booleanText(value))
 }
 
 function addBlock(lines, name, value, shown) {
@@ -190,9 +188,10 @@ function appendCertificate(lines, certificate, ordinal, shown) {
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Alternative DNS names"), names.dns, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Alternative email names"), names.email, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Alternative IP addresses"), names.ip, shown)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key algorithm"), key.algorithm, shown)
+    addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key algorithm"), key.algorithm, shown,
+            RecordWords.stored)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key length"), key.length, shown)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key type"), key.type, shown)
+    addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key type"), key.type, shown, RecordWords.stored)
     addBlock(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key PEM"), key.pem, shown)
     addBlock(lines, QT_TRANSLATE_NOOP("RecordDetails", "Public key DER (Base64)"), key.derBase64, shown)
     lines.push(label(QT_TRANSLATE_NOOP("RecordDetails", "Extensions"), shown) + ":")
@@ -238,7 +237,7 @@ function buildDetails(row, shown) {
 
     addHeading(lines, QT_TRANSLATE_NOOP("RecordDetails", "OBSERVATION IDENTITY"), "=", shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Schema version"), record.schemaVersion, shown)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Record type"), record.recordType, shown)
+    addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Record type"), record.recordType, shown, RecordWords.stored)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Run ID"), record.runId, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Sequence"), fromRow("sequence"), shown)
     addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Event type"), fromRow("eventType"), shown,

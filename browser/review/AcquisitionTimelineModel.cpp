@@ -2,6 +2,7 @@
 
 #include "browser/review/AcquisitionTimelineReader.h"
 #include "browser/review/AcquisitionTimelineText.h"
+#include "core/records/RecordTextTable.h"
 #include "core/util/DisplayText.h"
 
 #include <QThreadPool>
@@ -120,7 +121,7 @@ QVariant AcquisitionTimelineModel::data(const QModelIndex& index, int role) cons
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole:
-        return row.title;
+        return titleText(row);
     case StableIdRole:
         return row.stableId;
     case SourceRole:
@@ -132,7 +133,7 @@ QVariant AcquisitionTimelineModel::data(const QModelIndex& index, int role) cons
     case SubtypeRole:
         return row.subtype;
     case SecondaryRole:
-        return row.secondary;
+        return secondaryText(row);
     case DomainOrHostRole:
         return row.domainOrHost;
     case ProfileRole:
@@ -156,9 +157,21 @@ QVariant AcquisitionTimelineModel::data(const QModelIndex& index, int role) cons
 
 QString AcquisitionTimelineModel::subtypeText(const SummaryRow& row)
 {
+    if (row.kind == SourceKind::Video)
+        return row.boundary == VideoBoundary::Started ? tr("STARTED") : tr("ENDED");
     return row.source.compare(QLatin1String("evidence"), Qt::CaseInsensitive) == 0
                ? DisplayText::evidenceType(row.subtype)
                : row.subtype;
+}
+
+QString AcquisitionTimelineModel::titleText(const SummaryRow& row)
+{
+    return row.kind == SourceKind::Video ? RecordTexts::shown(row.title) : row.title;
+}
+
+QString AcquisitionTimelineModel::secondaryText(const SummaryRow& row)
+{
+    return row.kind == SourceKind::Video ? tr("Chain of custody #%1").arg(row.cocEventId) : row.secondary;
 }
 
 QHash<int, QByteArray> AcquisitionTimelineModel::roleNames() const
@@ -193,8 +206,8 @@ QVariantMap AcquisitionTimelineModel::summaryMap(const SummaryRow& row)
             {QStringLiteral("timestampUtc"), row.timestampUtc},
             {QStringLiteral("subtype"), row.subtype},
             {QStringLiteral("subtypeText"), subtypeText(row)},
-            {QStringLiteral("title"), row.title},
-            {QStringLiteral("secondary"), row.secondary},
+            {QStringLiteral("title"), titleText(row)},
+            {QStringLiteral("secondary"), secondaryText(row)},
             {QStringLiteral("domainOrHost"), row.domainOrHost},
             {QStringLiteral("profile"), row.profile},
             {QStringLiteral("iconKey"), row.iconKey},

@@ -167,7 +167,12 @@ signals:
 public:
     // The fields of a row that QML sees.
     static QVariantMap summaryMap(const SummaryRow& row);
+    // What a row shows in the interface language: an evidence type or a video
+    // boundary, and a video boundary's stored chain-of-custody description and
+    // its number; the rows themselves keep the stored texts.
     static QString subtypeText(const SummaryRow& row);
+    static QString titleText(const SummaryRow& row);
+    static QString secondaryText(const SummaryRow& row);
 
 private:
     static QVariantList layoutClusters(const QList<SummaryRow>& rows, quint64 generation, double visibleStartMs,

@@ -8,45 +8,20 @@
 
 #include "browser/timelines/CookieTimelineRecorderPrivate.h"
 #include "browser/timelines/TimelineText.h"
+#include "core/records/RecordTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
 
-namespace CookieClassificationText {
-const char* const SecondOverwrite =
-    "A second OVERWRITE removal arrived before an INSERTED replacement for the first one. The first removal is "
-    "retained as an unpaired removal.";
-const char* const Updated = "Best-effort update: the cookie signals showed an OVERWRITE removal of the previous "
-                            "cookie followed by the INSERTED replacement for the same cookie identity.";
-const char* const AddedOvertaken =
-    "The cookie signals reported the INSERTED cause. The cookie identity was already present only because the "
-    "snapshot reply overtook this live change; the change remains ADDED.";
-const char* const AddedNew = "The cookie signals reported the INSERTED cause for a new cookie identity.";
-const char* const Unchanged = "The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did not "
-                              "change and is not classified as removed.";
-const char* const Removed = "The cookie signals reported a cookie removal classified as %1.";
-const char* const UnpairedAtFinalization = "An OVERWRITE removal had no INSERTED replacement before recorder "
-                                           "finalization and was retained as an unpaired removal.";
-const char* const SnapshotOverlap =
-    "Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was "
-    "already observed. The snapshot item is retained without rolling back the live recorder state.";
-const char* const SnapshotItem = "Cookie was returned by the completed startup snapshot.";
-const char* const SnapshotFailed =
-    "The startup cookie snapshot callback reported failure; live change capture remains active.";
-const char* const OrderingNote =
-    "The live listener is registered before snapshot retrieval, so there is no capture gap. Snapshot replies and "
-    "live changes may overlap; overlapping snapshot rows never replace live state.";
-} // namespace CookieClassificationText
-
 namespace {
 
-namespace CookieText = CookieClassificationText;
+namespace CookieText = CookieRecordText;
 
-const QString cookieOverwrite = QStringLiteral("OVERWRITE");
-const QString cookieInserted = QStringLiteral("INSERTED");
-const QString cookieInsertedNoChange = QStringLiteral("INSERTED_NO_CHANGE_OVERWRITE");
+const QString cookieOverwrite = QLatin1String(CookieRecordText::CauseOverwrite);
+const QString cookieInserted = QLatin1String(CookieRecordText::CauseInserted);
+const QString cookieInsertedNoChange = QLatin1String(CookieRecordText::CauseInsertedNoChange);
 
 } // namespace
 
@@ -206,19 +181,18 @@ void CookieTimelineRecorder::Private::appendSemantic(const QString& eventType, c
     record.insert(QStringLiteral("rawSequence"), qint64(rawSequence));
     if (fromSnapshot) {
         record.insert(QStringLiteral("sourceSnapshotSequence"), qint64(rawSequence));
-        record.insert(QStringLiteral("sourceSignalLayer"), QStringLiteral("QWebEngineCookieStore-canonical-snapshot"));
-        record.insert(QStringLiteral("derivation"), QStringLiteral("canonical-cookie-snapshot"));
+        record.insert(QStringLiteral("sourceSignalLayer"), QLatin1String(CookieRecordText::LayerSnapshot));
+        record.insert(QStringLiteral("derivation"), QLatin1String(CookieRecordText::DerivationSnapshot));
     } else {
         QJsonArray sources;
         if (pairedSequence != 0)
             sources.append(qint64(pairedSequence));
         sources.append(qint64(rawSequence));
         record.insert(QStringLiteral("sourceQtSignalSequences"), sources);
-        record.insert(QStringLiteral("sourceSignalLayer"), canonical
-                                                               ? QStringLiteral("QWebEngineCookieStore-canonical-api")
-                                                               : QStringLiteral("QWebEngineCookieStore-public-api"));
-        record.insert(QStringLiteral("derivation"), canonical ? QStringLiteral("exact-chromium-change-cause")
-                                                              : QStringLiteral("best-effort-qt-cookie-signals"));
+        record.insert(QStringLiteral("sourceSignalLayer"),
+                      QLatin1String(canonical ? CookieRecordText::LayerCanonical : CookieRecordText::LayerPublic));
+        record.insert(QStringLiteral("derivation"), QLatin1String(canonical ? CookieRecordText::DerivationExact
+                                                                            : CookieRecordText::DerivationBestEffort));
     }
     record.insert(QStringLiteral("chromiumChangeCause"), cause.isEmpty() ? QJsonValue(QJsonValue::Null) : cause);
     record.insert(QStringLiteral("chromiumChangeCauses"),

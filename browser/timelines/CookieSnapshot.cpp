@@ -185,10 +185,12 @@ bool CookieTimelineRecorder::Private::snapshotLess(const CookieSnapshot& a, cons
 
 QString CookieTimelineRecorder::Private::causeName(int cause)
 {
-    static const char* const names[] = {"INSERTED", "EXPLICIT", "UNKNOWN_DELETION",  "OVERWRITE",
-                                        "EXPIRED",  "EVICTED",  "EXPIRED_OVERWRITE", "INSERTED_NO_CHANGE_OVERWRITE"};
+    namespace Text = CookieRecordText;
+    static const char* const names[] = {
+        Text::CauseInserted, Text::CauseExplicit, Text::CauseUnknownDeletion,  Text::CauseOverwrite,
+        Text::CauseExpired,  Text::CauseEvicted,  Text::CauseExpiredOverwrite, Text::CauseInsertedNoChange};
     if (cause < 0 || cause >= int(std::size(names)))
-        return QStringLiteral("UNKNOWN");
+        return QLatin1String(StoredWord::Unknown);
     return QLatin1String(names[cause]);
 }
 
@@ -207,7 +209,7 @@ QJsonObject CookieTimelineRecorder::Private::snapshotJson(const CookieSnapshot& 
     json.insert(QStringLiteral("path"), cookie.path);
     json.insert(QStringLiteral("pathBase64"), cookieBase64(cookie.pathBytes));
     json.insert(QStringLiteral("pathBytesFidelity"),
-                canonical ? QStringLiteral("chromium-original-bytes") : QStringLiteral("qt-string-reencoded-utf8"));
+                QLatin1String(canonical ? CookieRecordText::PathBytesOriginal : CookieRecordText::PathBytesReencoded));
     json.insert(QStringLiteral("creationUtc"), TimelineText::utcString(cookie.creationTime));
     json.insert(QStringLiteral("expiresUtc"), TimelineText::utcString(cookie.expirationTime));
     json.insert(QStringLiteral("lastAccessUtc"), TimelineText::utcString(cookie.lastAccessTime));

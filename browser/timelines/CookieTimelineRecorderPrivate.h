@@ -2,6 +2,7 @@
 
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/webengine/WebEngineCookie.h"
+#include "core/records/RecordTexts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -70,7 +71,7 @@ public:
         QByteArray equivalenceKey;
         QByteArray strictUniqueKey;
         QByteArray networkCookieRawForm;
-        QString metadataFidelity = QStringLiteral("reduced-qt-qnetworkcookie");
+        QString metadataFidelity = QLatin1String(CookieRecordText::FidelityReduced);
         QStringList unavailableFields;
     };
 
@@ -110,8 +111,8 @@ public:
         QString json;
     };
 
-    static constexpr const char* CanonicalFidelity = "chromium-canonical-cookie";
-    static constexpr const char* ReducedFidelity = "reduced-qt-qnetworkcookie";
+    static constexpr const char* CanonicalFidelity = CookieRecordText::FidelityCanonical;
+    static constexpr const char* ReducedFidelity = CookieRecordText::FidelityReduced;
 
     Private(CookieTimelineRecorder* recorder, const QString& sqlitePath, int guiRowCapacity);
     ~Private();

@@ -1,6 +1,7 @@
 #include "browser/timelines/TlsCertificateDescription.h"
 
 #include "browser/timelines/TimelineText.h"
+#include "core/records/RecordTexts.h"
 
 #include <QDate>
 #include <QSslCertificateExtension>
@@ -153,18 +154,18 @@ QString tlsKeyAlgorithmName(QSsl::KeyAlgorithm algorithm)
     case QSsl::Dh:
         return QStringLiteral("DH");
     case QSsl::Opaque:
-        return QStringLiteral("OPAQUE");
+        return QLatin1String(CertificateRecordText::OpaqueKey);
     }
-    return QStringLiteral("UNKNOWN");
+    return QLatin1String(StoredWord::Unknown);
 }
 
 QJsonObject tlsPublicKeyObject(const QSslKey& key)
 {
-    QString type = QStringLiteral("UNKNOWN");
+    QString type = QLatin1String(StoredWord::Unknown);
     if (key.type() == QSsl::PublicKey)
-        type = QStringLiteral("PUBLIC");
+        type = QLatin1String(CertificateRecordText::PublicKey);
     else if (key.type() == QSsl::PrivateKey)
-        type = QStringLiteral("PRIVATE");
+        type = QLatin1String(CertificateRecordText::PrivateKey);
     return QJsonObject{
         {QStringLiteral("algorithm"), tlsKeyAlgorithmName(key.algorithm())},
         {QStringLiteral("length"), key.length()},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordTexts.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -19,7 +21,7 @@ public:
     using ErrorCallback = std::function<void(const QString& message)>;
 
     static constexpr const char* ArtifactFormat = "quorvex-tls-certificate-timeline-sqlite";
-    static constexpr const char* ObservationRecordType = "TLS_CERTIFICATE_OBSERVATION";
+    static constexpr const char* ObservationRecordType = CertificateRecordText::Observation;
     static constexpr int RecordColumnCount = 63;
     static constexpr int CertificateColumnCount = 22;
 

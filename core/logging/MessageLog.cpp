@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -36,6 +37,63 @@ const char* levelName(QtMsgType type, bool unknownAsDebug)
     return unknownAsDebug ? "Debug" : nullptr;
 }
 
+// A message as handle() writes it: its level, the time stamp (empty when the
+// policy writes none) and the rest of the line. Empty level: filtered out.
+struct MessageLogLine
+{
+    QByteArray level;
+    QByteArray stamp;
+    QByteArray body;
+
+    QByteArray line() const { return level + ": " + (stamp.isEmpty() ? QByteArray() : stamp + ' ') + body; }
+    // What makes two messages the same one: all but the time stamp.
+    QByteArray key() const { return level + ": " + body; }
+};
+
+// Guards the repeats and keeps the lines of different threads apart.
+std::mutex messageLogMutex;
+
+// Never destroyed: messages may come while the process's statics end.
+RepeatedMessages& heldRepeats()
+{
+    static auto* held = new RepeatedMessages(policy.repeats);
+    return *held;
+}
+
+QByteArray rawUtcOf(qint64 msecsSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC).toString(TimeStamp::_format).toLatin1();
+}
+
+void writeLogText(const QByteArray& text)
+{
+    // One write per stream keeps a line whole.
+    if (logFilePtr)
+        std::fwrite(text.constData(), 1, size_t(text.size()), logFilePtr);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+}
+
+// "Warning: <stamp> Repeated 41 more times (not written) from <first> to <last>: <the message's line>"
+void writeRepeatCounts(const QList<RepeatedMessages::Held>& held)
+{
+    for (const RepeatedMessages::Held& counted : held) {
+        const qsizetype split = counted.key.indexOf(": ");
+        MessageLogLine parts;
+        parts.level = counted.key.left(split);
+        if (policy.stampTime)
+            parts.stamp = TimeStamp::RawUTC().toLatin1();
+        parts.body = "Repeated " + QByteArray::number(counted.count) + " more times (not written) from " +
+                     rawUtcOf(counted.firstMs) + " to " + rawUtcOf(counted.lastMs) + ": " + counted.key.mid(split + 2);
+        writeLogText(parts.line());
+    }
+}
+
+// Writes what is still held back when the process ends.
+struct MessageLogHeldAtExit
+{
+    ~MessageLogHeldAtExit() { MessageLog::writeHeldCounts(); }
+} messageLogHeldAtExit;
+
 } // namespace
 
 const QString MessageLog::StyleWarning =
@@ -46,11 +104,15 @@ const QStringList MessageLog::SuccessWarnings{QStringLiteral("Remote debugging s
 
 void MessageLog::setPolicy(const Policy& newPolicy)
 {
+    writeHeldCounts();
+    const std::lock_guard<std::mutex> lock(messageLogMutex);
     policy = newPolicy;
+    heldRepeats() = RepeatedMessages(policy.repeats);
 }
 
 bool MessageLog::open(const QString& path)
 {
+    writeHeldCounts();
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "w");
     if (!file)
         return false;
@@ -81,37 +143,65 @@ bool MessageLog::isLogging()
     return logging;
 }
 
-QByteArray MessageLog::line(QtMsgType type, const QMessageLogContext& context, const QString& message)
+namespace {
+
+MessageLogLine messageLogLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && std::any_of(SuccessWarnings.cbegin(), SuccessWarnings.cend(),
+    if (type == QtWarningMsg && std::any_of(MessageLog::SuccessWarnings.cbegin(), MessageLog::SuccessWarnings.cend(),
                                             [&message](const QString& success) { return message.startsWith(success); }))
         type = QtInfoMsg;
     const QString category = context.category ? QString::fromLatin1(context.category) : QString();
     const bool always = policy.alwaysWrittenCategories.contains(category);
     if (!always && policy.honourSwitch && !logging && (type == QtDebugMsg || type == QtInfoMsg))
         return {};
-    if (policy.dropStyleWarning && type == QtWarningMsg && message.contains(StyleWarning))
+    if (policy.dropStyleWarning && type == QtWarningMsg && message.contains(MessageLog::StyleWarning))
         return {};
     const char* level = levelName(type, policy.unknownLevelAsDebug);
     if (!level)
         return {};
 
-    const QString record = logRecordText(message);
-    const QByteArray text = (policy.stampTime ? TimeStamp::RawUTC() + QLatin1Char(' ') + record : record).toUtf8();
-    return QByteArray(level) + ": " + text + " (" + QByteArray(context.file ? context.file : "") + ':' +
-           QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
+    MessageLogLine parts;
+    parts.level = level;
+    if (policy.stampTime)
+        parts.stamp = TimeStamp::RawUTC().toUtf8();
+    parts.body = logRecordText(message).toUtf8() + " (" + QByteArray(context.file ? context.file : "") + ':' +
+                 QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
+    return parts;
+}
+
+} // namespace
+
+QByteArray MessageLog::line(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const MessageLogLine parts = messageLogLine(type, context, message);
+    return parts.level.isEmpty() ? QByteArray() : parts.line();
 }
 
 void MessageLog::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const QByteArray text = line(type, context, message);
-    if (!text.isEmpty()) {
-        // One write per stream keeps lines of different threads whole.
-        if (logFilePtr)
-            std::fwrite(text.constData(), 1, size_t(text.size()), logFilePtr);
-        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
-    }
-    if (logFilePtr)
+    const MessageLogLine parts = messageLogLine(type, context, message);
+    if (parts.level.isEmpty())
+        return;
+    const std::lock_guard<std::mutex> lock(messageLogMutex);
+    QList<RepeatedMessages::Held> ended;
+    // A fatal message ends the process: what is held back is told before it.
+    const bool written =
+        type == QtFatalMsg || heldRepeats().admit(parts.key(), QDateTime::currentMSecsSinceEpoch(), &ended);
+    if (type == QtFatalMsg)
+        ended = heldRepeats().takeAll();
+    writeRepeatCounts(ended);
+    if (written)
+        writeLogText(parts.line());
+    if (logFilePtr && (written || !ended.isEmpty()))
+        std::fflush(logFilePtr);
+}
+
+void MessageLog::writeHeldCounts()
+{
+    const std::lock_guard<std::mutex> lock(messageLogMutex);
+    const QList<RepeatedMessages::Held> held = heldRepeats().takeAll();
+    writeRepeatCounts(held);
+    if (logFilePtr && !held.isEmpty())
         std::fflush(logFilePtr);
 }
 

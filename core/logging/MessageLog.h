@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/logging/LogCategories.h"
+#include "core/logging/RepeatedMessages.h"
 #include "velmo_lib_export.h"
 
 #include <QByteArray>
@@ -31,13 +32,17 @@ public:
         bool dropStyleWarning = true;
         // Write a message of an unknown level as "Debug" instead of dropping it.
         bool unknownLevelAsDebug = false;
+        // How often one message (its level, text and source) is written before
+        // it is only counted; the count's line says how many were not written.
+        RepeatedMessages::Limits repeats;
     };
 
     // Messages of the libraries that report a success as a warning; each is
     // handled as information.
     static const QStringList SuccessWarnings;
 
-    // Until a program sets its own, the default policy applies.
+    // Until a program sets its own, the default policy applies. Counts of
+    // repeats held back under the former policy are written first.
     static void setPolicy(const Policy& policy);
 
     // Opens (truncating) the log file; false when it cannot be opened, in which
@@ -51,8 +56,13 @@ public:
     static void setLogging(bool on);
     static bool isLogging();
 
-    // The message handler body.
+    // The message handler body: writes the line of a message, unless the same
+    // message was written as often as the policy's repeats allow within their
+    // window, and the count lines of repeats whose window has passed.
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    // Writes the count lines of the repeats still held back; done at the end of
+    // the process too.
+    static void writeHeldCounts();
 
     // The line that handle() writes for a message, with its line break; empty
     // when the message is filtered out.

@@ -31,10 +31,13 @@ QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkEr
 
         error = reply->error();
         if (error != QNetworkReply::NoError) {
+            // The path (encoded) says which document of the host failed; the
+            // query, which may carry a key, stays out.
             qWarning().noquote() << "Network request failed; host=" + reply->url().host()
                                  << "networkError=" +
                                         QString::fromLatin1(
-                                            QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+                                            QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error))
+                                 << "path=" + reply->url().path(QUrl::FullyEncoded);
         }
         return reply->readAll();
     } catch (const std::exception& exception) {

@@ -2,6 +2,7 @@
 
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/TimeStamp.h"
 #include "core/security/Password.h"
 
@@ -85,21 +86,21 @@ QString Acquisition::typeName() const
 {
     switch (m_type) {
     case 1:
-        return QStringLiteral(QT_TR_NOOP("Mobile Acquisition"));
+        return QLatin1String(AcquisitionTypeText::Mobile);
     case 2:
-        return QStringLiteral(QT_TR_NOOP("Mail Acquisition"));
+        return QLatin1String(AcquisitionTypeText::Mail);
     case 3: {
         const QString mode = Meta.value(AcquisitionMetaKeys::ScreenCaptureMode);
         if (mode == QLatin1String("screen"))
-            return QStringLiteral(QT_TR_NOOP("Full Screen Acquisition"));
+            return QLatin1String(AcquisitionTypeText::FullScreen);
         if (mode == QLatin1String("region"))
-            return QStringLiteral(QT_TR_NOOP("Region Screen Acquisition"));
+            return QLatin1String(AcquisitionTypeText::RegionScreen);
         if (mode == QLatin1String("window"))
-            return QStringLiteral(QT_TR_NOOP("App Window Acquisition"));
-        return QStringLiteral(QT_TR_NOOP("Screen Acquisition"));
+            return QLatin1String(AcquisitionTypeText::AppWindow);
+        return QLatin1String(AcquisitionTypeText::Screen);
     }
     default:
-        return QStringLiteral(QT_TR_NOOP("Web Acquisition"));
+        return QLatin1String(AcquisitionTypeText::Web);
     }
 }
 

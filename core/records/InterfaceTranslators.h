@@ -32,6 +32,13 @@ public:
     // mirror by it.
     static Qt::LayoutDirection layoutDirection(const QString& language);
 
+    // The text without a mnemonic (the "&" before a letter) on a letter of a
+    // joined script (Arabic): Qt draws the marked letter apart, cut from the
+    // letters it joins ("ا&حفظ"), and its underline runs into the dots and
+    // marks below the line. Other mnemonics stay. Qt's own catalogue comes
+    // through it.
+    static QString withoutJoinedMnemonic(const QString& text);
+
 private:
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     QStringList m_missing;

@@ -4,6 +4,7 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Hash.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
@@ -298,10 +299,10 @@ bool SessionInfo::hasMonitorCapture() const
 QString SessionInfo::screenCaptureDescription() const
 {
     if (hasAppWindowCapture())
-        return QStringLiteral("Process: %1; Window title: %2")
+        return QString::fromLatin1(CustodyText::ScreenWindow)
             .arg(screenCaptureProcessName(), screenCaptureWindowTitle());
     if (hasMonitorCapture())
-        return QStringLiteral("Monitor: %1; Resolution: %2 px")
+        return QString::fromLatin1(CustodyText::ScreenMonitor)
             .arg(screenCaptureMonitorName(), screenCaptureMonitorResolution());
     return {};
 }

@@ -9,6 +9,7 @@
 #include "core/records/CheckedFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
@@ -62,7 +63,8 @@ QString reportCaptureSentence(const Acquisition* acquisition, const std::functio
     if (failed.isEmpty() && !empty)
         return Report::tr("The network traffic of the entire acquisition session has been saved and the resulting "
                           "Network PCAP File was saved with the following specifications");
-    const QString reason = value(acquisition->captureFailureReason());
+    // The program's sentence in the report's language, tshark's own words as they came.
+    const QString reason = value(RecordTexts::shown(acquisition->captureFailureReason()));
     if (failed.isEmpty())
         return Report::tr("The network traffic of the acquisition session was not captured: the Network PCAP File "
                           "holds no traffic");
@@ -135,7 +137,7 @@ bool Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
     // The text layer names joined letters and ligatures by their ordinary letters;
     // a PDF it cannot read stays as drawn, its text layer in presentation forms.
     QString layerError;
-    if (!ReportTextLayer::rewrite(pdf, &layerError))
+    if (!ReportTextLayer::rewrite(pdf, &layerError, m_direction))
         qWarning().noquote() << "Report: the text layer keeps its presentation forms" << path << layerError;
 
     // Written through a checked file: the PDF writer does not report a failed write.

@@ -496,7 +496,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
     // Joined letters and ligatures are named by their ordinary letters; a PDF the
     // rewrite cannot read stays as drawn.
     QString layerError;
-    if (!ReportTextLayer::rewrite(pdf, &layerError))
+    if (!ReportTextLayer::rewrite(pdf, &layerError, QGuiApplication::layoutDirection()))
         qWarning().noquote() << "Local evidence report: the text layer keeps its presentation forms" << layerError;
     if (pdfFile.write(pdf) != pdf.size() || pdfFile.error() != QFileDevice::NoError)
         return false;

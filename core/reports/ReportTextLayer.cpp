@@ -1,6 +1,7 @@
 #include "core/reports/ReportTextLayer.h"
 
 #include "core/reports/ReportPdfFile.h"
+#include "core/reports/ReportTextLines.h"
 #include "core/reports/ReportTextRuns.h"
 
 #include <QHash>
@@ -170,14 +171,17 @@ QList<int> textLayerReferences(const QByteArray& value)
 
 // The font's right-to-left codes, the invisible codes that carry their letters,
 // and its map and widths rewritten for them. False when the font is not read.
+// With lines, every font's widths are read, and a font with right-to-left
+// letters has invisible codes for the extra characters too.
 bool textLayerFont(ReportPdfFile& file, int cidFont, QMap<uint, QString>& entries, ReportTextRuns::Font& font,
-                   QString* error)
+                   bool lines, const QSet<char16_t>& extra, QString* error)
 {
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        font.text.insert(it.key(), it.value());
         if (ReportTextRuns::rightToLeft(it.value()))
             font.letters.insert(it.key(), it.value());
     }
-    if (font.letters.isEmpty())
+    if (font.letters.isEmpty() && !lines)
         return true;
     const QByteArray dictionary = file.dictionary(cidFont);
     const QByteArray array = ReportPdfFile::value(dictionary, "/W");
@@ -188,8 +192,10 @@ bool textLayerFont(ReportPdfFile& file, int cidFont, QMap<uint, QString>& entrie
     font.widths = *widths;
     const QByteArray defaultWidth = ReportPdfFile::value(dictionary, "/DW");
     font.defaultWidth = defaultWidth.isEmpty() ? 1000 : defaultWidth.toDouble();
+    if (font.letters.isEmpty())
+        return true;
 
-    QSet<char16_t> letters;
+    QSet<char16_t> letters = extra;
     for (const QString& text : std::as_const(font.letters)) {
         for (const QChar c : text)
             letters.insert(c.unicode());
@@ -217,7 +223,7 @@ bool textLayerFont(ReportPdfFile& file, int cidFont, QMap<uint, QString>& entrie
 
 } // namespace
 
-bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error)
+bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirection direction)
 {
     ReportPdfFile file;
     if (!file.read(pdf, error))
@@ -225,7 +231,16 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error)
 
     // The ToUnicode maps, uncompressed as Qt writes them, in ordinary letters;
     // right-to-left codes name no text and invisible codes name each letter.
-    QHash<int, ReportTextRuns::Font> layers; // by Type0 font object
+    struct TextLayerMap
+    {
+        int object = 0;
+        int descendant = 0;
+        ReportPdfFile::Stream map;
+        QByteArray cmap;
+        QByteArray plain;
+        QMap<uint, QString> entries;
+    };
+    QList<TextLayerMap> maps;
     for (int object = 0; object < file.objectCount(); ++object) {
         const QByteArray dictionary = file.dictionary(object);
         if (ReportPdfFile::value(dictionary, "/Subtype") != "/Type0")
@@ -237,20 +252,46 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error)
         const QByteArray cmap = file.data(*map);
         if (!cmap.startsWith("/CIDInit") || !cmap.contains("begincmap"))
             continue;
-        QByteArray plain = plainCMap(cmap);
-        std::optional<QMap<uint, QString>> entries = ReportTextRuns::cmapEntries(plain);
+        const QByteArray plain = plainCMap(cmap);
+        const std::optional<QMap<uint, QString>> entries = ReportTextRuns::cmapEntries(plain);
         const QList<int> descendants = textLayerReferences(ReportPdfFile::value(dictionary, "/DescendantFonts"));
         if (!entries || descendants.size() != 1)
             return textLayerFail(error, QStringLiteral("a font's map or its descendant is not read"));
-        ReportTextRuns::Font font;
-        if (!textLayerFont(file, descendants.first(), *entries, font, error))
-            return false;
-        if (!font.letters.isEmpty()) {
-            plain = ReportTextRuns::cmapWithEntries(plain, *entries);
-            layers.insert(object, font);
+        maps.append({object, descendants.first(), *map, cmap, plain, *entries});
+    }
+    // Right to left, lines carry all their characters in invisible glyphs:
+    // every character a font names, mirrored too, and the marks.
+    const bool lines = direction == Qt::RightToLeft;
+    QSet<char16_t> extra;
+    if (lines) {
+        for (const TextLayerMap& map : std::as_const(maps)) {
+            for (const QString& text : map.entries) {
+                for (const QChar c : text) {
+                    if (!c.isSpace() && !c.isNull()) {
+                        extra.insert(c.unicode());
+                        extra.insert(c.mirroredChar().unicode());
+                    }
+                }
+            }
         }
-        if (plain != cmap)
-            file.replaceData(*map, plain);
+        extra.insert(ReportTextOrder::LeftToRightMark);
+        extra.insert(ReportTextOrder::RightToLeftMark);
+    }
+    QHash<int, ReportTextRuns::Font> layers;    // by Type0 font object: the fonts with right-to-left letters
+    QHash<int, ReportTextRuns::Font> textFonts; // every font read, with lines
+    for (TextLayerMap& map : maps) {
+        ReportTextRuns::Font font;
+        if (!textLayerFont(file, map.descendant, map.entries, font, lines, extra, error))
+            return false;
+        QByteArray plain = map.plain;
+        if (!font.letters.isEmpty()) {
+            plain = ReportTextRuns::cmapWithEntries(plain, map.entries);
+            layers.insert(map.object, font);
+        }
+        if (lines)
+            textFonts.insert(map.object, font);
+        if (plain != map.cmap)
+            file.replaceData(map.map, plain);
     }
 
     // Every page and form that draws with those fonts carries their text.
@@ -261,11 +302,15 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error)
         if (!form && ReportPdfFile::value(dictionary, "/Type") != "/Page")
             continue;
         QHash<QByteArray, const ReportTextRuns::Font*> fonts;
+        QHash<QByteArray, const ReportTextRuns::Font*> allFonts;
         const QHash<QByteArray, int> names = textLayerFontNames(file, dictionary);
         for (auto it = names.cbegin(); it != names.cend(); ++it) {
             const auto layer = layers.constFind(it.value());
             if (layer != layers.cend())
                 fonts.insert(it.key(), &layer.value());
+            const auto text = textFonts.constFind(it.value());
+            if (text != textFonts.cend())
+                allFonts.insert(it.key(), &text.value());
         }
         if (fonts.isEmpty())
             continue;
@@ -287,7 +332,12 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error)
                 return textLayerFail(error, QStringLiteral("a content stream has a filter other than Flate"));
             const std::optional<QByteArray> drawn =
                 flate ? ReportPdfFlate::inflate(file.data(*stream)) : std::optional(file.data(*stream));
-            const std::optional<QByteArray> layered = drawn ? ReportTextRuns::layered(*drawn, fonts) : std::nullopt;
+            // A page's right-to-left lines first; what they leave, glyph by glyph.
+            std::optional<QByteArray> lined =
+                drawn && lines && !form ? ReportTextLines::layered(*drawn, allFonts) : drawn;
+            if (!lined)
+                lined = drawn;
+            const std::optional<QByteArray> layered = lined ? ReportTextRuns::layered(*lined, fonts) : std::nullopt;
             if (!layered)
                 return textLayerFail(error, QStringLiteral("a content stream is not read"));
             if (*layered != *drawn)

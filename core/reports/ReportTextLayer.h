@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <Qt>
 
 // Qt's PDF writer names each drawn glyph by the character the font maps to it,
 // so that a joined Arabic letter or a ligature reads back as its presentation
@@ -27,8 +28,10 @@ VELMO_LIB_EXPORT QByteArray plainCMap(const QByteArray& cmap);
 
 // The PDF with its ToUnicode maps in ordinary letters and its right-to-left
 // runs in logical order: true when it was read (changed or not); false leaves
-// pdf as it was and names the reason in *error.
-VELMO_LIB_EXPORT bool rewrite(QByteArray& pdf, QString* error = nullptr);
+// pdf as it was and names the reason in *error. A right-to-left report has its
+// right-to-left lines read back as written (ReportTextLines).
+VELMO_LIB_EXPORT bool rewrite(QByteArray& pdf, QString* error = nullptr,
+                              Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // The <hex> strings of a CMap line, where each starts.
 struct HexToken

@@ -9,105 +9,6 @@
 
 namespace {
 
-struct RunsToken
-{
-    enum Kind { End, Number, Name, Hex, Literal, Operator, Other, Bad };
-    Kind kind = End;
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
-
-// The next token of a content stream from pos; a string or name that does not end is Bad.
-RunsToken runsNext(const QByteArray& text, qsizetype& pos)
-{
-    for (;;) {
-        while (pos < text.size() && ReportPdfSyntax::isSpace(text.at(pos)))
-            ++pos;
-        if (pos < text.size() && text.at(pos) == '%') {
-            while (pos < text.size() && text.at(pos) != '\n' && text.at(pos) != '\r')
-                ++pos;
-            continue;
-        }
-        break;
-    }
-    RunsToken token;
-    token.start = pos;
-    if (pos >= text.size())
-        return token;
-    const char c = text.at(pos);
-    if (c == '(') {
-        const qsizetype end = ReportPdfSyntax::stringEnd(text, pos);
-        token.kind = end < 0 ? RunsToken::Bad : RunsToken::Literal;
-        token.end = pos = end < 0 ? text.size() : end;
-        return token;
-    }
-    if (c == '<' || c == '>') {
-        if (pos + 1 < text.size() && text.at(pos + 1) == c) {
-            token.kind = RunsToken::Other;
-            token.end = pos += 2;
-            return token;
-        }
-        if (c == '>') {
-            token.kind = RunsToken::Bad;
-            token.end = ++pos;
-            return token;
-        }
-        const qsizetype end = text.indexOf('>', pos);
-        token.kind = end < 0 ? RunsToken::Bad : RunsToken::Hex;
-        token.end = pos = end < 0 ? text.size() : end + 1;
-        return token;
-    }
-    if (c == '[' || c == ']' || c == '{' || c == '}' || c == ')') {
-        token.kind = RunsToken::Other;
-        token.end = ++pos;
-        return token;
-    }
-    ++pos;
-    while (pos < text.size() && !ReportPdfSyntax::isDelimiter(text.at(pos)))
-        ++pos;
-    token.end = pos;
-    if (c == '/') {
-        token.kind = RunsToken::Name;
-        return token;
-    }
-    bool number = false;
-    text.mid(token.start, token.end - token.start).toDouble(&number);
-    token.kind = number ? RunsToken::Number : RunsToken::Operator;
-    return token;
-}
-
-// Two-byte codes of a hex string's digits; nullopt for an odd count or another character.
-std::optional<QList<uint>> runsCodes(const QByteArray& digits)
-{
-    QByteArray hex;
-    for (const char c : digits) {
-        if (!ReportPdfSyntax::isSpace(c))
-            hex += c;
-    }
-    if (hex.size() % 4 != 0)
-        return std::nullopt;
-    QList<uint> codes;
-    for (qsizetype i = 0; i < hex.size(); i += 4) {
-        bool ok = false;
-        codes.append(hex.mid(i, 4).toUInt(&ok, 16));
-        if (!ok)
-            return std::nullopt;
-    }
-    return codes;
-}
-
-QByteArray runsNumber(double value)
-{
-    if (std::abs(value) < 0.00005)
-        return "0";
-    QByteArray text = QByteArray::number(value, 'f', 4);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text;
-}
-
 // The glyphs of one letter cluster: a base glyph and the marks drawn after it.
 struct RunsCluster
 {
@@ -134,24 +35,145 @@ QByteArray runsInvisible(const RunsCluster& cluster)
     // Marks follow the base's first letter: a mark drawn on a lam-alef stands on its lam.
     const QString text = cluster.base.left(1) + cluster.marks + cluster.base.mid(1);
     const double slot = cluster.width / double(text.size());
-    const QByteArray scaling = runsNumber(100.0 * slot / cluster.size);
+    const QByteArray scaling = ReportTextRuns::number(100.0 * slot / cluster.size);
     QByteArray out = "\n3 Tr";
     double x = cluster.lineX;
     double y = cluster.lineY;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const double slotX = cluster.x + double(text.size() - 1 - i) * slot;
         const uint code = cluster.font->invisible.value(text.at(i).unicode());
-        out += ' ' + runsNumber(slotX - x) + ' ' + runsNumber(cluster.y - y) + " Td " + scaling + " Tz <" +
-               QByteArray::number(code, 16).rightJustified(4, '0') + "> Tj";
+        out += ' ' + ReportTextRuns::number(slotX - x) + ' ' + ReportTextRuns::number(cluster.y - y) + " Td " +
+               scaling + " Tz <" + QByteArray::number(code, 16).rightJustified(4, '0') + "> Tj";
         x = slotX;
         y = cluster.y;
     }
-    out += ' ' + runsNumber(cluster.lineX - x) + ' ' + runsNumber(cluster.lineY - y) + " Td " +
-           runsNumber(cluster.scaling) + " Tz " + runsNumber(cluster.renderMode) + " Tr\n";
+    out += ' ' + ReportTextRuns::number(cluster.lineX - x) + ' ' + ReportTextRuns::number(cluster.lineY - y) + " Td " +
+           ReportTextRuns::number(cluster.scaling) + " Tz " + ReportTextRuns::number(cluster.renderMode) + " Tr\n";
     return out;
 }
 
 } // namespace
+
+// The next token of a content stream from pos; a string or name that does not end is Bad.
+QByteArray ReportTextRuns::number(double value)
+{
+    if (std::abs(value) < 0.00005)
+        return "0";
+    QByteArray text = QByteArray::number(value, 'f', 4);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
+ReportTextRuns::Token ReportTextRuns::nextToken(const QByteArray& text, qsizetype& pos)
+{
+    for (;;) {
+        while (pos < text.size() && ReportPdfSyntax::isSpace(text.at(pos)))
+            ++pos;
+        if (pos < text.size() && text.at(pos) == '%') {
+            while (pos < text.size() && text.at(pos) != '\n' && text.at(pos) != '\r')
+                ++pos;
+            continue;
+        }
+        break;
+    }
+    Token token;
+    token.start = pos;
+    if (pos >= text.size())
+        return token;
+    const char c = text.at(pos);
+    if (c == '(') {
+        const qsizetype end = ReportPdfSyntax::stringEnd(text, pos);
+        token.kind = end < 0 ? Token::Bad : Token::Literal;
+        token.end = pos = end < 0 ? text.size() : end;
+        return token;
+    }
+    if (c == '<' || c == '>') {
+        if (pos + 1 < text.size() && text.at(pos + 1) == c) {
+            token.kind = Token::Other;
+            token.end = pos += 2;
+            return token;
+        }
+        if (c == '>') {
+            token.kind = Token::Bad;
+            token.end = ++pos;
+            return token;
+        }
+        const qsizetype end = text.indexOf('>', pos);
+        token.kind = end < 0 ? Token::Bad : Token::Hex;
+        token.end = pos = end < 0 ? text.size() : end + 1;
+        return token;
+    }
+    if (c == '[' || c == ']' || c == '{' || c == '}' || c == ')') {
+        token.kind = Token::Other;
+        token.end = ++pos;
+        return token;
+    }
+    ++pos;
+    while (pos < text.size() && !ReportPdfSyntax::isDelimiter(text.at(pos)))
+        ++pos;
+    token.end = pos;
+    if (c == '/') {
+        token.kind = Token::Name;
+        return token;
+    }
+    bool number = false;
+    text.mid(token.start, token.end - token.start).toDouble(&number);
+    token.kind = number ? Token::Number : Token::Operator;
+    return token;
+}
+
+bool ReportTextRuns::eachOperator(const QByteArray& content, const OperatorHandler& each)
+{
+    QList<Token> operands;
+    qsizetype pos = 0;
+    for (;;) {
+        const Token token = nextToken(content, pos);
+        if (token.kind == Token::End)
+            return true;
+        if (token.kind == Token::Bad)
+            return false;
+        if (token.kind != Token::Operator) {
+            operands.append(token);
+            continue;
+        }
+        if (!each(content.mid(token.start, token.end - token.start), token, operands))
+            return false;
+        operands.clear();
+    }
+}
+
+double ReportTextRuns::operandNumber(const QByteArray& content, const QList<Token>& operands, qsizetype fromEnd,
+                                     bool* ok)
+{
+    if (operands.size() < fromEnd || operands.at(operands.size() - fromEnd).kind != Token::Number) {
+        *ok = false;
+        return 0;
+    }
+    const Token& token = operands.at(operands.size() - fromEnd);
+    return content.mid(token.start, token.end - token.start).toDouble(ok);
+}
+
+std::optional<QList<uint>> ReportTextRuns::codes(const QByteArray& digits)
+{
+    QByteArray hex;
+    for (const char c : digits) {
+        if (!ReportPdfSyntax::isSpace(c))
+            hex += c;
+    }
+    if (hex.size() % 4 != 0)
+        return std::nullopt;
+    QList<uint> codes;
+    for (qsizetype i = 0; i < hex.size(); i += 4) {
+        bool ok = false;
+        codes.append(hex.mid(i, 4).toUInt(&ok, 16));
+        if (!ok)
+            return std::nullopt;
+    }
+    return codes;
+}
 
 bool ReportTextRuns::rightToLeft(const QString& text)
 {
@@ -287,7 +309,6 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
                                                   const QHash<QByteArray, const Font*>& fonts)
 {
     QList<QPair<qsizetype, QByteArray>> insertions;
-    QList<RunsToken> operands;
     QList<QPair<double, double>> saved; // render mode and scaling of each q
     QList<bool> spans;                  // marked content; true for a span with its own text
     int textSpans = 0;
@@ -305,21 +326,14 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
             insertions.append({cluster->after, runsInvisible(*cluster)});
         cluster.reset();
     };
-    const auto number = [&](qsizetype fromEnd, bool* ok) {
-        if (operands.size() < fromEnd || operands.at(operands.size() - fromEnd).kind != RunsToken::Number) {
-            *ok = false;
-            return 0.0;
-        }
-        const RunsToken& token = operands.at(operands.size() - fromEnd);
-        return content.mid(token.start, token.end - token.start).toDouble(ok);
-    };
     // Whether a string of the current font shows a drawn right-to-left code.
-    const auto showsLetters = [&](const RunsToken& token) {
+    const auto showsLetters = [&](const Token& token) {
         if (!font)
             return false;
-        if (token.kind != RunsToken::Hex)
+        if (token.kind != Token::Hex)
             return true;
-        const std::optional<QList<uint>> codes = runsCodes(content.mid(token.start + 1, token.end - token.start - 2));
+        const std::optional<QList<uint>> codes =
+            ReportTextRuns::codes(content.mid(token.start + 1, token.end - token.start - 2));
         if (!codes)
             return true;
         for (const uint code : *codes) {
@@ -329,125 +343,119 @@ std::optional<QByteArray> ReportTextRuns::layered(const QByteArray& content,
         return false;
     };
 
-    qsizetype pos = 0;
-    for (;;) {
-        const RunsToken token = runsNext(content, pos);
-        if (token.kind == RunsToken::End)
-            break;
-        if (token.kind == RunsToken::Bad)
-            return std::nullopt;
-        if (token.kind != RunsToken::Operator) {
-            operands.append(token);
-            continue;
-        }
-        const QByteArray op = content.mid(token.start, token.end - token.start);
-        bool ok = true;
-        if (op == "BI" || op == "ID" || op == "EI") {
-            return std::nullopt;
-        } else if (op == "q") {
-            saved.append({renderMode, scaling});
-        } else if (op == "Q") {
-            flush();
-            if (!saved.isEmpty()) {
-                renderMode = saved.last().first;
-                scaling = saved.last().second;
-                saved.removeLast();
-            }
-        } else if (op == "BT") {
-            flush();
-            inText = true;
-            placed = true;
-            lineX = lineY = 0;
-        } else if (op == "ET") {
-            flush();
-            inText = false;
-        } else if (op == "BDC" || op == "BMC") {
-            flush();
-            bool ownText = false;
-            for (const RunsToken& operand : std::as_const(operands))
-                ownText = ownText || content.mid(operand.start, operand.end - operand.start) == "/ActualText";
-            spans.append(ownText);
-            textSpans += ownText ? 1 : 0;
-        } else if (op == "EMC") {
-            flush();
-            if (!spans.isEmpty())
-                textSpans -= spans.takeLast() ? 1 : 0;
-        } else if (op == "Tf") {
-            flush();
-            size = number(1, &ok);
-            if (!ok || operands.size() < 2 || operands.at(operands.size() - 2).kind != RunsToken::Name)
-                return std::nullopt;
-            const RunsToken& name = operands.at(operands.size() - 2);
-            font = fonts.value(content.mid(name.start, name.end - name.start));
-        } else if (op == "Tr") {
-            renderMode = number(1, &ok);
-        } else if (op == "Tz") {
-            scaling = number(1, &ok);
-        } else if (op == "Tm") {
-            flush();
-            placed = true;
-            lineX = lineY = 0;
-        } else if (op == "Td" || op == "TD") {
-            lineX += number(2, &ok);
-            lineY += ok ? number(1, &ok) : 0;
-        } else if (op == "T*" || op == "'" || op == "\"") {
-            flush();
-            placed = false;
-            if (!operands.isEmpty() && textSpans == 0 && showsLetters(operands.last()))
-                return std::nullopt;
-        } else if (op == "TJ") {
-            flush();
-            for (const RunsToken& operand : std::as_const(operands)) {
-                if ((operand.kind == RunsToken::Hex || operand.kind == RunsToken::Literal) && textSpans == 0 &&
-                    showsLetters(operand))
-                    return std::nullopt;
-            }
-        } else if (op == "Tj") {
-            if (operands.isEmpty())
-                return std::nullopt;
-            const RunsToken& shown = operands.last();
-            if (textSpans > 0 || !showsLetters(shown)) {
+    const bool read = ReportTextRuns::eachOperator(
+        content, [&](const QByteArray& op, const Token& token, const QList<Token>& operands) {
+            bool ok = true;
+            if (op == "BI" || op == "ID" || op == "EI") {
+                return false;
+            } else if (op == "q") {
+                saved.append({renderMode, scaling});
+            } else if (op == "Q") {
                 flush();
-            } else {
-                const std::optional<QList<uint>> codes =
-                    shown.kind == RunsToken::Hex ? runsCodes(content.mid(shown.start + 1, shown.end - shown.start - 2))
-                                                 : std::nullopt;
-                // Qt's writer shows one glyph at a time, placed by the Td before it.
-                if (!codes || codes->size() != 1 || !inText || !placed || size <= 0)
-                    return std::nullopt;
-                const uint code = codes->first();
-                const double width = font->widths.value(code, font->defaultWidth) * size / 1000 * scaling / 100;
-                const QString letters = font->letters.value(code);
-                if (width <= 0 && cluster && cluster->font == font) {
-                    cluster->marks += letters;
-                } else {
-                    flush();
-                    cluster = RunsCluster();
-                    cluster->font = font;
-                    cluster->size = size;
-                    cluster->x = lineX;
-                    cluster->y = lineY;
-                    cluster->width = width > 0 ? width : size * 0.3;
-                    cluster->base = letters;
+                if (!saved.isEmpty()) {
+                    renderMode = saved.last().first;
+                    scaling = saved.last().second;
+                    saved.removeLast();
                 }
-                cluster->after = token.end;
-                cluster->lineX = lineX;
-                cluster->lineY = lineY;
-                cluster->renderMode = renderMode;
-                cluster->scaling = scaling;
+            } else if (op == "BT") {
+                flush();
+                inText = true;
+                placed = true;
+                lineX = lineY = 0;
+            } else if (op == "ET") {
+                flush();
+                inText = false;
+            } else if (op == "BDC" || op == "BMC") {
+                flush();
+                bool ownText = false;
+                for (const Token& operand : std::as_const(operands))
+                    ownText = ownText || content.mid(operand.start, operand.end - operand.start) == "/ActualText";
+                spans.append(ownText);
+                textSpans += ownText ? 1 : 0;
+            } else if (op == "EMC") {
+                flush();
+                if (!spans.isEmpty())
+                    textSpans -= spans.takeLast() ? 1 : 0;
+            } else if (op == "Tf") {
+                flush();
+                size = operandNumber(content, operands, 1, &ok);
+                if (!ok || operands.size() < 2 || operands.at(operands.size() - 2).kind != Token::Name)
+                    return false;
+                const Token& name = operands.at(operands.size() - 2);
+                font = fonts.value(content.mid(name.start, name.end - name.start));
+            } else if (op == "Tr") {
+                renderMode = operandNumber(content, operands, 1, &ok);
+            } else if (op == "Tz") {
+                scaling = operandNumber(content, operands, 1, &ok);
+            } else if (op == "Tm") {
+                flush();
+                placed = true;
+                lineX = lineY = 0;
+            } else if (op == "Td" || op == "TD") {
+                lineX += operandNumber(content, operands, 2, &ok);
+                lineY += ok ? operandNumber(content, operands, 1, &ok) : 0;
+            } else if (op == "T*" || op == "'" || op == "\"") {
+                flush();
+                placed = false;
+                if (!operands.isEmpty() && textSpans == 0 && showsLetters(operands.last()))
+                    return false;
+            } else if (op == "TJ") {
+                flush();
+                for (const Token& operand : std::as_const(operands)) {
+                    if ((operand.kind == Token::Hex || operand.kind == Token::Literal) && textSpans == 0 &&
+                        showsLetters(operand))
+                        return false;
+                }
+            } else if (op == "Tj") {
+                if (operands.isEmpty())
+                    return false;
+                const Token& shown = operands.last();
+                if (textSpans > 0 || !showsLetters(shown)) {
+                    flush();
+                } else {
+                    const std::optional<QList<uint>> codes =
+                        shown.kind == Token::Hex
+                            ? ReportTextRuns::codes(content.mid(shown.start + 1, shown.end - shown.start - 2))
+                            : std::nullopt;
+                    // Qt's writer shows one glyph at a time, placed by the Td before it.
+                    if (!codes || codes->size() != 1 || !inText || !placed || size <= 0)
+                        return false;
+                    const uint code = codes->first();
+                    const double width = font->widths.value(code, font->defaultWidth) * size / 1000 * scaling / 100;
+                    const QString letters = font->letters.value(code);
+                    if (width <= 0 && cluster && cluster->font == font) {
+                        cluster->marks += letters;
+                    } else {
+                        flush();
+                        cluster = RunsCluster();
+                        cluster->font = font;
+                        cluster->size = size;
+                        cluster->x = lineX;
+                        cluster->y = lineY;
+                        cluster->width = width > 0 ? width : size * 0.3;
+                        cluster->base = letters;
+                    }
+                    cluster->after = token.end;
+                    cluster->lineX = lineX;
+                    cluster->lineY = lineY;
+                    cluster->renderMode = renderMode;
+                    cluster->scaling = scaling;
+                }
             }
-        }
-        if (!ok)
-            return std::nullopt;
-        operands.clear();
-    }
+            return ok;
+        });
+    if (!read)
+        return std::nullopt;
     flush();
-    if (insertions.isEmpty())
-        return content;
+    return insertions.isEmpty() ? content : inserted(content, insertions);
+}
+
+QByteArray ReportTextRuns::inserted(const QByteArray& content, const QList<QPair<qsizetype, QByteArray>>& insertions)
+{
     QByteArray out;
     out.reserve(content.size() * 2);
     qsizetype from = 0;
-    for (const auto& [at, text] : std::as_const(insertions)) {
+    for (const auto& [at, text] : insertions) {
         out += content.mid(from, at - from);
         out += text;
         from = at;

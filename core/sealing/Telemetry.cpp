@@ -63,6 +63,8 @@ QNetworkRequest Telemetry::buildRequest(Enums::TelemetryActionTypes action) cons
     }
     const char* name = QMetaEnum::fromType<Enums::TelemetryActionTypes>().valueToKey(int(action));
     request.setRawHeader("X-Action_type", name ? QByteArray(name) : QByteArray());
+    // The body is JSON; a post that names no type has Qt warn at every event.
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     return request;
 }
 

@@ -54,12 +54,12 @@ QString TableRequestResponse::trafficFile(const QString& acquisitionDbFile)
 void TableRequestResponse::openAcquisitionStore(const QString& acquisitionDbFile, int mode)
 {
     const QString target = trafficFile(acquisitionDbFile);
-    qWarning() << "RR Firebird database target" << target;
+    qDebug() << "RR Firebird database target" << target;
     QFileInfo targetInfo(target);
     if (targetInfo.exists()) {
-        qWarning() << "RR Firebird database already exists"
-                   << "target" << targetInfo.absoluteFilePath() << "targetSize" << targetInfo.size() << "targetReadable"
-                   << targetInfo.isReadable() << "targetWritable" << targetInfo.isWritable();
+        qDebug() << "RR Firebird database already exists"
+                 << "target" << targetInfo.absoluteFilePath() << "targetSize" << targetInfo.size() << "targetReadable"
+                 << targetInfo.isReadable() << "targetWritable" << targetInfo.isWritable();
     } else if (mode == 1) {
         qWarning() << "RR Firebird database missing in connect-only mode"
                    << "target" << targetInfo.absoluteFilePath();
@@ -69,16 +69,16 @@ void TableRequestResponse::openAcquisitionStore(const QString& acquisitionDbFile
         QFile seed(source);
         const QFileInfo sourceInfo(source);
         const QFileInfo targetDir(targetInfo.absolutePath());
-        qWarning() << "RR Firebird seed copy start"
-                   << "cwd" << QDir::currentPath() << "source" << source << "sourceExists" << sourceInfo.exists()
-                   << "sourceReadable" << sourceInfo.isReadable() << "sourceSize" << sourceInfo.size() << "target"
-                   << target << "targetDir" << targetDir.absoluteFilePath() << "targetDirExists" << targetDir.exists()
-                   << "targetDirReadable" << targetDir.isReadable() << "targetDirWritable" << targetDir.isWritable();
+        qDebug() << "RR Firebird seed copy start"
+                 << "cwd" << QDir::currentPath() << "source" << source << "sourceExists" << sourceInfo.exists()
+                 << "sourceReadable" << sourceInfo.isReadable() << "sourceSize" << sourceInfo.size() << "target"
+                 << target << "targetDir" << targetDir.absoluteFilePath() << "targetDirExists" << targetDir.exists()
+                 << "targetDirReadable" << targetDir.isReadable() << "targetDirWritable" << targetDir.isWritable();
         const bool copied = seed.copy(target);
         targetInfo.refresh();
-        qWarning() << "RR Firebird seed copy result"
-                   << "copied" << copied << "targetExists" << targetInfo.exists() << "targetSize" << targetInfo.size()
-                   << "sourceError" << seed.error() << "sourceErrorString" << seed.errorString();
+        qDebug() << "RR Firebird seed copy result"
+                 << "copied" << copied << "targetExists" << targetInfo.exists() << "targetSize" << targetInfo.size()
+                 << "sourceError" << seed.error() << "sourceErrorString" << seed.errorString();
         if (!copied) {
             qCritical() << "RR Firebird seed copy failed"
                         << "cwd" << QDir::currentPath() << "source" << source << "sourceExists" << sourceInfo.exists()

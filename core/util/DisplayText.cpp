@@ -1,6 +1,7 @@
 #include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <iterator>
@@ -58,6 +59,9 @@ QLocale& numberLocale()
 constexpr QChar LeftToRightIsolate(0x2066);
 constexpr QChar FirstStrongIsolate(0x2068);
 constexpr QChar PopDirectionalIsolate(0x2069);
+constexpr QChar WordJoiner(0x2060);
+constexpr QChar NoBreakSpace(0x00A0);
+constexpr QChar RightToLeftMark(0x200F);
 
 } // namespace
 
@@ -125,11 +129,40 @@ QString firstStrong(const QString& value)
     return value.isEmpty() ? value : FirstStrongIsolate + value + PopDirectionalIsolate;
 }
 
+QString unbroken(const QString& value)
+{
+    // Qt's layout breaks after a space even before a word joiner.
+    QString spaced = value;
+    spaced.replace(QLatin1Char(' '), NoBreakSpace);
+    QString text;
+    text.reserve(spaced.size() * 2);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, spaced);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < spaced.size(); at = breaks.toNextBoundary()) {
+        text += QStringView(spaced).sliced(from, at - from);
+        text += WordJoiner;
+        from = at;
+    }
+    text += QStringView(spaced).sliced(from);
+    return text;
+}
+
+QString rightToLeftLines(const QString& text)
+{
+    QString lines = RightToLeftMark + text;
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\n") + RightToLeftMark);
+    return lines;
+}
+
 QString withoutIsolates(QString text)
 {
     text.remove(LeftToRightIsolate);
     text.remove(FirstStrongIsolate);
     text.remove(PopDirectionalIsolate);
+    text.remove(WordJoiner);
+    if (text.startsWith(RightToLeftMark))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\n") + RightToLeftMark, QStringLiteral("\n"));
     return text;
 }
 

@@ -50,7 +50,22 @@ VELMO_LIB_EXPORT QString leftToRight(const QString& value);
 // interface language; the empty text stays empty.
 VELMO_LIB_EXPORT QString firstStrong(const QString& value);
 
-// The shown text without the isolates that leftToRight and firstStrong add.
+// A value of one piece that a wrapped line never breaks inside (a date and
+// time, a file name): its spaces are no-break spaces and a word joiner stands
+// at each other place where a line could break, so that the line breaks before
+// or after it. Only a value wider than the whole line is still cut. For values
+// without spaces where they are copied: the copy keeps no-break spaces.
+VELMO_LIB_EXPORT QString unbroken(const QString& value);
+
+// The text with each line led by a right-to-left mark, for a right-to-left
+// window: a line is laid out in the direction of its first letter, the letters
+// inside isolates counted, so a line that begins with a value written left to
+// right ("A-1: ...") would otherwise read from the left.
+VELMO_LIB_EXPORT QString rightToLeftLines(const QString& text);
+
+// The shown text without the isolates that leftToRight and firstStrong add,
+// the word joiners of unbroken and the marks that rightToLeftLines puts before
+// the lines.
 VELMO_LIB_EXPORT QString withoutIsolates(QString text);
 
 } // namespace DisplayText

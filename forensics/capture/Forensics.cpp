@@ -3,6 +3,7 @@
 #include "forensics/capture/EngineTaskProbe.h"
 
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTexts.h"
 #include "core/util/Util.h"
 #include "forensics/capture/AutoscrollGuard.h"
 #include "forensics/capture/DomainSettings.h"
@@ -293,27 +294,19 @@ QString Forensics::endStatusAsString() const
 {
     switch (m_endStatus) {
     case CompletedScroll:
-        return QStringLiteral(
-            "Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the "
-            "page.");
+        return QLatin1String(CustodyText::CompletedScroll);
     case JavaScriptUnresponsive:
-        return QStringLiteral(
-            "JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.");
+        return QLatin1String(CustodyText::ScriptUnresponsive);
     case RendererCrash:
-        return QStringLiteral("Renderer Crash: The rendering engine encountered an unexpected error and crashed.");
+        return QLatin1String(CustodyText::RendererCrash);
     case UserCancellation:
-        return QStringLiteral("User Cancellation: The user manually stopped the evidence collection process.");
+        return QLatin1String(CustodyText::UserCancellation);
     case LackOfSpace:
-        return QStringLiteral(
-            "Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk "
-            "space available");
+        return QLatin1String(CustodyText::LackOfSpace);
     case CaptureStopped:
-        return QStringLiteral(
-                   "Capture stopped: the original page or selected content changed or could not be verified. Only "
-                   "previously captured data was preserved.") +
-               QStringLiteral(" [%1]").arg(stopReason);
+        return QString::fromLatin1(CustodyText::CaptureStopped).arg(stopReason);
     }
-    return QStringLiteral("UNKNOWN");
+    return QLatin1String(StoredWord::Unknown);
 }
 
 // --- Scripts of a capture -------------------------------------------------

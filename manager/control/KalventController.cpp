@@ -171,6 +171,9 @@ void KalventController::setUpModels()
 
 void KalventController::closeSplash(const QElapsedTimer& since)
 {
+    // The minimum is the splash window's: without one there is nothing to hold.
+    if (!m_splash)
+        return;
     bool set = false;
     const int configured = ServiceSettings::value(ServiceSettings::SplashMinimumMs).toInt(&set);
     const qint64 remaining = (set && configured >= 0 ? configured : SplashMinimumMs) - since.elapsed();

@@ -13,15 +13,18 @@ namespace UntrustedStampText {
 
 QString stamped(const QString& fileName)
 {
-    const QString replyEnd = FileInfo::SummarySuffix + QStringLiteral(".tsr");
+    // A summary's stamp (its reply or its request) is named as given; the
+    // summary itself by its reply.
     QString id = fileName;
-    if (id.endsWith(replyEnd))
-        id.chop(replyEnd.size());
-    else if (id.endsWith(FileInfo::SummarySuffix))
-        id.chop(FileInfo::SummarySuffix.size());
+    QString shown = fileName;
+    if (id.endsWith(QLatin1String(".tsr")) || id.endsWith(QLatin1String(".tsq")))
+        id.chop(4);
     else
+        shown += QStringLiteral(".tsr");
+    if (!id.endsWith(FileInfo::SummarySuffix))
         return DisplayText::firstStrong(fileName);
-    const QString reply = DisplayText::firstStrong(id + replyEnd);
+    id.chop(FileInfo::SummarySuffix.size());
+    const QString reply = DisplayText::firstStrong(shown);
     if (TimeStamp::IsIdentifier(Case::Prefix, id))
         return QCoreApplication::translate("UntrustedStampText", "the case summary (%1)").arg(reply);
     if (TimeStamp::IsIdentifier(Acquisition::Prefix, id))

@@ -7,10 +7,10 @@
 // authority that this machine does not trust, who signed it and what to do.
 namespace UntrustedStampText {
 
-// What a stamp stamps in the case, from the file name of its reply or of the
-// summary it stamps ("<id>-summary.json" and ".tsr"): the case summary, an
-// acquisition's archive or an evidence's package, with the reply's file name;
-// any other name as it is.
+// What a stamp stamps in the case, from the file name of its reply, of its
+// request or of the summary it stamps ("<id>-summary.json" and ".tsr" or
+// ".tsq"): the case summary, an acquisition's archive or an evidence's package,
+// with the stamp's file name (the reply's for a summary); any other name as it is.
 QString stamped(const QString& fileName);
 // The signer by its certificate's subject and SHA-256 fingerprint, which tells
 // apart two authorities of one name.

@@ -11,6 +11,7 @@
 #include "core/records/Event.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -429,22 +430,27 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     callView("closeSpinner");
 
     if (!warnings.isEmpty()) {
-        // Identifiers, paths and file names keep their order in a right-to-left window.
-        QString message = tr("Acquisition: %1\n\nSaved archive:\n%2")
-                              .arg(DisplayText::leftToRight(acquisition->uid()),
-                                   DisplayText::leftToRight(QDir::toNativeSeparators(m_storage->AcquisitionArchive())));
+        // Identifiers, paths and file names keep their order in a right-to-left
+        // window; a wrapped line breaks before a file name, never inside it.
+        const QString archive = QDir::toNativeSeparators(m_storage->AcquisitionArchive());
+        const qsizetype nameStart = archive.lastIndexOf(QDir::separator()) + 1;
+        QString message =
+            tr("Acquisition: %1\n\nSaved archive:\n%2")
+                .arg(DisplayText::leftToRight(acquisition->uid()),
+                     DisplayText::leftToRight(archive.left(nameStart) + DisplayText::unbroken(archive.mid(nameStart))));
         if (!token.packagingWarning.isEmpty())
             message += tr("\n\nPackaging error report inside the archive:\n%1")
-                           .arg(DisplayText::leftToRight(ArchiveRecoveryReport::FileName));
+                           .arg(DisplayText::leftToRight(DisplayText::unbroken(ArchiveRecoveryReport::FileName)));
         if (errorLogHasContent)
-            message +=
-                tr("\n\nAcquisition error log:\n%1").arg(DisplayText::leftToRight(QFileInfo(errorsFile).fileName()));
+            message += tr("\n\nAcquisition error log:\n%1")
+                           .arg(DisplayText::leftToRight(DisplayText::unbroken(QFileInfo(errorsFile).fileName())));
         // The errors file and the tools write English: each line stands in its
-        // own direction inside the window's language.
+        // own direction inside the window's language, a stored text of the
+        // program's own in that language.
         QStringList lines = warnings.split(QLatin1Char('\n'));
         for (QString& line : lines)
             if (!line.isEmpty())
-                line = DisplayText::firstStrong(line);
+                line = DisplayText::firstStrong(RecordTexts::shown(line));
         message += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
         callView("showAcquisitionWarnings", tr("ACQUISITION COMPLETED WITH WARNINGS"), message);
     }

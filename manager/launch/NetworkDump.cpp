@@ -2,6 +2,7 @@
 
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/records/Acquisition.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "manager/launch/TsharkErrorOutput.h"
@@ -47,7 +48,7 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         collectErrorOutput(true);
         if (error != QProcess::FailedToStart)
             return;
-        fail(QStringLiteral("The tshark program could not be started: %1").arg(m_process.errorString()));
+        fail(QString::fromLatin1(CaptureFailureText::NotStarted).arg(m_process.errorString()));
         settle(Start::Failed);
     });
     connect(&m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus exitStatus) {
@@ -84,7 +85,7 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
     if (!QFileInfo(program).isAbsolute()) {
         // Never looked up through the current folder or the search path.
         qCritical().noquote() << "Network capture program is not an absolute path:" << program;
-        fail(QStringLiteral("The tshark program must be set by its absolute path: %1").arg(program));
+        fail(QString::fromLatin1(CaptureFailureText::NotAbsolute).arg(program));
         m_start = Start::Failed;
         return;
     }
@@ -110,8 +111,7 @@ void NetworkDump::collectErrorOutput(bool failure)
         return;
     qInfo().noquote() << "tshark captures," << m_sinceStart.elapsed() << "ms after it was started";
     if (m_start == Start::Late)
-        addStartNote(QStringLiteral("PCAP Warning: tshark reported at %1 that it captures; the network traffic dump "
-                                    "holds no traffic from before that time.")
+        addStartNote(QString::fromLatin1(CustodyText::CaptureLate)
                          .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
     settle(Start::Capturing);
     emit tsharkStarted();
@@ -133,9 +133,7 @@ void NetworkDump::captureStartTimedOut()
         return;
     qWarning().noquote() << "tshark did not report within" << CaptureStartTimeoutMs
                          << "ms that it captures; the browser session starts without waiting longer";
-    addStartNote(QStringLiteral("PCAP Warning: tshark did not report within %1 ms that it captures; the browser "
-                                "session started at %2 without waiting longer, so the network traffic dump may lack "
-                                "the first requests of the session.")
+    addStartNote(QString::fromLatin1(CustodyText::CaptureNotConfirmed)
                      .arg(CaptureStartTimeoutMs)
                      .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
     settle(Start::Late);
@@ -148,28 +146,31 @@ QString NetworkDump::Failure::note() const
 
 QString NetworkDump::endText(int exitCode, QProcess::ExitStatus exitStatus) const
 {
-    QString text;
+    // tshark's own words, when it wrote any, follow the program's sentence.
+    const QString said = TsharkErrorOutput::lastError(m_errorText);
+    namespace Text = CaptureFailureText;
     if (exitStatus == QProcess::CrashExit) {
         // The process's exit code is then the signal's number.
-        const char* name = sigabbrev_np(exitCode);
-        text = name ? QStringLiteral("tshark was ended by signal %1 (SIG%2)").arg(exitCode).arg(QLatin1String(name))
-                    : QStringLiteral("tshark was ended by signal %1").arg(exitCode);
-    } else {
-        text = QStringLiteral("tshark ended with exit code %1").arg(exitCode);
+        const QString number = QString::number(exitCode);
+        if (const char* abbreviation = sigabbrev_np(exitCode)) {
+            const QString name = QStringLiteral("SIG") + QLatin1String(abbreviation);
+            return said.isEmpty() ? QString::fromLatin1(Text::SignalSilent).arg(number, name)
+                                  : QString::fromLatin1(Text::SignalSaid).arg(number, name, said);
+        }
+        return said.isEmpty() ? QString::fromLatin1(Text::UnnamedSignalSilent).arg(number)
+                              : QString::fromLatin1(Text::UnnamedSignalSaid).arg(number, said);
     }
-    if (TsharkErrorOutput::lastError(m_errorText).isEmpty())
-        text += QStringLiteral(" and wrote no error message");
-    return text;
+    const QString code = QString::number(exitCode);
+    return said.isEmpty() ? QString::fromLatin1(Text::ExitSilent).arg(code)
+                          : QString::fromLatin1(Text::ExitSaid).arg(code, said);
 }
 
-void NetworkDump::fail(const QString& cause)
+void NetworkDump::fail(const QString& reason)
 {
     if (m_failure.failed())
         return;
-    // The cause first, then the last error tshark named.
-    const QString said = TsharkErrorOutput::lastError(m_errorText);
     m_failure.time = QDateTime::currentDateTimeUtc();
-    m_failure.reason = said.isEmpty() ? cause : QStringLiteral("%1: %2").arg(cause, said);
+    m_failure.reason = reason;
     m_failure.captured = QFileInfo(m_captureFile).size() > 0;
     qCritical().noquote() << m_failure.note();
     if (!m_stopping)
@@ -221,7 +222,9 @@ void NetworkDump::stop()
     // A known reason comes first, with its time; only a capture that failed
     // without one keeps the words of old with what tshark wrote.
     const bool known = m_failure.failed() || !TsharkErrorOutput::lastError(m_errorText).isEmpty();
-    fail(QStringLiteral("the capture file is empty"));
+    const QString said = TsharkErrorOutput::lastError(m_errorText);
+    fail(said.isEmpty() ? QString::fromLatin1(CaptureFailureText::EmptyFile)
+                        : QString::fromLatin1(CaptureFailureText::EmptyFileSaid).arg(said));
     if (known)
         appendNote(m_failure.note() + QLatin1Char('\n'));
     else

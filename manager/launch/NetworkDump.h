@@ -101,9 +101,9 @@ private:
     void captureStartTimedOut();
     void addStartNote(const QString& note);
     void appendNote(const QString& note) const;
-    // Records the first failure: its cause and the last error tshark named.
-    void fail(const QString& cause);
-    // How tshark ended: its exit code or signal.
+    // Records the first failure and its reason (CaptureFailureText).
+    void fail(const QString& reason);
+    // How tshark ended (its exit code or signal) and the last error it named.
     QString endText(int exitCode, QProcess::ExitStatus exitStatus) const;
 
     Storage* m_storage = nullptr;

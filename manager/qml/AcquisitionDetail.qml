@@ -43,11 +43,13 @@ Item {
     function captureText(acquisition) {
         if (!acquisition.doNetworkTraffic || acquisition.captureFailureTime === "")
             return flag(acquisition.doNetworkTraffic)
-        // The time and tshark's own words keep their order in a right-to-left sentence.
+        // The time keeps its order in a right-to-left sentence; the reason is
+        // the program's sentence in the window's language, with tshark's own
+        // words as they came.
         return (acquisition.captureEndedEarly ? qsTr("True; the capture ended early, at %1: %2")
                                               : qsTr("True; the capture failed at %1 and holds nothing: %2"))
                .arg(DisplayValues.leftToRight(acquisition.captureFailureTime))
-               .arg(DisplayValues.firstStrong(acquisition.captureFailureReason))
+               .arg(DisplayValues.firstStrong(DisplayValues.recordText(acquisition.captureFailureReason)))
     }
     function trafficStoreText(acquisition) {
         if (acquisition.trafficStoreStopTime === "")

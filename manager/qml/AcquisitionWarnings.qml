@@ -66,10 +66,11 @@ Popup {
                 border.color: "#42699A"
             }
 
+            // Sized by the scroll view it sits in (a width of its own would
+            // feed its height back into it).
             Controls.TextArea {
                 id: warningsArea
                 objectName: "warningsText"
-                width: scroll.availableWidth
                 text: popup.warningText
                 textFormat: TextEdit.PlainText
                 readOnly: true

@@ -10,7 +10,7 @@ import "." as KalventUi
 Item {
     id: panel
 
-    property alias bchainVisible: previewSelection.visible
+    property alias bchainVisible: sharedPreviewSelection.visible
 
     readonly property var ctl: typeof controller !== "undefined" ? controller : null
     readonly property var selected: ctl ? ctl.selectedCase : null
@@ -28,8 +28,10 @@ Item {
         flick.resetScrollPosition()
     }
 
+    // Named apart from the rows' own "previewSelection" property, which a
+    // binding inside a row would otherwise read as itself.
     BlockchainPreviewSelection {
-        id: previewSelection
+        id: sharedPreviewSelection
         objectName: "caseBlockchainPreviewSelection"
     }
     Timer {
@@ -40,7 +42,7 @@ Item {
     Connections {
         target: panel.ctl
         function onSelectedCaseChanged() {
-            previewSelection.visible = false
+            sharedPreviewSelection.visible = false
             scrollReset.restart()
         }
     }
@@ -163,7 +165,7 @@ Item {
                     BlockChainItem {
                         objectName: "caseBlockchain"
                         Layout.fillWidth: true
-                        previewSelection: previewSelection
+                        previewSelection: sharedPreviewSelection
                         model: panel.hasPackage && panel.selected.archive.blockChain
                                ? panel.selected.archive.blockChain.transactions : null
                     }
@@ -263,7 +265,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 0
                                 blockchain: modelData && modelData.blockchain ? modelData.blockchain : null
-                                previewSelection: previewSelection
+                                previewSelection: sharedPreviewSelection
                                 onCopyRequested: function (text) {
                                     if (panel.ctl)
                                         panel.ctl.copyToClipboard(text)

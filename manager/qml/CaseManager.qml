@@ -308,15 +308,22 @@ Item {
         property alias titleItem: titleText
         default property alias buttons: buttonRow.data
         readonly property int rowHeight: 40
+        // The title's whole width from its metrics: the title's own implicit
+        // width is laid out anew when the room that this decides changes.
         readonly property bool stacked: width > 0 && buttonRow.width > 0
-                                        && titleText.anchors.leftMargin + titleText.implicitWidth + 5 + buttonRow.width
-                                           + buttonRow.anchors.rightMargin > width
+                                        && titleText.anchors.leftMargin + Math.ceil(titleMetrics.advanceWidth) + 5
+                                           + buttonRow.width + buttonRow.anchors.rightMargin > width
         // Where the content below the bar may begin, in the bar's parent.
         readonly property real contentTop: y + height
         implicitHeight: stacked ? 2 * rowHeight : rowHeight
         height: implicitHeight
         radius: 5
         color: Style.tableHeaderBackground
+        TextMetrics {
+            id: titleMetrics
+            font: titleText.font
+            text: titleText.text
+        }
         KalventText {
             id: titleText
             anchors.left: parent.left

@@ -3,6 +3,7 @@ import QtQuick.Controls as Controls
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Controls.impl
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 
 // Verifies a sealed case or one acquisition through the controller's verifier
@@ -66,11 +67,13 @@ Controls.Popup {
         return "#A5B7CD"
     }
 
+    // Each line in the window's direction, the identifier in its own: in a
+    // mirrored window the first line reads "id: state" from the right too.
     function resultText(id, state, files, details) {
-        let text = id + ": " + stateText(state) + "\n" + qsTr("Files checked: %1").arg(files)
+        let text = DisplayValues.leftToRight(id) + ": " + stateText(state) + "\n" + qsTr("Files checked: %1").arg(files)
         if (details && details.length > 0)
             text += "\n" + details
-        return text
+        return content.mirrored ? DisplayValues.rightToLeftLines(text) : text
     }
 
     function show(whole, target, closedCase) {
@@ -96,6 +99,14 @@ Controls.Popup {
             startError = qsTr("Verification could not start. Close any active acquisition or review and try again.")
         else if (!wholeCase)
             fileLog.text = verifier.logText()
+    }
+
+    // The copy keeps no mark of the shown text.
+    function copyShown(event, text) {
+        if (!event.matches(StandardKey.Copy))
+            return
+        DisplayValues.copyShown(text.selectedText)
+        event.accepted = true
     }
 
     function showResultDetails(id, state, files, details) {
@@ -142,6 +153,9 @@ Controls.Popup {
     }
 
     ColumnLayout {
+        id: content
+        objectName: "integrityContent"
+        readonly property bool mirrored: LayoutMirroring.enabled
         anchors.fill: parent
         spacing: 12
 
@@ -441,6 +455,8 @@ Controls.Popup {
 
             Column {
                 id: resultsContent
+                // Beside the scroll bar, which a mirrored window puts on the left.
+                x: content.mirrored ? 12 : 0
                 width: Math.max(0, resultsScroll.width - 12)
                 spacing: 12
 
@@ -462,6 +478,7 @@ Controls.Popup {
                         color: modelData.state === "altered" ? "#FF7777" : "#EAF2FF"
                         text: dialog.resultText(modelData.id, modelData.state, modelData.checkedFiles,
                                                 modelData.details)
+                        Keys.onPressed: event => dialog.copyShown(event, resultEntry)
                         ReadOnlyCopyMenu {
                             target: resultEntry
                         }
@@ -541,15 +558,21 @@ Controls.Popup {
                     height: detailsScroll.availableHeight
                 }
 
+                // Sized by the scroll view it sits in (a width of its own would
+                // feed its height back into it); the scroll bar keeps its own
+                // room at the right.
                 KalventUi.TextArea {
+                    id: resultDetailsText
                     objectName: "integrityResultDetailsText"
-                    width: Math.max(0, detailsScroll.availableWidth - 12)
+                    rightInset: 12
+                    rightPadding: 24
                     text: resultDetails.recordText
                     textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
                     persistentSelection: true
                     wrapMode: TextEdit.Wrap
+                    Keys.onPressed: event => dialog.copyShown(event, resultDetailsText)
                 }
             }
             KalventButton {

@@ -98,12 +98,17 @@ void logMultimediaPlugin()
     qDebug() << "recorder QT_MEDIA_BACKEND env" << qEnvironmentVariable(RecorderIpc::MediaBackendEnvironment);
     qDebug() << "recorder Qt library paths" << QCoreApplication::libraryPaths();
     qDebug() << "recorder ffmpeg multimedia plugin" << ffmpegPlugin << "exists" << QFileInfo::exists(ffmpegPlugin);
+    // Without a plugin of its own the recorder takes Qt's, from Qt's plugin path.
+    if (!QFileInfo::exists(ffmpegPlugin)) {
+        qInfo() << "recorder has no ffmpeg multimedia plugin of its own; Qt's plugin path provides it";
+        return;
+    }
     QPluginLoader loader(ffmpegPlugin);
     if (loader.load()) {
         qDebug() << "recorder direct ffmpeg multimedia plugin load ok";
         loader.unload();
     } else {
-        qWarning() << "recorder failed to load ffmpeg multimedia plugin directly" << loader.errorString();
+        qWarning() << "recorder failed to load its ffmpeg multimedia plugin" << ffmpegPlugin << loader.errorString();
     }
 }
 

@@ -59,8 +59,8 @@ QtWindowCaptureBackend::QtWindowCaptureBackend(const QString& windowId, QObject*
     m_windowId = windowIdArgument(windowId);
     if (m_windowId == 0)
         return;
-    qWarning().noquote() << "Qt WindowCapture is not available with Qt" << QString::fromLatin1(qVersion())
-                         << "(it needs Qt 6.6 or later).";
+    qInfo().noquote() << "Qt WindowCapture is not available with Qt" << QString::fromLatin1(qVersion())
+                      << "(it needs Qt 6.6 or later).";
 }
 
 QtWindowCaptureBackend::~QtWindowCaptureBackend() = default;

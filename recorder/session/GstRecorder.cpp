@@ -92,7 +92,7 @@ GstRecorder::GstRecorder(const QString& captureCommand, const QString& outputPat
         if (useQtCapture) {
             qtCapture = std::make_unique<QtWindowCaptureBackend>(windowId);
             if (!qtCapture->isConfigured()) {
-                qWarning() << "Qt WindowCapture setup failed; recorder will use X11 capture.";
+                qInfo() << "Qt WindowCapture setup failed; recorder will use X11 capture.";
                 qtCapture.reset();
                 useQtCapture = false;
             }

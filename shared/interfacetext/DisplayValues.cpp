@@ -2,6 +2,7 @@
 
 #include "shared/interfacetext/PointerOverItem.h"
 
+#include "core/records/RecordTextTable.h"
 #include "core/util/DisplayText.h"
 #include "core/util/Util.h"
 
@@ -37,6 +38,21 @@ QString DisplayValues::leftToRight(const QString& value)
 QString DisplayValues::firstStrong(const QString& value)
 {
     return DisplayText::firstStrong(value);
+}
+
+QString DisplayValues::rightToLeftLines(const QString& text)
+{
+    return DisplayText::rightToLeftLines(text);
+}
+
+QString DisplayValues::recordText(const QString& stored)
+{
+    return RecordTexts::shown(stored);
+}
+
+QString DisplayValues::custodyEventType(const QString& stored)
+{
+    return RecordTexts::eventType(stored);
 }
 
 void DisplayValues::copyShown(const QString& text)

@@ -21,8 +21,14 @@ public:
     Q_INVOKABLE static QString binarySize(double bytes);
     // A stored evidence type in the interface language.
     Q_INVOKABLE static QString evidenceType(const QString& storedType);
+    // A text that the records store in English (a chain-of-custody event, a
+    // failure's reason, a record's word) and its event type, in the interface
+    // language (core/records/RecordTexts).
+    Q_INVOKABLE static QString recordText(const QString& stored);
+    Q_INVOKABLE static QString custodyEventType(const QString& stored);
     Q_INVOKABLE static QString leftToRight(const QString& value);
     Q_INVOKABLE static QString firstStrong(const QString& value);
+    Q_INVOKABLE static QString rightToLeftLines(const QString& text);
     // Puts a shown text on the clipboard without the isolates the views added.
     Q_INVOKABLE static void copyShown(const QString& text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/library/SessionVariables.h"
+#include "core/records/RecordTexts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -82,13 +83,8 @@ inline QString captureFailureNote(const CaptureFailure& failure)
     const bool ended = failure.reason.endsWith(QLatin1Char('.')) || failure.reason.endsWith(QLatin1Char('!')) ||
                        failure.reason.endsWith(QLatin1Char('?'));
     const QString reason = ended ? failure.reason : failure.reason + QLatin1Char('.');
-    return failure.captured
-               ? QStringLiteral("PCAP Error: the system network traffic capture ended early, at %1: %2 The network "
-                                "traffic dump holds only the traffic until then.")
-                     .arg(when, reason)
-               : QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at %1: "
-                                "%2")
-                     .arg(when, reason);
+    return QString::fromLatin1(failure.captured ? CustodyText::CaptureEndedEarly : CustodyText::CaptureFailed)
+        .arg(when, reason);
 }
 
 // "CAPTURE-FAILED {"captured":…,"reason":"…","time":"…"}\n"; the reason is cut

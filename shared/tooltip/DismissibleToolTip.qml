@@ -118,35 +118,47 @@ T.ToolTip {
     leftPadding: 10
     rightPadding: 10
 
-    // The width limit sits on the pop-up, which sizes its text to it; the text
-    // then wraps inside.
-    implicitWidth: Math.min((contentCreated ? contentItem.naturalWidth : 0) + leftPadding + rightPadding,
-                            maxTextWidth + leftPadding + rightPadding, availableWindowWidth)
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    // The tip's size and place come from copies of its text that none of the
+    // tip's own geometry reaches, and from the anchor and the window: the
+    // pop-up's positioner may push the tip inside the window, flip it or resize
+    // it, and nothing of that feeds back into what it is asked for, so that no
+    // showing can ask for another layout (a polish loop). A size that is not a
+    // number (no text to measure) counts as none: a place that is not a number
+    // never settles. The width is limited to maxTextWidth and to the window,
+    // and the text wraps inside it.
+    readonly property real textWidth: contentCreated && isFinite(contentItem.naturalWidth) ? contentItem.naturalWidth : 0
+    readonly property real textHeight: contentCreated && isFinite(contentItem.wrappedHeight) ? contentItem.wrappedHeight
+                                                                                            : 0
+    readonly property real tipWidth: Math.min(textWidth + leftPadding + rightPadding,
+                                              maxTextWidth + leftPadding + rightPadding, availableWindowWidth)
+    readonly property real tipHeight: textHeight + topPadding + bottomPadding
+    implicitWidth: tipWidth
+    implicitHeight: tipHeight
 
-    x: anchorItem ? Math.round((anchorItem.width - width) / 2) : 0
-    y: anchorItem ? (below ? anchorItem.height + 6 : -height - 6) : 0
+    x: anchorItem && isFinite(anchorItem.width) ? Math.round((anchorItem.width - tipWidth) / 2) : 0
+    y: anchorItem && isFinite(anchorItem.height) ? (below ? anchorItem.height + 6 : -tipHeight - 6) : 0
 
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
 
     // Set on the first showing (reading contentItem earlier would create an
-    // empty one). The text and plate belong to the tip's observer item, which
-    // lives as long as the tip (made without an owner, the engine's garbage
-    // collector would destroy them, and the tip would open empty from then
-    // on); the pop-up takes them into its own item only when they stand in
-    // none.
+    // empty one), once the text is in place: the sizes read it.
     property bool contentCreated: false
-    function ownedItem(component) {
-        const made = component.createObject(interactionObserver)
-        made.parent = null
-        return made
-    }
     onAboutToShow: {
         if (contentCreated)
             return
+        contentItem = ownedObject(textComponent)
+        background = ownedObject(plateComponent)
         contentCreated = true
-        contentItem = ownedItem(textComponent)
-        background = ownedItem(plateComponent)
+    }
+
+    // The observer owns the text and the frame: made without an owner, they
+    // would belong to the script engine, whose garbage collector deletes them
+    // while the tip still shows them. The pop-up places them itself once they
+    // have no parent item.
+    function ownedObject(component) {
+        const made = component.createObject(interactionObserver)
+        made.parent = null
+        return made
     }
 
     readonly property Component textComponent: Component {
@@ -160,10 +172,12 @@ T.ToolTip {
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // The unwrapped width, from a copy that the tip's width does not
-            // reach: a wrapped text's own implicit width moves by a pixel when
-            // its width is set, which would feed back into the tip's width.
+            // The unwrapped width and the wrapped height, from copies that the
+            // tip's geometry does not reach: a wrapped text's own implicit width
+            // moves by a pixel when its width is set, and its height follows the
+            // width the positioner gives it.
             readonly property real naturalWidth: natural.implicitWidth
+            readonly property real wrappedHeight: wrapped.implicitHeight
 
             Text {
                 id: natural
@@ -171,6 +185,15 @@ T.ToolTip {
                 text: label.text
                 textFormat: label.textFormat
                 font: label.font
+            }
+            Text {
+                id: wrapped
+                visible: false
+                width: Math.max(0, toolTip.tipWidth - toolTip.leftPadding - toolTip.rightPadding)
+                text: label.text
+                textFormat: label.textFormat
+                font: label.font
+                wrapMode: label.wrapMode
             }
         }
     }

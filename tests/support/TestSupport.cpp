@@ -2,6 +2,7 @@
 
 #include "core/process/ChildProcessStart.h"
 #include "core/records/SessionEnvironment.h"
+#include "tests/support/LoopWarnings.h"
 
 #include <QDate>
 #include <QDir>
@@ -46,6 +47,31 @@ QStringList filesBelow(const QString& folder, const QString& pattern)
     while (walk.hasNext())
         paths.append(walk.next());
     return paths;
+}
+
+QStringList loopWarningsInLogs(const QString& folder)
+{
+    QStringList found;
+    for (const QString& path : filesBelow(folder, QStringLiteral("*-log.txt"))) {
+        for (const QByteArray& line : readBytes(path).split('\n')) {
+            if (line.contains(LoopWarnings::BindingLoop) || line.contains(LoopWarnings::PolishLoop))
+                found.append(QFileInfo(path).fileName() + QStringLiteral(": ") + QString::fromUtf8(line));
+        }
+    }
+    return found;
+}
+
+void failOnLoopWarnings(const QString& folder)
+{
+    const QStringList found = loopWarningsInLogs(folder);
+    if (found.isEmpty())
+        return;
+    constexpr int Shown = 10;
+    for (const QString& line : found.mid(0, Shown))
+        qWarning().noquote() << line;
+    QTest::qFail(
+        qPrintable(QStringLiteral("%1 lines of the programs' logs tell of a binding or polish loop").arg(found.size())),
+        __FILE__, __LINE__);
 }
 
 QByteArray readBytes(const QString& path)

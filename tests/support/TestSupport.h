@@ -21,6 +21,14 @@ QString fixture(const QString& name);
 // The files below the folder (at any depth) whose name matches the wildcard pattern.
 QStringList filesBelow(const QString& folder, const QString& pattern);
 
+// The lines of the programs' logs below the folder (their "*-log.txt" files)
+// that tell of a binding or polish loop (tests/support/LoopWarnings.h).
+QStringList loopWarningsInLogs(const QString& folder);
+// For the harness of a program test, before the program's home folder goes:
+// when a log below the folder tells of a loop, fails the running test and
+// writes those lines to the test's output (which fails its CTest entry too).
+void failOnLoopWarnings(const QString& folder);
+
 // The whole content of a file; empty when it cannot be read.
 QByteArray readBytes(const QString& path);
 // Writes the file whole (replacing it); false when any byte did not go out.

@@ -5,7 +5,8 @@
 // messages in English, names and technical words aside; each language names an
 // acquisition, a case, evidence and the chain of custody with one word each
 // (translations/glossary.txt); in a right-to-left language every label begins
-// with a right-to-left letter. The English catalogue holds the messages with
+// with a right-to-left letter and no mnemonic marks a letter of a joined
+// script. The English catalogue holds the messages with
 // plural forms only (lupdate -pluralonly): every other text shows its source.
 
 #include <QDir>
@@ -486,6 +487,40 @@ private slots:
         QVERIFY2(leftToRight.isEmpty(), qPrintable(QStringLiteral("%1 labels begin with a left-to-right letter:%2")
                                                        .arg(leftToRight.size())
                                                        .arg(listed(leftToRight, leftToRight.size()))));
+    }
+
+    void mnemonicsOffJoinedLetters_data() { rightToLeftLabelsReadRightToLeft_data(); }
+
+    // In a right-to-left language no mnemonic ("&" before a letter) marks a
+    // letter of a joined script: Qt draws the marked letter apart, cut from the
+    // letters it joins, and underlines it through the dots below the line. A
+    // doubled "&&" is an ampersand; an entity ("&amp;") marks no joined letter.
+    void mnemonicsOffJoinedLetters()
+    {
+        QFETCH(QString, file);
+        const Catalogue read = readAll(file);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QStringList marked;
+        for (const Message& message : read.messages) {
+            for (const QString& translation : message.translations) {
+                for (qsizetype i = 0; i + 1 < translation.size(); ++i) {
+                    if (translation.at(i) != QLatin1Char('&'))
+                        continue;
+                    if (translation.at(i + 1) == QLatin1Char('&')) {
+                        ++i;
+                        continue;
+                    }
+                    const QChar letter = translation.at(i + 1);
+                    if (letter.isLetter() && letter.joiningType() != QChar::Joining_None) {
+                        marked.append(message.name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
+                        break;
+                    }
+                }
+            }
+        }
+        QVERIFY2(marked.isEmpty(), qPrintable(QStringLiteral("%1 translations mark a joined letter:%2")
+                                                  .arg(marked.size())
+                                                  .arg(listed(marked, marked.size()))));
     }
 
     void termsTranslatedAlike_data() { languagesTranslated_data(); }

@@ -12,6 +12,7 @@
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
 
@@ -75,7 +76,7 @@ bool EvidenceFinalizationWorker::seal()
                                                 "Integrity list failed. Existing evidence artifacts were preserved."));
     qDebug() << "CreateHashList Time " << watch.restart() << "milliseconds";
     const QString hashList = m_job.evidenceFolder + QLatin1Char('/') + m_job.evidenceId + Storage::hashListSuffix;
-    if (!record(hashList, Enums::EvidenceType::Hash, QStringLiteral("Evidence hash list saved"),
+    if (!record(hashList, Enums::EvidenceType::Hash, QLatin1String(CustodyText::HashListSaved),
                 m_job.sessionEvidenceType, QStringLiteral("evidence hash list")))
         return false;
 
@@ -103,7 +104,7 @@ bool EvidenceFinalizationWorker::seal()
 
     busy(QCoreApplication::translate("AcquisitionEvidence", "Creating\nReport..."));
     m_archive = std::make_unique<FileInfo>();
-    if (!record(m_job.archivePath, Enums::EvidenceType::Archive, QStringLiteral("Evidence archive saved"),
+    if (!record(m_job.archivePath, Enums::EvidenceType::Archive, QLatin1String(CustodyText::ArchiveSaved),
                 m_job.sessionEvidenceType, QStringLiteral("evidence archive"), m_archive.get()))
         return false;
 
@@ -117,11 +118,10 @@ bool EvidenceFinalizationWorker::seal()
     const bool localJson = isNonEmptyArtifact(m_job.localReportJson, QStringLiteral("local evidence JSON report"));
     if (!local || !localPdf || !localJson)
         return failEvent(QStringLiteral("local evidence report files"));
-    if (!record(m_job.localReportPdf, Enums::EvidenceType::Summary, QStringLiteral("Local evidence report saved (PDF)"),
+    if (!record(m_job.localReportPdf, Enums::EvidenceType::Summary, QLatin1String(CustodyText::LocalReportPdf),
                 m_job.sessionEvidenceType, QStringLiteral("local PDF report")) ||
-        !record(m_job.localReportJson, Enums::EvidenceType::Summary,
-                QStringLiteral("Local evidence report saved (JSON)"), m_job.sessionEvidenceType,
-                QStringLiteral("local JSON report")))
+        !record(m_job.localReportJson, Enums::EvidenceType::Summary, QLatin1String(CustodyText::LocalReportJson),
+                m_job.sessionEvidenceType, QStringLiteral("local JSON report")))
         return false;
 
     // The service's report is kept only when the service made one; the report
@@ -135,23 +135,21 @@ bool EvidenceFinalizationWorker::seal()
         return failEvent(QStringLiteral("evidence report files"));
     m_remoteReportKept = remoteFailure.isEmpty() && sealNonEmpty(m_job.reportPdf);
     if (m_remoteReportKept) {
-        if (!record(m_job.reportPdf, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (PDF)"),
+        if (!record(m_job.reportPdf, Enums::EvidenceType::Summary, QLatin1String(CustodyText::ReportPdf),
                     m_job.sessionEvidenceType, QStringLiteral("PDF report")))
             return false;
     } else {
-        const QString reason = remoteFailure.isEmpty() ? QStringLiteral("no report file") : remoteFailure;
+        const QString reason = remoteFailure.isEmpty() ? QLatin1String(CustodyText::NoReportFile) : remoteFailure;
         qWarning().noquote() << "Evidence report of the report service is missing; the evidence is sealed without it:"
                              << m_job.evidenceId << reason;
-        if (!recordEvent(
-                new Event(Enums::EventType::Exception,
-                          QStringLiteral("Evidence report missing (PDF): the report service could not make it: %1")
-                              .arg(reason),
-                          m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
-                          m_job.titleRight, m_job.sessionEvidenceType),
-                QStringLiteral("missing PDF report")))
+        if (!recordEvent(new Event(Enums::EventType::Exception,
+                                   QString::fromLatin1(CustodyText::ReportMissing).arg(reason), m_job.url,
+                                   m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight,
+                                   m_job.sessionEvidenceType),
+                         QStringLiteral("missing PDF report")))
             return false;
     }
-    if (!record(m_job.reportJson, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (JSON)"),
+    if (!record(m_job.reportJson, Enums::EvidenceType::Summary, QLatin1String(CustodyText::ReportJson),
                 m_job.sessionEvidenceType, QStringLiteral("JSON report")))
         return false;
 
@@ -161,7 +159,7 @@ bool EvidenceFinalizationWorker::seal()
     if (!isNonEmptyArtifact(summary, QStringLiteral("evidence archive summary")))
         return failEvent(QStringLiteral("evidence archive summary"));
     m_summaryPath = summary;
-    return record(summary, Enums::EvidenceType::Summary, QStringLiteral("Evidence archive summary saved (JSON)"),
+    return record(summary, Enums::EvidenceType::Summary, QLatin1String(CustodyText::ArchiveSummarySaved),
                   m_job.sessionEvidenceType, QStringLiteral("evidence archive summary"));
 }
 
@@ -207,7 +205,7 @@ bool EvidenceFinalizationWorker::package()
                        [this](const QString& reply) {
                            auto* file = new EvidenceFile(reply, m_job.acquisitionFolder, Enums::EvidenceType::Summary,
                                                          m_job.evidenceId);
-                           auto* event = new Event(Enums::EventType::System, QStringLiteral("Evidence timestamped"),
+                           auto* event = new Event(Enums::EventType::System, QLatin1String(CustodyText::Timestamped),
                                                    m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight,
                                                    m_job.title, m_job.titleRight, file, m_job.sessionEvidenceType);
                            EventModel* model = m_job.evidence->controller()->evidenceEventModel();
@@ -258,7 +256,7 @@ bool EvidenceFinalizationWorker::package()
                     QCoreApplication::translate("AcquisitionEvidence",
                                                 "Package validation failed. Original evidence was preserved."));
     }
-    if (!record(m_job.finalArchivePath, Enums::EvidenceType::Archive, QStringLiteral("Evidence package saved"),
+    if (!record(m_job.finalArchivePath, Enums::EvidenceType::Archive, QLatin1String(CustodyText::PackageSaved),
                 m_job.sessionEvidenceType, QStringLiteral("evidence package"))) {
         logEvidenceTiming(packageRecord);
         return false;

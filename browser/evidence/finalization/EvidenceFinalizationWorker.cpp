@@ -15,6 +15,7 @@
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/Storage.h"
 #include "core/util/Util.h"
 #include "forensics/capture/Forensics.h"
@@ -191,7 +192,7 @@ bool EvidenceFinalizationWorker::collect()
             };
             if (!saveDomainArtifact(QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
                                     fetch) ||
-                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, QStringLiteral("WhoIs saved"),
+                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, QLatin1String(CustodyText::WhoisSaved),
                         Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS")))
                 return false;
             mark("WhoIs Time ");
@@ -200,13 +201,13 @@ bool EvidenceFinalizationWorker::collect()
         qDebug() << "takin robots";
         if (!saveDomainArtifact(QStringLiteral("robots"), originIdentity, QStringLiteral("Robots.txt"),
                                 m_job.robotsPath, [origin] { return fetchOriginFile(origin, "/robots.txt"); }) ||
-            !record(m_job.robotsPath, Enums::EvidenceType::Robots, QStringLiteral("Robots saved"),
+            !record(m_job.robotsPath, Enums::EvidenceType::Robots, QLatin1String(CustodyText::RobotsSaved),
                     Enums::EvidenceType::Robots, QStringLiteral("robots")))
             return false;
         busy(QCoreApplication::translate("AcquisitionEvidence", "Sitemap..."));
         if (!saveDomainArtifact(QStringLiteral("sitemap"), originIdentity, QStringLiteral("SiteMap.txt"),
                                 m_job.sitemapPath, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }) ||
-            !record(m_job.sitemapPath, Enums::EvidenceType::Sitemap, QStringLiteral("SiteMap saved"),
+            !record(m_job.sitemapPath, Enums::EvidenceType::Sitemap, QLatin1String(CustodyText::SitemapSaved),
                     Enums::EvidenceType::Sitemap, QStringLiteral("sitemap")))
             return false;
         mark("Robots/Sitemap Time ");
@@ -267,7 +268,7 @@ bool EvidenceFinalizationWorker::saveImageResources()
         if (!DownloadedFileNaming::enrichSummary(summary, source, stamp, &error))
             qWarning() << "Image resource naming metadata was not saved; preserving the payload and existing summary:"
                        << summary << error;
-        auto* event = new Event(Enums::EventType::System, QStringLiteral("Image Resource Saved"), m_job.url,
+        auto* event = new Event(Enums::EventType::System, QLatin1String(CustodyText::ImageResourceSaved), m_job.url,
                                 m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight,
                                 file, Enums::EvidenceType::FileDownloadAsPartOfEvidence);
         if (!recordEvent(event, QStringLiteral("image resource")))
@@ -334,7 +335,7 @@ bool EvidenceFinalizationWorker::archiveSocialMetadata()
             qInfo().noquote() << line;
     }
     for (const QString& path : std::as_const(written)) {
-        if (!record(path, Enums::EvidenceType::Summary, QStringLiteral("Social post metadata saved"),
+        if (!record(path, Enums::EvidenceType::Summary, QLatin1String(CustodyText::SocialMetadataSaved),
                     Enums::EvidenceType::Summary, QStringLiteral("social post metadata")))
             return false;
     }

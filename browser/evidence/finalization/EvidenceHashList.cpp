@@ -12,6 +12,7 @@
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
@@ -185,15 +186,16 @@ bool AcquisitionEvidence::splitPageshots(const QString& url, const QString& urlR
             delete file;
             return false;
         }
-        auto* event = new Event(Enums::EventType::System, QStringLiteral("%1 saved").arg(name), url, urlRight,
-                                userAgent, userAgentRight, title, titleRight, file, Enums::EvidenceType::Summary);
+        auto* event =
+            new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSaved).arg(name), url, urlRight,
+                      userAgent, userAgentRight, title, titleRight, file, Enums::EvidenceType::Summary);
         Event* shown = model->CreateNew(event);
         if (!shown || !addToChainOfCustody(shown, false))
             return false;
         auto* summaryFile = new EvidenceFile(summary, acquisitionFolder, Enums::EvidenceType::Summary, evidenceId);
         auto* summaryEvent =
-            new Event(Enums::EventType::System, QStringLiteral("%1 summary saved (JSON)").arg(name), url, urlRight,
-                      userAgent, userAgentRight, title, titleRight, summaryFile, sessionType);
+            new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSummarySaved).arg(name), url,
+                      urlRight, userAgent, userAgentRight, title, titleRight, summaryFile, sessionType);
         Event* summaryShown = model->CreateNew(summaryEvent);
         if (!summaryShown || !addToChainOfCustody(summaryShown, false))
             return false;

@@ -14,10 +14,14 @@ RowLayout {
     readonly property color valueColor: kalvent.isScreenshot ? "black" : "#F9C712"
     // The width of the row as its owner gives it (the capture area's).
     property real rowWidth: 0
-    // The four values share the row beside the version cell and the labels.
-    readonly property real valueWidth: Math.max(0, (rowWidth - 100 - identityLabel.implicitWidth
-                                                    - addressLabel.implicitWidth - durationLabel.implicitWidth
-                                                    - timeLabel.implicitWidth - 10) / 4)
+    // The four values share the row beside the version cell and the labels, in
+    // whole pixels as the row lays them out: the row is never wider than its
+    // owner's, so that the longer label of the capture mode does not widen the
+    // window's layout, and with it the page, as a capture begins.
+    readonly property real valueWidth: Math.max(0, Math.floor((rowWidth - 100 - Math.ceil(identityLabel.implicitWidth)
+                                                               - Math.ceil(addressLabel.implicitWidth)
+                                                               - Math.ceil(durationLabel.implicitWidth)
+                                                               - Math.ceil(timeLabel.implicitWidth) - 10) / 4))
 
     // Each label stands right against its value; the values share what is left.
     component Label: KalventText {

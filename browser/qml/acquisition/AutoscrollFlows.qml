@@ -481,7 +481,7 @@ QtObject {
         kalvent.isBusy = true
         if (attempt === window.elementAutoscrollAttempt)
             captureOptions.inAction = false
-        kalvent.busyText = "Taking\nFull Pageshot"
+        kalvent.busyText = qsTranslate("Kalvent", "Taking\nFull Pageshot")
         kalvent.forensics.setDivScrollInfo(leftView, rightView, grid, hostWindow, window.divX, window.divY,
                                            window.divW, window.divH)
         trace("capture-dispatch", attempt, {index: index})

@@ -33,7 +33,7 @@ TimelineReview {
     function booleanText(value) {
         if (value === undefined || value === null)
             return qsTr("<unavailable>")
-        return value ? "true" : "false"
+        return RecordWords.flag(value)
     }
 
     function objectOrEmpty(value) {
@@ -206,7 +206,8 @@ TimelineReview {
             "elide": Text.ElideRight
         }, {
             "label": qsTr("Change cause"),
-            "value": dash(selectedRecord.changeCause),
+            "value": textOf(selectedRecord.changeCause) === "" ? "\u2014"
+                                                                : RecordWords.changeCause(selectedRecord.changeCause),
             "elide": Text.ElideRight
         }, {
             "label": qsTr("Path"),
@@ -235,8 +236,8 @@ TimelineReview {
             required property string profileId
 
             height: 58
-            accessibleName: (domain === "" ? qsTr("No domain") : domain) + ", " + observedAtUtc + ", " + eventType
-                            + ", " + cookieName
+            accessibleName: (domain === "" ? qsTr("No domain") : domain) + ", " + observedAtUtc + ", "
+                            + RecordWords.cookieEvent(eventType) + ", " + cookieName
 
             ColumnLayout {
                 anchors.fill: parent
@@ -246,8 +247,11 @@ TimelineReview {
                     Layout.fillWidth: true
                     spacing: 8
 
+                    // From the start of the row in either direction, whatever the value's
+                    // own: the right in a mirrored window.
                     Text {
                         objectName: "rowEndpoint"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: (cookieRow.domain === "" ? qsTr("NO DOMAIN") : TextDirection.leftToRight(cookieRow.domain))
@@ -259,6 +263,7 @@ TimelineReview {
                         elide: Text.ElideRight
                     }
                     Text {
+                        objectName: "rowEvent"
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 0
                         text: RecordWords.cookieEvent(cookieRow.eventType)
@@ -275,6 +280,7 @@ TimelineReview {
 
                     Text {
                         objectName: "rowName"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: cookieRow.cookieName === "" ? qsTr("(unnamed cookie)") : cookieRow.cookieName

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt5Compat.GraphicalEffects
+import Quorvex.Display 1.0
 import "ReviewWindowLogic.js" as Logic
 
 // The review window of one unpacked acquisition, read-only: a frameless window
@@ -335,6 +336,9 @@ Window {
                         readonly property var tabWidths: Logic.reviewTabWidths(neededWidths, width, spacing)
                         // The row's width with every shown label whole.
                         readonly property int neededRowWidth: Logic.reviewTabRowWidth(neededWidths, spacing)
+                        // What the tabs need, not what they were given: the tabs'
+                        // widths follow the bar's, which the layout takes from this.
+                        implicitWidth: neededRowWidth + leftPadding + rightPadding
 
                         Layout.fillWidth: true
                         Layout.preferredHeight: 32
@@ -504,6 +508,11 @@ Window {
                                     anchors.fill: parent
                                     savesOwnUrl: false
                                     downloadSourcePath: logHtml
+                                    onLoadingChanged: loadingInfo => {
+                                                          if (loadingInfo.status === window.loadSucceeded
+                                                              && loadingInfo.url.toString() === url.toString())
+                                                              Logic.showCustodyPage(logView, DisplayValues)
+                                                      }
                                 }
                             }
                         }

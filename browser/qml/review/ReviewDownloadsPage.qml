@@ -80,6 +80,10 @@ Item {
         anchors.margins: 10
         orientation: Qt.Horizontal
         handle: ReviewSplitHandle {}
+        // The split view lays its items out from the left in any language: a
+        // mirrored window has the list on the right.
+        Component.onCompleted: if (LayoutMirroring.enabled)
+                                   moveItem(0, 1)
 
         ListView {
             id: downloadList
@@ -151,10 +155,16 @@ Item {
                 width: ListView.view.width
                 height: 20
 
+                // From the start of the row, the right in a mirrored window,
+                // whatever the name's own direction.
                 KalventText {
-                    x: downloadList.rowTextPadding
-                    width: Math.max(0, parent.width - 22)
+                    objectName: "downloadRowText"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: downloadList.rowTextPadding
+                    anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignLeft
                     font.pointSize: 9
                     clip: true
                     textFormat: Text.PlainText

@@ -247,10 +247,17 @@ Item {
         }
     }
 
+    // Without a sound output device (no sound server answered: the review
+    // says so in its log once) a player plays without sound, rather than have
+    // its sound sink fail to connect at every file.
+    MediaDevices {
+        id: mediaDevices
+    }
+
     MediaPlayer {
         id: player
         videoOutput: videoOutput
-        audioOutput: audioOutput
+        audioOutput: mediaDevices.audioOutputs.length > 0 ? audioOutput : null
         onErrorOccurred: (error, errorString) => videoPlayer.handlePlaybackError(errorString)
         onMediaStatusChanged: {
             videoPlayer.probeWhenDurationMissing()

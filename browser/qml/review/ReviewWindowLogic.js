@@ -3,7 +3,8 @@
 
 // What the review window decides without its items: the absolute path of a
 // stored relative path, the name a file is listed under, which files its own
-// player plays, and the pages it writes for files it cannot show.
+// player plays, and the pages it writes for files it cannot show; and the
+// chain-of-custody page in the window's language.
 
 // A file under its name in the archive and, where it differs, the name it was
 // downloaded under beside it; each name keeps its own order in either direction.
@@ -114,4 +115,64 @@ function reviewTabWidths(needed, available, spacing) {
         break
     }
     return widths
+}
+
+// The chain-of-custody page (User-Activity.html) of a web view in the window's
+// language once it has loaded: its column titles, and its event types and
+// descriptions as `texts` shows them (custodyEventType and recordText, as the
+// DisplayValues singleton has them); the sealed file keeps its English.
+function showCustodyPage(view, texts) {
+    view.runJavaScript(custodyPageTextsScript(), function (found) {
+        if (!found || !Array.isArray(found.headers) || !Array.isArray(found.types)
+                || !Array.isArray(found.descriptions))
+            return
+        const shown = {"headers": {}, "types": {}, "descriptions": {}}
+        for (const header of found.headers) {
+            const title = custodyPageTitle(header)
+            if (title !== "")
+                shown.headers[header] = title
+        }
+        for (const type of found.types)
+            shown.types[type] = texts.custodyEventType(type)
+        for (const description of found.descriptions)
+            shown.descriptions[description] = texts.recordText(description)
+        view.runJavaScript(custodyPageShowScript(shown))
+    })
+}
+
+// A column title of the chain-of-custody page in the window's language; the
+// empty text for one the page does not have.
+function custodyPageTitle(title) {
+    switch (title) {
+    case "Timestamp": return qsTr("Timestamp")
+    case "Type": return qsTr("Type")
+    case "Description": return qsTr("Description")
+    case "File Name": return qsTr("File Name")
+    case "SHA2_256 File Hash": return qsTr("SHA2_256 File Hash")
+    case "URL": return qsTr("URL")
+    default: return ""
+    }
+}
+
+// The stored texts of the chain-of-custody page (User-Activity.html): its
+// column titles, and the event types and descriptions of its rows (the
+// second and third cells), each once.
+function custodyPageTextsScript() {
+    return "(function(){const texts=function(selector){return Array.from(new Set(Array.from("
+            + "document.querySelectorAll(selector),function(cell){return cell.textContent;})));};"
+            + "return {headers:texts('thead th'),types:texts('tbody tr > td:nth-child(2)'),"
+            + "descriptions:texts('tbody tr > td:nth-child(3)')};})();"
+}
+
+// Shows the page's stored texts as `shown` maps them ({headers, types,
+// descriptions}, each from stored to shown text); a changed cell takes the
+// direction of its text and stays aligned with its column's title. The file
+// itself stays as it is.
+function custodyPageShowScript(shown) {
+    return "(function(shown){const align=getComputedStyle(document.body).direction==='rtl'?'right':'left';"
+            + "const show=function(selector,map){for(const cell of document.querySelectorAll(selector)){"
+            + "const text=map[cell.textContent];if(typeof text==='string'&&text!==cell.textContent){"
+            + "cell.textContent=text;cell.dir='auto';cell.style.textAlign=align;}}};show('thead th',shown.headers);"
+            + "show('tbody tr > td:nth-child(2)',shown.types);show('tbody tr > td:nth-child(3)',shown.descriptions);})("
+            + JSON.stringify(shown) + ");"
 }

@@ -389,6 +389,10 @@ Item {
             Layout.fillHeight: true
             orientation: Qt.Horizontal
             handle: ReviewSplitHandle {}
+            // The split view lays its items out from the left in any language: a
+            // mirrored window has the list on the right.
+            Component.onCompleted: if (LayoutMirroring.enabled)
+                                       moveItem(0, 1)
 
             Rectangle {
                 id: listPane
@@ -531,9 +535,12 @@ Item {
                             Layout.fillWidth: true
                             spacing: 2
 
+                            // At the start of the line in either direction, whatever
+                            // the value's own.
                             Text {
                                 objectName: "detailTitle"
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: view.detailTitle
                                 textFormat: Text.PlainText
                                 color: "#D8E5F7"
@@ -545,6 +552,7 @@ Item {
                             Text {
                                 objectName: "detailIdentity"
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: view.detailIdentity
                                 textFormat: Text.PlainText
                                 color: "#8AA0BF"

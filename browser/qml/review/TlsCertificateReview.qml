@@ -69,8 +69,8 @@ TimelineReview {
         return [textOf(record.runId), textOf(record.profileId), textOf(record.sequence), textOf(record.host)].join(
                     "\u001F")
     }
-    // Shown translated with its values in their own direction; copied as the
-    // stored English text.
+    // In the window's language, shown with its values in their own direction and
+    // copied without the marks.
     detailTextOf: function (record) {
         return CertificateDetails.buildDetails(record, true)
     }
@@ -192,7 +192,7 @@ TimelineReview {
             required property bool certificateHasError
 
             height: 68
-            accessibleName: host + ", " + observedAtUtc + ", " + statusText
+            accessibleName: host + ", " + observedAtUtc + ", " + RecordWords.statusText(statusText, terminalStatus)
 
             ColumnLayout {
                 anchors.fill: parent
@@ -202,8 +202,11 @@ TimelineReview {
                     Layout.fillWidth: true
                     spacing: 8
 
+                    // From the start of the row in either direction, whatever the value's
+                    // own: the right in a mirrored window.
                     Text {
                         objectName: "rowEndpoint"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: certificateRow.host + (certificateRow.port > 0 ? ":" + certificateRow.port : "")
@@ -215,6 +218,7 @@ TimelineReview {
                         elide: Text.ElideRight
                     }
                     Text {
+                        objectName: "rowEvent"
                         Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: 0
                         text: RecordWords.certificateEvent(certificateRow.eventType)
@@ -227,6 +231,7 @@ TimelineReview {
                 }
                 Text {
                     objectName: "rowSubject"
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     text: certificateRow.leafSubject === "" ? qsTr("(subject unavailable)") : certificateRow.leafSubject
@@ -242,6 +247,7 @@ TimelineReview {
 
                     Text {
                         objectName: "rowStatus"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: [TextDirection.leftToRight(certificateRow.tlsProtocol),

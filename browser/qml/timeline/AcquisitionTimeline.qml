@@ -219,10 +219,20 @@ Item {
         return safeText(profile) === "" ? "" : RecordWords.profile(profile)
     }
 
+    // A certificate's load status, and a cookie change's cause after its domain
+    // and path, in the interface's language.
     function secondaryLabel(source, secondary) {
-        if (safeText(source).toLowerCase() !== "certificate")
+        const parts = safeText(secondary).split(" \u00B7 ")
+        switch (safeText(source).toLowerCase()) {
+        case "certificate":
+            return parts.map(part => RecordWords.loadStatus(part)).join(" \u00B7 ")
+        case "cookie":
+            if (/^[A-Z_+]+$/.test(parts[parts.length - 1]))
+                parts[parts.length - 1] = RecordWords.changeCause(parts[parts.length - 1])
+            return parts.join(" \u00B7 ")
+        default:
             return safeText(secondary)
-        return safeText(secondary).split(" \u00B7 ").map(part => RecordWords.loadStatus(part)).join(" \u00B7 ")
+        }
     }
 
     function sourceLabel(source) {
@@ -336,8 +346,9 @@ Item {
         return Logic.clusterTimeText(cluster, time => formatUtc(time, true))
     }
 
-    // The complete record of an event: for the screen translated with its values
-    // in their own direction, otherwise the stored English text that COPY ALL copies.
+    // The complete record of an event in the window's language: for the screen
+    // with its values in their own direction, otherwise without the marks, as
+    // COPY ALL copies it.
     function detailReport(detail, shown) {
         switch (safeText(detail.source).toLowerCase()) {
         case "cookie":

@@ -5,18 +5,19 @@
 // The complete plain-text record of one cookie event, shared by the live panel
 // and the review tab. `values` carries the fields under the live row's names;
 // `view` is the component whose own completeText and booleanText give the
-// values' texts, so the two keep their own placeholder rules. With
-// `recorderLines` the derivation and the source signal layer of the stored
-// record follow the recorder heading. Built for the screen (`shown`) each
-// stored value stands in its own direction and the stored words (event type,
-// profile, cookie attributes) read in the interface's language; otherwise it is
-// the record as stored, which the copy keeps. Lines are joined by line feeds,
-// with nothing added at the end.
+// texts of missing and empty values, so the two keep their own placeholder
+// rules. With `recorderLines` the derivation and the source signal layer of the
+// stored record follow the recorder heading. The record is in the interface's
+// language: its labels, placeholders, flags and stored words (event type,
+// profile, cookie attributes, change cause, the recorder's explanation); its
+// values as stored. Built for the screen (`shown`) each stored value stands in
+// its own direction; for the copy the text has no marks. Lines are joined by
+// line feeds, with nothing added at the end.
 function build(values, view, recorderLines, shown) {
     const lines = []
-    const heading = function (title, underline) {
+    const heading = function (title) {
         lines.push(title)
-        lines.push("=".repeat(underline))
+        lines.push("=".repeat(title.length))
     }
     // A stored value's text as shown or as copied; a placeholder as translated text.
     const valueText = function (value) {
@@ -25,11 +26,12 @@ function build(values, view, recorderLines, shown) {
             return text
         return TextDirection.isolated(text)
     }
-    // A stored word as shown (translated) or as copied.
+    // A stored word in the interface's language; as the copy has it, without marks.
     const wordText = function (value, translate) {
-        if (shown !== true || value === undefined || value === null || String(value) === "")
+        if (value === undefined || value === null || String(value) === "")
             return view.completeText(value)
-        return RecordWords.recordWord(value, translate)
+        const word = RecordWords.recordWord(value, translate)
+        return shown === true ? word : TextDirection.withoutIsolates(word)
     }
     const field = function (label, value) {
         lines.push(label + ": " + valueText(value))
@@ -42,20 +44,28 @@ function build(values, view, recorderLines, shown) {
         lines.push(valueText(value))
         lines.push("")
     }
-    const flag = function (label, value) {
-        const text = view.booleanText(value)
-        lines.push(label + ": " + (shown === true && value !== undefined && value !== null
-                                   ? TextDirection.isolated(text) : text))
+    // A stored sentence of the recorder's: in the interface's language, or in
+    // its own direction where the language has none for it.
+    const sentence = function (label, value) {
+        lines.push(label + ":")
+        const text = wordText(value, RecordWords.stored)
+        lines.push(shown === true && value !== undefined && value !== null && text === String(value)
+                   ? TextDirection.isolated(text) : text)
+        lines.push("")
     }
-    heading(qsTr("EVENT IDENTITY"), 14)
+    const flag = function (label, value) {
+        lines.push(label + ": " + (value === undefined || value === null ? view.booleanText(value)
+                                                                        : RecordWords.flag(value)))
+    }
+    heading(qsTr("EVENT IDENTITY"))
     field(qsTr("Sequence"), values.sequence)
     word(qsTr("Event type"), values.eventType, RecordWords.cookieEvent)
     word(qsTr("Profile"), values.profileId, RecordWords.profile)
     field(qsTr("Observed UTC"), values.observedAtUtc)
-    field(qsTr("Chromium change cause"), values.changeCause)
-    field(qsTr("Metadata fidelity"), values.metadataFidelity)
+    word(qsTr("Chromium change cause"), values.changeCause, RecordWords.changeCause)
+    word(qsTr("Metadata fidelity"), values.metadataFidelity, RecordWords.stored)
     lines.push("")
-    heading(qsTr("COOKIE IDENTITY AND PAYLOAD"), 27)
+    heading(qsTr("COOKIE IDENTITY AND PAYLOAD"))
     block(qsTr("Name (full)"), values.name)
     block(qsTr("Current value (full)"), values.value)
     block(qsTr("Previous value (full)"), values.previousValue)
@@ -64,7 +74,7 @@ function build(values, view, recorderLines, shown) {
     field(qsTr("Path bytes (Base64)"), values.pathBase64)
     block(qsTr("Equivalence key (Base64)"), values.equivalenceKey)
     block(qsTr("Strict unique key (Base64)"), values.strictUniqueKey)
-    heading(qsTr("COOKIE ATTRIBUTES"), 17)
+    heading(qsTr("COOKIE ATTRIBUTES"))
     flag(qsTr("Session cookie"), values.sessionCookie)
     flag(qsTr("Persistent"), values.persistent)
     flag(qsTr("Secure attribute"), values.secure)
@@ -75,7 +85,7 @@ function build(values, view, recorderLines, shown) {
     flag(qsTr("Domain cookie"), values.domainCookie)
     flag(qsTr("Host cookie"), values.hostCookie)
     lines.push("")
-    heading(qsTr("TIMESTAMPS"), 10)
+    heading(qsTr("TIMESTAMPS"))
     field(qsTr("Created UTC"), values.creationUtc)
     field(qsTr("Created microseconds since Unix epoch"), values.creationTimeMicroseconds)
     field(qsTr("Expires UTC"), values.expiresUtc)
@@ -85,12 +95,12 @@ function build(values, view, recorderLines, shown) {
     field(qsTr("Last update UTC"), values.lastUpdateUtc)
     field(qsTr("Last update microseconds since Unix epoch"), values.lastUpdateTimeMicroseconds)
     lines.push("")
-    heading(qsTr("SOURCE"), 6)
+    heading(qsTr("SOURCE"))
     word(qsTr("Source scheme"), values.sourceScheme, RecordWords.cookieAttribute)
     field(qsTr("Source port"), values.sourcePort)
     word(qsTr("Source type"), values.sourceType, RecordWords.cookieAttribute)
     lines.push("")
-    heading(qsTr("PARTITION KEY"), 13)
+    heading(qsTr("PARTITION KEY"))
     flag(qsTr("Partitioned"), values.partitioned)
     field(qsTr("Derived partition key"), values.partitionKey)
     field(qsTr("Top-level site"), values.partitionKeyTopLevelSite)
@@ -103,13 +113,13 @@ function build(values, view, recorderLines, shown) {
     flag(qsTr("Serializable"), values.partitionKeySerializable)
     flag(qsTr("Forbids unpartitioned access"), values.partitionKeyForbidsUnpartitionedAccess)
     lines.push("")
-    heading(qsTr("RECORDER DETAILS"), 16)
+    heading(qsTr("RECORDER DETAILS"))
     if (recorderLines) {
-        field(qsTr("Derivation"), values.derivation)
-        field(qsTr("Source signal layer"), values.sourceSignalLayer)
+        word(qsTr("Derivation"), values.derivation, RecordWords.stored)
+        word(qsTr("Source signal layer"), values.sourceSignalLayer, RecordWords.stored)
     }
-    block(qsTr("Details"), values.details)
-    heading(qsTr("EVIDENCE RECORD JSON (FORMATTED)"), 32)
+    sentence(qsTr("Details"), values.details)
+    heading(qsTr("EVIDENCE RECORD JSON (FORMATTED)"))
     const json = values.evidenceRecordJson
     lines.push(shown === true && json !== undefined && json !== null && String(json) !== ""
                ? TextDirection.isolated(String(json)) : view.completeText(json))

@@ -238,10 +238,11 @@ Control {
     }
 
     function booleanText(value) {
-        return value ? "true" : "false"
+        return RecordWords.flag(value)
     }
 
-    // The record as the pop-up shows it (`shown`) or as COPY ALL copies it.
+    // The record as the pop-up shows it (`shown`) or as COPY ALL copies it: in
+    // the window's language both, the copy without marks.
     function buildCookieDetailText(row, shown) {
         return CookieDetailText.build(row, panel, false, shown === true)
     }

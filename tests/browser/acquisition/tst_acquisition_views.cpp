@@ -2,10 +2,12 @@
 // this one), loaded from the program's resources with real web views: the
 // controller is a stand-in that records every call the views make, the
 // configuration and session are stand-ins too, and the chain of custody is the
-// program's own model, filled by the "custody" helper.
+// program's own model, filled by the "custody" helper, which also writes the
+// review's chain-of-custody page with the program's own logger.
 
 #include "browser/app/BrowserQmlTypes.h"
 #include "browser/custody/EventModel.h"
+#include "browser/custody/Logger.h"
 #include "browser/timelines/TimelineFilterModel.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
@@ -112,11 +114,36 @@ public:
                            file ? Enums::EvidenceType::Screenshot : Enums::EvidenceType::Unknown);
     }
 
+    // The review's chain-of-custody page (User-Activity.html) as the logger
+    // writes it, of events given as [type, description] pairs; its address.
+    Q_INVOKABLE QUrl custodyPage(const QVariantList& events)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("User-Activity-%1.html").arg(++m_pages));
+        {
+            LoggerHtml page(path);
+            for (const QVariant& entry : events) {
+                const QStringList pair = entry.toStringList();
+                const Enums::EventType type =
+                    pair.value(0) == QLatin1String("User") ? Enums::EventType::User : Enums::EventType::Exception;
+                page.Log(Event(type, pair.value(1), Enums::EvidenceType::Unknown));
+            }
+        }
+        return QUrl::fromLocalFile(path);
+    }
+
+    // The bytes of a local file, as text.
+    Q_INVOKABLE QString fileText(const QUrl& url) const
+    {
+        QFile file(url.toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
 signals:
     void modelChanged();
 
 private:
     QTemporaryDir m_folder;
+    int m_pages = 0;
     LoopbackSite m_site;
     WebEngineTest::FixtureSite m_untrusted;
     bool m_untrustedStarted = false;

@@ -3,7 +3,7 @@
 // acquisition screen, driven with real keys and clicks: the connection strip
 // until the route works (Close before that ends with 78, Retry once tinyproxy
 // runs completes the handshake), the full-screen lock, the automatic test
-// screenshot of the window, typed addresses, the chain of custody read with
+// screenshot of the page, typed addresses, the chain of custody read with
 // sqlite3, per-domain JavaScript, refused printing, a flooding console
 // message, a link's and a script's new windows, a link opened from its menu and
 // the investigator's new tab with their rows in the chain of custody (and in
@@ -263,7 +263,8 @@ private slots:
         QVERIFY2(clock.elapsed() < 1000 || frame(window) == AcquisitionScreen, "restored within a second");
         QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 1000);
 
-        // The test run's screenshot of the window: black on white.
+        // The test run's screenshot: of the page alone, none of the window's own
+        // header, rail, tab bar, notices or chain of custody.
         const QString evidenceId =
             sql(database, QStringLiteral("SELECT Evidence_ID FROM Evidence WHERE Type = 'Screenshot' "
                                          "LIMIT 1;"));
@@ -285,21 +286,20 @@ private slots:
         QFile::copy(shot, m_output + QStringLiteral("/window-screenshot-evidence.png"));
         const QImage evidence(shot);
         QVERIFY(!evidence.isNull());
-        // The chain-of-custody table sits in the lowest sixth of the capture area.
-        const QImage table = evidence
-                                 .copy(QRect(evidence.width() / 5, evidence.height() * 88 / 100,
-                                             evidence.width() * 3 / 4, evidence.height() / 10))
-                                 .convertToFormat(QImage::Format_RGB32);
-        // White with black text (its edges are coloured by the subpixel
-        // rendering), none of the dark palette's row and box colours.
+        QVERIFY2(evidence.width() <= AcquisitionScreen.width() - PageOrigin.x() &&
+                     evidence.height() <= AcquisitionScreen.height() - PageOrigin.y(),
+                 qPrintable(QDebug::toString(evidence.size())));
+        const QImage picture = evidence.convertToFormat(QImage::Format_RGB32);
+        // The page's white with its black word (its edges coloured by the
+        // subpixel rendering), none of the window's dark palette.
         int white = 0;
         int dark = 0;
         int palette = 0;
         const QList<QColor> rows{QColor(0x0B, 0x1B, 0x32), QColor(0x07, 0x14, 0x26), QColor(0x0A, 0x16, 0x28),
-                                 QColor(0x10, 0x23, 0x3C)};
-        for (int y = 0; y < table.height(); ++y) {
-            for (int x = 0; x < table.width(); ++x) {
-                const QColor colour = table.pixelColor(x, y);
+                                 QColor(0x10, 0x23, 0x3C), QColor(0x06, 0x11, 0x1F)};
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
                 if (colour.lightness() > 240)
                     ++white;
                 else if (colour.lightness() < 80)
@@ -312,10 +312,10 @@ private slots:
                 }
             }
         }
-        const int pixels = table.width() * table.height();
-        QVERIFY2(white > pixels * 7 / 10, qPrintable(QString::number(white)));
+        const int pixels = picture.width() * picture.height();
+        QVERIFY2(white > pixels * 99 / 100, qPrintable(QString::number(white)));
         QVERIFY(dark > 0);
-        QVERIFY2(palette < pixels / 100, qPrintable(QString::number(palette)));
+        QCOMPARE(palette, 0);
 
         // A typed address: recorded in order, loaded, its source kept.
         const QString typed = page(QStringLiteral("/p"));

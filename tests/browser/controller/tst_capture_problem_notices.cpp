@@ -5,16 +5,21 @@
 // keeps both, and the window is asked once for a notice; a capture failure
 // that the case manager tells is recorded as it comes and asks for its own;
 // each tab that is not captured is a notice, a record and a line of the meta
-// row.
+// row. In another language the notice says the program's sentence in it and
+// quotes tshark's own words as they came; the record stays English.
 
 #include "browser/controller/CaptureProblemNotices.h"
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/library/Catalogues.h"
 #include "core/records/Event.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
 #include "core/traffic/RequestResponseBodyStore.h"
+#include "core/util/DisplayText.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
@@ -25,6 +30,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -184,6 +190,60 @@ private slots:
         QCOMPARE(messages.count(), 1);
         const QString text = messages.first().first().toString();
         QVERIFY2(text.contains(reason) && text.contains(said), qPrintable(text));
+        // The time with its zone stays on one line: no plain space parts it.
+        const QString time = TimeStamp::ForGUIDisplay(failed, true);
+        QVERIFY2(time.contains(u' ') && !text.contains(time) &&
+                     DisplayText::withoutIsolates(text).replace(QChar(0x00A0), u' ').contains(time),
+                 qPrintable(text));
+    }
+
+    void captureFailureInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("German") << "de"
+                                << "tshark wurde durch das Signal";
+        QTest::newRow("Arabic") << "ar"
+                                << "أنهت الإشارة";
+    }
+
+    void captureFailureInTheWindowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sentence);
+        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(library.missing().isEmpty());
+        QTranslator browser;
+        QVERIFY(browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&browser));
+        QStringList records;
+        CaptureProblemNotices notices({}, {}, [&records](Event* event) {
+            records << event->description;
+            delete event;
+        });
+        QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
+        const QString words = QStringLiteral("Capturing stopped: device \"any\" went away");
+        const QDateTime failed = QDateTime::fromString(QStringLiteral("2026-12-29T11:20:01.123Z"), Qt::ISODateWithMs);
+        for (const QString& reason :
+             {QStringLiteral("tshark was ended by signal 9 (SIGKILL) and wrote no error message"),
+              QStringLiteral("tshark was ended by signal 15 (SIGTERM): ") + words})
+            notices.captureFailed({failed, reason, false});
+        QCoreApplication::removeTranslator(&browser);
+        QCOMPARE(messages.count(), 2);
+        const QString killed = messages.at(0).first().toString();
+        const QString quoted = messages.at(1).first().toString();
+        for (const QString& text : {killed, quoted}) {
+            QVERIFY2(text.contains(sentence), qPrintable(text));
+            QVERIFY2(!text.contains(QLatin1String("ended by signal")) && !text.contains(QLatin1String("The network")),
+                     qPrintable(text));
+        }
+        QVERIFY2(!killed.contains(QLatin1String("wrote no error message")), qPrintable(killed));
+        QVERIFY2(quoted.contains(DisplayText::firstStrong(words)), qPrintable(quoted));
+        // The chain of custody keeps the English.
+        QCOMPARE(records.size(), 2);
+        QVERIFY(records.at(0).startsWith(QLatin1String("PCAP Error: the system network traffic was not captured")));
+        QVERIFY2(records.at(1).endsWith(QLatin1String("(SIGTERM): ") + words + QLatin1Char('.')),
+                 qPrintable(records.at(1)));
     }
 };
 

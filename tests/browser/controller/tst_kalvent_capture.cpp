@@ -21,6 +21,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "forensics/capture/WebEngineView.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
@@ -46,6 +47,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -211,6 +213,41 @@ class TestKalventCapture : public QObject
         for (int i = 0; i < length; ++i)
             values.append(array.property(quint32(i)).toBool());
         return values;
+    }
+
+    // `image` against the `region` (in device pixels) of `picture`: empty when
+    // they are alike, else ImageMagick's count of the pixels that differ.
+    QString differences(const QImage& image, const QImage& picture, const QRect& region)
+    {
+        const QString left = m_home.filePath(QStringLiteral("region-stored.png"));
+        const QString right = m_home.filePath(QStringLiteral("region-expected.png"));
+        if (!image.save(left) || !picture.copy(region).save(right))
+            return QStringLiteral("not saved");
+        int differs = -1;
+        const QString metric =
+            run(QStringLiteral("compare"),
+                {QStringLiteral("-metric"), QStringLiteral("AE"), left, right, QStringLiteral("null:")}, &differs);
+        return differs == 0 ? QString() : metric;
+    }
+
+    // Waits until the view shows its page, in the colour at its centre: a
+    // capture pictures the frame shown.
+    bool viewShows(QRgb colour)
+    {
+        return TestSupport::waitUntil(
+            [this, colour] {
+                const QSharedPointer<QQuickItemGrabResult> grab = view()->grabToImage();
+                if (!grab)
+                    return false;
+                QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+                if (!ready.wait(5000)) {
+                    ItemGrab::keepUntilReady(grab);
+                    return false;
+                }
+                const QImage image = grab->image();
+                return image.pixel(image.width() / 2, image.height() / 2) == colour;
+            },
+            10000);
     }
 
 private slots:
@@ -426,6 +463,81 @@ private slots:
         QVERIFY(titled);
     }
 
+    void capturesPictureThePageAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"screenshot", "page source", "page shot", "autoscroll", "video download"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    // The first picture of each capture kind is of the page alone, while the
+    // window shows its header, rail, chain of custody and busy notice: the
+    // view's size in device pixels, every pixel of the page's colour (the
+    // video's own box aside), in the sealed evidence.
+    void capturesPictureThePageAlone()
+    {
+        QFETCH(QString, kind);
+        const bool video = kind == QLatin1String("video download");
+        // The browser program's application type.
+        const int appType = std::exchange(SystemVars::GetInstance()->appType, int(Enums::AppTypes::Quorvex));
+        const auto restore = qScopeGuard([appType] { SystemVars::GetInstance()->appType = appType; });
+        const QRgb colour = qRgb(0x33, 0x66, 0xcc);
+        QVERIFY(load(m_site.url(video ? QStringLiteral("/video.html?pause=0&colour=3366cc")
+                                      : QStringLiteral("/plain?colour=3366cc&title=Plain"))));
+        QVERIFY2(view()->height() < window()->contentItem()->height(), "the window shows more than the page");
+        QVERIFY2(viewShows(colour), "the page shown");
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        const QSize viewSize = (view()->size() * ratio).toSize();
+        const QJSValue prepared = recorder();
+        if (kind == QLatin1String("screenshot")) {
+            m_controller->screenshot(contentVariant(), viewVariant(), QVariant::fromValue(0), -1);
+        } else if (kind == QLatin1String("page source")) {
+            m_controller->source(contentVariant(), viewVariant(), QVariant::fromValue(0), QString());
+        } else if (kind == QLatin1String("page shot")) {
+            m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
+        } else if (kind == QLatin1String("autoscroll")) {
+            m_controller->forensics()->setJustScroll(0);
+            m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), prepared);
+        } else {
+            m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
+        }
+        const QString evidenceId = m_session->evidenceId();
+        // The window says that it captures.
+        QObject* content = window()->property("sessionContent").value<QObject*>();
+        QQuickItem* notice = content ? content->findChild<QQuickItem*>(QStringLiteral("busyText")) : nullptr;
+        QVERIFY(notice);
+        QUORVEX_TRY_VERIFY(notice->isVisible() && !notice->property("text").toString().isEmpty());
+        if (kind == QLatin1String("autoscroll")) {
+            // Its first picture is taken as it is prepared; it is handed back then.
+            QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(prepared), QList<bool>{true}, 60000);
+            QVERIFY(QMetaObject::invokeMethod(m_controller.get(), "abandonCapture"));
+        } else if (video) {
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
+        }
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        m_session->setEvidenceId(QString());
+
+        // The browser program's name of it, beside its A4 PDF.
+        const QString path = evidenceFile(evidenceId, QStringLiteral("-Screenshot-A4.png"));
+        QVERIFY2(!path.isEmpty(), qPrintable(evidenceFiles(evidenceId).join(QLatin1Char(' '))));
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+        // The view keeps its size as the window shows the capture.
+        QCOMPARE(picture.size(), viewSize);
+        // The video's box: its page's margin of 8 pixels and its 320 by 240.
+        const QRect own = video ? QRectF(0, 0, 336 * ratio, 256 * ratio).toAlignedRect() : QRect();
+        int wrong = 0;
+        QString first;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (own.contains(x, y) || picture.pixel(x, y) == colour)
+                    continue;
+                if (wrong++ == 0)
+                    first = QStringLiteral("%1,%2 #%3").arg(x).arg(y).arg(picture.pixel(x, y) & 0xffffff, 6, 16);
+            }
+        }
+        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels not of the page, first %2").arg(wrong).arg(first)));
+    }
+
     // The source as evidence: the HTML as the page changed it after load, in
     // UTF-8, under the evidence id, with its row.
     void sourceStoresTheChangedPage()
@@ -569,39 +681,47 @@ private slots:
         QCOMPARE(m_controller->rendererCrashOutcome(), 0);
     }
 
-    // A region in logical pixels of the window is stored in device pixels and
-    // equals that area of a full screenshot; a region 0 wide stores nothing.
+    // A region in logical pixels of the window is stored in device pixels: one
+    // of the window equals that area of the window as it shows a capture, one
+    // of the page that area of the page's screenshot; a region 0 wide stores
+    // nothing.
     void regionShotInDevicePixels()
     {
         QVERIFY(load(m_site.url(QStringLiteral("/page?title=Region"))));
         const qreal ratio = window()->effectiveDevicePixelRatio();
+        const auto device = [ratio](qreal x, qreal y, int w, int h) {
+            return QRect(int(x * ratio), int(y * ratio), int(w * ratio), int(h * ratio));
+        };
+        QVERIFY2(viewShows(qRgb(0x22, 0xaa, 0x66)), "the page shown");
+        const QSize viewSize = (view()->size() * ratio).toSize();
+        const QPointF corner = view()->mapToScene(QPointF(0, 0));
         m_controller->screenshot(contentVariant(), viewVariant(), QVariant::fromValue(0), -1);
         const QString fullId = m_session->evidenceId();
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        const QImage full(evidenceFile(fullId, QStringLiteral(".png")));
+        QCOMPARE(full.size(), viewSize);
+
+        m_controller->manualScreenshotWeb(QVariant(), viewVariant(), int(corner.x()) + 10, int(corner.y()) + 10, 101,
+                                          33);
+        const QString pageId = m_session->evidenceId();
+        QVERIFY(pageId != fullId);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        const QImage page(evidenceFile(pageId, QStringLiteral(".png")));
+        QCOMPARE(page.size(), QSize(int(101 * ratio), int(33 * ratio)));
+        const QRect onPage =
+            device(int(corner.x()) + 10, int(corner.y()) + 10, 101, 33).translated(-(corner * ratio).toPoint());
+        QCOMPARE(differences(page, full, onPage), QString());
 
         m_controller->manualScreenshot(QVariant(), 10, 10, 101, 33);
         const QString regionId = m_session->evidenceId();
-        QVERIFY(regionId != fullId);
+        QVERIFY(regionId != pageId);
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_controller->isBusy(), 60000);
-        const QString region = evidenceFile(regionId, QStringLiteral(".png"));
-        const QImage image(region);
-        QCOMPARE(image.size(), QSize(int(101 * ratio), int(33 * ratio)));
-        const QString full = evidenceFile(fullId, QStringLiteral(".png"));
-        QCOMPARE(QImage(full).width(), qRound(window()->contentItem()->width() * ratio));
-        const QString crop = m_home.filePath(QStringLiteral("crop.png"));
-        QCOMPARE(run(QStringLiteral("convert"), {full, QStringLiteral("-crop"),
-                                                 QStringLiteral("%1x%2+%3+%4")
-                                                     .arg(image.width())
-                                                     .arg(image.height())
-                                                     .arg(int(10 * ratio))
-                                                     .arg(int(10 * ratio)),
-                                                 QStringLiteral("+repage"), crop}),
-                 QString());
-        int differs = -1;
-        const QString metric =
-            run(QStringLiteral("compare"),
-                {QStringLiteral("-metric"), QStringLiteral("AE"), region, crop, QStringLiteral("null:")}, &differs);
-        QVERIFY2(differs == 0, qPrintable(metric));
+        const QImage region(evidenceFile(regionId, QStringLiteral(".png")));
+        QCOMPARE(region.size(), QSize(int(101 * ratio), int(33 * ratio)));
+        m_controller->setIsScreenshot(true);
+        const QImage shown = window()->grabWindow();
+        m_controller->setIsScreenshot(false);
+        QCOMPARE(differences(region, shown, device(10, 10, 101, 33)), QString());
 
         m_controller->manualScreenshot(QVariant(), 10, 10, 0, 33);
         QCOMPARE(m_session->evidenceId(), regionId);

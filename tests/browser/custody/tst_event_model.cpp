@@ -1,13 +1,17 @@
 // The chain-of-custody table: its cells, headers and roles, the column widths
-// that the table views keep in it, and its contract as an item model.
+// that the table views keep in it, its stored texts in the window's language,
+// and its contract as an item model.
 
 #include "browser/custody/EventModel.h"
+#include "core/library/Catalogues.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/DisplayText.h"
 
 #include <QAbstractItemModelTester>
 #include <QFont>
@@ -179,6 +183,63 @@ private slots:
         QCOMPARE(cell(1).toString(), QString());
         QCOMPARE(cell(1, 3).toString(), QString());
         QCOMPARE(cell(4).toString(), QString());
+    }
+
+    // The event's type and description read in the window's language, their
+    // values (an address, tshark's own words) as stored; the event keeps its
+    // English, which the chain of custody stores.
+    void storedTextsInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shownType");
+        QTest::addColumn<QString>("shown");
+        const QString note = QStringLiteral("PCAP Error: the system network traffic was not captured; the capture "
+                                            "failed at 2026-12-29T11:20:01.123Z: tshark ended with exit code 1: No "
+                                            "such device.");
+        QTest::newRow("de page load") << "de" << int(Enums::EventType::Browser) << "Page load succeeded"
+                                      << "Browser"
+                                      << "Seite erfolgreich geladen";
+        QTest::newRow("de user") << "de" << int(Enums::EventType::User) << "User pressed Screenshot"
+                                 << "Benutzer"
+                                 << "Benutzer hat „Bildschirmfoto“ gedrückt";
+        QTest::newRow("de capture failure")
+            << "de" << int(Enums::EventType::Exception) << note << "Ausnahme"
+            << QStringLiteral("PCAP-Fehler: Der System-Netzwerkverkehr wurde nicht mitgeschnitten; der Mitschnitt "
+                              "schlug um %1 fehl: %2.")
+                   .arg(DisplayText::firstStrong(QStringLiteral("2026-12-29T11:20:01.123Z")),
+                        DisplayText::firstStrong(QStringLiteral("tshark endete mit dem Exit-Code %1: %2")
+                                                     .arg(DisplayText::firstStrong(QStringLiteral("1")),
+                                                          DisplayText::firstStrong(QStringLiteral("No such device")))));
+        QTest::newRow("ar page load") << "ar" << int(Enums::EventType::Browser) << "Page load succeeded"
+                                      << "المتصفح"
+                                      << "نجح تحميل الصفحة";
+        QTest::newRow("ar address") << "ar" << int(Enums::EventType::System) << "Exit Country: DE: 10.0.0.1"
+                                    << "النظام"
+                                    << QStringLiteral("بلد الخروج: %1: %2")
+                                           .arg(DisplayText::firstStrong(QStringLiteral("DE")),
+                                                DisplayText::firstStrong(QStringLiteral("10.0.0.1")));
+        QTest::newRow("ar unknown text") << "ar" << int(Enums::EventType::Exception) << "Something the table lacks"
+                                         << "استثناء"
+                                         << "Something the table lacks";
+    }
+
+    void storedTextsInTheWindowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, type);
+        QFETCH(QString, stored);
+        QFETCH(QString, shownType);
+        QFETCH(QString, shown);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        EventModel model;
+        Event* event = model.CreateNew(new Event(Enums::EventType(type), stored, Enums::EvidenceType::Unknown));
+        QVERIFY(event);
+        QCOMPARE(model.data(model.index(0, EventModel::TypeColumn)).toString(), shownType);
+        QCOMPARE(model.data(model.index(0, EventModel::DescriptionColumn)).toString(), shown);
+        QCOMPARE(event->description, stored);
     }
 
     // A downloaded file shows its folder and its display name, once its summary

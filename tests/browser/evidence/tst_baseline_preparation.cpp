@@ -24,6 +24,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -87,13 +88,13 @@ class TestBaselinePreparation : public QObject
 
     // Starts a preparation whose image is stored as the evidence's screenshot.
     EvidenceBaselinePreparation* start(
-        Outcome& outcome, EvidenceBaseline baseline, QQuickItem* item, const QRect& region = QRect(),
+        Outcome& outcome, EvidenceBaseline baseline, const QList<QQuickItem*>& items, const QRect& region = QRect(),
         int settlingMs = 0, EvidenceBaselinePreparation::ConsentCheck consent = {},
         std::function<bool()> current = [] { return true; }, int consentDeadlineMs = 30000)
     {
         m_clock.start();
         return EvidenceBaselinePreparation::start(
-            m_host.get(), std::move(baseline), item, region, QSize(-1, -1), {}, current,
+            m_host.get(), std::move(baseline), items, region, QSize(-1, -1), {}, current,
             [this](QImage& image, const EvidenceBaseline& prepared) {
                 ++m_stored;
                 return m_evidence->AddScreenshot(
@@ -167,7 +168,7 @@ private slots:
         Outcome outcome;
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("social_not_applicable \"right\"")));
         QPointer<EvidenceBaselinePreparation> preparation =
-            start(outcome, baselineOf({m_left, m_right}), m_window->contentItem());
+            start(outcome, baselineOf({m_left, m_right}), {m_window->contentItem()});
         QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
         QVERIFY(outcome.baseline);
@@ -201,7 +202,7 @@ private slots:
         QVERIFY(load(m_left, m_site.url(QStringLiteral("/pushstate?delay=500"))));
         Outcome outcome;
         const QPointer<EvidenceBaselinePreparation> preparation =
-            start(outcome, baselineOf({m_left}), m_window->contentItem(), QRect(), 3000);
+            start(outcome, baselineOf({m_left}), {m_window->contentItem()}, QRect(), 3000);
         QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QCOMPARE(outcome.reason, QStringLiteral("document_changed"));
         QVERIFY(outcome.baseline.isNull());
@@ -222,24 +223,26 @@ private slots:
         EvidenceBaseline moved = baselineOf({m_left});
         moved.pages.first().url = m_site.url(QStringLiteral("/page?title=Recorded"));
         Outcome unavailable;
-        start(unavailable, moved, m_window->contentItem());
+        start(unavailable, moved, {m_window->contentItem()});
         QCOMPARE(unavailable.calls, 0);
         QUORVEX_TRY_COMPARE_WITH_TIMEOUT(unavailable.calls, 1, 10000);
         QCOMPARE(unavailable.reason, QStringLiteral("document_unavailable"));
 
         Outcome replaced;
-        start(replaced, baselineOf({m_left}), m_window->contentItem(), QRect(), 0, {}, [] { return false; });
+        start(replaced, baselineOf({m_left}), {m_window->contentItem()}, QRect(), 0, {}, [] { return false; });
         QCOMPARE(replaced.calls, 1);
         QCOMPARE(replaced.reason, QStringLiteral("evidence_replaced"));
 
-        Outcome noItem;
-        start(noItem, baselineOf({m_left}), nullptr);
-        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(noItem.calls, 1, 10000);
-        QCOMPARE(noItem.reason, QStringLiteral("image_unavailable"));
+        for (const QList<QQuickItem*>& none : {QList<QQuickItem*>{}, QList<QQuickItem*>{m_left, nullptr}}) {
+            Outcome noItem;
+            start(noItem, baselineOf({m_left}), none);
+            QUORVEX_TRY_COMPARE_WITH_TIMEOUT(noItem.calls, 1, 10000);
+            QCOMPARE(noItem.reason, QStringLiteral("image_unavailable"));
+        }
 
         Outcome cancelled;
         QPointer<EvidenceBaselinePreparation> waiting =
-            start(cancelled, baselineOf({m_left}), m_window->contentItem(), QRect(), 2000);
+            start(cancelled, baselineOf({m_left}), {m_window->contentItem()}, QRect(), 2000);
         waiting->cancel(QStringLiteral("capture_cancelled"));
         waiting->cancel(QStringLiteral("session_ending"));
         QCOMPARE(cancelled.calls, 1);
@@ -267,7 +270,7 @@ private slots:
         EvidenceBaseline baseline = baselineOf({m_left});
         baseline.evidenceType = Enums::EvidenceType::Regionshot;
         Outcome outcome;
-        start(outcome, baseline, m_window->contentItem(), region);
+        start(outcome, baseline, {m_window->contentItem()}, region);
         QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QCOMPARE(outcome.reason, reason);
         const QString stored = m_host->storage->EvidenceDirectory() + QLatin1Char('/') + m_host->session->evidenceId() +
@@ -275,6 +278,74 @@ private slots:
         QCOMPARE(QFileInfo::exists(stored), reason.isEmpty());
         if (reason.isEmpty())
             QCOMPARE(QImage(stored).size(), region.size());
+    }
+
+    void picturesTheViewsAlone_data()
+    {
+        QTest::addColumn<bool>("bothViews");
+        QTest::addColumn<QRect>("region"); // in the window's logical pixels
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("both views") << true << QRect() << QString();
+        QTest::newRow("region of the right view") << false << QRect(420, 100, 300, 200) << QString();
+        QTest::newRow("region reaching past the view")
+            << false << QRect(350, 100, 100, 100) << QStringLiteral("region_unavailable");
+    }
+
+    // The picture of the views is theirs alone, each where the window shows it:
+    // the window's notice over both is not in it, and a region of the window is
+    // cut from the view it lies on.
+    void picturesTheViewsAlone()
+    {
+        QFETCH(bool, bothViews);
+        QFETCH(QRect, region);
+        QFETCH(QString, reason);
+        const QRgb leftColour = qRgb(0x33, 0x66, 0xcc);
+        const QRgb rightColour = qRgb(0xcc, 0x66, 0x33);
+        QVERIFY(show(m_left, QStringLiteral("/page?title=Left&colour=3366cc")));
+        QVERIFY(show(m_right, QStringLiteral("/page?title=Right&colour=cc6633")));
+        QQuickItem* notice = m_window->findChild<QQuickItem*>(QStringLiteral("notice"));
+        QVERIFY(notice);
+        notice->setVisible(true);
+        const auto hide = qScopeGuard([notice] { notice->setVisible(false); });
+        const qreal ratio = m_window->effectiveDevicePixelRatio();
+        // The window shows the pages, and the notice over them.
+        const auto shownAt = [this, ratio](int x, int y) {
+            return m_window->grabWindow().pixel((QPointF(x, y) * ratio).toPoint());
+        };
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(shownAt(100, 100) == leftColour && shownAt(700, 100) == rightColour &&
+                                            shownAt(400, 200) == qRgb(0xff, 0, 0),
+                                        10000);
+
+        const QRect device = region.isNull() ? QRect() : QRect((region.topLeft() * ratio), (region.size() * ratio));
+        const QList<QQuickItem*> items = bothViews ? QList<QQuickItem*>{m_left, m_right} : QList<QQuickItem*>{m_right};
+        EvidenceBaseline baseline =
+            baselineOf(bothViews ? QList<QQuickWebEngineView*>{m_left, m_right} : QList<QQuickWebEngineView*>{m_right});
+        baseline.evidenceType = region.isNull() ? Enums::EvidenceType::Screenshot : Enums::EvidenceType::Regionshot;
+        Outcome outcome;
+        start(outcome, baseline, items, device);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QCOMPARE(outcome.reason, reason);
+        if (!reason.isEmpty())
+            return;
+        const QString stored =
+            m_host->storage->EvidenceDirectory() + QLatin1Char('/') + m_host->session->evidenceId() +
+            (region.isNull() ? QStringLiteral("-Screenshot.png") : QStringLiteral("-Regionshot.png"));
+        const QImage picture = QImage(stored).convertToFormat(QImage::Format_RGB32);
+        const QRect shown = region.isNull() ? QRect(QPoint(0, 0), m_window->size() * ratio) : device;
+        QCOMPARE(picture.size(), shown.size());
+        // Each pixel is the colour of the page the window shows at its place.
+        int wrong = 0;
+        QString first;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb expected = (shown.x() + x) / ratio < 400 ? leftColour : rightColour;
+                if (picture.pixel(x, y) == expected)
+                    continue;
+                if (wrong++ == 0)
+                    first = QStringLiteral("%1,%2: #%3").arg(x).arg(y).arg(picture.pixel(x, y) & 0xffffff, 6, 16);
+            }
+        }
+        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels not of the page, first %2").arg(wrong).arg(first)));
     }
 
     // In batch mode a navigation before the capture restarts the quiet period and
@@ -290,7 +361,7 @@ private slots:
             if (navigatedMs < 0)
                 navigatedMs = m_clock.elapsed();
         });
-        start(outcome, baselineOf({m_left}, true), m_window->contentItem(), QRect(), 3000, [] { return true; });
+        start(outcome, baselineOf({m_left}, true), {m_window->contentItem()}, QRect(), 3000, [] { return true; });
         QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         disconnect(watch);
         QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
@@ -316,7 +387,7 @@ private slots:
                                                        "capturing current page")
                                             .arg(id)));
         start(
-            outcome, baselineOf({m_left}, true), m_window->contentItem(), QRect(), 3000, [] { return false; },
+            outcome, baselineOf({m_left}, true), {m_window->contentItem()}, QRect(), 3000, [] { return false; },
             [] { return true; }, DeadlineMs);
         QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 60000);
         QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));

@@ -181,6 +181,14 @@ private slots:
         clickAt(review.window, QPoint(10 + 28 + 5, 700 - 8 - 30 - 32));
         QCOMPARE(exitAfterRequest(review), 0);
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
+
+        // Without a sound server (the tests name one that does not exist) the
+        // log says once which server did not answer, and no player's sound
+        // output tries again without saying what it tried to reach.
+        const QByteArray log = review.browser.log();
+        QCOMPARE(log.count("Review: no sound output device is available: the sound server"), 1);
+        QVERIFY(log.contains(qgetenv("PULSE_SERVER")));
+        QVERIFY2(!log.contains("Failed to connect"), log.constData());
     }
 
     void closingEndsTheReview()

@@ -182,6 +182,7 @@ private slots:
     void rawExchangesWithoutText();
     void harView();
     void downloads();
+    void downloadsListAtTheStart();
     void unencryptedDownloadDestination();
     void reportLoadsOnce();
     void reportSaveCopiesOnly();
@@ -818,6 +819,25 @@ void TestReviewTabs::downloads()
     // Leaving the tab releases both views.
     showTab(QStringLiteral("summaryTabButton"));
     QTRY_COMPARE(summary->property("url").toString(), QStringLiteral("about:blank"));
+}
+
+// The downloads list stands at the start of the page, the right in a mirrored
+// window, and each name from the start of its row.
+void TestReviewTabs::downloadsListAtTheStart()
+{
+    const bool mirrored = QGuiApplication::isRightToLeft();
+    showTab(QStringLiteral("downloadsTabButton"));
+    QQuickItem* list = item(QStringLiteral("downloadList"));
+    QQuickItem* summary = item(QStringLiteral("downloadsWebViewSummary"));
+    QVERIFY(list && summary);
+    QCOMPARE(list->mapToScene(QPointF()).x() > summary->mapToScene(QPointF()).x(), mirrored);
+    QList<QQuickItem*> names;
+    QTRY_VERIFY((names.clear(), collectNamed(list, QStringLiteral("downloadRowText"), &names), names.size() > 2));
+    for (QQuickItem* name : std::as_const(names))
+        QCOMPARE(name->property("effectiveHorizontalAlignment").toInt(),
+                 int(mirrored ? Qt::AlignRight : Qt::AlignLeft));
+    screenshot(mirrored ? QStringLiteral("downloads-list-mirrored") : QStringLiteral("downloads-list"));
+    showTab(QStringLiteral("summaryTabButton"));
 }
 
 // The decrypted copy is refused inside the acquisition folder, given outside

@@ -85,7 +85,11 @@ public:
         environment.remove(QStringLiteral("QUORVEX_ACQUISITION_STARTUP_SERVER"));
     }
 
-    ~BrowserHarness() { stop(); }
+    ~BrowserHarness()
+    {
+        stop();
+        TestSupport::failOnLoopWarnings(home.path());
+    }
 
     QString appData() const { return home.filePath(QLatin1String(Domain)); }
 

@@ -2,6 +2,7 @@
 
 #include "core/logging/LogName.h"
 #include "core/logging/MessageLog.h"
+#include "core/logging/RepeatedMessages.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +174,99 @@ private slots:
         for (const char byte : raw.chopped(1))
             QVERIFY2((uchar(byte) >= 0x20 && uchar(byte) != 0x7F) || byte == '\t', raw.constData());
         QVERIFY(!QString::fromUtf8(raw).contains(QChar(0x85)) && !QString::fromUtf8(raw).contains(QChar(0x2028)));
+    }
+
+    // Of one message, the first of a window pass and the rest are counted until
+    // the window has passed; each text has its own window, a clock set back or
+    // a text beyond those followed ends a window early, and every count is
+    // handed back once.
+    void repeatedMessages()
+    {
+        RepeatedMessages::Limits limits;
+        limits.written = 3;
+        limits.windowMs = 1000;
+        limits.tracked = 2;
+        RepeatedMessages repeats(limits);
+        QList<RepeatedMessages::Held> ended;
+        int written = 0;
+        for (int i = 0; i < 10; ++i)
+            written += repeats.admit("a", 100 + i, &ended) ? 1 : 0;
+        QCOMPARE(written, 3);
+        // Another text interleaved has a window of its own.
+        QVERIFY(repeats.admit("b", 200, &ended));
+        QVERIFY(repeats.admit("a", 900, &ended) == false);
+        QVERIFY(ended.isEmpty());
+
+        // The window of "a" has passed: its count comes first, then "a" opens a new window.
+        QVERIFY(repeats.admit("a", 1100, &ended));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().key, QByteArray("a"));
+        QCOMPARE(ended.first().count, 8);
+        QCOMPARE(ended.first().firstMs, 103);
+        QCOMPARE(ended.first().lastMs, 900);
+        ended.clear();
+
+        // A third text ends the oldest window, "b" (it held nothing: no count).
+        QVERIFY(repeats.admit("c", 1150, &ended));
+        QVERIFY(ended.isEmpty());
+        for (int i = 0; i < 5; ++i)
+            repeats.admit("c", 1160, &ended);
+        // The clock set back ends every window: the count of "c" comes back.
+        QVERIFY(repeats.admit("a", 50, &ended));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().key, QByteArray("c"));
+        QCOMPARE(ended.first().count, 3);
+        ended.clear();
+
+        for (int i = 0; i < 4; ++i)
+            repeats.admit("a", 60, &ended);
+        const QList<RepeatedMessages::Held> held = repeats.takeAll();
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held.first().count, 2);
+        QVERIFY(repeats.takeAll().isEmpty());
+        // A new window after the windows were taken.
+        QVERIFY(repeats.admit("a", 61, &ended));
+        QVERIFY(ended.isEmpty());
+    }
+
+    // A message repeated without end (a layout loop's warning) is written as
+    // often as the policy allows, then one line counts the rest; other messages
+    // in between are written as they come.
+    void repeatedMessageBounded()
+    {
+        QTemporaryDir dir;
+        MessageLog::Policy bounded = policyNamed(QStringLiteral("default"));
+        bounded.repeats.written = 3;
+        bounded.repeats.windowMs = 3600 * 1000;
+        MessageLog::setPolicy(bounded);
+        const QString path = MessageLog::openInFolder(dir.path(), QStringLiteral("-main-log.txt"));
+        QVERIFY(!path.isEmpty());
+
+        QMessageLogContext context("Tip.qml", 175, "", "qml");
+        const QString flood = QStringLiteral("QQuickItem(0x5581): layout pass repeated");
+        for (int i = 0; i < 1000; ++i) {
+            MessageLog::handle(QtWarningMsg, context, flood);
+            if (i == 500)
+                MessageLog::handle(QtWarningMsg, context, QStringLiteral("another message"));
+        }
+        MessageLog::writeHeldCounts();
+        MessageLog::setPolicy(policyNamed(QStringLiteral("default")));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(flood).size(), 4);
+        QCOMPARE(lines.filter(QStringLiteral("another message")).size(), 1);
+        const QStringList counts = lines.filter(QStringLiteral("Repeated "));
+        QCOMPARE(counts.size(), 1);
+        const QString count = counts.first();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Warning: \\d{8}-\\d{9} Repeated 997 more times \\(not written\\) "
+                                                   "from \\d{8}-\\d{9} to \\d{8}-\\d{9}: ") +
+                                    QRegularExpression::escape(flood + QStringLiteral(" (Tip.qml:175, )")) +
+                                    QStringLiteral("$"))
+                     .match(count)
+                     .hasMatch(),
+                 qPrintable(count));
     }
 
     // The file receives exactly what passes the filter, and the start-up record

@@ -78,7 +78,8 @@ private slots:
         QNetworkReply::NetworkError received = QNetworkReply::UnknownNetworkError;
         if (error != QNetworkReply::NoError)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Network request failed; host=127.0.0.1 "
-                                                                  "networkError=ContentNotFoundError$"));
+                                                                  "networkError=ContentNotFoundError path=/" +
+                                                                  QRegularExpression::escape(path) + "$"));
         const QByteArray answer = NetworkUtil::GetResponse(m_standin.url(path).toString(), received, timeoutMs);
         QCOMPARE(int(received), error);
         QVERIFY2(answer.contains(body), answer.constData());

@@ -133,6 +133,59 @@ private slots:
         QCOMPARE(DisplayText::withoutIsolates(QStringLiteral("at ") + DisplayText::leftToRight(path) +
                                               QStringLiteral(": ") + DisplayText::firstStrong(QStringLiteral("x"))),
                  QStringLiteral("at ") + path + QStringLiteral(": x"));
+        // The joiners of a value of one piece and the marks that lead the lines
+        // of a right-to-left text come off too; a mark inside a line stays.
+        QCOMPARE(DisplayText::withoutIsolates(DisplayText::unbroken(QStringLiteral("A-1-archive.zip"))),
+                 QStringLiteral("A-1-archive.zip"));
+        const QString lines = QStringLiteral("A-1: \u200Fx\n\nFiles: 3");
+        QCOMPARE(DisplayText::rightToLeftLines(lines), QStringLiteral("\u200FA-1: \u200Fx\n\u200F\n\u200FFiles: 3"));
+        QCOMPARE(DisplayText::withoutIsolates(DisplayText::rightToLeftLines(lines)), lines);
+    }
+
+    // A mnemonic on a letter of a joined script goes; any other stays.
+    void joinedMnemonicsGo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Latin") << "&Save"
+                               << "&Save";
+        QTest::newRow("Latin inside a word") << "Cu&t"
+                                             << "Cu&t";
+        QTest::newRow("inside a joined word") << "ا&حفظ"
+                                              << "احفظ";
+        QTest::newRow("first letter") << "&حسنًا"
+                                      << "حسنًا";
+        QTest::newRow("second word") << "أظهر الملفّات الم&خفيّة"
+                                     << "أظهر الملفّات المخفيّة";
+        QTest::newRow("a letter joined on one side") << "&احفظ"
+                                                     << "احفظ";
+        QTest::newRow("ampersand") << "حفظ && نسخ"
+                                   << "حفظ && نسخ";
+        QTest::newRow("entity") << "تطبيقات&nbsp;كيوت"
+                                << "تطبيقات&nbsp;كيوت";
+        QTest::newRow("Latin in an Arabic text") << "&HTML: نص"
+                                                 << "&HTML: نص";
+        QTest::newRow("none") << "احفظ"
+                              << "احفظ";
+    }
+
+    void joinedMnemonicsGo()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(InterfaceTranslators::withoutJoinedMnemonic(text), shown);
+    }
+
+    // Qt's own Arabic catalogue, as the programs install it, marks no Arabic
+    // letter: the file dialog's "&Save" and "File &name:" read whole.
+    void qtCatalogueMarksNoJoinedLetter()
+    {
+        const InterfaceTranslators translators(QStringLiteral("ar"), {});
+        if (!translators.hasQtCatalogue())
+            QSKIP("Qt has no Arabic catalogue on this machine (qt6-translations-l10n)");
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("احفظ"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("اسم الملفّ:"));
+        QCOMPARE(QCoreApplication::translate("QGnomeTheme", "&Cancel"), QStringLiteral("ألغِ"));
     }
 
     void unitsOfEveryLanguage()

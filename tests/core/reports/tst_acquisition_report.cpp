@@ -5,6 +5,8 @@
 #include "ReportTestSupport.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/library/Catalogues.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/reports/ReportWrapping.h"
@@ -272,6 +274,30 @@ private slots:
         const bool worked = !meta.contains(QStringLiteral("PCAPFailureTime")) &&
                             meta.value(QStringLiteral("PCAPFilesize")).toLongLong() > 0;
         QCOMPARE(text.contains(QLatin1String("has been saved")), worked);
+    }
+
+    // In a German report the program's sentence of the capture's failure is
+    // German; tshark's own words stand in it as they came.
+    void networkCaptureReasonInTheReportsLanguage()
+    {
+        const InterfaceTranslators translators(QStringLiteral("de"), {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        Acquired fixture(0);
+        fixture.acquisition.setDoNetworkTraffic(true);
+        fixture.acquisition.Meta.insert(QStringLiteral("PCAPFilesize"), QStringLiteral("0"));
+        fixture.acquisition.Meta.insert(
+            QStringLiteral("PCAPFailureTime"),
+            QString::number(QDateTime::fromString(QStringLiteral("2024-05-01T09:31:00.000Z"), Qt::ISODateWithMs)
+                                .toMSecsSinceEpoch()));
+        fixture.acquisition.Meta.insert(QStringLiteral("PCAPFailureReason"),
+                                        QStringLiteral("tshark ended with exit code 2: Couldn't open device any"));
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        // The line may break after the hyphen.
+        static const QRegularExpression sentence(
+            QStringLiteral("tshark endete mit dem Exit-( )?Code 2: Couldn't open device any\\)"));
+        QVERIFY2(text.contains(sentence), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("ended with exit code")), qPrintable(text));
     }
 
     // A long option value that would end below the page starts a new page that

@@ -4,6 +4,7 @@
 // rewrite of the PDF's text layer on its own.
 
 #include "ReportTestSupport.h"
+#include "RightToLeftTexts.h"
 #include "core/db/TableAcquisitionMeta.h"
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
@@ -48,7 +49,8 @@ struct Word
     double y = 0;
 };
 
-// The words of a page as pdftotext -bbox places them.
+// The words of a page as pdftotext -bbox places them, without the direction
+// marks the text layer sets at the ends of a line's runs.
 QList<Word> words(const QString& pdf, int page)
 {
     static const QRegularExpression word(QStringLiteral(
@@ -59,8 +61,9 @@ QList<Word> words(const QString& pdf, int page)
                                            QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        found.append({match.captured(4), match.captured(1).toDouble(), match.captured(3).toDouble(),
-                      match.captured(2).toDouble()});
+        QString text = match.captured(4);
+        text.remove(QChar(0x200E)).remove(QChar(0x200F));
+        found.append({text, match.captured(1).toDouble(), match.captured(3).toDouble(), match.captured(2).toDouble()});
     }
     return found;
 }
@@ -145,59 +148,6 @@ QList<QPair<double, double>> drawnExtents(const QString& text)
         extents.append({left, right});
     }
     return extents;
-}
-
-// The Arabic catalogue's translations of the report's texts, every plural form.
-QStringList arabicReportTexts()
-{
-    QFile file(qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/translations/lib_ar.ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList contexts{QStringLiteral("Report"), QStringLiteral("EvidenceType"),
-                               QStringLiteral("AcquisitionMeta")};
-    QXmlStreamReader xml(&file);
-    QString context;
-    QStringList texts;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name") {
-            context = xml.readElementText();
-        } else if (contexts.contains(context) && (xml.name() == u"translation" || xml.name() == u"numerusform")) {
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!text.trimmed().isEmpty())
-                texts.append(text);
-        }
-    }
-    return texts;
-}
-
-// The text with its runs of white space as single spaces.
-QString simplifiedText(const QString& text)
-{
-    QString plain = text;
-    plain.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
-    return plain.simplified();
-}
-
-// The invisible letters a layered content shows ("3 Tr" ... " Tr"), in order.
-QString invisibleLetters(const QByteArray& content, const ReportTextRuns::Font& font)
-{
-    QHash<uint, QChar> letters;
-    for (auto it = font.invisible.cbegin(); it != font.invisible.cend(); ++it)
-        letters.insert(it.value(), QChar(it.key()));
-    static const QRegularExpression shown(QStringLiteral("<([0-9a-fA-F]{4})> Tj"));
-    QString text;
-    qsizetype at = 0;
-    while ((at = content.indexOf("\n3 Tr", at)) >= 0) {
-        const qsizetype end = content.indexOf(" Tr\n", at + 5);
-        const QString inserted = QString::fromLatin1(content.mid(at, end - at));
-        for (auto it = shown.globalMatch(inserted); it.hasNext();)
-            text += letters.value(it.next().captured(1).toUInt(nullptr, 16));
-        at = end;
-    }
-    return text;
 }
 
 QString presentationForms(const QString& text)
@@ -672,6 +622,11 @@ private slots:
             QVERIFY(shown != QLatin1String(english));
             QVERIFY2(!text.contains(QLatin1String(english)) && sentence.contains(shown), english);
         }
+        for (const char* source : {"System Network Traffic Dump (PCAP):", "Integrity Hash (SHA2_256)"}) {
+            const QString title = Report::tr(source);
+            QVERIFY(title != QLatin1String(source));
+            QVERIFY2(sentence.contains(title), qPrintable(title + QLatin1Char('\n') + sentence));
+        }
         // Values keep their order inside right-to-left lines.
         QVERIFY2(text.contains(QLatin1String("https://site.test/path/")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String(".zip")) && !text.contains(QLatin1String("zip.")), qPrintable(text));
@@ -711,9 +666,18 @@ private slots:
         QVERIFY(number->xMin > file->xMax);
 
         // The footer keeps the page's margins on every page: the page number
-        // at the left one, the acquisition id ending at the right one.
+        // at the left one, the acquisition id ending at the right one; both
+        // read back as written, as do the titles with a bracket or a colon.
         const double margin = 500 * 72.0 / 1200;
         for (int page = 1; page <= pageCount(pdf); ++page) {
+            const QStringList pageLines =
+                tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                   QString::number(page), pdf, QStringLiteral("-")})
+                    .split(QLatin1Char('\n'));
+            const QString footer = Report::tr("Page %1 of %2").arg(page).arg(pageCount(pdf));
+            QVERIFY2(std::any_of(pageLines.cbegin(), pageLines.cend(),
+                                 [&footer](const QString& line) { return simplifiedText(line) == footer; }),
+                     qPrintable(footer + QLatin1Char('\n') + pageLines.join(QLatin1Char('\n'))));
             double left = 1e9;
             double right = 0;
             for (const Word& word : words(pdf, page)) {

@@ -60,9 +60,11 @@ inline QString makeOtherAuthority(const QString& folder, QString* error)
 inline bool startServices(const QString& folder, StandinServer& standin, QString* error, QJsonObject extraSettings = {})
 {
     const QString settings = QDir(folder).filePath(QStringLiteral("services.json"));
+    // No case manager of these tests waits out its splash window's minimum.
     QJsonObject values{{QStringLiteral("blockchainApiKey"), BlockchainKey},
                        {QStringLiteral("blockchainApiKeyOther"), QStringLiteral("other-key-16chrs")},
-                       {QStringLiteral("telemetryApiKey"), TelemetryKey}};
+                       {QStringLiteral("telemetryApiKey"), TelemetryKey},
+                       {QStringLiteral("splashMinimumMs"), QStringLiteral("0")}};
     if (!writeJson(settings, values))
         return false;
     qputenv("QUORVEX_SERVICES_FILE", QFile::encodeName(settings));

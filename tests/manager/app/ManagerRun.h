@@ -174,6 +174,8 @@ struct ManagerRun
         // The program's own output tells why a check failed.
         if (QTest::currentTestFailed())
             qWarning().noquote() << QString::fromLocal8Bit(process.readAllStandardError().right(4000));
+        // The case manager's log and those of the browsers it started.
+        TestSupport::failOnLoopWarnings(home.path());
     }
 
     QStringList logFiles() const

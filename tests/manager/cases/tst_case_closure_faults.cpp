@@ -405,10 +405,7 @@ private slots:
     {
         // The services first: the children read the same settings file.
         QString error;
-        QVERIFY2(m_home.isValid() &&
-                     SealingTest::startServices(m_home.path(), m_standin, &error,
-                                                {{QStringLiteral("splashMinimumMs"), QStringLiteral("0")}}),
-                 qPrintable(error));
+        QVERIFY2(m_home.isValid() && SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
         QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
         QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
         setServiceValues(standinAddress(), Domain);
@@ -580,7 +577,9 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(reported).path()) && QFile::copy(packageOf(reportSource), reported));
         QVERIFY(!importInto(QStringLiteral("import-report-target"), reported));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
-        for (const QString& missing : {isolated(CaseId + QStringLiteral("-summary.json.tsq")), caseSummaryStamp})
+        const QString caseSummaryRequest =
+            QStringLiteral("the case summary (%1)").arg(isolated(CaseId + QStringLiteral("-summary.json.tsq")));
+        for (const QString& missing : {caseSummaryRequest, caseSummaryStamp})
             QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp missing: ") + missing),
                      qPrintable(m_host->importError()));
         QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);

@@ -108,10 +108,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_home.isValid() &&
-                     SealingTest::startServices(m_home.path(), m_standin, &error,
-                                                {{QStringLiteral("splashMinimumMs"), QStringLiteral("0")}}),
-                 qPrintable(error));
+        QVERIFY2(m_home.isValid() && SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
         QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
         QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
         setServiceValues(m_standin.url(QString()).toString(), Domain);

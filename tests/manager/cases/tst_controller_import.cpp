@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         QCOMPARE(m_host->importError(),
                  QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                "RFC 3161 time stamp missing: \u2068%1-summary.json.tsq\u2069\n"
+                                "RFC 3161 time stamp missing: the case summary (\u2068%1-summary.json.tsq\u2069)\n"
                                 "RFC 3161 time stamp missing: the case summary (\u2068%1-summary.json.tsr\u2069)")
                      .arg(Imported));
         QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))

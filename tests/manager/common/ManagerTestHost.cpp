@@ -10,6 +10,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/services/ServiceSettings.h"
 #include "manager/control/KalventController.h"
 #include "manager/controls/ControlTypes.h"
 #include "manager/settings/Configuration.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -63,6 +65,13 @@ bool prepare(const QString& home, const QString& domain, const Setup& setup)
         vars->loadingPage = QStringLiteral("https://content.test/loading");
         vars->portalPage = QStringLiteral("https://content.test/portal");
         vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+    }
+    if (!setup.splashMinimum && qEnvironmentVariableIsEmpty(ServiceSettings::EnvironmentVariable)) {
+        const QString services = home + QStringLiteral("/manager-test-services.json");
+        const QJsonObject values{{QLatin1String(ServiceSettings::SplashMinimumMs), QStringLiteral("0")}};
+        if (!managerTestHostWrite(services, QJsonDocument(values).toJson()))
+            return false;
+        qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(services));
     }
     if (!QDir().mkpath(Configuration::getConfigDir()))
         return false;

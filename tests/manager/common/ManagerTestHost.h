@@ -44,6 +44,9 @@ struct Setup
     bool startupPages = true;
     // Written as "config.json" of the configuration folder when not empty.
     QByteArray settings;
+    // The splash window stays its minimum time, as in the program. Otherwise a
+    // test without a services file of its own gets one that sets it to 0.
+    bool splashMinimum = false;
 };
 
 // Sets the process-wide folders (user data in home, application data in

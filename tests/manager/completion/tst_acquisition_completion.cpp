@@ -16,6 +16,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/settings/Configuration.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "tests/browser/review/TimelineFixtures.h"
@@ -156,7 +157,10 @@ class TestAcquisitionCompletion : public QObject
     Acquisition* runWithTshark(const QString& name, const QByteArray& script)
     {
         const QString tshark = m_home.filePath(name);
-        if (!TestSupport::writeBytes(tshark, "#!/bin/sh\n" + script) ||
+        // It answers the acquisition meta's version query at once, as tshark
+        // does: the query waits up to 30 s for a program that never ends.
+        if (!TestSupport::writeBytes(
+                tshark, "#!/bin/sh\n[ \"$1\" = -v ] && { echo 'TShark (Wireshark) 4.0'; exit 0; }\n" + script) ||
             !QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return nullptr;
         m_host.configuration->networkCaptureEnabled = true;
@@ -580,8 +584,8 @@ private slots:
         const QString completed = QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS");
         QTest::newRow("evidence package missing")
             << missing << QString() << completed
-            << QStringLiteral(
-                   "Packaging error report inside the archive:\n\u2066acquisition-packaging-errors.json\u2069")
+            << QStringLiteral("Packaging error report inside the archive:\n\u2066") +
+                   DisplayText::unbroken(QStringLiteral("acquisition-packaging-errors.json")) + QStringLiteral("\u2069")
             << true << false;
         QTest::newRow("time stamp refused")
             << QString() << "tsa" << completed
@@ -629,10 +633,14 @@ private slots:
             QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(), title);
             const QString text = shown("acquisitionWarnings")->property("warningText").toString();
             QVERIFY2(text.contains(warning), qPrintable(text));
-            // The archive's path keeps its order in a right-to-left window.
-            QVERIFY2(text.contains(QStringLiteral("Saved archive:\n\u2066") + QDir::toNativeSeparators(archive) +
-                                   QStringLiteral("\u2069")),
+            // The archive's path keeps its order in a right-to-left window, and
+            // a wrapped line never parts its file name.
+            const QString native = QDir::toNativeSeparators(archive);
+            const qsizetype name = native.lastIndexOf(QDir::separator()) + 1;
+            QVERIFY2(text.contains(QStringLiteral("Saved archive:\n\u2066") + native.left(name) +
+                                   DisplayText::unbroken(native.mid(name)) + QStringLiteral("\u2069")),
                      qPrintable(text));
+            QVERIFY(DisplayText::withoutIsolates(text).contains(QStringLiteral("Saved archive:\n") + native + u'\n'));
             QStringList stages;
             if (archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json"))) {
                 QTemporaryDir out;

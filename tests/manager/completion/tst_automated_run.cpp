@@ -186,6 +186,7 @@ struct AutomatedRun
             manager.kill();
             manager.waitForFinished();
         }
+        TestSupport::failOnLoopWarnings(home.path());
     }
 
     QString log() const { return mainLog(home.path()); }

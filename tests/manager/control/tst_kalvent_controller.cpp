@@ -61,7 +61,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
+        ManagerTestHost::Setup setup;
+        setup.splashMinimum = true;
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain, setup));
         m_programFolder = m_home.filePath(QStringLiteral("program"));
         QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
         QVERIFY(!ManagerTestHost::createCase(appData(), OlderCase, {}, QStringLiteral("EXT ") + OlderCase).isEmpty());
@@ -347,6 +349,16 @@ private slots:
         QCOMPARE(arguments.readAll(),
                  "--checkupdates\nCheckUpdatesOnly=true\nTargetDir=" + m_programFolder.toUtf8() + "\n");
         arguments.remove();
+    }
+
+    // Without a splash window there is no minimum to hold.
+    void constructionWithoutSplashHoldsNothing()
+    {
+        ManagerTestHost::Controller bare;
+        bare.session = ManagerTestHost::newSession(Email);
+        QVERIFY(bare.build(ManagerTestHost::Controller::Splash::None));
+        QVERIFY2(bare.constructionMs < KalventController::SplashMinimumMs / 2,
+                 qPrintable(QString::number(bare.constructionMs)));
     }
 };
 

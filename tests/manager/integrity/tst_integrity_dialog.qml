@@ -98,7 +98,7 @@ Item {
             findChild(first, "integrityCaseResultDetails").clicked()
             const details = findChild(dialog, "integrityResultDetails")
             tryVerify(function () { return details.opened })
-            verify(details.recordText.startsWith("C-1: Verified\nFiles checked: "))
+            verify(details.recordText.startsWith("\u2066C-1\u2069: Verified\nFiles checked: "))
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return !details.visible })
             verify(dialog.opened)
@@ -128,6 +128,35 @@ Item {
             compare(fill.width, fill.parent.width)
             compare(fill.x, 0)
             verify(fill.parent.width > 0)
+            dialog.close()
+        }
+
+        // A result's details read in the window's direction: mirrored, each
+        // line from the right, "C-1: Verified" with its identifier first.
+        function test_resultDetailsReadInTheWindowDirection_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_resultDetailsReadInTheWindowDirection(data) {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            // As the window's mirroring reaches it in a right-to-left language.
+            find(dialog, "integrityContent").LayoutMirroring.enabled = data.mirrored
+            dialog.show(true, "C-1", true)
+            find(dialog, "integrityPassword").text = "pw"
+            find(dialog, "integrityVerify").clicked()
+            waitForRun(dialog)
+            const list = find(dialog, "integrityCaseResults")
+            list.forceLayout()
+            findChild(list.itemAtIndex(0), "integrityCaseResultDetails").clicked()
+            const details = findChild(dialog, "integrityResultDetails")
+            tryVerify(function () { return details.opened })
+            const mark = data.mirrored ? "\u200F" : ""
+            verify(details.recordText.startsWith(mark + "\u2066C-1\u2069: Verified\n" + mark + "Files checked: "),
+                   JSON.stringify(details.recordText))
+            const text = findChild(details.contentItem, "integrityResultDetailsText")
+            compare(text.effectiveHorizontalAlignment, data.mirrored ? TextEdit.AlignRight : TextEdit.AlignLeft)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !details.visible })
             dialog.close()
         }
 
@@ -170,7 +199,7 @@ Item {
             compare(log.text, dialog.verifier.logText())
             const summary = find(dialog, "integrityResults")
             compare(summary.count, 1)
-            verify(summary.itemAt(0).text.startsWith("C-1: Incomplete\nFiles checked: 0\n"))
+            verify(summary.itemAt(0).text.startsWith("\u2066C-1\u2069: Incomplete\nFiles checked: 0\n"))
 
             find(dialog, "integrityPassword").text = "pw"
             find(dialog, "integrityVerify").clicked()
@@ -179,7 +208,7 @@ Item {
             verify(log.text.indexOf("[Verified] A-1 / page.html | SHA2-256 / SHA3-256 / MD5") >= 0)
             // A case package that matched is no result of a one-acquisition run.
             compare(summary.count, 1)
-            verify(summary.itemAt(0).text.startsWith("A-1: Verified\nFiles checked: "))
+            verify(summary.itemAt(0).text.startsWith("\u2066A-1\u2069: Verified\nFiles checked: "))
         }
 
         function test_logFollowsTheEndUnlessScrolledUpOrSelected() {

@@ -224,7 +224,8 @@ void TestIntegrityVerifier::resultTexts()
              QStringLiteral("the package of evidence \u2068E-20260102-030405000UTC\u2069 "
                             "(\u2068E-20260102-030405000UTC-summary.json.tsr\u2069)"));
     QCOMPARE(UntrustedStampText::stamped(QStringLiteral("C-20260102-030405000UTC-summary.json.tsq")),
-             QStringLiteral("\u2068C-20260102-030405000UTC-summary.json.tsq\u2069"));
+             QStringLiteral("the case summary (\u2068C-20260102-030405000UTC-summary.json.tsq\u2069)"));
+    QCOMPARE(UntrustedStampText::stamped(QStringLiteral("notes.tsr")), QStringLiteral("\u2068notes.tsr\u2069"));
     // A copy in the case folder that differs from what is sealed, with both digests.
     IntegrityCheck::Record copied;
     copied.name = acquisition;

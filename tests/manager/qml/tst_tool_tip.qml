@@ -81,6 +81,35 @@ Item {
         }
     }
 
+    // An anchor placed anywhere in a window of its own, which may be resized
+    // while the tip shows (as a window that is maximised).
+    Component {
+        id: edgeWindowComponent
+        Window {
+            property alias toolTip: tip
+            property alias anchor: anchor
+            property alias anchorX: anchor.x
+            property alias anchorY: anchor.y
+            width: 320
+            height: 220
+            visible: true
+            Rectangle {
+                id: anchor
+                width: 35
+                height: 40
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+                KalventUi.RRToolTip {
+                    id: tip
+                    visible: area.containsMouse
+                }
+            }
+        }
+    }
+
     Component {
         id: otherWindowComponent
         Window {
@@ -174,6 +203,86 @@ Item {
             const left = toolTip.background.mapToItem(window.contentItem, 0, 0).x
             verify(left >= 6, "left " + left)
             verify(left + toolTip.width <= 194, "right " + (left + toolTip.width))
+        }
+
+        // Wherever its anchor is, the tip stays inside the window, also while the
+        // window is resized under it; what the positioner does to it (pushed
+        // in, flipped, narrowed) asks for no new size or place, so that no
+        // layout pass asks for another.
+        function test_tip_near_the_edges_asks_for_no_new_layout_data() {
+            const longText = "A rather long explanation of why this small button next to the edge of the "
+                       + "window cannot be used at the moment, long enough to wrap on several lines"
+            const rows = []
+            const places = [
+                {name: "top left", x: 0, y: 0}, {name: "top right", x: 285, y: 0},
+                {name: "bottom left", x: 0, y: 180}, {name: "bottom right", x: 285, y: 180},
+                {name: "middle", x: 140, y: 90}, {name: "right edge", x: 300, y: 90}
+            ]
+            for (const place of places) {
+                for (const below of [false, true]) {
+                    for (const text of ["Close", longText])
+                        rows.push({tag: place.name + (below ? ", below" : ", above") + (text === longText ? ", long" : ""),
+                                   x: place.x, y: place.y, below: below, text: text})
+                }
+            }
+            return rows
+        }
+
+        function test_tip_near_the_edges_asks_for_no_new_layout(data) {
+            failOnWarning(/polish\(\) loop|Binding loop/)
+            const window = createTemporaryObject(edgeWindowComponent, root)
+            tryVerify(() => window.visible)
+            waitForRendering(window.contentItem)
+            window.anchorX = data.x
+            window.anchorY = data.y
+            window.toolTip.below = data.below
+            window.toolTip.text = data.text
+            mouseMove(window.anchor, 17, 20)
+            tryVerify(() => window.toolTip.opened, 3000)
+            const toolTip = window.toolTip
+            const popupItem = toolTip.background.parent
+            for (const size of [{w: 320, h: 220}, {w: 900, h: 700}, {w: 340, h: 240}, {w: 320, h: 220}]) {
+                window.width = size.w
+                window.height = size.h
+                tryVerify(() => window.contentItem.width === size.w && window.contentItem.height === size.h)
+                waitForItemPolished(popupItem)
+                // What the tip asks for follows its text and the window alone.
+                verify(toolTip.tipWidth <= window.width - 12, "width " + toolTip.tipWidth)
+                compare(toolTip.implicitWidth, toolTip.tipWidth)
+                compare(toolTip.implicitHeight, toolTip.tipHeight)
+                compare(toolTip.contentItem.lineCount > 1, data.text !== "Close")
+                const plate = popupItem.mapToItem(window.contentItem, 0, 0)
+                verify(plate.x >= 6 && plate.x + popupItem.width <= window.width - 6 + 0.5,
+                       "left " + plate.x + ", width " + popupItem.width + ", window " + window.width)
+                verify(plate.y >= 0 && plate.y + popupItem.height <= window.height + 0.5,
+                       "top " + plate.y + ", height " + popupItem.height + ", window " + window.height)
+            }
+        }
+
+        // The text and frame made on the first showing stay the tip's through
+        // the script engine's garbage collection: without them the tip would
+        // have no size, and a place that never settles.
+        function test_content_outlives_garbage_collection() {
+            failOnWarning(/polish\(\) loop|Binding loop/)
+            const anchor = createTemporaryObject(anchorComponent, root)
+            hoverAndWait(anchor, anchor.toolTip)
+            mouseMove(root, 590, 390)
+            tryVerify(() => !anchor.toolTip.visible)
+            // Nothing of the test holds the text or the frame meanwhile.
+            gc()
+            hoverAndWait(anchor, anchor.toolTip)
+            gc()
+            // A window resized (maximised) has the tip measure itself again.
+            const window = root.Window.window
+            const width = window.width
+            window.width = width + 40
+            tryVerify(() => window.contentItem.width === width + 40)
+            compare(anchor.toolTip.contentItem.text, "Delete the selected case")
+            verify(Qt.colorEqual(anchor.toolTip.background.color, "#10233C"))
+            verify(isFinite(anchor.toolTip.x) && isFinite(anchor.toolTip.width) && anchor.toolTip.width > 20,
+                   "x " + anchor.toolTip.x + ", width " + anchor.toolTip.width)
+            waitForItemPolished(anchor.toolTip.background.parent)
+            window.width = width
         }
 
         function test_press_dismisses_until_the_pointer_enters_again() {

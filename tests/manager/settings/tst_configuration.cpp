@@ -233,7 +233,17 @@ private slots:
         QVERIFY(timer.elapsed() < 60000);
         QVERIFY2(configurationTestLog.filter("Configuration download failed: desktop_config_video.json").size() == 1,
                  qPrintable(configurationTestLog.join('\n')));
-        QCOMPARE(configurationTestLog.filter("desktop_domains_settings.json").size(), 1);
+        // Named once by the configuration, once (by its path) by the failed request.
+        QCOMPARE(configurationTestLog
+                     .filter(QRegularExpression(
+                         QStringLiteral("^(?!.*Network request failed).*desktop_domains_settings\\.json")))
+                     .size(),
+                 1);
+        QCOMPARE(configurationTestLog
+                     .filter(QRegularExpression(
+                         QStringLiteral("Network request failed.*path=\\S*/desktop_domains_settings\\.json")))
+                     .size(),
+                 1);
         QCOMPARE(configurationTestLog.filter("Domain settings update source=cloud").value(0),
                  "Domain settings update source=cloud local=invalid candidate=invalid reason=network-error");
         QVERIFY(!QFile::exists(m_dir.filePath("app/config/domains_settings.json")));

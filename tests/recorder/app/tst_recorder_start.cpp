@@ -50,7 +50,9 @@ private slots:
         QVERIFY(content.contains("Warning: Recorder control channel authentication failed ("));
         QVERIFY(content.contains("Debug: recorder ffmpeg multimedia plugin \"" + TestSupport::binDir().toLocal8Bit() +
                                  "/plugins/multimedia/libffmpegmediaplugin.so\" exists false ("));
-        QVERIFY(content.contains("Warning: recorder failed to load ffmpeg multimedia plugin directly"));
+        // Without a plugin of its own (the build folder has none) the recorder says so, as information.
+        QVERIFY(content.contains(
+            "Info: recorder has no ffmpeg multimedia plugin of its own; Qt's plugin path provides it ("));
         QVERIFY(content.contains("Debug: recorder exiting 2 ("));
     }
 

@@ -4,7 +4,7 @@
 // filled with sqlite3, a cookie timeline and a TLS timeline written by their
 // recorders (the TLS observation of the loopback HTTPS fixture site), a 60 s
 // desktop recording made by ffmpeg and measured by ffprobe, and recording marks
-// in Lithuanian, read back through a browser catalogue compiled at test time.
+// in Lithuanian, read back through a library catalogue compiled at test time.
 
 #include "browser/review/AcquisitionTimelineModel.h"
 #include "browser/timelines/CookieTimelineRecorder.h"
@@ -68,23 +68,24 @@ public:
     QObject* model() { return &m_model; }
     QString error() const { return m_error; }
 
-    // The browser catalogue of Lithuanian, compiled by lrelease and registered
-    // under the program's catalogue folder, before the model reads it.
+    // A library catalogue of Lithuanian beside the shipped ones, compiled by
+    // lrelease and registered under the catalogue folder, before the model
+    // reads it.
     bool registerCatalogue()
     {
-        const QString ts = m_dir.filePath(QStringLiteral("quorvex_browser_lt.ts"));
-        const QString qm = m_dir.filePath(QStringLiteral("quorvex_browser_lt.qm"));
+        const QString ts = m_dir.filePath(QStringLiteral("lib_lt-fixture.ts"));
+        const QString qm = m_dir.filePath(QStringLiteral("lib_lt-fixture.qm"));
         const QString qrc = m_dir.filePath(QStringLiteral("catalogue.qrc"));
         const QString rcc = m_dir.filePath(QStringLiteral("catalogue.rcc"));
         const QString catalogue =
             QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                           "<TS version=\"2.1\" language=\"lt_LT\"><context><name>Kalvent</name>"
+                           "<TS version=\"2.1\" language=\"lt_LT\"><context><name>CustodyEvent</name>"
                            "<message><source>Recording Started</source><translation>%1</translation></message>"
                            "<message><source>Recording Ended</source><translation>%2</translation></message>"
                            "</context></TS>\n")
                 .arg(Started, Ended);
         if (!writeFile(ts, catalogue.toUtf8()) ||
-            !writeFile(qrc, "<RCC><qresource prefix=\"/translations\"><file>quorvex_browser_lt.qm</file>"
+            !writeFile(qrc, "<RCC><qresource prefix=\"/translations\"><file>lib_lt-fixture.qm</file>"
                             "</qresource></RCC>\n"))
             return fail(QStringLiteral("the catalogue sources could not be written"));
         QProcess lrelease;

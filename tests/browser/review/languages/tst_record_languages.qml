@@ -1,41 +1,126 @@
 import QtQuick
 import QtTest
+import Quorvex.Display 1.0
 import "qrc:/AcquisitionTimelineDetails.js" as TimelineDetails
 import "qrc:/TlsCertificateDetails.js" as CertificateDetails
+import "qrc:/CookieDetailText.js" as CookieDetailText
 
-// The certificate, evidence and timeline records as the review shows them in
-// Arabic and German: headings and labels translated, each stored value in a
-// left-to-right isolate; the copy is the English text without marks, whatever
-// the language, but for the placeholders of missing and empty values, which are
-// translated in both, as in the cookie record. A count of records takes the
-// plural form of its number.
+// The certificate, cookie, evidence and timeline records as the review and the
+// live panels show them: headings, labels, placeholders, flags and the stored
+// words of the program (event and record types, profiles, causes, the
+// recorder's explanations) in the window's language, each stored value in a
+// left-to-right isolate; the copy is the same text in the same language
+// without the marks. A count of records takes the plural form of its number.
 TestCase {
     name: "RecordLanguages"
 
     readonly property string lri: "\u2066"
+    readonly property string fsi: "\u2068"
     readonly property string pdi: "\u2069"
+    readonly property var languages: ["ar", "de", "es", "fr", "hi", "it", "lt", "pt", "ro", "zh"]
+
+    function withoutMarks(text) {
+        return text.split(lri).join("").split(fsi).join("").split(pdi).join("")
+    }
 
     function certificate(shown) {
         return CertificateDetails.buildDetails({
                                                    "sequence": 7,
                                                    "eventType": "FIRST_OBSERVED",
+                                                   "profileId": "main",
                                                    "observedAtUtc": "2026-12-30T10:00:00.000Z",
                                                    "url": "https://127.0.0.1:8443/",
                                                    "host": "127.0.0.1",
                                                    "port": 8443,
+                                                   "certificateHasError": false,
                                                    "evidenceRecordJson": {
+                                                       "recordType": "TLS_CERTIFICATE_OBSERVATION",
                                                        "runId": "run-1",
+                                                       "terminalStatus": "SUCCEEDED",
                                                        "connection": {
-                                                           "tlsProtocol": "TLS 1.3"
+                                                           "tlsProtocol": "TLS 1.3",
+                                                           "aead": true,
+                                                           "tls13": true
                                                        },
                                                        "verifiedChain": [{
                                                                "sha256": "ab12",
+                                                               "isSelfSigned": true,
+                                                               "publicKey": {
+                                                                   "algorithm": "EC",
+                                                                   "type": "PUBLIC"
+                                                               },
                                                                "subjectAttributes": {
                                                                    "CN": "127.0.0.1"
                                                                }
                                                            }]
                                                    }
                                                }, shown)
+    }
+
+    // The cookie record of the review's timeline.
+    function cookie(shown) {
+        return TimelineDetails.buildCookieDetails({
+                                                      "stableId": "cookie:run:3",
+                                                      "runId": "run",
+                                                      "sequence": 3,
+                                                      "subtype": "ADDED",
+                                                      "profile": "main",
+                                                      "timestampUtc": "2026-12-30T10:00:03.000Z",
+                                                      "record": {
+                                                          "chromiumChangeCause": "OVERWRITE+INSERTED",
+                                                          "derivation": "exact-chromium-change-cause",
+                                                          "sourceSignalLayer": "QWebEngineCookieStore-canonical-api",
+                                                          "details": "The cookie signals reported the INSERTED cause for a new cookie identity.",
+                                                          "cookie": {
+                                                              "name": "a",
+                                                              "value": "1",
+                                                              "domain": "example.test",
+                                                              "metadataFidelity": "chromium-canonical-cookie",
+                                                              "sessionCookie": true,
+                                                              "persistent": false,
+                                                              "sameSite": "LAX",
+                                                              "priority": "MEDIUM",
+                                                              "sourceScheme": "SECURE",
+                                                              "sourceType": "SCRIPT"
+                                                          }
+                                                      }
+                                                  }, shown)
+    }
+
+    // The cookie record of the live panel and the review's cookie tab.
+    function liveCookie(shown) {
+        const view = {
+            "completeText": function (value) {
+                return value === undefined || value === null ? CertificateDetails.unavailableText()
+                                                             : String(value) === "" ? CertificateDetails.emptyText()
+                                                                                    : String(value)
+            },
+            "booleanText": function (value) {
+                return CertificateDetails.booleanText(value)
+            }
+        }
+        return CookieDetailText.build({
+                                          "sequence": 4,
+                                          "eventType": "REMOVED",
+                                          "profileId": "split",
+                                          "observedAtUtc": "2026-12-30T10:00:04.000Z",
+                                          "changeCause": "EXPLICIT",
+                                          "metadataFidelity": "reduced-qt-qnetworkcookie",
+                                          "name": "a",
+                                          "value": "",
+                                          "domain": "example.test",
+                                          "sessionCookie": false,
+                                          "persistent": true,
+                                          "httpOnly": true,
+                                          "sameSite": "STRICT",
+                                          "priority": "HIGH",
+                                          "sourceScheme": "NON_SECURE",
+                                          "sourceType": "OTHER",
+                                          "derivation": "best-effort-qt-cookie-signals",
+                                          "sourceSignalLayer": "QWebEngineCookieStore-public-api",
+                                          "details": "The cookie signals reported a cookie removal classified as EXPLICIT.",
+                                          "evidenceRecordJson": "{\"eventType\": \"REMOVED\"}"
+                                      }, view, true, shown)
     }
 
     function evidence(shown) {
@@ -80,6 +165,13 @@ TestCase {
                     "stored": [["Event type", "FIRST_OBSERVED", "TlsCertificateTimeline", "FIRST OBSERVED"]],
                     "words": ["CERTIFICATE FINGERPRINTS", "VERIFIED CERTIFICATE CHAIN"]
                 }, {
+                    "tag": "cookie",
+                    "build": cookie,
+                    "heading": "EVENT IDENTITY",
+                    "lines": [["Observed UTC", "2026-12-30T10:00:03.000Z"], ["Domain", "example.test"]],
+                    "stored": [["Event type", "ADDED", "CookieTimeline", "ADDED"]],
+                    "words": ["COOKIE ATTRIBUTES", "RECORDER DETAILS"]
+                }, {
                     "tag": "evidence",
                     "build": evidence,
                     "heading": "EVIDENCE IDENTITY",
@@ -105,12 +197,11 @@ TestCase {
 
     function test_records_data() {
         const rows = []
-        const languages = ["ar", "de"]
-        for (let l = 0; l < languages.length; ++l) {
+        for (const language of ["ar", "de"]) {
             const all = records()
             for (let i = 0; i < all.length; ++i) {
-                all[i].language = languages[l]
-                all[i].tag = languages[l] + " " + all[i].tag
+                all[i].language = language
+                all[i].tag = language + " " + all[i].tag
                 rows.push(all[i])
             }
         }
@@ -118,35 +209,29 @@ TestCase {
     }
 
     function test_records(data) {
-        verify(catalogue.use("en"))
-        const english = data.build(true)
         verify(catalogue.use(data.language))
         const shown = data.build(true)
-        const translatedCopy = data.build(false)
-        const unavailable = CertificateDetails.unavailableText()
-        const empty = CertificateDetails.emptyText()
-        verify(catalogue.use("en"))
-        verify(unavailable !== "<unavailable>")
-        const copy = translatedCopy.split(unavailable).join("<unavailable>").split(empty).join("<empty>")
-
-        // The copy is the English text, unchanged by the language, without marks.
-        compare(copy, data.build(false))
-        compare(copy, english.split(lri).join("").split(pdi).join(""))
-        verify(copy.indexOf(lri) < 0 && copy.indexOf(pdi) < 0)
-        verify(copy.startsWith(data.heading + "\n"), copy)
-
-        verify(catalogue.use(data.language))
+        const copy = data.build(false)
         const heading = qsTranslate("RecordDetails", data.heading)
         const words = data.words.map(word => qsTranslate("RecordDetails", word))
         const labels = data.lines.map(line => qsTranslate("RecordDetails", line[0]))
         // A stored word reads in the language, as a word of the window, not in an isolate.
         const stored = data.stored.map(word => qsTranslate("RecordDetails", word[0]) + ": "
                                        + qsTranslate(word[2], word[3]))
+        const unavailable = CertificateDetails.unavailableText()
         verify(catalogue.use("en"))
-        for (let k = 0; k < stored.length; ++k)
-            verify(shown.split("\n").indexOf(stored[k]) >= 0, stored[k] + "\n" + shown)
+        verify(unavailable !== "<unavailable>")
+
+        // The copy is the shown text without its marks: in one language, the window's.
+        compare(copy, withoutMarks(shown))
+        verify(copy.indexOf(lri) < 0 && copy.indexOf(fsi) < 0 && copy.indexOf(pdi) < 0, copy)
+        verify(copy.indexOf("<unavailable>") < 0, copy)
+        for (const text of [shown, copy]) {
+            verify(text.startsWith(heading + "\n" + "=".repeat(heading.length) + "\n"), text)
+            for (let k = 0; k < stored.length; ++k)
+                verify(text.split("\n").indexOf(stored[k]) >= 0, stored[k] + "\n" + text)
+        }
         verify(heading !== data.heading, heading)
-        verify(shown.startsWith(heading + "\n" + "=".repeat(heading.length) + "\n"), shown)
         for (let w = 0; w < words.length; ++w) {
             verify(words[w] !== data.words[w], words[w])
             verify(shown.indexOf(words[w] + "\n") >= 0, words[w])
@@ -154,11 +239,76 @@ TestCase {
         for (let i = 0; i < data.lines.length; ++i) {
             const line = labels[i] + ": " + lri + data.lines[i][1] + pdi
             verify(shown.split("\n").indexOf(line) >= 0, line + "\n" + shown)
+            verify(copy.split("\n").indexOf(labels[i] + ": " + data.lines[i][1]) >= 0, line + "\n" + copy)
         }
         // A heading or a label never stands in an isolate; the placeholders are
         // no values either.
         verify(shown.indexOf(lri + heading) < 0)
         verify(shown.indexOf(lri + "<") < 0, shown)
+    }
+
+    // The English words and sentences that the records store, each with where
+    // the window's language has its own for it: no record shows one in
+    // English above its stored JSON where the language writes it otherwise.
+    readonly property var storedWords: [["CookieTimeline", "ADDED"], ["CookieTimeline", "REMOVED"],
+        ["CookieTimeline", "MAIN"], ["CookieTimeline", "SPLIT"], ["TlsCertificateTimeline", "FIRST OBSERVED"],
+        ["TlsCertificateTimeline", "SUCCEEDED"], ["RecordWords", "LAX"], ["RecordWords", "STRICT"],
+        ["RecordWords", "MEDIUM"], ["RecordWords", "HIGH"], ["RecordWords", "SECURE"], ["RecordWords", "NON-SECURE"],
+        ["RecordWords", "SCRIPT"], ["RecordWords", "OTHER"], ["TlsCertificateDetails", "<unavailable>"],
+        ["TlsCertificateDetails", "<empty>"], ["", "TLS_CERTIFICATE_OBSERVATION"], ["", "PUBLIC"], ["", "INSERTED"],
+        ["", "OVERWRITE"], ["", "EXPLICIT"], ["", "true"], ["", "false"], ["", "chromium-canonical-cookie"],
+        ["", "reduced-qt-qnetworkcookie"], ["", "exact-chromium-change-cause"], ["", "best-effort-qt-cookie-signals"],
+        ["", "QWebEngineCookieStore-canonical-api"], ["", "QWebEngineCookieStore-public-api"],
+        ["", "The cookie signals reported the INSERTED cause for a new cookie identity."],
+        ["", "The cookie signals reported a cookie removal classified as %1."]]
+    // Stored words never shown as stored, in any language.
+    readonly property var rawWords: ["FIRST_OBSERVED", "NON_SECURE"]
+
+    // Whether the word stands in the text with no letter, "_" or "-" joined to it.
+    function containsWord(text, word) {
+        const joined = function (character) {
+            return character !== undefined && (character === "_" || character === "-"
+                                               || character.toLowerCase() !== character.toUpperCase())
+        }
+        for (let at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+            if (!joined(text[at - 1]) && !joined(text[at + word.length]))
+                return true
+        }
+        return false
+    }
+
+    function test_recordWordsInEveryLanguage_data() {
+        const rows = []
+        for (const language of languages) {
+            rows.push({"tag": language + " certificate", "language": language, "build": certificate})
+            rows.push({"tag": language + " cookie", "language": language, "build": cookie})
+            rows.push({"tag": language + " live cookie", "language": language, "build": liveCookie})
+        }
+        return rows
+    }
+
+    function test_recordWordsInEveryLanguage(data) {
+        verify(catalogue.use(data.language))
+        const texts = [data.build(true), data.build(false)]
+        const headings = [qsTranslate("RecordDetails", "EVIDENCE RECORD JSON (FORMATTED)"),
+                          qsTranslate("CookieDetailText", "EVIDENCE RECORD JSON (FORMATTED)")]
+        // A word whose translation is the English word itself (a loanword) may stand.
+        const english = []
+        for (const word of storedWords) {
+            const source = word[1].split("%1")[0]
+            const translated = word[0] === "" ? DisplayValues.recordText(word[1]) : qsTranslate(word[0], word[1])
+            if (translated.indexOf(source) < 0)
+                english.push(source)
+        }
+        verify(catalogue.use("en"))
+        verify(english.length > storedWords.length / 2, english)
+        for (const text of texts) {
+            const ends = headings.map(heading => text.indexOf("\n" + heading + "\n")).filter(at => at > 0)
+            verify(ends.length > 0, text)
+            const shown = text.substring(0, ends[0])
+            for (const word of english.concat(rawWords))
+                verify(!containsWord(shown, word), word + " in\n" + shown)
+        }
     }
 
     // The timeline reviews' caption counts records with the form of the total.

@@ -523,6 +523,36 @@ Item {
             verify(values > 0)
         }
 
+        // A mirrored window has the list on the right of the details; a row
+        // reads from the right with its event word at its left end, and the
+        // details' title stands at the right.
+        function test_listAtTheStart_data() {
+            return [{tag: "cookies", certificate: false, mirrored: false},
+                    {tag: "cookies mirrored", certificate: false, mirrored: true},
+                    {tag: "certificates", certificate: true, mirrored: false},
+                    {tag: "certificates mirrored", certificate: true, mirrored: true}]
+        }
+
+        function test_listAtTheStart(data) {
+            const holder = data.mirrored ? createTemporaryObject(mirroredHolder, root) : root
+            const view = createTemporaryObject(data.certificate ? certificateView : cookieView, holder, {
+                                                   "reviewModel": data.certificate ? fixtures.certificates("tls-600")
+                                                                                   : fixtures.cookies("cookies-251")
+                                               })
+            tryCompare(view, "hasSelection", true)
+            const at = item => item.mapToItem(view, 0, 0).x
+            compare(at(view.listPane) > at(view.detailsPane), data.mirrored)
+            let row = null
+            tryVerify(() => (row = view.list.itemAtIndex(0)) !== null)
+            const endpoint = named(row, "rowEndpoint")
+            const start = data.mirrored ? Text.AlignRight : Text.AlignLeft
+            compare(endpoint.effectiveHorizontalAlignment, start)
+            compare(named(row, data.certificate ? "rowSubject" : "rowName").effectiveHorizontalAlignment, start)
+            compare(at(named(row, "rowEvent")) < at(endpoint), data.mirrored)
+            compare(named(view, "detailTitle").effectiveHorizontalAlignment, start)
+            compare(named(view, "detailIdentity").effectiveHorizontalAlignment, start)
+        }
+
         // Many openings change neither file and leave nothing beside them.
         function test_filesUnchanged() {
             const before = fixtures.folderDigests()

@@ -2,16 +2,18 @@
 // files beside this one), loaded from the program's resources. The "feed" helper
 // drives the real recorders: a cookie recorder over two scripted cookie sources
 // and a TLS recorder fed with observations of certificates made by openssl;
-// sqlite3 reads their files; the browser's compiled catalogues give the texts
-// of other languages.
+// sqlite3 reads their files; the browser's and the library's compiled
+// catalogues give the texts of other languages.
 
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
 #include "core/library/Catalogues.h"
+#include "shared/interfacetext/DisplayValues.h"
 #include "tests/browser/timelines/TestCertificates.h"
 #include "tests/browser/timelines/TimelineTestSupport.h"
 #include "tests/support/ClipboardHelper.h"
+#include "tests/support/DrawnText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -202,11 +204,18 @@ public:
     Q_INVOKABLE bool useCatalogue(const QString& language)
     {
         QCoreApplication::removeTranslator(&m_catalogue);
+        QCoreApplication::removeTranslator(&m_libraryCatalogue);
         if (language.isEmpty())
             return true;
         return m_catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)) &&
-               QCoreApplication::installTranslator(&m_catalogue);
+               QCoreApplication::installTranslator(&m_catalogue) &&
+               m_libraryCatalogue.load(QLatin1String(Catalogues::Library) + language,
+                                       QLatin1String(Catalogues::Folder)) &&
+               QCoreApplication::installTranslator(&m_libraryCatalogue);
     }
+
+    // The line's characters from left to right as the screen shows them.
+    Q_INVOKABLE QString drawnLeftToRight(const QString& line) const { return DrawnText::leftToRight(line); }
 
     Q_INVOKABLE void dropRecorders()
     {
@@ -247,6 +256,7 @@ private:
 
     ClipboardHelper m_clipboard;
     QTranslator m_catalogue;
+    QTranslator m_libraryCatalogue;
     std::unique_ptr<ScriptedCookieSource> m_main;
     std::unique_ptr<ScriptedCookieSource> m_split;
     std::unique_ptr<QTemporaryDir> m_cookieDir;
@@ -265,6 +275,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         TimelineFilterModel::registerQmlType();
+        DisplayValues::registerQmlType();
         engine->rootContext()->setContextProperty(QStringLiteral("feed"), &m_feed);
     }
 

@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import "qrc:/TlsCertificateDetails.js" as CertificateDetails
+import "qrc:/AcquisitionTimelineDetails.js" as TimelineDetails
+import "qrc:/CookieDetailText.js" as CookieDetailText
 
 // The TLS observation report alone, in its three input forms (live row, review
 // map, timeline adapter) and without a row: which value each line takes, the
@@ -250,7 +252,7 @@ TestCase {
     }
 
     // The placeholders of a missing and an empty value follow the language, as
-    // the browser's catalogue gives them; labels and values stay as they are.
+    // the browser's catalogue gives them, with the labels; values stay as they are.
     function cleanup() {
         feed.useCatalogue("")
     }
@@ -271,16 +273,54 @@ TestCase {
         verify(feed.useCatalogue(data.language))
         const report = CertificateDetails.buildDetails(liveRow(JSON.stringify(r)))
         const summary = CertificateDetails.completeText("")
+        const label = text => qsTranslate("RecordDetails", text)
+        const labels = [label("Previous chain SHA-256"), label("Connection info"), label("Host"),
+                        label("RECEIVED CERTIFICATE CHAIN"), label("Subject attributes"), label("Issuer attributes")]
         verify(feed.useCatalogue(""))
-        compare(field(report, "Previous chain SHA-256"), data.unavailable)
+        compare(field(report, labels[0]), data.unavailable)
         compare(field(report, "TLS 1.3"), data.unavailable)
-        compare(field(report, "Connection info"), data.empty)
-        compare(field(report, "Host"), "live.test")
+        compare(field(report, labels[1]), data.empty)
+        compare(field(report, labels[2]), "live.test")
         compare(summary, data.empty)
         const lines = report.split("\n")
-        compare(lines[lines.indexOf("RECEIVED CERTIFICATE CHAIN") + 2], data.unavailable)
-        compare(lines[lines.indexOf("Subject attributes:") + 1], "  " + data.empty)
-        compare(lines[lines.indexOf("Issuer attributes:") + 1], "  " + data.unavailable)
+        compare(lines[lines.indexOf(labels[3]) + 2], data.unavailable)
+        compare(lines[lines.indexOf(labels[4] + ":") + 1], "  " + data.empty)
+        compare(lines[lines.indexOf(labels[5] + ":") + 1], "  " + data.unavailable)
+    }
+
+    // A signed number of a record reads with its sign in front in an Arabic
+    // window: the live and review reports of an observation and of a cookie.
+    function test_signedNumbersKeepTheirSign_data() {
+        const observation = function (change) {
+            const r = record()
+            change(r)
+            const row = liveRow(JSON.stringify(r))
+            row.port = r.port
+            return CertificateDetails.buildDetails(row, true)
+        }
+        return [
+                    {tag: "network error", context: "RecordDetails", label: "Network error code", value: "-202",
+                        build: () => observation(r => r.netErrorCode = -202)},
+                    {tag: "port", context: "RecordDetails", label: "Port", value: "-1",
+                        build: () => observation(r => r.port = -1)},
+                    {tag: "cookie source port", context: "CookieDetailText", label: "Source port", value: "-1",
+                        build: () => CookieDetailText.build({sourcePort: -1}, CertificateDetails, false, true)},
+                    {tag: "timeline cookie source port", context: "RecordDetails", label: "Source port",
+                        value: "-1",
+                        build: () => TimelineDetails.buildCookieDetails({record: {cookie: {sourcePort: -1}}}, true)}
+                ]
+    }
+
+    function test_signedNumbersKeepTheirSign(data) {
+        verify(feed.useCatalogue("ar"))
+        const report = data.build()
+        const label = qsTranslate(data.context, data.label)
+        verify(feed.useCatalogue(""))
+        verify(label !== data.label, "the label is translated")
+        const line = report.split("\n").find(shown => shown.startsWith(label + ": "))
+        verify(line !== undefined, report)
+        const drawn = feed.drawnLeftToRight(line)
+        verify(drawn.startsWith(data.value), drawn)
     }
 
     // The section headings, underlines and empty lines in their order.

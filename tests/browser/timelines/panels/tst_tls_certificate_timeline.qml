@@ -268,7 +268,7 @@ Item {
         }
 
         // The live record reads in the window's language, its stored words
-        // too; COPY ALL keeps the record as stored, in English.
+        // too; COPY ALL copies it in that language, without the marks.
         function test_detailsInTheWindowsLanguage() {
             const row = rowItem(2)
             verify(feed.useCatalogue("de"))
@@ -281,8 +281,10 @@ Item {
             verify(shown.indexOf("Ereignistyp: GEÄNDERT\n") >= 0)
             panel.copyAllDetails()
             verify(feed.useCatalogue(""))
-            verify(feed.clipboardText.startsWith("OBSERVATION IDENTITY\n"))
-            verify(feed.clipboardText.indexOf("Event type: CHANGED\n") >= 0)
+            compare(feed.clipboardText, shown.replace(/[\u2066\u2068\u2069]/g, ""))
+            verify(feed.clipboardText.startsWith("BEOBACHTUNGSIDENTITÄT\n"))
+            verify(feed.clipboardText.indexOf("Ereignistyp: GEÄNDERT\n") >= 0)
+            verify(feed.clipboardText.indexOf("Event type") < 0)
             dialog.close()
             tryCompare(dialog, "opened", false)
         }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include "core/util/StoredTextTable.h"
+
+#include <QString>
+
+// The stored texts of RecordTexts.h as the windows and the reports show them.
+namespace RecordTexts {
+
+// A stored text (a chain-of-custody description, a capture failure's reason,
+// a record's stored word or explanation) as the interface language shows it:
+// translated, its values in first-strong isolates; as stored where no row
+// matches it or the language writes it the same (English).
+VELMO_LIB_EXPORT QString shown(const QString& stored);
+
+// A stored event type ("System", "Browser", ...) in the interface language.
+VELMO_LIB_EXPORT QString eventType(const QString& stored);
+
+// The rows behind shown() and eventType().
+VELMO_LIB_EXPORT const StoredTextTable::Table& table();
+VELMO_LIB_EXPORT const StoredTextTable::Table& eventTypeTable();
+
+} // namespace RecordTexts

@@ -1,0 +1,446 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The English texts that the system stores in its records whatever the
+// interface language: chain-of-custody descriptions and event types, the
+// packet capture's failure reasons, the words and explanations of the cookie
+// and TLS certificate timelines. Each is defined here once, marked for
+// translation in the context of its kind, and is a row of the table through
+// which the windows and the reports show a stored text (RecordTextTable.h): a
+// new stored text needs its constant here and its row in RecordTexts.cpp. The
+// records, the sealed files and the copies of values keep the English. Only
+// constants: also for units that do not link the library.
+
+// Words that stand in stored texts of several kinds.
+namespace StoredWord {
+inline constexpr char Context[] = "StoredWord";
+inline constexpr const char* True = QT_TRANSLATE_NOOP("StoredWord", "true");
+inline constexpr const char* False = QT_TRANSLATE_NOOP("StoredWord", "false");
+inline constexpr const char* Yes = QT_TRANSLATE_NOOP("StoredWord", "Yes");
+inline constexpr const char* No = QT_TRANSLATE_NOOP("StoredWord", "No");
+inline constexpr const char* Enabled = QT_TRANSLATE_NOOP("StoredWord", "Enabled");
+inline constexpr const char* Disabled = QT_TRANSLATE_NOOP("StoredWord", "Disabled");
+inline constexpr const char* Default = QT_TRANSLATE_NOOP("StoredWord", "Default");
+inline constexpr const char* Unknown = QT_TRANSLATE_NOOP("StoredWord", "UNKNOWN");
+} // namespace StoredWord
+
+// The stored names of the acquisition types (Acquisition::typeName).
+namespace AcquisitionTypeText {
+inline constexpr char Context[] = "Acquisition";
+inline constexpr const char* Web = QT_TRANSLATE_NOOP("Acquisition", "Web Acquisition");
+inline constexpr const char* Mobile = QT_TRANSLATE_NOOP("Acquisition", "Mobile Acquisition");
+inline constexpr const char* Mail = QT_TRANSLATE_NOOP("Acquisition", "Mail Acquisition");
+inline constexpr const char* Screen = QT_TRANSLATE_NOOP("Acquisition", "Screen Acquisition");
+inline constexpr const char* FullScreen = QT_TRANSLATE_NOOP("Acquisition", "Full Screen Acquisition");
+inline constexpr const char* RegionScreen = QT_TRANSLATE_NOOP("Acquisition", "Region Screen Acquisition");
+inline constexpr const char* AppWindow = QT_TRANSLATE_NOOP("Acquisition", "App Window Acquisition");
+} // namespace AcquisitionTypeText
+
+// Chain-of-custody descriptions. %n stand for stored values; where a value is
+// a stored text of its own, its row says so.
+namespace CustodyText {
+inline constexpr char Context[] = "CustodyEvent";
+
+// The session's start and its header.
+//: %1 is the investigator's first name and surname.
+inline constexpr const char* Welcome = QT_TRANSLATE_NOOP("CustodyEvent", "Welcome %1!");
+inline constexpr const char* Version = QT_TRANSLATE_NOOP("CustodyEvent", "Quorvex Version: %1");
+//: %1 is the device's serial number, %2 the reason.
+inline constexpr const char* MirroringEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Device mirroring of %1 ended: the device sent no valid control message (%2)");
+//: %1 is the chosen action ("Accept all", "Reject all" or "Disabled").
+inline constexpr const char* CookieConsent = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain");
+inline constexpr const char* AcceptAll = QT_TRANSLATE_NOOP("CustodyEvent", "Accept all");
+inline constexpr const char* RejectAll = QT_TRANSLATE_NOOP("CustodyEvent", "Reject all");
+inline constexpr const char* RecordingStarted = QT_TRANSLATE_NOOP("CustodyEvent", "Recording Started");
+inline constexpr const char* RecordingEnded = QT_TRANSLATE_NOOP("CustodyEvent", "Recording Ended");
+inline constexpr const char* RecordingStartFailed = QT_TRANSLATE_NOOP("CustodyEvent", "Recording Start failed");
+//: %1 is the device's serial number.
+inline constexpr const char* DeviceConnected = QT_TRANSLATE_NOOP("CustodyEvent", "Device %1 connected");
+inline constexpr const char* AcquisitionId = QT_TRANSLATE_NOOP("CustodyEvent", "Acquisition ID: %1");
+inline constexpr const char* AcquisitionName = QT_TRANSLATE_NOOP("CustodyEvent", "Acquisition Name: %1");
+inline constexpr const char* AcquisitionType = QT_TRANSLATE_NOOP("CustodyEvent", "Acquisition Type: %1");
+//: %1 is a program's name, %2 its window's title.
+inline constexpr const char* ScreenWindow = QT_TRANSLATE_NOOP("CustodyEvent", "Process: %1; Window title: %2");
+//: %1 is the monitor's name, %2 its resolution ("1920x1080").
+inline constexpr const char* ScreenMonitor = QT_TRANSLATE_NOOP("CustodyEvent", "Monitor: %1; Resolution: %2 px");
+//: %1 is the investigator's first name and surname.
+inline constexpr const char* Investigator = QT_TRANSLATE_NOOP("CustodyEvent", "Investigator: %1");
+inline constexpr const char* Tor = QT_TRANSLATE_NOOP("CustodyEvent", "TOR: %1");
+//: %1 is "Tor", "I2P", the proxy's address or "Disabled".
+inline constexpr const char* Proxy = QT_TRANSLATE_NOOP("CustodyEvent", "Proxy: %1");
+inline constexpr const char* StartedAt = QT_TRANSLATE_NOOP("CustodyEvent", "Started At: %1");
+inline constexpr const char* UserAgent = QT_TRANSLATE_NOOP("CustodyEvent", "User Agent: %1");
+inline constexpr const char* ContentLanguage = QT_TRANSLATE_NOOP("CustodyEvent", "Content Language: %1");
+inline constexpr const char* SecureDownload =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Secure download (manual downloads only): %1");
+inline constexpr const char* VideoRecording = QT_TRANSLATE_NOOP("CustodyEvent", "Video Recording: %1");
+inline constexpr const char* SystemTraffic =
+    QT_TRANSLATE_NOOP("CustodyEvent", "System Network Traffic Dump (PCAP): %1");
+inline constexpr const char* ApplicationTraffic =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Application Network Traffic Dump (HAR): %1");
+inline constexpr const char* NetLog = QT_TRANSLATE_NOOP("CustodyEvent", "Chromium Network Audit (NetLog): %1");
+inline constexpr const char* RealtimeTimestamp = QT_TRANSLATE_NOOP("CustodyEvent", "Realtime Evidence Timestamp: %1");
+inline constexpr const char* ReportsOnline = QT_TRANSLATE_NOOP("CustodyEvent", "Save Each Evidence Report Online: %1");
+inline constexpr const char* AutomaticTests = QT_TRANSLATE_NOOP("CustodyEvent", "Automatic Tests: %1");
+inline constexpr const char* FetchWhois = QT_TRANSLATE_NOOP("CustodyEvent", "Fetch WHOIS Data: %1");
+inline constexpr const char* SaveSystemInfo = QT_TRANSLATE_NOOP("CustodyEvent", "Save System Info %1");
+inline constexpr const char* SaveCertificates = QT_TRANSLATE_NOOP("CustodyEvent", "Save Certificates %1");
+inline constexpr const char* CertificateTimeline = QT_TRANSLATE_NOOP("CustodyEvent", "TLS certificate timeline %1");
+inline constexpr const char* AdvancedResources = QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Resources Collection %1");
+inline constexpr const char* AdvancedCookies = QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Cookies Collection %1");
+//: %1 is the mode ("System", "Secure With Fallback" or "Secure Only") and its servers, one a line.
+inline constexpr const char* DnsOverHttps = QT_TRANSLATE_NOOP("CustodyEvent", "DNS Over HTTPS: %1");
+inline constexpr const char* DnsSystem = QT_TRANSLATE_NOOP("CustodyEvent", "System");
+inline constexpr const char* DnsSecureWithFallback = QT_TRANSLATE_NOOP("CustodyEvent", "Secure With Fallback");
+inline constexpr const char* DnsSecureOnly = QT_TRANSLATE_NOOP("CustodyEvent", "Secure Only");
+//: A secure DNS mode followed by its servers; %1 is the line break and the servers.
+inline constexpr const char* DnsSecureWithFallbackServers =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Secure With Fallback\n%1");
+//: A secure DNS mode followed by its servers; %1 is the line break and the servers.
+inline constexpr const char* DnsSecureOnlyServers = QT_TRANSLATE_NOOP("CustodyEvent", "Secure Only\n%1");
+//: %1 is the country, %2 the public IP address.
+inline constexpr const char* ExitCountry = QT_TRANSLATE_NOOP("CustodyEvent", "Exit Country: %1: %2");
+
+// Navigation and the user's actions.
+inline constexpr const char* UserNavigated = QT_TRANSLATE_NOOP("CustodyEvent", "User navigated to page");
+inline constexpr const char* BrowserNavigation = QT_TRANSLATE_NOOP("CustodyEvent", "Browser Navigation Requested");
+inline constexpr const char* PageLoadSucceeded = QT_TRANSLATE_NOOP("CustodyEvent", "Page load succeeded");
+//: %1 is the engine's error ("net::ERR_CERT_AUTHORITY_INVALID (-202)").
+inline constexpr const char* PageLoadRefused =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Page load refused for its certificate: %1");
+//: %1 is the engine's error, or "HTTP status 404".
+inline constexpr const char* PageLoadFailed = QT_TRANSLATE_NOOP("CustodyEvent", "Page load failed: %1");
+//: %1 is the HTTP status code.
+inline constexpr const char* HttpStatus = QT_TRANSLATE_NOOP("CustodyEvent", "HTTP status %1");
+
+// The opening of a tab. %1 is the address of the page that opened it, or "none".
+inline constexpr const char* TabOpenedByLink = QT_TRANSLATE_NOOP("CustodyEvent", "Tab opened by a link; opener: %1");
+inline constexpr const char* TabOpenedByScript =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Tab opened by the page's script; opener: %1");
+inline constexpr const char* TabOpenedByPage =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Tab opened by the page, by a link or its script; opener: %1");
+inline constexpr const char* TabOpenedFromLinkMenu =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Tab opened by the user from a link's menu; opener: %1");
+inline constexpr const char* TabOpenedByUser = QT_TRANSLATE_NOOP("CustodyEvent", "Tab opened by the user");
+inline constexpr const char* TabClosedItself =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Tab closed by itself: it only carried a download; opener: %1");
+//: Stands for the opener of a tab that no page opened.
+inline constexpr const char* NoOpener = QT_TRANSLATE_NOOP("CustodyEvent", "none");
+inline constexpr const char* AgentChanged = QT_TRANSLATE_NOOP("CustodyEvent", "User agent changed");
+inline constexpr const char* AgentChangedSplit = QT_TRANSLATE_NOOP("CustodyEvent", "User agent changed (Split)");
+//: %1 is the requested action, %2 the rule, %3 the page's control.
+inline constexpr const char* CookieConsentClick =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Automatic cookie consent click; requested action: %1; rule: %2; control: %3");
+//: %1 is "Element" or "Page"; %2 to %6 and %8 are "Yes" or "No"; %7 is the direction.
+inline constexpr const char* AutoscrollOptions = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; "
+                    "Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition "
+                    "when done: %8");
+inline constexpr const char* ScrollElement = QT_TRANSLATE_NOOP("CustodyEvent", "Element");
+inline constexpr const char* ScrollPage = QT_TRANSLATE_NOOP("CustodyEvent", "Page");
+inline constexpr const char* ScrollSmart = QT_TRANSLATE_NOOP("CustodyEvent", "Smart");
+inline constexpr const char* ScrollDown = QT_TRANSLATE_NOOP("CustodyEvent", "Down");
+inline constexpr const char* ScrollUp = QT_TRANSLATE_NOOP("CustodyEvent", "Up");
+//: A scroll direction of no known kind; %1 is its number.
+inline constexpr const char* ScrollUnknown = QT_TRANSLATE_NOOP("CustodyEvent", "Unknown (%1)");
+inline constexpr const char* PressedScreenshot = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Screenshot");
+inline constexpr const char* PressedManualScreenshot =
+    QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Manual Screenshot");
+inline constexpr const char* PressedPageshot = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Pageshot");
+inline constexpr const char* PressedDownload = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Download");
+inline constexpr const char* PressedPageAutoscroll = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Page Auto-scroll");
+inline constexpr const char* PressedFrameAutoscroll =
+    QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Frame Auto-scroll");
+inline constexpr const char* PressedCrawler = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Web Crawler");
+inline constexpr const char* PressedGoToUrl = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Go To URL");
+inline constexpr const char* PressedChangeAgent = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Change UA");
+inline constexpr const char* PressedBack = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Back");
+inline constexpr const char* PressedForward = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Forward");
+//: %1 is the support request's title.
+inline constexpr const char* PressedSupport = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Support %1");
+inline constexpr const char* PressedStop = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Stop Acquisition");
+//: Stored with a blank at its end.
+inline constexpr const char* PressedDownloadVideo = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed download video ");
+//: Stored with a blank at its end.
+inline constexpr const char* PressedCheckVideo = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed check video ");
+//: %1 and %2 are the ends of the searched period.
+inline constexpr const char* PressedMailSearch = QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Search %1 - %2");
+inline constexpr const char* AutoscrollInterrupted =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Autoscroll interrupted by the user");
+inline constexpr const char* CrawlerInterrupted = QT_TRANSLATE_NOOP("CustodyEvent", "Crawler interrupted by the user");
+inline constexpr const char* MailLoadingCanceled =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail loading canceled by the user");
+inline constexpr const char* MailDownloadInterrupted =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail download interrupted by the user");
+inline constexpr const char* OpenedWebArchive = QT_TRANSLATE_NOOP("CustodyEvent", "User opened Web Archive");
+inline constexpr const char* OpenedInformation =
+    QT_TRANSLATE_NOOP("CustodyEvent", "User opened Acquisition Information");
+//: %1 describes the snapshot.
+inline constexpr const char* OpenedSnapshot =
+    QT_TRANSLATE_NOOP("CustodyEvent", "User opened an archived snapshot | %1");
+//: %1 describes the snapshot.
+inline constexpr const char* ComparedSnapshot =
+    QT_TRANSLATE_NOOP("CustodyEvent", "User compared the current page with an archived snapshot | %1");
+//: %1 is the web archive, %2 the address, %3 the capture's time, %4 the replay's address.
+inline constexpr const char* Snapshot =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4");
+//: %1 is the web archive; %2 describes the search.
+inline constexpr const char* SearchedArchive = QT_TRANSLATE_NOOP("CustodyEvent", "User searched %1 | %2");
+//: %1 is the web archive, %2 the address, %3 and %4 the ends of the period.
+inline constexpr const char* ArchiveSearch =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4");
+//: %1 is the address of the page, %2 the reason.
+inline constexpr const char* CrawlStopped =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Crawl stopped: the page %1 could not be captured (%2)");
+//: %1 is the file's address.
+inline constexpr const char* CrawlerSkippedDownload =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Crawler skipped file download: %1");
+inline constexpr const char* ZoomReset =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Browser zoom reset to 100% before page capture");
+
+// Evidence.
+inline constexpr const char* ScreenshotTaken = QT_TRANSLATE_NOOP("CustodyEvent", "ScreenShot taken (PNG)");
+inline constexpr const char* PageshotTaken = QT_TRANSLATE_NOOP("CustodyEvent", "PageShot taken (PNG)");
+inline constexpr const char* PageSourceSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved");
+inline constexpr const char* PageSourceMhtml = QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved as MHTML");
+inline constexpr const char* PageSourceServed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved as the served document");
+inline constexpr const char* SummarySaved = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence summary saved (JSON)");
+inline constexpr const char* NoDiskSpace =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Evidence cancelled - Error not enough Disk Space");
+inline constexpr const char* VideoDownloaded = QT_TRANSLATE_NOOP("CustodyEvent", "Video downloaded");
+inline constexpr const char* NoVideo =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Video evidence failed: no video was downloaded.");
+inline constexpr const char* DownloadAsEvidence = QT_TRANSLATE_NOOP("CustodyEvent", "Download as part of evidence");
+inline constexpr const char* FileDownload = QT_TRANSLATE_NOOP("CustodyEvent", "File Download");
+inline constexpr const char* DownloadWithoutPage = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "No page was shown with the download: it came in a new tab that showed none and was opened by no "
+                    "page still shown; the picture is of that tab");
+//: %1 is the address of the download's window.
+inline constexpr const char* DownloadUnobserved = QT_TRANSLATE_NOOP(
+    "CustodyEvent",
+    "Page archive and source not saved: the window of the download (%1) is not observed by the capture");
+inline constexpr const char* MailDownloaded = QT_TRANSLATE_NOOP("CustodyEvent", "Mail downloaded");
+//: %1 is the mail's number on the server, %2 its subject, %3 the reason.
+inline constexpr const char* MailNotAcquired =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3");
+//: %1 of %2 marked mails.
+inline constexpr const char* MailDownloadEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail download ended: %1 of %2 marked mails not acquired");
+inline constexpr const char* HashListSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence hash list saved");
+inline constexpr const char* ArchiveSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence archive saved");
+inline constexpr const char* LocalReportPdf = QT_TRANSLATE_NOOP("CustodyEvent", "Local evidence report saved (PDF)");
+inline constexpr const char* LocalReportJson = QT_TRANSLATE_NOOP("CustodyEvent", "Local evidence report saved (JSON)");
+inline constexpr const char* ReportPdf = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence report saved (PDF)");
+inline constexpr const char* ReportJson = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence report saved (JSON)");
+//: %1 is the report service's reason.
+inline constexpr const char* ReportMissing =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Evidence report missing (PDF): the report service could not make it: %1");
+inline constexpr const char* NoReportFile = QT_TRANSLATE_NOOP("CustodyEvent", "no report file");
+inline constexpr const char* ArchiveSummarySaved =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Evidence archive summary saved (JSON)");
+inline constexpr const char* Timestamped = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence timestamped");
+inline constexpr const char* PackageSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence package saved");
+inline constexpr const char* WhoisSaved = QT_TRANSLATE_NOOP("CustodyEvent", "WhoIs saved");
+inline constexpr const char* RobotsSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Robots saved");
+inline constexpr const char* SitemapSaved = QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap saved");
+inline constexpr const char* ImageResourceSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Image Resource Saved");
+inline constexpr const char* SocialMetadataSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Social post metadata saved");
+//: %1 is a file's name.
+inline constexpr const char* FileSaved = QT_TRANSLATE_NOOP("CustodyEvent", "%1 saved");
+//: %1 is a file's name.
+inline constexpr const char* FileSummarySaved = QT_TRANSLATE_NOOP("CustodyEvent", "%1 summary saved (JSON)");
+
+// How a page capture ended.
+inline constexpr const char* CompletedScroll = QT_TRANSLATE_NOOP(
+    "CustodyEvent",
+    "Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.");
+inline constexpr const char* ScriptUnresponsive = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.");
+inline constexpr const char* RendererCrash = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Renderer Crash: The rendering engine encountered an unexpected error and crashed.");
+inline constexpr const char* UserCancellation =
+    QT_TRANSLATE_NOOP("CustodyEvent", "User Cancellation: The user manually stopped the evidence collection process.");
+inline constexpr const char* LackOfSpace = QT_TRANSLATE_NOOP(
+    "CustodyEvent",
+    "Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available");
+//: %1 is the reason.
+inline constexpr const char* CaptureStopped =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Capture stopped: the original page or selected content changed or could not be "
+                                      "verified. Only previously captured data was preserved. [%1]");
+
+// The session's end.
+inline constexpr const char* UserTermination =
+    QT_TRANSLATE_NOOP("CustodyEvent", "User-Initiated Termination: The user manually ended the acquisition process.");
+inline constexpr const char* LowDiskClose =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Acquisition closed by user after a low disk space warning.");
+inline constexpr const char* AutoClose =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Auto-Close Post-Acquisition: The system automatically closed the session "
+                                      "after completing the acquisition.");
+//: %1 is the device's file.
+inline constexpr const char* DeviceRecordingFailed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Device screen recording failed: %1 could not be written completely");
+//: %1 is a number of responses, or "an unknown number of".
+inline constexpr const char* ResponsesCut = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "The acquisition was closed while %1 response(s) were still loading: each is recorded as cut by "
+                    "the close, with the bytes received until then");
+inline constexpr const char* UnknownNumber = QT_TRANSLATE_NOOP("CustodyEvent", "an unknown number of");
+//: %1 is the number of entries.
+inline constexpr const char* HarFinalized =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Application network acquisition finalized (HAR 1.2): %1 entries");
+//: %1 is the reason.
+inline constexpr const char* HarFailed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Application network acquisition (HAR) finalization failed: %1");
+inline constexpr const char* CookieDatabaseFinalized =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Browser cookie database finalized (SQLite)");
+//: %1 is "database (SQLite)", %2 the reason.
+inline constexpr const char* CookieDatabaseFailed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Browser cookie %1 finalization failed: %2");
+inline constexpr const char* CertificateDatabaseFinalized =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Browser TLS certificate database finalized (SQLite)");
+//: %1 is "database (SQLite)", %2 the reason.
+inline constexpr const char* CertificateDatabaseFailed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Browser TLS certificate %1 finalization failed: %2");
+inline constexpr const char* Database = QT_TRANSLATE_NOOP("CustodyEvent", "database (SQLite)");
+inline constexpr const char* OutputMissing = QT_TRANSLATE_NOOP("CustodyEvent", "finalized output file is missing");
+inline constexpr const char* SessionClosed = QT_TRANSLATE_NOOP("CustodyEvent", "Session Closed");
+
+// Problems of the traffic capture while the session runs.
+//: %1 is the time, %2 the reason.
+inline constexpr const char* StoreStopped = QT_TRANSLATE_NOOP(
+    "CustodyEvent",
+    "Traffic store stopped writing at %1: %2. Request and response bodies from then on are not stored.");
+//: %1 is the time, %2 the tab's address, %3 the reason.
+inline constexpr const char* TabNotCaptured = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Tab not captured from %1 (%2): %3. Its requests and responses are not in the HAR.");
+//: %1 is the time.
+inline constexpr const char* CaptureLate = QT_TRANSLATE_NOOP(
+    "CustodyEvent",
+    "PCAP Warning: tshark reported at %1 that it captures; the network traffic dump holds no traffic from before "
+    "that time.");
+//: %1 is a number of milliseconds, %2 the time.
+inline constexpr const char* CaptureNotConfirmed = QT_TRANSLATE_NOOP(
+    "CustodyEvent",
+    "PCAP Warning: tshark did not report within %1 ms that it captures; the browser session started at %2 without "
+    "waiting longer, so the network traffic dump may lack the first requests of the session.");
+//: %1 is the time, %2 the reason with its full stop.
+inline constexpr const char* CaptureEndedEarly = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "PCAP Error: the system network traffic capture ended early, at %1: %2 The network traffic dump "
+                    "holds only the traffic until then.");
+//: %1 is the time, %2 the reason with its full stop.
+inline constexpr const char* CaptureFailed = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "PCAP Error: the system network traffic was not captured; the capture failed at %1: %2");
+//: %1 is the time, %2 the reason.
+inline constexpr const char* CaptureEndedEarlyReason = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "PCAP Error: the system network traffic capture ended early, at %1: %2. The network traffic "
+                    "dump holds only the traffic until then.");
+//: %1 is the time, %2 the reason.
+inline constexpr const char* CaptureFailedReason = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "PCAP Error: the system network traffic was not captured; the capture failed at %1: %2.");
+} // namespace CustodyText
+
+// Why the system's packet capture failed: the program's own sentences; what
+// tshark wrote stands after them as it came.
+namespace CaptureFailureText {
+inline constexpr char Context[] = "CaptureFailure";
+//: %1 is the signal's number, %2 its name ("SIGKILL").
+inline constexpr const char* SignalSilent =
+    QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1 (%2) and wrote no error message");
+//: %1 is the signal's number, %2 its name ("SIGKILL"), %3 tshark's own message.
+inline constexpr const char* SignalSaid = QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1 (%2): %3");
+//: %1 is the signal's number.
+inline constexpr const char* UnnamedSignalSilent =
+    QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1 and wrote no error message");
+//: %1 is the signal's number, %2 tshark's own message.
+inline constexpr const char* UnnamedSignalSaid =
+    QT_TRANSLATE_NOOP("CaptureFailure", "tshark was ended by signal %1: %2");
+//: %1 is the exit code.
+inline constexpr const char* ExitSilent =
+    QT_TRANSLATE_NOOP("CaptureFailure", "tshark ended with exit code %1 and wrote no error message");
+//: %1 is the exit code, %2 tshark's own message.
+inline constexpr const char* ExitSaid = QT_TRANSLATE_NOOP("CaptureFailure", "tshark ended with exit code %1: %2");
+//: %1 is the system's reason.
+inline constexpr const char* NotStarted =
+    QT_TRANSLATE_NOOP("CaptureFailure", "The tshark program could not be started: %1");
+//: %1 is the configured program.
+inline constexpr const char* NotAbsolute =
+    QT_TRANSLATE_NOOP("CaptureFailure", "The tshark program must be set by its absolute path: %1");
+inline constexpr const char* EmptyFile = QT_TRANSLATE_NOOP("CaptureFailure", "the capture file is empty");
+//: %1 is tshark's own message.
+inline constexpr const char* EmptyFileSaid = QT_TRANSLATE_NOOP("CaptureFailure", "the capture file is empty: %1");
+} // namespace CaptureFailureText
+
+// The cookie timeline's stored explanations and identifiers.
+namespace CookieRecordText {
+inline constexpr char Context[] = "CookieRecord";
+inline constexpr const char* SecondOverwrite =
+    QT_TRANSLATE_NOOP("CookieRecord", "A second OVERWRITE removal arrived before an INSERTED replacement for the first "
+                                      "one. The first removal is retained as an unpaired removal.");
+inline constexpr const char* Updated =
+    QT_TRANSLATE_NOOP("CookieRecord", "Best-effort update: the cookie signals showed an OVERWRITE removal of the "
+                                      "previous cookie followed by the INSERTED replacement for the same cookie "
+                                      "identity.");
+inline constexpr const char* AddedOvertaken =
+    QT_TRANSLATE_NOOP("CookieRecord", "The cookie signals reported the INSERTED cause. The cookie identity was "
+                                      "already present only because the snapshot reply overtook this live change; the "
+                                      "change remains ADDED.");
+inline constexpr const char* AddedNew =
+    QT_TRANSLATE_NOOP("CookieRecord", "The cookie signals reported the INSERTED cause for a new cookie identity.");
+inline constexpr const char* Unchanged =
+    QT_TRANSLATE_NOOP("CookieRecord", "The cookie signals reported INSERTED_NO_CHANGE_OVERWRITE; the stored cookie did "
+                                      "not change and is not classified as removed.");
+//: %1 is the removal's cause.
+inline constexpr const char* Removed =
+    QT_TRANSLATE_NOOP("CookieRecord", "The cookie signals reported a cookie removal classified as %1.");
+inline constexpr const char* UnpairedAtFinalization =
+    QT_TRANSLATE_NOOP("CookieRecord", "An OVERWRITE removal had no INSERTED replacement before recorder finalization "
+                                      "and was retained as an unpaired removal.");
+inline constexpr const char* SnapshotOverlap =
+    QT_TRANSLATE_NOOP("CookieRecord", "Cookie was present in the startup snapshot, but an overlapping live change for "
+                                      "the same cookie identity was already observed. The snapshot item is retained "
+                                      "without rolling back the live recorder state.");
+inline constexpr const char* SnapshotItem =
+    QT_TRANSLATE_NOOP("CookieRecord", "Cookie was returned by the completed startup snapshot.");
+inline constexpr const char* SnapshotFailed = QT_TRANSLATE_NOOP(
+    "CookieRecord", "The startup cookie snapshot callback reported failure; live change capture remains active.");
+inline constexpr const char* OrderingNote =
+    QT_TRANSLATE_NOOP("CookieRecord", "The live listener is registered before snapshot retrieval, so there is no "
+                                      "capture gap. Snapshot replies and live changes may overlap; overlapping "
+                                      "snapshot rows never replace live state.");
+
+// Chromium's causes of a change, as the recorder names them; a change of two
+// signals joins them with "+".
+inline constexpr const char* CauseInserted = QT_TRANSLATE_NOOP("CookieRecord", "INSERTED");
+inline constexpr const char* CauseExplicit = QT_TRANSLATE_NOOP("CookieRecord", "EXPLICIT");
+inline constexpr const char* CauseUnknownDeletion = QT_TRANSLATE_NOOP("CookieRecord", "UNKNOWN_DELETION");
+inline constexpr const char* CauseOverwrite = QT_TRANSLATE_NOOP("CookieRecord", "OVERWRITE");
+inline constexpr const char* CauseExpired = QT_TRANSLATE_NOOP("CookieRecord", "EXPIRED");
+inline constexpr const char* CauseEvicted = QT_TRANSLATE_NOOP("CookieRecord", "EVICTED");
+inline constexpr const char* CauseExpiredOverwrite = QT_TRANSLATE_NOOP("CookieRecord", "EXPIRED_OVERWRITE");
+inline constexpr const char* CauseInsertedNoChange = QT_TRANSLATE_NOOP("CookieRecord", "INSERTED_NO_CHANGE_OVERWRITE");
+
+// Where a record's values come from and how faithful they are.
+inline constexpr const char* FidelityCanonical = QT_TRANSLATE_NOOP("CookieRecord", "chromium-canonical-cookie");
+inline constexpr const char* FidelityReduced = QT_TRANSLATE_NOOP("CookieRecord", "reduced-qt-qnetworkcookie");
+inline constexpr const char* PathBytesOriginal = QT_TRANSLATE_NOOP("CookieRecord", "chromium-original-bytes");
+inline constexpr const char* PathBytesReencoded = QT_TRANSLATE_NOOP("CookieRecord", "qt-string-reencoded-utf8");
+inline constexpr const char* LayerSnapshot =
+    QT_TRANSLATE_NOOP("CookieRecord", "QWebEngineCookieStore-canonical-snapshot");
+inline constexpr const char* LayerCanonical = QT_TRANSLATE_NOOP("CookieRecord", "QWebEngineCookieStore-canonical-api");
+inline constexpr const char* LayerPublic = QT_TRANSLATE_NOOP("CookieRecord", "QWebEngineCookieStore-public-api");
+inline constexpr const char* DerivationSnapshot = QT_TRANSLATE_NOOP("CookieRecord", "canonical-cookie-snapshot");
+inline constexpr const char* DerivationExact = QT_TRANSLATE_NOOP("CookieRecord", "exact-chromium-change-cause");
+inline constexpr const char* DerivationBestEffort = QT_TRANSLATE_NOOP("CookieRecord", "best-effort-qt-cookie-signals");
+} // namespace CookieRecordText
+
+// The TLS certificate timeline's stored words.
+namespace CertificateRecordText {
+inline constexpr char Context[] = "CertificateRecord";
+inline constexpr const char* Observation = QT_TRANSLATE_NOOP("CertificateRecord", "TLS_CERTIFICATE_OBSERVATION");
+inline constexpr const char* PublicKey = QT_TRANSLATE_NOOP("CertificateRecord", "PUBLIC");
+inline constexpr const char* PrivateKey = QT_TRANSLATE_NOOP("CertificateRecord", "PRIVATE");
+inline constexpr const char* OpaqueKey = QT_TRANSLATE_NOOP("CertificateRecord", "OPAQUE");
+} // namespace CertificateRecordText

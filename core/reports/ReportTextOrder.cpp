@@ -1,0 +1,368 @@
+#include "core/reports/ReportTextOrder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bidirectional classes as the logical order is found back.
+enum class OrderKind { R, L, Number, CommonSeparator, NumberSeparator, NumberTerminator, Space, Other, Isolate };
+
+OrderKind orderKind(const ReportTextOrder::Unit& unit)
+{
+    if (unit.text.trimmed().isEmpty())
+        return OrderKind::Space;
+    switch (unit.text.at(0).direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+        return OrderKind::R;
+    case QChar::DirL:
+        return OrderKind::L;
+    case QChar::DirEN:
+    case QChar::DirAN:
+        return OrderKind::Number;
+    case QChar::DirCS:
+        return OrderKind::CommonSeparator;
+    case QChar::DirES:
+        return OrderKind::NumberSeparator;
+    case QChar::DirET:
+        return OrderKind::NumberTerminator;
+    default:
+        return OrderKind::Other;
+    }
+}
+
+bool orderNeutral(OrderKind kind)
+{
+    return kind != OrderKind::R && kind != OrderKind::L && kind != OrderKind::Number;
+}
+
+// A unit of the line, or an isolate (its units) standing as one.
+struct OrderItem
+{
+    OrderKind kind = OrderKind::Other;
+    ReportTextOrder::Unit unit;
+    QList<ReportTextOrder::Unit> isolate;
+};
+
+// The unit's characters at a level: right to left mirrors a neutral's.
+void orderAppendUnit(QList<ReportTextOrder::Piece>& pieces, const ReportTextOrder::Unit& unit, bool rightToLeft)
+{
+    if (unit.text.trimmed().isEmpty()) {
+        pieces.append({QLatin1Char(' '), unit.width, rightToLeft});
+        return;
+    }
+    const bool mirrored = rightToLeft && unit.text.size() == 1 && orderKind(unit) == OrderKind::Other;
+    const double width = unit.width / double(unit.text.size());
+    for (const QChar c : unit.text)
+        pieces.append({mirrored ? c.mirroredChar() : c, width, rightToLeft});
+}
+
+QList<ReportTextOrder::Piece> orderIsolate(const QList<ReportTextOrder::Unit>& units)
+{
+    // A first-strong isolate: right to left when its first strong letter is,
+    // which stands at its right then, else at its left; where both could be,
+    // the direction of most of its letters.
+    std::optional<OrderKind> leftmost;
+    OrderKind rightmost = OrderKind::Other;
+    int balance = 0;
+    for (const ReportTextOrder::Unit& unit : units) {
+        const OrderKind kind = orderKind(unit);
+        if (kind != OrderKind::L && kind != OrderKind::R)
+            continue;
+        if (!leftmost)
+            leftmost = kind;
+        rightmost = kind;
+        balance += kind == OrderKind::L ? 1 : -1;
+    }
+    bool rightToLeft = rightmost == OrderKind::R && balance < 0;
+    if (leftmost == OrderKind::R && rightmost == OrderKind::R)
+        rightToLeft = true;
+    else if (leftmost == OrderKind::L && rightmost == OrderKind::L)
+        rightToLeft = false;
+    if (rightToLeft)
+        return ReportTextOrder::logicalOrder(units);
+    QList<ReportTextOrder::Piece> pieces;
+    for (const ReportTextOrder::Unit& unit : units) {
+        if (!unit.marker)
+            orderAppendUnit(pieces, unit, false);
+    }
+    return pieces;
+}
+
+// The class poppler's reader gives a character: right to left, left to right
+// or a number, or neither.
+enum class ReaderClass { R, N, Other };
+
+ReaderClass readerClass(QChar c)
+{
+    if (c == QChar(ReportTextOrder::RightToLeftMark))
+        return ReaderClass::R;
+    if (c == QChar(ReportTextOrder::LeftToRightMark))
+        return ReaderClass::N;
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+        return ReaderClass::R;
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirAN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+        return ReaderClass::N;
+    default:
+        return ReaderClass::Other;
+    }
+}
+
+} // namespace
+
+QString ReportTextOrder::text(const QList<Piece>& pieces)
+{
+    QString text;
+    for (const Piece& piece : pieces)
+        text += piece.c;
+    return text;
+}
+
+QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& visual)
+{
+    // Isolates: the units between two control glyphs, paired from the left.
+    QList<qsizetype> markers;
+    for (qsizetype i = 0; i < visual.size(); ++i) {
+        if (visual.at(i).marker)
+            markers.append(i);
+    }
+    const bool paired = !markers.isEmpty() && markers.size() % 2 == 0;
+    QList<OrderItem> items;
+    for (qsizetype i = 0, next = 0; i < visual.size(); ++i) {
+        if (paired && next < markers.size() && i == markers.at(next)) {
+            OrderItem item;
+            item.kind = OrderKind::Isolate;
+            item.isolate = visual.mid(i + 1, markers.at(next + 1) - i - 1);
+            items.append(item);
+            i = markers.at(next + 1);
+            next += 2;
+        } else if (!visual.at(i).marker) {
+            items.append({orderKind(visual.at(i)), visual.at(i), {}});
+        }
+    }
+    const qsizetype n = items.size();
+    const auto kind = [&items](qsizetype i) { return items.at(i).kind; };
+
+    // Levels: 1 right to left, 2 left to right, 0 not yet known.
+    QList<int> level(n, 0);
+    // Whether a letter or number reads with Latin letters before it in its run.
+    QList<bool> latin(n, false);
+    bool seenLatin = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (kind(i) == OrderKind::R) {
+            level[i] = 1;
+            seenLatin = false;
+        } else if (kind(i) == OrderKind::L) {
+            level[i] = 2;
+            latin[i] = seenLatin = true;
+        } else if (kind(i) == OrderKind::Number) {
+            level[i] = 2;
+            latin[i] = seenLatin;
+        }
+    }
+    // Separators inside a number, and its terminators ("12:00", "1,5", "50%").
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool before = i > 0 && kind(i - 1) == OrderKind::Number;
+        const bool after = i + 1 < n && kind(i + 1) == OrderKind::Number;
+        if ((kind(i) == OrderKind::CommonSeparator || kind(i) == OrderKind::NumberSeparator) && before && after)
+            level[i] = 2;
+        if (kind(i) == OrderKind::NumberTerminator && (before || after))
+            level[i] = 2;
+    }
+    const auto strong = [&](qsizetype i) { return !orderNeutral(kind(i)); };
+    const auto latinLike = [&](qsizetype i) {
+        return kind(i) == OrderKind::L || (kind(i) == OrderKind::Number && latin.at(i));
+    };
+    // Bracket pairs take one level: right to left around a right-to-left letter
+    // or a number of a right-to-left run, left to right around Latin letters
+    // that follow Latin text.
+    QList<qsizetype> open;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (kind(i) != OrderKind::Other || items.at(i).unit.text.size() != 1)
+            continue;
+        const QChar c = items.at(i).unit.text.at(0);
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            open.append(i);
+            continue;
+        }
+        if ((c != QLatin1Char(')') && c != QLatin1Char(']') && c != QLatin1Char('}')) || open.isEmpty())
+            continue;
+        const qsizetype o = open.takeLast();
+        bool right = false;
+        bool left = false;
+        for (qsizetype j = o + 1; j < i; ++j) {
+            right = right || kind(j) == OrderKind::R || (kind(j) == OrderKind::Number && !latin.at(j));
+            left = left || latinLike(j);
+        }
+        if (!right && !left)
+            continue;
+        bool leftToRight = false;
+        if (!right) {
+            qsizetype before = o - 1;
+            while (before >= 0 && !strong(before))
+                --before;
+            qsizetype after = i + 1;
+            while (after < n && !strong(after))
+                ++after;
+            leftToRight = (before >= 0 && latinLike(before)) || (after < n && kind(after) == OrderKind::L);
+        }
+        level[o] = level[i] = leftToRight ? 2 : 1;
+    }
+    // Other neutrals and isolates: left to right between two left-to-right neighbours.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (level.at(i) != 0)
+            continue;
+        qsizetype before = i - 1;
+        while (before >= 0 && level.at(before) == 0)
+            --before;
+        qsizetype after = i + 1;
+        while (after < n && level.at(after) == 0)
+            ++after;
+        const auto leftToRight = [&](qsizetype j, bool following) {
+            if (j < 0 || j >= n)
+                return false;
+            if (kind(j) == OrderKind::L)
+                return true;
+            if (kind(j) == OrderKind::Number)
+                return latin.at(j) || following;
+            return level.at(j) == 2;
+        };
+        level[i] = leftToRight(before, false) && leftToRight(after, true) ? 2 : 1;
+    }
+
+    // Read from the right: a left-to-right run keeps its order.
+    QList<Piece> pieces;
+    const auto append = [&pieces](const OrderItem& item, int itemLevel) {
+        if (item.kind == OrderKind::Isolate)
+            pieces.append(orderIsolate(item.isolate));
+        else
+            orderAppendUnit(pieces, item.unit, itemLevel == 1);
+    };
+    for (qsizetype i = n - 1; i >= 0;) {
+        if (level.at(i) != 2) {
+            append(items.at(i), level.at(i));
+            --i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j >= 0 && level.at(j) == 2)
+            --j;
+        for (qsizetype k = j + 1; k <= i; ++k)
+            append(items.at(k), 2);
+        i = j;
+    }
+    return pieces;
+}
+
+QList<ReportTextOrder::Piece> ReportTextOrder::readerOrder(const QList<Piece>& logical, bool leftToRightPage)
+{
+    // Poppler reads a line left to right as runs of characters that are not
+    // right to left, each followed by a run, turned around, of characters that
+    // are neither left to right nor numbers; right to left, it starts at the
+    // right with the second kind. Neutrals between a run and the next one of
+    // the other kind are given a side by a mark before them.
+    QList<Piece> text;
+    const Piece leftMark{QChar(LeftToRightMark), 0, false};
+    const Piece rightMark{QChar(RightToLeftMark), 0, true};
+    std::optional<ReaderClass> previous;
+    for (qsizetype i = 0; i < logical.size();) {
+        const ReaderClass kind = readerClass(logical.at(i).c);
+        if (kind != ReaderClass::Other) {
+            text.append(logical.at(i++));
+            previous = kind;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < logical.size() && readerClass(logical.at(end).c) == ReaderClass::Other)
+            ++end;
+        const std::optional<ReaderClass> next =
+            end < logical.size() ? std::optional(readerClass(logical.at(end).c)) : std::nullopt;
+        // The neutrals go with the run of their own direction, so that they
+        // stay where they are drawn: the mark before them or after them.
+        const bool rightToLeft = logical.at(i).rightToLeft;
+        const bool between = leftToRightPage ? previous == ReaderClass::R && next != ReaderClass::R
+                                             : previous == ReaderClass::N && next != ReaderClass::N;
+        if (between && rightToLeft == !leftToRightPage)
+            text.append(rightToLeft ? rightMark : leftMark);
+        text.append(logical.mid(i, end - i));
+        if (between && rightToLeft != !leftToRightPage)
+            text.append(rightToLeft ? rightMark : leftMark);
+        i = end;
+    }
+
+    // Sections in reading order: a left-to-right page starts with one that is
+    // not right to left, a right-to-left page with one that is.
+    QList<QPair<bool, QList<Piece>>> sections; // turned around, pieces
+    bool turned = !leftToRightPage;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && readerClass(text.at(end).c) != (turned ? ReaderClass::N : ReaderClass::R))
+            ++end;
+        sections.append({turned, text.mid(i, end - i)});
+        i = end;
+        turned = !turned;
+    }
+    QList<Piece> placed;
+    const auto place = [&placed](const QPair<bool, QList<Piece>>& section) {
+        if (section.first) {
+            for (qsizetype k = section.second.size() - 1; k >= 0; --k)
+                placed.append(section.second.at(k));
+        } else {
+            placed.append(section.second);
+        }
+    };
+    if (leftToRightPage) {
+        for (const auto& section : std::as_const(sections))
+            place(section);
+    } else {
+        for (qsizetype s = sections.size() - 1; s >= 0; --s)
+            place(sections.at(s));
+    }
+    // Both ends of the kind the page's reading starts a line with.
+    const ReaderClass end = leftToRightPage ? ReaderClass::N : ReaderClass::R;
+    const Piece endMark = leftToRightPage ? leftMark : rightMark;
+    if (!placed.isEmpty() && readerClass(placed.first().c) != end)
+        placed.prepend(endMark);
+    if (!placed.isEmpty() && readerClass(placed.last().c) != end)
+        placed.append(endMark);
+    return placed;
+}
+
+std::optional<QList<ReportTextOrder::Piece>> ReportTextOrder::leftToRightLine(const QList<Unit>& units)
+{
+    const auto neutral = [](const Unit& unit) {
+        const OrderKind kind = orderKind(unit);
+        return kind != OrderKind::L && kind != OrderKind::R && kind != OrderKind::Number;
+    };
+    qsizetype first = 0;
+    while (first < units.size() && neutral(units.at(first)))
+        ++first;
+    qsizetype last = units.size();
+    while (last > first && neutral(units.at(last - 1)))
+        --last;
+    const auto blank = [](const Unit& unit) { return unit.text.trimmed().isEmpty(); };
+    const bool ends = std::any_of(units.cbegin(), units.cbegin() + first, [&](const auto& u) { return !blank(u); }) ||
+                      std::any_of(units.cbegin() + last, units.cend(), [&](const auto& u) { return !blank(u); });
+    if (!ends || first == last)
+        return std::nullopt;
+    QList<Piece> pieces;
+    for (qsizetype i = units.size() - 1; i >= last; --i)
+        orderAppendUnit(pieces, units.at(i), true);
+    for (qsizetype i = first; i < last; ++i)
+        orderAppendUnit(pieces, units.at(i), false);
+    for (qsizetype i = first - 1; i >= 0; --i)
+        orderAppendUnit(pieces, units.at(i), true);
+    while (!pieces.isEmpty() && pieces.first().c.isSpace())
+        pieces.removeFirst();
+    while (!pieces.isEmpty() && pieces.last().c.isSpace())
+        pieces.removeLast();
+    return pieces;
+}

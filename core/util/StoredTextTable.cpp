@@ -1,0 +1,162 @@
+#include "core/util/StoredTextTable.h"
+
+#include "core/util/DisplayText.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace StoredTextTable {
+
+namespace {
+
+// A stored value is shown through its own row at most this deep.
+constexpr int MaximumDepth = 4;
+// The places a match tries for its values, at most: a stored text comes from
+// a record that may have been written elsewhere, and one that repeats a row's
+// pieces many times would otherwise take time exponential in its values. A text
+// that needs more is shown as stored.
+constexpr int MaximumTries = 20000;
+
+// The value number at `index` of the text ("%1" ... "%9"), else 0.
+int valueNumberAt(QStringView text, qsizetype index)
+{
+    if (text.at(index) != QLatin1Char('%') || index + 1 >= text.size())
+        return 0;
+    const QChar digit = text.at(index + 1);
+    return digit >= QLatin1Char('1') && digit <= QLatin1Char('9') ? digit.digitValue() : 0;
+}
+
+bool matchFrom(const Pattern& pattern, const QString& stored, qsizetype value, qsizetype position,
+               QList<QString>& found, int& tries)
+{
+    if (--tries < 0)
+        return false;
+    const QString& next = pattern.pieces.at(value + 1);
+    if (value + 1 == pattern.numbers.size()) {
+        const qsizetype end = stored.size() - next.size();
+        if (end < position || !QStringView(stored).mid(end).startsWith(next))
+            return false;
+        found[value] = stored.mid(position, end - position);
+        return true;
+    }
+    // Two values side by side have no piece between them: the first is empty.
+    for (qsizetype at = next.isEmpty() ? position : stored.indexOf(next, position); at >= 0;
+         at = next.isEmpty() ? -1 : stored.indexOf(next, at + 1)) {
+        found[value] = stored.mid(position, at - position);
+        if (matchFrom(pattern, stored, value + 1, at + next.size(), found, tries))
+            return true;
+        if (tries < 0)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+Pattern pattern(const char* source)
+{
+    Pattern result;
+    const QString text = QString::fromUtf8(source);
+    QString piece;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int number = valueNumberAt(text, i);
+        if (number == 0) {
+            piece += text.at(i);
+            continue;
+        }
+        result.pieces.append(piece);
+        result.numbers.append(number);
+        piece.clear();
+        ++i;
+    }
+    result.pieces.append(piece);
+    return result;
+}
+
+bool match(const Pattern& pattern, const QString& stored, QList<QString>* values)
+{
+    if (!stored.startsWith(pattern.pieces.first()))
+        return false;
+    if (pattern.numbers.isEmpty()) {
+        if (stored.size() != pattern.pieces.first().size())
+            return false;
+        if (values)
+            values->clear();
+        return true;
+    }
+    QList<QString> found(pattern.numbers.size());
+    int tries = MaximumTries;
+    if (!matchFrom(pattern, stored, 0, pattern.pieces.first().size(), found, tries))
+        return false;
+    if (values) {
+        values->clear();
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const int number = pattern.numbers.at(i);
+            if (values->size() < number)
+                values->resize(number);
+            (*values)[number - 1] = found.at(i);
+        }
+    }
+    return true;
+}
+
+Table::Table(std::span<const Row> rows) : m_rows(rows)
+{
+    m_patterns.reserve(qsizetype(rows.size()));
+    for (const Row& row : rows)
+        m_patterns.append(pattern(row.source));
+}
+
+int Table::rowOf(const QString& stored) const
+{
+    // A whole text first: it is no instance of a row with values.
+    for (qsizetype i = 0; i < m_patterns.size(); ++i) {
+        if (m_patterns.at(i).numbers.isEmpty() && stored == m_patterns.at(i).pieces.first())
+            return int(i);
+    }
+    for (qsizetype i = 0; i < m_patterns.size(); ++i) {
+        if (!m_patterns.at(i).numbers.isEmpty() && match(m_patterns.at(i), stored, nullptr))
+            return int(i);
+    }
+    return -1;
+}
+
+QString Table::shown(const QString& stored) const
+{
+    return shown(stored, 0);
+}
+
+QString Table::shown(const QString& stored, int depth) const
+{
+    const int index = rowOf(stored);
+    if (index < 0)
+        return stored;
+    const Row& row = m_rows[std::size_t(index)];
+    QList<QString> values;
+    match(m_patterns.at(index), stored, &values);
+    const QString translated = QCoreApplication::translate(row.context, row.source);
+    bool changed = translated != QLatin1String(row.source);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if ((row.storedValues & (1u << (i + 1))) == 0 || depth >= MaximumDepth)
+            continue;
+        const QString value = shown(values.at(i), depth + 1);
+        changed = changed || value != values.at(i);
+        values[i] = value;
+    }
+    if (!changed)
+        return stored;
+    QString result;
+    result.reserve(translated.size() + stored.size());
+    for (qsizetype i = 0; i < translated.size(); ++i) {
+        const int number = valueNumberAt(translated, i);
+        if (number == 0 || number > values.size()) {
+            result += translated.at(i);
+            continue;
+        }
+        result += DisplayText::firstStrong(values.at(number - 1));
+        ++i;
+    }
+    return result;
+}
+
+} // namespace StoredTextTable

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QList>
+#include <QString>
+
+#include <span>
+
+// Texts that the system stores in English whatever the interface language (a
+// chain-of-custody event, a failure's reason), as the windows show them: each
+// stored text is a row of a table, the English source of its translation, with
+// %1 ... %9 where its values stand. A stored text is shown through the row that
+// it matches whole: translated, each value in a first-strong isolate, so that
+// an address or a program's own words keep their order inside a sentence of
+// any language. The stored texts themselves never change.
+namespace StoredTextTable {
+
+struct Row
+{
+    // The translation context and English source, also the stored text's own
+    // spelling: constant text with %1 ... %9 for its values.
+    const char* context;
+    const char* source;
+    // The values (bit n for %n) that are themselves stored texts of the table,
+    // shown through their own rows; the others are shown as stored.
+    unsigned storedValues = 0;
+};
+
+// A row's source as constant pieces and value numbers in turn.
+struct Pattern
+{
+    QList<QString> pieces; // one more than numbers; the first and last may be empty
+    QList<int> numbers;
+};
+
+// The pattern of a source: one piece and no numbers for a text without values.
+// A "%" that no digit 1-9 follows is constant text.
+VELMO_LIB_EXPORT Pattern pattern(const char* source);
+
+// Whether the pattern matches the stored text whole; then `values` holds the
+// value of %n at n - 1. Where a value could end at several places it ends at
+// the first one from which the rest still matches. A text that repeats the
+// pieces so often that the places to try pass a bound is taken as no match.
+VELMO_LIB_EXPORT bool match(const Pattern& pattern, const QString& stored, QList<QString>* values);
+
+// The rows of a table: a stored text takes the row without values that is the
+// text itself, else the first row in order whose pattern it matches (so a row
+// of few constant pieces, such as "%1 saved", comes after the rows it would
+// take). Unchanged once built; safe to use from any thread.
+class VELMO_LIB_EXPORT Table
+{
+public:
+    explicit Table(std::span<const Row> rows);
+
+    // The stored text as shown in the interface language; as stored when no row
+    // matches it or its row's translation is the source itself (English).
+    QString shown(const QString& stored) const;
+    // The index of the row that matches the stored text, or -1.
+    int rowOf(const QString& stored) const;
+    std::span<const Row> rows() const { return m_rows; }
+
+private:
+    QString shown(const QString& stored, int depth) const;
+
+    std::span<const Row> m_rows;
+    QList<Pattern> m_patterns;
+};
+
+} // namespace StoredTextTable

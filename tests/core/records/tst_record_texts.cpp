@@ -1,0 +1,294 @@
+#include "core/library/Catalogues.h"
+#include "core/records/Enums.h"
+#include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
+#include "core/util/DisplayText.h"
+#include "core/util/StoredTextTable.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+const QStringList TranslatedLanguages = {
+    QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("hi"),
+    QStringLiteral("it"), QStringLiteral("lt"), QStringLiteral("pt"), QStringLiteral("ro"), QStringLiteral("zh")};
+
+QString isolate(const QString& value)
+{
+    return DisplayText::firstStrong(value);
+}
+
+QString sourceRoot()
+{
+    return qEnvironmentVariable("QUORVEX_SOURCE_DIR");
+}
+
+} // namespace
+
+// The stored English texts of the records as the windows show them: each
+// matched by its row, translated, its values as stored in their isolates; the
+// rows' translations in every catalogue; every stored text the code writes has
+// its row.
+class TestRecordTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void patterns_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("matches");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("whole text") << "Page load succeeded"
+                                    << "Page load succeeded" << true << QStringList{};
+        QTest::newRow("whole text with more") << "Page load succeeded"
+                                              << "Page load succeeded." << false << QStringList{};
+        QTest::newRow("values in order") << "Exit Country: %1: %2"
+                                         << "Exit Country: DE: 10.0.0.1" << true << QStringList{"DE", "10.0.0.1"};
+        QTest::newRow("a value holding the next piece")
+            << "Exit Country: %1: %2"
+            << "Exit Country: DE: [::1]: 8080" << true << QStringList{"DE", "[::1]: 8080"};
+        QTest::newRow("later piece found again")
+            << "tshark was ended by signal %1 (%2): %3"
+            << "tshark was ended by signal 9 (SIGKILL): a (x): b" << true << QStringList{"9", "SIGKILL", "a (x): b"};
+        QTest::newRow("empty values") << "Exit Country: %1: %2"
+                                      << "Exit Country: : " << true << QStringList{"", ""};
+        QTest::newRow("value at the start")
+            << "%1 saved"
+            << "A-1-Pageshots-A4-1.pdf saved" << true << QStringList{"A-1-Pageshots-A4-1.pdf"};
+        QTest::newRow("numbers in another order") << "%2 of %1"
+                                                  << "3 of 7" << true << QStringList{"7", "3"};
+        QTest::newRow("last piece missing") << "%1 summary saved (JSON)"
+                                            << "x summary saved" << false << QStringList{};
+        // A record written elsewhere that repeats a row's pieces: taken as no
+        // match within a bound, not tried in every one of its ways.
+        QTest::newRow("pieces repeated past the bound")
+            << "%1, %2, %3, %4, %5, %6, %7, %8." << QString(", ").repeated(300) << false << QStringList{};
+        QTest::newRow("percent sign as text")
+            << "Browser zoom reset to 100% before page capture"
+            << "Browser zoom reset to 100% before page capture" << true << QStringList{};
+    }
+
+    void patterns()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, stored);
+        QFETCH(bool, matches);
+        QFETCH(QStringList, values);
+        const QByteArray bytes = source.toUtf8();
+        QList<QString> found;
+        QCOMPARE(StoredTextTable::match(StoredTextTable::pattern(bytes.constData()), stored, &found), matches);
+        if (matches)
+            QCOMPARE(QStringList(found), values);
+    }
+
+    // The shown text in German and Arabic: the program's words translated,
+    // the stored values (an address, tshark's own words) as they came, each in
+    // its isolate; a stored text of a value's own translated in turn.
+    void shownInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        const QString words = QStringLiteral("You don't have permission to capture on that device");
+        const QString note =
+            QString::fromLatin1(CustodyText::CaptureFailedReason)
+                .arg(QStringLiteral("2026-12-30T10:00:00.000Z"),
+                     QString::fromLatin1(CaptureFailureText::ExitSaid).arg(QStringLiteral("2"), words));
+        const QString killed =
+            QString::fromLatin1(CaptureFailureText::SignalSilent).arg(QStringLiteral("9"), QStringLiteral("SIGKILL"));
+        for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
+            QTest::addRow("%s page load", qPrintable(language))
+                << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")
+                << QStringList{} << QStringList{QStringLiteral("Page load")};
+            QTest::addRow("%s address", qPrintable(language))
+                << language << QStringLiteral("Exit Country: DE: 10.0.0.1") << QStringLiteral("Exit Country")
+                << QStringList{isolate(QStringLiteral("DE")), isolate(QStringLiteral("10.0.0.1"))}
+                << QStringList{QStringLiteral("Exit Country")};
+            QTest::addRow("%s capture note with tshark's words", qPrintable(language))
+                << language << note << QStringLiteral("PCAP Error: the system network traffic")
+                << QStringList{isolate(words), isolate(QStringLiteral("2026-12-30T10:00:00.000Z"))}
+                << QStringList{QStringLiteral("tshark ended with exit code"), QStringLiteral("was not captured")};
+            QTest::addRow("%s killed capture", qPrintable(language))
+                << language << killed << QStringLiteral("tshark was ended by signal")
+                << QStringList{isolate(QStringLiteral("9")),
+                               QStringLiteral("(") + isolate(QStringLiteral("SIGKILL")) + QStringLiteral(")")}
+                << QStringList{QStringLiteral("wrote no error message"), QStringLiteral("was ended by")};
+            QTest::addRow("%s header flag", qPrintable(language))
+                << language << QStringLiteral("Video Recording: true") << QStringLiteral("Video Recording")
+                << QStringList{} << QStringList{QStringLiteral("true"), QStringLiteral("Video Recording")};
+            QTest::addRow("%s cookie explanation", qPrintable(language))
+                << language << QString::fromLatin1(CookieRecordText::AddedNew)
+                << QStringLiteral("The cookie signals reported") << QStringList{}
+                << QStringList{QStringLiteral("The cookie signals reported"), QStringLiteral("new cookie identity")};
+            QTest::addRow("%s cookie removal", qPrintable(language))
+                << language << QString::fromLatin1(CookieRecordText::Removed).arg(QStringLiteral("EXPLICIT"))
+                << QStringLiteral("The cookie signals reported") << QStringList{}
+                << QStringList{QStringLiteral("EXPLICIT"), QStringLiteral("classified as")};
+        }
+    }
+
+    void shownInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, english);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QCOMPARE(RecordTexts::shown(stored), stored);
+        QVERIFY(stored.contains(english));
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        const QString shown = RecordTexts::shown(stored);
+        for (const QString& value : kept)
+            QVERIFY2(shown.contains(value), qPrintable(value + QStringLiteral(" in ") + shown));
+        for (const QString& word : gone)
+            QVERIFY2(!shown.contains(word), qPrintable(word + QStringLiteral(" in ") + shown));
+        QVERIFY2(shown != stored, qPrintable(shown));
+    }
+
+    // A text that no row matches, and a row's text in English, are shown as stored.
+    void shownAsStored()
+    {
+        const InterfaceTranslators translators(QStringLiteral("de"), {QLatin1String(Catalogues::Library)});
+        for (const QString& stored :
+             {QStringLiteral("Some tool's own words"), QStringLiteral("page load succeeded"), QString()})
+            QCOMPARE(RecordTexts::shown(stored), stored);
+        QCOMPARE(RecordTexts::eventType(QStringLiteral("Custom")), QStringLiteral("Custom"));
+    }
+
+    // Every row and event type has its translation in every catalogue, with
+    // the row's values; each value number stands once in a row, and no two
+    // values stand side by side.
+    void everyRowInEveryCatalogue_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : TranslatedLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyRowInEveryCatalogue()
+    {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QLatin1String(Catalogues::Library) + language, QLatin1String(Catalogues::Folder)));
+        static const QRegularExpression number(QStringLiteral("%([1-9])"));
+        for (const StoredTextTable::Table* table : {&RecordTexts::table(), &RecordTexts::eventTypeTable()}) {
+            for (const StoredTextTable::Row& row : table->rows()) {
+                const QString source = QString::fromUtf8(row.source);
+                const QString translated = catalogue.translate(row.context, row.source);
+                QVERIFY2(!translated.isEmpty(), qPrintable(QLatin1String(row.context) + QLatin1Char(' ') + source));
+                QStringList numbers;
+                for (const QRegularExpressionMatch& match : number.globalMatch(source))
+                    numbers << match.captured(1);
+                QStringList translatedNumbers;
+                for (const QRegularExpressionMatch& match : number.globalMatch(translated))
+                    translatedNumbers << match.captured(1);
+                numbers.sort();
+                translatedNumbers.sort();
+                QCOMPARE(translatedNumbers, numbers);
+                QCOMPARE(numbers.removeDuplicates(), qsizetype(0));
+                const StoredTextTable::Pattern pattern = StoredTextTable::pattern(row.source);
+                for (qsizetype i = 1; i + 1 < pattern.pieces.size(); ++i)
+                    QVERIFY2(!pattern.pieces.at(i).isEmpty(), row.source);
+            }
+        }
+    }
+
+    // Every event type of the chain of custody is a row, and no row takes a
+    // stored text meant for another.
+    void everyEventTypeAndRowItsOwn()
+    {
+        const QMetaEnum types = QMetaEnum::fromType<Enums::EventType>();
+        for (int index = 0; index < types.keyCount(); ++index)
+            QVERIFY2(RecordTexts::eventTypeTable().rowOf(QLatin1String(types.key(index))) >= 0, types.key(index));
+        const StoredTextTable::Table& table = RecordTexts::table();
+        for (std::size_t i = 0; i < table.rows().size(); ++i) {
+            const QString source = QString::fromUtf8(table.rows()[i].source);
+            // Its own source, with each value as a word, finds the row itself.
+            QString stored = source;
+            stored.replace(QRegularExpression(QStringLiteral("%([1-9])")), QStringLiteral("v\\1"));
+            QCOMPARE(table.rowOf(stored), int(i));
+        }
+    }
+
+    // The stored texts that the code writes have their rows: every constant of
+    // RecordTexts.h, and each user action that the windows record.
+    void everyStoredTextHasItsRow()
+    {
+        QVERIFY(!sourceRoot().isEmpty());
+        QFile header(QDir(sourceRoot()).filePath(QStringLiteral("core/records/RecordTexts.h")));
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        static const QRegularExpression constant(
+            QStringLiteral("QT_TRANSLATE_NOOP\\(\\s*\"(\\w+)\",\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
+        static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+        const auto unescaped = [](QString text) {
+            return text.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                .replace(QLatin1String("\\\""), QLatin1String("\""));
+        };
+        int constants = 0;
+        for (const QRegularExpressionMatch& match : constant.globalMatch(QString::fromUtf8(header.readAll()))) {
+            QString source;
+            for (const QRegularExpressionMatch& piece : literal.globalMatch(match.captured(2)))
+                source += unescaped(piece.captured(1));
+            bool found = false;
+            for (const StoredTextTable::Row& row : RecordTexts::table().rows())
+                found = found ||
+                        (QLatin1String(row.context) == match.captured(1) && QString::fromUtf8(row.source) == source);
+            QVERIFY2(found, qPrintable(source));
+            ++constants;
+        }
+        QCOMPARE(std::size_t(constants), RecordTexts::table().rows().size());
+
+        // kalvent.userAction("text", ...), with a choice of two texts, or with
+        // "text" + a value: a row's text, or the start of one before a value.
+        static const QRegularExpression action(
+            QStringLiteral("kalvent\\.userAction\\(\\s*(?:[\\w.]+\\s*\\?\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*:\\s*)?"
+                           "\"((?:[^\"\\\\]|\\\\.)*)\"\\s*(\\+|\\.arg|,|\\))"));
+        const auto startsRow = [](const QString& start) {
+            for (const StoredTextTable::Row& row : RecordTexts::table().rows()) {
+                const QString source = QString::fromUtf8(row.source);
+                if (source.startsWith(start) && source.mid(start.size(), 1) == QLatin1String("%"))
+                    return true;
+            }
+            return false;
+        };
+        int actions = 0;
+        QDirIterator files(QDir(sourceRoot()).filePath(QStringLiteral("browser/qml")), {QStringLiteral("*.qml")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const QRegularExpressionMatch& match : action.globalMatch(QString::fromUtf8(file.readAll()))) {
+                const QString where = file.fileName() + QLatin1String(": ");
+                if (match.capturedLength(1) > 0) {
+                    const QString first = unescaped(match.captured(1));
+                    QVERIFY2(RecordTexts::table().rowOf(first) >= 0, qPrintable(where + first));
+                }
+                QString text = unescaped(match.captured(2));
+                if (match.captured(3) == QLatin1String("+")) {
+                    QVERIFY2(startsRow(text), qPrintable(where + text));
+                } else {
+                    if (match.captured(3) == QLatin1String(".arg"))
+                        text.replace(QRegularExpression(QStringLiteral("%([1-9])")), QStringLiteral("value"));
+                    QVERIFY2(RecordTexts::table().rowOf(text) >= 0, qPrintable(where + text));
+                }
+                ++actions;
+            }
+        }
+        QVERIFY(actions > 20);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordTexts)
+#include "tst_record_texts.moc"
