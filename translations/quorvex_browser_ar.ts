@@ -542,6 +542,14 @@ Activate to show event table</source>
 فعّل لإظهار جدول الأحداث</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>الاستحواذ كاملًا معروض.</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>يعرض المخطط الزمني أقصر مدة زمنية له.</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1888,6 +1896,10 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Download</source>
         <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>لا يوجد لهذه الصورة ملف للحفظ.</translation>
     </message>
 </context>
 <context>
@@ -5221,6 +5233,13 @@ Mail</source>
     <message>
         <source>This tab has no later page.</source>
         <translation>لا توجد صفحة لاحقة في علامة التبويب هذه.</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>يجري التقاط: انتظر حتى ينتهي.</translation>
     </message>
 </context>
 <context>

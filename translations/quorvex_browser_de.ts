@@ -522,6 +522,14 @@ Aktivieren, um die Ereignistabelle anzuzeigen</numerusform>
 Aktivieren, um die Ereignistabelle anzuzeigen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>Die gesamte Sicherung ist zu sehen.</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>Die Zeitleiste zeigt ihre kürzeste Zeitspanne.</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1860,6 +1868,10 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>Zu diesem Bild gibt es keine Datei zum Speichern.</translation>
     </message>
 </context>
 <context>
@@ -5181,6 +5193,13 @@ heruntergeladen</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Dieser Tab hat keine spätere Seite.</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Eine Aufnahme läuft: Warten Sie, bis sie endet.</translation>
     </message>
 </context>
 <context>

@@ -522,6 +522,14 @@ Active para mostrar la tabla de eventos</numerusform>
 Active para mostrar la tabla de eventos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>Se ve toda la adquisición.</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>La cronología muestra su intervalo de tiempo más corto.</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1860,6 +1868,10 @@ visitará y adquirirá una a una cada página de producto.</translation>
     <message>
         <source>Download</source>
         <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>Esta imagen no tiene ningún archivo que guardar.</translation>
     </message>
 </context>
 <context>
@@ -5181,6 +5193,13 @@ correo</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Esta pestaña no tiene una página siguiente.</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Hay una captura en curso: espere a que termine.</translation>
     </message>
 </context>
 <context>

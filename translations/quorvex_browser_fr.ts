@@ -522,6 +522,14 @@ Activer pour afficher le tableau des événements</numerusform>
 Activer pour afficher le tableau des événements</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>L’acquisition entière est visible.</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>La chronologie affiche sa période la plus courte.</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1860,6 +1868,10 @@ il visite et collecte une à une chaque page de produit.</translation>
     <message>
         <source>Download</source>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>Cette image n’a aucun fichier à enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -5181,6 +5193,13 @@ des e-mails</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Cet onglet n’a pas de page suivante.</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Une capture est en cours : attendez qu’elle se termine.</translation>
     </message>
 </context>
 <context>

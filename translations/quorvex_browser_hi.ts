@@ -522,6 +522,14 @@ Activate to show event table</source>
 घटना तालिका दिखाने के लिए सक्रिय करें</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>पूरा अधिग्रहण दिखाई दे रहा है।</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>टाइमलाइन अपनी सबसे छोटी समय-अवधि दिखा रही है।</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1860,6 +1868,10 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Download</source>
         <translation>डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>इस चित्र की सहेजने के लिए कोई फ़ाइल नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -5181,6 +5193,13 @@ Mail</source>
     <message>
         <source>This tab has no later page.</source>
         <translation>इस टैब में कोई अगला पृष्ठ नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>एक कैप्चर चल रहा है: उसके समाप्त होने तक प्रतीक्षा करें।</translation>
     </message>
 </context>
 <context>

@@ -522,6 +522,14 @@ Attiva per mostrare la tabella degli eventi</numerusform>
 Attiva per mostrare la tabella degli eventi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>L’intera acquisizione è visibile.</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>La cronologia mostra il suo intervallo di tempo più breve.</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1860,6 +1868,10 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
     <message>
         <source>Download</source>
         <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>Questa immagine non ha alcun file da salvare.</translation>
     </message>
 </context>
 <context>
@@ -5181,6 +5193,13 @@ messaggi</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Questa scheda non ha una pagina successiva.</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>È in corso un’acquisizione di immagini: attendere che termini.</translation>
     </message>
 </context>
 <context>

@@ -527,6 +527,14 @@ Aktyvinkite, kad būtų parodyta įvykių lentelė</numerusform>
 Aktyvinkite, kad būtų parodyta įvykių lentelė</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>Matomas visas fiksavimas.</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>Laiko skalė rodo trumpiausią savo laiko tarpą.</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1867,6 +1875,10 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
     <message>
         <source>Download</source>
         <translation>Atsisiųsti</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>Šis paveikslėlis neturi failo, kurį būtų galima išsaugoti.</translation>
     </message>
 </context>
 <context>
@@ -5191,6 +5203,13 @@ laiškai</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Šiame skirtuke nėra vėlesnio puslapio.</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Vyksta užfiksavimas: palaukite, kol jis baigsis.</translation>
     </message>
 </context>
 <context>

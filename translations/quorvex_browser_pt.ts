@@ -522,6 +522,14 @@ Ative para mostrar a tabela de eventos</numerusform>
 Ative para mostrar a tabela de eventos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>A aquisição completa está visível.</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>A cronologia mostra o seu intervalo de tempo mais curto.</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1860,6 +1868,10 @@ recolhe uma a uma cada página de produto.</translation>
     <message>
         <source>Download</source>
         <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>Esta imagem não tem nenhum ficheiro para guardar.</translation>
     </message>
 </context>
 <context>
@@ -5181,6 +5193,13 @@ o correio</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Este separador não tem uma página seguinte.</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>Está em curso uma captura: aguarde até terminar.</translation>
     </message>
 </context>
 <context>

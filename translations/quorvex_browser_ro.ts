@@ -527,6 +527,14 @@ Activați pentru a afișa tabelul evenimentelor</numerusform>
 Activați pentru a afișa tabelul evenimentelor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>Întreaga achiziție este vizibilă.</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>Cronologia afișează cel mai scurt interval de timp al său.</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1867,6 +1875,10 @@ colectează pe rând fiecare pagină de produs.</translation>
     <message>
         <source>Download</source>
         <translation>Descarcă</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>Această imagine nu are niciun fișier de salvat.</translation>
     </message>
 </context>
 <context>
@@ -5191,6 +5203,13 @@ e-mailurile</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Această filă nu are o pagină următoare.</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>O captură este în desfășurare: așteptați să se termine.</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,14 @@ Activate to show event table</source>
 激活以显示事件表</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The whole acquisition is in view.</source>
+        <translation>已显示整个采集。</translation>
+    </message>
+    <message>
+        <source>The timeline shows its shortest time span.</source>
+        <translation>时间线已显示其最短的时间跨度。</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTimelineModel</name>
@@ -1853,6 +1861,10 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Download</source>
         <translation>下载</translation>
+    </message>
+    <message>
+        <source>This picture has no file to save.</source>
+        <translation>此图片没有可保存的文件。</translation>
     </message>
 </context>
 <context>
@@ -5171,6 +5183,13 @@ Mail</source>
     <message>
         <source>This tab has no later page.</source>
         <translation>此标签页没有下一页。</translation>
+    </message>
+</context>
+<context>
+    <name>WebTabButton</name>
+    <message>
+        <source>A capture is running: wait until it ends.</source>
+        <translation>正在进行捕获：请等待其结束。</translation>
     </message>
 </context>
 <context>

@@ -242,16 +242,16 @@ Item {
                     DetailValue {
                         objectName: "acquisitionNetworkTrafficValue"
                         visible: panel.web
-                        // A failure's reason wraps instead of widening the panel.
-                        wraps: true
+                        // A failure's reason (a file's path in tshark's words)
+                        // keeps its start and its end, whole in its tool tip.
+                        elide: Text.ElideMiddle
                         text: panel.web ? panel.captureText(panel.acquisition) : ""
                     }
                     Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
                     DetailValue {
                         objectName: "acquisitionHarValue"
                         visible: panel.web
-                        // A failure's reason wraps instead of widening the panel.
-                        wraps: true
+                        elide: Text.ElideMiddle
                         text: panel.web ? panel.trafficStoreText(panel.acquisition) : ""
                     }
                     Label { visible: panel.web; text: qsTr("Chromium Network Audit (NetLog):") }

@@ -36,6 +36,10 @@ Item {
 
     enabled: !controller || (!controller.reviewCleanupInProgress && !controller.evidenceExportInProgress
                              && (!controller.integrity || !controller.integrity.busy))
+    // Why the page takes no command now: its disabled icons say it.
+    readonly property string disabledReason: enabled ? "" : !!controller && controller.evidenceExportInProgress
+                                                            ? qsTr("An evidence export is running.")
+                                                            : qsTr("A verification or the clean-up after a review is running.")
 
     // The main window's functions, when it offers them.
     function mainWindow() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.impl
+import "DisabledReason.js" as DisabledReason
 
 // Icon button with an optional caption: the panel layout puts the icon above the
 // caption, the detail layout (isDetails) left of it.
@@ -11,8 +12,10 @@ Item {
     property real fontPointSize: Style.controlPanelTextSize
     property string buttonText: ""
     property string toolTipText
-    // What the tool tip of the disabled button says: why it is disabled.
+    // What the tool tip of the disabled button says: why it is disabled. A
+    // page around it that takes no command now says why in its place.
     property string disabledToolTipText: ""
+    readonly property string shownDisabledReason: enabled ? "" : DisabledReason.inherited(item) || disabledToolTipText
     property string visualImageSource
     property bool isDetails: false
     property bool isActive: false
@@ -121,10 +124,10 @@ Item {
 
     RRToolTip {
         id: tip
-        text: item.enabled ? item.toolTipText : item.disabledToolTipText
+        text: item.enabled ? item.toolTipText : item.shownDisabledReason
         below: true
         visible: item.enabled ? item.toolTipText.length > 0 && item.containsMouse
-                              : item.disabledToolTipText.length > 0 && tip.hoveredWhileDisabled
+                              : item.shownDisabledReason.length > 0 && tip.hoveredWhileDisabled
     }
 
     MouseArea {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.impl
+import "DisabledReason.js" as DisabledReason
 
 // Square tool button: a tinted icon, a frame under the pointer or while pressed,
 // and a tool tip below it.
@@ -12,6 +13,11 @@ ToolButton {
     property bool isImage: false
     property bool isVideo: false
     property string toolTipText: ""
+    // What the tool tip of the disabled button says: why it is disabled. A
+    // page around it that takes no command now says why in its place.
+    property string disabledToolTipText: ""
+    readonly property string shownDisabledReason: enabled ? ""
+                                                          : DisabledReason.inherited(control) || disabledToolTipText
     property alias source: image.source
     // The attached tool tip text, read here where the button is the scope.
     readonly property string attachedToolTipText: ToolTip.text
@@ -51,9 +57,11 @@ ToolButton {
     }
 
     RRToolTip {
+        id: tip
         anchorItem: control
         below: true
-        text: control.toolTipText.length > 0 ? control.toolTipText : control.attachedToolTipText
-        visible: control.hovered && text.length > 0
+        text: !control.enabled ? control.shownDisabledReason
+                               : control.toolTipText.length > 0 ? control.toolTipText : control.attachedToolTipText
+        visible: text.length > 0 && (control.enabled ? control.hovered : tip.hoveredWhileDisabled)
     }
 }

@@ -21,9 +21,10 @@ Pane {
     readonly property real activeBaselineRight: activeTabItem ? activeTabLeft + activeTabItem.activeBaselineRightOffset
                                                               : width
     readonly property bool tabsOverflow: stripList.contentWidth > stripList.width
-    // Why the page buttons are disabled when no page can take them.
-    readonly property string unavailableReason: !viewAvailable ? qsTr("No tab is open.")
-                                                : kalvent.isBusy ? qsTr("A capture is running: wait until it ends.") : ""
+    // Why the bar's buttons are disabled while a capture runs, and the page
+    // buttons also when no page can take them.
+    readonly property string busyReason: kalvent.isBusy ? qsTr("A capture is running: wait until it ends.") : ""
+    readonly property string unavailableReason: !viewAvailable ? qsTr("No tab is open.") : busyReason
     readonly property bool viewAvailable: !!currentWebView
 
     signal backRequested
@@ -162,6 +163,7 @@ Pane {
             symbol: LayoutMirroring.enabled ? ">" : "<"
             symbolSize: 15
             toolTipText: LayoutMirroring.enabled ? qsTr("Scroll tabs right") : qsTr("Scroll tabs left")
+            disabledToolTipText: bar.busyReason
             onClicked: LayoutMirroring.enabled ? bar.scrollRight() : bar.scrollLeft()
         }
 
@@ -233,6 +235,7 @@ Pane {
             symbol: LayoutMirroring.enabled ? "<" : ">"
             symbolSize: 15
             toolTipText: LayoutMirroring.enabled ? qsTr("Scroll tabs left") : qsTr("Scroll tabs right")
+            disabledToolTipText: bar.busyReason
             onClicked: LayoutMirroring.enabled ? bar.scrollLeft() : bar.scrollRight()
         }
         ChromeIconButton {
@@ -243,6 +246,7 @@ Pane {
             iconSource: "qrc:/svg/plus.svg"
             iconSize: 16
             toolTipText: bar.newTabAction ? bar.newTabAction.text : ""
+            disabledToolTipText: bar.busyReason
             onClicked: {
                 if (bar.newTabAction)
                     bar.newTabAction.trigger()

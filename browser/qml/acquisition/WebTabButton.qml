@@ -216,6 +216,7 @@ TabButton {
             symbol: "X"
             symbolSize: 10
             toolTipText: button.tab ? button.tab.closeAction.text : ""
+            disabledToolTipText: kalvent.isBusy ? qsTr("A capture is running: wait until it ends.") : ""
             onClicked: {
                 if (button.tab)
                     button.tab.closeAction.trigger()

@@ -10,6 +10,8 @@ ToolButton {
     property bool active: false
     property alias source: image.source
     property bool isImage: false
+    // What the tool tip of the disabled button says: why it is disabled.
+    property string disabledToolTipText: ""
 
     implicitWidth: 28
     implicitHeight: 28
@@ -47,9 +49,10 @@ ToolButton {
     }
 
     RRToolTip {
+        id: tip
         anchorItem: control
         below: true
-        text: control.ToolTip.text
-        visible: control.hoverLook && text.length > 0
+        text: control.enabled ? control.ToolTip.text : control.disabledToolTipText
+        visible: text.length > 0 && (control.enabled ? control.hoverLook : tip.hoveredWhileDisabled)
     }
 }

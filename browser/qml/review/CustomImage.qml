@@ -74,6 +74,7 @@ Item {
                     enabled: view.downloadPath !== ""
                     opacity: enabled ? 1 : 0.45
                     ToolTip.text: qsTranslate("CustomImage", "Download")
+                    disabledToolTipText: qsTranslate("CustomImage", "This picture has no file to save.")
                     onClicked: view.downloadRequested(view.downloadPath)
                 }
             }

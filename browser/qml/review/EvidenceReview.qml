@@ -29,6 +29,19 @@ Window {
     readonly property color reviewMutedText: "#8AA0BF"
     readonly property color reviewAccent: "#F9C712"
     readonly property int reviewRailWidth: 57
+    // The room beside the tab row: the content's margins, the rail and the gap
+    // after it, and the pages' left margin.
+    readonly property int reviewContentLeftMargin: 10
+    readonly property int reviewContentRightMargin: 8
+    readonly property int reviewRailSpacing: 10
+    readonly property int reviewPagesLeftMargin: 10
+    readonly property int reviewTabRowRoom: reviewContentLeftMargin + reviewContentRightMargin + reviewRailWidth
+                                            + reviewRailSpacing + reviewPagesLeftMargin
+    // The window opens as wide as every shown tab's label needs to stand whole
+    // in the interface language, within the screen; made narrower, a cut label
+    // shows whole in its tool tip.
+    readonly property int openingWidth: Math.max(minimumWidth, Math.min(bar.neededRowWidth + reviewTabRowRoom,
+                                                                         Math.min(Screen.width, Screen.desktopAvailableWidth)))
     readonly property int reviewRailButtonWidth: 72
     readonly property int reviewRailButtonCenterOffset: 5
     readonly property int reviewFrameRadius: visibility === Window.Maximized || visibility === Window.FullScreen ? 0 : 14
@@ -103,7 +116,7 @@ Window {
     title: "QUORVEX"
     visible: true
     visibility: Window.Windowed
-    width: 1100
+    width: openingWidth
     height: 700
     minimumWidth: 1100
     minimumHeight: 700
@@ -119,6 +132,8 @@ Window {
     }
 
     Component.onCompleted: {
+        // Kept from here on: the window is the user's to size.
+        width = openingWidth
         kalvent.setWindow(window)
         kalvent.hideWindowFromTaskbar()
     }
@@ -148,9 +163,9 @@ Window {
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.leftMargin: 10
+            anchors.leftMargin: window.reviewContentLeftMargin
             anchors.topMargin: 6
-            anchors.rightMargin: 8
+            anchors.rightMargin: window.reviewContentRightMargin
             anchors.bottomMargin: 8
             spacing: 4
 
@@ -224,7 +239,7 @@ Window {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: 10
+                spacing: window.reviewRailSpacing
 
                 ColumnLayout {
                     Layout.preferredWidth: window.reviewRailWidth
@@ -285,7 +300,7 @@ Window {
                 GridLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.leftMargin: 10
+                    Layout.leftMargin: window.reviewPagesLeftMargin
                     Layout.topMargin: 2
                     columns: 1
                     rows: 2
@@ -319,13 +334,11 @@ Window {
                             return needed
                         }
                         readonly property var tabWidths: Logic.reviewTabWidths(neededWidths, width, spacing)
+                        // The row's width with every shown label whole.
+                        readonly property int neededRowWidth: Logic.reviewTabRowWidth(neededWidths, spacing)
                         // What the tabs need, not what they were given: the tabs'
                         // widths follow the bar's, which the layout takes from this.
-                        implicitWidth: {
-                            const shown = neededWidths.filter(needed => needed > 0)
-                            return shown.reduce((sum, needed) => sum + needed, 0)
-                                    + spacing * Math.max(0, shown.length - 1) + leftPadding + rightPadding
-                        }
+                        implicitWidth: neededRowWidth + leftPadding + rightPadding
 
                         Layout.fillWidth: true
                         Layout.preferredHeight: 32

@@ -75,6 +75,13 @@ function tabShown(index, type, certificates, cookies) {
     }
 }
 
+// The width of the tab row with each shown tab as wide as it needs (a needed
+// width of 0 is a hidden tab) and the spacing between them.
+function reviewTabRowWidth(needed, spacing) {
+    const shown = needed.filter(width => width > 0)
+    return shown.reduce((sum, width) => sum + width, 0) + spacing * Math.max(0, shown.length - 1)
+}
+
 // The width of each tab of the tab row: the width its label needs while the row
 // has room for all of them; otherwise the narrow ones keep theirs and the others
 // share what is left equally. A needed width of 0 is a hidden tab, which takes

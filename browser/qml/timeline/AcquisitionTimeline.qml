@@ -822,6 +822,7 @@ Item {
                 objectName: "zoomOutButton"
                 iconPath: "qrc:/svg/zoom_out.svg"
                 helpText: qsTr("Zoom out")
+                disabledToolTipText: qsTr("The whole acquisition is in view.")
                 enabled: timeline.visibleSpanMs < timeline.totalSpanMs
                 onClicked: timeline.zoomAt(timeline.axisWidth / 2, 1 / 1.5)
             }
@@ -874,6 +875,7 @@ Item {
                 objectName: "zoomInButton"
                 iconPath: "qrc:/svg/zoom_in.svg"
                 helpText: qsTr("Zoom in")
+                disabledToolTipText: qsTr("The timeline shows its shortest time span.")
                 enabled: timeline.visibleSpanMs > timeline.minimumSpanMs
                 onClicked: timeline.zoomAt(timeline.axisWidth / 2, 1.5)
             }

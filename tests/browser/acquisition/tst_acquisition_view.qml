@@ -415,6 +415,30 @@ Item {
             verify(findChild(view, "crawlerShortcut").enabled)
         }
 
+        // Every icon button of the view shows its tool tip on hover, also hovered
+        // again after the engine collected its garbage; while a capture runs the
+        // disabled ones say why.
+        function test_iconButtonsShowTheirTips_data() {
+            return [{tag: "idle", busy: false}, {tag: "capture running", busy: true}]
+        }
+
+        function test_iconButtonsShowTheirTips(data) {
+            const view = makeView()
+            view.startAcquisition()
+            kalvent.isBusy = data.busy
+            waitForRendering(view)
+            // Capture and Options open their menus beside the rail under the pointer.
+            compare(iconButtonTips.faults(view, ["captureButton", "optionsButton"]), [])
+            const checked = iconButtonTips.checked().join("\n")
+            for (const name of ["stopButton", "tabReloadButton", "newTabButton"])
+                verify(checked.indexOf(name) >= 0, name + " among " + checked)
+        }
+
+        function cleanup() {
+            // The test cases of the other files start from an idle controller.
+            kalvent.isBusy = false
+        }
+
         // The notification box's title stays inside its frame: whole in English,
         // a longer language's title cut there and whole in a tool tip.
         function test_longNotificationsTitleStaysInItsFrame() {

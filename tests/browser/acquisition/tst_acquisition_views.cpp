@@ -15,6 +15,7 @@
 #include "core/records/HashInfo.h"
 #include "forensics/capture/DiscoveryScripts.h"
 #include "tests/browser/acquisition/StandInBases.h"
+#include "tests/support/IconButtonTips.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/WebEngineTestSupport.h"
 
@@ -220,6 +221,7 @@ public slots:
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("scripts"), &m_scripts);
         context->setContextProperty(QStringLiteral("logLines"), &m_logLines);
+        context->setContextProperty(QStringLiteral("iconButtonTips"), &m_iconButtonTips);
         context->setContextProperty(QStringLiteral("kalvent"), standIn(engine, "RecordingController.qml"));
         context->setContextProperty(QStringLiteral("config"), standIn(engine, "ConfigurationStandIn.qml"));
         context->setContextProperty(QStringLiteral("session"), createSessionStandIn(engine));
@@ -245,6 +247,7 @@ private:
     std::unique_ptr<CustodyHelper> m_custody;
     EngineScripts m_scripts;
     LogLines m_logLines;
+    IconButtonTips::IconButtonTipsProbe m_iconButtonTips;
 };
 
 int main(int argc, char** argv)

@@ -13,9 +13,11 @@
 #include "../startup/FakeHttpServer.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/library/Catalogues.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/IconButtonTips.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
@@ -32,13 +34,18 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QtQuickTest/quicktest.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <algorithm>
 
 #include <csignal>
 
@@ -213,6 +220,8 @@ private slots:
 
     void tabsOfTheAcquisitionType_data();
     void tabsOfTheAcquisitionType();
+    void tabLabelsWholeAtTheOpenedSize_data();
+    void tabLabelsWholeAtTheOpenedSize();
     void evidencesNewestFirst();
     void filesOfAnEvidence();
     void firstFileChosen_data();
@@ -230,6 +239,8 @@ private slots:
     void passwordDialog();
     void unencryptedDownload();
     void supportPage();
+    void iconButtonsShowTheirTips_data();
+    void iconButtonsShowTheirTips();
 };
 
 void TestReviewWindow::makeAcquisition()
@@ -449,6 +460,59 @@ void TestReviewWindow::tabsOfTheAcquisitionType()
         QTRY_COMPARE(findNamed(window, QStringLiteral("downloadsPreviewError"))->property("text").toString(),
                      QStringLiteral("No file was downloaded in this acquisition."));
     }
+}
+
+// In every language the window opens as wide as its tabs' labels need, all
+// eleven of a web acquisition with certificates and cookies shown: each label
+// whole, or, where the screen is narrower than that, cut with its whole text in
+// its tool tip. On a 1920 pixel screen every language's labels stand whole.
+void TestReviewWindow::tabLabelsWholeAtTheOpenedSize_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "es", "fr", "it", "pt", "ro", "lt", "hi", "zh", "ar"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestReviewWindow::tabLabelsWholeAtTheOpenedSize()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    const auto removed = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    QTemporaryDir data;
+    static int variant = 0;
+    const QString id = QStringLiteral("A-20261217-1100001%1UTC").arg(++variant, 2, 10, QLatin1Char('0'));
+    ReviewSession review(data.path(), id);
+    QVERIFY(ReviewFixtures::database(review.databaseFile(), id, ReviewFixtures::Meta{0, true, true}));
+    QQuickWindow* window = review.start();
+    QVERIFY(window);
+    QVERIFY(QQuickTest::qWaitForPolish(window));
+    auto* bar = qobject_cast<QQuickItem*>(findNamed(window, QStringLiteral("reviewTabBar")));
+    QVERIFY(bar);
+    const int needed = window->property("reviewTabRowRoom").toInt() + bar->property("neededRowWidth").toInt();
+    const int screen = qMin(window->screen()->size().width(), window->screen()->availableVirtualSize().width());
+    QCOMPARE(window->width(), qBound(window->minimumWidth(), needed, screen));
+    QVERIFY2(needed <= 1920, qPrintable(QStringLiteral("%1 pixels for the tab row").arg(needed)));
+    // The labels are the catalogue's.
+    const QString summary = findNamed(window, QStringLiteral("summaryTabButton"))->property("text").toString();
+    QCOMPARE(summary == QLatin1String("SUMMARY"), language == QLatin1String("en"));
+    const QStringList tabs{"summary", "timeline",  "evidence",  "video",        "screenshots", "report",
+                           "coc",     "downloads", "resources", "certificates", "cookies"};
+    for (const QString& tab : tabs) {
+        auto* button = qobject_cast<QQuickItem*>(findNamed(window, tab + QStringLiteral("TabButton")));
+        QVERIFY2(button && button->isVisible(), qPrintable(tab));
+        if (!button->property("labelCut").toBool())
+            continue;
+        QVERIFY2(needed > screen, qPrintable(tab + QStringLiteral(" cut at the opened width")));
+        QObject* tip = findNamed(window, tab + QStringLiteral("TabButtonToolTip"));
+        QVERIFY(tip);
+        QTest::mouseMove(window, button->mapToScene(QPointF(button->width() / 2, 15)).toPoint());
+        QTRY_VERIFY2(tip->property("opened").toBool(), qPrintable(tab));
+        QCOMPARE(tip->property("text").toString(), button->property("text").toString());
+    }
+    QDir().mkpath(QStringLiteral(SCREENSHOT_FOLDER));
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_FOLDER "/tabs-%1.png").arg(language));
 }
 
 // One row per evidence id, newest first, the comment of the first one.
@@ -871,6 +935,54 @@ void TestReviewWindow::supportPage()
     screenshot(QStringLiteral("support"));
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!popup);
+}
+
+// Every icon button of the window shows its tool tip on hover on each tab,
+// also hovered again after the engine collected its garbage, with the
+// previews of a picture and of a video.
+void TestReviewWindow::iconButtonsShowTheirTips_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("evidence");
+    QTest::addColumn<QStringList>("buttons");
+    const QStringList chrome{"windowMinimizeButton", "windowMaximizeButton", "windowCloseButton"};
+    for (const char* tab : {"summary", "timeline", "video", "screenshots", "report", "coc", "downloads", "resources"})
+        QTest::newRow(tab) << QLatin1String(tab) + QStringLiteral("TabButton") << QString() << chrome;
+    QTest::newRow("evidences, picture") << "evidenceTabButton" << PictureEvidence
+                                        << chrome + QStringList{"customImageZoomInButton", "customImageZoomOutButton",
+                                                                "customImageFitButton", "customImageDownloadButton"};
+    QTest::newRow("evidences, video") << "evidenceTabButton" << VideoEvidence
+                                      << chrome + QStringList{"reviewVideoPlay", "reviewVideoStop"};
+}
+
+void TestReviewWindow::iconButtonsShowTheirTips()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, evidence);
+    QFETCH(QStringList, buttons);
+    showTab(tab);
+    if (!evidence.isEmpty()) {
+        selectEvidence(evidence);
+        // The preview's own buttons: a page's hidden player has them too.
+        for (const QString& name : buttons.mid(3))
+            QTRY_VERIFY2(preview() && qobject_cast<QQuickItem*>(findNamed(preview(), name)) &&
+                             qobject_cast<QQuickItem*>(findNamed(preview(), name))->isVisible(),
+                         qPrintable(name));
+    }
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
+    IconButtonTips::Check check;
+    check.restingPoint = QPoint(m_window->width() / 2, m_window->height() - 4);
+    // A timeline marker of several events opens their table under the pointer.
+    check.exempt = QStringList{QStringLiteral("clusterButton")};
+    QStringList checked;
+    const QStringList faults = IconButtonTips::faults(m_window, check, &checked);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    for (const QString& name : buttons)
+        QVERIFY2(std::any_of(checked.cbegin(), checked.cend(),
+                             [&name](const QString& found) {
+                                 return found == name || found.startsWith(name + QLatin1Char(' '));
+                             }),
+                 qPrintable(QStringLiteral("%1 not among %2").arg(name, checked.join(QStringLiteral(", ")))));
 }
 
 int main(int argc, char* argv[])

@@ -7,10 +7,12 @@
 
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/IconButtonTips.h"
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/logging/MessageLog.h"
+#include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
@@ -18,6 +20,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
@@ -37,6 +40,7 @@
 #include <QWheelEvent>
 #include <QtQuickTest/quicktest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -461,40 +465,94 @@ private slots:
         QTRY_COMPARE(starts(true), leftToRightStarts);
     }
 
-    // Every icon of the acquisitions' bar shows its tool tip in both
-    // directions; with no case open a disabled one says why.
-    void acquisitionIconsShowTheirTips_data()
+    // Every icon button of the main window shows its tool tip on hover in each
+    // state of the selection, enabled or disabled, also when hovered again
+    // after the engine collected its garbage (a tip whose text and plate had no
+    // owner opened empty from then on), right to left and in German too.
+    void iconButtonsShowTheirTips_data()
     {
-        QTest::addColumn<bool>("mirrored");
-        QTest::newRow("left to right") << false;
-        QTest::newRow("right to left") << true;
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList chrome{"windowMinimizeButton", "windowMaximizeButton", "windowCloseButton"};
+        const QStringList acquiring{"newAcqButton", "newMobileAcqButton", "newMailAcqButton"};
+        const QStringList caseDetails{"caseEditButton", "caseVerifyButton", "caseAddFilesButton", "caseCloseButton",
+                                      "downloadButton", "openButton",       "caseDeleteButton"};
+        const QStringList acquisitionDetails{"acqDeleteButton", "acqDownloadButton", "acqOpenButton",
+                                             "acquisitionVerifyButton"};
+        const int leftToRight = int(Qt::LeftToRight);
+        QTest::newRow("no case") << QString() << leftToRight << QString() << chrome + acquiring;
+        QTest::newRow("closed case") << "closed" << leftToRight << QString() << chrome + acquiring + caseDetails;
+        QTest::newRow("closed case, German") << "closed" << leftToRight << "de" << chrome + acquiring + caseDetails;
+        QTest::newRow("open case") << "open" << leftToRight << QString() << chrome + acquiring + caseDetails;
+        QTest::newRow("open case, German") << "open" << leftToRight << "de" << chrome + acquiring + caseDetails;
+        QTest::newRow("open case, right to left")
+            << "open" << int(Qt::RightToLeft) << QString() << chrome + acquiring + caseDetails;
+        QTest::newRow("acquisition") << "acquisition" << leftToRight << QString()
+                                     << chrome + acquiring + acquisitionDetails;
+        QTest::newRow("evidence") << "evidence" << leftToRight << QString()
+                                  << chrome + acquiring + QStringList{"evidenceDownloadButton"};
+        // While a clean-up, an export or a verification runs the page takes no
+        // command: every icon says why.
+        QTest::newRow("open case, busy") << "open busy" << leftToRight << QString() << chrome + acquiring + caseDetails;
+        QTest::newRow("evidence, busy") << "evidence busy" << leftToRight << QString()
+                                        << chrome + acquiring + QStringList{"evidenceUrlCopyButton", "zoomInButton"};
     }
 
-    void acquisitionIconsShowTheirTips()
+    void iconButtonsShowTheirTips()
     {
-        QFETCH(bool, mirrored);
+        QFETCH(QString, selection);
+        QFETCH(int, direction);
+        QFETCH(QString, language);
+        QFETCH(QStringList, buttons);
         const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        QGuiApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
-        QVERIFY(selectWebAcquisition());
-        QVERIFY(QQuickTest::qWaitForPolish(window()));
-        for (const char* name : {"newAcqButton", "newMobileAcqButton", "newMailAcqButton"}) {
-            QQuickItem* button = item(QLatin1String(name));
-            QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
-            QObject* tip = button->findChild<QObject*>(QStringLiteral("rrToolTip"));
-            QVERIFY2(tip, name);
-            QTest::mouseMove(window(), QPoint(5, 5));
-            QTest::mouseMove(window(),
-                             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-            QTRY_VERIFY2(tip->property("opened").toBool(), name);
-            QCOMPARE(tip->property("text").toString(), button->property("toolTipText").toString());
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
+        if (!language.isEmpty()) {
+            translated = std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
+            QVERIFY(translated->loaded());
         }
-        QTest::mouseMove(window(), QPoint(5, 5));
+        const bool busy = selection.endsWith(QLatin1String(" busy"));
+        selection.remove(QLatin1String(" busy"));
+        if (selection.isEmpty()) {
+            QVERIFY(QMetaObject::invokeMethod(item("caseModelTable"), "resetSelection"));
+            QTRY_VERIFY(!m_host->selectedCase());
+        } else if (selection == QLatin1String("closed") || selection == QLatin1String("open")) {
+            const QString id = selection == QLatin1String("closed") ? ClosedCase : OpenCase;
+            QVERIFY(click(cellArea(item("caseModelTable"), caseRow(id), 0)));
+            QTRY_COMPARE(m_host->selectedCase()->internalId(), id);
+        } else {
+            QVERIFY(selectWebAcquisition());
+            if (selection == QLatin1String("evidence")) {
+                QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+                QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
+                QTRY_VERIFY(m_host->selectedEvidence());
+            }
+        }
+        // Disabled as a running job disables it; enabled again afterwards, its
+        // binding gone, which no later case needs.
+        QQuickItem* page = item("caseManager");
+        const auto pageBack = qScopeGuard([page] { page->setEnabled(true); });
+        if (busy)
+            page->setEnabled(false);
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QStringList checked;
+        const QStringList faults = IconButtonTips::faults(window(), {}, &checked);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const QString& name : buttons)
+            QVERIFY2(std::any_of(checked.cbegin(), checked.cend(),
+                                 [&name](const QString& found) {
+                                     return found.startsWith(name + QLatin1Char(' ')) || found == name;
+                                 }),
+                     qPrintable(QStringLiteral("%1 not among %2").arg(name, checked.join(QStringLiteral(", ")))));
     }
 
     // At the details' least width a long value is elided inside the view, its
     // whole text in its tool tip and copied whole from its Copy menu, in both
     // directions: right to left, a left-to-right value no longer loses its
-    // start at the view's edge. An empty value reads as the placeholder.
+    // start at the view's edge; a failed capture's reason, with the path of its
+    // file, too. An empty value reads as the placeholder.
     void longValuesAreElidedWhole_data()
     {
         QTest::addColumn<int>("direction");
@@ -522,14 +580,29 @@ private slots:
         QVERIFY((acquisition = selectWebAcquisition()) != nullptr);
         const QString agent = acquisition->userAgent();
         const QString comment = acquisition->comment();
-        const auto restore = qScopeGuard([acquisition, agent, comment] {
+        const QMap<QString, QString> meta = acquisition->Meta;
+        const bool traffic = acquisition->doNetworkTraffic();
+        const auto restore = qScopeGuard([acquisition, agent, comment, meta, traffic] {
             acquisition->setUserAgent(agent);
             acquisition->setComment(comment);
             acquisition->setArchive(nullptr);
+            acquisition->Meta = meta;
+            acquisition->setDoNetworkTraffic(traffic);
+            acquisition->announceMetaChanged();
         });
         acquisition->setUserAgent(QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like "
                                                  "Gecko) Chrome/142.0.0.0 Safari/537.36"));
         acquisition->setComment(QString());
+        // A capture that failed on its file: tshark names the file's path.
+        acquisition->setDoNetworkTraffic(true);
+        acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureTime, QString::number(PackageSealedMs));
+        acquisition->Meta.insert(
+            AcquisitionMetaKeys::PCAPFailureReason,
+            QStringLiteral("tshark ended with exit code 2: The file to which the capture would be saved "
+                           "(\"/home/investigator/.local/share/offline.quorvex.local/data/investigator@example.test/"
+                           "C-20261103-080000000UTC/A-20261103-081000000UTC/Artifacts/"
+                           "A-20261103-081000000UTC-network.pcapng\") could not be opened: Permission denied."));
+        acquisition->announceMetaChanged();
         const QString path =
             m_home.filePath(QStringLiteral("20261229-090524037UTC-A-20261103-081000000UTC-archive.zip"));
         QVERIFY(ManagerTestHost::writeFile(path, "sealed"));
@@ -539,7 +612,8 @@ private slots:
         QQuickItem* flick = item("acquisitionDetailFlick");
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
-        for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash", "acquisitionUserAgentValue"}) {
+        for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash", "acquisitionUserAgentValue",
+                                 "acquisitionNetworkTrafficValue"}) {
             QQuickItem* value = item(QLatin1String(name));
             QVERIFY2(value && value->isVisible(), name);
             const QString whole = value->property("text").toString();
@@ -562,7 +636,8 @@ private slots:
             QQuickItem* copy = findItem(menu, QStringLiteral("readOnlyCopyAction"));
             QVERIFY(copy);
             QVERIFY(click(copy));
-            QTRY_COMPARE(QGuiApplication::clipboard()->text(), whole);
+            // Copied without the isolates that keep its parts in order.
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), DisplayText::withoutIsolates(whole));
             QTRY_VERIFY(!shownPopup(QStringLiteral("readOnlyCopyMenu")));
         }
 

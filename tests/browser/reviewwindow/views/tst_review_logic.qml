@@ -196,6 +196,23 @@ TestCase {
         compare(Window.reviewTabWidths(data.needed, data.available, data.spacing), data.widths)
     }
 
+    // The row's width with every label whole is the least at which none is
+    // cut; hidden tabs take neither width nor spacing.
+    function test_reviewTabRowWidth_data() {
+        return [
+            {tag: "three", needed: [85, 120, 90], width: 305},
+            {tag: "hidden tabs", needed: [0, 85, 0, 120, 0], width: 210},
+            {tag: "nothing shown", needed: [0, 0], width: 0}
+        ]
+    }
+
+    function test_reviewTabRowWidth(data) {
+        compare(Window.reviewTabRowWidth(data.needed, 5), data.width)
+        compare(Window.reviewTabWidths(data.needed, data.width, 5), data.needed)
+        if (data.width > 0)
+            verify(Window.reviewTabWidths(data.needed, data.width - 1, 5).some((width, i) => width < data.needed[i]))
+    }
+
     // Each value, line by line, in a left-to-right isolate; a label and its
     // colon stay outside; marks come off again whole.
     function test_isolatedValues_data() {
