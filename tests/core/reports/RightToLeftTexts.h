@@ -6,8 +6,12 @@
 
 #include "core/reports/ReportTextRuns.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -72,5 +76,24 @@ inline QString invisibleLetters(const QByteArray& content, const ReportTextRuns:
     }
     return text;
 }
+
+// An A4 page of a PDF in memory, without margins, its painter drawing right to
+// left; the PDF's bytes are complete once the painter has ended.
+struct RightToLeftPdf
+{
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QPdfWriter writer{&buffer};
+    QPainter painter;
+
+    RightToLeftPdf()
+    {
+        buffer.open(QIODevice::WriteOnly);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        painter.begin(&writer);
+        painter.setLayoutDirection(Qt::RightToLeft);
+    }
+};
 
 } // namespace ReportTest

@@ -56,14 +56,9 @@ struct RowsPage
 
 QByteArray rowsPdf(const QList<RowsPage>& pages)
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    painter.setLayoutDirection(Qt::RightToLeft);
+    RightToLeftPdf pdf;
+    QPdfWriter& writer = pdf.writer;
+    QPainter& painter = pdf.painter;
     QFont font(QStringLiteral("Calibri"));
     font.setPixelSize(132);
     painter.setFont(reportFontWithoutLigatures(font));
@@ -93,7 +88,7 @@ QByteArray rowsPdf(const QList<RowsPage>& pages)
                             int(pages.size()));
     }
     painter.end();
-    return pdf;
+    return pdf.bytes;
 }
 
 } // namespace

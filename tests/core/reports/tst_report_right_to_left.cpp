@@ -335,13 +335,9 @@ private slots:
         QVERIFY(texts.size() > 100);
         QByteArray pdf;
         {
-            QBuffer buffer(&pdf);
-            buffer.open(QIODevice::WriteOnly);
-            QPdfWriter writer(&buffer);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            QPainter painter(&writer);
-            painter.setLayoutDirection(Qt::RightToLeft);
+            RightToLeftPdf page;
+            QPdfWriter& writer = page.writer;
+            QPainter& painter = page.painter;
             QFont regular(QStringLiteral("Calibri"));
             regular.setPixelSize(132);
             QFont bold = regular;
@@ -365,6 +361,7 @@ private slots:
                 }
             }
             QVERIFY(painter.end());
+            pdf = page.bytes;
         }
         QString error;
         QVERIFY2(ReportTextLayer::rewrite(pdf, &error), qPrintable(error));
