@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.impl
 
 // One row of a measured rail menu: a tinted 32 px icon and a wrapping label
-// whose natural width the menu measures. The row's colours follow the pointer
+// whose natural width the menu measures, both anchored so that a right-to-left
+// window puts the icon at the row's start. The row's colours follow the pointer
 // and whether its option is on; a left click emits clicked.
 Rectangle {
     id: row
@@ -38,7 +39,8 @@ Rectangle {
 
     ColorImage {
         id: icon
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32
@@ -63,8 +65,10 @@ Rectangle {
             return text === "" ? 0 : widest
         }
 
-        x: 8 + 32 + 10
-        width: Math.max(0, row.width - x - 8)
+        anchors.left: icon.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: row.text
         textFormat: Text.PlainText

@@ -586,9 +586,11 @@ Item {
         // it, stays open along its corridor from the rail button and closes past
         // its far side, all mirrored.
         function test_mirroredMenusOpenBesideTheRail_data() {
-            return [{tag: "options", name: "appOptions", panel: "appOptionsPanel", corridor: 100},
-                    {tag: "capture", name: "captureOptions", panel: "captureMenuPanel", corridor: 120},
-                    {tag: "browser", name: "browserOptions", panel: "", corridor: 100}]
+            return [{tag: "options", name: "appOptions", panel: "appOptionsPanel", corridor: 100,
+                        label: "appOptionLabel0"},
+                    {tag: "capture", name: "captureOptions", panel: "captureMenuPanel", corridor: 120,
+                        label: "captureLabel0"},
+                    {tag: "browser", name: "browserOptions", panel: "", corridor: 100, label: ""}]
         }
 
         function test_mirroredMenusOpenBesideTheRail(data) {
@@ -607,6 +609,12 @@ Item {
                 left = panel.x
                 right = panel.x + panel.width
                 compare(right, anchor, "the panel ends at the mirrored anchor")
+            }
+            if (data.label !== "") {
+                const label = findChild(menu, data.label)
+                const row = label.parent
+                verify(row.iconItem.x > row.width / 2, "the row's icon at its start, on the right")
+                verify(label.x + label.width <= row.iconItem.x, "the label before the icon")
             }
             mouseMove(menu, anchor + data.corridor - 1, menu.centerY)
             verify(menu.visible, "along the corridor from the rail")
