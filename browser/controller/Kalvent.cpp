@@ -164,6 +164,18 @@ Kalvent::~Kalvent()
         m_interceptor->detach();
     // The writer ends before the window and its views: its activity log writes its page.
     m_chainOfCustody.reset();
+    // The web views go before their windows: a window taken apart shows each
+    // page of a stack that takes the place of a page gone, and a view shown
+    // for the first time navigates, asking the engine of its context, which is
+    // gone by then, for the request object.
+    if (m_engine) {
+        for (QObject* root : m_engine->rootObjects()) {
+            const QList<QQuickWebEngineView*> views = root->findChildren<QQuickWebEngineView*>();
+            QList<QPointer<QQuickWebEngineView>> alive(views.cbegin(), views.cend());
+            for (const QPointer<QQuickWebEngineView>& view : alive)
+                delete view.data();
+        }
+    }
 }
 
 void Kalvent::startAcquisitionTimeLimit()

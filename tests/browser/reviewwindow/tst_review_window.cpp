@@ -220,6 +220,8 @@ private slots:
 
     void tabsOfTheAcquisitionType_data();
     void tabsOfTheAcquisitionType();
+    void takenApartOnALaterTab_data();
+    void takenApartOnALaterTab();
     void tabLabelsWholeAtTheOpenedSize_data();
     void tabLabelsWholeAtTheOpenedSize();
     void evidencesNewestFirst();
@@ -460,6 +462,33 @@ void TestReviewWindow::tabsOfTheAcquisitionType()
         QTRY_COMPARE(findNamed(window, QStringLiteral("downloadsPreviewError"))->property("text").toString(),
                      QStringLiteral("No file was downloaded in this acquisition."));
     }
+}
+
+// A review taken apart while a later tab is shown ends cleanly: as the window
+// goes, its stack of pages shows the page after the shown one, whose web views
+// have not loaded yet.
+void TestReviewWindow::takenApartOnALaterTab_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("report") << QStringLiteral("report");
+    QTest::newRow("chain of custody") << QStringLiteral("coc");
+}
+
+void TestReviewWindow::takenApartOnALaterTab()
+{
+    QFETCH(QString, tab);
+    QTemporaryDir data;
+    static int variant = 0;
+    const QString id = QStringLiteral("A-20261217-1200001%1UTC").arg(++variant, 2, 10, QLatin1Char('0'));
+    auto review = std::make_unique<ReviewSession>(data.path(), id);
+    QVERIFY(ReviewFixtures::database(review->databaseFile(), id, ReviewFixtures::Meta{0, false, false}));
+    QQuickWindow* window = review->start();
+    QVERIFY(window);
+    auto* button = qobject_cast<QQuickItem*>(findNamed(window, tab + QStringLiteral("TabButton")));
+    QVERIFY(button);
+    QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, 15)).toPoint());
+    QTRY_VERIFY(button->property("checked").toBool());
+    review.reset();
 }
 
 // In every language the window opens as wide as its tabs' labels need, all
