@@ -51,9 +51,10 @@ QUORVEX_FUZZ_TARGET(fuzzTsharkErrorOutput)
         if (!message.isEmpty() && text == message)
             FUZZ_CHECK(!noCause.match(text).hasMatch(), "a line that says no cause taken for the cause");
     }
-    // Its words, but for the cut's last one, came from the output.
+    // Its words, but for the cut's last one, came from the output. A cut ends
+    // in "…", also one shortened by the blanks before its end.
     QStringList words = message.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!words.isEmpty() && message.size() > TsharkErrorOutput::MaximumMessageCharacters)
+    if (!words.isEmpty() && message.endsWith(QChar(0x2026)))
         words.removeLast();
     for (const QString& word : std::as_const(words))
         FUZZ_CHECK(printable.contains(word), "a word that is not in the output");
