@@ -103,19 +103,30 @@ bool match(const Pattern& pattern, const QString& stored, QList<QString>* values
 Table::Table(std::span<const Row> rows) : m_rows(rows)
 {
     m_patterns.reserve(qsizetype(rows.size()));
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         m_patterns.append(pattern(row.source));
+        const Pattern& added = m_patterns.constLast();
+        if (added.numbers.isEmpty() && !m_whole.contains(added.pieces.first()))
+            m_whole.insert(added.pieces.first(), int(m_patterns.size() - 1));
+    }
 }
 
 int Table::rowOf(const QString& stored) const
 {
+    return find(stored, nullptr);
+}
+
+int Table::find(const QString& stored, QList<QString>* values) const
+{
     // A whole text first: it is no instance of a row with values.
-    for (qsizetype i = 0; i < m_patterns.size(); ++i) {
-        if (m_patterns.at(i).numbers.isEmpty() && stored == m_patterns.at(i).pieces.first())
-            return int(i);
+    const auto whole = m_whole.constFind(stored);
+    if (whole != m_whole.cend()) {
+        if (values)
+            values->clear();
+        return *whole;
     }
     for (qsizetype i = 0; i < m_patterns.size(); ++i) {
-        if (!m_patterns.at(i).numbers.isEmpty() && match(m_patterns.at(i), stored, nullptr))
+        if (!m_patterns.at(i).numbers.isEmpty() && match(m_patterns.at(i), stored, values))
             return int(i);
     }
     return -1;
@@ -128,12 +139,11 @@ QString Table::shown(const QString& stored) const
 
 QString Table::shown(const QString& stored, int depth) const
 {
-    const int index = rowOf(stored);
+    QList<QString> values;
+    const int index = find(stored, &values);
     if (index < 0)
         return stored;
     const Row& row = m_rows[std::size_t(index)];
-    QList<QString> values;
-    match(m_patterns.at(index), stored, &values);
     const QString translated = QCoreApplication::translate(row.context, row.source);
     bool changed = translated != QLatin1String(row.source);
     for (qsizetype i = 0; i < values.size(); ++i) {

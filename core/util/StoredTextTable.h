@@ -2,6 +2,7 @@
 
 #include "velmo_lib_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -62,9 +63,13 @@ public:
 
 private:
     QString shown(const QString& stored, int depth) const;
+    // rowOf, with the values of the row's pattern where `values` is given.
+    int find(const QString& stored, QList<QString>* values) const;
 
     std::span<const Row> m_rows;
     QList<Pattern> m_patterns;
+    // The rows without values, by their text; the first of equal texts.
+    QHash<QString, int> m_whole;
 };
 
 } // namespace StoredTextTable
