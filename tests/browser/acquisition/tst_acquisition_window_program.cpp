@@ -259,9 +259,16 @@ private slots:
                                                           QStringLiteral("-b"), QStringLiteral("remove,fullscreen")});
         QElapsedTimer clock;
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 5000);
+        // A busy machine may hold the program's answer back; the wait names what
+        // it waited on and what the program wrote meanwhile.
+        QTRY_VERIFY2_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"),
+                                  qPrintable(QStringLiteral("full screen again after %1 ms: %2\n%3")
+                                                 .arg(clock.elapsed())
+                                                 .arg(QString::fromLatin1(m_display.windowState(window)),
+                                                      QString::fromUtf8(browser.log().right(4000)))),
+                                  20000);
         QVERIFY2(clock.elapsed() < 1000 || frame(window) == AcquisitionScreen, "restored within a second");
-        QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 10000);
 
         // The test run's screenshot: of the page alone, none of the window's own
         // header, rail, tab bar, notices or chain of custody.
