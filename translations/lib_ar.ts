@@ -2181,14 +2181,6 @@
         <translation>غير معروف</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>العملية: %1؛ عنوان النافذة: %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>الشاشة: %1؛ الدقة: %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>محجوب</translation>
     </message>

@@ -2173,14 +2173,6 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>Prozess: %1; Fenstertitel: %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>Bildschirm: %1; Auflösung: %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>Geschwärzt</translation>
     </message>

@@ -2173,14 +2173,6 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>Proceso: %1; título de la ventana: %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>Monitor: %1; resolución: %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>Censurado</translation>
     </message>

@@ -2173,14 +2173,6 @@
         <translation>Inconnu</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>Processus : %1 ; titre de la fenêtre : %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>Écran : %1 ; résolution : %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>Masqué</translation>
     </message>

@@ -2173,14 +2173,6 @@
         <translation>अज्ञात</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>प्रक्रिया: %1; विंडो शीर्षक: %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>मॉनिटर: %1; रिज़ॉल्यूशन: %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>गोपनीय</translation>
     </message>

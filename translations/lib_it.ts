@@ -2173,14 +2173,6 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>Processo: %1; titolo della finestra: %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>Monitor: %1; risoluzione: %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>Oscurato</translation>
     </message>

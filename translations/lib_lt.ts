@@ -2175,14 +2175,6 @@
         <translation>Nežinoma</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>Procesas: %1; lango pavadinimas: %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>Monitorius: %1; skyra: %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>Paslėpta</translation>
     </message>

@@ -2173,14 +2173,6 @@
         <translation>Desconhecido</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>Processo: %1; título da janela: %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>Monitor: %1; resolução: %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>Ocultado</translation>
     </message>

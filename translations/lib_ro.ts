@@ -2175,14 +2175,6 @@
         <translation>Necunoscut</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>Proces: %1; titlul ferestrei: %2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>Monitor: %1; rezoluție: %2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>Ascuns</translation>
     </message>

@@ -2171,14 +2171,6 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>Process: %1; Window title: %2</source>
-        <translation>进程：%1；窗口标题：%2</translation>
-    </message>
-    <message>
-        <source>Monitor: %1; Resolution: %2 px</source>
-        <translation>显示器：%1；分辨率：%2 px</translation>
-    </message>
-    <message>
         <source>Redacted</source>
         <translation>已隐去</translation>
     </message>

@@ -141,10 +141,11 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
         m_captureProblems->followStore(m_database->trafficBodyStore());
         m_tabOpenings = new TabOpenings(
             [this](const TabOpenings::Row& row) {
-                recordEvent(new Event(row.user ? Enums::EventType::User : Enums::EventType::Browser, row.description,
-                                      row.url, QString(), sideUserAgent(row.split), QString(), QString(), QString(),
-                                      Enums::EvidenceType::Unknown),
-                            false);
+                auto* event = new Event(row.user ? Enums::EventType::User : Enums::EventType::Browser, row.description,
+                                        row.url, QString(), sideUserAgent(row.split), QString(), QString(), QString(),
+                                        Enums::EvidenceType::Unknown);
+                event->setTime(row.at);
+                recordEvent(event, false);
             },
             TabOpenings::DocumentWaitMs, this);
     }

@@ -643,8 +643,9 @@ private:
     QString userActionUrlWithoutView() const;
     // Whether a navigation or load of that address has its row.
     static bool isRecordedAddress(const QString& url);
-    // Runs `row` now, or after the row of the opening of the tab of `view`.
-    void afterTabOpening(const QVariant& view, std::function<void()> row);
+    // Records the event that `made` makes now, or after the row of the opening of
+    // the tab of `view`; either way with the time of this call.
+    void afterTabOpening(const QVariant& view, std::function<Event*()> made, bool history);
     // The row of a failed load of a view (one refused for its certificate
     // names it so), after the row of its tab's opening.
     void recordLoadFailure(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info);

@@ -73,7 +73,7 @@ QString loadErrorText(const QWebEngineLoadingInfo& info)
     const QString text = info.errorString();
     if (text.startsWith(QLatin1String("net::")))
         return QStringLiteral("%1 (%2)").arg(text).arg(info.errorCode());
-    if (info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain)
+    if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
         return QString::fromLatin1(CustodyText::HttpStatus).arg(info.errorCode());
     const char* domain = QMetaEnum::fromType<QWebEngineLoadingInfo::ErrorDomain>().valueToKey(info.errorDomain());
     return QStringLiteral("%1 %2")
@@ -255,12 +255,13 @@ void Kalvent::recordLoadFailure(QQuickWebEngineView* view, bool isSplit, const Q
     const QString text = description.arg(loadErrorText(info));
     const QString agent = sideUserAgent(isSplit);
     const QString title = view->title();
-    const auto row = [this, text, url, agent, title] {
-        recordEvent(new Event(Enums::EventType::Browser, text, url, QString(), agent, QString(), title, QString(),
-                              Enums::EvidenceType::Unknown),
-                    false);
-    };
-    afterTabOpening(QVariant::fromValue(static_cast<QObject*>(view)), row);
+    afterTabOpening(
+        QVariant::fromValue(static_cast<QObject*>(view)),
+        [text, url, agent, title] {
+            return new Event(Enums::EventType::Browser, text, url, QString(), agent, QString(), title, QString(),
+                             Enums::EvidenceType::Unknown);
+        },
+        false);
 }
 
 QQuickWebEngineProfile* Kalvent::webProfile(bool split) const

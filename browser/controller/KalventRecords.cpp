@@ -115,11 +115,17 @@ bool Kalvent::isRecordedAddress(const QString& url)
     return !url.isEmpty() && WebEngineLayer::withoutMarker(url) == url;
 }
 
-void Kalvent::afterTabOpening(const QVariant& view, std::function<void()> row)
+void Kalvent::afterTabOpening(const QVariant& view, std::function<Event*()> made, bool history)
 {
+    const QDateTime at = QDateTime::currentDateTimeUtc();
+    const auto row = [this, made = std::move(made), history, at] {
+        Event* event = made();
+        event->setTime(at);
+        recordEvent(event, history);
+    };
     QObject* object = view.value<QObject*>();
     if (m_tabOpenings && object)
-        m_tabOpenings->whenOpened(object, std::move(row));
+        m_tabOpenings->whenOpened(object, row);
     else
         row();
 }
@@ -129,12 +135,14 @@ void Kalvent::navigationChanged(const QString& url, bool isSplit, const QString&
     if (!isRecordedAddress(url))
         return;
     const QString agent = sideUserAgent(isSplit);
-    afterTabOpening(view, [this, url, pt, user, agent] {
-        recordEvent(new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
-                              QLatin1String(user ? CustodyText::UserNavigated : CustodyText::BrowserNavigation), url,
-                              QString(), agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
-                    true);
-    });
+    afterTabOpening(
+        view,
+        [url, pt, user, agent] {
+            return new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
+                             QLatin1String(user ? CustodyText::UserNavigated : CustodyText::BrowserNavigation), url,
+                             QString(), agent, QString(), pt, QString(), Enums::EvidenceType::Unknown);
+        },
+        true);
 }
 
 void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt, const QVariant& view)
@@ -142,11 +150,13 @@ void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt,
     if (!isRecordedAddress(url))
         return;
     const QString agent = sideUserAgent(isSplit);
-    afterTabOpening(view, [this, url, pt, agent] {
-        recordEvent(new Event(Enums::EventType::Browser, QLatin1String(CustodyText::PageLoadSucceeded), url, QString(),
-                              agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
-                    true);
-    });
+    afterTabOpening(
+        view,
+        [url, pt, agent] {
+            return new Event(Enums::EventType::Browser, QLatin1String(CustodyText::PageLoadSucceeded), url, QString(),
+                             agent, QString(), pt, QString(), Enums::EvidenceType::Unknown);
+        },
+        true);
 }
 
 void Kalvent::takeLoadedPageSource(const QVariant& view)

@@ -97,7 +97,7 @@ void Kalvent::startReview()
         const QString server = qEnvironmentVariable("PULSE_SERVER");
         qWarning().noquote() << "Review: no sound output device is available: the sound server"
                              << (server.isEmpty() ? QStringLiteral("of the user's session") : server)
-                             << "did not answer; recordings play without sound";
+                             << "gave none (it did not answer, or has no output); recordings play without sound";
     }
     m_reviewCase = new Case(this);
     startReviewExchanges();

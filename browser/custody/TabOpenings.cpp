@@ -58,7 +58,7 @@ void TabOpenings::windowAdopted(QObject* view, bool split, const QString& opener
         return;
     // A window taken over again replaces what was waiting for the earlier one.
     settle(view);
-    m_pending.insert(view, Pending{split, openerAddress, requested, {}});
+    m_pending.insert(view, Pending{split, openerAddress, requested, QDateTime::currentDateTimeUtc(), {}});
     if (fromLinkMenu || isBlankAddress(requested)) {
         // Only a script opens a window without an address.
         write(view, fromLinkMenu ? Way::LinkMenu : Way::Script,
@@ -76,7 +76,7 @@ void TabOpenings::windowAdopted(QObject* view, bool split, const QString& opener
 void TabOpenings::userOpened(bool split, const QString& url)
 {
     if (m_record)
-        m_record(Row{true, split, openedText(Way::User, QString()), url});
+        m_record(Row{true, split, openedText(Way::User, QString()), url, QDateTime::currentDateTimeUtc()});
 }
 
 void TabOpenings::documentStarted(QObject* view, const QUrl& url, bool byScript)
@@ -121,8 +121,8 @@ void TabOpenings::write(QObject* view, Way way, const QString& url)
 {
     const Pending pending = m_pending.take(view);
     if (m_record)
-        m_record(
-            Row{way == Way::LinkMenu || way == Way::User, pending.split, openedText(way, pending.openerAddress), url});
+        m_record(Row{way == Way::LinkMenu || way == Way::User, pending.split, openedText(way, pending.openerAddress),
+                     url, pending.adopted});
     for (const std::function<void()>& row : pending.rows)
         row();
 }

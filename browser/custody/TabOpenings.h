@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -37,6 +38,8 @@ public:
         bool split = false;
         QString description;
         QString url;
+        // When the tab was opened: its row may be written later.
+        QDateTime at;
     };
     using Record = std::function<void(const Row& row)>;
 
@@ -79,6 +82,7 @@ private:
         bool split = false;
         QString openerAddress;
         QString requested;
+        QDateTime adopted;
         QList<std::function<void()>> rows;
     };
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -232,7 +233,10 @@ void EvidenceBaselinePreparation::capture(const Items& captureItems, const QRect
         const QSize size = captureItems.size() > 1 || targetSize.width() < 0 || targetSize.height() < 0
                                ? QSize(qRound(item->width() * ratio), qRound(item->height() * ratio))
                                : targetSize;
-        Grab grab{item->grabToImage(size), (item->mapToScene(QPointF(0, 0)) * ratio).toPoint()};
+        // Its place cut down to whole pixels, as a region's corners are: a region
+        // at the item's edge lies inside its picture.
+        const QPointF place = item->mapToScene(QPointF(0, 0)) * ratio;
+        Grab grab{item->grabToImage(size), QPoint(qFloor(place.x()), qFloor(place.y()))};
         if (!grab.result) {
             QTimer::singleShot(0, this, [this] { cancel(QStringLiteral("image_unavailable")); });
             return;

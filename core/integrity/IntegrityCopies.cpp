@@ -4,32 +4,12 @@
 #include "core/integrity/IntegrityCheck.h"
 
 #include "core/records/BlockChain.h"
+#include "core/records/Hash.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace IntegrityCheck::Steps {
-
-namespace {
-
-// A summary or a receipt; a larger file is not one of them.
-constexpr qint64 copyLimit = 64LL * 1024 * 1024;
-
-// The SHA-256 of the file in lower-case hexadecimal; empty when it cannot be read whole.
-QString copyDigest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > copyLimit)
-        return {};
-    const QByteArray bytes = file.read(copyLimit + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > copyLimit)
-        return {};
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-} // namespace
 
 void compareCopy(const QString& sealed, const QString& copy, Record& record, const CancelFlag& cancel)
 {
@@ -41,12 +21,12 @@ void compareCopy(const QString& sealed, const QString& copy, Record& record, con
     const QFileInfo sealedInfo(sealed);
     if (!copyInfo.isFile() || !sealedInfo.isFile() || sealedInfo.isSymLink())
         return;
-    const QString expected = copyDigest(sealed);
+    const QString expected = Hash::FileChecksum(sealed, QCryptographicHash::Sha256);
     if (expected.isEmpty()) {
         record.add(Status::Incomplete, QStringLiteral("read-error"), sealed);
         return;
     }
-    const QString actual = copyDigest(copy);
+    const QString actual = Hash::FileChecksum(copy, QCryptographicHash::Sha256);
     if (actual.isEmpty()) {
         record.add(Status::Incomplete, QStringLiteral("read-error"), copy);
         return;

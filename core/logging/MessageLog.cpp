@@ -73,7 +73,8 @@ void writeLogText(const QByteArray& text)
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
 }
 
-// "Warning: <stamp> Repeated 41 more times (not written) from <first> to <last>: <the message's line>"
+// "<level>: <stamp> Repeated 41 more times (not written) from <first> to <last>: <the message's line>",
+// at the level of the message held back
 void writeRepeatCounts(const QList<RepeatedMessages::Held>& held)
 {
     for (const RepeatedMessages::Held& counted : held) {

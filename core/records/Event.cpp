@@ -100,9 +100,14 @@ void Event::stamp(Enums::EventType kind, const QString& text)
 {
     type = kind;
     evidenceFile = nullptr;
-    timeStamp = QDateTime::currentDateTimeUtc();
-    timeStampGUI = TimeStamp::ForGUIUTC(timeStamp, true);
+    setTime(QDateTime::currentDateTimeUtc());
     description = text;
+}
+
+void Event::setTime(const QDateTime& at)
+{
+    timeStamp = at;
+    timeStampGUI = TimeStamp::ForGUIUTC(timeStamp, true);
 }
 
 void Event::setUrls(const QString& firstUrl, const QString& secondUrl, const QString& userAgent,

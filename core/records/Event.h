@@ -57,6 +57,9 @@ public:
     // Not owned: belongs to the capture code and outlives the recording.
     EvidenceFile* evidenceFile = nullptr;
 
+    // The moment the event happened, where it is recorded later than that.
+    void setTime(const QDateTime& at);
+
 private:
     void stamp(Enums::EventType kind, const QString& text);
     void setUrls(const QString& firstUrl, const QString& secondUrl, const QString& userAgent,

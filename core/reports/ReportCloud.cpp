@@ -6,6 +6,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
@@ -140,18 +141,10 @@ QString Report::evidenceDescription(Enums::EvidenceType type, const SessionInfo*
     QString description = shown ? tr(text) : QString::fromLatin1(text);
     if (text != CloudUnknownDescription)
         description = description.arg(SystemVars::GetInstance()->appTitle);
-    if (!session || session->screenCaptureDescription().isEmpty())
+    const QString screen = session ? session->screenCaptureDescription() : QString();
+    if (screen.isEmpty())
         return description;
-    if (!shown)
-        return description + QLatin1Char('\n') + session->screenCaptureDescription();
-    // The captured process, window and monitor keep their own words.
-    if (session->hasAppWindowCapture())
-        return description + QLatin1Char('\n') +
-               tr("Process: %1; Window title: %2")
-                   .arg(session->screenCaptureProcessName(), session->screenCaptureWindowTitle());
-    return description + QLatin1Char('\n') +
-           tr("Monitor: %1; Resolution: %2 px")
-               .arg(session->screenCaptureMonitorName(), session->screenCaptureMonitorResolution());
+    return description + QLatin1Char('\n') + (shown ? RecordTexts::shown(screen) : screen);
 }
 
 QString Report::generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,

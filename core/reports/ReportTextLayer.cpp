@@ -277,8 +277,8 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
         extra.insert(ReportTextOrder::LeftToRightMark);
         extra.insert(ReportTextOrder::RightToLeftMark);
     }
-    QHash<int, ReportTextRuns::Font> layers;    // by Type0 font object: the fonts with right-to-left letters
-    QHash<int, ReportTextRuns::Font> textFonts; // every font read, with lines
+    QHash<int, ReportTextRuns::Font> read; // by Type0 font object: those with right-to-left letters, all with lines
+    bool anyLetters = false;
     for (TextLayerMap& map : maps) {
         ReportTextRuns::Font font;
         if (!textLayerFont(file, map.descendant, map.entries, font, lines, extra, error))
@@ -286,31 +286,31 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
         QByteArray plain = map.plain;
         if (!font.letters.isEmpty()) {
             plain = ReportTextRuns::cmapWithEntries(plain, map.entries);
-            layers.insert(map.object, font);
+            anyLetters = true;
         }
-        if (lines)
-            textFonts.insert(map.object, font);
+        if (lines || !font.letters.isEmpty())
+            read.insert(map.object, font);
         if (plain != map.cmap)
             file.replaceData(map.map, plain);
     }
 
     // Every page and form that draws with those fonts carries their text.
     QSet<int> streams;
-    for (int object = 0; object < file.objectCount() && !layers.isEmpty(); ++object) {
+    for (int object = 0; object < file.objectCount() && anyLetters; ++object) {
         const QByteArray dictionary = file.dictionary(object);
         const bool form = ReportPdfFile::value(dictionary, "/Subtype") == "/Form";
         if (!form && ReportPdfFile::value(dictionary, "/Type") != "/Page")
             continue;
-        QHash<QByteArray, const ReportTextRuns::Font*> fonts;
-        QHash<QByteArray, const ReportTextRuns::Font*> allFonts;
+        QHash<QByteArray, const ReportTextRuns::Font*> fonts;    // with right-to-left letters
+        QHash<QByteArray, const ReportTextRuns::Font*> allFonts; // every font read
         const QHash<QByteArray, int> names = textLayerFontNames(file, dictionary);
         for (auto it = names.cbegin(); it != names.cend(); ++it) {
-            const auto layer = layers.constFind(it.value());
-            if (layer != layers.cend())
-                fonts.insert(it.key(), &layer.value());
-            const auto text = textFonts.constFind(it.value());
-            if (text != textFonts.cend())
-                allFonts.insert(it.key(), &text.value());
+            const auto font = read.constFind(it.value());
+            if (font == read.cend())
+                continue;
+            allFonts.insert(it.key(), &font.value());
+            if (!font->letters.isEmpty())
+                fonts.insert(it.key(), &font.value());
         }
         if (fonts.isEmpty())
             continue;

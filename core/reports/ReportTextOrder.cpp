@@ -118,14 +118,6 @@ ReaderClass readerClass(QChar c)
 
 } // namespace
 
-QString ReportTextOrder::text(const QList<Piece>& pieces)
-{
-    QString text;
-    for (const Piece& piece : pieces)
-        text += piece.c;
-    return text;
-}
-
 QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& visual)
 {
     // Isolates: the units between two control glyphs, paired from the left.

@@ -36,7 +36,6 @@ VELMO_LIB_EXPORT QList<Piece> logicalOrder(const QList<Unit>& visual);
 // page it reads left to right or right to left; marks added where needed,
 // and at both ends so that a neighbour on the same line cannot join its runs.
 VELMO_LIB_EXPORT QList<Piece> readerOrder(const QList<Piece>& logical, bool leftToRightPage);
-VELMO_LIB_EXPORT QString text(const QList<Piece>& pieces);
 
 // The marks the layer may add, which every font that carries invisible text needs.
 inline constexpr char16_t LeftToRightMark = 0x200E;

@@ -54,7 +54,6 @@ QByteArray runsInvisible(const RunsCluster& cluster)
 
 } // namespace
 
-// The next token of a content stream from pos; a string or name that does not end is Bad.
 QByteArray ReportTextRuns::number(double value)
 {
     if (std::abs(value) < 0.00005)

@@ -10,7 +10,6 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
 #include "core/records/Hash.h"
-#include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 #include "manager/casefiles/CaseFolders.h"
@@ -416,18 +415,11 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         QStringList unmatched;
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;
-            const qsizetype unmatchedBefore = unmatched.size();
             if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested, &unmatched)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << logName(entry.fileName());
                 return nested.isEmpty() ? fail(invalid) : refuse(nested);
             }
-            // An acquisition starts as found intact, or as altered when a file of
-            // it differs from its hash list.
-            if (entry.fileName().endsWith(Storage::archiveSuffix))
-                stampFindings.judge(entry.fileName().chopped(Storage::archiveSuffix.size()),
-                                    unmatched.size() > unmatchedBefore ? IntegrityCheck::Status::Altered
-                                                                       : IntegrityCheck::Status::Verified);
         }
         const QStringList& stampProblems = stampFindings.problems;
         if (!unmatched.isEmpty() && outcome.integrityOk)
@@ -525,6 +517,7 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
     const QString acquisitionFolder = caseFolder + QLatin1Char('/') + acquisitionId;
     const QString evidenceFolder = acquisitionFolder + QStringLiteral("/Evidences");
     const QString package = caseFolder + QLatin1Char('/') + name;
+    const qsizetype unmatchedBefore = unmatched ? unmatched->size() : 0;
 
     QList<ArchiveItem> items;
     if (!importVetted(*wrapper, package, QString(), &items, &why))
@@ -582,6 +575,12 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         CaseImportTimestamps::requireNamed(IntegrityCheck::Steps::chainOfCustodyReplies(database), found, acquisitionId,
                                            stampFindings);
     }
+    // The acquisition starts as found intact, or as altered when a file of it
+    // differs from its hash list.
+    if (stampFindings)
+        stampFindings->judge(acquisitionId, unmatched && unmatched->size() > unmatchedBefore
+                                                ? IntegrityCheck::Status::Altered
+                                                : IntegrityCheck::Status::Verified);
     for (const QString& evidence : std::as_const(evidencePackages))
         ActionAudit::remove(evidence, reason, false, importProgram);
     ActionAudit::remove(package, reason, false, importProgram);

@@ -102,7 +102,8 @@ public:
     // The evidence metadata are those its hash list vouches for; the entries of
     // the others go to *unmatched. With a check folder, the evidence time stamps
     // are verified there first; what does not hold goes to *stampFindings, each
-    // naming its file. A package refused for what it holds gets the reason in *refusal.
+    // naming its file, and the acquisition is judged intact or altered by its hash
+    // list. A package refused for what it holds gets the reason in *refusal.
     static bool processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
                               const QString& checkFolder = QString(),
                               CaseImportTimestamps::Findings* stampFindings = nullptr, QString* refusal = nullptr,

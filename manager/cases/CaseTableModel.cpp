@@ -23,8 +23,6 @@ CaseTableModel::CaseTableModel(QObject* parent, QSharedPointer<SessionInfo> sess
     addColumn(QCoreApplication::translate("CaseTable", "Description"), Enums::DataType::String, -1);
 }
 
-namespace {} // namespace
-
 QString CaseTableModel::integrityMark(const QObject* record)
 {
     if (record->property("integrityAltered").toBool())

@@ -65,10 +65,6 @@ Item {
         return Logic.text(row, key)
     }
 
-    function fileDisplayName(row) {
-        return Logic.fileDisplayName(row)
-    }
-
     function fileListedName(row) {
         return Logic.fileListedName(row)
     }

@@ -3,7 +3,8 @@
 // the fallbacks when that document is never seen (a load of its page ended, its
 // capture failed, it closed, the session ends, the wait ran out), and the
 // windows named at once (the investigator's link menu, a script's window
-// without an address, the investigator's own tab).
+// without an address, the investigator's own tab), each opening at the time the
+// window was taken over.
 
 #include "browser/custody/TabOpenings.h"
 
@@ -161,6 +162,21 @@ private slots:
         QCOMPARE(m_rows, QStringList{QStringLiteral("Us Tab opened by the user | http://example.test/")});
         QCOMPARE(TabOpenings::carrierClosedText(Opener),
                  "Tab closed by itself: it only carried a download; opener: " + Opener);
+    }
+
+    // Fault guarded: an opening told late took the time it was written, after
+    // the rows of the tab that it comes before.
+    void openingKeepsTheTimeOfTheTakeOver()
+    {
+        QDateTime at;
+        TabOpenings openings([&at](const TabOpenings::Row& row) { at = row.at; });
+        QObject view;
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        openings.windowAdopted(&view, false, Opener, Child, false);
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        QTest::qSleep(20);
+        openings.documentStarted(&view, QUrl(Child), false);
+        QVERIFY2(at >= before && at <= after, qPrintable(at.toString(Qt::ISODateWithMs)));
     }
 };
 

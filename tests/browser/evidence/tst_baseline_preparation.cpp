@@ -284,11 +284,15 @@ private slots:
     {
         QTest::addColumn<bool>("bothViews");
         QTest::addColumn<QRect>("region"); // in the window's logical pixels
+        QTest::addColumn<qreal>("rightX");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("both views") << true << QRect() << QString();
-        QTest::newRow("region of the right view") << false << QRect(420, 100, 300, 200) << QString();
+        QTest::newRow("both views") << true << QRect() << 400.0 << QString();
+        QTest::newRow("region of the right view") << false << QRect(420, 100, 300, 200) << 400.0 << QString();
         QTest::newRow("region reaching past the view")
-            << false << QRect(350, 100, 100, 100) << QStringLiteral("region_unavailable");
+            << false << QRect(350, 100, 100, 100) << 400.0 << QStringLiteral("region_unavailable");
+        // The selection's corner is the view's place cut down to whole pixels.
+        QTest::newRow("region at the edge of a view between pixels")
+            << false << QRect(400, 100, 100, 100) << 400.6 << QString();
     }
 
     // The picture of the views is theirs alone, each where the window shows it:
@@ -298,7 +302,10 @@ private slots:
     {
         QFETCH(bool, bothViews);
         QFETCH(QRect, region);
+        QFETCH(qreal, rightX);
         QFETCH(QString, reason);
+        m_right->setX(rightX);
+        const auto placeBack = qScopeGuard([this] { m_right->setX(400); });
         const QRgb leftColour = qRgb(0x33, 0x66, 0xcc);
         const QRgb rightColour = qRgb(0xcc, 0x66, 0x33);
         QVERIFY(show(m_left, QStringLiteral("/page?title=Left&colour=3366cc")));

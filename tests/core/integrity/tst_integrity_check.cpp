@@ -793,6 +793,8 @@ void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt_data()
     QTest::newRow("as sealed") << "sealed" << false;
     QTest::newRow("one hex digit changed") << "digit" << true;
     QTest::newRow("cut short") << "cut" << true;
+    // Larger than any summary: still compared, not taken for unreadable.
+    QTest::newRow("padded past 64 MiB") << "padded" << true;
     QTest::newRow("not there") << "none" << false;
     QTest::newRow("a folder in its place") << "folder" << false;
 }
@@ -820,6 +822,8 @@ void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt()
         bytes[at] = bytes.at(at) == '0' ? '1' : '0';
     } else if (copy == QLatin1String("cut")) {
         bytes.chop(2);
+    } else if (copy == QLatin1String("padded")) {
+        bytes.append(QByteArray(65 * 1024 * 1024, ' '));
     }
     QVERIFY(file.resize(0) && file.write(bytes) == bytes.size());
     file.close();
