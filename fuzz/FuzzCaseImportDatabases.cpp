@@ -3,7 +3,9 @@
 // cut at semicolons into rows; a row's first byte picks its table ('C' the
 // case database's Cases, 'A' an acquisition's AcquisitionMeta, anything else
 // its Evidence) and the rest is the id. A database passes only when it holds
-// the package's own case alone, and evidence ids in their exact form.
+// the package's own case alone, and evidence ids in their exact form or the
+// acquisition's own id (its logs, the HAR and the timelines, are recorded
+// under it).
 
 #include "fuzz/FuzzTarget.h"
 
@@ -80,8 +82,11 @@ QUORVEX_FUZZ_TARGET(fuzzCaseImportDatabases)
     static const QRegularExpression evidenceId(QStringLiteral("\\AE-[0-9]{8}-[0-9]{9}UTC\\z"));
     QSqlQuery evidence(QSqlDatabase::database(QStringLiteral("fuzz-import")));
     FUZZ_CHECK(evidence.exec(QStringLiteral("SELECT Evidence_ID FROM Evidence")), "the evidence rows unreadable");
-    while (evidence.next())
-        FUZZ_CHECK(evidenceId.match(evidence.value(0).toString()).hasMatch(), "an evidence id off its form accepted");
+    while (evidence.next()) {
+        const QString id = evidence.value(0).toString();
+        FUZZ_CHECK(id == QLatin1String("A-20240101-100000000UTC") || evidenceId.match(id).hasMatch(),
+                   "an evidence id off its form accepted");
+    }
     QSqlQuery acquisitions(QSqlDatabase::database(QStringLiteral("fuzz-import")));
     FUZZ_CHECK(acquisitions.exec(QStringLiteral("SELECT AcquisitionID FROM AcquisitionMeta")),
                "the acquisition rows unreadable");
