@@ -17,7 +17,10 @@ import "PageAddress.js" as PageAddress
 StackLayout {
     id: tab
 
-    readonly property string favicon: view.icon.toString() !== "" ? view.icon.toString() : "qrc:/svg/quorvex_logo.svg"
+    // The view goes before its tab when the window is taken apart at the end
+    // of the session: what the tab shows of it reads it only while it is there.
+    readonly property string favicon: view && view.icon.toString() !== "" ? view.icon.toString()
+                                                                          : "qrc:/svg/quorvex_logo.svg"
     property alias icon: view.icon
     property alias loading: view.loading
     property alias forensicsVideo: view.forensicsVideo
@@ -41,9 +44,9 @@ StackLayout {
     property alias lifecycleState: view.lifecycleState
     property alias recommendedState: view.recommendedState
     readonly property real webContentTopInset: (addressRow.visible ? 30 : 0) + (agentRow.visible ? 30 : 0)
-    readonly property string title: PageAddress.isBlank(view.url) ? qsTr("New tab")
-                                                                   : view.title !== "" ? view.title
-                                                                                       : view.url.toString()
+    readonly property string title: !view || PageAddress.isBlank(view.url) ? qsTr("New tab")
+                                                                            : view.title !== "" ? view.title
+                                                                                                : view.url.toString()
     readonly property string statusText: statusLabel.text
     readonly property Action closeAction: Action {
         text: qsTr("Close")
@@ -206,7 +209,7 @@ StackLayout {
                 id: addressRow
                 rowName: "address"
                 visible: kalvent.isURLShown
-                text: PageAddress.shown(view.url)
+                text: view ? PageAddress.shown(view.url) : ""
                 iconSource: "qrc:/svg/go.svg"
                 toolTipText: qsTr("Goto URL")
                 onActivated: changeURL(view, isSplit)

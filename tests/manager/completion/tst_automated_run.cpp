@@ -10,8 +10,8 @@
 // open with nothing published, the failed closure is audited, the busy pop-up
 // closed and the reason shown (a screenshot is kept with the test's output) and
 // logged, and the program ends by itself with a failure once the message has
-// stood for its setting's time. No run leaves a script error of the views in
-// its main log. Run under umask 022, the programs leave nothing in the data
+// stood for its setting's time. No run leaves a warning or script error of the
+// views in its logs. Run under umask 022, the programs leave nothing in the data
 // folder that another user could read: folders 0700, files 0600.
 
 #include "core/records/TimeStamp.h"
@@ -94,6 +94,23 @@ QString mainLog(const QString& home)
             text += QString::fromUtf8(file.readAll());
     }
     return text;
+}
+
+// The lines of the run's logs (the case manager's and the browser's) that the
+// script engine of the views wrote, its warnings and errors: each names the
+// view's file and line first.
+QStringList viewLogLines(const QString& home)
+{
+    static const QRegularExpression viewLine(
+        QStringLiteral("^(Warning|Critical|Fatal): \\S+ (qrc|file):\\S+\\.(qml|js):[0-9]+"));
+    QStringList lines;
+    for (const QString& log : filesBelow(home, QStringLiteral("*-log.txt"))) {
+        for (const QString& line : QString::fromUtf8(TestSupport::readBytes(log)).split(QLatin1Char('\n'))) {
+            if (viewLine.match(line).hasMatch())
+                lines.append(QFileInfo(log).fileName() + QStringLiteral(": ") + line);
+        }
+    }
+    return lines;
 }
 
 // The audit records of the manager's commands of that action, in their order.
@@ -186,7 +203,7 @@ struct AutomatedRun
             manager.kill();
             manager.waitForFinished();
         }
-        TestSupport::failOnLoopWarnings(home.path());
+        TestSupport::failOnViewWarnings(home.path());
     }
 
     QString log() const { return mainLog(home.path()); }
@@ -276,6 +293,9 @@ class TestAutomatedRun : public QObject
                 runTool(QStringLiteral("sha256sum"), {unpacked + line.name}).section(QLatin1Char(' '), 0, 0);
             QCOMPARE(digest, line.sha256);
         }
+
+        // Nothing of the session's views went wrong, at its end or before it.
+        QCOMPARE(viewLogLines(run.home.path()), QStringList());
 
         const QString summary = caseFolder + QLatin1Char('/') + uid + QStringLiteral("-summary.json");
         const QString verified =
@@ -505,6 +525,7 @@ class TestAutomatedRun : public QObject
             databases.first(), QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Evidence report missing (PDF)%';"));
         QVERIFY2(missing.contains(QLatin1String("401")), qPrintable(missing));
+        QCOMPARE(viewLogLines(run.home.path()), QStringList());
     }
 
 private slots:
