@@ -11,7 +11,8 @@
 // closed and the reason shown (a screenshot is kept with the test's output) and
 // logged, and the program ends by itself with a failure once the message has
 // stood for its setting's time. No run leaves a warning or script error of the
-// views in its logs. Run under umask 022, the programs leave nothing in the data
+// views in its logs, and the sealed chain of custody of each begins with its
+// page, with no blank page that nobody asked for. Run under umask 022, the programs leave nothing in the data
 // folder that another user could read: folders 0700, files 0600.
 
 #include "core/records/TimeStamp.h"
@@ -111,6 +112,25 @@ QStringList viewLogLines(const QString& home)
         }
     }
     return lines;
+}
+
+// The sealed chain of custody of an unattended run holds no navigation nor
+// load of a blank page: nobody asked for one (a tab with nothing to open and
+// the split side's first tab open one of their own). The run of a page begins
+// with that page.
+void checkNoUnaskedBlankPage(const QString& database, const QString& page)
+{
+    const QString blank = SqliteProgram::run(
+        database, QStringLiteral("SELECT id || ' ' || Event_Description || ' ' || URL FROM ChainOfCustody WHERE "
+                                 "Event_Description IN ('Browser Navigation Requested', 'Page load succeeded') AND "
+                                 "(URL = '' OR URL LIKE 'about:blank%');"));
+    QVERIFY2(blank.isEmpty(), qPrintable(blank));
+    if (page.isEmpty())
+        return;
+    const QString first = SqliteProgram::run(database, QStringLiteral("SELECT URL FROM ChainOfCustody WHERE "
+                                                                      "Event_Description = 'Browser Navigation "
+                                                                      "Requested' ORDER BY id LIMIT 1;"));
+    QVERIFY2(first.startsWith(page), qPrintable(first + QStringLiteral(" is not ") + page));
 }
 
 // The audit records of the manager's commands of that action, in their order.
@@ -294,6 +314,11 @@ class TestAutomatedRun : public QObject
             QCOMPARE(digest, line.sha256);
         }
 
+        const QStringList sealedDatabases = filesBelow(unpacked, uid + QStringLiteral("-DB.sqlite"));
+        QCOMPARE(sealedDatabases.size(), 1);
+        checkNoUnaskedBlankPage(sealedDatabases.first(), pageShot ? run.standin.url().toString() : QString());
+        if (QTest::currentTestFailed())
+            return;
         // Nothing of the session's views went wrong, at its end or before it.
         QCOMPARE(viewLogLines(run.home.path()), QStringList());
 
@@ -525,6 +550,7 @@ class TestAutomatedRun : public QObject
             databases.first(), QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Evidence report missing (PDF)%';"));
         QVERIFY2(missing.contains(QLatin1String("401")), qPrintable(missing));
+        checkNoUnaskedBlankPage(databases.first(), run.standin.url().toString());
         QCOMPARE(viewLogLines(run.home.path()), QStringList());
     }
 
