@@ -10,6 +10,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/process/PrivateFiles.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/RequestResponse.h"
@@ -17,24 +18,18 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace {
 
-QString reviewDownloadFolder()
+// The save dialog, proposing `name` in the session's start folder.
+QString reviewSaveDialog(const QString& caption, const QString& name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-}
-
-QString reviewSaveDialog(const QString& caption, const QString& proposed)
-{
-    return QFileDialog::getSaveFileName(nullptr, caption, proposed, QString());
+    return QFileDialog::getSaveFileName(nullptr, caption, SaveFolder::proposal(name), QString());
 }
 
 // A file saved where the user chose gets the modes of the user's own umask.
@@ -76,13 +71,14 @@ void Kalvent::saveFileAs(QString path)
         return;
     const QString name = ReviewFileUtils::suggestedSaveFileName(DownloadedFileNaming::displayNameForPath(source),
                                                                 QFileInfo(source).fileName());
-    const QString destination = reviewSaveDialog(tr("Select Path"), QDir(reviewDownloadFolder()).filePath(name));
+    const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
     const QString sourceCanonical = QFileInfo(source).canonicalFilePath();
     const QString destinationCanonical = QFileInfo(destination).canonicalFilePath();
     if (!destinationCanonical.isEmpty() && destinationCanonical == sourceCanonical)
         return;
+    SaveFolder::rememberFile(destination);
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly)) {
         showMessage(tr("Unable to read the selected file: %1").arg(input.errorString()));
@@ -128,9 +124,10 @@ void Kalvent::saveRR(const int& index)
     QString name = record->requestUrl().fileName(QUrl::FullyDecoded);
     if (name.trimmed().isEmpty())
         name = QStringLiteral("response-body.bin");
-    const QString destination = reviewSaveDialog(tr("Select Path"), reviewDownloadFolder() + QLatin1Char('/') + name);
+    const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
+    SaveFolder::rememberFile(destination);
     const AcquisitionDatabase::BodyResult result = m_database->exportLinkedRequestResponseBody(
         record->storedRowId, RequestResponseBodyStore::Direction::Response, destination);
     if (result.code != RequestResponseBodyStore::Result::Code::Ok)
@@ -161,10 +158,11 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
     QString name = har->rawResponseSuggestedFileName();
     if (name.trimmed().isEmpty())
         name = QStringLiteral("response-body.bin");
-    const QString destination = reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"),
-                                                 QDir(reviewDownloadFolder()).filePath(name));
+    const QString destination =
+        reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"), name);
     if (destination.isEmpty())
         return;
+    SaveFolder::rememberFile(destination);
     QString error;
     if (!har->exportRawResponse(visibleRow, destination, &error))
         showMessage(error.isEmpty() ? tr("The HAR response body could not be saved.") : error);
@@ -212,9 +210,7 @@ void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password
 void Kalvent::exportSecureDownload(const QString& archive, const QString& originalName, const QString& password)
 {
     const QString destination = reviewSaveDialog(
-        tr("Select Path"),
-        QDir(reviewDownloadFolder())
-            .filePath(ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download"))));
+        tr("Select Path"), ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download")));
     if (destination.isEmpty()) {
         m_secureExportRunning = false;
         return;
@@ -225,6 +221,7 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
             tr("Choose a destination outside the acquisition folder. Original evidence must remain unchanged."));
         return;
     }
+    SaveFolder::rememberFile(destination);
     auto* watcher = new QFutureWatcher<bool>(this);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
         bool exported = false;
