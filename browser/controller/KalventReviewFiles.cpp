@@ -32,10 +32,12 @@ QString reviewSaveDialog(const QString& caption, const QString& name)
     return QFileDialog::getSaveFileName(nullptr, caption, SaveFolder::proposal(name), QString());
 }
 
-// A file saved where the user chose gets the modes of the user's own umask.
+// A file saved where the user chose gets the modes of the user's own umask,
+// and its folder is where the next dialog starts.
 void reviewPublish(const QString& destination)
 {
     PrivateFiles::publish(destination);
+    SaveFolder::rememberFile(destination);
 }
 
 const char* const SecureExportFailure =
@@ -78,7 +80,6 @@ void Kalvent::saveFileAs(QString path)
     const QString destinationCanonical = QFileInfo(destination).canonicalFilePath();
     if (!destinationCanonical.isEmpty() && destinationCanonical == sourceCanonical)
         return;
-    SaveFolder::rememberFile(destination);
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly)) {
         showMessage(tr("Unable to read the selected file: %1").arg(input.errorString()));
@@ -127,7 +128,6 @@ void Kalvent::saveRR(const int& index)
     const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
-    SaveFolder::rememberFile(destination);
     const AcquisitionDatabase::BodyResult result = m_database->exportLinkedRequestResponseBody(
         record->storedRowId, RequestResponseBodyStore::Direction::Response, destination);
     if (result.code != RequestResponseBodyStore::Result::Code::Ok)
@@ -162,7 +162,6 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
         reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"), name);
     if (destination.isEmpty())
         return;
-    SaveFolder::rememberFile(destination);
     QString error;
     if (!har->exportRawResponse(visibleRow, destination, &error))
         showMessage(error.isEmpty() ? tr("The HAR response body could not be saved.") : error);
@@ -221,7 +220,6 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
             tr("Choose a destination outside the acquisition folder. Original evidence must remain unchanged."));
         return;
     }
-    SaveFolder::rememberFile(destination);
     auto* watcher = new QFutureWatcher<bool>(this);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
         bool exported = false;

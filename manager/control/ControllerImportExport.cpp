@@ -46,6 +46,7 @@ template <typename T> T importExportAwait(const std::function<T()>& job)
 void KalventController::reportExported(const QString& text, const QString& file)
 {
     qInfo().noquote() << "Export written" << logName(file);
+    SaveFolder::rememberFile(file);
     // The path keeps its own left-to-right order inside a right-to-left sentence.
     callView("showMessage", tr("EXPORT FINISHED"), text.arg(DisplayText::leftToRight(QDir::toNativeSeparators(file))));
 }
@@ -213,7 +214,6 @@ void KalventController::downloadCase()
                                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (toDir.isEmpty())
         return;
-    SaveFolder::rememberFolder(toDir);
     const QString casePackage = QFileInfo(m_storage->CaseFinalArchive()).absoluteFilePath();
     setStatus(tr("Exporting case"));
     callView("openSpinner");
@@ -244,7 +244,6 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (folder.isEmpty())
             return;
-        SaveFolder::rememberFolder(folder);
     }
     CaseExport::AcquisitionRequest request;
     request.caseFolder = m_storage->CaseDirecotry();
@@ -295,7 +294,6 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
             auditAction(action, QStringLiteral("cancelled"));
             return;
         }
-        SaveFolder::rememberFile(target);
     }
     if (!m_selectedCase || !m_selectedAcquisition || !m_selectedEvidence || m_selectedEvidence->uid() != evidenceId ||
         m_selectedAcquisition->uid() != acquisitionId || m_selectedCase->internalId() != caseId ||

@@ -161,11 +161,12 @@ QString KalventController::saveReportPreview(int category, const QUrl& file)
     const QString previewFolder = QFileInfo(folder->path()).canonicalFilePath();
     if (!targetFolder.isEmpty() && previewInside(previewFolder, targetFolder))
         return QCoreApplication::translate("ReportCustomization", "Could not save the report preview.");
-    SaveFolder::rememberFile(target);
     if (!previewCopy(again, target))
         return QCoreApplication::translate("ReportCustomization", "Could not save the report preview.");
-    // Where the user chose: with the modes of the user's own umask.
+    // Where the user chose: with the modes of the user's own umask; the next
+    // dialog starts there.
     PrivateFiles::publish(target);
+    SaveFolder::rememberFile(target);
     return {};
 }
 

@@ -340,7 +340,8 @@ private slots:
     // The session's first save dialog opens in the user's download folder, made
     // when the home has none: Qt's dialog would fall back to the working folder,
     // often the program's, where the user cannot write. The next one opens where
-    // the last file went, and in the download folder again once that went away.
+    // the last file went (not where a save failed), and in the download folder
+    // again once that went away.
     void saveDialogsStartWhereTheUserCanWrite()
     {
         const QString downloads = QDir::homePath() + QStringLiteral("/Downloads");
@@ -353,6 +354,12 @@ private slots:
             QCOMPARE(answer.folder, downloads);
             QVERIFY(QFileInfo(downloads).isDir());
             QVERIFY(QFileInfo::exists(chosen + QStringLiteral("/first.pdf")));
+        }
+        {
+            // No file went where a save failed (root may write in /proc's folder, not in it).
+            DialogAnswer failed(QStringLiteral("/proc/quorvex-review-copy.pdf"));
+            m_controller->saveFileAs(m_plain);
+            QTRY_COMPARE(failed.messages.size(), 1);
         }
         {
             DialogAnswer cancelled{QString()};
