@@ -46,7 +46,6 @@ template <typename T> T importExportAwait(const std::function<T()>& job)
 void KalventController::reportExported(const QString& text, const QString& file)
 {
     qInfo().noquote() << "Export written" << logName(file);
-    SaveFolder::rememberFile(file);
     // The path keeps its own left-to-right order inside a right-to-left sentence.
     callView("showMessage", tr("EXPORT FINISHED"), text.arg(DisplayText::leftToRight(QDir::toNativeSeparators(file))));
 }
@@ -223,10 +222,12 @@ void KalventController::downloadCase()
     setStatus(QString());
     auditAction(QStringLiteral("downloadCase"),
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
-    if (!result.success)
+    if (!result.success) {
         callView("showMessage", tr("Error"), result.error);
-    else
-        reportExported(tr("The case package was written to:\n%1"), result.target);
+        return;
+    }
+    SaveFolder::rememberFolder(toDir);
+    reportExported(tr("The case package was written to:\n%1"), result.target);
 }
 
 void KalventController::downloadAcquisition(const QString& toDir, const QString& password)
@@ -265,10 +266,12 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     }
     auditAction(QStringLiteral("downloadAcquisition"),
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
-    if (!result.success)
+    if (!result.success) {
         callView("showMessage", tr("Error"), result.error);
-    else
-        reportExported(tr("The acquisition package was written to:\n%1"), result.target);
+        return;
+    }
+    SaveFolder::rememberFolder(folder);
+    reportExported(tr("The acquisition package was written to:\n%1"), result.target);
 }
 
 void KalventController::downloadEvidence(const QString& destination, const QString& password,
@@ -328,6 +331,7 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                     auditAction(action, QStringLiteral("completed"));
                     qInfo().noquote() << "Evidence package exported" << evidenceId << target << "SHA256"
                                       << result.sha256;
+                    SaveFolder::rememberFile(target);
                     reportExported(tr("The evidence package was written to:\n%1"), target);
                 } else {
                     auditAction(action, QStringLiteral("failed"));

@@ -432,8 +432,7 @@ private:
     void showUnresolvedClosures(const QList<CaseClosureRecovery::Outcome>& outcomes);
     // Calls a function of the main window by name.
     void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant());
-    // Tells that an export ended and where its file went, where the next
-    // dialog starts.
+    // Tells that an export ended and where its file went.
     void reportExported(const QString& text, const QString& file);
     // Logs that an operation of a later version was asked for.
     static void notAvailable(const char* operation);

@@ -10,6 +10,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/Proxy.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RequestResponse.h"
 #include "core/records/SessionEnvironment.h"
@@ -356,10 +357,12 @@ private slots:
             QVERIFY(QFileInfo::exists(chosen + QStringLiteral("/first.pdf")));
         }
         {
-            // No file went where a save failed (root may write in /proc's folder, not in it).
+            // No file went where a save failed: root passes the write check of /proc,
+            // yet can make no file in it.
             DialogAnswer failed(QStringLiteral("/proc/quorvex-review-copy.pdf"));
             m_controller->saveFileAs(m_plain);
             QTRY_COMPARE(failed.messages.size(), 1);
+            QCOMPARE(SaveFolder::start(), chosen);
         }
         {
             DialogAnswer cancelled{QString()};
