@@ -304,9 +304,10 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
             qCritical().noquote() << "The chain of custody could not record the capture's problem:"
                                   << acquisition->Database->lastError();
     }
-    // The files that were finished after the browser's last rows: the packet
-    // capture when tshark was stopped, the session's videos when their
-    // recorder wrote their end.
+    // The files that the browser's rows do not name: the packet capture as
+    // finished when tshark was stopped, after the browser's last row; the
+    // session's videos, which their recorder finished before, as named now,
+    // so that the rows keep their order in time.
     if (acquisition->doNetworkTraffic())
         recordFinishedFile(acquisition, captureStart.captureFile, CustodyText::SystemTrafficFinalized,
                            captureStart.finishedAt, captureStart.publicAddress);
@@ -314,8 +315,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         const QDir folder(m_storage->AcquisitionDirecotry());
         for (const QString& name :
              folder.entryList({acquisition->uid() + QStringLiteral("-Video*.mp4")}, QDir::Files, QDir::Name)) {
-            const QString path = folder.filePath(name);
-            recordFinishedFile(acquisition, path, CustodyText::VideoFinalized, QFileInfo(path).lastModified().toUTC(),
+            recordFinishedFile(acquisition, folder.filePath(name), CustodyText::VideoFinalized, QDateTime(),
                                captureStart.publicAddress);
         }
     }
