@@ -27,6 +27,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
@@ -81,10 +82,17 @@ IntegrityCheck::Package recordedPackage(const QString& id, const QString& summar
     return package;
 }
 
-// A file name isolated for a sentence, as the windows show it.
-QString isolated(const QString& text)
+// An outside name (a certificate's subject) isolated for a sentence.
+QString firstStrong(const QString& text)
 {
     return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// A file name or a fingerprint as the windows show it: isolated, and joined so
+// that no wrapped line parts it.
+QString isolated(const QString& text)
+{
+    return firstStrong(DisplayText::unbroken(text));
 }
 
 // How the windows name the time stamp of an acquisition's summary.
@@ -682,10 +690,19 @@ private slots:
                                            {QStringLiteral("-subject"), QStringLiteral("-nameopt"),
                                             QStringLiteral("RFC2253,-esc_msb")}));
         const QString signedBy =
-            QStringLiteral("%1 (SHA-256 fingerprint %2)").arg(isolated(signer), isolated(fingerprint));
+            QStringLiteral("%1 (SHA-256 fingerprint %2)").arg(firstStrong(signer), isolated(fingerprint));
+        // What to add is the CA certificate that issued the signer, which the
+        // stamps carry: named by its own subject and fingerprint, not the signer's.
+        const QString authority = m_standin.dataDir() + QStringLiteral("/ca.pem");
+        const QString authorityFingerprint =
+            certificateField(authority, {QStringLiteral("-fingerprint"), QStringLiteral("-sha256")});
+        QVERIFY(authorityFingerprint.size() == 95 && authorityFingerprint != fingerprint);
         const QString advice =
-            QStringLiteral("To trust that authority, add its CA certificate to %1%2%3.")
-                .arg(QChar(0x2068), QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem")), QChar(0x2069));
+            QStringLiteral("To trust that authority, add its CA certificate %1 (SHA-256 fingerprint %2) to %3.")
+                .arg(firstStrong(certificateField(authority, {QStringLiteral("-subject"), QStringLiteral("-nameopt"),
+                                                              QStringLiteral("RFC2253,-esc_msb")})),
+                     isolated(authorityFingerprint),
+                     isolated(QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem"))));
         const auto untrustedLine = [&](const QString& id) {
             const QString stamp = id == CaseId ? QStringLiteral("the case summary (%1)")
                                                      .arg(isolated(CaseId + QStringLiteral("-summary.json.tsr")))
