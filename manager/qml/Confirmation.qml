@@ -18,8 +18,7 @@ Popup {
         for (const word of descriptionText.text.split(/[ \t\n]+/)) {
             if (word.indexOf("\u2060") < 0 && word.indexOf("\u00A0") < 0)
                 continue
-            valueMetrics.text = word
-            widest = Math.max(widest, valueMetrics.advanceWidth)
+            widest = Math.max(widest, valueMetrics.advanceWidth(word))
         }
         return widest
     }
@@ -68,7 +67,7 @@ Popup {
             color: "#EAF2FF"
             horizontalAlignment: Text.AlignHCenter
         }
-        TextMetrics {
+        FontMetrics {
             id: valueMetrics
             font: descriptionText.font
         }

@@ -15,6 +15,7 @@
 #include "tests/manager/cases/CasePackageFixture.h"
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,15 +36,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtQuickTest/quicktest.h>
 
 #include <atomic>
 #include <csignal>
@@ -273,6 +278,58 @@ class TestCaseClosureFaults : public QObject
         if (!m_host->selectImportCase(QUrl::fromLocalFile(file).toString()) || !m_host->importNeedPassword())
             return false;
         return m_host->importCase(CasePassword);
+    }
+
+    // The import's message opened as the main window shows it, and what of it is
+    // laid out wrong: its text under the pop-up's scroll bar, a wrapped line
+    // that starts inside one of the values, or a value that a right-to-left
+    // line does not read as one run from the left.
+    QStringList shownApart(const QStringList& values)
+    {
+        QObject* window = m_host->mainWindowObject();
+        ManagerTestHost::takeMessage(window);
+        if (!QMetaObject::invokeMethod(window, "showError"))
+            return {QStringLiteral("no message shown")};
+        QObject* popup = nullptr;
+        if (!QTest::qWaitFor([&] { return (popup = ManagerTestHost::shownPopup(window, "confirmation")) != nullptr; },
+                             10000))
+            return {QStringLiteral("no pop-up")};
+        const auto closed = qScopeGuard([window] { ManagerTestHost::takeMessage(window); });
+        QQuickItem* text = ManagerTestHost::findItem(popup, QStringLiteral("confirmationText"));
+        QQuickItem* view = ManagerTestHost::findItem(popup, QStringLiteral("confirmationTextView"));
+        if (!text || !view || !QQuickTest::qWaitForPolish(text->window()))
+            return {QStringLiteral("no text")};
+        QStringList faults;
+        const QRectF shownArea = text->mapRectToItem(view, QRectF(0, 0, text->width(), text->height()));
+        for (QQuickItem* child : view->childItems()) {
+            if (QByteArray(child->metaObject()->className()).contains("ScrollBar") && child->x() < shownArea.right() &&
+                child->x() + child->width() > shownArea.left())
+                faults << QStringLiteral("text under the scroll bar");
+        }
+        const QString shown = text->property("text").toString();
+        const QFont font = text->property("font").value<QFont>();
+        const QList<int> starts =
+            DrawnText::lineStarts(shown, text->width(), QTextOption::WrapAtWordBoundaryOrAnywhere, font);
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        for (const QString& value : values) {
+            const QString joined = DisplayText::unbroken(value);
+            if (!shown.contains(joined))
+                faults << QStringLiteral("not shown: ") + value;
+            for (qsizetype at = shown.indexOf(joined); at >= 0; at = shown.indexOf(joined, at + 1)) {
+                for (const int start : starts) {
+                    if (start > at && start < at + joined.size())
+                        faults << QStringLiteral("%1 parted at %2 of a text %3 wide")
+                                      .arg(value)
+                                      .arg(start - at)
+                                      .arg(text->width());
+                }
+            }
+            for (const QString& line : shown.split(QLatin1Char('\n'))) {
+                if (rightToLeft && line.contains(joined) && !DrawnText::leftToRight(line, font).contains(value))
+                    faults << QStringLiteral("not one run from the left: ") + value;
+            }
+        }
+        return faults;
     }
 
     // The imported case selected and checked whole.
@@ -729,6 +786,24 @@ private slots:
         QVERIFY2(told.endsWith(QLatin1Char('\n') + advice), qPrintable(told));
         QVERIFY2(!told.contains(QStringLiteral("hashes mismatch")) && !told.contains(QStringLiteral("does not verify")),
                  qPrintable(told));
+        // As the main window shows it, in English and in Arabic: beside the
+        // scroll bar, and no file name or fingerprint parted by a wrapped line.
+        QStringList whole{CaseId + QStringLiteral("-summary.json.tsr"), fingerprint, authorityFingerprint,
+                          QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem"))};
+        for (const QString& id : AcquisitionIds)
+            whole << id << id + QStringLiteral("-summary.json.tsr");
+        QStringList apart = shownApart(whole);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
+        {
+            const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+            const ManagerTestHost::InterfaceLanguage arabic(m_host.engine.get(), QStringLiteral("ar"));
+            QVERIFY(arabic.loaded());
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+            QVERIFY(!importInto(QStringLiteral("authority-carried-ar"), carried));
+            QVERIFY(!m_host->importError().contains(QStringLiteral("time stamp")));
+            apart = shownApart(whole);
+            QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
+        }
         // Listed as what the import found, before any check, and so after it.
         QCOMPARE(listedState(), QStringLiteral("Closed (Untrusted authority)"));
         QMap<QString, QStringList> found = checkImported();
