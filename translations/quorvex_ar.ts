@@ -3632,6 +3632,14 @@ a Bug</source>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (بصمة SHA-256 %2)</translation>
     </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>للوثوق بهذه الجهة، أضف شهادة جهة CA الخاصة بها %1 إلى %2. لا يحمل الطابع الزمني تلك الشهادة، لذا لا يمكن عرض بصمتها هنا: احصل عليها من الجهة نفسها.</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>

@@ -83,8 +83,9 @@ struct Issue
     QString path;
     QString detail;
     // The values of the issue's own text; "timestamp-untrusted": the signer's
-    // subject, its certificate's SHA-256 fingerprint, the time the stamp states
-    // and the file that takes trusted authorities' certificates.
+    // subject, its certificate's SHA-256 fingerprint, the time the stamp states,
+    // the file that takes trusted authorities' certificates, and the CA to add
+    // there by its subject and fingerprint (TimestampCheck::authority).
     QStringList values;
 };
 

@@ -403,10 +403,11 @@ QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record
             line += QStringLiteral(": ") + UntrustedStampText::stamped(QFileInfo(issue.path).fileName());
         else if (!issue.path.isEmpty())
             line += QStringLiteral(": ") + issue.path;
-        if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 4)
+        if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 6)
             line += QLatin1Char('\n') +
                     UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1), issue.values.at(2)) +
-                    QLatin1Char(' ') + UntrustedStampText::advice(issue.values.at(3));
+                    QLatin1Char(' ') +
+                    UntrustedStampText::advice(issue.values.at(3), issue.values.at(4), issue.values.at(5));
         else if (!issue.detail.isEmpty())
             line += QLatin1Char('\n') + issue.detail;
         lines.append(line);

@@ -10,6 +10,7 @@
 #include "core/logging/MessageLog.h"
 #include "core/records/SessionInfo.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
@@ -170,9 +171,10 @@ private slots:
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         QCOMPARE(m_host->importError(),
                  QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2068%1-summary.json.tsq\u2069)\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2068%1-summary.json.tsr\u2069)")
-                     .arg(Imported));
+                                "RFC 3161 time stamp missing: the case summary (\u2068%1\u2069)\n"
+                                "RFC 3161 time stamp missing: the case summary (\u2068%2\u2069)")
+                     .arg(DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsq")),
+                          DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsr"))));
         QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))
                     .contains(QStringLiteral("importCase completed_integrity_warning")));
         QCOMPARE(refused, 1);
