@@ -259,6 +259,8 @@ void KalventController::acquisitionChanged(const int& row)
         m_evidenceTable->ChangeHead(5, acquisition->type() == 1 ? QCoreApplication::translate("QObject", "Device ID")
                                                                 : QCoreApplication::translate("EvidenceTable", "URL"));
         m_evidenceTable->UpdateData(acquisition->evidences());
+        // The evidence read now is marked by what the check found of it.
+        refreshIntegrityStates();
     } else {
         m_evidenceTable->UpdateData({});
     }
