@@ -5,6 +5,7 @@
 // open case beside it; the service values and the investigator of the
 // controller that closes it, and the case table's row of a case.
 
+#include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 #include "tests/support/SqliteProgram.h"
@@ -185,6 +186,20 @@ inline void setServiceValues(const QString& standin, const QString& domain)
     vars->loadingPage = standin + QStringLiteral("loading/");
     vars->portalPage = standin + QStringLiteral("portal/");
     vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+}
+
+// The stand-in's services, the home of the test with its main log, and the
+// service values that a closure reads; empty when all is ready, else what failed.
+inline QString startClosureServices(const QString& home, StandinServer& standin, const QString& domain)
+{
+    QString error;
+    if (!SealingTest::startServices(home, standin, &error))
+        return QStringLiteral("the services: ") + error;
+    if (!ManagerTestHost::prepare(home, domain) ||
+        !ManagerTestHost::openMainLog(QDir(home).filePath(QStringLiteral("main-log.txt"))))
+        return QStringLiteral("the home or its main log");
+    setServiceValues(standin.url(QString()).toString(), domain);
+    return {};
 }
 
 inline QSharedPointer<SessionInfo> investigator()

@@ -7,7 +7,6 @@
 // restart and for a copy changed after a check that found it intact; the intact
 // case shows none of it.
 
-#include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
@@ -166,13 +165,11 @@ class TestCaseAlteredCopies : public QObject
 private slots:
     void initTestCase()
     {
-        QString error;
-        QVERIFY2(m_home.isValid() && SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
-        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
-        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
-        setServiceValues(m_standin.url(QString()).toString(), Domain);
+        QVERIFY(m_home.isValid());
+        QString failed = startClosureServices(m_home.path(), m_standin, Domain);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         m_data = m_home.filePath(QStringLiteral("data"));
-        const QString failed = makeData(m_data, m_home.path(), EvidenceLayout::Sealed);
+        failed = makeData(m_data, m_home.path(), EvidenceLayout::Sealed);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(startOver() && selectCase());
         m_host->closeCase(CasePassword, false);
