@@ -260,7 +260,10 @@ void KalventController::acquisitionChanged(const int& row)
                                                                 : QCoreApplication::translate("EvidenceTable", "URL"));
         m_evidenceTable->UpdateData(acquisition->evidences());
         // The evidence read now is marked by what the check found of it.
-        refreshIntegrityStates();
+        if (m_selectedCase && m_storage) {
+            markCaseIntegrity(m_selectedCase);
+            showIntegrityMarks();
+        }
     } else {
         m_evidenceTable->UpdateData({});
     }

@@ -105,32 +105,39 @@ void KalventController::refreshIntegrityStates()
 {
     if (!m_integrity || !m_caseTable || !m_storage)
         return;
-    const QString userFolder = m_storage->UserDirecotry();
-    for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows)) {
-        auto* record = qobject_cast<Case*>(row);
-        if (!record)
-            continue;
-        const QString folder = integrityCaseFolder(*m_storage, record->internalId());
-        const QList<IntegrityCheck::ComparedCopy> differing =
-            SealedCopies::differing(m_integrity->comparedCopies(folder, record->internalId()));
-        record->setProperty("integrityAltered",
-                            m_integrity->altered(folder, record->internalId()) || !differing.isEmpty());
-        record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, record->internalId()));
-        record->setProperty("integrityNote", SealedCopies::note(differing, userFolder));
-        // Something in the case is altered: one of its acquisitions, as checked
-        // (and, once listed, as its copies are now).
-        bool contentAltered = false;
-        if (record->property("managerAcquisitionsPending").toBool()) {
-            for (const QString& acquisitionFolder : record->acquisitionDirectories())
-                contentAltered |= m_integrity->altered(folder, QFileInfo(acquisitionFolder).fileName());
-        } else {
-            for (QObject* object : record->acquisitions())
-                if (auto* acquisition = qobject_cast<Acquisition*>(object))
-                    contentAltered |= markAcquisitionIntegrity(folder, acquisition);
-        }
-        record->setProperty("integrityContentAltered", contentAltered);
+    for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows))
+        if (auto* record = qobject_cast<Case*>(row))
+            markCaseIntegrity(record);
+    showIntegrityMarks();
+}
+
+void KalventController::markCaseIntegrity(Case* record)
+{
+    const QString id = record->internalId();
+    const QString folder = integrityCaseFolder(*m_storage, id);
+    const QList<IntegrityCheck::ComparedCopy> differing =
+        SealedCopies::differing(m_integrity->comparedCopies(folder, id));
+    record->setProperty("integrityAltered", m_integrity->altered(folder, id) || !differing.isEmpty());
+    record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, id));
+    record->setProperty("integrityNote", SealedCopies::note(differing, m_storage->UserDirecotry()));
+    // Something in the case is altered: one of its acquisitions, as checked
+    // (and, once listed, as its copies are now).
+    bool contentAltered = false;
+    if (record->property("managerAcquisitionsPending").toBool()) {
+        for (const QString& acquisitionFolder : record->acquisitionDirectories())
+            contentAltered |= m_integrity->altered(folder, QFileInfo(acquisitionFolder).fileName());
+    } else {
+        for (QObject* object : record->acquisitions())
+            if (auto* acquisition = qobject_cast<Acquisition*>(object))
+                contentAltered |= markAcquisitionIntegrity(folder, acquisition);
     }
-    m_caseTable->RefreshData();
+    record->setProperty("integrityContentAltered", contentAltered);
+}
+
+void KalventController::showIntegrityMarks()
+{
+    if (m_caseTable)
+        m_caseTable->RefreshData();
     if (m_acquisitionTable)
         m_acquisitionTable->RefreshData();
     if (m_evidenceTable)

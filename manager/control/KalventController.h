@@ -377,10 +377,13 @@ private:
     // Selects the case of that row as a click on it does, the view's table
     // following the forced row.
     void selectCaseRow(int row);
-    // Marks the acquisition, and its loaded evidence, by what the last check of
-    // it found and by its copies that differ from what is sealed; true when it
-    // is marked altered.
+    // Marks the case, its listed acquisitions and their loaded evidence by what
+    // the last check of each found and by their copies that differ from what is
+    // sealed (the acquisition: true when it is marked altered); the tables and
+    // the details show the marks once told.
+    void markCaseIntegrity(Case* record);
     bool markAcquisitionIntegrity(const QString& caseFolder, Acquisition* acquisition);
+    void showIntegrityMarks();
     // Keeps the splash window up until the minimum has passed, then closes it.
     void closeSplash(const QElapsedTimer& since);
     void onDisplayTimeZoneChanged();
