@@ -416,6 +416,11 @@ private:
     void endBrowserSession();
     // Packages the launched acquisition after its browser ended.
     void finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation);
+    // Names a file of the ended run in its chain of custody (the description's
+    // %1 is its name), with its hashes, as finished at that time (an invalid
+    // one: now); nothing for a file that is missing or holds nothing.
+    void recordFinishedFile(Acquisition* acquisition, const QString& path, const char* description,
+                            const QDateTime& finishedAt, const QString& publicAddress);
     // Lists the launched acquisition in its case as corrupted, sources kept.
     void recoverAcquisition();
     void completeAcquisition();
@@ -504,11 +509,14 @@ private:
     QSharedPointer<ScreenCapture::StartupArtifacts> m_startupArtifacts;
     QSharedPointer<NetworkDump> m_networkDump;
     // The ended run's capture, for its chain of custody: the notes of a late
-    // start, its failure, and the session's public address that its records carry.
+    // start, its failure, the file and when it was finished, and the session's
+    // public address that its records carry.
     struct CaptureStartRecord
     {
         QString publicAddress;
         QStringList notes;
+        QString captureFile;
+        QDateTime finishedAt;
         // A capture that failed: its custody note, when and why.
         QString failureNote;
         QDateTime failureTime;
