@@ -454,9 +454,6 @@ private:
     void showUnresolvedClosures(const QList<CaseClosureRecovery::Outcome>& outcomes);
     // Calls a function of the main window by name.
     void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant());
-    // Where an export's dialog opens: the folder last chosen for an export
-    // while it is still there, else the user's home folder.
-    QString exportStartFolder() const;
     // Tells that an export ended and where its file went.
     void reportExported(const QString& text, const QString& file);
     // Logs that an operation of a later version was asked for.
@@ -541,8 +538,6 @@ private:
     // Case import: the chosen package, and whether an import runs.
     QString m_importFilePath;
     bool m_caseImportInProgress = false;
-    // The folder last chosen for an export, for the next export's dialog.
-    QString m_lastExportFolder;
     DeviceManager* m_deviceManager = nullptr;
     YtDlpUpdater* m_ytDlpUpdater = nullptr;
     QString m_importError;
