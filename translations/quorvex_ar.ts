@@ -1890,6 +1890,10 @@ Acquisition</source>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>المحتوى مُعدَّل</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>تعذّر تحميل معاينة PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>القيم المعروضة هنا مقروءة من النسخة الموجودة في مجلد القضية، لا من الحزمة المختومة.</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ Sicherung</translation>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Inhalt verändert</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Die PDF-Vorschau konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Die hier gezeigten Werte stammen aus der Kopie im Fallordner, nicht aus dem versiegelten Paket.</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ de correo</translation>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Contenido alterado</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>No se pudo cargar la vista previa del PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Los valores mostrados aquí se leen de la copia en la carpeta del caso, no del paquete sellado.</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ de messagerie</translation>
         <source>Description</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Contenu altéré</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>L’aperçu PDF n’a pas pu être chargé.</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Les valeurs affichées ici sont lues dans la copie du dossier de l’affaire, et non dans le paquet scellé.</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ Acquisition</source>
         <source>Description</source>
         <translation>विवरण</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>सामग्री परिवर्तित</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>PDF पूर्वावलोकन लोड नहीं हो सका।</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>यहाँ दिखाए गए मान केस फ़ोल्डर की प्रति से पढ़े गए हैं, सील किए गए पैकेज से नहीं।</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ di posta</translation>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Contenuto alterato</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Impossibile caricare l&apos;anteprima del PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>I valori mostrati qui sono letti dalla copia nella cartella del caso, non dal pacchetto sigillato.</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ fiksavimas</translation>
         <source>Description</source>
         <translation>Aprašas</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Turinys pakeistas</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Nepavyko įkelti PDF peržiūros.</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Čia rodomos reikšmės nuskaitytos iš kopijos bylos aplanke, o ne iš užantspauduoto paketo.</translation>
     </message>
 </context>
 <context>

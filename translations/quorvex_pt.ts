@@ -1890,6 +1890,10 @@ de correio</translation>
         <source>Description</source>
         <translation>Descrição</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Conteúdo alterado</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Não foi possível carregar a pré-visualização do PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Os valores aqui apresentados são lidos da cópia na pasta do caso, não do pacote selado.</translation>
     </message>
 </context>
 <context>

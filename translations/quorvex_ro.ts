@@ -1890,6 +1890,10 @@ e-mail nouă</translation>
         <source>Description</source>
         <translation>Descriere</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Conținut modificat</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Previzualizarea PDF nu a putut fi încărcată.</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Valorile afișate aici sunt citite din copia din dosarul cazului, nu din pachetul sigilat.</translation>
     </message>
 </context>
 <context>

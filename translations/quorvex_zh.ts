@@ -1890,6 +1890,10 @@ Acquisition</source>
         <source>Description</source>
         <translation>描述</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>内容已篡改</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -3531,6 +3535,13 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>无法加载 PDF 预览。</translation>
+    </message>
+</context>
+<context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>此处显示的值读取自案件文件夹中的副本，而非封存的包。</translation>
     </message>
 </context>
 <context>

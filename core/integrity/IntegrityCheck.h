@@ -89,11 +89,22 @@ struct Issue
     QStringList values;
 };
 
+// A copy in the case folder that was compared with the file sealed in a
+// package: the copy's path and the SHA-256 (lower-case hexadecimal) of the
+// sealed file and of the copy, equal when the copy matched.
+struct ComparedCopy
+{
+    QString path;
+    QString sealed;
+    QString actual;
+};
+
 struct VELMO_LIB_EXPORT Record
 {
     QString name;
     Status status = Status::Verified;
-    QList<Issue> issues; // the first maxKeptIssues only
+    QList<Issue> issues;        // the first maxKeptIssues only
+    QList<ComparedCopy> copies; // every copy compared, matching or not
     qint64 checkedFiles = 0;
     qint64 issueCount = 0;
     ReportCallback reporter;
@@ -164,8 +175,9 @@ VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QStrin
 // A copy of a sealed file that the case folder keeps beside the package, which the
 // windows read in its place: when both are files and their bytes differ, the issue
 // "copy-mismatch" (Altered, the copy's path, "SHA2-256: " + sealed + " / " + actual);
-// the progress code "copy" when they match. A copy that is not there, or not a
-// file, is nothing that is shown; a file that is not sealed has nothing to differ from.
+// the progress code "copy" when they match. Either way the copy joins the record's
+// compared copies. A copy that is not there, or not a file, is nothing that is
+// shown; a file that is not sealed has nothing to differ from.
 VELMO_LIB_EXPORT void compareCopy(const QString& sealed, const QString& copy, Record& record, const CancelFlag& cancel);
 // The copies of baseName's summary and blockchain receipt.
 VELMO_LIB_EXPORT void compareCopies(const QString& sealedFolder, const QString& copyFolder, const QString& baseName,

@@ -260,6 +260,11 @@ void KalventController::acquisitionChanged(const int& row)
         m_evidenceTable->ChangeHead(5, acquisition->type() == 1 ? QCoreApplication::translate("QObject", "Device ID")
                                                                 : QCoreApplication::translate("EvidenceTable", "URL"));
         m_evidenceTable->UpdateData(acquisition->evidences());
+        // The evidence read now is marked by what the check found of it.
+        if (m_selectedCase && m_storage) {
+            markCaseIntegrity(m_selectedCase);
+            showIntegrityMarks();
+        }
     } else {
         m_evidenceTable->UpdateData({});
     }

@@ -46,6 +46,10 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     m_caseFiles = new CaseFilesModel(this);
     m_integrity = new IntegrityVerifier(FileSystemUtil::AppDataDir + QStringLiteral("/integrity-status.json"), this);
     connect(m_integrity, &IntegrityVerifier::finished, this, &KalventController::refreshIntegrityStates);
+    for (const auto selection :
+         {&KalventController::selectedCaseChanged, &KalventController::selectedAcquisitionChanged,
+          &KalventController::selectedEvidenceChanged})
+        connect(this, selection, this, &KalventController::integrityNotesChanged);
     connect(m_integrity, &IntegrityVerifier::busyChanged, this, &KalventController::updateCaseFilesContext);
     connect(this, &KalventController::selectedCaseChanged, this, &KalventController::updateCaseFilesContext);
     connect(this, &KalventController::reviewCleanupInProgressChanged, this, &KalventController::updateCaseFilesContext);

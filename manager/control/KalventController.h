@@ -105,6 +105,12 @@ class KalventController : public QObject
     Q_PROPERTY(QString selectedEvidenceComment READ selectedEvidenceComment NOTIFY selectedEvidenceCommentChanged)
     Q_PROPERTY(
         QString selectedEvidenceCommentError READ selectedEvidenceCommentError NOTIFY selectedEvidenceCommentChanged)
+    // What the details of the selected case, acquisition and evidence say of the
+    // copies of theirs that differ from what is sealed; empty when none does.
+    Q_PROPERTY(QString selectedCaseIntegrityNote READ selectedCaseIntegrityNote NOTIFY integrityNotesChanged)
+    Q_PROPERTY(
+        QString selectedAcquisitionIntegrityNote READ selectedAcquisitionIntegrityNote NOTIFY integrityNotesChanged)
+    Q_PROPERTY(QString selectedEvidenceIntegrityNote READ selectedEvidenceIntegrityNote NOTIFY integrityNotesChanged)
     Q_PROPERTY(bool reviewCleanupInProgress READ reviewCleanupInProgress NOTIFY reviewCleanupInProgressChanged)
     Q_PROPERTY(bool evidenceExportInProgress READ evidenceExportInProgress NOTIFY evidenceExportInProgressChanged)
     Q_PROPERTY(QObject* reviewWindowControl READ reviewWindowControl CONSTANT)
@@ -177,6 +183,9 @@ public:
     Evidence* selectedEvidence() const { return m_selectedEvidence; }
     QString selectedEvidenceComment() const { return m_selectedEvidenceComment; }
     QString selectedEvidenceCommentError() const { return m_selectedEvidenceCommentError; }
+    QString selectedCaseIntegrityNote() const;
+    QString selectedAcquisitionIntegrityNote() const;
+    QString selectedEvidenceIntegrityNote() const;
     bool reviewCleanupInProgress() const { return m_reviewCleanupInProgress; }
     bool evidenceExportInProgress() const { return m_evidenceExportInProgress; }
     QObject* reviewWindowControl() { return &m_reviewWindowControl; }
@@ -255,6 +264,7 @@ signals:
     void selectedAcquisitionChanged();
     void selectedEvidenceChanged();
     void selectedEvidenceCommentChanged();
+    void integrityNotesChanged();
     void reviewCleanupInProgressChanged();
     void evidenceExportInProgressChanged();
     void caseModelChanged();
@@ -367,6 +377,13 @@ private:
     // Selects the case of that row as a click on it does, the view's table
     // following the forced row.
     void selectCaseRow(int row);
+    // Marks the case, its listed acquisitions and their loaded evidence by what
+    // the last check of each found and by their copies that differ from what is
+    // sealed (the acquisition: true when it is marked altered); the tables and
+    // the details show the marks once told.
+    void markCaseIntegrity(Case* record);
+    bool markAcquisitionIntegrity(const QString& caseFolder, Acquisition* acquisition);
+    void showIntegrityMarks();
     // Keeps the splash window up until the minimum has passed, then closes it.
     void closeSplash(const QElapsedTimer& since);
     void onDisplayTimeZoneChanged();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrentRun>
@@ -60,6 +61,34 @@ std::optional<QJsonObject> verifierStateEntry(Status status)
     return QJsonObject{{QStringLiteral("altered"), status == Status::Altered},
                        {QStringLiteral("untrusted"), status == Status::Untrusted},
                        {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+}
+
+// The folder that the paths of the recorded copies are relative to: the case
+// folder's parent, which holds the case's own summary beside the folder.
+QDir verifierCopyBase(const QString& caseDirectory)
+{
+    return QFileInfo(QDir::cleanPath(QFileInfo(caseDirectory).absoluteFilePath())).dir();
+}
+
+bool verifierDigest(const QString& text)
+{
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    return digest.match(text).hasMatch();
+}
+
+// The copies a record compared, by their paths below the copy base: the sealed
+// digest, and the one found where the copy differed.
+QJsonObject verifierCopies(const QString& caseDirectory, const QList<IntegrityCheck::ComparedCopy>& copies)
+{
+    const QDir base = verifierCopyBase(caseDirectory);
+    QJsonObject recorded;
+    for (const IntegrityCheck::ComparedCopy& copy : copies) {
+        QJsonObject digests{{QStringLiteral("sealed"), copy.sealed}};
+        if (copy.actual != copy.sealed)
+            digests.insert(QStringLiteral("found"), copy.actual);
+        recorded.insert(base.relativeFilePath(copy.path), digests);
+    }
+    return recorded;
 }
 
 } // namespace
@@ -224,8 +253,12 @@ void IntegrityVerifier::finishRun()
         m_resultModel->update(map);
         // A package whose every file matches is not altered, whoever stamped it;
         // one of an untrusted authority is recorded as such.
-        const std::optional<QJsonObject> entry = verifierStateEntry(record.status);
+        std::optional<QJsonObject> entry = verifierStateEntry(record.status);
         if (entry && (record.status == Status::Altered || result.leftoverDirectory.isEmpty())) {
+            // What the copies beside the package were sealed as, for the windows
+            // that show them.
+            if (!record.copies.isEmpty())
+                entry->insert(QStringLiteral("copies"), verifierCopies(m_request.caseDirectory, record.copies));
             const QString name = key(m_request.caseDirectory, record.name);
             m_status.insert(name, *entry);
             entries.insert(name, *entry);
@@ -309,6 +342,27 @@ bool IntegrityVerifier::altered(const QString& caseDirectory, const QString& pac
 bool IntegrityVerifier::untrusted(const QString& caseDirectory, const QString& packageId) const
 {
     return statusFlag(caseDirectory, packageId, QStringLiteral("untrusted"));
+}
+
+QList<IntegrityCheck::ComparedCopy> IntegrityVerifier::comparedCopies(const QString& caseDirectory,
+                                                                      const QString& packageId) const
+{
+    const QJsonObject copies =
+        m_status.value(key(caseDirectory, packageId)).toObject().value(QStringLiteral("copies")).toObject();
+    const QDir base = verifierCopyBase(caseDirectory);
+    QList<IntegrityCheck::ComparedCopy> compared;
+    for (auto it = copies.constBegin(); it != copies.constEnd(); ++it) {
+        // The file may have been edited: only a path below the base and whole
+        // digests name a copy.
+        const QJsonObject digests = it.value().toObject();
+        const QString sealed = digests.value(QStringLiteral("sealed")).toString();
+        const QJsonValue foundValue = digests.value(QStringLiteral("found"));
+        const QString found = foundValue.isUndefined() ? sealed : foundValue.toString();
+        if (!IntegrityCheck::safeRelativePath(it.key()) || !verifierDigest(sealed) || !verifierDigest(found))
+            continue;
+        compared.append({base.absoluteFilePath(it.key()), sealed, found});
+    }
+    return compared;
 }
 
 bool IntegrityVerifier::statusFlag(const QString& caseDirectory, const QString& packageId, const QString& name) const

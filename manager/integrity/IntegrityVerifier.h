@@ -78,6 +78,10 @@ public:
     // an authority that this machine does not trust (from the status held in memory).
     bool altered(const QString& caseDirectory, const QString& packageId) const;
     bool untrusted(const QString& caseDirectory, const QString& packageId) const;
+    // The copies in the case folder that the recorded check of the package
+    // compared with its sealed files (absolute paths; actual: what the check
+    // found), from the status held in memory.
+    QList<IntegrityCheck::ComparedCopy> comparedCopies(const QString& caseDirectory, const QString& packageId) const;
     // Records each package of the case by the verdict given for it (an imported
     // case starts from its import's own), replacing what was recorded of a
     // package of that name; Incomplete counts as Verified. False (logged) when

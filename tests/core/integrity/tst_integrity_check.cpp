@@ -838,6 +838,15 @@ void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt()
     QCOMPARE(caseRecord.name, QStringLiteral("C-1"));
     for (const Record& record : output.result.records.mid(1))
         QVERIFY2(record.status == Status::Verified, qPrintable(record.name + ' ' + codesOf(record).join(' ')));
+    // Each copy compared is kept with both digests, matching or not, for the
+    // windows to tell later what was sealed.
+    const bool compared = copy != QLatin1String("none") && copy != QLatin1String("folder");
+    QCOMPARE(caseRecord.copies.size(), compared ? 1 : 0);
+    if (compared) {
+        QCOMPARE(caseRecord.copies.first().path, shown);
+        QCOMPARE(caseRecord.copies.first().sealed, hexOf(original, QCryptographicHash::Sha256));
+        QCOMPARE(caseRecord.copies.first().actual, hexOf(bytes, QCryptographicHash::Sha256));
+    }
     if (!altered) {
         QVERIFY2(caseRecord.status == Status::Verified, qPrintable(codesOf(caseRecord).join(' ')));
         return;

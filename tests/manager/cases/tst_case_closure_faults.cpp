@@ -469,11 +469,9 @@ private slots:
     void initTestCase()
     {
         // The services first: the children read the same settings file.
-        QString error;
-        QVERIFY2(m_home.isValid() && SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
-        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
-        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
-        setServiceValues(standinAddress(), Domain);
+        QVERIFY(m_home.isValid());
+        const QString unready = startClosureServices(m_home.path(), m_standin, Domain);
+        QVERIFY2(unready.isEmpty(), qPrintable(unready));
 
         // The case: two acquisitions sealed by the sealing, case files, a note, a
         // hidden file; an open case beside it that no closure may touch.

@@ -99,6 +99,8 @@ private slots:
     void alteredPackageIsRecordedAndCancelledRunStops();
     void savingMergesAndLockedStateKeepsSessionResult();
     void importedCaseStartsFromItsOwnVerdicts();
+    void recordedCopiesAreReadOnlyWhenSound_data();
+    void recordedCopiesAreReadOnlyWhenSound();
     void destructionWaitsForTheRun();
     void ownClosedCaseWithUnusualNamesVerifies();
 
@@ -487,6 +489,49 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QVERIFY(!reread.recordVerdicts(folder, {{"A-2", Status::Verified}}));
     QVERIFY(!reread.altered(folder, "A-2"));
     QVERIFY(IntegrityVerifier(statePath).altered(folder, "A-2"));
+}
+
+// The copies that a check compared are kept by their paths below the case
+// folder's parent; a state file edited by hand names no file outside it and no
+// digest that is not one.
+void TestIntegrityVerifier::recordedCopiesAreReadOnlyWhenSound_data()
+{
+    const QString sealed(64, QLatin1Char('a'));
+    const QString found(64, QLatin1Char('b'));
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonObject>("digests");
+    QTest::addColumn<QString>("actual"); // empty: not read
+    QTest::newRow("matched") << "C-1/A-1/Evidences/E-1-summary.json" << QJsonObject{{"sealed", sealed}} << sealed;
+    QTest::newRow("differed") << "C-1/A-1-summary.json" << QJsonObject{{"sealed", sealed}, {"found", found}} << found;
+    QTest::newRow("the case's own, beside its folder")
+        << "C-1-summary.json" << QJsonObject{{"sealed", sealed}} << sealed;
+    QTest::newRow("above the folder") << "../C-1-summary.json" << QJsonObject{{"sealed", sealed}} << QString();
+    QTest::newRow("absolute") << "/etc/passwd" << QJsonObject{{"sealed", sealed}} << QString();
+    QTest::newRow("short digest") << "C-1/x.json" << QJsonObject{{"sealed", sealed.left(63)}} << QString();
+    QTest::newRow("upper-case digest") << "C-1/x.json" << QJsonObject{{"sealed", sealed.toUpper()}} << QString();
+    QTest::newRow("found no digest") << "C-1/x.json" << QJsonObject{{"sealed", sealed}, {"found", 1}} << QString();
+    QTest::newRow("no sealed digest") << "C-1/x.json" << QJsonObject{{"found", found}} << QString();
+}
+
+void TestIntegrityVerifier::recordedCopiesAreReadOnlyWhenSound()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonObject, digests);
+    QFETCH(QString, actual);
+    QTemporaryDir data;
+    const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
+    const QString folder = data.filePath(QStringLiteral("user/C-1"));
+    const QJsonObject entry{{"altered", false}, {"copies", QJsonObject{{path, digests}}}};
+    QVERIFY(writeFile(statePath, QJsonDocument(QJsonObject{{shellKey(folder, "A-1"), entry}}).toJson()));
+    const QList<IntegrityCheck::ComparedCopy> copies = IntegrityVerifier(statePath).comparedCopies(folder, "A-1");
+    if (actual.isEmpty()) {
+        QCOMPARE(copies.size(), 0);
+        return;
+    }
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.first().path, data.filePath(QStringLiteral("user/") + path));
+    QCOMPARE(copies.first().sealed, QString(64, QLatin1Char('a')));
+    QCOMPARE(copies.first().actual, actual);
 }
 
 void TestIntegrityVerifier::destructionWaitsForTheRun()
