@@ -10,6 +10,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/process/PrivateFiles.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/RequestResponse.h"
@@ -17,30 +18,26 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace {
 
-QString reviewDownloadFolder()
+// The save dialog, proposing `name` in the session's start folder.
+QString reviewSaveDialog(const QString& caption, const QString& name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return QFileDialog::getSaveFileName(nullptr, caption, SaveFolder::proposal(name), QString());
 }
 
-QString reviewSaveDialog(const QString& caption, const QString& proposed)
-{
-    return QFileDialog::getSaveFileName(nullptr, caption, proposed, QString());
-}
-
-// A file saved where the user chose gets the modes of the user's own umask.
+// A file saved where the user chose gets the modes of the user's own umask,
+// and its folder is where the next dialog starts.
 void reviewPublish(const QString& destination)
 {
     PrivateFiles::publish(destination);
+    SaveFolder::rememberFile(destination);
 }
 
 const char* const SecureExportFailure =
@@ -107,7 +104,7 @@ void Kalvent::saveFileAs(QString path)
         return;
     const QString name = ReviewFileUtils::suggestedSaveFileName(DownloadedFileNaming::displayNameForPath(source),
                                                                 QFileInfo(source).fileName());
-    const QString destination = reviewSaveDialog(tr("Select Path"), QDir(reviewDownloadFolder()).filePath(name));
+    const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
     const QString sourceCanonical = QFileInfo(source).canonicalFilePath();
@@ -159,7 +156,7 @@ void Kalvent::saveRR(const int& index)
     QString name = record->requestUrl().fileName(QUrl::FullyDecoded);
     if (name.trimmed().isEmpty())
         name = QStringLiteral("response-body.bin");
-    const QString destination = reviewSaveDialog(tr("Select Path"), reviewDownloadFolder() + QLatin1Char('/') + name);
+    const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
     const AcquisitionDatabase::BodyResult result = m_database->exportLinkedRequestResponseBody(
@@ -192,8 +189,8 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
     QString name = har->rawResponseSuggestedFileName();
     if (name.trimmed().isEmpty())
         name = QStringLiteral("response-body.bin");
-    const QString destination = reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"),
-                                                 QDir(reviewDownloadFolder()).filePath(name));
+    const QString destination =
+        reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"), name);
     if (destination.isEmpty())
         return;
     QString error;
@@ -246,9 +243,7 @@ void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password
 void Kalvent::exportSecureDownload(const QString& archive, const QString& originalName, const QString& password)
 {
     const QString destination = reviewSaveDialog(
-        tr("Select Path"),
-        QDir(reviewDownloadFolder())
-            .filePath(ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download"))));
+        tr("Select Path"), ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download")));
     if (destination.isEmpty()) {
         m_secureExportRunning = false;
         return;

@@ -4,6 +4,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/db/AcquisitionDatabase.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -331,9 +332,11 @@ void KalventController::changeDataFolder()
     auditAction(QStringLiteral("changeDataFolder"), QStringLiteral("requested"));
     if (rejectIfCaseFileBusy(QStringLiteral("changeDataFolder")))
         return;
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, QString(), QString(), QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(nullptr, QString(), SaveFolder::start(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
+    SaveFolder::rememberFolder(folder);
     m_configuration->setDataFolder(folder);
     updateStorage();
 }

@@ -5,6 +5,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/logging/LogName.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
@@ -42,13 +43,6 @@ template <typename T> T importExportAwait(const std::function<T()>& job)
 
 } // namespace
 
-QString KalventController::exportStartFolder() const
-{
-    if (!m_lastExportFolder.isEmpty() && QFileInfo(m_lastExportFolder).isDir())
-        return m_lastExportFolder;
-    return QDir::homePath();
-}
-
 void KalventController::reportExported(const QString& text, const QString& file)
 {
     qInfo().noquote() << "Export written" << logName(file);
@@ -82,9 +76,9 @@ bool KalventController::selectImportCase(const QString& file)
         const QUrl url(file);
         m_importFilePath = url.isLocalFile() ? url.toLocalFile() : file;
     } else {
-        m_importFilePath = QFileDialog::getOpenFileName(nullptr, tr("Open Case Archive"),
-                                                        m_storage ? m_storage->UserDirecotry() : QString(),
+        m_importFilePath = QFileDialog::getOpenFileName(nullptr, tr("Open Case Archive"), SaveFolder::start(),
                                                         tr("Case Archive (*.zip)"));
+        SaveFolder::rememberFile(m_importFilePath);
     }
     qInfo().noquote() << "Case import file" << logName(m_importFilePath);
     if (m_importFilePath.isEmpty())
@@ -215,11 +209,10 @@ void KalventController::downloadCase()
         return;
     const QString caseId = m_selectedCase->internalId();
     const QString toDir =
-        QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), exportStartFolder(),
+        QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), SaveFolder::start(),
                                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (toDir.isEmpty())
         return;
-    m_lastExportFolder = toDir;
     const QString casePackage = QFileInfo(m_storage->CaseFinalArchive()).absoluteFilePath();
     setStatus(tr("Exporting case"));
     callView("openSpinner");
@@ -229,10 +222,12 @@ void KalventController::downloadCase()
     setStatus(QString());
     auditAction(QStringLiteral("downloadCase"),
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
-    if (!result.success)
+    if (!result.success) {
         callView("showMessage", tr("Error"), result.error);
-    else
-        reportExported(tr("The case package was written to:\n%1"), result.target);
+        return;
+    }
+    SaveFolder::rememberFolder(toDir);
+    reportExported(tr("The case package was written to:\n%1"), result.target);
 }
 
 void KalventController::downloadAcquisition(const QString& toDir, const QString& password)
@@ -246,11 +241,10 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
         return;
     QString folder = toDir;
     if (folder.isEmpty()) {
-        folder = QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), exportStartFolder(),
+        folder = QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), SaveFolder::start(),
                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (folder.isEmpty())
             return;
-        m_lastExportFolder = folder;
     }
     CaseExport::AcquisitionRequest request;
     request.caseFolder = m_storage->CaseDirecotry();
@@ -275,10 +269,12 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     }
     auditAction(QStringLiteral("downloadAcquisition"),
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
-    if (!result.success)
+    if (!result.success) {
         callView("showMessage", tr("Error"), result.error);
-    else
-        reportExported(tr("The acquisition package was written to:\n%1"), result.target);
+        return;
+    }
+    SaveFolder::rememberFolder(folder);
+    reportExported(tr("The acquisition package was written to:\n%1"), result.target);
 }
 
 void KalventController::downloadEvidence(const QString& destination, const QString& password,
@@ -298,13 +294,12 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
     QString target = destination;
     if (target.isEmpty()) {
         target = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("CaseManager", "Download"),
-                                              QDir(exportStartFolder()).filePath(evidenceId + QStringLiteral(".zip")),
+                                              SaveFolder::proposal(evidenceId + QStringLiteral(".zip")),
                                               QStringLiteral("ZIP (*.zip)"));
         if (target.isEmpty()) {
             auditAction(action, QStringLiteral("cancelled"));
             return;
         }
-        m_lastExportFolder = QFileInfo(target).absolutePath();
     }
     if (!m_selectedCase || !m_selectedAcquisition || !m_selectedEvidence || m_selectedEvidence->uid() != evidenceId ||
         m_selectedAcquisition->uid() != acquisitionId || m_selectedCase->internalId() != caseId ||
@@ -341,6 +336,7 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                     auditAction(action, QStringLiteral("completed"));
                     qInfo().noquote() << "Evidence package exported" << evidenceId << target << "SHA256"
                                       << result.sha256;
+                    SaveFolder::rememberFile(target);
                     reportExported(tr("The evidence package was written to:\n%1"), target);
                 } else {
                     auditAction(action, QStringLiteral("failed"));

@@ -404,6 +404,11 @@ private:
     void endBrowserSession();
     // Packages the launched acquisition after its browser ended.
     void finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation);
+    // Names a file of the ended run in its chain of custody (the description's
+    // %1 is its name), with its hashes, as finished at that time (an invalid
+    // one: now); nothing for a file that is missing or holds nothing.
+    void recordFinishedFile(Acquisition* acquisition, const QString& path, const char* description,
+                            const QDateTime& finishedAt, const QString& publicAddress);
     // Lists the launched acquisition in its case as corrupted, sources kept.
     void recoverAcquisition();
     void completeAcquisition();
@@ -438,9 +443,6 @@ private:
     // Calls a function of the main window by name.
     void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant(),
                   const QVariant& third = QVariant());
-    // Where an export's dialog opens: the folder last chosen for an export
-    // while it is still there, else the user's home folder.
-    QString exportStartFolder() const;
     // Tells that an export ended and where its file went.
     void reportExported(const QString& text, const QString& file);
     // Logs that an operation of a later version was asked for.
@@ -493,11 +495,14 @@ private:
     QSharedPointer<ScreenCapture::StartupArtifacts> m_startupArtifacts;
     QSharedPointer<NetworkDump> m_networkDump;
     // The ended run's capture, for its chain of custody: the notes of a late
-    // start, its failure, and the session's public address that its records carry.
+    // start, its failure, the file and when it was finished, and the session's
+    // public address that its records carry.
     struct CaptureStartRecord
     {
         QString publicAddress;
         QStringList notes;
+        QString captureFile;
+        QDateTime finishedAt;
         // A capture that failed: its custody note, when and why.
         QString failureNote;
         QDateTime failureTime;
@@ -522,8 +527,6 @@ private:
     // Case import: the chosen package, and whether an import runs.
     QString m_importFilePath;
     bool m_caseImportInProgress = false;
-    // The folder last chosen for an export, for the next export's dialog.
-    QString m_lastExportFolder;
     DeviceManager* m_deviceManager = nullptr;
     YtDlpUpdater* m_ytDlpUpdater = nullptr;
     QString m_importError;

@@ -10,6 +10,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/Proxy.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RequestResponse.h"
 #include "core/records/SessionEnvironment.h"
@@ -338,6 +339,43 @@ private slots:
         }
     }
 
+    // The session's first save dialog opens in the user's download folder, made
+    // when the home has none: Qt's dialog would fall back to the working folder,
+    // often the program's, where the user cannot write. The next one opens where
+    // the last file went (not where a save failed), and in the download folder
+    // again once that went away.
+    void saveDialogsStartWhereTheUserCanWrite()
+    {
+        const QString downloads = QDir::homePath() + QStringLiteral("/Downloads");
+        QVERIFY(!QFileInfo::exists(downloads));
+        const QString chosen = m_outside.filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(chosen));
+        {
+            DialogAnswer answer(chosen + QStringLiteral("/first.pdf"));
+            m_controller->saveFileAs(m_plain);
+            QCOMPARE(answer.folder, downloads);
+            QVERIFY(QFileInfo(downloads).isDir());
+            QVERIFY(QFileInfo::exists(chosen + QStringLiteral("/first.pdf")));
+        }
+        {
+            // No file went where a save failed: root passes the write check of /proc,
+            // yet can make no file in it.
+            DialogAnswer failed(QStringLiteral("/proc/quorvex-review-copy.pdf"));
+            m_controller->saveFileAs(m_plain);
+            QTRY_COMPARE(failed.messages.size(), 1);
+            QCOMPARE(SaveFolder::start(), chosen);
+        }
+        {
+            DialogAnswer cancelled{QString()};
+            m_controller->saveRR(m_controller->rrModel()->sourceRow(0));
+            QCOMPARE(cancelled.folder, chosen);
+        }
+        QVERIFY(QDir(chosen).removeRecursively());
+        DialogAnswer cancelled{QString()};
+        m_controller->saveFileAs(m_plain);
+        QCOMPARE(cancelled.folder, downloads);
+    }
+
     // A copy is the source's bytes under the proposed display name; a copy onto
     // the file itself changes nothing and says nothing.
     void saveFileCopies()
@@ -446,9 +484,11 @@ private slots:
             QCOMPARE(QDir(acquisition() + QStringLiteral("/Evidences/E-1")).entryList(QDir::Files), before);
         }
 
+        // A refused destination is not where the next dialog opens.
         DialogAnswer right(destination);
         QCOMPARE(exportTo(m_archive, ArchivePassword, destination, &right), QStringList());
         QCOMPARE(right.proposed, QStringLiteral("re_port_.pdf"));
+        QCOMPARE(right.folder, m_outside.path());
         QCOMPARE(readBytes(destination), m_secret);
         QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
     }
