@@ -2374,6 +2374,10 @@ Manager</source>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>النسخة في مجلد القضية تختلف عن الملف المختوم (المختوم / الفعلي)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>كلمة مرور الأرشيف خاطئة</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

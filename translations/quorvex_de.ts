@@ -2374,6 +2374,10 @@ verwaltung</translation>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>Kopie im Fallordner weicht von der versiegelten Datei ab (versiegelt / tatsächlich)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>Das Archivpasswort ist falsch</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2374,6 +2374,10 @@ de casos</translation>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>La copia en la carpeta del caso difiere del archivo sellado (sellado / real)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>La contraseña del archivo comprimido es incorrecta</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

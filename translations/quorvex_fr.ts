@@ -2374,6 +2374,10 @@ des affaires</translation>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>La copie dans le dossier de l’affaire diffère du fichier scellé (scellé / réel)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>Le mot de passe de l’archive est erroné</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

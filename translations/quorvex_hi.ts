@@ -2374,6 +2374,10 @@ Manager</source>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>केस फ़ोल्डर की प्रति सील की गई फ़ाइल से भिन्न है (सील की गई / वास्तविक)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>आर्काइव पासवर्ड गलत है</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

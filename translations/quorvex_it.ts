@@ -2374,6 +2374,10 @@ casi</translation>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>La copia nella cartella del caso differisce dal file sigillato (sigillato / effettivo)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>La password dell&apos;archivio è errata</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2374,6 +2374,10 @@ tvarkyklė</translation>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>Kopija bylos aplanke skiriasi nuo užantspauduoto failo (užantspauduotas / faktinis)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>Archyvo slaptažodis neteisingas</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2374,6 +2374,10 @@ casos</translation>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>A cópia na pasta do caso difere do ficheiro selado (selado / real)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>A palavra-passe do arquivo está errada</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

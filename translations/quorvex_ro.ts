@@ -2374,6 +2374,10 @@ de cazuri</translation>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>Copia din dosarul cazului diferă de fișierul sigilat (sigilat / real)</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>Parola arhivei este greșită</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

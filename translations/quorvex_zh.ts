@@ -2374,6 +2374,10 @@ Manager</source>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>案件文件夹中的副本与封存的文件不一致（封存值/实际值）</translation>
     </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>归档密码错误</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

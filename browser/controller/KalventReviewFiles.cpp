@@ -43,6 +43,37 @@ void reviewPublish(const QString& destination)
 const char* const SecureExportFailure =
     QT_TRANSLATE_NOOP("Kalvent", "Unable to decrypt and save the file. Check the password, destination and available "
                                  "disk space.");
+const char* const SecureExportDamaged =
+    QT_TRANSLATE_NOOP("Kalvent", "The secure download archive cannot be read: it may be damaged. Nothing was saved.");
+const char* const SecureExportNotWritten =
+    QT_TRANSLATE_NOOP("Kalvent", "The decrypted file could not be written to the destination. Check the destination "
+                                 "and the free disk space. Nothing was saved.");
+
+// What a failed check (before the save dialog) or export of a secure download
+// tells the user; a wrong password is asked again instead.
+const char* secureExportText(const ArchiveReadError& error, bool passwordProven)
+{
+    if (error.kind == ArchiveReadError::Damaged)
+        return SecureExportDamaged;
+    return passwordProven && error.kind != ArchiveReadError::WrongPassword ? SecureExportNotWritten
+                                                                           : SecureExportFailure;
+}
+
+// Runs one operation of the archive layer on this thread: why it failed, kind
+// None when it did not.
+ArchiveReadError secureArchiveRun(const std::function<bool(Bit7zWrapper&, ArchiveReadError*)>& operation)
+{
+    ArchiveReadError error;
+    error.kind = ArchiveReadError::Other;
+    try {
+        Bit7zWrapper archiver;
+        if (operation(archiver, &error))
+            error = ArchiveReadError();
+    } catch (...) {
+        error.kind = ArchiveReadError::Other;
+    }
+    return error;
+}
 
 } // namespace
 
@@ -184,25 +215,28 @@ void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password
     const QString archive = ReviewFileUtils::localFilePath(path);
     const QString originalName = ReviewFileUtils::secureDownloadOriginalName(archive, m_reviewAcquisitionPath);
     m_secureExportRunning = true;
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, archive, originalName, password] {
-        bool accepted = false;
-        try {
-            accepted = watcher->result();
-        } catch (...) {
-            accepted = false;
-        }
-        watcher->deleteLater();
-        if (!accepted) {
-            m_secureExportRunning = false;
-            emit secureDownloadExportFailed(tr(SecureExportFailure));
-            return;
-        }
-        exportSecureDownload(archive, originalName, password);
-    });
+    auto* watcher = new QFutureWatcher<ArchiveReadError>(this);
+    connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this,
+            [this, watcher, path, archive, originalName, password] {
+                const ArchiveReadError error = watcher->result();
+                watcher->deleteLater();
+                if (error.kind == ArchiveReadError::None) {
+                    exportSecureDownload(archive, originalName, password);
+                    return;
+                }
+                m_secureExportRunning = false;
+                if (error.kind == ArchiveReadError::WrongPassword) {
+                    qInfo().noquote() << "Secure download refused the password given for" << archive;
+                    emit secureDownloadPasswordRefused(path);
+                    return;
+                }
+                qWarning().noquote() << "Secure download could not be opened" << archive << error.message;
+                emit secureDownloadExportFailed(tr(secureExportText(error, false)));
+            });
     watcher->setFuture(QtConcurrent::run([archive, password] {
-        Bit7zWrapper archiver;
-        return archiver.checkSecureFilePassword(archive, password);
+        return secureArchiveRun([&](Bit7zWrapper& archiver, ArchiveReadError* error) {
+            return archiver.checkSecureFilePassword(archive, password, error);
+        });
     }));
 }
 
@@ -220,24 +254,22 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
             tr("Choose a destination outside the acquisition folder. Original evidence must remain unchanged."));
         return;
     }
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
-        bool exported = false;
-        try {
-            exported = watcher->result();
-        } catch (...) {
-            exported = false;
-        }
+    auto* watcher = new QFutureWatcher<ArchiveReadError>(this);
+    connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this, [this, watcher, archive] {
+        const ArchiveReadError error = watcher->result();
         watcher->deleteLater();
         m_secureExportRunning = false;
-        if (!exported)
-            emit secureDownloadExportFailed(tr(SecureExportFailure));
+        if (error.kind == ArchiveReadError::None)
+            return;
+        qWarning().noquote() << "Secure download export failed" << archive << error.message;
+        emit secureDownloadExportFailed(tr(secureExportText(error, true)));
     });
     watcher->setFuture(QtConcurrent::run([archive, destination, password] {
-        Bit7zWrapper archiver;
-        const bool exported = archiver.exportSecureFile(archive, destination, password, nullptr);
-        if (exported)
+        return secureArchiveRun([&](Bit7zWrapper& archiver, ArchiveReadError* error) {
+            if (!archiver.exportSecureFile(archive, destination, password, nullptr, error))
+                return false;
             reviewPublish(destination);
-        return exported;
+            return true;
+        });
     }));
 }

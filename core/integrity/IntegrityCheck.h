@@ -41,6 +41,8 @@ inline const QString workFolderTemplate = QStringLiteral("integrity-XXXXXX");
 inline const QString evidenceFolder = QStringLiteral("Evidences");
 inline const QString evidencePattern = QStringLiteral("E-*.zip");
 inline const QString evidenceKeyPrefix = QStringLiteral("Evidences/");
+// The issue of an archive that the password given does not open.
+inline const QString WrongPasswordCode = QStringLiteral("wrong-password");
 constexpr int maxKeptIssues = 200;
 
 struct Package
@@ -130,6 +132,9 @@ struct Result
     QList<Record> records;
     bool cancelled = false;
     QString leftoverDirectory;
+    // The case package did not open with the password given, and nothing else
+    // was found wrong with it: the password is to be asked again.
+    bool passwordRefused = false;
 };
 
 // A relative path that is safe on every file system the packages travel through.

@@ -134,21 +134,21 @@ bool KalventController::importCase(const QString& password)
     });
     callView("closeSpinner");
     const auto refuse = [this](const QString& reason) {
+        setImportNeedPassword(false);
         qCritical().noquote() << "Case package refused" << logName(m_importFilePath) << reason;
         setImportError(tr("The case package was refused and nothing of it was imported: %1").arg(reason));
         auditAction(QStringLiteral("importCase"), QStringLiteral("failed"));
         return false;
     };
     if (!extracted) {
-        // Only a missing or wrong password asks for the password.
+        // Only a missing or wrong password asks for the password, again after a
+        // wrong one: a typo ends no import.
         if (!refusal->isEmpty())
             return refuse(*refusal);
-        if (!password.isEmpty()) {
-            qCritical() << "Invalid Case Archive password incorrect";
-            setImportError(tr("Invalid Case Archive"));
-            return false;
-        }
-        setImportNeedPassword(true);
+        if (!password.isEmpty())
+            qInfo().noquote() << "Case import refused the password given for" << logName(m_importFilePath);
+        auditAction(QStringLiteral("importCase"), QStringLiteral("password_required"));
+        setImportPassword(true, !password.isEmpty());
         return true;
     }
 
@@ -260,8 +260,11 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     callView("closeSpinner");
     setStatus(QString());
     if (result.passwordRequired) {
+        // Asked again after a wrong password, the prompt says so.
+        if (!password.isEmpty())
+            qInfo() << "Acquisition download refused the password given for the case package";
         auditAction(QStringLiteral("downloadAcquisition"), QStringLiteral("password_required"));
-        callView("askDownloadPassword", folder);
+        callView("askDownloadPassword", folder, !password.isEmpty());
         return;
     }
     auditAction(QStringLiteral("downloadAcquisition"),
@@ -316,7 +319,7 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
     callView("openSpinner");
     auto* watcher = new QFutureWatcher<EvidencePackageExport::Result>(this);
     connect(watcher, &QFutureWatcher<EvidencePackageExport::Result>::finished, this,
-            [this, watcher, target, evidenceId, action] {
+            [this, watcher, target, evidenceId, action, refused = !password.isEmpty()] {
                 const EvidencePackageExport::Result result = watcher->result();
                 watcher->deleteLater();
                 m_evidenceExportInProgress = false;
@@ -325,8 +328,10 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                 callView("closeSpinner");
                 setStatus(QString());
                 if (result.passwordRequired) {
+                    if (refused)
+                        qInfo() << "Evidence package export refused the password given for the case package";
                     auditAction(action, QStringLiteral("password_required"));
-                    callView("askEvidenceDownloadPassword", target, evidenceId);
+                    callView("askEvidenceDownloadPassword", target, evidenceId, refused);
                 } else if (result.success) {
                     auditAction(action, QStringLiteral("completed"));
                     qInfo().noquote() << "Evidence package exported" << evidenceId << target << "SHA256"

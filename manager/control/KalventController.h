@@ -81,6 +81,8 @@ class KalventController : public QObject
     Q_PROPERTY(QString importErrorTitle READ importErrorTitle WRITE setImportErrorTitle NOTIFY importErrorTitleChanged)
     Q_PROPERTY(
         bool importNeedPassword READ importNeedPassword WRITE setImportNeedPassword NOTIFY importNeedPasswordChanged)
+    // The password is asked again because the one given did not open the package.
+    Q_PROPERTY(bool importPasswordRefused READ importPasswordRefused NOTIFY importNeedPasswordChanged)
     Q_PROPERTY(int connectionStatus READ connectionStatus WRITE setConnectionStatus NOTIFY connectionStatusChanged)
     Q_PROPERTY(QString myportal READ myportal CONSTANT)
     Q_PROPERTY(QString loadingIntro READ loadingIntro CONSTANT)
@@ -155,6 +157,9 @@ public:
     void setImportErrorTitle(const QString& value);
     bool importNeedPassword() const { return m_importNeedPassword; }
     void setImportNeedPassword(bool value);
+    bool importPasswordRefused() const { return m_importPasswordRefused; }
+    // The import needs a password; refused: the one given was wrong.
+    void setImportPassword(bool need, bool refused);
     int connectionStatus() const { return m_connectionStatus; }
     void setConnectionStatus(int value);
     QString myportal() const;
@@ -453,7 +458,8 @@ private:
     // at, and offers to set aside a record that cannot be read.
     void showUnresolvedClosures(const QList<CaseClosureRecovery::Outcome>& outcomes);
     // Calls a function of the main window by name.
-    void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant());
+    void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant(),
+                  const QVariant& third = QVariant());
     // Tells that an export ended and where its file went.
     void reportExported(const QString& text, const QString& file);
     // Logs that an operation of a later version was asked for.
@@ -543,6 +549,7 @@ private:
     QString m_importError;
     QString m_importErrorTitle;
     bool m_importNeedPassword = false;
+    bool m_importPasswordRefused = false;
     bool m_canCloseCase = false;
     Proxy* m_noproxy = nullptr;
     Proxy* m_proxy = nullptr;

@@ -135,6 +135,7 @@ bool IntegrityVerifier::start(const IntegrityCheck::Request& request)
     m_resultModel->reset(request);
     m_results.clear();
     m_warning.clear();
+    m_passwordRefused = false;
     m_outcome.clear();
     m_currentFile.clear();
     m_logText.clear();
@@ -246,9 +247,11 @@ void IntegrityVerifier::finishRun()
             m_outcome = QStringLiteral("incomplete");
         else if (state == QLatin1String("untrusted") && m_outcome == QLatin1String("verified"))
             m_outcome = QStringLiteral("untrusted");
+        // A typed password that was wrong is no finding.
         for (const IntegrityCheck::Issue& issue : record.issues)
-            qWarning().noquote() << "Integrity verification" << record.name << issue.code << logName(issue.path)
-                                 << logName(issue.detail);
+            (issue.code == IntegrityCheck::WrongPasswordCode ? qInfo() : qWarning()).noquote()
+                << "Integrity verification" << record.name << issue.code << logName(issue.path)
+                << logName(issue.detail);
         m_results.append(map);
         m_resultModel->update(map);
         // A package whose every file matches is not altered, whoever stamped it;
@@ -279,6 +282,7 @@ void IntegrityVerifier::finishRun()
         m_warning += tr("The integrity status could not be saved. The result is available for this session only.");
         qCritical().noquote() << m_warning;
     }
+    m_passwordRefused = result.passwordRefused && !result.cancelled;
     m_request.password.clear();
     m_busy = false;
     emit busyChanged();
@@ -391,6 +395,7 @@ QString IntegrityVerifier::issueText(const QString& code)
         {QStringLiteral("unrecorded-file"), QT_TR_NOOP("File not recorded in the hash list")},
         {QStringLiteral("unsafe-archive"), QT_TR_NOOP("Unsafe or duplicate archive entry")},
         {QStringLiteral("password"), QT_TR_NOOP("A valid archive password is required")},
+        {IntegrityCheck::WrongPasswordCode, QT_TR_NOOP("The archive password is wrong")},
         {QStringLiteral("space-error"), QT_TR_NOOP("Not enough temporary disk space")},
         {QStringLiteral("write-error"), QT_TR_NOOP("Cannot create temporary verification files")},
         {QStringLiteral("read-error"), QT_TR_NOOP("File could not be read")},

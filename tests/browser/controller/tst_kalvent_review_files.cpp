@@ -17,6 +17,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
@@ -428,19 +429,46 @@ private slots:
         QVERIFY(!m_controller->canDownloadUnencrypted(linked));
     }
 
-    // A wrong password opens no dialog and writes nothing; a destination in the
+    // A wrong password opens no dialog, writes nothing and is asked again, at
+    // Info in the log and without the password; a destination in the
     // acquisition, also through a link, is refused; the right password gives
     // the original bytes under the sanitised recorded name.
     void unencryptedExport()
     {
-        const QString failure =
-            QStringLiteral("Unable to decrypt and save the file. Check the password, destination and available disk "
-                           "space.");
         const QString destination = m_outside.filePath(QStringLiteral("exported.pdf"));
         {
+            const QString typo = QStringLiteral("Passw0rd-of-the-tesT");
+            QSignalSpy refused(m_controller.get(), &Kalvent::secureDownloadPasswordRefused);
+            MessageCapture log;
             DialogAnswer wrong(destination);
-            QCOMPARE(exportTo(m_archive, QStringLiteral("wrong"), destination, &wrong), QStringList{failure});
+            const QString path = QUrl::fromLocalFile(m_archive).toString();
+            QCOMPARE(exportTo(path, typo, destination, &wrong), QStringList());
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(refused.first().at(0).toString(), path);
             QVERIFY(!wrong.saveDialogSeen);
+            QVERIFY(!QFile::exists(destination));
+            QVERIFY2(MessageCapture::lines().filter(QStringLiteral("Secure download refused the password")).size() == 1,
+                     qPrintable(MessageCapture::lines().join('\n')));
+            QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
+            QCOMPARE(MessageCapture::linesOf(QtWarningMsg), QStringList());
+            QVERIFY(!MessageCapture::lines().join('\n').contains(typo));
+        }
+        {
+            // A damaged archive says so, whatever the password: it is not asked again.
+            const QString damaged = QFileInfo(m_archive).path() + QLatin1Char('/') + Stamp + QStringLiteral("-d.7z");
+            QByteArray bytes = readBytes(m_archive);
+            for (qsizetype i = bytes.size() - 40; i < bytes.size() - 10; ++i)
+                bytes[i] = char(bytes.at(i) ^ 0x55);
+            QVERIFY(writeBytes(damaged, bytes));
+            QVERIFY(writeSummary(damaged, {{"File Name", Stamp + "-d.7z"},
+                                           {"Secure Archive Name", Stamp + "-d.7z"},
+                                           {"Original File Name", "d.pdf"}}));
+            QSignalSpy refused(m_controller.get(), &Kalvent::secureDownloadPasswordRefused);
+            for (const QString& password : {ArchivePassword, QStringLiteral("wrong")})
+                QCOMPARE(exportTo(damaged, password, destination),
+                         QStringList{QStringLiteral("The secure download archive cannot be read: it may be damaged. "
+                                                    "Nothing was saved.")});
+            QCOMPARE(refused.count(), 0);
             QVERIFY(!QFile::exists(destination));
         }
 

@@ -589,10 +589,12 @@ private slots:
                  qPrintable(flipped.value(CaseId).join(", ")));
         const QMap<QString, QStringList> wrong = verifyWholeCase(QStringLiteral("wrong"));
         QCOMPARE(wrong.value(CaseId), (QStringList{QStringLiteral("altered"), packageChanged, packageChanged,
-                                                   packageChanged, QStringLiteral("password ") + packageName}));
+                                                   packageChanged, QStringLiteral("wrong-password ") + packageName}));
+        QVERIFY(!m_host->integrity()->passwordRefused());
         QVERIFY(restoreClosed());
         QCOMPARE(verifyWholeCase(QStringLiteral("wrong")).value(CaseId),
-                 (QStringList{QStringLiteral("incomplete"), QStringLiteral("password ") + packageName}));
+                 (QStringList{QStringLiteral("incomplete"), QStringLiteral("wrong-password ") + packageName}));
+        QVERIFY(m_host->integrity()->passwordRefused());
     }
 
     // The package that the closure made, imported on another machine: it imports
