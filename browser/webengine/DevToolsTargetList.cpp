@@ -35,7 +35,7 @@ bool isTargetId(const QString& id)
     if (id.isEmpty() || id.size() > 128)
         return false;
     for (const QChar c : id) {
-        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('-')))
             return false;
     }

@@ -34,8 +34,8 @@ struct Browser
 Browser browser(const QByteArray& answer);
 
 // A target that the engine attached to the browser's session
-// ("Target.attachedToTarget"). Ids hold only letters, digits and "-", so that
-// they can name a socket path.
+// ("Target.attachedToTarget"). Ids hold only ASCII letters, digits and "-", so
+// that they can name a socket path.
 struct Attached
 {
     QString sessionId;

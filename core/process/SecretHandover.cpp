@@ -116,16 +116,14 @@ QByteArray encode(const Secrets& secrets)
 {
     QByteArray bytes(Header);
     for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
+        const QByteArray length = QByteArray::number(it.value().size());
+        // The entry as written: name, blank, length, line feed, value, line feed.
         if (!isName(it.key()) ||
-            bytes.size() + it.key().size() + it.value().size() + MaximumLengthDigits + 3 > MaximumBytes) {
+            bytes.size() + it.key().size() + length.size() + it.value().size() + 3 > MaximumBytes) {
             wipeBytes(bytes);
             return {};
         }
-        bytes += it.key() + ' ' + QByteArray::number(it.value().size()) + '\n' + it.value() + '\n';
-    }
-    if (bytes.size() > MaximumBytes) {
-        wipeBytes(bytes);
-        return {};
+        bytes += it.key() + ' ' + length + '\n' + it.value() + '\n';
     }
     return bytes;
 }

@@ -1,11 +1,14 @@
 // The capture layer's DevTools endpoint without an engine: another program of
 // this kind answering on the chosen port (its engine bound it first) lists its
 // own pages at marker addresses; the layer must never take one for its page.
-// A target the layer cannot connect to fails its page's attach.
+// A target the layer cannot connect to fails its page's attach, and an attached
+// target's ids are taken only in a form that names a socket path.
 
+#include "browser/webengine/DevToolsTargetList.h"
 #include "browser/webengine/WebEngineLayer.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -143,6 +146,31 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(WebEngineLayer::withoutMarker(text), shown);
+    }
+
+    // An attached target's ids name its socket path: only ASCII letters,
+    // digits and "-" are taken.
+    void attachedIdsNameASocketPath_data()
+    {
+        QTest::addColumn<QString>("targetId");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("engine id") << "9F3A0C2E41B7D6A85E1F0B2C3D4E5F60" << true;
+        QTest::newRow("128 characters") << QString(128, QLatin1Char('a')) << true;
+        QTest::newRow("129 characters") << QString(129, QLatin1Char('a')) << false;
+        QTest::newRow("slash") << "../browser" << false;
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("P\u0663") << false;
+        QTest::newRow("fullwidth digit") << QStringLiteral("P\uFF11") << false;
+    }
+
+    void attachedIdsNameASocketPath()
+    {
+        QFETCH(QString, targetId);
+        QFETCH(bool, taken);
+        const DevToolsTargetList::Attached target = DevToolsTargetList::attached(
+            {{QStringLiteral("sessionId"), QStringLiteral("S-1")},
+             {QStringLiteral("targetInfo"), QJsonObject{{QStringLiteral("targetId"), targetId}}}});
+        QCOMPARE(target.valid(), taken);
+        QCOMPARE(DevToolsTargetList::pageSocketUrl(9222, targetId).isEmpty(), !taken);
     }
 };
 

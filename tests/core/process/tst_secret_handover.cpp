@@ -105,6 +105,12 @@ private slots:
         QTest::newRow("bytes after the last secret") << header + entry("A", "1") + "B" << false;
         QTest::newRow("larger than the whole may be")
             << header + entry("A", QByteArray(SecretHandover::MaximumBytes, 'x')) << false;
+        // Its last length has one digit of the five a length may have.
+        const QByteArray last = entry("B", "x");
+        const QByteArray first =
+            entry("A", QByteArray(SecretHandover::MaximumBytes - header.size() - last.size() - 9, 'x'));
+        QTest::newRow("as large as the whole may be") << header + first + last << true;
+        QTest::newRow("one byte larger") << header + first + entry("B", "xy") << false;
     }
 
     void decoding()
