@@ -175,12 +175,14 @@ Item {
             const password = find(dialog, "integrityPassword")
             // What the user types goes to the field: it has the focus from the start.
             tryVerify(function () { return password.activeFocus })
-            for (const letter of "pw-key")
+            // The right password: a wrong one could be refused, and the run
+            // ended, before the first look.
+            for (const letter of "pw")
                 keyClick(letter)
-            compare(password.text, "pw-key")
+            compare(password.text, "pw")
             keyClick(data.key, data.modifiers)
             compare(dialog.started, data.starts)
-            compare(testController.lastPassword, data.starts ? "pw-key" : "")
+            compare(testController.lastPassword, data.starts ? "pw" : "")
             if (data.starts)
                 waitForRun(dialog)
             else
@@ -228,8 +230,10 @@ Item {
             tryVerify(function () { return password.activeFocus })
             for (const letter of "pW")
                 keyClick(letter)
+            testController.lastPassword = ""
             keyClick(Qt.Key_Return)
-            verify(dialog.started)
+            // Started with it (a refusal may end the run at once).
+            compare(testController.lastPassword, "pW")
             waitForRun(dialog)
             verify(dialog.verifier.passwordRefused)
             verify(!dialog.started)
