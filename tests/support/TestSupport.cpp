@@ -52,7 +52,7 @@ QStringList filesBelow(const QString& folder, const QString& pattern)
 
 bool isViewWarning(const QByteArray& line)
 {
-    static const QRegularExpression scriptError(QLatin1String(ViewWarnings::ScriptErrorPattern));
+    static const QRegularExpression scriptError{QLatin1String(ViewWarnings::ScriptErrorPattern)};
     return line.contains(ViewWarnings::BindingLoop) || line.contains(ViewWarnings::PolishLoop) ||
            scriptError.match(QString::fromUtf8(line)).hasMatch();
 }
