@@ -119,7 +119,10 @@ void KalventController::markCaseIntegrity(Case* record)
         SealedCopies::differing(m_integrity->comparedCopies(folder, id));
     record->setProperty("integrityAltered", m_integrity->altered(folder, id) || !differing.isEmpty());
     record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, id));
-    record->setProperty("integrityNote", SealedCopies::note(differing, m_storage->UserDirecotry()));
+    record->setProperty("integrityNote", SealedCopies::note(differing, m_storage->UserDirecotry(),
+                                                            SealedCopies::ofRecord(differing, folder, id).isEmpty()
+                                                                ? SealedCopies::Values::ReadElsewhere
+                                                                : SealedCopies::Values::ReadFromThem));
     // Something in the case is altered: one of its acquisitions, as checked
     // (and, once listed, as its copies are now).
     bool contentAltered = false;
@@ -154,7 +157,13 @@ bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acqu
     const QString userFolder = m_storage->UserDirecotry();
     acquisition->setProperty("integrityAltered", altered);
     acquisition->setProperty("integrityUntrusted", m_integrity->untrusted(caseFolder, id));
-    acquisition->setProperty("integrityNote", SealedCopies::note(differing, userFolder));
+    // The details read the acquisition's own summary: an evidence's copy that
+    // differs is named, without saying the shown values come from it.
+    acquisition->setProperty("integrityNote",
+                             SealedCopies::note(differing, userFolder,
+                                                SealedCopies::ofRecord(differing, caseFolder, id).isEmpty()
+                                                    ? SealedCopies::Values::ReadElsewhere
+                                                    : SealedCopies::Values::ReadFromThem));
     if (acquisition->property("managerEvidencePending").toBool())
         return altered;
     const QString evidenceFolder =
@@ -165,9 +174,10 @@ bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acqu
             if (!evidence)
                 continue;
             const QList<IntegrityCheck::ComparedCopy> own =
-                SealedCopies::ofEvidence(differing, evidenceFolder, evidence->uid());
+                SealedCopies::ofRecord(differing, evidenceFolder, evidence->uid());
             evidence->setProperty("integrityAltered", !own.isEmpty());
-            evidence->setProperty("integrityNote", SealedCopies::note(own, userFolder));
+            evidence->setProperty("integrityNote",
+                                  SealedCopies::note(own, userFolder, SealedCopies::Values::ReadFromThem));
         }
     }
     return altered;

@@ -25,11 +25,11 @@ QList<IntegrityCheck::ComparedCopy> SealedCopies::differing(const QList<Integrit
     return found;
 }
 
-QList<IntegrityCheck::ComparedCopy> SealedCopies::ofEvidence(const QList<IntegrityCheck::ComparedCopy>& copies,
-                                                             const QString& evidenceFolder, const QString& evidenceId)
+QList<IntegrityCheck::ComparedCopy> SealedCopies::ofRecord(const QList<IntegrityCheck::ComparedCopy>& copies,
+                                                           const QString& recordFolder, const QString& recordId)
 {
-    const QString folder = QDir::cleanPath(evidenceFolder);
-    const QStringList names{evidenceId + IntegrityCheck::summarySuffix, evidenceId + BlockChain::RawFileSuffix};
+    const QString folder = QDir::cleanPath(recordFolder);
+    const QStringList names{recordId + IntegrityCheck::summarySuffix, recordId + BlockChain::RawFileSuffix};
     QList<IntegrityCheck::ComparedCopy> own;
     for (const IntegrityCheck::ComparedCopy& copy : copies) {
         const QFileInfo file(copy.path);
@@ -39,7 +39,7 @@ QList<IntegrityCheck::ComparedCopy> SealedCopies::ofEvidence(const QList<Integri
     return own;
 }
 
-QString SealedCopies::note(const QList<IntegrityCheck::ComparedCopy>& differing, const QString& folder)
+QString SealedCopies::note(const QList<IntegrityCheck::ComparedCopy>& differing, const QString& folder, Values values)
 {
     if (differing.isEmpty())
         return {};
@@ -49,6 +49,7 @@ QString SealedCopies::note(const QList<IntegrityCheck::ComparedCopy>& differing,
                      DisplayText::leftToRight(QDir(folder).relativeFilePath(copy.path))
               << DisplayText::leftToRight(IntegrityCheck::Sha2Key + QStringLiteral(": ") + copy.sealed +
                                           QStringLiteral(" / ") + copy.actual);
-    lines << tr("The values shown here are read from the copy in the case folder, not from the sealed package.");
+    if (values == Values::ReadFromThem)
+        lines << tr("The values shown here are read from the copy in the case folder, not from the sealed package.");
     return lines.join(QLatin1Char('\n'));
 }

@@ -20,10 +20,13 @@ public:
     // else the one found). A copy that is no file any more shows nothing and
     // differs from nothing, unless the check found it differing.
     static QList<IntegrityCheck::ComparedCopy> differing(const QList<IntegrityCheck::ComparedCopy>& compared);
-    // Those of the evidence: its summary and receipt in the folder.
-    static QList<IntegrityCheck::ComparedCopy> ofEvidence(const QList<IntegrityCheck::ComparedCopy>& copies,
-                                                          const QString& evidenceFolder, const QString& evidenceId);
+    // Those of one record (a case, an acquisition or an evidence): its summary
+    // and receipt in the folder.
+    static QList<IntegrityCheck::ComparedCopy> ofRecord(const QList<IntegrityCheck::ComparedCopy>& copies,
+                                                        const QString& recordFolder, const QString& recordId);
+    // Whether the panel that shows the note reads its values from those copies.
+    enum class Values { ReadFromThem, ReadElsewhere };
     // What a detail panel says of the differing copies, each by its path below
     // the folder with both digests; empty when none differs.
-    static QString note(const QList<IntegrityCheck::ComparedCopy>& differing, const QString& folder);
+    static QString note(const QList<IntegrityCheck::ComparedCopy>& differing, const QString& folder, Values values);
 };

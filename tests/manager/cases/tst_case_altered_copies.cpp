@@ -152,13 +152,19 @@ class TestCaseAlteredCopies : public QObject
         return note ? DisplayText::withoutIsolates(note->property("text").toString()) : QString();
     }
 
-    // What the details say of the copy with those digests.
+    // What the details say of the copy with those digests: the evidence's,
+    // which read their values from it, add that they do; the acquisition's,
+    // which read its own intact summary, only name it.
     static QString noteOf(const QString& sealed, const QString& actual)
     {
+        return copyNamed(sealed, actual) +
+               QStringLiteral("\nThe values shown here are read from the copy in the case folder, not from the sealed "
+                              "package.");
+    }
+    static QString copyNamed(const QString& sealed, const QString& actual)
+    {
         return QStringLiteral("Copy in the case folder differs from the sealed file (sealed / actual): %1\n"
-                              "SHA2-256: %2 / %3\n"
-                              "The values shown here are read from the copy in the case folder, not from the sealed "
-                              "package.")
+                              "SHA2-256: %2 / %3")
             .arg(copyName(), sealed, actual);
     }
 
@@ -221,6 +227,7 @@ private slots:
         changed[at] = changed.at(at) == '0' ? '1' : '0';
         QVERIFY(ManagerTestHost::writeFile(copyPath(), changed));
         const QString expectedNote = noteOf(sha256Of(sealed), sha256Of(changed));
+        const QString acquisitionNote = copyNamed(sha256Of(sealed), sha256Of(changed));
 
         // Changed after the check that found it intact: not shown as sealed.
         QVERIFY(selectCase());
@@ -243,7 +250,7 @@ private slots:
                              .endsWith(QStringLiteral(" (Altered)")),
                          first);
             }
-            QCOMPARE(shownNote("acquisitionIntegrityNote"), expectedNote);
+            QCOMPARE(shownNote("acquisitionIntegrityNote"), acquisitionNote);
             const Shown shown = shownEvidence();
             QCOMPARE(shown.typeCell, QStringLiteral("Pageshot (Altered)"));
             QVERIFY(shown.marked);
