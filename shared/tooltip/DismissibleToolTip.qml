@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Quorvex.Display
+import "ShownToolTip.js" as ShownToolTip
 
 // The tool tip of both programs; each program's RRToolTip gives it its colours.
 // Centred above or below its anchor after the delay, never timing out, its width
@@ -9,8 +10,9 @@ import Quorvex.Display
 // A press on the anchor (any button), its click, the anchor disabled or hidden,
 // or its window deactivated hides the tip until the pointer enters the anchor
 // again; over a disabled anchor, hoveredWhileDisabled says the pointer is
-// there. Its text and frame are made when it first shows: views hold many tips
-// that never do.
+// there. One tip of the program shows at a time: the one that opens hides the
+// others as a press would. Its text and frame are made when it first shows:
+// views hold many tips that never do.
 T.ToolTip {
     id: toolTip
 
@@ -98,6 +100,11 @@ T.ToolTip {
         dismissedUntilNextHover = true
     }
 
+    // Shown or waiting for its delay, it is one of the tips that a tip that
+    // opens hides.
+    onVisibleChanged: visible ? ShownToolTip.wants(toolTip) : ShownToolTip.leaves(toolTip)
+    Component.onDestruction: ShownToolTip.leaves(toolTip)
+
     // A disabled anchor takes no pointer: the events of its window tell when
     // the pointer is over it, for a tip that says why it is disabled. Entering
     // it undoes an earlier dismissal.
@@ -144,6 +151,7 @@ T.ToolTip {
     // empty one), once the text is in place: the sizes read it.
     property bool contentCreated: false
     onAboutToShow: {
+        ShownToolTip.opens(toolTip)
         if (contentCreated)
             return
         contentItem = ownedObject(textComponent)
