@@ -1063,6 +1063,26 @@
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>कोई नहीं</translation>
     </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>सिस्टम जानकारी सहेजें: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>प्रमाणपत्र सहेजें: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>TLS प्रमाणपत्र टाइमलाइन: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>उन्नत संसाधन संग्रह: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>उन्नत कुकी संग्रह: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -129,6 +129,12 @@ private slots:
             QTest::addRow("%s header flag", qPrintable(language))
                 << language << QStringLiteral("Video Recording: true") << QStringLiteral("Video Recording")
                 << QStringList{} << QStringList{QStringLiteral("true"), QStringLiteral("Video Recording")};
+            // Also as earlier sessions wrote it, without its colon.
+            for (const QString& saved :
+                 {QStringLiteral("Save System Info: true"), QStringLiteral("Save System Info true")})
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(saved))
+                    << language << saved << QStringLiteral("Save System Info") << QStringList{}
+                    << QStringList{QStringLiteral("true"), QStringLiteral("Save System Info")};
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}
