@@ -42,6 +42,9 @@ T.ToolTip {
         readonly property bool anchorEnabled: toolTip.anchorItem !== null && toolTip.anchorItem.enabled
         readonly property bool anchorVisible: toolTip.anchorItem !== null && toolTip.anchorItem.visible
         readonly property bool windowActive: Window.active
+        readonly property var hostWindow: Window.window
+        readonly property real screenLeft: Screen.virtualX
+        readonly property real screenWidth: Screen.width
         onAnchorEnabledChanged: {
             if (!anchorEnabled && toolTip.anchorItem)
                 toolTip.dismiss()
@@ -142,7 +145,24 @@ T.ToolTip {
     implicitWidth: tipWidth
     implicitHeight: tipHeight
 
-    x: anchorItem && isFinite(anchorItem.width) ? Math.round((anchorItem.width - tipWidth) / 2) : 0
+    x: {
+        if (!anchorItem || !isFinite(anchorItem.width))
+            return 0
+        const centred = Math.round((anchorItem.width - tipWidth) / 2)
+        // A window partly beyond its screen (wider than it, or moved) would
+        // show the tip cut: it stays on the part the screen shows, measured
+        // anew at each showing.
+        const window = interactionObserver.hostWindow
+        const screenLeft = interactionObserver.screenLeft
+        const screenRight = screenLeft + interactionObserver.screenWidth
+        if (!visible || !window || interactionObserver.screenWidth <= 0
+                || (window.x >= screenLeft && window.x + window.width <= screenRight))
+            return centred
+        const origin = anchorItem.mapToItem(null, 0, 0).x
+        const left = Math.max(0, screenLeft - window.x) + Math.max(0, leftMargin) - origin
+        const right = Math.min(window.width, screenRight - window.x) - Math.max(0, rightMargin) - origin
+        return Math.round(Math.max(left, Math.min(centred, right - tipWidth)))
+    }
     y: anchorItem && isFinite(anchorItem.height) ? (below ? anchorItem.height + 6 : -tipHeight - 6) : 0
 
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent

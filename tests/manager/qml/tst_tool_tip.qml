@@ -163,6 +163,37 @@ Item {
         }
     }
 
+    // A window reaching beyond the right edge of its screen, an anchor at
+    // its right edge.
+    Component {
+        id: beyondScreenWindowComponent
+        Window {
+            property alias toolTip: tip
+            property alias anchor: anchor
+            width: 400
+            height: 200
+            visible: true
+            Rectangle {
+                id: anchor
+                x: 360
+                y: 20
+                width: 30
+                height: 30
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+                KalventUi.RRToolTip {
+                    id: tip
+                    text: "Fit the complete acquisition"
+                    below: true
+                    visible: area.containsMouse
+                }
+            }
+        }
+    }
+
     Component {
         id: otherWindowComponent
         Window {
@@ -380,6 +411,22 @@ Item {
             mousePress(anchor, 10, 10)
             verify(!anchor.toolTip.visible)
             mouseRelease(anchor, 10, 10)
+        }
+
+        // A tip stays on the part of its window that the screen shows.
+        function test_window_beyond_its_screen_keeps_the_tip_on_the_screen() {
+            const window = createTemporaryObject(beyondScreenWindowComponent, root)
+            tryVerify(() => window.visible)
+            const screenRight = window.screen.virtualX + window.screen.width
+            window.x = screenRight - 300
+            tryVerify(() => window.x === screenRight - 300)
+            waitForRendering(window.contentItem)
+            mouseMove(window.anchor, 15, 15)
+            tryVerify(() => window.toolTip.opened, 3000)
+            const plate = window.toolTip.background.parent
+            waitForItemPolished(plate)
+            const right = window.x + plate.mapToItem(window.contentItem, plate.width, 0).x
+            verify(right <= screenRight - 6 + 0.5, "right " + right + ", screen " + screenRight)
         }
 
         // One tip at a time: the tip of a button inside another anchor hides
