@@ -1083,6 +1083,16 @@
         <source>Advanced Cookies Collection: %1</source>
         <translation>الجمع المتقدم لملفات تعريف الارتباط: %1</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>اكتمل تفريغ حركة شبكة النظام (PCAPNG): %1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>اكتمل تسجيل فيديو الجلسة: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1083,6 +1083,16 @@
         <source>Advanced Cookies Collection: %1</source>
         <translation>Recopilación avanzada de cookies: %1</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>Volcado del tráfico de red del sistema finalizado (PCAPNG): %1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>Grabación de vídeo de la sesión finalizada: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1083,6 +1083,16 @@
         <source>Advanced Cookies Collection: %1</source>
         <translation>उन्नत कुकी संग्रह: %1</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>सिस्टम नेटवर्क ट्रैफ़िक डंप पूरा हुआ (PCAPNG): %1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>सत्र की वीडियो रिकॉर्डिंग पूरी हुई: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

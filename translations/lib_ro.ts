@@ -1083,6 +1083,16 @@
         <source>Advanced Cookies Collection: %1</source>
         <translation>Colectare avansată a cookie-urilor: %1</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>Captura traficului de rețea al sistemului finalizată (PCAPNG): %1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>Înregistrarea video a sesiunii finalizată: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

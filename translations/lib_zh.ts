@@ -1083,6 +1083,16 @@
         <source>Advanced Cookies Collection: %1</source>
         <translation>高级 Cookie 收集：%1</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>系统网络流量转储已完成 (PCAPNG)：%1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>会话视频录制已完成：%1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
