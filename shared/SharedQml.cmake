@@ -15,7 +15,7 @@ function(quorvex_add_shared_qml target prefix)
   qt_add_resources(${target} "${prefix}_tool_tip"
     PREFIX "/"
     BASE ${tooltip}
-    FILES ${tooltip}/DismissibleToolTip.qml)
+    FILES ${tooltip}/DismissibleToolTip.qml ${tooltip}/ShownToolTip.js)
   set(icons ${CMAKE_SOURCE_DIR}/shared/icons)
   qt_add_resources(${target} "${prefix}_shared_icons"
     PREFIX "/"

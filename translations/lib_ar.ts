@@ -517,7 +517,7 @@
     <message>
         <source>DNS Over HTTPS: %1</source>
         <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
-        <translation>نظام DNS عبر HTTPS: %1</translation>
+        <translation>بروتوكول DNS عبر HTTPS: %1</translation>
     </message>
     <message>
         <source>System</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>حفظ معلومات النظام: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>حفظ الشهادات: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>الخط الزمني لشهادات TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>الجمع المتقدم للموارد: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>الجمع المتقدم لملفات تعريف الارتباط: %1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

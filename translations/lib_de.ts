@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>Acquisition Name: %1</source>
-        <translation>Name der Sicherung: %1</translation>
+        <translation>Sicherungsname: %1</translation>
     </message>
     <message>
         <source>Acquisition Type: %1</source>
-        <translation>Art der Sicherung: %1</translation>
+        <translation>Sicherungstyp: %1</translation>
     </message>
     <message>
         <source>Process: %1; Window title: %2</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Chromium Network Audit (NetLog): %1</source>
-        <translation>Chromium-Netzwerkprotokoll (NetLog): %1</translation>
+        <translation>Chromium-Netzwerkaudit (NetLog): %1</translation>
     </message>
     <message>
         <source>Realtime Evidence Timestamp: %1</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>Systeminformationen speichern: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>Zertifikate speichern: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>TLS-Zertifikatszeitleiste: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>Erweiterte Ressourcenerfassung: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>Erweiterte Cookie-Erfassung: %1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

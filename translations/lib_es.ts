@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Acquisition ID: %1</source>
-        <translation>ID de la adquisición: %1</translation>
+        <translation>ID de adquisición: %1</translation>
     </message>
     <message>
         <source>Acquisition Name: %1</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>Guardar información del sistema: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>Guardar certificados: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>Cronología de certificados TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>Recopilación avanzada de recursos: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>Recopilación avanzada de cookies: %1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

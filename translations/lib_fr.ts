@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Chromium Network Audit (NetLog): %1</source>
-        <translation>Audit réseau de Chromium (NetLog) : %1</translation>
+        <translation>Audit réseau Chromium (NetLog) : %1</translation>
     </message>
     <message>
         <source>Realtime Evidence Timestamp: %1</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>Enregistrer les informations système : %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>Enregistrer les certificats : %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>Chronologie des certificats TLS : %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>Collecte avancée des ressources : %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>Collecte avancée des cookies : %1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

@@ -1064,6 +1064,26 @@
         <translation>कोई नहीं</translation>
     </message>
     <message>
+        <source>Save System Info: %1</source>
+        <translation>सिस्टम जानकारी सहेजें: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>प्रमाणपत्र सहेजें: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>TLS प्रमाणपत्र टाइमलाइन: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>उन्नत संसाधन संग्रह: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>उन्नत कुकी संग्रह: %1</translation>
+    </message>
+    <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>
         <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
         <translation>सिस्टम नेटवर्क ट्रैफ़िक डंप पूरा हुआ (PCAPNG): %1</translation>

@@ -417,11 +417,11 @@
     </message>
     <message>
         <source>Acquisition ID: %1</source>
-        <translation>ID dell&apos;acquisizione: %1</translation>
+        <translation>ID acquisizione: %1</translation>
     </message>
     <message>
         <source>Acquisition Name: %1</source>
-        <translation>Nome dell&apos;acquisizione: %1</translation>
+        <translation>Nome acquisizione: %1</translation>
     </message>
     <message>
         <source>Acquisition Type: %1</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>System Network Traffic Dump (PCAP): %1</source>
-        <translation>Dump del traffico di rete del sistema (PCAP): %1</translation>
+        <translation>Dump del traffico di rete di sistema (PCAP): %1</translation>
     </message>
     <message>
         <source>Application Network Traffic Dump (HAR): %1</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>Salva informazioni di sistema: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>Salva certificati: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>Cronologia dei certificati TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>Raccolta avanzata delle risorse: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>Raccolta avanzata dei cookie: %1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>System Network Traffic Dump (PCAP): %1</source>
-        <translation>Sistemos tinklo srauto įrašas (PCAP): %1</translation>
+        <translation>Sistemos tinklo srauto išklotinė (PCAP): %1</translation>
     </message>
     <message>
         <source>Application Network Traffic Dump (HAR): %1</source>
-        <translation>Programos tinklo srauto įrašas (HAR): %1</translation>
+        <translation>Programos tinklo srauto išklotinė (HAR): %1</translation>
     </message>
     <message>
         <source>Chromium Network Audit (NetLog): %1</source>
@@ -496,11 +496,11 @@
     </message>
     <message>
         <source>Save System Info %1</source>
-        <translation>Įrašyti sistemos informaciją: %1</translation>
+        <translation>Išsaugoti sistemos informaciją: %1</translation>
     </message>
     <message>
         <source>Save Certificates %1</source>
-        <translation>Įrašyti sertifikatus: %1</translation>
+        <translation>Išsaugoti sertifikatus: %1</translation>
     </message>
     <message>
         <source>TLS certificate timeline %1</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>nėra</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>Išsaugoti sistemos informaciją: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>Išsaugoti sertifikatus: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>TLS sertifikatų laiko juosta: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>Išplėstinis išteklių rinkimas: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>Išplėstinis slapukų rinkimas: %1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>System Network Traffic Dump (PCAP): %1</source>
-        <translation>Registo do tráfego de rede do sistema (PCAP): %1</translation>
+        <translation>Captura do tráfego de rede do sistema (PCAP): %1</translation>
     </message>
     <message>
         <source>Application Network Traffic Dump (HAR): %1</source>
-        <translation>Registo do tráfego de rede da aplicação (HAR): %1</translation>
+        <translation>Captura do tráfego de rede da aplicação (HAR): %1</translation>
     </message>
     <message>
         <source>Chromium Network Audit (NetLog): %1</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>Guardar informações do sistema: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>Guardar certificados: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>Cronologia dos certificados TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>Recolha avançada de recursos: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>Recolha avançada de cookies: %1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

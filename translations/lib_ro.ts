@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>Acquisition ID: %1</source>
-        <translation>ID-ul achiziției: %1</translation>
+        <translation>ID achiziție: %1</translation>
     </message>
     <message>
         <source>Acquisition Name: %1</source>
-        <translation>Numele achiziției: %1</translation>
+        <translation>Nume achiziție: %1</translation>
     </message>
     <message>
         <source>Acquisition Type: %1</source>
-        <translation>Tipul achiziției: %1</translation>
+        <translation>Tip achiziție: %1</translation>
     </message>
     <message>
         <source>Process: %1; Window title: %2</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Chromium Network Audit (NetLog): %1</source>
-        <translation>Auditul de rețea Chromium (NetLog): %1</translation>
+        <translation>Audit de rețea Chromium (NetLog): %1</translation>
     </message>
     <message>
         <source>Realtime Evidence Timestamp: %1</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>niciuna</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>Salvează informațiile de sistem: %1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>Salvează certificatele: %1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>Cronologia certificatelor TLS: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>Colectare avansată a resurselor: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>Colectare avansată a cookie-urilor: %1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

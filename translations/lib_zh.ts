@@ -468,15 +468,15 @@
     </message>
     <message>
         <source>System Network Traffic Dump (PCAP): %1</source>
-        <translation>系统网络流量转储 (PCAP)：%1</translation>
+        <translation>系统网络流量转储（PCAP）：%1</translation>
     </message>
     <message>
         <source>Application Network Traffic Dump (HAR): %1</source>
-        <translation>应用网络流量转储 (HAR)：%1</translation>
+        <translation>应用网络流量转储（HAR）：%1</translation>
     </message>
     <message>
         <source>Chromium Network Audit (NetLog): %1</source>
-        <translation>Chromium 网络审计 (NetLog)：%1</translation>
+        <translation>Chromium 网络审计（NetLog）：%1</translation>
     </message>
     <message>
         <source>Realtime Evidence Timestamp: %1</source>
@@ -517,7 +517,7 @@
     <message>
         <source>DNS Over HTTPS: %1</source>
         <extracomment>%1 is the mode (&quot;System&quot;, &quot;Secure With Fallback&quot; or &quot;Secure Only&quot;) and its servers, one a line.</extracomment>
-        <translation>基于 HTTPS 的 DNS：%1</translation>
+        <translation>DNS over HTTPS：%1</translation>
     </message>
     <message>
         <source>System</source>
@@ -1062,6 +1062,26 @@
         <source>none</source>
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Save System Info: %1</source>
+        <translation>保存系统信息：%1</translation>
+    </message>
+    <message>
+        <source>Save Certificates: %1</source>
+        <translation>保存证书：%1</translation>
+    </message>
+    <message>
+        <source>TLS certificate timeline: %1</source>
+        <translation>TLS 证书时间线：%1</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection: %1</source>
+        <translation>高级资源收集：%1</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection: %1</source>
+        <translation>高级 Cookie 收集：%1</translation>
     </message>
     <message>
         <source>System network traffic dump finalized (PCAPNG): %1</source>

@@ -1,6 +1,7 @@
 #include "core/records/RecordTextTable.h"
 
 #include "core/records/RecordTexts.h"
+#include "core/records/TimeStamp.h"
 
 #include <iterator>
 
@@ -49,7 +50,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::Investigator, 0},
     {CustodyText::Context, CustodyText::Tor, value(1)},
     {CustodyText::Context, CustodyText::Proxy, value(1)},
-    {CustodyText::Context, CustodyText::StartedAt, 0},
+    {CustodyText::Context, CustodyText::StartedAt, 0, value(1)},
     {CustodyText::Context, CustodyText::UserAgent, value(1)},
     {CustodyText::Context, CustodyText::ContentLanguage, value(1)},
     {CustodyText::Context, CustodyText::SecureDownload, value(1)},
@@ -66,6 +67,11 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::CertificateTimeline, value(1)},
     {CustodyText::Context, CustodyText::AdvancedResources, value(1)},
     {CustodyText::Context, CustodyText::AdvancedCookies, value(1)},
+    {CustodyText::Context, CustodyText::SaveSystemInfoUncoloned, value(1)},
+    {CustodyText::Context, CustodyText::SaveCertificatesUncoloned, value(1)},
+    {CustodyText::Context, CustodyText::CertificateTimelineUncoloned, value(1)},
+    {CustodyText::Context, CustodyText::AdvancedResourcesUncoloned, value(1)},
+    {CustodyText::Context, CustodyText::AdvancedCookiesUncoloned, value(1)},
     {CustodyText::Context, CustodyText::DnsOverHttps, value(1)},
     {CustodyText::Context, CustodyText::DnsSystem, 0},
     {CustodyText::Context, CustodyText::DnsSecureWithFallback, 0},
@@ -254,7 +260,8 @@ namespace RecordTexts {
 
 const StoredTextTable::Table& table()
 {
-    static const StoredTextTable::Table rows{std::span<const Row>(RecordTextRows, std::size(RecordTextRows))};
+    static const StoredTextTable::Table rows{std::span<const Row>(RecordTextRows, std::size(RecordTextRows)),
+                                             &TimeStamp::ForGridShown};
     return rows;
 }
 

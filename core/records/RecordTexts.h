@@ -86,11 +86,21 @@ inline constexpr const char* RealtimeTimestamp = QT_TRANSLATE_NOOP("CustodyEvent
 inline constexpr const char* ReportsOnline = QT_TRANSLATE_NOOP("CustodyEvent", "Save Each Evidence Report Online: %1");
 inline constexpr const char* AutomaticTests = QT_TRANSLATE_NOOP("CustodyEvent", "Automatic Tests: %1");
 inline constexpr const char* FetchWhois = QT_TRANSLATE_NOOP("CustodyEvent", "Fetch WHOIS Data: %1");
-inline constexpr const char* SaveSystemInfo = QT_TRANSLATE_NOOP("CustodyEvent", "Save System Info %1");
-inline constexpr const char* SaveCertificates = QT_TRANSLATE_NOOP("CustodyEvent", "Save Certificates %1");
-inline constexpr const char* CertificateTimeline = QT_TRANSLATE_NOOP("CustodyEvent", "TLS certificate timeline %1");
-inline constexpr const char* AdvancedResources = QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Resources Collection %1");
-inline constexpr const char* AdvancedCookies = QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Cookies Collection %1");
+inline constexpr const char* SaveSystemInfo = QT_TRANSLATE_NOOP("CustodyEvent", "Save System Info: %1");
+inline constexpr const char* SaveCertificates = QT_TRANSLATE_NOOP("CustodyEvent", "Save Certificates: %1");
+inline constexpr const char* CertificateTimeline = QT_TRANSLATE_NOOP("CustodyEvent", "TLS certificate timeline: %1");
+inline constexpr const char* AdvancedResources = QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Resources Collection: %1");
+inline constexpr const char* AdvancedCookies = QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Cookies Collection: %1");
+// The five above as earlier sessions wrote them, without the colon: the
+// chains of custody of their acquisitions hold them.
+inline constexpr const char* SaveSystemInfoUncoloned = QT_TRANSLATE_NOOP("CustodyEvent", "Save System Info %1");
+inline constexpr const char* SaveCertificatesUncoloned = QT_TRANSLATE_NOOP("CustodyEvent", "Save Certificates %1");
+inline constexpr const char* CertificateTimelineUncoloned =
+    QT_TRANSLATE_NOOP("CustodyEvent", "TLS certificate timeline %1");
+inline constexpr const char* AdvancedResourcesUncoloned =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Resources Collection %1");
+inline constexpr const char* AdvancedCookiesUncoloned =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Cookies Collection %1");
 //: %1 is the mode ("System", "Secure With Fallback" or "Secure Only") and its servers, one a line.
 inline constexpr const char* DnsOverHttps = QT_TRANSLATE_NOOP("CustodyEvent", "DNS Over HTTPS: %1");
 inline constexpr const char* DnsSystem = QT_TRANSLATE_NOOP("CustodyEvent", "System");

@@ -11,6 +11,10 @@
 namespace {
 
 const QString LongForm = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+const QString GridForm = QStringLiteral("dd MMM yyyy - HH:mm:ss");
+const QString GridDateForm = QStringLiteral("dd MMM yyyy");
+const QString GridTimeForm = QStringLiteral("HH:mm:ss");
+const QString GridSeparator = QStringLiteral(" - ");
 const QString SystemZoneId = QStringLiteral("system");
 const QString UtcZoneId = QStringLiteral("UTC");
 
@@ -108,13 +112,26 @@ QString TimeStamp::ForGUIClock(const QDateTime& dateTime)
 
 QString TimeStamp::ForGrid(const QDateTime& dateTime)
 {
-    return DisplayText::latinDigits(SystemVars::GetInstance()->locale.toString(
-        dateTime.toTimeZone(displayZone()), QStringLiteral("dd MMM yyyy - HH:mm:ss")));
+    return DisplayText::latinDigits(
+        SystemVars::GetInstance()->locale.toString(dateTime.toTimeZone(displayZone()), GridForm));
 }
 
 QString TimeStamp::ForGridRecord(const QDateTime& dateTime)
 {
-    return QLocale::c().toString(dateTime.toTimeZone(displayZone()), QStringLiteral("dd MMM yyyy - HH:mm:ss"));
+    return QLocale::c().toString(dateTime.toTimeZone(displayZone()), GridForm);
+}
+
+QString TimeStamp::ForGridShown(const QString& recorded)
+{
+    // Date and time apart: read as one in the local zone, a time in a gap of
+    // its daylight saving rule would not be valid.
+    const qsizetype separator = recorded.indexOf(GridSeparator);
+    const QDate date = QLocale::c().toDate(recorded.left(separator), GridDateForm);
+    const QTime time = QTime::fromString(recorded.mid(separator + GridSeparator.size()), GridTimeForm);
+    if (separator < 0 || !date.isValid() || !time.isValid())
+        return recorded;
+    return DisplayText::latinDigits(SystemVars::GetInstance()->locale.toString(date, GridDateForm) + GridSeparator +
+                                    time.toString(GridTimeForm));
 }
 
 QString TimeStamp::DurationForGUI(const QTime& duration)

@@ -33,6 +33,10 @@ public:
     // The grid form with the month named in English whatever the interface
     // language: for texts that records keep (the chain of custody's start time).
     static QString ForGridRecord(const QDateTime& dateTime);
+    // A time in the form of ForGridRecord in the form of ForGrid, in the time
+    // zone it was kept in: its month named in the interface language. A text
+    // of another form as it is.
+    static QString ForGridShown(const QString& recorded);
     static QString DurationForGUI(const QTime& duration);
     static QString formatMilliseconds(qint64 milliseconds);
 

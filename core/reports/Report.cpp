@@ -3,6 +3,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/reports/ReportPainting.h"
+#include "core/reports/ReportTextLayer.h"
 #include "core/reports/ReportWrapping.h"
 #include "core/util/DisplayText.h"
 
@@ -307,8 +308,8 @@ double Report::numberColumnWidth(double share) const
 
 QString Report::valueText(const QString& value) const
 {
-    // First strong isolate: a value keeps its own direction inside a right-to-left line.
-    return rightToLeft() ? DisplayText::firstStrong(value) : value;
+    // Isolated: a value keeps its own direction inside a right-to-left line.
+    return rightToLeft() ? ReportTextLayer::isolatedValue(value) : value;
 }
 
 void Report::ChageSize(const int& size)

@@ -3,6 +3,7 @@
 #include "core/reports/ReportPdfFile.h"
 #include "core/reports/ReportTextLines.h"
 #include "core/reports/ReportTextRuns.h"
+#include "core/util/DisplayText.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -103,6 +104,25 @@ QByteArray ReportTextLayer::textHex(const QString& text)
     for (const QChar c : text)
         hex.append(QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper());
     return '<' + hex + '>';
+}
+
+QString ReportTextLayer::isolatedValue(const QString& value)
+{
+    const auto rightToLeft = [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; };
+    int open = 0;
+    bool isolates = false;
+    for (const QChar c : value) {
+        if (c.direction() == QChar::DirLRI || c.direction() == QChar::DirRLI || c.direction() == QChar::DirFSI) {
+            ++open;
+            isolates = true;
+        } else if (c.direction() == QChar::DirPDI && --open < 0) {
+            break;
+        }
+    }
+    if (isolates && open == 0 && rightToLeft(value.front()) &&
+        (rightToLeft(value.back()) || value.back().direction() == QChar::DirPDI))
+        return value;
+    return DisplayText::firstStrong(value);
 }
 
 QString ReportTextLayer::plainLetters(const QString& text)

@@ -23,6 +23,14 @@ namespace ReportTextLayer {
 // The text with each presentation form replaced by its ordinary letters.
 VELMO_LIB_EXPORT QString plainLetters(const QString& text);
 
+// A value as a right-to-left line holds it: in a first-strong isolate, which
+// keeps its own direction there. A value with isolates of its own that runs
+// right to left from its first character to its last (a stored text shown in
+// the language, its values isolated) stands as it is: its ends already hold it
+// in place, and the layer reads isolates one level deep, so that one nested in
+// another would read back out of its place.
+VELMO_LIB_EXPORT QString isolatedValue(const QString& value);
+
 // One ToUnicode CMap with its destinations in ordinary letters.
 VELMO_LIB_EXPORT QByteArray plainCMap(const QByteArray& cmap);
 

@@ -100,7 +100,7 @@ bool match(const Pattern& pattern, const QString& stored, QList<QString>* values
     return true;
 }
 
-Table::Table(std::span<const Row> rows) : m_rows(rows)
+Table::Table(std::span<const Row> rows, TimeForm timeForm) : m_rows(rows), m_timeForm(timeForm)
 {
     m_patterns.reserve(qsizetype(rows.size()));
     for (const Row& row : rows) {
@@ -155,6 +155,11 @@ QString Table::shown(const QString& stored, int depth) const
     }
     if (!changed)
         return stored;
+    // A time in the form of the language the row is translated into.
+    for (qsizetype i = 0; i < values.size() && m_timeForm; ++i) {
+        if ((row.recordTimes & (1u << (i + 1))) != 0)
+            values[i] = m_timeForm(values.at(i));
+    }
     QString result;
     result.reserve(translated.size() + stored.size());
     for (qsizetype i = 0; i < translated.size(); ++i) {

@@ -26,7 +26,14 @@ struct Row
     // The values (bit n for %n) that are themselves stored texts of the table,
     // shown through their own rows; the others are shown as stored.
     unsigned storedValues = 0;
+    // The values (bit n for %n) that are times as records keep them, shown in
+    // the form of the interface language by the table's time form.
+    unsigned recordTimes = 0;
 };
+
+// A time as records keep it in the form of the interface language; a text
+// that is no such time as it is.
+using TimeForm = QString (*)(const QString& recorded);
 
 // A row's source as constant pieces and value numbers in turn.
 struct Pattern
@@ -52,10 +59,12 @@ VELMO_LIB_EXPORT bool match(const Pattern& pattern, const QString& stored, QList
 class VELMO_LIB_EXPORT Table
 {
 public:
-    explicit Table(std::span<const Row> rows);
+    explicit Table(std::span<const Row> rows, TimeForm timeForm = nullptr);
 
     // The stored text as shown in the interface language; as stored when no row
-    // matches it or its row's translation is the source itself (English).
+    // matches it or its row's translation is the source itself (English). Its
+    // times (Row::recordTimes) are shown in the language's form with its
+    // translation.
     QString shown(const QString& stored) const;
     // The index of the row that matches the stored text, or -1.
     int rowOf(const QString& stored) const;
@@ -67,6 +76,7 @@ private:
     int find(const QString& stored, QList<QString>* values) const;
 
     std::span<const Row> m_rows;
+    TimeForm m_timeForm = nullptr;
     QList<Pattern> m_patterns;
     // The rows without values, by their text; the first of equal texts.
     QHash<QString, int> m_whole;

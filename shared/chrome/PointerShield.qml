@@ -7,4 +7,9 @@ import QtQuick
 // layer and lets the hover through.
 Item {
     objectName: "pointerShield"
+
+    // The tool tips that say why a control behind it is disabled show through
+    // it (PointerOverItem): behind a capture's pop-up the controls are
+    // disabled for the capture, and say so.
+    property bool passesDisabledReasons: false
 }

@@ -14,8 +14,9 @@ enum class PointerReach { Nothing, Target, Other };
 // What the pointer at a scene point reaches first below an item, searched as Qt
 // delivers hover: the topmost children first, then the item itself. Another
 // enabled item that takes hover or buttons there (a modal pop-up's layer, an
-// open menu) stands between the pointer and the target; the pop-up layer of
-// the window itself lets the pointer through where no pop-up of it lies.
+// open menu) stands between the pointer and the target, unless it passes the
+// reasons of disabled controls; the pop-up layer of the window itself lets the
+// pointer through where no pop-up of it lies.
 PointerReach firstReached(QQuickItem* item, const QQuickItem* target, QPointF scenePoint)
 {
     if (!item->isVisible())
@@ -32,8 +33,9 @@ PointerReach firstReached(QQuickItem* item, const QQuickItem* target, QPointF sc
         if (reach != PointerReach::Nothing)
             return reach;
     }
-    const bool takesPointer =
-        (item->acceptHoverEvents() || item->acceptedMouseButtons() != Qt::NoButton) && !item->inherits("QQuickOverlay");
+    const bool takesPointer = (item->acceptHoverEvents() || item->acceptedMouseButtons() != Qt::NoButton) &&
+                              !item->inherits("QQuickOverlay") &&
+                              !item->property(PointerOverItem::PassesDisabledReasons).toBool();
     if (takesPointer && item->isEnabled() && item->contains(item->mapFromScene(scenePoint)))
         return PointerReach::Other;
     return PointerReach::Nothing;

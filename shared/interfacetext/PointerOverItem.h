@@ -6,8 +6,9 @@
 // window, also while the item is disabled and takes no pointer events: the
 // tool tip of a disabled control says why it is disabled. An item above the
 // target that takes the pointer there (a modal pop-up's layer, an open menu)
-// hides the target. Watches the window only while "active". The QML type
-// "PointerOverItem" of module "Quorvex.Display" 1.0.
+// hides the target, unless its property PassesDisabledReasons is true (the
+// layer over a window that a capture keeps busy). Watches the window only while
+// "active". The QML type "PointerOverItem" of module "Quorvex.Display" 1.0.
 class PointerOverItem : public TargetWindowFilter
 {
     Q_OBJECT
@@ -15,6 +16,9 @@ class PointerOverItem : public TargetWindowFilter
     Q_PROPERTY(bool over READ over NOTIFY overChanged)
 
 public:
+    // The QML property of an item above targets that lets the pointer reach them.
+    static constexpr char PassesDisabledReasons[] = "passesDisabledReasons";
+
     explicit PointerOverItem(QObject* parent = nullptr);
 
     bool active() const { return m_active; }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Quorvex.Display
+import "ShownToolTip.js" as ShownToolTip
 
 // The tool tip of both programs; each program's RRToolTip gives it its colours.
 // Centred above or below its anchor after the delay, never timing out, its width
@@ -9,8 +10,9 @@ import Quorvex.Display
 // A press on the anchor (any button), its click, the anchor disabled or hidden,
 // or its window deactivated hides the tip until the pointer enters the anchor
 // again; over a disabled anchor, hoveredWhileDisabled says the pointer is
-// there. Its text and frame are made when it first shows: views hold many tips
-// that never do.
+// there. One tip of the program shows at a time: the one that opens hides the
+// others as a press would. Its text and frame are made when it first shows:
+// views hold many tips that never do.
 T.ToolTip {
     id: toolTip
 
@@ -40,6 +42,9 @@ T.ToolTip {
         readonly property bool anchorEnabled: toolTip.anchorItem !== null && toolTip.anchorItem.enabled
         readonly property bool anchorVisible: toolTip.anchorItem !== null && toolTip.anchorItem.visible
         readonly property bool windowActive: Window.active
+        readonly property var hostWindow: Window.window
+        readonly property real screenLeft: Screen.virtualX
+        readonly property real screenWidth: Screen.width
         onAnchorEnabledChanged: {
             if (!anchorEnabled && toolTip.anchorItem)
                 toolTip.dismiss()
@@ -98,6 +103,11 @@ T.ToolTip {
         dismissedUntilNextHover = true
     }
 
+    // Shown or waiting for its delay, it is one of the tips that a tip that
+    // opens hides.
+    onVisibleChanged: visible ? ShownToolTip.wants(toolTip) : ShownToolTip.leaves(toolTip)
+    Component.onDestruction: ShownToolTip.leaves(toolTip)
+
     // A disabled anchor takes no pointer: the events of its window tell when
     // the pointer is over it, for a tip that says why it is disabled. Entering
     // it undoes an earlier dismissal.
@@ -135,7 +145,24 @@ T.ToolTip {
     implicitWidth: tipWidth
     implicitHeight: tipHeight
 
-    x: anchorItem && isFinite(anchorItem.width) ? Math.round((anchorItem.width - tipWidth) / 2) : 0
+    x: {
+        if (!anchorItem || !isFinite(anchorItem.width))
+            return 0
+        const centred = Math.round((anchorItem.width - tipWidth) / 2)
+        // A window partly beyond its screen (wider than it, or moved) would
+        // show the tip cut: it stays on the part the screen shows, measured
+        // anew at each showing.
+        const window = interactionObserver.hostWindow
+        const screenLeft = interactionObserver.screenLeft
+        const screenRight = screenLeft + interactionObserver.screenWidth
+        if (!visible || !window || interactionObserver.screenWidth <= 0
+                || (window.x >= screenLeft && window.x + window.width <= screenRight))
+            return centred
+        const origin = anchorItem.mapToItem(null, 0, 0).x
+        const left = Math.max(0, screenLeft - window.x) + Math.max(0, leftMargin) - origin
+        const right = Math.min(window.width, screenRight - window.x) - Math.max(0, rightMargin) - origin
+        return Math.round(Math.max(left, Math.min(centred, right - tipWidth)))
+    }
     y: anchorItem && isFinite(anchorItem.height) ? (below ? anchorItem.height + 6 : -tipHeight - 6) : 0
 
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
@@ -144,6 +171,7 @@ T.ToolTip {
     // empty one), once the text is in place: the sizes read it.
     property bool contentCreated: false
     onAboutToShow: {
+        ShownToolTip.opens(toolTip)
         if (contentCreated)
             return
         contentItem = ownedObject(textComponent)

@@ -30,9 +30,11 @@ Popup {
         contentItem: Item {
             implicitHeight: 6
 
+            // From the leading edge: the right one when mirrored.
             Rectangle {
                 objectName: "progressFill"
-                width: bar.visualPosition * parent.width
+                width: bar.position * parent.width
+                x: bar.mirrored ? parent.width - width : 0
                 height: parent.height
                 radius: 3
                 color: "#4A90E2"
@@ -69,8 +71,11 @@ Popup {
     visible: false
     focus: true
     modal: true
-    // Undimmed, and no pointer reaches what is behind it.
-    Overlay.modal: PointerShield {}
+    // Undimmed, and no pointer reaches what is behind it; a control there
+    // that the capture disables says why in its tool tip.
+    Overlay.modal: PointerShield {
+        passesDisabledReasons: true
+    }
     closePolicy: Popup.NoAutoClose
     enter: null
     exit: null

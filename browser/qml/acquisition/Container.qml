@@ -898,7 +898,8 @@ Item {
         }
     }
 
-    // While a modal pop-up is open nothing beneath takes pointer input.
+    // While a modal pop-up is open nothing beneath takes pointer input; a
+    // control that a running capture disables still says why in its tool tip.
     Item {
         id: modalInputBlocker
         objectName: "modalInputBlocker"
@@ -908,6 +909,7 @@ Item {
         enabled: window.mainFormBlocked
 
         MouseArea {
+            readonly property bool passesDisabledReasons: kalvent.isBusy
             anchors.fill: parent
             enabled: parent.enabled
             hoverEnabled: true

@@ -811,12 +811,25 @@ Item {
                 onClicked: timeline.showVideoEvents = checked
             }
             Text {
+                id: gestureHint
+                objectName: "gestureHint"
                 Layout.fillWidth: true
                 text: qsTr("wheel to zoom · drag to pan")
                 color: "#8AA0BF"
                 font.pixelSize: timeline.bodyFontSize
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
+
+                // Cut in a narrow window or a longer language: whole in its tool tip.
+                HoverHandler {
+                    id: gestureHintHover
+                }
+                RRToolTip {
+                    objectName: "gestureHintTip"
+                    text: gestureHint.text
+                    below: true
+                    visible: gestureHintHover.hovered && gestureHint.truncated
+                }
             }
             SquareButton {
                 objectName: "zoomOutButton"

@@ -417,21 +417,30 @@ Item {
 
         // Every icon button of the view shows its tool tip on hover, also hovered
         // again after the engine collected its garbage; while a capture runs the
-        // disabled ones say why.
+        // disabled ones say why, also behind an autoscroll's progress panel,
+        // which no pointer passes.
         function test_iconButtonsShowTheirTips_data() {
-            return [{tag: "idle", busy: false}, {tag: "capture running", busy: true}]
+            return [{tag: "idle", busy: false, progress: false}, {tag: "capture running", busy: true, progress: false},
+                    {tag: "autoscroll with its progress", busy: true, progress: true}]
         }
 
         function test_iconButtonsShowTheirTips(data) {
             const view = makeView()
             view.startAcquisition()
             kalvent.isBusy = data.busy
+            if (data.progress) {
+                view.openPageShotProgress()
+                verify(findChild(view, "modalInputBlocker").visible)
+            }
             waitForRendering(view)
             // Capture and Options open their menus beside the rail under the pointer.
             compare(iconButtonTips.faults(view, ["captureButton", "optionsButton"]), [])
             const checked = iconButtonTips.checked().join("\n")
-            for (const name of ["stopButton", "tabReloadButton", "newTabButton"])
+            for (const name of ["stopButton", "tabReloadButton", "newTabButton", "tabBackButton", "tabForwardButton",
+                                "tabCloseButton"])
                 verify(checked.indexOf(name) >= 0, name + " among " + checked)
+            if (data.progress)
+                view.closePageShotProgress()
         }
 
         function cleanup() {

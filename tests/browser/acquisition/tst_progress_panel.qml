@@ -126,9 +126,17 @@ Item {
             verify(panel.clip)
         }
 
+        // The bars fill from the leading edge, the right one right to left,
+        // by their clamped value.
         function test_barsClampTheirValues_data() {
-            return [{tag: "above 1", value: 1.7, fill: 1}, {tag: "below 0", value: -0.4, fill: 0},
-                    {tag: "half", value: 0.5, fill: 0.5}]
+            const rows = []
+            for (const mirrored of [false, true]) {
+                const side = mirrored ? ", right to left" : ""
+                rows.push({tag: "above 1" + side, value: 1.7, fill: 1, mirrored: mirrored},
+                          {tag: "below 0" + side, value: -0.4, fill: 0, mirrored: mirrored},
+                          {tag: "a third" + side, value: 0.3, fill: 0.3, mirrored: mirrored})
+            }
+            return rows
         }
 
         function test_barsClampTheirValues(data) {
@@ -137,8 +145,12 @@ Item {
             tryCompare(panel, "opened", true)
             const bar = named(panel, "acquisitionProgressBar")
             verify(bar.visible)
+            // As the window's mirroring reaches it in a right-to-left language.
+            bar.LayoutMirroring.enabled = data.mirrored
+            compare(bar.mirrored, data.mirrored)
             const fill = findChild(bar, "progressFill")
             fuzzyCompare(fill.width, bar.width * data.fill, 0.5)
+            fuzzyCompare(fill.x, data.mirrored ? bar.width - fill.width : 0, 0.5)
         }
 
         function test_detailElidesWithoutRetryAndWrapsWithIt() {
@@ -235,8 +247,8 @@ Item {
         }
 
         // While the panel is open the pointer reaches nothing behind it: no
-        // button highlights, no tool tip shows, not even the one that says why
-        // a button is disabled.
+        // button highlights and no enabled one shows its tool tip; a disabled
+        // one, disabled for the capture, still says why.
         function test_nothingBehindTakesThePointer() {
             const panel = makePanel({title: "Capturing page evidence"})
             mouseMove(enabledButton, 50, 17)
@@ -254,9 +266,13 @@ Item {
                 mouseMove(button, 50, 17)
                 verify(!button.containsMouse, button.toolTipText + ": hovered behind the panel")
                 verify(!button.activeVisualState, button.toolTipText + ": highlighted behind the panel")
-                verify(!tipOf(button).hoveredWhileDisabled, button.toolTipText + ": its reason behind the panel")
-                verify(!tipOf(button).visible, button.toolTipText + ": its tool tip behind the panel")
             }
+            verify(!tipOf(enabledButton).visible, "the enabled button's tool tip behind the panel")
+            verify(tipOf(disabledButton).hoveredWhileDisabled, "the disabled button's reason behind the panel")
+            tryVerify(() => tipOf(disabledButton).opened, 3000, "the disabled button's reason behind the panel")
+            compare(tipOf(disabledButton).contentItem.text, "Not now")
+            mouseMove(root, 850, 380)
+            tryVerify(() => !tipOf(disabledButton).visible)
             panel.close()
             tryCompare(panel, "visible", false)
             mouseMove(disabledButton, 40, 10)

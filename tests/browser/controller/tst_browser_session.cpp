@@ -272,11 +272,11 @@ private slots:
             QStringLiteral("Save Each Evidence Report Online: false"),
             QStringLiteral("Automatic Tests: false"),
             QStringLiteral("Fetch WHOIS Data: false"),
-            QStringLiteral("Save System Info true"),
-            QStringLiteral("Save Certificates true"),
-            QStringLiteral("TLS certificate timeline true"),
-            QStringLiteral("Advanced Resources Collection "),
-            QStringLiteral("Advanced Cookies Collection true"),
+            QStringLiteral("Save System Info: true"),
+            QStringLiteral("Save Certificates: true"),
+            QStringLiteral("TLS certificate timeline: true"),
+            QStringLiteral("Advanced Resources Collection: "),
+            QStringLiteral("Advanced Cookies Collection: true"),
             QStringLiteral("DNS Over HTTPS: System"),
         };
         // In this order; the views' own navigation records may come between.

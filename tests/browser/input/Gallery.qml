@@ -26,7 +26,8 @@ Window {
             lines.push("HTTP/1.1 200 OK <b>not bold</b> header line " + i + " of the raw response")
         return lines.join("\n")
     }
-    readonly property var pages: ["controls", "tool-tips-and-menu", "combo-list", "message", "date-picker"]
+    readonly property var pages: ["controls", "tool-tip-and-menu", "long-tool-tip", "combo-list", "message",
+                                  "date-picker"]
     property var current: null
     // The page shown with its pop-ups open.
     readonly property bool ready: current !== null && current.shown
@@ -37,12 +38,13 @@ Window {
         current = null
         const page = {
             "controls": controlsPage,
-            "tool-tips-and-menu": popupsPage,
+            "tool-tip-and-menu": popupsPage,
+            "long-tool-tip": popupsPage,
             "combo-list": listPage,
             "message": messagePage,
             "date-picker": pickerPage
         }[name]
-        current = page.createObject(root.contentItem)
+        current = page.createObject(root.contentItem, name === "long-tool-tip" ? {longTip: true} : {})
     }
 
     ListModel {
@@ -363,9 +365,11 @@ Window {
         id: popupsPage
         Item {
             anchors.fill: parent
-            // Bound, as the views bind their tips to a hover state.
+            // Bound, as the views bind their tips to a hover state; one tip
+            // shows at a time, the short or the long one.
             property bool tipsShown: true
-            readonly property bool shown: menu.opened && shortTip.opened && longTip.opened
+            property bool longTip: false
+            readonly property bool shown: menu.opened && (longTip ? wrappedTip.opened : shortTip.opened)
 
             BrowserUi.CustomButton {
                 x: 40
@@ -378,7 +382,7 @@ Window {
                     id: shortTip
                     text: "Capture"
                     below: true
-                    visible: parent.parent.tipsShown
+                    visible: parent.parent.tipsShown && !parent.parent.longTip
                     screenshotMode: root.capture
                 }
             }
@@ -388,10 +392,10 @@ Window {
                 width: 60
                 height: 30
                 BrowserUi.RRToolTip {
-                    id: longTip
+                    id: wrappedTip
                     text: "A long explanation that wraps at three hundred and twenty pixels of text in the tool "
                           + "tip, as the information rows show their values"
-                    visible: parent.parent.tipsShown
+                    visible: parent.parent.tipsShown && parent.parent.longTip
                     screenshotMode: root.capture
                 }
             }

@@ -3,6 +3,7 @@
 #include "core/records/InterfaceTranslators.h"
 #include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
+#include "core/records/SystemVars.h"
 #include "core/util/DisplayText.h"
 #include "core/util/StoredTextTable.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 
@@ -127,6 +129,12 @@ private slots:
             QTest::addRow("%s header flag", qPrintable(language))
                 << language << QStringLiteral("Video Recording: true") << QStringLiteral("Video Recording")
                 << QStringList{} << QStringList{QStringLiteral("true"), QStringLiteral("Video Recording")};
+            // Also as earlier sessions wrote it, without its colon.
+            for (const QString& saved :
+                 {QStringLiteral("Save System Info: true"), QStringLiteral("Save System Info true")})
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(saved))
+                    << language << saved << QStringLiteral("Save System Info") << QStringList{}
+                    << QStringList{QStringLiteral("true"), QStringLiteral("Save System Info")};
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}
@@ -155,6 +163,49 @@ private slots:
         for (const QString& word : gone)
             QVERIFY2(!shown.contains(word), qPrintable(word + QStringLiteral(" in ") + shown));
         QVERIFY2(shown != stored, qPrintable(shown));
+    }
+
+    // The session's start time, kept with an English month, shown with the
+    // month of the window's language inside the translated row; in English,
+    // and for a time of another form, as stored.
+    void startTimeInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shownTime");
+        const QString started = QString::fromLatin1(CustodyText::StartedAt);
+        const QString time = QStringLiteral("30 Dec 2026 - 22:10:03");
+        QTest::newRow("de") << "de" << started.arg(time) << QStringLiteral("30 Dez. 2026 - 22:10:03");
+        QTest::newRow("ar") << "ar" << started.arg(time)
+                            << QStringLiteral("30 \u062F\u064A\u0633\u0645\u0628\u0631 2026 - 22:10:03");
+        QTest::newRow("fr") << "fr" << started.arg(QStringLiteral("01 Jul 2024 - 09:00:00"))
+                            << QStringLiteral("01 juil. 2024 - 09:00:00");
+        QTest::newRow("en") << "en" << started.arg(time) << time;
+        QTest::newRow("de, another form")
+            << "de" << started.arg(QStringLiteral("2024-01-01 11:11:11")) << QStringLiteral("2024-01-01 11:11:11");
+        QTest::newRow("de, no month") << "de" << started.arg(QStringLiteral("30 Foo 2026 - 22:10:03"))
+                                      << QStringLiteral("30 Foo 2026 - 22:10:03");
+    }
+
+    void startTimeInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, shownTime);
+        SystemVars* vars = SystemVars::GetInstance();
+        const QLocale before = vars->locale;
+        const auto restore = qScopeGuard([vars, before] { vars->locale = before; });
+        // English shows the stored text even where the locale would name the month otherwise.
+        vars->setLocale(language == QLatin1String("en") ? QStringLiteral("de") : language);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        const QString shown = RecordTexts::shown(stored);
+        if (language == QLatin1String("en")) {
+            QCOMPARE(shown, stored);
+            return;
+        }
+        QVERIFY(translators.missing().isEmpty());
+        QVERIFY2(shown.contains(isolate(shownTime)), qPrintable(shown));
+        QVERIFY2(!shown.contains(QLatin1String("Started At")), qPrintable(shown));
     }
 
     // A text that no row matches, and a row's text in English, are shown as stored.

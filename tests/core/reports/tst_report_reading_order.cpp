@@ -6,6 +6,8 @@
 #include "RightToLeftTexts.h"
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportTextLayer.h"
@@ -91,6 +93,70 @@ QByteArray rowsPdf(const QList<RowsPage>& pages)
     return pdf.bytes;
 }
 
+// The pages with their text layer, read page by page in the direction they
+// were made for (right to left every line opens with an embedding), into
+// `lines` without their bidirectional controls; the PDF stays valid and the
+// pages look as drawn.
+void readBack(const QList<RowsPage>& pages, bool leftToRight, QStringList* lines)
+{
+    const QByteArray drawn = rowsPdf(pages);
+    QByteArray pdf = drawn;
+    QString error;
+    QVERIFY2(ReportTextLayer::rewrite(pdf, &error, Qt::RightToLeft), qPrintable(error));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.pdf"));
+    const QString drawnPath = dir.filePath(QStringLiteral("drawn.pdf"));
+    QVERIFY(writeFile(path, pdf) && writeFile(drawnPath, drawn));
+    bool ok = false;
+    tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &ok);
+    QVERIFY(ok);
+    QCOMPARE(pageCount(path), int(pages.size()));
+    for (int page = 1; page <= pages.size(); ++page) {
+        const QString text =
+            tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                               QString::number(page), path, QStringLiteral("-")});
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty())
+                continue;
+            QVERIFY2(line.trimmed().startsWith(QChar(0x202B)) != leftToRight,
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(line)));
+            lines->append(simplifiedText(line));
+        }
+    }
+    for (const QString& file : {path, drawnPath}) {
+        tool(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), file, file}, &ok);
+        QVERIFY(ok);
+    }
+    for (int page = 1; page <= pages.size(); ++page) {
+        const QString suffix = QStringLiteral("-%1.png").arg(page, pages.size() >= 10 ? 2 : 1, 10, QLatin1Char('0'));
+        const QImage after(path + suffix);
+        QVERIFY(!after.isNull());
+        QCOMPARE(after, QImage(drawnPath + suffix));
+    }
+}
+
+// Whether the text is a line of its own, lines that follow each other where it
+// wraps, or a whole part of a line it shares with a value.
+bool readAsWritten(const QStringList& lines, const QString& written)
+{
+    const QString text = simplifiedText(written);
+    for (qsizetype first = 0; first < lines.size(); ++first) {
+        const QString& line = lines.at(first);
+        const qsizetype at = line.indexOf(text);
+        if (at >= 0 && (at == 0 || line.at(at - 1) == QLatin1Char(' ')) &&
+            (at + text.size() == line.size() || line.at(at + text.size()) == QLatin1Char(' ')))
+            return true;
+        QString joined = line;
+        for (qsizetype next = first + 1; next < lines.size() && joined.size() < text.size(); ++next) {
+            joined += QLatin1Char(' ') + lines.at(next);
+            if (joined == text)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestReportReadingOrder : public QObject
@@ -152,75 +218,65 @@ private slots:
             expected.append(Report::tr("Page %1 of %2").arg(pages.size() + 1).arg((texts.size() + 7) / 8));
             pages.append(page);
         }
-        const QByteArray drawn = rowsPdf(pages);
-        QByteArray pdf = drawn;
-        QString error;
-        QVERIFY2(ReportTextLayer::rewrite(pdf, &error, Qt::RightToLeft), qPrintable(error));
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("rows.pdf"));
-        const QString drawnPath = dir.filePath(QStringLiteral("drawn.pdf"));
-        QVERIFY(writeFile(path, pdf) && writeFile(drawnPath, drawn));
-        bool ok = false;
-        tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &ok);
-        QVERIFY(ok);
-        QCOMPARE(pageCount(path), int(pages.size()));
-
-        // Each page read, in reading order, in the direction it was made for:
-        // right to left every line opens with an embedding.
         QStringList lines;
-        for (int page = 1; page <= pages.size(); ++page) {
-            const QString text =
-                tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                   QString::number(page), path, QStringLiteral("-")});
-            for (const QString& line : text.split(QLatin1Char('\n'))) {
-                if (line.trimmed().isEmpty())
-                    continue;
-                QVERIFY2(line.trimmed().startsWith(QChar(0x202B)) != leftToRight,
-                         qPrintable(QStringLiteral("page %1: %2").arg(page).arg(line)));
-                lines.append(simplifiedText(line));
-            }
-        }
-        // Each text a line of its own, lines that follow each other where it
-        // wraps, or a whole part of a line it shares with a value.
-        const auto found = [&lines](const QString& text) {
-            for (qsizetype first = 0; first < lines.size(); ++first) {
-                const QString& line = lines.at(first);
-                const qsizetype at = line.indexOf(text);
-                if (at >= 0 && (at == 0 || line.at(at - 1) == QLatin1Char(' ')) &&
-                    (at + text.size() == line.size() || line.at(at + text.size()) == QLatin1Char(' ')))
-                    return true;
-                QString joined = line;
-                for (qsizetype next = first + 1; next < lines.size() && joined.size() < text.size(); ++next) {
-                    joined += QLatin1Char(' ') + lines.at(next);
-                    if (joined == text)
-                        return true;
-                }
-            }
-            return false;
-        };
+        readBack(pages, leftToRight, &lines);
+        if (QTest::currentTestFailed())
+            return;
         QStringList missing;
         for (const QString& text : std::as_const(expected)) {
-            if (!found(simplifiedText(text)))
+            if (!readAsWritten(lines, text))
                 missing.append(text);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 of %2 not read back as written:\n%3")
                                                    .arg(missing.size())
                                                    .arg(expected.size())
                                                    .arg(missing.join(QLatin1Char('\n')))));
+    }
 
-        // The pages look as drawn.
-        for (const QString& file : {path, drawnPath}) {
-            tool(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), file, file}, &ok);
-            QVERIFY(ok);
-        }
-        for (int page = 1; page <= pages.size(); ++page) {
-            const QString suffix =
-                QStringLiteral("-%1.png").arg(page, pages.size() >= 10 ? 2 : 1, 10, QLatin1Char('0'));
-            const QImage after(path + suffix);
-            QVERIFY(!after.isNull());
-            QCOMPARE(after, QImage(drawnPath + suffix));
-        }
+    // The capture's failure as the Arabic report says it, tshark's signal by
+    // its number and by its name in brackets within the report's sentences,
+    // read back by pdftotext as written: a bracket around a left-to-right
+    // value stays at its place in the sentence.
+    void storedValuesReadBack_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("stored");
+        const QString failed = QStringLiteral("The network traffic of the acquisition session was not captured: the "
+                                              "capture failed at %1 (%2), and the Network PCAP File holds no traffic");
+        const QString early = QStringLiteral(
+            "The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network "
+            "PCAP File holds only the traffic until then and was saved with the following specifications");
+        const QString killed =
+            QString::fromLatin1(CaptureFailureText::SignalSilent).arg(QStringLiteral("9"), QStringLiteral("SIGKILL"));
+        const QString said =
+            QString::fromLatin1(CaptureFailureText::SignalSaid)
+                .arg(QStringLiteral("15"), QStringLiteral("SIGTERM"), QStringLiteral("Capture ended (interrupted)"));
+        QTest::newRow("killed, not captured") << failed << killed;
+        QTest::newRow("killed, ended early") << early << killed;
+        QTest::newRow("ended with tshark's words, not captured") << failed << said;
+        QTest::newRow("ended with tshark's words, ended early") << early << said;
+    }
+
+    void storedValuesReadBack()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, stored);
+        const InterfaceTranslators translators(QStringLiteral("ar"), {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        const QString reason = RecordTexts::shown(stored);
+        QVERIFY2(reason != stored, qPrintable(reason));
+        RowsPage page;
+        page.sentences = {Report::tr(qPrintable(sentence))
+                              .arg(ReportTextLayer::isolatedValue(QStringLiteral("2026-12-30 22:10:03.125 UTC")),
+                                   ReportTextLayer::isolatedValue(reason))};
+        QVERIFY(page.sentences.constFirst() != sentence);
+        QStringList lines;
+        readBack({page}, false, &lines);
+        if (QTest::currentTestFailed())
+            return;
+        const QString written = DisplayText::withoutIsolates(page.sentences.constFirst());
+        QVERIFY2(readAsWritten(lines, written),
+                 qPrintable(QStringLiteral("written:\n%1\nread:\n%2").arg(simplifiedText(written), lines.join(u'\n'))));
     }
 
     // A content's right-to-left line: its drawn glyphs in empty /ActualText

@@ -110,6 +110,90 @@ Item {
         }
     }
 
+    // A tab with its title's tip and a close button inside it with its own,
+    // as the browser's tab strip has them; a tip of its own beside them.
+    Component {
+        id: nestedComponent
+        Item {
+            property alias outerTip: outerTip
+            property alias innerTip: innerTip
+            property alias besideTip: besideTip
+            property alias inner: inner
+            property alias beside: beside
+            x: 100
+            y: 100
+            width: 200
+            height: 40
+            HoverHandler {
+                id: outerHover
+            }
+            KalventUi.RRToolTip {
+                id: outerTip
+                text: "A page's title"
+                delay: 1000
+                visible: outerHover.hovered
+            }
+            Item {
+                id: inner
+                x: 170
+                y: 10
+                width: 20
+                height: 20
+                HoverHandler {
+                    id: innerHover
+                }
+                KalventUi.RRToolTip {
+                    id: innerTip
+                    text: "Close"
+                    visible: innerHover.hovered
+                }
+            }
+            Item {
+                id: beside
+                x: 0
+                y: 60
+                width: 40
+                height: 20
+                KalventUi.RRToolTip {
+                    id: besideTip
+                    text: "Beside"
+                    delay: 0
+                }
+            }
+        }
+    }
+
+    // A window reaching beyond the right edge of its screen, an anchor at
+    // its right edge.
+    Component {
+        id: beyondScreenWindowComponent
+        Window {
+            property alias toolTip: tip
+            property alias anchor: anchor
+            width: 400
+            height: 200
+            visible: true
+            Rectangle {
+                id: anchor
+                x: 360
+                y: 20
+                width: 30
+                height: 30
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+                KalventUi.RRToolTip {
+                    id: tip
+                    text: "Fit the complete acquisition"
+                    below: true
+                    visible: area.containsMouse
+                }
+            }
+        }
+    }
+
     Component {
         id: otherWindowComponent
         Window {
@@ -327,6 +411,47 @@ Item {
             mousePress(anchor, 10, 10)
             verify(!anchor.toolTip.visible)
             mouseRelease(anchor, 10, 10)
+        }
+
+        // A tip stays on the part of its window that the screen shows.
+        function test_window_beyond_its_screen_keeps_the_tip_on_the_screen() {
+            const window = createTemporaryObject(beyondScreenWindowComponent, root)
+            tryVerify(() => window.visible)
+            const screenRight = window.screen.virtualX + window.screen.width
+            window.x = screenRight - 300
+            tryVerify(() => window.x === screenRight - 300)
+            waitForRendering(window.contentItem)
+            mouseMove(window.anchor, 15, 15)
+            tryVerify(() => window.toolTip.opened, 3000)
+            const plate = window.toolTip.background.parent
+            waitForItemPolished(plate)
+            const right = window.x + plate.mapToItem(window.contentItem, plate.width, 0).x
+            verify(right <= screenRight - 6 + 0.5, "right " + right + ", screen " + screenRight)
+        }
+
+        // One tip at a time: the tip of a button inside another anchor hides
+        // the outer one, whichever opened first and whatever their delays; a
+        // tip that opens elsewhere hides the one that showed.
+        function test_one_tip_at_a_time_data() {
+            return [{tag: "outer first", outerFirst: true}, {tag: "inner at once", outerFirst: false}]
+        }
+
+        function test_one_tip_at_a_time(data) {
+            const tab = createTemporaryObject(nestedComponent, root)
+            if (data.outerFirst) {
+                mouseMove(tab, 40, 20)
+                tryVerify(() => tab.outerTip.opened, 3000)
+            }
+            mouseMove(tab.inner, 10, 10)
+            tryVerify(() => tab.innerTip.opened, 3000)
+            // The outer tip's longer delay has passed.
+            wait(1200)
+            verify(tab.innerTip.opened)
+            verify(!tab.outerTip.visible, "the title's tip beside the close button's")
+            tab.besideTip.visible = true
+            tryVerify(() => tab.besideTip.opened, 3000)
+            verify(!tab.innerTip.visible, "two tips at once")
+            verify(!tab.outerTip.visible, "two tips at once")
         }
 
         function test_another_active_window_dismisses() {
