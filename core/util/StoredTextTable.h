@@ -26,7 +26,14 @@ struct Row
     // The values (bit n for %n) that are themselves stored texts of the table,
     // shown through their own rows; the others are shown as stored.
     unsigned storedValues = 0;
+    // The values (bit n for %n) that are stored moments, shown in the table's
+    // form of a moment.
+    unsigned timeValues = 0;
 };
+
+// The shown form of a stored moment, isolated in its direction; a value that
+// is no moment it reads comes back empty and is shown as stored.
+using ShownTime = QString (*)(const QString& stored);
 
 // A row's source as constant pieces and value numbers in turn.
 struct Pattern
@@ -52,7 +59,7 @@ VELMO_LIB_EXPORT bool match(const Pattern& pattern, const QString& stored, QList
 class VELMO_LIB_EXPORT Table
 {
 public:
-    explicit Table(std::span<const Row> rows);
+    explicit Table(std::span<const Row> rows, ShownTime shownTime = nullptr);
 
     // The stored text as shown in the interface language; as stored when no row
     // matches it or its row's translation is the source itself (English).
@@ -67,6 +74,7 @@ private:
     int find(const QString& stored, QList<QString>* values) const;
 
     std::span<const Row> m_rows;
+    ShownTime m_shownTime = nullptr;
     QList<Pattern> m_patterns;
     // The rows without values, by their text; the first of equal texts.
     QHash<QString, int> m_whole;
