@@ -51,7 +51,8 @@ Item {
         RRToolTip {
             objectName: "fittedValueToolTip"
             below: true
-            maxTextWidth: 560
+            // On one line as long as the window is wide enough.
+            maxTextWidth: 4000
             textFormat: Text.PlainText
             text: fitted.hoveredValue
             visible: fitted.hoveredValue !== ""

@@ -16,6 +16,7 @@ constexpr QChar LeftToRightIsolate(0x2066);
 constexpr QChar PopDirectionalIsolate(0x2069);
 constexpr QChar WordJoiner(0x2060);
 constexpr QChar Ellipsis(0x2026);
+constexpr QChar NoBreakSpace(0x00A0);
 
 // A laid-out line may be up to a pixel wider than the advance of its text.
 constexpr qreal LayoutSlack = 2;
@@ -58,7 +59,9 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
         const qsizetype end = DisplayText::isolateEnd(text, at);
         if (end < 0)
             break;
-        const QString whole = DisplayText::withoutIsolates(text.mid(at + 1, end - at - 1));
+        // Shown unbroken here, copied with its spaces.
+        const QString whole =
+            DisplayText::withoutIsolates(text.mid(at + 1, end - at - 1)).replace(NoBreakSpace, QLatin1Char(' '));
         if (whole.isEmpty() || whole.contains(QLatin1Char('\n'))) {
             at = end;
             continue;

@@ -230,6 +230,11 @@ private slots:
             // A copy of the words alone has no part of the path.
             QCOMPARE(FittedText::copied(pieces, 0, before.size()), before);
         }
+        // A value shown with no-break spaces (a time) is copied with spaces.
+        const QString time = QStringLiteral("2026-12-31 01:39:15.710 UTC");
+        const QList<FittedText::Piece> timed =
+            FittedText::fitValues(before + DisplayText::leftToRight(DisplayText::unbroken(time)), font, least);
+        QCOMPARE(FittedText::copied(timed, 0, FittedText::shown(timed).size()), before + time);
     }
 
     // A line cut at its end keeps the start of the value it cuts, and the
