@@ -1063,6 +1063,16 @@
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>لا شيء</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>اكتمل تفريغ حركة شبكة النظام (PCAPNG): %1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>اكتمل تسجيل فيديو الجلسة: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1063,6 +1063,16 @@
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>Mitschnitt des System-Netzwerkverkehrs abgeschlossen (PCAPNG): %1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>Videoaufzeichnung der Sitzung abgeschlossen: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

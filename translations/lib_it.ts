@@ -1063,6 +1063,16 @@
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>nessuna</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>Dump del traffico di rete del sistema finalizzato (PCAPNG): %1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>Registrazione video della sessione finalizzata: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

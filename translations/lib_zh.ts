@@ -1063,6 +1063,16 @@
         <extracomment>Stands for the opener of a tab that no page opened.</extracomment>
         <translation>无</translation>
     </message>
+    <message>
+        <source>System network traffic dump finalized (PCAPNG): %1</source>
+        <extracomment>%1 is the packet capture&apos;s file name.</extracomment>
+        <translation>系统网络流量转储已完成 (PCAPNG)：%1</translation>
+    </message>
+    <message>
+        <source>Session video recording finalized: %1</source>
+        <extracomment>%1 is the video file&apos;s name.</extracomment>
+        <translation>会话视频录制已完成：%1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

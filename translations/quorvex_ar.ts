@@ -1890,6 +1890,10 @@ Acquisition</source>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>المحتوى مُعدَّل</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ Manager</source>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>النسخة في مجلد القضية تختلف عن الملف المختوم (المختوم / الفعلي)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>كلمة مرور الأرشيف خاطئة</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>القيم المعروضة هنا مقروءة من النسخة الموجودة في مجلد القضية، لا من الحزمة المختومة.</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ a Bug</source>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (بصمة SHA-256 %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>للوثوق بهذه الجهة، أضف شهادة جهة CA الخاصة بها %1 إلى %2. لا يحمل الطابع الزمني تلك الشهادة، لذا لا يمكن عرض بصمتها هنا: احصل عليها من الجهة نفسها.</translation>
     </message>
 </context>
 <context>

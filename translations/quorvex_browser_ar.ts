@@ -2804,6 +2804,18 @@ Video %1%</source>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>يوجد استحواذ قيد التنفيذ. أنهِه في Quorvex قبل إيقاف التشغيل أو إعادة التشغيل أو تسجيل الخروج.</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>كانت كلمة المرور خاطئة. اكتبها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>تعذّرت قراءة أرشيف التنزيل الآمن: قد يكون تالفًا. لم يُحفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>تعذّرت كتابة الملف بعد فك تشفيره في الوجهة. تحقق من الوجهة ومن مساحة القرص الفارغة. لم يُحفظ أي شيء.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2776,6 +2776,18 @@ heruntergeladen %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Eine Sicherung läuft. Beenden Sie sie in Quorvex, bevor Sie herunterfahren, neu starten oder sich abmelden.</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>Das Passwort war falsch. Geben Sie es erneut ein.</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>Das Archiv des sicheren Downloads kann nicht gelesen werden: Es ist möglicherweise beschädigt. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>Die entschlüsselte Datei konnte nicht in das Ziel geschrieben werden. Prüfen Sie das Ziel und den freien Speicherplatz. Es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2776,6 +2776,18 @@ vídeo %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Hay una adquisición en curso. Finalícela en Quorvex antes de apagar, reiniciar o cerrar la sesión.</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>La contraseña era incorrecta. Escríbala de nuevo.</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>No se puede leer el archivo comprimido de la descarga segura: puede estar dañado. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>No se pudo escribir el archivo descifrado en el destino. Compruebe el destino y el espacio libre en disco. No se ha guardado nada.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2776,6 +2776,18 @@ de la vidéo %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Une acquisition est en cours. Terminez-la dans Quorvex avant d’éteindre, de redémarrer ou de vous déconnecter.</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>Le mot de passe était erroné. Saisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>L’archive du téléchargement sécurisé est illisible : elle est peut-être endommagée. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>Le fichier déchiffré n’a pas pu être écrit à la destination. Vérifiez la destination et l’espace disque libre. Rien n’a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

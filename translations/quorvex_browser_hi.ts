@@ -2776,6 +2776,18 @@ Video %1%</source>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>एक अधिग्रहण चल रहा है। शट डाउन, पुनः आरंभ या साइन आउट करने से पहले उसे Quorvex में पूरा करें।</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>पासवर्ड गलत था। उसे फिर से टाइप करें।</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>सुरक्षित डाउनलोड का आर्काइव पढ़ा नहीं जा सकता: वह क्षतिग्रस्त हो सकता है। कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>डिक्रिप्ट की गई फ़ाइल गंतव्य पर लिखी नहीं जा सकी। गंतव्य और खाली डिस्क स्थान जाँचें। कुछ भी सहेजा नहीं गया।</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2776,6 +2776,18 @@ video %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>È in corso un&apos;acquisizione. Completala in Quorvex prima di spegnere, riavviare o disconnetterti.</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>La password era errata. Digitala di nuovo.</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>Impossibile leggere l&apos;archivio del download sicuro: potrebbe essere danneggiato. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>Impossibile scrivere il file decifrato nella destinazione. Controlla la destinazione e lo spazio libero su disco. Non è stato salvato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2783,6 +2783,18 @@ vaizdo įrašas %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Vykdomas fiksavimas. Prieš išjungdami, paleisdami iš naujo ar atsijungdami, baikite jį Quorvex programoje.</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>Slaptažodis buvo neteisingas. Įveskite jį dar kartą.</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>Saugaus atsisiuntimo archyvo nepavyksta perskaityti: jis gali būti sugadintas. Nieko neišsaugota.</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>Iššifruoto failo nepavyko įrašyti į paskirties vietą. Patikrinkite paskirties vietą ir laisvą vietą diske. Nieko neišsaugota.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2776,6 +2776,18 @@ o vídeo %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>Está em curso uma aquisição. Termine-a no Quorvex antes de encerrar, reiniciar ou terminar a sessão.</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>A palavra-passe estava errada. Escreva-a novamente.</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>Não é possível ler o arquivo da transferência segura: pode estar danificado. Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>Não foi possível escrever o ficheiro desencriptado no destino. Verifique o destino e o espaço livre em disco. Nada foi guardado.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

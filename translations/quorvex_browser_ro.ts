@@ -2783,6 +2783,18 @@ videoclipul %1%</translation>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>O achiziție este în desfășurare. Finalizați-o în Quorvex înainte de a opri, reporni sau deconecta sesiunea.</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>Parola a fost greșită. Introduceți-o din nou.</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>Arhiva descărcării securizate nu poate fi citită: este posibil să fie deteriorată. Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>Fișierul decriptat nu a putut fi scris la destinație. Verificați destinația și spațiul liber pe disc. Nu s-a salvat nimic.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

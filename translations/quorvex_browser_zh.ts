@@ -2769,6 +2769,18 @@ Video %1%</source>
         <source>An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out.</source>
         <translation>采集正在进行中。请先在 Quorvex 中完成采集，再关机、重启或注销。</translation>
     </message>
+    <message>
+        <source>The password was wrong. Type it again.</source>
+        <translation>密码错误。请重新输入。</translation>
+    </message>
+    <message>
+        <source>The secure download archive cannot be read: it may be damaged. Nothing was saved.</source>
+        <translation>无法读取安全下载的归档：它可能已损坏。未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
+        <translation>无法将解密后的文件写入目标位置。请检查目标位置和可用磁盘空间。未保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

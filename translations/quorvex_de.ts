@@ -1890,6 +1890,10 @@ Sicherung</translation>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Inhalt verändert</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ verwaltung</translation>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>Kopie im Fallordner weicht von der versiegelten Datei ab (versiegelt / tatsächlich)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>Das Archivpasswort ist falsch</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Die hier gezeigten Werte stammen aus der Kopie im Fallordner, nicht aus dem versiegelten Paket.</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ melden</translation>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (SHA-256-Fingerabdruck %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>Um dieser Stelle zu vertrauen, fügen Sie ihr CA-Zertifikat %1 zu %2 hinzu.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>Um dieser Stelle zu vertrauen, fügen Sie das Zertifikat ihrer CA %1 zu %2 hinzu. Der Zeitstempel enthält dieses Zertifikat nicht, daher kann sein Fingerabdruck hier nicht angezeigt werden: Beziehen Sie ihn von der Stelle.</translation>
     </message>
 </context>
 <context>

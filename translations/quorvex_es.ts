@@ -1890,6 +1890,10 @@ de correo</translation>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Contenido alterado</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ de casos</translation>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>La copia en la carpeta del caso difiere del archivo sellado (sellado / real)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>La contraseña del archivo comprimido es incorrecta</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Los valores mostrados aquí se leen de la copia en la carpeta del caso, no del paquete sellado.</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ un error</translation>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (huella digital SHA-256 %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>Para confiar en esa autoridad, añada su certificado de CA %1 a %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>Para confiar en esa autoridad, añada el certificado de su CA %1 a %2. El sello de tiempo no incluye ese certificado, por lo que su huella no puede mostrarse aquí: obténgala de la autoridad.</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ de messagerie</translation>
         <source>Description</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Contenu altéré</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ des affaires</translation>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>La copie dans le dossier de l’affaire diffère du fichier scellé (scellé / réel)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>Le mot de passe de l’archive est erroné</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Les valeurs affichées ici sont lues dans la copie du dossier de l’affaire, et non dans le paquet scellé.</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ un bogue</translation>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (empreinte SHA-256 %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>Pour approuver cette autorité, ajoutez son certificat d’AC %1 à %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>Pour approuver cette autorité, ajoutez le certificat de son AC %1 à %2. L’horodatage ne contient pas ce certificat, son empreinte ne peut donc pas être affichée ici : obtenez-la auprès de l’autorité.</translation>
     </message>
 </context>
 <context>

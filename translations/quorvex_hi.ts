@@ -1890,6 +1890,10 @@ Acquisition</source>
         <source>Description</source>
         <translation>विवरण</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>सामग्री परिवर्तित</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ Manager</source>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>केस फ़ोल्डर की प्रति सील की गई फ़ाइल से भिन्न है (सील की गई / वास्तविक)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>आर्काइव पासवर्ड गलत है</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>यहाँ दिखाए गए मान केस फ़ोल्डर की प्रति से पढ़े गए हैं, सील किए गए पैकेज से नहीं।</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ a Bug</source>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (SHA-256 फ़िंगरप्रिंट %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>उस प्राधिकरण पर भरोसा करने के लिए उसका CA प्रमाणपत्र %1, %2 में जोड़ें।</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>उस प्राधिकरण पर भरोसा करने के लिए उसके CA %1 का प्रमाणपत्र %2 में जोड़ें। टाइमस्टैम्प में वह प्रमाणपत्र नहीं है, इसलिए उसका फ़िंगरप्रिंट यहाँ नहीं दिखाया जा सकता: इसे प्राधिकरण से प्राप्त करें।</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ di posta</translation>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Contenuto alterato</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ casi</translation>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>La copia nella cartella del caso differisce dal file sigillato (sigillato / effettivo)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>La password dell&apos;archivio è errata</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>I valori mostrati qui sono letti dalla copia nella cartella del caso, non dal pacchetto sigillato.</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ un bug</translation>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (impronta digitale SHA-256 %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>Per considerare attendibile tale autorità, aggiungere il suo certificato CA %1 a %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>Per considerare attendibile tale autorità, aggiungere il certificato della sua CA %1 a %2. La marca temporale non contiene tale certificato, quindi la sua impronta non può essere mostrata qui: ottenerla dall’autorità.</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ fiksavimas</translation>
         <source>Description</source>
         <translation>Aprašas</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Turinys pakeistas</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ tvarkyklė</translation>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>Kopija bylos aplanke skiriasi nuo užantspauduoto failo (užantspauduotas / faktinis)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>Archyvo slaptažodis neteisingas</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Čia rodomos reikšmės nuskaitytos iš kopijos bylos aplanke, o ne iš užantspauduoto paketo.</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ apie klaidą</translation>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (SHA-256 piršto atspaudas %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>Kad pasitikėtumėte šia tarnyba, pridėkite jos CA sertifikatą %1 į %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>Kad pasitikėtumėte šia tarnyba, pridėkite jos CA %1 sertifikatą į %2. Laiko žymoje šio sertifikato nėra, todėl jo kontrolinio kodo čia parodyti negalima: gaukite jį iš tarnybos.</translation>
     </message>
 </context>
 <context>

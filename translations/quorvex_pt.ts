@@ -1890,6 +1890,10 @@ de correio</translation>
         <source>Description</source>
         <translation>Descrição</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Conteúdo alterado</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ casos</translation>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>A cópia na pasta do caso difere do ficheiro selado (selado / real)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>A palavra-passe do arquivo está errada</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Os valores aqui apresentados são lidos da cópia na pasta do caso, não do pacote selado.</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ um erro</translation>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (impressão digital SHA-256 %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>Para confiar nessa autoridade, adicione o respetivo certificado de AC %1 a %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>Para confiar nessa autoridade, adicione o certificado da respetiva AC %1 a %2. O carimbo temporal não contém esse certificado, pelo que a sua impressão digital não pode ser mostrada aqui: obtenha-a junto da autoridade.</translation>
     </message>
 </context>
 <context>

@@ -1890,6 +1890,10 @@ e-mail nouă</translation>
         <source>Description</source>
         <translation>Descriere</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>Conținut modificat</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ de cazuri</translation>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>Copia din dosarul cazului diferă de fișierul sigilat (sigilat / real)</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>Parola arhivei este greșită</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>Valorile afișate aici sunt citite din copia din dosarul cazului, nu din pachetul sigilat.</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ o eroare</translation>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1 (amprentă SHA-256 %2)</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>Pentru a avea încredere în acea autoritate, adăugați certificatul ei de CA %1 în %2.</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>Pentru a avea încredere în acea autoritate, adăugați certificatul CA-ului ei %1 în %2. Marca temporală nu conține acel certificat, așa că amprenta lui nu poate fi afișată aici: obțineți-o de la autoritate.</translation>
     </message>
 </context>
 <context>

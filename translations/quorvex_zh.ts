@@ -1890,6 +1890,10 @@ Acquisition</source>
         <source>Description</source>
         <translation>描述</translation>
     </message>
+    <message>
+        <source>Content altered</source>
+        <translation>内容已篡改</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -2369,6 +2373,10 @@ Manager</source>
     <message>
         <source>Copy in the case folder differs from the sealed file (sealed / actual)</source>
         <translation>案件文件夹中的副本与封存的文件不一致（封存值/实际值）</translation>
+    </message>
+    <message>
+        <source>The archive password is wrong</source>
+        <translation>归档密码错误</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3542,13 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
 </context>
 <context>
+    <name>SealedCopies</name>
+    <message>
+        <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
+        <translation>此处显示的值读取自案件文件夹中的副本，而非封存的包。</translation>
+    </message>
+</context>
+<context>
     <name>Spinner</name>
     <message>
         <source>Processing</source>
@@ -3631,6 +3646,14 @@ a Bug</source>
     <message>
         <source>%1 (SHA-256 fingerprint %2)</source>
         <translation>%1（SHA-256 指纹 %2）</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add its CA certificate %1 to %2.</source>
+        <translation>如需信任该机构，请将其 CA 证书 %1 添加到 %2。</translation>
+    </message>
+    <message>
+        <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
+        <translation>如需信任该机构，请将其 CA %1 的证书添加到 %2。该时间戳未携带此证书，因此无法在此显示其指纹：请向该机构获取。</translation>
     </message>
 </context>
 <context>

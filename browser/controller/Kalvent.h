@@ -614,6 +614,9 @@ signals:
     void rendererCrashMessageRequested(const QString& message);
     void videoEvidenceFailed(const QString& message);
     void secureDownloadExportFailed(const QString& message);
+    // The password given for the secure download at path did not open it: the
+    // view asks for it again.
+    void secureDownloadPasswordRefused(const QString& path);
     void isURLShownChanged();
     void isUAShownChanged();
     void isDualShownChanged();

@@ -10,6 +10,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/process/PrivateFiles.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/RequestResponse.h"
@@ -17,35 +18,62 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace {
 
-QString reviewDownloadFolder()
+// The save dialog, proposing `name` in the session's start folder.
+QString reviewSaveDialog(const QString& caption, const QString& name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return QFileDialog::getSaveFileName(nullptr, caption, SaveFolder::proposal(name), QString());
 }
 
-QString reviewSaveDialog(const QString& caption, const QString& proposed)
-{
-    return QFileDialog::getSaveFileName(nullptr, caption, proposed, QString());
-}
-
-// A file saved where the user chose gets the modes of the user's own umask.
+// A file saved where the user chose gets the modes of the user's own umask,
+// and its folder is where the next dialog starts.
 void reviewPublish(const QString& destination)
 {
     PrivateFiles::publish(destination);
+    SaveFolder::rememberFile(destination);
 }
 
 const char* const SecureExportFailure =
     QT_TRANSLATE_NOOP("Kalvent", "Unable to decrypt and save the file. Check the password, destination and available "
                                  "disk space.");
+const char* const SecureExportDamaged =
+    QT_TRANSLATE_NOOP("Kalvent", "The secure download archive cannot be read: it may be damaged. Nothing was saved.");
+const char* const SecureExportNotWritten =
+    QT_TRANSLATE_NOOP("Kalvent", "The decrypted file could not be written to the destination. Check the destination "
+                                 "and the free disk space. Nothing was saved.");
+
+// What a failed check (before the save dialog) or export of a secure download
+// tells the user; a wrong password is asked again instead.
+const char* secureExportText(const ArchiveReadError& error, bool passwordProven)
+{
+    if (error.kind == ArchiveReadError::Damaged)
+        return SecureExportDamaged;
+    return passwordProven && error.kind != ArchiveReadError::WrongPassword ? SecureExportNotWritten
+                                                                           : SecureExportFailure;
+}
+
+// Runs one operation of the archive layer on this thread: why it failed, kind
+// None when it did not.
+ArchiveReadError secureArchiveRun(const std::function<bool(Bit7zWrapper&, ArchiveReadError*)>& operation)
+{
+    ArchiveReadError error;
+    error.kind = ArchiveReadError::Other;
+    try {
+        Bit7zWrapper archiver;
+        if (operation(archiver, &error))
+            error = ArchiveReadError();
+    } catch (...) {
+        error.kind = ArchiveReadError::Other;
+    }
+    return error;
+}
 
 } // namespace
 
@@ -76,7 +104,7 @@ void Kalvent::saveFileAs(QString path)
         return;
     const QString name = ReviewFileUtils::suggestedSaveFileName(DownloadedFileNaming::displayNameForPath(source),
                                                                 QFileInfo(source).fileName());
-    const QString destination = reviewSaveDialog(tr("Select Path"), QDir(reviewDownloadFolder()).filePath(name));
+    const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
     const QString sourceCanonical = QFileInfo(source).canonicalFilePath();
@@ -128,7 +156,7 @@ void Kalvent::saveRR(const int& index)
     QString name = record->requestUrl().fileName(QUrl::FullyDecoded);
     if (name.trimmed().isEmpty())
         name = QStringLiteral("response-body.bin");
-    const QString destination = reviewSaveDialog(tr("Select Path"), reviewDownloadFolder() + QLatin1Char('/') + name);
+    const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
     const AcquisitionDatabase::BodyResult result = m_database->exportLinkedRequestResponseBody(
@@ -161,8 +189,8 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
     QString name = har->rawResponseSuggestedFileName();
     if (name.trimmed().isEmpty())
         name = QStringLiteral("response-body.bin");
-    const QString destination = reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"),
-                                                 QDir(reviewDownloadFolder()).filePath(name));
+    const QString destination =
+        reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"), name);
     if (destination.isEmpty())
         return;
     QString error;
@@ -187,34 +215,35 @@ void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password
     const QString archive = ReviewFileUtils::localFilePath(path);
     const QString originalName = ReviewFileUtils::secureDownloadOriginalName(archive, m_reviewAcquisitionPath);
     m_secureExportRunning = true;
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, archive, originalName, password] {
-        bool accepted = false;
-        try {
-            accepted = watcher->result();
-        } catch (...) {
-            accepted = false;
-        }
-        watcher->deleteLater();
-        if (!accepted) {
-            m_secureExportRunning = false;
-            emit secureDownloadExportFailed(tr(SecureExportFailure));
-            return;
-        }
-        exportSecureDownload(archive, originalName, password);
-    });
+    auto* watcher = new QFutureWatcher<ArchiveReadError>(this);
+    connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this,
+            [this, watcher, path, archive, originalName, password] {
+                const ArchiveReadError error = watcher->result();
+                watcher->deleteLater();
+                if (error.kind == ArchiveReadError::None) {
+                    exportSecureDownload(archive, originalName, password);
+                    return;
+                }
+                m_secureExportRunning = false;
+                if (error.kind == ArchiveReadError::WrongPassword) {
+                    qInfo().noquote() << "Secure download refused the password given for" << archive;
+                    emit secureDownloadPasswordRefused(path);
+                    return;
+                }
+                qWarning().noquote() << "Secure download could not be opened" << archive << error.message;
+                emit secureDownloadExportFailed(tr(secureExportText(error, false)));
+            });
     watcher->setFuture(QtConcurrent::run([archive, password] {
-        Bit7zWrapper archiver;
-        return archiver.checkSecureFilePassword(archive, password);
+        return secureArchiveRun([&](Bit7zWrapper& archiver, ArchiveReadError* error) {
+            return archiver.checkSecureFilePassword(archive, password, error);
+        });
     }));
 }
 
 void Kalvent::exportSecureDownload(const QString& archive, const QString& originalName, const QString& password)
 {
     const QString destination = reviewSaveDialog(
-        tr("Select Path"),
-        QDir(reviewDownloadFolder())
-            .filePath(ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download"))));
+        tr("Select Path"), ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download")));
     if (destination.isEmpty()) {
         m_secureExportRunning = false;
         return;
@@ -225,24 +254,22 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
             tr("Choose a destination outside the acquisition folder. Original evidence must remain unchanged."));
         return;
     }
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
-        bool exported = false;
-        try {
-            exported = watcher->result();
-        } catch (...) {
-            exported = false;
-        }
+    auto* watcher = new QFutureWatcher<ArchiveReadError>(this);
+    connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this, [this, watcher, archive] {
+        const ArchiveReadError error = watcher->result();
         watcher->deleteLater();
         m_secureExportRunning = false;
-        if (!exported)
-            emit secureDownloadExportFailed(tr(SecureExportFailure));
+        if (error.kind == ArchiveReadError::None)
+            return;
+        qWarning().noquote() << "Secure download export failed" << archive << error.message;
+        emit secureDownloadExportFailed(tr(secureExportText(error, true)));
     });
     watcher->setFuture(QtConcurrent::run([archive, destination, password] {
-        Bit7zWrapper archiver;
-        const bool exported = archiver.exportSecureFile(archive, destination, password, nullptr);
-        if (exported)
+        return secureArchiveRun([&](Bit7zWrapper& archiver, ArchiveReadError* error) {
+            if (!archiver.exportSecureFile(archive, destination, password, nullptr, error))
+                return false;
             reviewPublish(destination);
-        return exported;
+            return true;
+        });
     }));
 }

@@ -23,6 +23,7 @@
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/library/Version.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/RecordTexts.h"
@@ -58,6 +59,7 @@ const QString sessionEndMissingOutput = QLatin1String(CustodyText::OutputMissing
 void Kalvent::showMessage(const QString& message)
 {
     QMessageBox box;
+    box.setWindowTitle(QLatin1String(QuorvexVersion::ProductName));
     box.setText(message);
     box.exec();
 }

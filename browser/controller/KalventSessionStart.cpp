@@ -20,6 +20,7 @@
 #include "browser/review/RRTableModel.h"
 #include "browser/review/SummaryTextPreviewModel.h"
 #include "browser/review/TlsCertificateReviewModel.h"
+#include "browser/reviewmedia/ReviewSoundServer.h"
 #include "browser/social/SocialInfoModel.h"
 #include "browser/startup/Configuration.h"
 #include "browser/startup/WebAcquisitionWindow.h"
@@ -94,9 +95,8 @@ void Kalvent::startReview()
     // The review's players play without sound where no output device is
     // available; the reason is told once, with the server that was asked.
     if (QMediaDevices::audioOutputs().isEmpty()) {
-        const QString server = qEnvironmentVariable("PULSE_SERVER");
-        qWarning().noquote() << "Review: no sound output device is available: the sound server"
-                             << (server.isEmpty() ? QStringLiteral("of the user's session") : server)
+        qWarning().noquote() << "Review: no sound output device is available: the sound server asked,"
+                             << ReviewSoundServer::described() + QLatin1Char(',')
                              << "gave none (it did not answer, or has no output); recordings play without sound";
     }
     m_reviewCase = new Case(this);

@@ -175,7 +175,7 @@ void CookieTimelineRecorder::Private::appendSemantic(const QString& eventType, c
     row.cause = cause;
     row.details = details;
 
-    const bool canonical = cookie.metadataFidelity == QLatin1String(CanonicalFidelity);
+    const bool canonical = isCanonical(cookie);
     QJsonObject record = baseRecord(QStringLiteral("SEMANTIC_COOKIE_EVENT"), profileId, observedAtUtc, sequence);
     record.insert(QStringLiteral("eventType"), eventType);
     record.insert(QStringLiteral("rawSequence"), qint64(rawSequence));

@@ -172,6 +172,11 @@ QByteArray CookieTimelineRecorder::Private::cookieKey(const CookieSnapshot& cook
            cookieLengthPrefixed(cookie.name);
 }
 
+bool CookieTimelineRecorder::Private::isCanonical(const CookieSnapshot& cookie)
+{
+    return cookie.metadataFidelity == QLatin1String(CanonicalFidelity);
+}
+
 bool CookieTimelineRecorder::Private::snapshotLess(const CookieSnapshot& a, const CookieSnapshot& b)
 {
     if (a.equivalenceKey != b.equivalenceKey)
@@ -196,7 +201,7 @@ QString CookieTimelineRecorder::Private::causeName(int cause)
 
 QJsonObject CookieTimelineRecorder::Private::snapshotJson(const CookieSnapshot& cookie)
 {
-    const bool canonical = cookie.metadataFidelity == QLatin1String(CanonicalFidelity);
+    const bool canonical = isCanonical(cookie);
     auto canonicalOnly = [canonical](const QJsonValue& value) {
         return canonical ? value : QJsonValue(QJsonValue::Null);
     };

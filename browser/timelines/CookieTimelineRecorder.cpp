@@ -286,6 +286,13 @@ QVariant CookieTimelineRecorder::data(const QModelIndex& index, int role) const
         return {};
     const Private::EventRow& row = d->rows.at(index.row());
     const Private::CookieSnapshot& c = row.cookie;
+    // A row gives what its sealed record holds: no value where the record has
+    // none (the engine-only values of a reduced snapshot, the partition key of
+    // an unpartitioned cookie, the previous value of an event without a
+    // previous cookie, the cause of a snapshot event).
+    const bool canonical = Private::isCanonical(c);
+    const auto engineValue = [canonical](const QVariant& value) { return canonical ? value : QVariant(); };
+    const auto partitionValue = [&c](const QVariant& value) { return c.partitioned ? value : QVariant(); };
     switch (role) {
     case Qt::DisplayRole:
         return QStringLiteral("%1 %2 (%3)").arg(row.eventType, cookieRowText(c.name), c.domain);
@@ -316,31 +323,32 @@ QVariant CookieTimelineRecorder::data(const QModelIndex& index, int role) const
     case SameSiteRole:
         return c.sameSite;
     case PreviousValueRole:
-        return cookieRowText(row.previousValue);
+        return row.previousValue ? QVariant(cookieRowText(*row.previousValue)) : QVariant();
     case DetailsRole:
         return row.details;
     case ChangeCauseRole:
-        return row.cause;
+        return row.cause.isEmpty() ? QVariant() : QVariant(row.cause);
     case PriorityRole:
         return c.priority;
     case SourceSchemeRole:
         return c.sourceScheme;
     case SourcePortRole:
-        return c.sourcePort;
+        return engineValue(c.sourcePort);
     case SourceTypeRole:
         return c.sourceType;
     case PartitionedRole:
         return c.partitioned;
     case PartitionKeyRole:
-        return c.partitionKeyTopLevelSite.isEmpty() ? c.partitionKeySiteDebugString : c.partitionKeyTopLevelSite;
+        return partitionValue(c.partitionKeyTopLevelSite.isEmpty() ? c.partitionKeySiteDebugString
+                                                                   : c.partitionKeyTopLevelSite);
     case PartitionKeyOpaqueRole:
-        return c.partitionKeySiteOpaque;
+        return partitionValue(c.partitionKeySiteOpaque);
     case PartitionKeyCrossSiteAncestorRole:
-        return c.partitionKeyCrossSiteAncestor;
+        return partitionValue(c.partitionKeyCrossSiteAncestor);
     case PartitionKeyNonceRole:
-        return c.partitionKeyNonce;
+        return partitionValue(c.partitionKeyNonce);
     case PartitionKeyFromScriptRole:
-        return c.partitionKeyFromScript;
+        return partitionValue(c.partitionKeyFromScript);
     case CreationUtcRole:
         return TimelineText::utcString(c.creationTime);
     case LastAccessUtcRole:
@@ -352,7 +360,7 @@ QVariant CookieTimelineRecorder::data(const QModelIndex& index, int role) const
     case StrictUniqueKeyRole:
         return QString::fromLatin1(c.strictUniqueKey.toBase64());
     case EffectiveSecureRole:
-        return c.effectiveSecure;
+        return engineValue(c.effectiveSecure);
     case PersistentRole:
         return c.persistent;
     case DomainCookieRole:
@@ -360,23 +368,23 @@ QVariant CookieTimelineRecorder::data(const QModelIndex& index, int role) const
     case HostCookieRole:
         return c.hostCookie;
     case CreationTimeMicrosecondsRole:
-        return qlonglong(c.creationMicroseconds);
+        return engineValue(qlonglong(c.creationMicroseconds));
     case ExpirationTimeMicrosecondsRole:
-        return qlonglong(c.expirationMicroseconds);
+        return engineValue(qlonglong(c.expirationMicroseconds));
     case LastAccessTimeMicrosecondsRole:
-        return qlonglong(c.lastAccessMicroseconds);
+        return engineValue(qlonglong(c.lastAccessMicroseconds));
     case LastUpdateTimeMicrosecondsRole:
-        return qlonglong(c.lastUpdateMicroseconds);
+        return engineValue(qlonglong(c.lastUpdateMicroseconds));
     case PartitionKeyTopLevelSiteRole:
-        return c.partitionKeyTopLevelSite;
+        return partitionValue(c.partitionKeyTopLevelSite);
     case PartitionKeySiteDebugStringRole:
-        return c.partitionKeySiteDebugString;
+        return partitionValue(c.partitionKeySiteDebugString);
     case PartitionKeyHasNonceRole:
-        return c.partitionKeyHasNonce;
+        return partitionValue(c.partitionKeyHasNonce);
     case PartitionKeySerializableRole:
-        return c.partitionKeySerializable;
+        return partitionValue(c.partitionKeySerializable);
     case PartitionKeyForbidsUnpartitionedAccessRole:
-        return c.partitionKeyForbidsUnpartitionedAccess;
+        return partitionValue(c.partitionKeyForbidsUnpartitionedAccess);
     case MetadataFidelityRole:
         return c.metadataFidelity;
     case PathBase64Role:

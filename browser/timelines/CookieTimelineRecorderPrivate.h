@@ -105,7 +105,8 @@ public:
         QString profileId;
         QString observedAtUtc;
         CookieSnapshot cookie;
-        QByteArray previousValue;
+        // The value of the cookie before the event, when the event has a previous cookie.
+        std::optional<QByteArray> previousValue;
         QString cause;
         QString details;
         QString json;
@@ -120,6 +121,9 @@ public:
     // Cookie snapshot, identity and order.
     static CookieSnapshot snapshot(const WebEngineCookie& cookie);
     static QByteArray cookieKey(const CookieSnapshot& cookie);
+    // Whether the snapshot holds the engine's own metadata; the record of a
+    // reduced one has none of its engine-only values.
+    static bool isCanonical(const CookieSnapshot& cookie);
     static bool snapshotLess(const CookieSnapshot& a, const CookieSnapshot& b);
     static QString causeName(int cause);
 

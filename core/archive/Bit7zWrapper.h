@@ -110,9 +110,13 @@ public:
                             const QString& password, const ProgressCallback& progress);
     bool compressSecureInput(const QString& archivePath, const QString& sourcePath, const QByteArray* data,
                              const QString& entryName, const QString& password, const ProgressCallback& progress);
-    bool checkSecureFilePassword(const QString& archivePath, const QString& password);
+    // Why a check or an export failed goes to *error when given: a wrong password
+    // only where 7zz cannot decrypt the header with it; once it could, a failed
+    // read is damage and a failed write is the destination's.
+    bool checkSecureFilePassword(const QString& archivePath, const QString& password,
+                                 ArchiveReadError* error = nullptr);
     bool exportSecureFile(const QString& archivePath, const QString& destinationPath, const QString& password,
-                          const ProgressCallback& progress);
+                          const ProgressCallback& progress, ArchiveReadError* error = nullptr);
 
     // Test, listing and extraction of ZIP archives.
     bool testArchive(const QString& archivePath, const QString& password);

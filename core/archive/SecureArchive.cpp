@@ -54,26 +54,6 @@ bool hasSingleSafeDownloadEntry(const SevenZipListing& listing)
     return !item.folder && !item.link && !item.special && item.size >= 0 && isSafeEntryName(item.path);
 }
 
-// Opening without a password must fail because the header is encrypted.
-bool hasEncryptedHeader(const QString& program, const QString& archivePath)
-{
-    SevenZipProcess process(program);
-    if (process.run(
-            {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), QStringLiteral("--"), archivePath},
-            nullptr))
-        return false;
-    return (process.output + process.errors).contains("Cannot open encrypted archive");
-}
-
-bool listWithPassword(const QString& program, const QString& archivePath, const QString& password,
-                      SevenZipListing* listing)
-{
-    SevenZipProcess process(program);
-    if (!process.run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archivePath}, &password))
-        return false;
-    return SevenZipListing::parse(process.output, listing, nullptr);
-}
-
 // Percentages of the program's progress display ("-bsp1") as processed bytes.
 std::function<bool(const QByteArray&)> progressReader(const Bit7zWrapper::ProgressCallback& progress, quint64 total)
 {
@@ -85,6 +65,59 @@ std::function<bool(const QByteArray&)> progressReader(const Bit7zWrapper::Progre
             return true;
         return progress(total * quint64(last) / 100);
     };
+}
+
+// Records the kind and reason of a failure (or of none) when asked for; false.
+bool secureFailure(ArchiveReadError* error, ArchiveReadError::Kind kind, const QString& message)
+{
+    if (error) {
+        error->kind = kind;
+        error->message = message;
+    }
+    return false;
+}
+
+// 7zz's answer to a header it could not decrypt: without a password, or with a
+// wrong one.
+bool refusedAsEncrypted(const SevenZipProcess& process)
+{
+    return process.exitSignal == 0 && (process.output + process.errors).contains("Cannot open encrypted archive");
+}
+
+// A failed read that the archive is to blame for, or one of the program's own.
+ArchiveReadError::Kind secureReadFailure(const SevenZipProcess& process)
+{
+    return process.exitSignal == 0 && process.exitCode > 0 ? ArchiveReadError::Damaged : ArchiveReadError::Other;
+}
+
+// Opens a secure download with the password: its header encrypted (nothing can be
+// listed without the password) and its one entry a plain file. A wrong password
+// is only what 7zz names so: a header it cannot decrypt.
+bool openSecureArchive(const QString& program, const QString& archive, const QString& password,
+                       SevenZipListing* listing, ArchiveReadError* error)
+{
+    // A password that no secure download is made with.
+    if (!isAcceptedPassword(password))
+        return secureFailure(error, ArchiveReadError::WrongPassword, QString());
+    if (!isPlainFile(archive))
+        return secureFailure(error, ArchiveReadError::Other, QStringLiteral("not a file: %1").arg(archive));
+    SevenZipProcess blind(program);
+    if (blind.run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), QStringLiteral("--"), archive},
+                  nullptr))
+        return secureFailure(error, ArchiveReadError::Other, QStringLiteral("the archive's header is not encrypted"));
+    if (!refusedAsEncrypted(blind))
+        return secureFailure(error, secureReadFailure(blind), blind.failureText());
+    SevenZipProcess reader(program);
+    if (!reader.run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &password))
+        return secureFailure(error,
+                             refusedAsEncrypted(reader) ? ArchiveReadError::WrongPassword : secureReadFailure(reader),
+                             reader.failureText());
+    QString why;
+    if (!SevenZipListing::parse(reader.output, listing, &why))
+        return secureFailure(error, ArchiveReadError::Damaged, why);
+    if (!hasSingleSafeDownloadEntry(*listing))
+        return secureFailure(error, ArchiveReadError::Other, QStringLiteral("the archive holds no single plain file"));
+    return true;
 }
 
 } // namespace
@@ -160,9 +193,7 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
         return finish(false);
 
     SevenZipListing listing;
-    if (!hasEncryptedHeader(library->sevenZipProgram, archive) ||
-        !listWithPassword(library->sevenZipProgram, archive, password, &listing) ||
-        listing.type != QLatin1String("7z") || listing.items.size() != 1)
+    if (!openSecureArchive(library->sevenZipProgram, archive, password, &listing, nullptr))
         return finish(false);
     const SevenZipListedItem& item = listing.items.first();
     if (item.folder || item.link || item.special || (!item.encrypted && item.size != 0) ||
@@ -177,64 +208,78 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
     return finish(progress ? progress(0) : true);
 }
 
-bool Bit7zWrapper::checkSecureFilePassword(const QString& archivePath, const QString& password)
+bool Bit7zWrapper::checkSecureFilePassword(const QString& archivePath, const QString& password, ArchiveReadError* error)
 {
-    const QString archive = pathPrefix + archivePath;
-    if (!library || !isAcceptedPassword(password) || !isPlainFile(archive))
-        return false;
-    if (!hasEncryptedHeader(library->sevenZipProgram, archive))
-        return false;
     SevenZipListing listing;
-    return listWithPassword(library->sevenZipProgram, archive, password, &listing) &&
-           hasSingleSafeDownloadEntry(listing);
+    if (!library)
+        return secureFailure(error, ArchiveReadError::Other, QStringLiteral("the archive layer is not available"));
+    if (!openSecureArchive(library->sevenZipProgram, pathPrefix + archivePath, password, &listing, error))
+        return false;
+    secureFailure(error, ArchiveReadError::None, QString());
+    return true;
 }
 
 bool Bit7zWrapper::exportSecureFile(const QString& archivePath, const QString& destinationPath, const QString& password,
-                                    const ProgressCallback& progress)
+                                    const ProgressCallback& progress, ArchiveReadError* error)
 {
     const QString archive = pathPrefix + archivePath;
     const QString destination = pathPrefix + destinationPath;
-    if (!library || !isAcceptedPassword(password) || !isPlainFile(archive) || destinationPath.isEmpty() ||
-        QFileInfo(destination).isSymLink() ||
+    if (!library)
+        return secureFailure(error, ArchiveReadError::Other, QStringLiteral("the archive layer is not available"));
+    if (destinationPath.isEmpty() || QFileInfo(destination).isSymLink() ||
         QFileInfo(archive).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
-        return false;
-    if (!hasEncryptedHeader(library->sevenZipProgram, archive))
-        return false;
+        return secureFailure(error, ArchiveReadError::UnsafePath,
+                             QStringLiteral("refused destination: %1").arg(destination));
     SevenZipListing listing;
-    if (!listWithPassword(library->sevenZipProgram, archive, password, &listing) ||
-        !hasSingleSafeDownloadEntry(listing))
+    if (!openSecureArchive(library->sevenZipProgram, archive, password, &listing, error))
         return false;
     const qint64 expected = listing.items.first().size;
 
+    // From here on the password is proven right: the header was decrypted with it.
     QString space;
     if (!ArchiveSupport::hasSpaceFor(destination, quint64(std::max<qint64>(expected, 0)), &space)) {
         qWarning().noquote() << "Secure download export refused" << destination << space;
-        return false;
+        return secureFailure(error, ArchiveReadError::TooLarge, space);
     }
 
     // Checked writes: a short write must not publish a truncated file.
     CheckedFileWriter file(destination);
     if (!file.open())
-        return false;
+        return secureFailure(error, ArchiveReadError::Other, file.errorString());
     qint64 written = 0;
+    bool writeFailed = false;
+    bool cancelled = false;
     SevenZipProcess reader(library->sevenZipProgram);
     reader.outputSink = [&](const QByteArray& chunk) {
-        if (written + chunk.size() > expected || !file.write(chunk))
+        if (written + chunk.size() > expected)
             return false;
+        if (!file.write(chunk)) {
+            writeFailed = true;
+            return false;
+        }
         written += chunk.size();
-        return !progress || progress(quint64(written));
+        cancelled = progress && !progress(quint64(written));
+        return !cancelled;
     };
     if (!reader.run({QStringLiteral("e"), QStringLiteral("-so"), QStringLiteral("-bso0"), QStringLiteral("-bsp0"),
                      QStringLiteral("--"), archive},
                     &password)) {
-        qWarning() << "Secure download export failed" << file.errorString();
-        return false;
+        qWarning().noquote() << "Secure download export failed" << file.errorString() << reader.failureText();
+        if (writeFailed)
+            return secureFailure(error, ArchiveReadError::Other, file.errorString());
+        if (cancelled)
+            return secureFailure(error, ArchiveReadError::Cancelled, QString());
+        return secureFailure(error, ArchiveReadError::Damaged, reader.failureText());
     }
-    if (written != expected || (progress && !progress(0)))
-        return false;
+    if (written != expected)
+        return secureFailure(error, ArchiveReadError::Damaged,
+                             QStringLiteral("the entry holds %1 bytes, the listing %2").arg(written).arg(expected));
+    if (progress && !progress(0))
+        return secureFailure(error, ArchiveReadError::Cancelled, QString());
     if (!file.commit()) {
         qWarning().noquote() << "Secure download export could not be written" << file.errorString();
-        return false;
+        return secureFailure(error, ArchiveReadError::Other, file.errorString());
     }
+    secureFailure(error, ArchiveReadError::None, QString());
     return true;
 }

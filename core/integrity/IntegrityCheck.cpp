@@ -118,6 +118,8 @@ bool CheckRun::checkCase(const QString& work)
                 return false;
             }
         } else {
+            result.passwordRefused = record.status == Status::Incomplete && !record.issues.isEmpty() &&
+                                     record.issues.last().code == WrongPasswordCode;
             finish(record);
             return false;
         }

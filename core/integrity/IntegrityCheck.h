@@ -41,6 +41,8 @@ inline const QString workFolderTemplate = QStringLiteral("integrity-XXXXXX");
 inline const QString evidenceFolder = QStringLiteral("Evidences");
 inline const QString evidencePattern = QStringLiteral("E-*.zip");
 inline const QString evidenceKeyPrefix = QStringLiteral("Evidences/");
+// The issue of an archive that the password given does not open.
+inline const QString WrongPasswordCode = QStringLiteral("wrong-password");
 constexpr int maxKeptIssues = 200;
 
 struct Package
@@ -83,16 +85,28 @@ struct Issue
     QString path;
     QString detail;
     // The values of the issue's own text; "timestamp-untrusted": the signer's
-    // subject, its certificate's SHA-256 fingerprint, the time the stamp states
-    // and the file that takes trusted authorities' certificates.
+    // subject, its certificate's SHA-256 fingerprint, the time the stamp states,
+    // the file that takes trusted authorities' certificates, and the CA to add
+    // there by its subject and fingerprint (TimestampCheck::authority).
     QStringList values;
+};
+
+// A copy in the case folder that was compared with the file sealed in a
+// package: the copy's path and the SHA-256 (lower-case hexadecimal) of the
+// sealed file and of the copy, equal when the copy matched.
+struct ComparedCopy
+{
+    QString path;
+    QString sealed;
+    QString actual;
 };
 
 struct VELMO_LIB_EXPORT Record
 {
     QString name;
     Status status = Status::Verified;
-    QList<Issue> issues; // the first maxKeptIssues only
+    QList<Issue> issues;        // the first maxKeptIssues only
+    QList<ComparedCopy> copies; // every copy compared, matching or not
     qint64 checkedFiles = 0;
     qint64 issueCount = 0;
     ReportCallback reporter;
@@ -118,6 +132,9 @@ struct Result
     QList<Record> records;
     bool cancelled = false;
     QString leftoverDirectory;
+    // The case package did not open with the password given, and nothing else
+    // was found wrong with it: the password is to be asked again.
+    bool passwordRefused = false;
 };
 
 // A relative path that is safe on every file system the packages travel through.
@@ -163,8 +180,9 @@ VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QStrin
 // A copy of a sealed file that the case folder keeps beside the package, which the
 // windows read in its place: when both are files and their bytes differ, the issue
 // "copy-mismatch" (Altered, the copy's path, "SHA2-256: " + sealed + " / " + actual);
-// the progress code "copy" when they match. A copy that is not there, or not a
-// file, is nothing that is shown; a file that is not sealed has nothing to differ from.
+// the progress code "copy" when they match. Either way the copy joins the record's
+// compared copies. A copy that is not there, or not a file, is nothing that is
+// shown; a file that is not sealed has nothing to differ from.
 VELMO_LIB_EXPORT void compareCopy(const QString& sealed, const QString& copy, Record& record, const CancelFlag& cancel);
 // The copies of baseName's summary and blockchain receipt.
 VELMO_LIB_EXPORT void compareCopies(const QString& sealedFolder, const QString& copyFolder, const QString& baseName,

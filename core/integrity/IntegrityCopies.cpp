@@ -31,6 +31,7 @@ void compareCopy(const QString& sealed, const QString& copy, Record& record, con
         record.add(Status::Incomplete, QStringLiteral("read-error"), copy);
         return;
     }
+    record.copies.append({copy, expected, actual});
     if (actual != expected) {
         record.add(Status::Altered, QStringLiteral("copy-mismatch"), copy,
                    Sha2Key + QStringLiteral(": ") + expected + QStringLiteral(" / ") + actual);

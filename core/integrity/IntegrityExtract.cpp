@@ -29,10 +29,17 @@ bool extractCancelled(const CancelFlag& cancel)
     return cancel && cancel->load();
 }
 
-void extractFailure(const ArchiveReadError& error, bool encrypted, const QString& archive, Record& record)
+void extractFailure(const ArchiveReadError& error, bool encrypted, const QString& archive, const QString& password,
+                    Record& record)
 {
     if (error.kind == ArchiveReadError::UnsafePath) {
         record.add(Status::Altered, QStringLiteral("unsafe-archive"), archive, error.message);
+        return;
+    }
+    // A password given that the archive layer names wrong is told apart from one
+    // missing.
+    if (error.kind == ArchiveReadError::WrongPassword && !password.isEmpty()) {
+        record.add(Status::Incomplete, WrongPasswordCode, archive);
         return;
     }
     // An encrypted archive is damaged only where the password was proven right
@@ -61,7 +68,7 @@ bool extract(ArchiveAccess& access, const QString& archive, const QString& desti
     ArchiveReadError error;
     if (!access.archives.listItems(archive, password, &items, &encrypted, &error)) {
         if (!extractCancelled(cancel))
-            extractFailure(error, encrypted, archive, record);
+            extractFailure(error, encrypted, archive, password, record);
         return false;
     }
 
@@ -129,7 +136,7 @@ bool extract(ArchiveAccess& access, const QString& archive, const QString& desti
     };
     if (!access.archives.extractAll(archive, destination, password, progress, &error)) {
         if (!extractCancelled(cancel) && error.kind != ArchiveReadError::Cancelled)
-            extractFailure(error, encrypted, archive, record);
+            extractFailure(error, encrypted, archive, password, record);
         return false;
     }
 

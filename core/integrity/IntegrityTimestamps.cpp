@@ -47,7 +47,8 @@ void verifySummaryTimestamp(const QString& folder, const QString& baseName, cons
         record.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), summary,
                    check.signer + QStringLiteral(" (SHA-256 ") + check.signerFingerprint + QStringLiteral("), ") +
                        check.stampTime,
-                   {check.signer, check.signerFingerprint, check.stampTime, check.trustFile});
+                   {check.signer, check.signerFingerprint, check.stampTime, check.trustFile, check.authority,
+                    check.authorityFingerprint});
         break;
     case TimestampVerdict::Failed:
         record.add(Status::Altered, QStringLiteral("timestamp-mismatch"), summary);

@@ -103,6 +103,14 @@ const QString MessageLog::StyleWarning =
 // Qt WebEngine's start of its DevTools server.
 const QStringList MessageLog::SuccessWarnings{QStringLiteral("Remote debugging server started successfully")};
 
+bool MessageLog::libraryNotice(const QString& message)
+{
+    return message.startsWith(QLatin1String("QWebEngine")) &&
+           message.endsWith(QLatin1String(" is neither a QObject, nor default- and copy-constructible. You should not "
+                                          "use it as a QML type.")) &&
+           !message.contains(QLatin1Char('\n'));
+}
+
 void MessageLog::setPolicy(const Policy& newPolicy)
 {
     writeHeldCounts();
@@ -148,8 +156,10 @@ namespace {
 
 MessageLogLine messageLogLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && std::any_of(MessageLog::SuccessWarnings.cbegin(), MessageLog::SuccessWarnings.cend(),
-                                            [&message](const QString& success) { return message.startsWith(success); }))
+    if (type == QtWarningMsg &&
+        (std::any_of(MessageLog::SuccessWarnings.cbegin(), MessageLog::SuccessWarnings.cend(),
+                     [&message](const QString& success) { return message.startsWith(success); }) ||
+         MessageLog::libraryNotice(message)))
         type = QtInfoMsg;
     const QString category = context.category ? QString::fromLatin1(context.category) : QString();
     const bool always = policy.alwaysWrittenCategories.contains(category);

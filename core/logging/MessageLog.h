@@ -40,6 +40,10 @@ public:
     // Messages of the libraries that report a success as a warning; each is
     // handled as information.
     static const QStringList SuccessWarnings;
+    // A warning that a library writes of its own make-up at every start, which
+    // says nothing of the run (Qt WebEngine 6.4 registers value types of its own
+    // as QML types); handled as information.
+    static bool libraryNotice(const QString& message);
 
     // Until a program sets its own, the default policy applies. Counts of
     // repeats held back under the former policy are written first.

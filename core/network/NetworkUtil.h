@@ -23,8 +23,12 @@ public:
     // Blocking GET: waits in a local event loop until the reply finishes. A time-out
     // of 0 or more aborts the reply after that many milliseconds (error
     // OperationCanceledError); a negative one waits without bound. Returns the body
-    // received, also on errors; error receives the reply's error.
-    static QByteArray GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs);
+    // received, also on errors; error receives the reply's error, which is logged:
+    // as a warning, or at info level for a document that the host does not have
+    // (404, 410) when absence is Absence::Normal (a site's own robots file).
+    enum class Absence { Fault, Normal };
+    static QByteArray GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs,
+                                  Absence absence = Absence::Fault);
 
     // For an HTTPS request to a loopback host (127.0.0.0/8, ::1, "localhost"), adds
     // the authorities of the service setting "loopbackCaFile" to the ones it

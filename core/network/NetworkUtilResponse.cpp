@@ -12,7 +12,8 @@
 #include <exception>
 #include <memory>
 
-QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs)
+QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs,
+                                    Absence absence)
 {
     error = QNetworkReply::NoError;
     try {
@@ -33,11 +34,16 @@ QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkEr
         if (error != QNetworkReply::NoError) {
             // The path (encoded) says which document of the host failed; the
             // query, which may carry a key, stays out.
-            qWarning().noquote() << "Network request failed; host=" + reply->url().host()
-                                 << "networkError=" +
-                                        QString::fromLatin1(
-                                            QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error))
-                                 << "path=" + reply->url().path(QUrl::FullyEncoded);
+            const bool absent =
+                error == QNetworkReply::ContentNotFoundError || error == QNetworkReply::ContentGoneError;
+            const QString line =
+                "Network request failed; host=" + reply->url().host() + " networkError=" +
+                QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)) +
+                " path=" + reply->url().path(QUrl::FullyEncoded);
+            if (absent && absence == Absence::Normal)
+                qInfo().noquote() << line;
+            else
+                qWarning().noquote() << line;
         }
         return reply->readAll();
     } catch (const std::exception& exception) {

@@ -291,6 +291,12 @@ inline constexpr const char* UnknownNumber = QT_TRANSLATE_NOOP("CustodyEvent", "
 //: %1 is the number of entries.
 inline constexpr const char* HarFinalized =
     QT_TRANSLATE_NOOP("CustodyEvent", "Application network acquisition finalized (HAR 1.2): %1 entries");
+//: %1 is the packet capture's file name.
+inline constexpr const char* SystemTrafficFinalized =
+    QT_TRANSLATE_NOOP("CustodyEvent", "System network traffic dump finalized (PCAPNG): %1");
+//: %1 is the video file's name.
+inline constexpr const char* VideoFinalized =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Session video recording finalized: %1");
 //: %1 is the reason.
 inline constexpr const char* HarFailed =
     QT_TRANSLATE_NOOP("CustodyEvent", "Application network acquisition (HAR) finalization failed: %1");

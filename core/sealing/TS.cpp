@@ -1,5 +1,7 @@
 #include "core/sealing/TS.h"
 #include "core/sealing/SealingPaths.h"
+#include "core/sealing/TimestampAuthority.h"
+#include "core/sealing/TimestampOpenssl.h"
 #include "core/sealing/TimestampText.h"
 
 #include "core/process/ChildProcessEnvironment.h"
@@ -142,11 +144,86 @@ bool verifyTimestamp(const QString& file, const QString& query, const QString& r
     return FileSystemUtil::readFile(query) == FileSystemUtil::readFile(validate);
 }
 
-enum class RunEnd { Succeeded, Failed, NotRun };
+using TimestampOpenssl::run;
+using TimestampOpenssl::RunEnd;
 
-// One run of openssl in the run-time folder, its standard output in *output.
-RunEnd runOpenssl(const QStringList& arguments, const QString& runtime, const TimestampRequestOptions& options,
-                  QByteArray* output = nullptr, QByteArray* errors = nullptr)
+// A reply that the run-time folder's authorities do not vouch for, checked by
+// the signer certificate that its token carries: that certificate alone is the
+// trust anchor, at any time, so that only the imprint and the signature decide.
+void checkByOwnSigner(const QString& file, const QString& reply, const QString& runtime,
+                      const TimestampRequestOptions& options, TimestampCheck& check)
+{
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/quorvex-stamp-XXXXXX"));
+    if (!work.isValid()) {
+        qWarning().noquote() << "Time-stamp check could not make its work folder" << work.errorString();
+        check.verdict = TimestampVerdict::Unavailable;
+        return;
+    }
+    const QString config = QStringLiteral("openssl.cfg");
+    const QString token = work.filePath(QStringLiteral("token.der"));
+    const QString signer = work.filePath(QStringLiteral("signer.pem"));
+    const QString chain = work.filePath(QStringLiteral("chain.pem"));
+    QByteArray verified;
+    RunEnd end = run({QStringLiteral("ts"), QStringLiteral("-reply"), QStringLiteral("-in"), reply,
+                      QStringLiteral("-token_out"), QStringLiteral("-out"), token, QStringLiteral("-config"), config},
+                     runtime, options);
+    if (end == RunEnd::Succeeded)
+        end = run({QStringLiteral("cms"), QStringLiteral("-verify"), QStringLiteral("-inform"), QStringLiteral("DER"),
+                   QStringLiteral("-in"), token, QStringLiteral("-noverify"), QStringLiteral("-signer"), signer,
+                   QStringLiteral("-certsout"), chain, QStringLiteral("-out"),
+                   work.filePath(QStringLiteral("content.der"))},
+                  runtime, options);
+    if (end == RunEnd::Succeeded)
+        end = run({QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), file,
+                   QStringLiteral("-in"), reply, QStringLiteral("-CAfile"), signer, QStringLiteral("-partial_chain"),
+                   QStringLiteral("-no_check_time"), QStringLiteral("-config"), config},
+                  runtime, options, &verified);
+    if (end == RunEnd::Succeeded && !verified.contains("Verification: OK"))
+        end = RunEnd::Failed;
+    if (end != RunEnd::Succeeded) {
+        check.verdict = end == RunEnd::Failed ? TimestampVerdict::Failed : TimestampVerdict::Unavailable;
+        return;
+    }
+    QByteArray subject;
+    QByteArray text;
+    const QString signerDer = work.filePath(QStringLiteral("signer.der"));
+    if (run({QStringLiteral("x509"), QStringLiteral("-in"), signer, QStringLiteral("-noout"),
+             QStringLiteral("-subject"), QStringLiteral("-issuer"), QStringLiteral("-nameopt"),
+             QStringLiteral("RFC2253,-esc_msb")},
+            runtime, options, &subject) != RunEnd::Succeeded ||
+        run({QStringLiteral("x509"), QStringLiteral("-in"), signer, QStringLiteral("-outform"), QStringLiteral("DER"),
+             QStringLiteral("-out"), signerDer},
+            runtime, options) != RunEnd::Succeeded ||
+        run({QStringLiteral("ts"), QStringLiteral("-reply"), QStringLiteral("-in"), reply, QStringLiteral("-text"),
+             QStringLiteral("-config"), config},
+            runtime, options, &text) != RunEnd::Succeeded) {
+        check.verdict = TimestampVerdict::Unavailable;
+        return;
+    }
+    // The fingerprint of the certificate's DER bytes, as "openssl x509 -fingerprint
+    // -sha256" shows it, so that a person can find the certificate among others.
+    check.signerFingerprint = TimestampOpenssl::fingerprint(FileSystemUtil::readFile(signerDer));
+    check.signer = TimestampText::subject(subject);
+    check.stampTime = TimestampText::stampTime(text);
+    check.verdict = check.signer.isEmpty() || check.signerFingerprint.isEmpty() ? TimestampVerdict::Unavailable
+                                                                                : TimestampVerdict::Untrusted;
+    if (check.verdict == TimestampVerdict::Untrusted)
+        TimestampAuthority::find(chain, signer, TimestampText::issuer(subject), work.path(), runtime, options, check);
+}
+
+// Removes the artifacts after a failure; clears cleanupOk when that fails.
+void discard(const QString& query, const QString& reply, TimestampTiming& timing)
+{
+    if (!TS::discardTimestampArtifacts(query, reply))
+        timing.cleanupOk = false;
+}
+
+} // namespace
+
+namespace TimestampOpenssl {
+
+RunEnd run(const QStringList& arguments, const QString& runtime, const TimestampRequestOptions& options,
+           QByteArray* output, QByteArray* errors)
 {
     QProcess process;
     if (!startProcess(process, arguments, runtime))
@@ -165,79 +242,14 @@ RunEnd runOpenssl(const QStringList& arguments, const QString& runtime, const Ti
     return process.exitCode() == 0 ? RunEnd::Succeeded : RunEnd::Failed;
 }
 
-// A reply that the run-time folder's authorities do not vouch for, checked by
-// the signer certificate that its token carries: that certificate alone is the
-// trust anchor, at any time, so that only the imprint and the signature decide.
-void checkByOwnSigner(const QString& file, const QString& reply, const QString& runtime,
-                      const TimestampRequestOptions& options, TimestampCheck& check)
+QString fingerprint(const QByteArray& der)
 {
-    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/quorvex-stamp-XXXXXX"));
-    if (!work.isValid()) {
-        qWarning().noquote() << "Time-stamp check could not make its work folder" << work.errorString();
-        check.verdict = TimestampVerdict::Unavailable;
-        return;
-    }
-    const QString config = QStringLiteral("openssl.cfg");
-    const QString token = work.filePath(QStringLiteral("token.der"));
-    const QString signer = work.filePath(QStringLiteral("signer.pem"));
-    QByteArray verified;
-    RunEnd end =
-        runOpenssl({QStringLiteral("ts"), QStringLiteral("-reply"), QStringLiteral("-in"), reply,
-                    QStringLiteral("-token_out"), QStringLiteral("-out"), token, QStringLiteral("-config"), config},
-                   runtime, options);
-    if (end == RunEnd::Succeeded)
-        end = runOpenssl({QStringLiteral("cms"), QStringLiteral("-verify"), QStringLiteral("-inform"),
-                          QStringLiteral("DER"), QStringLiteral("-in"), token, QStringLiteral("-noverify"),
-                          QStringLiteral("-signer"), signer, QStringLiteral("-out"),
-                          work.filePath(QStringLiteral("content.der"))},
-                         runtime, options);
-    if (end == RunEnd::Succeeded)
-        end = runOpenssl({QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), file,
-                          QStringLiteral("-in"), reply, QStringLiteral("-CAfile"), signer,
-                          QStringLiteral("-partial_chain"), QStringLiteral("-no_check_time"), QStringLiteral("-config"),
-                          config},
-                         runtime, options, &verified);
-    if (end == RunEnd::Succeeded && !verified.contains("Verification: OK"))
-        end = RunEnd::Failed;
-    if (end != RunEnd::Succeeded) {
-        check.verdict = end == RunEnd::Failed ? TimestampVerdict::Failed : TimestampVerdict::Unavailable;
-        return;
-    }
-    QByteArray subject;
-    QByteArray text;
-    const QString signerDer = work.filePath(QStringLiteral("signer.der"));
-    if (runOpenssl({QStringLiteral("x509"), QStringLiteral("-in"), signer, QStringLiteral("-noout"),
-                    QStringLiteral("-subject"), QStringLiteral("-nameopt"), QStringLiteral("RFC2253,-esc_msb")},
-                   runtime, options, &subject) != RunEnd::Succeeded ||
-        runOpenssl({QStringLiteral("x509"), QStringLiteral("-in"), signer, QStringLiteral("-outform"),
-                    QStringLiteral("DER"), QStringLiteral("-out"), signerDer},
-                   runtime, options) != RunEnd::Succeeded ||
-        runOpenssl({QStringLiteral("ts"), QStringLiteral("-reply"), QStringLiteral("-in"), reply,
-                    QStringLiteral("-text"), QStringLiteral("-config"), config},
-                   runtime, options, &text) != RunEnd::Succeeded) {
-        check.verdict = TimestampVerdict::Unavailable;
-        return;
-    }
-    // The fingerprint of the certificate's DER bytes, as "openssl x509 -fingerprint
-    // -sha256" shows it, so that a person can find the certificate among others.
-    const QByteArray der = FileSystemUtil::readFile(signerDer);
-    if (!der.isEmpty())
-        check.signerFingerprint =
-            QString::fromLatin1(QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper());
-    check.signer = TimestampText::subject(subject);
-    check.stampTime = TimestampText::stampTime(text);
-    check.verdict = check.signer.isEmpty() || check.signerFingerprint.isEmpty() ? TimestampVerdict::Unavailable
-                                                                                : TimestampVerdict::Untrusted;
+    return der.isEmpty()
+               ? QString()
+               : QString::fromLatin1(QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper());
 }
 
-// Removes the artifacts after a failure; clears cleanupOk when that fails.
-void discard(const QString& query, const QString& reply, TimestampTiming& timing)
-{
-    if (!TS::discardTimestampArtifacts(query, reply))
-        timing.cleanupOk = false;
-}
-
-} // namespace
+} // namespace TimestampOpenssl
 
 QUrl TimestampRequestOptions::defaultTsaUrl()
 {
@@ -460,11 +472,11 @@ TimestampCheck TS::verifyReplyForFile(const QString& file, const QString& reply,
     const QString in = QFileInfo(reply).absoluteFilePath();
     QByteArray output;
     QByteArray errors;
-    const RunEnd end = runOpenssl({QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), data,
-                                   QStringLiteral("-in"), in, QStringLiteral("-CAfile"), QStringLiteral("cacert.pem"),
-                                   QStringLiteral("-untrusted"), QStringLiteral("tsa.crt"), QStringLiteral("-config"),
-                                   QStringLiteral("openssl.cfg")},
-                                  runtime, options, &output, &errors);
+    const RunEnd end =
+        run({QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), data, QStringLiteral("-in"), in,
+             QStringLiteral("-CAfile"), QStringLiteral("cacert.pem"), QStringLiteral("-untrusted"),
+             QStringLiteral("tsa.crt"), QStringLiteral("-config"), QStringLiteral("openssl.cfg")},
+            runtime, options, &output, &errors);
     if (end == RunEnd::NotRun) {
         check.verdict = TimestampVerdict::Unavailable;
         return check;

@@ -57,6 +57,13 @@ struct TimestampCheck
     QString signer;
     QString signerFingerprint;
     QString stampTime;
+    // Untrusted: the CA certificate that would make this machine trust the
+    // signer, the self-signed one at the top of the chain that the token carries
+    // from the signer: its subject and SHA-256 fingerprint (as the signer's).
+    // When the token does not carry it, the name of that CA as the last
+    // certificate of the chain names its issuer, and no fingerprint.
+    QString authority;
+    QString authorityFingerprint;
     // The file of the trusted authorities' certificates that was consulted.
     QString trustFile;
 };

@@ -54,6 +54,11 @@ QString subject(const QByteArray& output)
     return shown(QString::fromUtf8(lineValue(output, QByteArrayLiteral("subject="))).trimmed(), SubjectLimit);
 }
 
+QString issuer(const QByteArray& output)
+{
+    return shown(QString::fromUtf8(lineValue(output, QByteArrayLiteral("issuer="))).trimmed(), SubjectLimit);
+}
+
 QString stampTime(const QByteArray& output)
 {
     // ASN1_GENERALIZEDTIME_print: month, day padded with a blank, time with an

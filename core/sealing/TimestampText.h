@@ -16,6 +16,8 @@ constexpr qsizetype TimeLimit = 64;
 // "subject=" on its first such line, with control and direction-format
 // characters as U+FFFD, cut after SubjectLimit; empty without one.
 VELMO_LIB_EXPORT QString subject(const QByteArray& output);
+// The same of the "issuer=" line of "openssl x509 -noout -issuer" output.
+VELMO_LIB_EXPORT QString issuer(const QByteArray& output);
 
 // The time of the "Time stamp:" line of "openssl ts -reply -text" output, such
 // as "Dec 30 02:40:59.423 2026 GMT", as ISO 8601 UTC ("2026-12-30T02:40:59.423Z");

@@ -131,11 +131,23 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
     QTemporaryDir staging(request.backupFolder + QStringLiteral("/acquisition-export-XXXXXX"));
     if (closed) {
         const QString caseArchiveName = caseId + QStringLiteral("-archive.zip");
-        if (!staging.isValid() || !QDir().mkpath(staging.path() + QStringLiteral("/stamps")) ||
-            !wrapper.extractFile(casePackage, caseArchiveName, staging.path(), request.password, {})) {
-            Result result;
-            result.passwordRequired = true;
-            return result;
+        if (!staging.isValid() || !QDir().mkpath(staging.path() + QStringLiteral("/stamps"))) {
+            qCritical().noquote() << "Acquisition download could not make its working folder" << staging.path();
+            return caseExportFailure(tr("The export folder could not be created."));
+        }
+        // Only a missing or wrong password asks for the password; damage and a
+        // full disk are told as what they are.
+        if (!wrapper.extractFile(casePackage, caseArchiveName, staging.path(), request.password, {})) {
+            const ArchiveReadError error = wrapper.lastError();
+            if (error.kind == ArchiveReadError::WrongPassword) {
+                Result result;
+                result.passwordRequired = true;
+                return result;
+            }
+            qCritical().noquote() << "Acquisition download could not open the case package" << logName(casePackage)
+                                  << logName(error.message);
+            const QString text = tr("The acquisition could not be taken out of the case package.");
+            return caseExportFailure(error.message.isEmpty() ? text : text + QLatin1Char('\n') + error.message);
         }
         const QString caseArchive = staging.path() + QLatin1Char('/') + caseArchiveName;
         if (!wrapper.extractFile(caseArchive, archiveName, staging.path(), QString(), {}) ||

@@ -431,8 +431,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             QStringList lines = stampProblems.mid(0, shown);
             if (stampProblems.size() > shown)
                 lines.append(tr("and %1 more").arg(stampProblems.size() - shown));
-            if (stampFindings.untrusted > 0)
-                lines.append(UntrustedStampText::advice(stampFindings.trustFile));
+            for (const auto& [authority, fingerprint] : std::as_const(stampFindings.authorities))
+                lines.append(UntrustedStampText::advice(stampFindings.trustFile, authority, fingerprint));
             const QString stampText = tr("ATTENTION! The case was imported, but its time stamps do not prove it:\n%1")
                                           .arg(lines.join(QLatin1Char('\n')));
             // Stamps of an authority this machine does not trust are no alteration.

@@ -47,7 +47,8 @@ void verifyReply(const QString& summary, const QString& reply, const QString& na
         return;
     case TimestampVerdict::Untrusted:
         qWarning().noquote() << "Case import: a time stamp is of an authority that this machine does not trust" << name
-                             << check.signer << check.signerFingerprint << check.stampTime;
+                             << check.signer << check.signerFingerprint << check.stampTime << "CA" << check.authority
+                             << check.authorityFingerprint;
         findings->problems.append(
             QCoreApplication::translate(
                 "CaseImport",
@@ -56,6 +57,8 @@ void verifyReply(const QString& summary, const QString& reply, const QString& na
                      UntrustedStampText::time(check.stampTime)));
         ++findings->untrusted;
         findings->trustFile = check.trustFile;
+        if (!findings->authorities.contains({check.authority, check.authorityFingerprint}))
+            findings->authorities.append({check.authority, check.authorityFingerprint});
         findings->judge(owner, Status::Untrusted);
         return;
     case TimestampVerdict::Failed:

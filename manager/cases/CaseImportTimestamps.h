@@ -2,7 +2,9 @@
 
 #include "core/integrity/IntegrityCheck.h"
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,9 @@ struct Findings
     // and the file that takes trusted authorities' certificates.
     int untrusted = 0;
     QString trustFile;
+    // The CA certificates that those stamps need, each once: subject and
+    // fingerprint, as TimestampCheck::authority gives them.
+    QList<QPair<QString, QString>> authorities;
     // What the stamps say of each package (the case, an acquisition) that a
     // problem belongs to, as the integrity check would: Altered for a stamp that
     // does not verify, Untrusted for one of an untrusted authority, Incomplete

@@ -27,6 +27,8 @@ QString CaseTableModel::integrityMark(const QObject* record)
 {
     if (record->property("integrityAltered").toBool())
         return QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Altered"));
+    if (record->property("integrityContentAltered").toBool())
+        return QStringLiteral(" (%1)").arg(QCoreApplication::translate("CaseTable", "Content altered"));
     if (record->property("integrityUntrusted").toBool())
         return QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Untrusted authority"));
     return QString();

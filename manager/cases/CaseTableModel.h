@@ -20,10 +20,11 @@ public:
 
     QString GetData(const int& column, QObject* row) const override;
 
-    // What the last integrity verification (or the import) found of a case or an
-    // acquisition, after its state or name: " (Altered)", " (Untrusted authority)"
-    // for one whose stamps are of an authority that this machine does not trust,
-    // else nothing.
+    // What the last integrity verification (or the import) found of a case, an
+    // acquisition or an evidence, after its state, name or type: " (Altered)",
+    // " (Content altered)" for a case of which something is altered, " (Untrusted
+    // authority)" for one whose stamps are of an authority that this machine does
+    // not trust, else nothing.
     static QString integrityMark(const QObject* record);
 
     // Every case of the user folder, read from the database of each "C-" folder

@@ -71,8 +71,10 @@ QString EvidencePackageExport::extractEntry(Bit7zWrapper* wrapper, const QString
             return QString();
         }
         if (!wrapper->extractFiles(archive, matches, destinationFolder, password, {})) {
-            result->passwordRequired = matchEncrypted;
-            result->error = QStringLiteral("Could not extract archive entry: %1").arg(entryName);
+            // Only a missing or wrong password asks for it again, not damage or a full disk.
+            const ArchiveReadError failure = wrapper->lastError();
+            result->passwordRequired = matchEncrypted && failure.kind == ArchiveReadError::WrongPassword;
+            result->error = QStringLiteral("Could not extract archive entry: %1: %2").arg(entryName, failure.message);
             return QString();
         }
         const QString extracted = destinationFolder + QLatin1Char('/') + entryName;

@@ -71,7 +71,7 @@ QString EvidenceTableModel::GetData(const int& column, QObject* row) const
     case 0:
         return evidence->uid();
     case 1:
-        return DisplayText::evidenceType(evidence->parentType());
+        return DisplayText::evidenceType(evidence->parentType()) + CaseTableModel::integrityMark(evidence);
     case 2:
         return evidence->timeStampString();
     case 3:

@@ -4,6 +4,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/db/AcquisitionDatabase.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -259,6 +260,11 @@ void KalventController::acquisitionChanged(const int& row)
         m_evidenceTable->ChangeHead(5, acquisition->type() == 1 ? QCoreApplication::translate("QObject", "Device ID")
                                                                 : QCoreApplication::translate("EvidenceTable", "URL"));
         m_evidenceTable->UpdateData(acquisition->evidences());
+        // The evidence read now is marked by what the check found of it.
+        if (m_selectedCase && m_storage) {
+            markCaseIntegrity(m_selectedCase);
+            showIntegrityMarks();
+        }
     } else {
         m_evidenceTable->UpdateData({});
     }
@@ -331,9 +337,11 @@ void KalventController::changeDataFolder()
     auditAction(QStringLiteral("changeDataFolder"), QStringLiteral("requested"));
     if (rejectIfCaseFileBusy(QStringLiteral("changeDataFolder")))
         return;
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, QString(), QString(), QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(nullptr, QString(), SaveFolder::start(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
+    SaveFolder::rememberFolder(folder);
     m_configuration->setDataFolder(folder);
     updateStorage();
 }

@@ -3,6 +3,7 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/process/SaveFolder.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -106,7 +107,9 @@ void KalventController::openLogsFolder()
 
 QString KalventController::selectFile()
 {
-    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), QString());
+    const QString file = QFileDialog::getOpenFileName(nullptr, QString(), SaveFolder::start(), QString());
+    SaveFolder::rememberFile(file);
+    return file;
 }
 
 void KalventController::openOsintJson()

@@ -5,6 +5,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/logging/LogName.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
@@ -42,13 +43,6 @@ template <typename T> T importExportAwait(const std::function<T()>& job)
 
 } // namespace
 
-QString KalventController::exportStartFolder() const
-{
-    if (!m_lastExportFolder.isEmpty() && QFileInfo(m_lastExportFolder).isDir())
-        return m_lastExportFolder;
-    return QDir::homePath();
-}
-
 void KalventController::reportExported(const QString& text, const QString& file)
 {
     qInfo().noquote() << "Export written" << logName(file);
@@ -82,9 +76,9 @@ bool KalventController::selectImportCase(const QString& file)
         const QUrl url(file);
         m_importFilePath = url.isLocalFile() ? url.toLocalFile() : file;
     } else {
-        m_importFilePath = QFileDialog::getOpenFileName(nullptr, tr("Open Case Archive"),
-                                                        m_storage ? m_storage->UserDirecotry() : QString(),
+        m_importFilePath = QFileDialog::getOpenFileName(nullptr, tr("Open Case Archive"), SaveFolder::start(),
                                                         tr("Case Archive (*.zip)"));
+        SaveFolder::rememberFile(m_importFilePath);
     }
     qInfo().noquote() << "Case import file" << logName(m_importFilePath);
     if (m_importFilePath.isEmpty())
@@ -140,21 +134,21 @@ bool KalventController::importCase(const QString& password)
     });
     callView("closeSpinner");
     const auto refuse = [this](const QString& reason) {
+        setImportNeedPassword(false);
         qCritical().noquote() << "Case package refused" << logName(m_importFilePath) << reason;
         setImportError(tr("The case package was refused and nothing of it was imported: %1").arg(reason));
         auditAction(QStringLiteral("importCase"), QStringLiteral("failed"));
         return false;
     };
     if (!extracted) {
-        // Only a missing or wrong password asks for the password.
+        // Only a missing or wrong password asks for the password, again after a
+        // wrong one: a typo ends no import.
         if (!refusal->isEmpty())
             return refuse(*refusal);
-        if (!password.isEmpty()) {
-            qCritical() << "Invalid Case Archive password incorrect";
-            setImportError(tr("Invalid Case Archive"));
-            return false;
-        }
-        setImportNeedPassword(true);
+        if (!password.isEmpty())
+            qInfo().noquote() << "Case import refused the password given for" << logName(m_importFilePath);
+        auditAction(QStringLiteral("importCase"), QStringLiteral("password_required"));
+        setImportPassword(true, !password.isEmpty());
         return true;
     }
 
@@ -215,11 +209,10 @@ void KalventController::downloadCase()
         return;
     const QString caseId = m_selectedCase->internalId();
     const QString toDir =
-        QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), exportStartFolder(),
+        QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), SaveFolder::start(),
                                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (toDir.isEmpty())
         return;
-    m_lastExportFolder = toDir;
     const QString casePackage = QFileInfo(m_storage->CaseFinalArchive()).absoluteFilePath();
     setStatus(tr("Exporting case"));
     callView("openSpinner");
@@ -229,10 +222,12 @@ void KalventController::downloadCase()
     setStatus(QString());
     auditAction(QStringLiteral("downloadCase"),
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
-    if (!result.success)
+    if (!result.success) {
         callView("showMessage", tr("Error"), result.error);
-    else
-        reportExported(tr("The case package was written to:\n%1"), result.target);
+        return;
+    }
+    SaveFolder::rememberFolder(toDir);
+    reportExported(tr("The case package was written to:\n%1"), result.target);
 }
 
 void KalventController::downloadAcquisition(const QString& toDir, const QString& password)
@@ -246,11 +241,10 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
         return;
     QString folder = toDir;
     if (folder.isEmpty()) {
-        folder = QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), exportStartFolder(),
+        folder = QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), SaveFolder::start(),
                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (folder.isEmpty())
             return;
-        m_lastExportFolder = folder;
     }
     CaseExport::AcquisitionRequest request;
     request.caseFolder = m_storage->CaseDirecotry();
@@ -266,16 +260,21 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     callView("closeSpinner");
     setStatus(QString());
     if (result.passwordRequired) {
+        // Asked again after a wrong password, the prompt says so.
+        if (!password.isEmpty())
+            qInfo() << "Acquisition download refused the password given for the case package";
         auditAction(QStringLiteral("downloadAcquisition"), QStringLiteral("password_required"));
-        callView("askDownloadPassword", folder);
+        callView("askDownloadPassword", folder, !password.isEmpty());
         return;
     }
     auditAction(QStringLiteral("downloadAcquisition"),
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
-    if (!result.success)
+    if (!result.success) {
         callView("showMessage", tr("Error"), result.error);
-    else
-        reportExported(tr("The acquisition package was written to:\n%1"), result.target);
+        return;
+    }
+    SaveFolder::rememberFolder(folder);
+    reportExported(tr("The acquisition package was written to:\n%1"), result.target);
 }
 
 void KalventController::downloadEvidence(const QString& destination, const QString& password,
@@ -295,13 +294,12 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
     QString target = destination;
     if (target.isEmpty()) {
         target = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("CaseManager", "Download"),
-                                              QDir(exportStartFolder()).filePath(evidenceId + QStringLiteral(".zip")),
+                                              SaveFolder::proposal(evidenceId + QStringLiteral(".zip")),
                                               QStringLiteral("ZIP (*.zip)"));
         if (target.isEmpty()) {
             auditAction(action, QStringLiteral("cancelled"));
             return;
         }
-        m_lastExportFolder = QFileInfo(target).absolutePath();
     }
     if (!m_selectedCase || !m_selectedAcquisition || !m_selectedEvidence || m_selectedEvidence->uid() != evidenceId ||
         m_selectedAcquisition->uid() != acquisitionId || m_selectedCase->internalId() != caseId ||
@@ -321,7 +319,7 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
     callView("openSpinner");
     auto* watcher = new QFutureWatcher<EvidencePackageExport::Result>(this);
     connect(watcher, &QFutureWatcher<EvidencePackageExport::Result>::finished, this,
-            [this, watcher, target, evidenceId, action] {
+            [this, watcher, target, evidenceId, action, refused = !password.isEmpty()] {
                 const EvidencePackageExport::Result result = watcher->result();
                 watcher->deleteLater();
                 m_evidenceExportInProgress = false;
@@ -330,12 +328,15 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                 callView("closeSpinner");
                 setStatus(QString());
                 if (result.passwordRequired) {
+                    if (refused)
+                        qInfo() << "Evidence package export refused the password given for the case package";
                     auditAction(action, QStringLiteral("password_required"));
-                    callView("askEvidenceDownloadPassword", target, evidenceId);
+                    callView("askEvidenceDownloadPassword", target, evidenceId, refused);
                 } else if (result.success) {
                     auditAction(action, QStringLiteral("completed"));
                     qInfo().noquote() << "Evidence package exported" << evidenceId << target << "SHA256"
                                       << result.sha256;
+                    SaveFolder::rememberFile(target);
                     reportExported(tr("The evidence package was written to:\n%1"), target);
                 } else {
                     auditAction(action, QStringLiteral("failed"));

@@ -1,17 +1,20 @@
 // The controller's integrity operations: verifying the selected case or
-// acquisition and marking altered cases and acquisitions, and those of an
-// authority that this machine does not trust, in the tables.
+// acquisition and marking altered cases, acquisitions and evidence, and those of
+// an authority that this machine does not trust, in the tables and details.
 
 #include "manager/control/KalventController.h"
 
 #include "core/integrity/IntegrityCheck.h"
+#include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "core/records/Storage.h"
 #include "manager/cases/CaseSealRecord.h"
+#include "manager/integrity/SealedCopies.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -102,21 +105,94 @@ void KalventController::refreshIntegrityStates()
 {
     if (!m_integrity || !m_caseTable || !m_storage)
         return;
-    for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows)) {
-        auto* record = qobject_cast<Case*>(row);
-        if (!record)
-            continue;
-        const QString folder = integrityCaseFolder(*m_storage, record->internalId());
-        record->setProperty("integrityAltered", m_integrity->altered(folder, record->internalId()));
-        record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, record->internalId()));
-        for (QObject* object : record->acquisitions()) {
-            if (auto* acquisition = qobject_cast<Acquisition*>(object)) {
-                acquisition->setProperty("integrityAltered", m_integrity->altered(folder, acquisition->uid()));
-                acquisition->setProperty("integrityUntrusted", m_integrity->untrusted(folder, acquisition->uid()));
-            }
-        }
+    for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows))
+        if (auto* record = qobject_cast<Case*>(row))
+            markCaseIntegrity(record);
+    showIntegrityMarks();
+}
+
+void KalventController::markCaseIntegrity(Case* record)
+{
+    const QString id = record->internalId();
+    const QString folder = integrityCaseFolder(*m_storage, id);
+    const QList<IntegrityCheck::ComparedCopy> differing =
+        SealedCopies::differing(m_integrity->comparedCopies(folder, id));
+    record->setProperty("integrityAltered", m_integrity->altered(folder, id) || !differing.isEmpty());
+    record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, id));
+    record->setProperty("integrityNote", SealedCopies::note(differing, m_storage->UserDirecotry()));
+    // Something in the case is altered: one of its acquisitions, as checked
+    // (and, once listed, as its copies are now).
+    bool contentAltered = false;
+    if (record->property("managerAcquisitionsPending").toBool()) {
+        for (const QString& acquisitionFolder : record->acquisitionDirectories())
+            contentAltered |= m_integrity->altered(folder, QFileInfo(acquisitionFolder).fileName());
+    } else {
+        for (QObject* object : record->acquisitions())
+            if (auto* acquisition = qobject_cast<Acquisition*>(object))
+                contentAltered |= markAcquisitionIntegrity(folder, acquisition);
     }
-    m_caseTable->RefreshData();
+    record->setProperty("integrityContentAltered", contentAltered);
+}
+
+void KalventController::showIntegrityMarks()
+{
+    if (m_caseTable)
+        m_caseTable->RefreshData();
     if (m_acquisitionTable)
         m_acquisitionTable->RefreshData();
+    if (m_evidenceTable)
+        m_evidenceTable->RefreshData();
+    emit integrityNotesChanged();
+}
+
+bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acquisition* acquisition)
+{
+    const QString id = acquisition->uid();
+    const QList<IntegrityCheck::ComparedCopy> differing =
+        SealedCopies::differing(m_integrity->comparedCopies(caseFolder, id));
+    const bool altered = m_integrity->altered(caseFolder, id) || !differing.isEmpty();
+    const QString userFolder = m_storage->UserDirecotry();
+    acquisition->setProperty("integrityAltered", altered);
+    acquisition->setProperty("integrityUntrusted", m_integrity->untrusted(caseFolder, id));
+    acquisition->setProperty("integrityNote", SealedCopies::note(differing, userFolder));
+    if (acquisition->property("managerEvidencePending").toBool())
+        return altered;
+    const QString evidenceFolder =
+        caseFolder + QLatin1Char('/') + id + QLatin1Char('/') + IntegrityCheck::evidenceFolder;
+    for (const QList<QObject*>& listed : {acquisition->evidences(), acquisition->mails()}) {
+        for (QObject* object : listed) {
+            auto* evidence = qobject_cast<Evidence*>(object);
+            if (!evidence)
+                continue;
+            const QList<IntegrityCheck::ComparedCopy> own =
+                SealedCopies::ofEvidence(differing, evidenceFolder, evidence->uid());
+            evidence->setProperty("integrityAltered", !own.isEmpty());
+            evidence->setProperty("integrityNote", SealedCopies::note(own, userFolder));
+        }
+    }
+    return altered;
+}
+
+namespace {
+
+QString integrityNoteOf(const QObject* record)
+{
+    return record ? record->property("integrityNote").toString() : QString();
+}
+
+} // namespace
+
+QString KalventController::selectedCaseIntegrityNote() const
+{
+    return integrityNoteOf(m_selectedCase);
+}
+
+QString KalventController::selectedAcquisitionIntegrityNote() const
+{
+    return integrityNoteOf(m_selectedAcquisition);
+}
+
+QString KalventController::selectedEvidenceIntegrityNote() const
+{
+    return integrityNoteOf(m_selectedEvidence);
 }

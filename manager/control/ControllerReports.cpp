@@ -5,6 +5,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/process/PrivateFiles.h"
+#include "core/process/SaveFolder.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportCustomization.h"
 #include "core/sealing/ActionAudit.h"
@@ -21,7 +22,6 @@
 #include <QImageReader>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -140,9 +140,8 @@ QString KalventController::saveReportPreview(int category, const QUrl& file)
     if (path.isEmpty())
         return QCoreApplication::translate("ReportCustomization", "The report preview is no longer available.");
     const QSharedPointer<QTemporaryDir> folder = m_reportPreviewFolder;
-    const QString proposed =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
-        (category == int(ReportCategory::Acquisition) ? QStringLiteral("Acquisition-Report-Preview.pdf")
+    const QString proposed = SaveFolder::proposal(category == int(ReportCategory::Acquisition)
+                                                      ? QStringLiteral("Acquisition-Report-Preview.pdf")
                                                       : QStringLiteral("Evidence-Report-Preview.pdf"));
     const QString target =
         reportPreviewSaveChooser(QCoreApplication::translate("ReportCustomization", "Save Report Preview"), proposed,
@@ -164,8 +163,10 @@ QString KalventController::saveReportPreview(int category, const QUrl& file)
         return QCoreApplication::translate("ReportCustomization", "Could not save the report preview.");
     if (!previewCopy(again, target))
         return QCoreApplication::translate("ReportCustomization", "Could not save the report preview.");
-    // Where the user chose: with the modes of the user's own umask.
+    // Where the user chose: with the modes of the user's own umask; the next
+    // dialog starts there.
     PrivateFiles::publish(target);
+    SaveFolder::rememberFile(target);
     return {};
 }
 

@@ -46,6 +46,10 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     m_caseFiles = new CaseFilesModel(this);
     m_integrity = new IntegrityVerifier(FileSystemUtil::AppDataDir + QStringLiteral("/integrity-status.json"), this);
     connect(m_integrity, &IntegrityVerifier::finished, this, &KalventController::refreshIntegrityStates);
+    for (const auto selection :
+         {&KalventController::selectedCaseChanged, &KalventController::selectedAcquisitionChanged,
+          &KalventController::selectedEvidenceChanged})
+        connect(this, selection, this, &KalventController::integrityNotesChanged);
     connect(m_integrity, &IntegrityVerifier::busyChanged, this, &KalventController::updateCaseFilesContext);
     connect(this, &KalventController::selectedCaseChanged, this, &KalventController::updateCaseFilesContext);
     connect(this, &KalventController::reviewCleanupInProgressChanged, this, &KalventController::updateCaseFilesContext);
@@ -285,9 +289,16 @@ void KalventController::setImportErrorTitle(const QString& value)
 
 void KalventController::setImportNeedPassword(bool value)
 {
-    if (value == m_importNeedPassword)
+    setImportPassword(value, false);
+}
+
+void KalventController::setImportPassword(bool need, bool refused)
+{
+    refused = need && refused;
+    if (need == m_importNeedPassword && refused == m_importPasswordRefused)
         return;
-    m_importNeedPassword = value;
+    m_importNeedPassword = need;
+    m_importPasswordRefused = refused;
     emit importNeedPasswordChanged();
 }
 
@@ -408,7 +419,8 @@ void KalventController::exitNodeAcquired(bool success)
     NetworkUtil::RemoveProxy();
 }
 
-void KalventController::callView(const char* function, const QVariant& first, const QVariant& second)
+void KalventController::callView(const char* function, const QVariant& first, const QVariant& second,
+                                 const QVariant& third)
 {
     if (!m_mainWindowObject)
         return;
@@ -416,6 +428,9 @@ void KalventController::callView(const char* function, const QVariant& first, co
         QMetaObject::invokeMethod(m_mainWindowObject, function);
     else if (!second.isValid())
         QMetaObject::invokeMethod(m_mainWindowObject, function, Q_ARG(QVariant, first));
-    else
+    else if (!third.isValid())
         QMetaObject::invokeMethod(m_mainWindowObject, function, Q_ARG(QVariant, first), Q_ARG(QVariant, second));
+    else
+        QMetaObject::invokeMethod(m_mainWindowObject, function, Q_ARG(QVariant, first), Q_ARG(QVariant, second),
+                                  Q_ARG(QVariant, third));
 }

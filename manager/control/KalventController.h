@@ -81,6 +81,8 @@ class KalventController : public QObject
     Q_PROPERTY(QString importErrorTitle READ importErrorTitle WRITE setImportErrorTitle NOTIFY importErrorTitleChanged)
     Q_PROPERTY(
         bool importNeedPassword READ importNeedPassword WRITE setImportNeedPassword NOTIFY importNeedPasswordChanged)
+    // The password is asked again because the one given did not open the package.
+    Q_PROPERTY(bool importPasswordRefused READ importPasswordRefused NOTIFY importNeedPasswordChanged)
     Q_PROPERTY(int connectionStatus READ connectionStatus WRITE setConnectionStatus NOTIFY connectionStatusChanged)
     Q_PROPERTY(QString myportal READ myportal CONSTANT)
     Q_PROPERTY(QString loadingIntro READ loadingIntro CONSTANT)
@@ -105,6 +107,12 @@ class KalventController : public QObject
     Q_PROPERTY(QString selectedEvidenceComment READ selectedEvidenceComment NOTIFY selectedEvidenceCommentChanged)
     Q_PROPERTY(
         QString selectedEvidenceCommentError READ selectedEvidenceCommentError NOTIFY selectedEvidenceCommentChanged)
+    // What the details of the selected case, acquisition and evidence say of the
+    // copies of theirs that differ from what is sealed; empty when none does.
+    Q_PROPERTY(QString selectedCaseIntegrityNote READ selectedCaseIntegrityNote NOTIFY integrityNotesChanged)
+    Q_PROPERTY(
+        QString selectedAcquisitionIntegrityNote READ selectedAcquisitionIntegrityNote NOTIFY integrityNotesChanged)
+    Q_PROPERTY(QString selectedEvidenceIntegrityNote READ selectedEvidenceIntegrityNote NOTIFY integrityNotesChanged)
     Q_PROPERTY(bool reviewCleanupInProgress READ reviewCleanupInProgress NOTIFY reviewCleanupInProgressChanged)
     Q_PROPERTY(bool evidenceExportInProgress READ evidenceExportInProgress NOTIFY evidenceExportInProgressChanged)
     Q_PROPERTY(QObject* reviewWindowControl READ reviewWindowControl CONSTANT)
@@ -149,6 +157,9 @@ public:
     void setImportErrorTitle(const QString& value);
     bool importNeedPassword() const { return m_importNeedPassword; }
     void setImportNeedPassword(bool value);
+    bool importPasswordRefused() const { return m_importPasswordRefused; }
+    // The import needs a password; refused: the one given was wrong.
+    void setImportPassword(bool need, bool refused);
     int connectionStatus() const { return m_connectionStatus; }
     void setConnectionStatus(int value);
     QString myportal() const;
@@ -177,6 +188,9 @@ public:
     Evidence* selectedEvidence() const { return m_selectedEvidence; }
     QString selectedEvidenceComment() const { return m_selectedEvidenceComment; }
     QString selectedEvidenceCommentError() const { return m_selectedEvidenceCommentError; }
+    QString selectedCaseIntegrityNote() const;
+    QString selectedAcquisitionIntegrityNote() const;
+    QString selectedEvidenceIntegrityNote() const;
     bool reviewCleanupInProgress() const { return m_reviewCleanupInProgress; }
     bool evidenceExportInProgress() const { return m_evidenceExportInProgress; }
     QObject* reviewWindowControl() { return &m_reviewWindowControl; }
@@ -255,6 +269,7 @@ signals:
     void selectedAcquisitionChanged();
     void selectedEvidenceChanged();
     void selectedEvidenceCommentChanged();
+    void integrityNotesChanged();
     void reviewCleanupInProgressChanged();
     void evidenceExportInProgressChanged();
     void caseModelChanged();
@@ -367,6 +382,13 @@ private:
     // Selects the case of that row as a click on it does, the view's table
     // following the forced row.
     void selectCaseRow(int row);
+    // Marks the case, its listed acquisitions and their loaded evidence by what
+    // the last check of each found and by their copies that differ from what is
+    // sealed (the acquisition: true when it is marked altered); the tables and
+    // the details show the marks once told.
+    void markCaseIntegrity(Case* record);
+    bool markAcquisitionIntegrity(const QString& caseFolder, Acquisition* acquisition);
+    void showIntegrityMarks();
     // Keeps the splash window up until the minimum has passed, then closes it.
     void closeSplash(const QElapsedTimer& since);
     void onDisplayTimeZoneChanged();
@@ -399,6 +421,11 @@ private:
     void endBrowserSession();
     // Packages the launched acquisition after its browser ended.
     void finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation);
+    // Names a file of the ended run in its chain of custody (the description's
+    // %1 is its name), with its hashes, as finished at that time (an invalid
+    // one: now); nothing for a file that is missing or holds nothing.
+    void recordFinishedFile(Acquisition* acquisition, const QString& path, const char* description,
+                            const QDateTime& finishedAt, const QString& publicAddress);
     // Lists the launched acquisition in its case as corrupted, sources kept.
     void recoverAcquisition();
     void completeAcquisition();
@@ -431,10 +458,8 @@ private:
     // at, and offers to set aside a record that cannot be read.
     void showUnresolvedClosures(const QList<CaseClosureRecovery::Outcome>& outcomes);
     // Calls a function of the main window by name.
-    void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant());
-    // Where an export's dialog opens: the folder last chosen for an export
-    // while it is still there, else the user's home folder.
-    QString exportStartFolder() const;
+    void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant(),
+                  const QVariant& third = QVariant());
     // Tells that an export ended and where its file went.
     void reportExported(const QString& text, const QString& file);
     // Logs that an operation of a later version was asked for.
@@ -487,11 +512,14 @@ private:
     QSharedPointer<ScreenCapture::StartupArtifacts> m_startupArtifacts;
     QSharedPointer<NetworkDump> m_networkDump;
     // The ended run's capture, for its chain of custody: the notes of a late
-    // start, its failure, and the session's public address that its records carry.
+    // start, its failure, the file and when it was finished, and the session's
+    // public address that its records carry.
     struct CaptureStartRecord
     {
         QString publicAddress;
         QStringList notes;
+        QString captureFile;
+        QDateTime finishedAt;
         // A capture that failed: its custody note, when and why.
         QString failureNote;
         QDateTime failureTime;
@@ -516,13 +544,12 @@ private:
     // Case import: the chosen package, and whether an import runs.
     QString m_importFilePath;
     bool m_caseImportInProgress = false;
-    // The folder last chosen for an export, for the next export's dialog.
-    QString m_lastExportFolder;
     DeviceManager* m_deviceManager = nullptr;
     YtDlpUpdater* m_ytDlpUpdater = nullptr;
     QString m_importError;
     QString m_importErrorTitle;
     bool m_importNeedPassword = false;
+    bool m_importPasswordRefused = false;
     bool m_canCloseCase = false;
     Proxy* m_noproxy = nullptr;
     Proxy* m_proxy = nullptr;

@@ -1,6 +1,7 @@
 #include "manager/controls/ControlTypes.h"
 
 #include "manager/controls/ButtonHoverGuard.h"
+#include "manager/controls/DialogFolder.h"
 #include "manager/controls/PopupWheelRelay.h"
 #include "shared/interfacetext/DisplayValues.h"
 
@@ -10,5 +11,7 @@ void ControlTypes::registerTypes()
 {
     qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
     qmlRegisterType<PopupWheelRelay>("Quorvex.Ui", 1, 0, "PopupWheelRelay");
+    qmlRegisterSingletonType<DialogFolder>("Quorvex.Ui", 1, 0, "DialogFolder",
+                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new DialogFolder; });
     DisplayValues::registerQmlType();
 }

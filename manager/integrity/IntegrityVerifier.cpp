@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrentRun>
@@ -63,6 +64,34 @@ std::optional<QJsonObject> verifierStateEntry(Status status)
                        {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
 }
 
+// The folder that the paths of the recorded copies are relative to: the case
+// folder's parent, which holds the case's own summary beside the folder.
+QDir verifierCopyBase(const QString& caseDirectory)
+{
+    return QFileInfo(QDir::cleanPath(QFileInfo(caseDirectory).absoluteFilePath())).dir();
+}
+
+bool verifierDigest(const QString& text)
+{
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    return digest.match(text).hasMatch();
+}
+
+// The copies a record compared, by their paths below the copy base: the sealed
+// digest, and the one found where the copy differed.
+QJsonObject verifierCopies(const QString& caseDirectory, const QList<IntegrityCheck::ComparedCopy>& copies)
+{
+    const QDir base = verifierCopyBase(caseDirectory);
+    QJsonObject recorded;
+    for (const IntegrityCheck::ComparedCopy& copy : copies) {
+        QJsonObject digests{{QStringLiteral("sealed"), copy.sealed}};
+        if (copy.actual != copy.sealed)
+            digests.insert(QStringLiteral("found"), copy.actual);
+        recorded.insert(base.relativeFilePath(copy.path), digests);
+    }
+    return recorded;
+}
+
 } // namespace
 
 IntegrityVerifier::IntegrityVerifier(const QString& stateFilePath, QObject* parent)
@@ -107,6 +136,7 @@ bool IntegrityVerifier::start(const IntegrityCheck::Request& request)
     m_resultModel->reset(request);
     m_results.clear();
     m_warning.clear();
+    m_passwordRefused = false;
     m_outcome.clear();
     m_currentFile.clear();
     m_logText.clear();
@@ -218,15 +248,21 @@ void IntegrityVerifier::finishRun()
             m_outcome = QStringLiteral("incomplete");
         else if (state == QLatin1String("untrusted") && m_outcome == QLatin1String("verified"))
             m_outcome = QStringLiteral("untrusted");
+        // A typed password that was wrong is no finding.
         for (const IntegrityCheck::Issue& issue : record.issues)
-            qWarning().noquote() << "Integrity verification" << record.name << issue.code << logName(issue.path)
-                                 << logName(issue.detail);
+            (issue.code == IntegrityCheck::WrongPasswordCode ? qInfo() : qWarning()).noquote()
+                << "Integrity verification" << record.name << issue.code << logName(issue.path)
+                << logName(issue.detail);
         m_results.append(map);
         m_resultModel->update(map);
         // A package whose every file matches is not altered, whoever stamped it;
         // one of an untrusted authority is recorded as such.
-        const std::optional<QJsonObject> entry = verifierStateEntry(record.status);
+        std::optional<QJsonObject> entry = verifierStateEntry(record.status);
         if (entry && (record.status == Status::Altered || result.leftoverDirectory.isEmpty())) {
+            // What the copies beside the package were sealed as, for the windows
+            // that show them.
+            if (!record.copies.isEmpty())
+                entry->insert(QStringLiteral("copies"), verifierCopies(m_request.caseDirectory, record.copies));
             const QString name = key(m_request.caseDirectory, record.name);
             m_status.insert(name, *entry);
             entries.insert(name, *entry);
@@ -247,6 +283,7 @@ void IntegrityVerifier::finishRun()
         m_warning += tr("The integrity status could not be saved. The result is available for this session only.");
         qCritical().noquote() << m_warning;
     }
+    m_passwordRefused = result.passwordRefused && !result.cancelled;
     m_request.password.clear();
     m_busy = false;
     emit busyChanged();
@@ -312,6 +349,27 @@ bool IntegrityVerifier::untrusted(const QString& caseDirectory, const QString& p
     return statusFlag(caseDirectory, packageId, QStringLiteral("untrusted"));
 }
 
+QList<IntegrityCheck::ComparedCopy> IntegrityVerifier::comparedCopies(const QString& caseDirectory,
+                                                                      const QString& packageId) const
+{
+    const QJsonObject copies =
+        m_status.value(key(caseDirectory, packageId)).toObject().value(QStringLiteral("copies")).toObject();
+    const QDir base = verifierCopyBase(caseDirectory);
+    QList<IntegrityCheck::ComparedCopy> compared;
+    for (auto it = copies.constBegin(); it != copies.constEnd(); ++it) {
+        // The file may have been edited: only a path below the base and whole
+        // digests name a copy.
+        const QJsonObject digests = it.value().toObject();
+        const QString sealed = digests.value(QStringLiteral("sealed")).toString();
+        const QJsonValue foundValue = digests.value(QStringLiteral("found"));
+        const QString found = foundValue.isUndefined() ? sealed : foundValue.toString();
+        if (!IntegrityCheck::safeRelativePath(it.key()) || !verifierDigest(sealed) || !verifierDigest(found))
+            continue;
+        compared.append({base.absoluteFilePath(it.key()), sealed, found});
+    }
+    return compared;
+}
+
 bool IntegrityVerifier::statusFlag(const QString& caseDirectory, const QString& packageId, const QString& name) const
 {
     const QJsonValue value = m_status.value(key(caseDirectory, packageId));
@@ -338,6 +396,7 @@ QString IntegrityVerifier::issueText(const QString& code)
         {QStringLiteral("unrecorded-file"), QT_TR_NOOP("File not recorded in the hash list")},
         {QStringLiteral("unsafe-archive"), QT_TR_NOOP("Unsafe or duplicate archive entry")},
         {QStringLiteral("password"), QT_TR_NOOP("A valid archive password is required")},
+        {IntegrityCheck::WrongPasswordCode, QT_TR_NOOP("The archive password is wrong")},
         {QStringLiteral("space-error"), QT_TR_NOOP("Not enough temporary disk space")},
         {QStringLiteral("write-error"), QT_TR_NOOP("Cannot create temporary verification files")},
         {QStringLiteral("read-error"), QT_TR_NOOP("File could not be read")},
@@ -405,10 +464,11 @@ QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record
         else if (!issue.path.isEmpty())
             // One value in its own order, also inside a right-to-left sentence.
             line += QStringLiteral(": ") + DisplayText::leftToRight(issue.path);
-        if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 4)
+        if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 6)
             line += QLatin1Char('\n') +
                     UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1), issue.values.at(2)) +
-                    QLatin1Char(' ') + UntrustedStampText::advice(issue.values.at(3));
+                    QLatin1Char(' ') +
+                    UntrustedStampText::advice(issue.values.at(3), issue.values.at(4), issue.values.at(5));
         else if (!issue.detail.isEmpty())
             line += QLatin1Char('\n') + issue.detail;
         lines.append(line);

@@ -36,6 +36,8 @@ class IntegrityVerifier : public QObject
     Q_PROPERTY(QVariantList results READ results NOTIFY finished)
     Q_PROPERTY(QAbstractItemModel* tableResults READ tableResults CONSTANT)
     Q_PROPERTY(QString warning READ warning NOTIFY finished)
+    // The last run ended at once because the case package's password was wrong.
+    Q_PROPERTY(bool passwordRefused READ passwordRefused NOTIFY finished)
 
 public:
     // The mailbox between a run's task and the interface thread.
@@ -67,6 +69,7 @@ public:
     QVariantList results() const { return m_results; }
     QAbstractItemModel* tableResults() const;
     QString warning() const { return m_warning; }
+    bool passwordRefused() const { return m_passwordRefused; }
     QString stateFilePath() const { return m_stateFilePath; }
 
     Q_INVOKABLE QString logText() const { return m_logText; }
@@ -78,6 +81,10 @@ public:
     // an authority that this machine does not trust (from the status held in memory).
     bool altered(const QString& caseDirectory, const QString& packageId) const;
     bool untrusted(const QString& caseDirectory, const QString& packageId) const;
+    // The copies in the case folder that the recorded check of the package
+    // compared with its sealed files (absolute paths; actual: what the check
+    // found), from the status held in memory.
+    QList<IntegrityCheck::ComparedCopy> comparedCopies(const QString& caseDirectory, const QString& packageId) const;
     // Records each package of the case by the verdict given for it (an imported
     // case starts from its import's own), replacing what was recorded of a
     // package of that name; Incomplete counts as Verified. False (logged) when
@@ -121,5 +128,6 @@ private:
     QString m_outcome;
     QVariantList m_results;
     QString m_warning;
+    bool m_passwordRefused = false;
     IntegrityResultModel* m_resultModel = nullptr;
 };

@@ -11,6 +11,17 @@
 
 namespace UntrustedStampText {
 
+namespace {
+
+// A file name, a fingerprint or a time: in its own direction, and never parted
+// by a wrapped line.
+QString whole(const QString& value)
+{
+    return DisplayText::firstStrong(DisplayText::unbroken(value));
+}
+
+} // namespace
+
 QString stamped(const QString& fileName)
 {
     // A summary's stamp (its reply or its request) is named as given; the
@@ -22,24 +33,24 @@ QString stamped(const QString& fileName)
     else
         shown += QStringLiteral(".tsr");
     if (!id.endsWith(FileInfo::SummarySuffix))
-        return DisplayText::firstStrong(fileName);
+        return whole(fileName);
     id.chop(FileInfo::SummarySuffix.size());
-    const QString reply = DisplayText::firstStrong(shown);
+    const QString reply = whole(shown);
     if (TimeStamp::IsIdentifier(Case::Prefix, id))
         return QCoreApplication::translate("UntrustedStampText", "the case summary (%1)").arg(reply);
     if (TimeStamp::IsIdentifier(Acquisition::Prefix, id))
         return QCoreApplication::translate("UntrustedStampText", "the archive of acquisition %1 (%2)")
-            .arg(DisplayText::firstStrong(id), reply);
+            .arg(whole(id), reply);
     if (TimeStamp::IsIdentifier(Evidence::Prefix, id))
         return QCoreApplication::translate("UntrustedStampText", "the package of evidence %1 (%2)")
-            .arg(DisplayText::firstStrong(id), reply);
-    return DisplayText::firstStrong(fileName);
+            .arg(whole(id), reply);
+    return whole(fileName);
 }
 
 QString signer(const QString& subject, const QString& fingerprint)
 {
     return QCoreApplication::translate("UntrustedStampText", "%1 (SHA-256 fingerprint %2)")
-        .arg(DisplayText::firstStrong(subject), DisplayText::firstStrong(fingerprint));
+        .arg(DisplayText::firstStrong(subject), whole(fingerprint));
 }
 
 QString signedBy(const QString& subject, const QString& fingerprint, const QString& stampTime)
@@ -50,13 +61,23 @@ QString signedBy(const QString& subject, const QString& fingerprint, const QStri
 
 QString time(const QString& stampTime)
 {
-    return DisplayText::firstStrong(stampTime.isEmpty() ? QStringLiteral("?") : stampTime);
+    return whole(stampTime.isEmpty() ? QStringLiteral("?") : stampTime);
 }
 
-QString advice(const QString& trustFile)
+QString advice(const QString& trustFile, const QString& authority, const QString& authorityFingerprint)
 {
+    if (!authorityFingerprint.isEmpty())
+        return QCoreApplication::translate("UntrustedStampText",
+                                           "To trust that authority, add its CA certificate %1 to %2.")
+            .arg(signer(authority, authorityFingerprint), whole(trustFile));
+    if (!authority.isEmpty())
+        return QCoreApplication::translate(
+                   "UntrustedStampText",
+                   "To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry "
+                   "that certificate, so its fingerprint cannot be shown here: take it from the authority.")
+            .arg(DisplayText::firstStrong(authority), whole(trustFile));
     return QCoreApplication::translate("UntrustedStampText", "To trust that authority, add its CA certificate to %1.")
-        .arg(DisplayText::firstStrong(trustFile));
+        .arg(whole(trustFile));
 }
 
 } // namespace UntrustedStampText

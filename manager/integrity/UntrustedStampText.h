@@ -12,14 +12,20 @@ namespace UntrustedStampText {
 // ".tsq"): the case summary, an acquisition's archive or an evidence's package,
 // with the stamp's file name (the reply's for a summary); any other name as it is.
 QString stamped(const QString& fileName);
-// The signer by its certificate's subject and SHA-256 fingerprint, which tells
-// apart two authorities of one name.
+// The names, fingerprints and times in these texts are isolated in their own
+// direction and never parted by a wrapped line.
+
+// The signer (or a CA) by its certificate's subject and SHA-256 fingerprint,
+// which tells apart two authorities of one name.
 QString signer(const QString& subject, const QString& fingerprint);
 // Who signed it and when, as the stamp states.
 QString signedBy(const QString& subject, const QString& fingerprint, const QString& stampTime);
 // The stamp's time, isolated for a sentence; "?" when openssl told none.
 QString time(const QString& stampTime);
-// What to do: the file that takes that authority's CA certificate.
-QString advice(const QString& trustFile);
+// What to do: the file that takes that authority's CA certificate, and that
+// certificate by its subject and fingerprint, the one a person compares with
+// the certificate they add (see TimestampCheck::authority): by its name alone
+// when the stamp does not carry it, and by neither when nothing is known of it.
+QString advice(const QString& trustFile, const QString& authority, const QString& authorityFingerprint);
 
 } // namespace UntrustedStampText

@@ -9,9 +9,11 @@
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -39,10 +41,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlApplicationEngine>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtConcurrentRun>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -82,6 +86,8 @@ void KalventController::cleanUpAfterAcq()
     endTor();
     if (m_networkDump) {
         m_networkDump->stop();
+        m_captureStart.captureFile = m_networkDump->captureFile();
+        m_captureStart.finishedAt = QDateTime::currentDateTimeUtc();
         m_captureStart.notes = m_networkDump->startNotes();
         const NetworkDump::Failure failure = m_networkDump->failure();
         if (failure.failed()) {
@@ -191,6 +197,32 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
     finishAcquisition(exitCode, exitStatus, generation);
 }
 
+void KalventController::recordFinishedFile(Acquisition* acquisition, const QString& path, const char* description,
+                                           const QDateTime& finishedAt, const QString& publicAddress)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.isSymLink() || info.size() == 0)
+        return;
+    // The hashes of a file that may be large are taken off this thread.
+    const QString folder = m_storage->AcquisitionDirecotry();
+    const QString acquisitionId = acquisition->uid();
+    QThread* owner = thread();
+    const QFuture<EvidenceFile*> hashing = QtConcurrent::run([=] {
+        auto* file = new EvidenceFile(path, folder, Enums::EvidenceType::Log, acquisitionId);
+        file->moveToThread(owner);
+        return file;
+    });
+    waitWithEvents(hashing);
+    const std::unique_ptr<EvidenceFile> file(hashing.result());
+    Event event(Enums::EventType::System, QString::fromLatin1(description).arg(info.fileName()), file.get(),
+                Enums::EvidenceType::Log);
+    if (finishedAt.isValid())
+        event.setTime(finishedAt);
+    if (!acquisition->Database->AddEvent(&event, m_session, publicAddress))
+        qCritical().noquote() << "The chain of custody could not name the finished file" << info.fileName() << ':'
+                              << acquisition->Database->lastError();
+}
+
 void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation)
 {
     Acquisition* acquisition = m_launchedAcquisition;
@@ -271,6 +303,21 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         if (!acquisition->Database->AddEvent(&event, m_session, captureStart.publicAddress))
             qCritical().noquote() << "The chain of custody could not record the capture's problem:"
                                   << acquisition->Database->lastError();
+    }
+    // The files that the browser's rows do not name: the packet capture as
+    // finished when tshark was stopped, after the browser's last row; the
+    // session's videos, which their recorder finished before, as named now,
+    // so that the rows keep their order in time.
+    if (acquisition->doNetworkTraffic())
+        recordFinishedFile(acquisition, captureStart.captureFile, CustodyText::SystemTrafficFinalized,
+                           captureStart.finishedAt, captureStart.publicAddress);
+    if (acquisition->doVideoRecording()) {
+        const QDir folder(m_storage->AcquisitionDirecotry());
+        for (const QString& name :
+             folder.entryList({acquisition->uid() + QStringLiteral("-Video*.mp4")}, QDir::Files, QDir::Name)) {
+            recordFinishedFile(acquisition, folder.filePath(name), CustodyText::VideoFinalized, QDateTime(),
+                               captureStart.publicAddress);
+        }
     }
 
     QStringList expectedPackages;

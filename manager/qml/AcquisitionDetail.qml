@@ -174,6 +174,11 @@ Item {
 
                 Separator {}
 
+                IntegrityNote {
+                    objectName: "acquisitionIntegrityNote"
+                    Layout.maximumWidth: Math.max(0, flick.width - 32)
+                    note: panel.acquisition ? panel.text(controller.selectedAcquisitionIntegrityNote) : ""
+                }
                 GridLayout {
                     objectName: "acquisitionPackage"
                     columns: 2

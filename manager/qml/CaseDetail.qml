@@ -126,6 +126,11 @@ Item {
                     objectName: "casePackage"
                     visible: panel.hasPackage
                     Layout.fillWidth: true
+                    IntegrityNote {
+                        objectName: "caseIntegrityNote"
+                        Layout.maximumWidth: Math.max(0, panel.width - 44)
+                        note: panel.selected ? panel.text(panel.ctl.selectedCaseIntegrityNote) : ""
+                    }
                     GridLayout {
                         columns: 2
                         Layout.fillWidth: true

@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import QtQuick.Dialogs
 import Quorvex.Display
+import Quorvex.Ui 1.0
 import "." as KalventUi
 
 // The files attached to the selected case: a sortable list with open, time-stamp
@@ -255,8 +256,10 @@ Item {
     }
 
     function openFilePicker() {
-        if (canWrite && !importPrompt.visible)
+        if (canWrite && !importPrompt.visible) {
+            filePicker.currentFolder = DialogFolder.start()
             filePicker.open()
+        }
     }
 
     function acceptFileDrag(drag) {
@@ -754,7 +757,11 @@ Item {
         objectName: "caseFilesPicker"
         title: qsTr("Add case files")
         fileMode: FileDialog.OpenFiles
-        onAccepted: panel.enqueueFiles(selectedFiles)
+        onAccepted: {
+            if (selectedFiles.length > 0)
+                DialogFolder.remember(selectedFiles[0])
+            panel.enqueueFiles(selectedFiles)
+        }
     }
 
     Controls.Popup {

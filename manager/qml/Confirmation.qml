@@ -11,10 +11,26 @@ Popup {
     property alias errorDescription: descriptionText.text
     property alias textAlign: descriptionText.horizontalAlignment
 
+    // The widest value that the text keeps whole (a file name, a fingerprint:
+    // joined by word joiners or no-break spaces).
+    readonly property real wholeValueWidth: {
+        let widest = 0
+        for (const word of descriptionText.text.split(/[ \t\n]+/)) {
+            if (word.indexOf("\u2060") < 0 && word.indexOf("\u00A0") < 0)
+                continue
+            widest = Math.max(widest, valueMetrics.advanceWidth(word))
+        }
+        return widest
+    }
+
     parent: Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
-    width: 450
+    // 450, or as wide as the widest whole value needs, up to the window less a
+    // margin: a line's end never cuts such a value.
+    width: Math.max(450, Math.min(parent ? parent.width - 40 : 450,
+                                  Math.ceil(wholeValueWidth) + 2 * descriptionView.gutter + leftPadding + rightPadding
+                                  + 6))
     // As tall as its text needs, from 150 up to the window less a margin; a
     // longer text scrolls inside: nothing of it is drawn over the title or OK.
     height: Math.min(parent ? parent.height - 40 : 600,
@@ -51,9 +67,16 @@ Popup {
             color: "#EAF2FF"
             horizontalAlignment: Text.AlignHCenter
         }
+        FontMetrics {
+            id: valueMetrics
+            font: descriptionText.font
+        }
         Flickable {
             id: descriptionView
             objectName: "confirmationTextView"
+            // The text keeps clear of the scroll bar on both sides, so that it
+            // stays centred and the bar, on either side, never covers it.
+            readonly property real gutter: descriptionBar.implicitWidth + 2
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: descriptionText.implicitHeight
@@ -63,6 +86,7 @@ Popup {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
+                id: descriptionBar
                 policy: descriptionView.contentHeight > descriptionView.height ? ScrollBar.AlwaysOn
                                                                                 : ScrollBar.AlwaysOff
             }
@@ -70,7 +94,8 @@ Popup {
             KalventText {
                 id: descriptionText
                 objectName: "confirmationText"
-                width: descriptionView.width
+                x: descriptionView.gutter
+                width: descriptionView.width - 2 * descriptionView.gutter
                 height: Math.max(descriptionView.height, implicitHeight)
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter

@@ -159,6 +159,11 @@ Item {
 
                 Separator {}
 
+                IntegrityNote {
+                    objectName: "evidenceIntegrityNote"
+                    Layout.maximumWidth: panel.textWidth
+                    note: panel.ctl && panel.evidence ? panel.text(panel.ctl.selectedEvidenceIntegrityNote) : ""
+                }
                 GridLayout {
                     columns: 2
                     columnSpacing: 8

@@ -17,6 +17,8 @@ Controls.Popup {
     property bool wholeCase: false
     property bool passwordNeeded: false
     property bool started: false
+    // The password typed last did not open the case package: it is asked again.
+    property bool passwordRefused: false
     property string targetName: ""
     property string startError: ""
     readonly property bool running: verifier !== null && verifier.busy
@@ -81,6 +83,7 @@ Controls.Popup {
         targetName = target
         passwordNeeded = closedCase
         started = false
+        passwordRefused = false
         startError = ""
         password.text = ""
         resultDetails.close()
@@ -92,6 +95,7 @@ Controls.Popup {
 
     function verify() {
         startError = ""
+        passwordRefused = false
         fileLog.clear()
         started = controller ? controller.verifyIntegrity(wholeCase, password.text) : false
         password.text = ""
@@ -127,6 +131,18 @@ Controls.Popup {
     Connections {
         target: dialog.verifier
         ignoreUnknownSignals: true
+
+        // A wrong password ends the run at once: the dialog asks for it again,
+        // its field empty and focused, and shows nothing of the run.
+        function onFinished() {
+            if (!dialog.started || !dialog.passwordNeeded || !dialog.verifier.passwordRefused)
+                return
+            dialog.started = false
+            dialog.passwordRefused = true
+            fileLog.clear()
+            password.text = ""
+            password.forceActiveFocus()
+        }
 
         function onLogReset() {
             fileLog.clear()
@@ -182,6 +198,18 @@ Controls.Popup {
             placeholderText: qsTr("Archive password (if required)")
             visible: dialog.passwordNeeded && (!dialog.started || (dialog.verifier !== null && !dialog.verifier.busy))
             onAccepted: dialog.verify()
+        }
+
+        KalventText {
+            objectName: "integrityPasswordNotice"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            visible: dialog.passwordRefused && password.visible
+            text: qsTranslate("Welcome", "The password was wrong. Type it again.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            color: Style.redTextColor
         }
 
         KalventText {

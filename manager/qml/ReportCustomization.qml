@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import Quorvex.Ui 1.0
 import "." as KalventUi
 
 // The report headers of acquisition and evidence reports, edited as drafts and
@@ -144,11 +145,15 @@ Item {
         title: qsTranslate("AppSettings", "Open File")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTranslate("AppSettings", "Image files (*.jpg *.png)", "All files (*)")]
-        onAccepted: editor.applyLogo(selectedFile)
+        onAccepted: {
+            DialogFolder.remember(selectedFile)
+            editor.applyLogo(selectedFile)
+        }
     }
 
     function chooseLogo() {
         logoCategory = category
+        logoDialog.currentFolder = DialogFolder.start()
         logoDialog.open()
     }
 

@@ -322,7 +322,7 @@ Window {
             return
         if (appController.selectImportCase(file)) {
             if (appController.importNeedPassword)
-                askImportPassword()
+                askImportPassword(appController.importPasswordRefused)
             else
                 showSuccess()
         } else {
@@ -330,11 +330,11 @@ Window {
         }
     }
 
-    // A prompt whose confirmation hands the typed password to the action; the
-    // notice, when given, stands below its field.
-    function askPassword(action, notice) {
+    // A prompt whose confirmation hands the typed password to the action; asked
+    // again after a refused password, it says so below its field.
+    function askPassword(action, refused) {
         const prompt = createPopup("CaseImportForm.qml", {
-                                       "notice": notice === undefined ? "" : notice
+                                       "notice": refused === true ? qsTr("The password was wrong. Type it again.") : ""
                                    })
         if (!prompt)
             return
@@ -344,38 +344,37 @@ Window {
         openCounted(prompt)
     }
 
-    function askImportPassword() {
+    function askImportPassword(refused) {
         askPassword(function (password) {
             if (appController.importCase(password)) {
                 if (appController.importNeedPassword)
-                    askImportPassword()
+                    askImportPassword(appController.importPasswordRefused)
                 else
                     showSuccess()
             } else {
                 showError()
             }
-        })
+        }, refused)
     }
 
-    function askDownloadPassword(dir) {
+    function askDownloadPassword(dir, refused) {
         askPassword(function (password) {
             appController.downloadAcquisition(dir, password)
-        })
+        }, refused)
     }
 
-    function askEvidenceDownloadPassword(destination, evidenceId) {
+    function askEvidenceDownloadPassword(destination, evidenceId, refused) {
         askPassword(function (password) {
             appController.downloadEvidence(destination, password, evidenceId)
-        })
+        }, refused)
     }
 
-    // Asked again after a refused password, the prompt says so.
     function askOpenPassword(refused) {
         askPassword(function (password) {
             appController.status = qsTr("Preparing Acquisition Review")
             openReviewSpinner()
             appController.openAcuisition(password)
-        }, refused === true ? qsTr("The password was wrong. Type it again.") : "")
+        }, refused)
     }
 
     function closeSelectedCase() {

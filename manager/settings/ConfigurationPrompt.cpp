@@ -1,6 +1,7 @@
 // The case manager's configuration: the prompt that offers Wireshark when the
 // network capture program is missing.
 
+#include "core/library/Version.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
 #include "manager/settings/Configuration.h"
@@ -24,6 +25,7 @@ bool Configuration::showWiresharkPrompt()
         return false;
 
     QMessageBox box;
+    box.setWindowTitle(QLatin1String(QuorvexVersion::ProductName));
     box.setIcon(QMessageBox::Critical);
     box.setText(tr("Wireshark is not found on your system. Network traffic will not be dumped. Do you want to "
                    "download Wireshark?"));

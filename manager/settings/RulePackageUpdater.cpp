@@ -85,8 +85,16 @@ void RulePackageUpdater::selected(const Selection& selection)
         qCInfo(m_words.category) << m_words.selected << m_current->directory << "version" << m_current->version
                                  << "SHA256" << m_current->sha256;
     }
-    if (!selection.message.isEmpty())
-        qCWarning(m_words.category).noquote() << selection.message;
+    // A first start takes the seed, or finds nothing local before the online
+    // check brings a package: normal, unless the run ends without a package.
+    if (!selection.message.isEmpty()) {
+        if (!selection.firstStart)
+            qCWarning(m_words.category).noquote() << selection.message;
+        else if (m_current)
+            qCInfo(m_words.category).noquote() << selection.message;
+        else
+            m_firstStartNote = selection.message;
+    }
     fetchIndex();
 }
 
@@ -232,6 +240,13 @@ void RulePackageUpdater::complete(const QString& status, bool warning)
 {
     if (m_stopping)
         return;
+    if (!m_firstStartNote.isEmpty()) {
+        if (m_current)
+            qCInfo(m_words.category).noquote() << m_firstStartNote;
+        else
+            qCWarning(m_words.category).noquote() << m_firstStartNote;
+        m_firstStartNote.clear();
+    }
     if (warning)
         qCWarning(m_words.category).noquote() << QString::fromLatin1(m_words.statusPrefix) + status;
     else

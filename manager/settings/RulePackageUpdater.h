@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shared/rulepackages/RulePackageFolders.h"
+
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,10 +52,14 @@ protected:
         QString directory;
     };
     // The result of a pool task: the package (none on failure) and a message.
+    // firstStart: the cache held no index and nothing failed to install, so the
+    // message tells of a normal first start (the seed taken, or nothing local
+    // yet), no fault.
     struct Selection
     {
         std::optional<Package> package;
         QString message;
+        bool firstStart = false;
     };
     struct RemoteIndex
     {
@@ -107,11 +115,16 @@ protected:
         };
         Operations operations;
         operations.select = [directories, selection, loadBest, install] {
+            const QFileInfo cachedIndex(QDir(directories.cache).filePath(RulePackageIndexFileName));
+            const bool emptyCache = !directories.cache.isEmpty() && !cachedIndex.exists() && !cachedIndex.isSymLink();
             Result result = loadBest(directories);
             QString reason;
-            if (result.snapshot && !install(result.snapshot, directories, &reason))
+            const bool installed = !result.snapshot || install(result.snapshot, directories, &reason);
+            if (!installed)
                 result.error = result.error.isEmpty() ? reason : result.error + QLatin1Char(' ') + reason;
-            return selection(result);
+            Selection value = selection(result);
+            value.firstStart = emptyCache && installed;
+            return value;
         };
         operations.parseIndex = [parseIndex](const QByteArray& body, QString* error) -> std::optional<RemoteIndex> {
             const std::optional<Index> index = parseIndex(body, error);
@@ -147,6 +160,9 @@ private:
     QPointer<QNetworkReply> m_reply;
     std::optional<Package> m_current;
     int m_timeoutMs = 1;
+    // The selection's message at a first start without a local package: a
+    // warning only when the run ends without one.
+    QString m_firstStartNote;
     bool m_started = false;
     bool m_stopping = false;
 };

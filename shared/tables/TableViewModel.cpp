@@ -105,8 +105,9 @@ QVariant TableViewModel::data(const QModelIndex& index, int role) const
     case IntegrityAlteredRole: {
         if (!m_grid)
             return {};
+        // A case of which something is altered is marked as well.
         QObject* row = m_source->rowAt(sourceRow(index.row()));
-        return row && row->property("integrityAltered").toBool();
+        return row && (row->property("integrityAltered").toBool() || row->property("integrityContentAltered").toBool());
     }
     default:
         return {};

@@ -13,7 +13,8 @@
 
 // Answers the next modal dialogs of this process: one save dialog with the
 // path (empty: cancelled), an overwrite question with Yes, a message box by
-// keeping its text.
+// keeping its text. The save dialog's proposed name and the folder it opened in
+// are kept.
 class DialogAnswer : public QObject
 {
 public:
@@ -23,6 +24,7 @@ public:
         m_timer.start(50);
     }
     QString proposed;
+    QString folder;
     QStringList messages;
     bool saveDialogSeen = false;
     // The button taken in a question that offers it.
@@ -42,6 +44,7 @@ private:
                 m_dialog = dialog;
                 if (name)
                     proposed = name->text();
+                folder = dialog->directory().absolutePath();
             }
             if (m_path.isEmpty()) {
                 dialog->reject();

@@ -40,13 +40,15 @@ constexpr int RobotsTimeoutMs = 1000;
 
 // The robots file or sitemap of the site's own origin; empty for a URL that
 // names no web origin, when the site does not answer, and when it answers with
-// an error status (its error page is not the site's file).
+// an error status (its error page is not the site's file). A site need not have
+// either: their absence is no fault.
 QByteArray fetchOriginFile(const QString& origin, const QString& path)
 {
     if (!origin.startsWith(QLatin1String("http://")) && !origin.startsWith(QLatin1String("https://")))
         return QByteArray();
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    const QByteArray body = NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs);
+    const QByteArray body =
+        NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs, NetworkUtil::Absence::Normal);
     return error == QNetworkReply::NoError ? body : QByteArray();
 }
 

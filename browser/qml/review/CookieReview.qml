@@ -53,7 +53,7 @@ TimelineReview {
                                           "eventType": row.eventType,
                                           "profileId": row.profileId,
                                           "observedAtUtc": row.observedAtUtc,
-                                          "changeCause": row.changeCause,
+                                          "changeCause": row.record ? record.chromiumChangeCause : row.changeCause,
                                           "metadataFidelity": cookie.metadataFidelity,
                                           "name": cookie.name,
                                           "value": cookie.value,

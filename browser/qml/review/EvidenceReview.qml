@@ -587,6 +587,10 @@ Window {
             secureDownloadExportMessage.message = message
             secureDownloadExportMessage.open()
         }
+        function onSecureDownloadPasswordRefused(path) {
+            if (!window.closingReview)
+                secureDownloadPassword.askAgain(path)
+        }
     }
 
     // The title row's labels and values share the row by their lengths, so that

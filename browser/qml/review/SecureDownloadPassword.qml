@@ -5,18 +5,27 @@ import QtQuick.Layouts
 
 // Asks for the password of a secure-download archive. The password lives only in
 // the field while the dialog is open and leaves it only through confirmed; every
-// hiding clears the field and the path.
+// hiding clears the field and the path. Opened again after a refused password,
+// it says so.
 Popup {
     id: popup
 
     property string sourcePath: ""
+    property bool refused: false
 
     signal confirmed(string path, string password)
 
     function openForFile(path) {
         passwordField.clear()
         sourcePath = path
+        refused = false
         open()
+    }
+
+    // After a refused password: the same, saying so.
+    function askAgain(path) {
+        openForFile(path)
+        refused = true
     }
 
     function submit() {
@@ -122,6 +131,16 @@ Popup {
                     border.color: passwordField.activeFocus ? "#F9C712" : "#355D93"
                 }
                 onAccepted: popup.submit()
+            }
+
+            Text {
+                objectName: "secureDownloadPasswordNotice"
+                Layout.fillWidth: true
+                visible: popup.refused
+                text: qsTranslate("Kalvent", "The password was wrong. Type it again.")
+                color: "#FF8A8A"
+                font.pixelSize: 13
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             }
         }
 

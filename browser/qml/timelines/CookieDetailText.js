@@ -4,9 +4,10 @@
 
 // The complete plain-text record of one cookie event, shared by the live panel
 // and the review tab. `values` carries the fields under the live row's names;
-// `view` is the component whose own completeText and booleanText give the
-// texts of missing and empty values, so the two keep their own placeholder
-// rules. With `recorderLines` the derivation and the source signal layer of the
+// `view` is the component whose completeText and booleanText give the texts of
+// missing and empty values: a value the record does not hold (undefined or
+// null) is "<unavailable>", one it holds empty "<empty>", live and in the
+// review alike, so that both show one event alike. With `recorderLines` the derivation and the source signal layer of the
 // stored record follow the recorder heading. The record is in the interface's
 // language: its labels, placeholders, flags and stored words (event type,
 // profile, cookie attributes, change cause, the recorder's explanation); its

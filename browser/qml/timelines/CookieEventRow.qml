@@ -2,7 +2,8 @@ import QtQuick
 
 // One two-line row of the live cookie table. It takes every role of the
 // recorder, so that a click hands the whole event to the details pop-up (rows
-// are reused, the pop-up copies the values at once).
+// are reused, the pop-up copies the values at once). A value that the event's
+// record does not hold comes undefined, as the review reads it from the record.
 Item {
     id: cookieRow
     objectName: "cookieRow"
@@ -22,25 +23,25 @@ Item {
     required property bool secure
     required property bool httpOnly
     required property string sameSite
-    required property string previousValue
+    required property var previousValue
     required property var details
-    required property string changeCause
+    required property var changeCause
     required property string priority
     required property string sourceScheme
-    required property int sourcePort
+    required property var sourcePort
     required property string sourceType
     required property bool partitioned
-    required property string partitionKey
-    required property bool partitionKeyOpaque
-    required property bool partitionKeyCrossSiteAncestor
-    required property string partitionKeyNonce
-    required property bool partitionKeyFromScript
+    required property var partitionKey
+    required property var partitionKeyOpaque
+    required property var partitionKeyCrossSiteAncestor
+    required property var partitionKeyNonce
+    required property var partitionKeyFromScript
     required property string creationUtc
     required property string lastAccessUtc
     required property string lastUpdateUtc
     required property string equivalenceKey
     required property string strictUniqueKey
-    required property bool effectiveSecure
+    required property var effectiveSecure
     required property bool persistent
     required property bool domainCookie
     required property bool hostCookie
@@ -48,11 +49,11 @@ Item {
     required property var expirationTimeMicroseconds
     required property var lastAccessTimeMicroseconds
     required property var lastUpdateTimeMicroseconds
-    required property string partitionKeyTopLevelSite
-    required property string partitionKeySiteDebugString
-    required property bool partitionKeyHasNonce
-    required property bool partitionKeySerializable
-    required property bool partitionKeyForbidsUnpartitionedAccess
+    required property var partitionKeyTopLevelSite
+    required property var partitionKeySiteDebugString
+    required property var partitionKeyHasNonce
+    required property var partitionKeySerializable
+    required property var partitionKeyForbidsUnpartitionedAccess
     required property string metadataFidelity
     required property string pathBase64
     required property string evidenceRecordJson

@@ -238,7 +238,7 @@ Control {
     }
 
     function booleanText(value) {
-        return RecordWords.flag(value)
+        return value === undefined || value === null ? completeText(value) : RecordWords.flag(value)
     }
 
     // The record as the pop-up shows it (`shown`) or as COPY ALL copies it: in

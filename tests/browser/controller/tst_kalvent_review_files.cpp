@@ -10,12 +10,14 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/Proxy.h"
+#include "core/process/SaveFolder.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RequestResponse.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
@@ -337,6 +339,43 @@ private slots:
         }
     }
 
+    // The session's first save dialog opens in the user's download folder, made
+    // when the home has none: Qt's dialog would fall back to the working folder,
+    // often the program's, where the user cannot write. The next one opens where
+    // the last file went (not where a save failed), and in the download folder
+    // again once that went away.
+    void saveDialogsStartWhereTheUserCanWrite()
+    {
+        const QString downloads = QDir::homePath() + QStringLiteral("/Downloads");
+        QVERIFY(!QFileInfo::exists(downloads));
+        const QString chosen = m_outside.filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(chosen));
+        {
+            DialogAnswer answer(chosen + QStringLiteral("/first.pdf"));
+            m_controller->saveFileAs(m_plain);
+            QCOMPARE(answer.folder, downloads);
+            QVERIFY(QFileInfo(downloads).isDir());
+            QVERIFY(QFileInfo::exists(chosen + QStringLiteral("/first.pdf")));
+        }
+        {
+            // No file went where a save failed: root passes the write check of /proc,
+            // yet can make no file in it.
+            DialogAnswer failed(QStringLiteral("/proc/quorvex-review-copy.pdf"));
+            m_controller->saveFileAs(m_plain);
+            QTRY_COMPARE(failed.messages.size(), 1);
+            QCOMPARE(SaveFolder::start(), chosen);
+        }
+        {
+            DialogAnswer cancelled{QString()};
+            m_controller->saveRR(m_controller->rrModel()->sourceRow(0));
+            QCOMPARE(cancelled.folder, chosen);
+        }
+        QVERIFY(QDir(chosen).removeRecursively());
+        DialogAnswer cancelled{QString()};
+        m_controller->saveFileAs(m_plain);
+        QCOMPARE(cancelled.folder, downloads);
+    }
+
     // A copy is the source's bytes under the proposed display name; a copy onto
     // the file itself changes nothing and says nothing.
     void saveFileCopies()
@@ -390,19 +429,46 @@ private slots:
         QVERIFY(!m_controller->canDownloadUnencrypted(linked));
     }
 
-    // A wrong password opens no dialog and writes nothing; a destination in the
+    // A wrong password opens no dialog, writes nothing and is asked again, at
+    // Info in the log and without the password; a destination in the
     // acquisition, also through a link, is refused; the right password gives
     // the original bytes under the sanitised recorded name.
     void unencryptedExport()
     {
-        const QString failure =
-            QStringLiteral("Unable to decrypt and save the file. Check the password, destination and available disk "
-                           "space.");
         const QString destination = m_outside.filePath(QStringLiteral("exported.pdf"));
         {
+            const QString typo = QStringLiteral("Passw0rd-of-the-tesT");
+            QSignalSpy refused(m_controller.get(), &Kalvent::secureDownloadPasswordRefused);
+            MessageCapture log;
             DialogAnswer wrong(destination);
-            QCOMPARE(exportTo(m_archive, QStringLiteral("wrong"), destination, &wrong), QStringList{failure});
+            const QString path = QUrl::fromLocalFile(m_archive).toString();
+            QCOMPARE(exportTo(path, typo, destination, &wrong), QStringList());
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(refused.first().at(0).toString(), path);
             QVERIFY(!wrong.saveDialogSeen);
+            QVERIFY(!QFile::exists(destination));
+            QVERIFY2(MessageCapture::lines().filter(QStringLiteral("Secure download refused the password")).size() == 1,
+                     qPrintable(MessageCapture::lines().join('\n')));
+            QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
+            QCOMPARE(MessageCapture::linesOf(QtWarningMsg), QStringList());
+            QVERIFY(!MessageCapture::lines().join('\n').contains(typo));
+        }
+        {
+            // A damaged archive says so, whatever the password: it is not asked again.
+            const QString damaged = QFileInfo(m_archive).path() + QLatin1Char('/') + Stamp + QStringLiteral("-d.7z");
+            QByteArray bytes = readBytes(m_archive);
+            for (qsizetype i = bytes.size() - 40; i < bytes.size() - 10; ++i)
+                bytes[i] = char(bytes.at(i) ^ 0x55);
+            QVERIFY(writeBytes(damaged, bytes));
+            QVERIFY(writeSummary(damaged, {{"File Name", Stamp + "-d.7z"},
+                                           {"Secure Archive Name", Stamp + "-d.7z"},
+                                           {"Original File Name", "d.pdf"}}));
+            QSignalSpy refused(m_controller.get(), &Kalvent::secureDownloadPasswordRefused);
+            for (const QString& password : {ArchivePassword, QStringLiteral("wrong")})
+                QCOMPARE(exportTo(damaged, password, destination),
+                         QStringList{QStringLiteral("The secure download archive cannot be read: it may be damaged. "
+                                                    "Nothing was saved.")});
+            QCOMPARE(refused.count(), 0);
             QVERIFY(!QFile::exists(destination));
         }
 
@@ -418,9 +484,11 @@ private slots:
             QCOMPARE(QDir(acquisition() + QStringLiteral("/Evidences/E-1")).entryList(QDir::Files), before);
         }
 
+        // A refused destination is not where the next dialog opens.
         DialogAnswer right(destination);
         QCOMPARE(exportTo(m_archive, ArchivePassword, destination, &right), QStringList());
         QCOMPARE(right.proposed, QStringLiteral("re_port_.pdf"));
+        QCOMPARE(right.folder, m_outside.path());
         QCOMPARE(readBytes(destination), m_secret);
         QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
     }

@@ -700,15 +700,20 @@ private slots:
     }
 
     // The robots file and sitemap as the site serves them; a site that has
-    // neither answers with an error page, and the evidence gets them empty.
+    // neither answers with an error page, and the evidence gets them empty. A
+    // site need not have them: their absence is logged as information, a
+    // server's error as a warning.
     void siteFilesOrEmpty_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("robots");
         QTest::addColumn<QByteArray>("sitemap");
-        QTest::newRow("served") << 200 << OriginSite::Robots << OriginSite::Sitemap;
-        QTest::newRow("not found") << 404 << QByteArray() << QByteArray();
-        QTest::newRow("server error") << 500 << QByteArray() << QByteArray();
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("served") << 200 << OriginSite::Robots << OriginSite::Sitemap << -1 << QString();
+        QTest::newRow("not found") << 404 << QByteArray() << QByteArray() << int(QtInfoMsg) << "ContentNotFoundError";
+        QTest::newRow("server error") << 500 << QByteArray() << QByteArray() << int(QtWarningMsg)
+                                      << "InternalServerError";
     }
 
     void siteFilesOrEmpty()
@@ -716,6 +721,16 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, robots);
         QFETCH(QByteArray, sitemap);
+        QFETCH(int, level);
+        QFETCH(QString, error);
+        for (const char* path : {"/robots.txt", "/sitemap.xml"}) {
+            if (level >= 0)
+                QTest::ignoreMessage(QtMsgType(level),
+                                     QRegularExpression(QStringLiteral("^Network request failed; host=127\\.0\\.0\\.1 "
+                                                                       "networkError=%1 path=%2$")
+                                                            .arg(error, QRegularExpression::escape(path))));
+        }
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Network request failed")));
         OriginSite site;
         QVERIFY(site.start(m_folder.path(), status));
         auto host = controller({false});

@@ -841,7 +841,7 @@ void TestReviewTabs::downloadsListAtTheStart()
 }
 
 // The decrypted copy is refused inside the acquisition folder, given outside
-// with the right password and refused with a wrong one.
+// with the right password, and a wrong one is asked again.
 void TestReviewTabs::unencryptedDownloadDestination()
 {
     Kalvent* controller = m_review->controller();
@@ -856,6 +856,10 @@ void TestReviewTabs::unencryptedDownloadDestination()
                                 "unchanged."));
         QVERIFY(!QFile::exists(folder() + QStringLiteral("/inside.txt")));
     }
+    QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
+    QTRY_VERIFY(message->property("opened").toBool());
+    QVERIFY(QMetaObject::invokeMethod(message, "close"));
+    QTRY_VERIFY(!message->property("visible").toBool());
     QTRY_VERIFY(controller->canDownloadUnencrypted(m_archive));
     {
         const QString target = m_outside.filePath(QStringLiteral("original.txt"));
@@ -871,17 +875,21 @@ void TestReviewTabs::unencryptedDownloadDestination()
         QCOMPARE(info.st_mode & 0777, mode_t(0644));
     }
     {
+        // A wrong password is no failure of the save: it is asked again, and
+        // Escape leaves the prompt.
+        QSignalSpy refused(controller, &Kalvent::secureDownloadPasswordRefused);
         DialogAnswer answer(m_outside.filePath(QStringLiteral("never.txt")));
         controller->saveUnencryptedFileAs(m_archive, QStringLiteral("wrong"));
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 30000);
-        QCOMPARE(failed.last().first().toString(),
-                 QStringLiteral("Unable to decrypt and save the file. Check the password, destination and available "
-                                "disk space."));
+        QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 30000);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!QFile::exists(m_outside.filePath(QStringLiteral("never.txt"))));
     }
-    QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
-    QTRY_VERIFY(message->property("opened").toBool());
-    QVERIFY(QMetaObject::invokeMethod(message, "close"));
-    QTRY_VERIFY(!message->property("visible").toBool());
+    QObject* prompt = named(QStringLiteral("secureDownloadPassword"));
+    QTRY_VERIFY(prompt->property("opened").toBool());
+    QVERIFY(prompt->property("refused").toBool());
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!prompt->property("visible").toBool());
+    QVERIFY(!message->property("visible").toBool());
 }
 
 // The report loads on the first visit, under a folder whose name holds "#" and

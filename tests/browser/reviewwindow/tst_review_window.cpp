@@ -910,8 +910,9 @@ void TestReviewWindow::passwordDialog()
     QCOMPARE(confirmed.count(), 0);
 }
 
-// The window's file menu offers the secure download unencrypted; the password
-// typed into its dialog gives the original bytes, a wrong one the message.
+// The window's file menu offers the secure download unencrypted; a wrong
+// password typed into its dialog brings the dialog back saying so, its field
+// empty and focused, and the right one then gives the original bytes.
 void TestReviewWindow::unencryptedDownload()
 {
     QObject* menu = named(QStringLiteral("reviewFileMenu"));
@@ -924,28 +925,27 @@ void TestReviewWindow::unencryptedDownload()
         QTest::keyClick(m_window, Qt::Key_Return);
     };
     const QString target = m_outside.filePath(QStringLiteral("report.pdf"));
-    {
-        call(menu, "openForFile", {m_archive, true, QVariant::fromValue<QObject*>(m_panel), 200, 200, true});
-        choose(menu, QStringLiteral("reviewFileDownloadUnencrypted"), QStringLiteral("file-menu-secure-download"));
-        QTRY_VERIFY(named(QStringLiteral("secureDownloadPassword"))->property("opened").toBool());
-        DialogAnswer answer(target);
-        typeInto(ArchivePassword);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 30000);
-        QTRY_VERIFY(m_review->controller()->canDownloadUnencrypted(m_archive));
-        QCOMPARE(ReviewFixtures::readFile(target), m_secret);
-        QCOMPARE(answer.proposed, QStringLiteral("report.pdf"));
-    }
     call(menu, "openForFile", {m_archive, true, QVariant::fromValue<QObject*>(m_panel), 200, 200, true});
     choose(menu, QStringLiteral("reviewFileDownloadUnencrypted"), QStringLiteral("file-menu-secure-download"));
+    QObject* dialog = named(QStringLiteral("secureDownloadPassword"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QObject* notice = named(QStringLiteral("secureDownloadPasswordNotice"));
+    QVERIFY(!notice->property("visible").toBool());
+    DialogAnswer answer(target);
     typeInto(QStringLiteral("wrong"));
-    QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
-    QTRY_VERIFY_WITH_TIMEOUT(message->property("opened").toBool(), 30000);
-    QCOMPARE(message->property("message").toString(),
-             QStringLiteral("Unable to decrypt and save the file. Check the password, destination and available disk "
-                            "space."));
-    screenshot(QStringLiteral("unencrypted-download-failed"));
-    click(qobject_cast<QQuickItem*>(findNamed(message, QStringLiteral("messageOkButton"))));
-    QTRY_VERIFY(!message->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("refused").toBool() && dialog->property("opened").toBool(), 30000);
+    QVERIFY(notice->property("visible").toBool());
+    QCOMPARE(notice->property("text").toString(), QStringLiteral("The password was wrong. Type it again."));
+    QCOMPARE(named(QStringLiteral("secureDownloadPasswordField"))->property("text").toString(), QString());
+    QVERIFY(!answer.saveDialogSeen);
+    screenshot(QStringLiteral("unencrypted-download-password-refused"));
+    typeInto(ArchivePassword);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 30000);
+    QTRY_VERIFY(m_review->controller()->canDownloadUnencrypted(m_archive));
+    QCOMPARE(ReviewFixtures::readFile(target), m_secret);
+    QCOMPARE(answer.proposed, QStringLiteral("report.pdf"));
+    QVERIFY(!named(QStringLiteral("secureDownloadExportMessage"))->property("opened").toBool());
+    QVERIFY(!dialog->property("visible").toBool());
 }
 
 // SUPPORT shows the stand-in's support page once, in the pop-up of its size;

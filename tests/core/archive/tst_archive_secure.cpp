@@ -4,8 +4,14 @@
 #include "tests/core/archive/ArchiveTestUtil.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace ArchiveTest;
 
@@ -145,6 +151,94 @@ private slots:
         QVERIFY(QFile::link(dir.filePath("taken.7z"), dir.filePath("link")));
         QVERIFY(!wrapper.compressSecureFile(dir.filePath("l.7z"), dir.filePath("link"), "x", Password, {}));
         QVERIFY(!QFileInfo::exists(dir.filePath("l.7z")));
+    }
+
+    // A wrong password, a damaged archive and a destination that takes no file
+    // are told apart by what 7zz and the file system answered, on an archive
+    // made with a known password: only the first may be asked again. Nothing
+    // is left at the destination.
+    void failuresAreToldApart_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("checked"); // the kind of the check's failure, None when it passes
+        QTest::addColumn<int>("exported");
+        using E = ArchiveReadError;
+        QTest::newRow("wrong password") << ""
+                                        << "correct horse" << int(E::WrongPassword) << int(E::WrongPassword);
+        QTest::newRow("empty password") << ""
+                                        << "" << int(E::WrongPassword) << int(E::WrongPassword);
+        QTest::newRow("right password") << "" << Password << int(E::None) << int(E::None);
+        QTest::newRow("end header damaged, right password") << "tail" << Password << int(E::Damaged) << int(E::Damaged);
+        QTest::newRow("end header damaged, wrong password") << "tail"
+                                                            << "correct horse" << int(E::Damaged) << int(E::Damaged);
+        QTest::newRow("data damaged") << "data" << Password << int(E::None) << int(E::Damaged);
+        QTest::newRow("data damaged, wrong password")
+            << "data"
+            << "correct horse" << int(E::WrongPassword) << int(E::WrongPassword);
+        QTest::newRow("past the file size limit") << "limit" << Password << int(E::None) << int(E::Other);
+        QTest::newRow("a full file system") << "tmpfs" << Password << int(E::None) << int(E::TooLarge);
+    }
+
+    void failuresAreToldApart()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, password);
+        QFETCH(int, checked);
+        QFETCH(int, exported);
+        if (fault == QLatin1String("tmpfs") && ::geteuid() != 0)
+            QSKIP("only root mounts a small file system");
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("secure.7z");
+        Bit7zWrapper wrapper;
+        QVERIFY(
+            wrapper.compressSecureData(archive, randomBytes(1 << 20, 21), QStringLiteral("file.bin"), Password, {}));
+        QByteArray bytes = readFile(archive);
+        if (fault == QLatin1String("tail"))
+            for (qsizetype i = bytes.size() - 40; i < bytes.size() - 10; ++i)
+                bytes[i] = char(bytes.at(i) ^ 0x55);
+        if (fault == QLatin1String("data"))
+            for (qsizetype i = 5000; i < 5100; ++i)
+                bytes[i] = char(bytes.at(i) ^ 0x55);
+        QVERIFY(writeFile(archive, bytes));
+
+        QTemporaryDir target;
+        const QByteArray targetPath = QFile::encodeName(target.path());
+        if (fault == QLatin1String("tmpfs"))
+            QVERIFY(::mount("tmpfs", targetPath.constData(), "tmpfs", 0, "size=256k") == 0);
+        const auto unmount = qScopeGuard([&] {
+            if (fault == QLatin1String("tmpfs"))
+                ::umount2(targetPath.constData(), MNT_DETACH);
+        });
+        rlimit unlimited{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        // A write past the limit fails with EFBIG instead of ending the process.
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        const auto unlimit = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &unlimited);
+            std::signal(SIGXFSZ, signalBefore);
+        });
+
+        ArchiveReadError error;
+        error.kind = ArchiveReadError::Other;
+        QCOMPARE(wrapper.checkSecureFilePassword(archive, password, &error), checked == ArchiveReadError::None);
+        QCOMPARE(int(error.kind), checked);
+        if (fault == QLatin1String("limit")) {
+            rlimit limited = unlimited;
+            limited.rlim_cur = 256 * 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        }
+        error.kind = ArchiveReadError::Other;
+        const QString destination = target.filePath("file.bin");
+        QCOMPARE(wrapper.exportSecureFile(archive, destination, password, {}, &error),
+                 exported == ArchiveReadError::None);
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        QVERIFY2(int(error.kind) == exported,
+                 qPrintable(QString::number(error.kind) + QLatin1Char(' ') + error.message));
+        if (exported == ArchiveReadError::None)
+            QCOMPARE(readFile(destination), randomBytes(1 << 20, 21));
+        else
+            QCOMPARE(treeOf(target.path()), QStringList());
     }
 
     void archivesOfOtherShapeAreRefused_data()

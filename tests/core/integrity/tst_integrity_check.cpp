@@ -457,7 +457,8 @@ void TestIntegrityCheck::archiveFailuresAreClassified()
         const char* code;
         Status status;
     };
-    for (const Case& c : {Case{"", "password", Status::Incomplete}, Case{"wrong", "password", Status::Incomplete},
+    // A password missing and one given wrong are told apart, as the archive layer tells them.
+    for (const Case& c : {Case{"", "password", Status::Incomplete}, Case{"wrong", "wrong-password", Status::Incomplete},
                           Case{"right", nullptr, Status::Verified}}) {
         Record record;
         const QString destination = Steps::workDirectory(root.filePath(QStringLiteral("work")));
@@ -631,12 +632,29 @@ void TestIntegrityCheck::casePackagePassword()
     QCOMPARE(without.recordNames, QStringList{"C-3"});
     QCOMPARE(codesOf(without.result.records.first()), QStringList{"password"});
     QCOMPARE(without.result.records.first().status, Status::Incomplete);
+    QVERIFY(!without.result.passwordRefused);
+
+    // A wrong one is refused, checking nothing further: the password is asked again.
+    request.password = QStringLiteral("case secreT");
+    const RunOutput wrong = runCheck(request);
+    QCOMPARE(wrong.recordNames, QStringList{"C-3"});
+    QCOMPARE(codesOf(wrong.result.records.first()), QStringList{"wrong-password"});
+    QVERIFY(wrong.result.passwordRefused);
 
     request.password = QStringLiteral("case secret");
     const RunOutput with = runCheck(request);
     QCOMPARE(with.recordNames, (QStringList{"C-3", "A-1"}));
+    QVERIFY(!with.result.passwordRefused);
     for (const Record& record : with.result.records)
         QCOMPARE(record.status, Status::Verified);
+
+    // A package of another size than the sealed one is altered whatever the
+    // password: that is said, not asked again.
+    request.password = QStringLiteral("case secreT");
+    request.sealedPackage.size = QFileInfo(sealed.caseDirectory + QStringLiteral(".zip")).size() + 1;
+    const RunOutput altered = runCheck(request);
+    QCOMPARE(altered.result.records.first().status, Status::Altered);
+    QVERIFY(!altered.result.passwordRefused);
 }
 
 void TestIntegrityCheck::truncatedPackageIsAltered()
@@ -838,6 +856,15 @@ void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt()
     QCOMPARE(caseRecord.name, QStringLiteral("C-1"));
     for (const Record& record : output.result.records.mid(1))
         QVERIFY2(record.status == Status::Verified, qPrintable(record.name + ' ' + codesOf(record).join(' ')));
+    // Each copy compared is kept with both digests, matching or not, for the
+    // windows to tell later what was sealed.
+    const bool compared = copy != QLatin1String("none") && copy != QLatin1String("folder");
+    QCOMPARE(caseRecord.copies.size(), compared ? 1 : 0);
+    if (compared) {
+        QCOMPARE(caseRecord.copies.first().path, shown);
+        QCOMPARE(caseRecord.copies.first().sealed, hexOf(original, QCryptographicHash::Sha256));
+        QCOMPARE(caseRecord.copies.first().actual, hexOf(bytes, QCryptographicHash::Sha256));
+    }
     if (!altered) {
         QVERIFY2(caseRecord.status == Status::Verified, qPrintable(codesOf(caseRecord).join(' ')));
         return;

@@ -96,6 +96,15 @@ private slots:
             << "default" << false << int(QtWarningMsg) << dflt << debugging << "";
         QTest::newRow("engine success text inside a warning")
             << "default" << false << int(QtWarningMsg) << dflt << ("Page said: " + debugging) << "Warning";
+        // What the engine's QML module writes of its own types at every start.
+        const QString registration = QStringLiteral("QWebEngineLoadingInfo is neither a QObject, nor default- and "
+                                                    "copy-constructible. You should not use it as a QML type.");
+        QTest::newRow("engine type registration, switch on")
+            << "default" << true << int(QtWarningMsg) << dflt << registration << "Info";
+        QTest::newRow("engine type registration, switch off")
+            << "default" << false << int(QtWarningMsg) << dflt << registration << "";
+        QTest::newRow("registration text of another type")
+            << "default" << false << int(QtWarningMsg) << dflt << registration.mid(10).prepend("Case") << "Warning";
     }
 
     void filter()

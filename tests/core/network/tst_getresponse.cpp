@@ -60,27 +60,38 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<int>("absence");
         QTest::addColumn<int>("error");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no bound") << "" << -1 << int(QNetworkReply::NoError) << QByteArray("OK");
-        QTest::newRow("bounded") << "" << 10000 << int(QNetworkReply::NoError) << QByteArray("OK");
+        QTest::addColumn<int>("level");
+        const int fault = int(NetworkUtil::Absence::Fault);
+        QTest::newRow("no bound") << "" << -1 << fault << int(QNetworkReply::NoError) << QByteArray("OK") << -1;
+        QTest::newRow("bounded") << "" << 10000 << fault << int(QNetworkReply::NoError) << QByteArray("OK") << -1;
         // An HTTP error status still returns the body that the server sent.
-        QTest::newRow("HTTP 404") << "missing" << -1 << int(QNetworkReply::ContentNotFoundError)
-                                  << QByteArray("\"error\": \"not found\"");
+        QTest::newRow("HTTP 404") << "missing" << -1 << fault << int(QNetworkReply::ContentNotFoundError)
+                                  << QByteArray("\"error\": \"not found\"") << int(QtWarningMsg);
+        // A document that a site need not have (its robots file): no fault.
+        QTest::newRow("HTTP 404, absence normal")
+            << "robots.txt" << 10000 << int(NetworkUtil::Absence::Normal) << int(QNetworkReply::ContentNotFoundError)
+            << QByteArray("\"error\": \"not found\"") << int(QtInfoMsg);
     }
 
     void answers()
     {
         QFETCH(QString, path);
         QFETCH(int, timeoutMs);
+        QFETCH(int, absence);
         QFETCH(int, error);
         QFETCH(QByteArray, body);
+        QFETCH(int, level);
         QNetworkReply::NetworkError received = QNetworkReply::UnknownNetworkError;
-        if (error != QNetworkReply::NoError)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Network request failed; host=127.0.0.1 "
-                                                                  "networkError=ContentNotFoundError path=/" +
-                                                                  QRegularExpression::escape(path) + "$"));
-        const QByteArray answer = NetworkUtil::GetResponse(m_standin.url(path).toString(), received, timeoutMs);
+        if (level >= 0)
+            QTest::ignoreMessage(QtMsgType(level), QRegularExpression("^Network request failed; host=127.0.0.1 "
+                                                                      "networkError=ContentNotFoundError path=/" +
+                                                                      QRegularExpression::escape(path) + "$"));
+        QTest::failOnWarning(QRegularExpression("."));
+        const QByteArray answer = NetworkUtil::GetResponse(m_standin.url(path).toString(), received, timeoutMs,
+                                                           NetworkUtil::Absence(absence));
         QCOMPARE(int(received), error);
         QVERIFY2(answer.contains(body), answer.constData());
     }
@@ -104,7 +115,11 @@ private slots:
         QNetworkReply::NetworkError received = QNetworkReply::NoError;
         QElapsedTimer timer;
         timer.start();
-        const QByteArray answer = NetworkUtil::GetResponse(server.url(), received, timeoutMs);
+        // A host that does not answer is a fault also where absence is normal.
+        if (error != QNetworkReply::NoError)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("networkError=OperationCanceledError"));
+        const QByteArray answer =
+            NetworkUtil::GetResponse(server.url(), received, timeoutMs, NetworkUtil::Absence::Normal);
         QCOMPARE(int(received), error);
         if (error == QNetworkReply::NoError)
             QCOMPARE(answer, "late");

@@ -43,6 +43,69 @@ QString subjectOf(const QString& certificate)
     return certificateField(certificate, {"-subject", "-nameopt", "RFC2253,-esc_msb"});
 }
 
+QString fingerprintOf(const QString& certificate)
+{
+    return certificateField(certificate, {"-fingerprint", "-sha256"});
+}
+
+bool openssl(const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start("/usr/bin/openssl", arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A certificate <name>.pem with its key <name>.key in the folder: self-signed
+// when no issuer is named, a CA unless it is the time-stamp signer.
+bool makeCertificate(const QString& folder, const QString& name, const QString& subject, const QString& issuer,
+                     bool signer)
+{
+    const QString extensions = folder + "/" + name + ".ext";
+    QFile file(extensions);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(signer ? "basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature,nonRepudiation\n"
+                        "extendedKeyUsage=critical,timeStamping\n"
+                      : "basicConstraints=critical,CA:TRUE\nkeyUsage=critical,keyCertSign,cRLSign\n");
+    file.close();
+    const QStringList key{"-newkey", "ec",      "-pkeyopt",   "ec_paramgen_curve:prime256v1",
+                          "-nodes",  "-keyout", name + ".key"};
+    if (issuer.isEmpty())
+        return openssl(QStringList{"req", "-x509"} + key +
+                           QStringList{"-out", name + ".pem", "-days", "30", "-subj", subject, "-addext",
+                                       "basicConstraints=critical,CA:TRUE", "-addext",
+                                       "keyUsage=critical,keyCertSign,cRLSign"},
+                       folder);
+    return openssl(QStringList{"req"} + key + QStringList{"-out", name + ".csr", "-subj", subject}, folder) &&
+           openssl({"x509", "-req", "-in", name + ".csr", "-CA", issuer + ".pem", "-CAkey", issuer + ".key",
+                    "-CAcreateserial", "-out", name + ".pem", "-days", "30", "-extfile", name + ".ext"},
+                   folder);
+}
+
+// A reply for the file from the authority of the folder, signed by "tsa" and
+// carrying the certificates named (each <name>.pem), or only its signer.
+bool stampBy(const QString& folder, const QStringList& carried, const QString& file)
+{
+    QByteArray chain;
+    for (const QString& name : carried) {
+        QFile certificate(folder + "/" + name + ".pem");
+        if (!certificate.open(QIODevice::ReadOnly))
+            return false;
+        chain += certificate.readAll();
+    }
+    if (!writeFile(folder + "/carried.pem", chain) || !writeFile(folder + "/serial", "01\n"))
+        return false;
+    const QByteArray config = "[ tsa ]\ndefault_tsa = t\n[ t ]\ndir = " + folder.toUtf8() +
+                              "\nserial = $dir/serial\nsigner_cert = $dir/tsa.pem\nsigner_key = $dir/tsa.key\n" +
+                              (carried.isEmpty() ? QByteArray() : QByteArray("certs = $dir/carried.pem\n")) +
+                              "signer_digest = sha256\ndefault_policy = 1.3.6.1.4.1.58213.9\ndigests = sha256\n"
+                              "ess_cert_id_alg = sha256\n";
+    return writeFile(folder + "/tsa.cnf", config) &&
+           openssl({"ts", "-query", "-data", file, "-sha256", "-cert", "-no_nonce", "-out", file + ".tsq"}, folder) &&
+           openssl({"ts", "-reply", "-config", "tsa.cnf", "-queryfile", file + ".tsq", "-out", file + ".tsr"}, folder);
+}
+
 QStringList artifacts(const QString& file)
 {
     QStringList present;
@@ -190,12 +253,65 @@ private slots:
         QVERIFY2(check.signer.startsWith("CN=Quorvex Stand-in TSA,OU=Authority "), qPrintable(check.signer));
         QVERIFY(check.signer != subjectOf(m_otherRuntime + "/tsa.crt"));
         QCOMPARE(subjectOf(m_standin.dataDir() + "/ca.pem").section(',', 1), check.signer.section(',', 1));
+        // The CA to add is the one that issued the signer, which the token carries.
+        QCOMPARE(check.authority, subjectOf(m_standin.dataDir() + "/ca.pem"));
+        QCOMPARE(check.authorityFingerprint, fingerprintOf(m_standin.dataDir() + "/ca.pem"));
+        QVERIFY(check.authorityFingerprint != check.signerFingerprint);
         const QDateTime stated = QDateTime::fromString(check.stampTime, Qt::ISODateWithMs);
         QVERIFY2(stated.isValid() && stated.timeSpec() == Qt::UTC, qPrintable(check.stampTime));
         QVERIFY2(qAbs(stated.secsTo(before)) < 120, qPrintable(check.stampTime));
         // The check leaves nothing of its own behind.
         QCOMPARE(QDir(m_dir.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
+    }
+
+    // The CA certificate that would make this machine trust a signer, found in
+    // what the token carries: the self-signed top of the chain that openssl
+    // checks link by link from the signer. Where the token stops short of it,
+    // or carries a look-alike that did not issue the chain, only the name that
+    // the chain gives its issuer is known.
+    void authorityOfTheChain_data()
+    {
+        QTest::addColumn<bool>("intermediate");
+        QTest::addColumn<QStringList>("carried");
+        QTest::addColumn<bool>("fingerprinted");
+        QTest::newRow("root above the signer") << false << QStringList{"root"} << true;
+        QTest::newRow("through an intermediate") << true << QStringList{"root", "intermediate"} << true;
+        QTest::newRow("intermediate only") << true << QStringList{"intermediate"} << false;
+        QTest::newRow("signer only") << false << QStringList() << false;
+        QTest::newRow("look-alike root") << false << QStringList{"forged"} << false;
+    }
+
+    void authorityOfTheChain()
+    {
+        QFETCH(bool, intermediate);
+        QFETCH(QStringList, carried);
+        QFETCH(bool, fingerprinted);
+        const QString folder = m_dir.filePath(QString("chain-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(QDir().mkpath(folder));
+        const QString root = "/O=Chain Lab/CN=Chain Lab Root";
+        QVERIFY(makeCertificate(folder, "root", root, QString(), false));
+        QVERIFY(makeCertificate(folder, "forged", root, QString(), false));
+        if (intermediate)
+            QVERIFY(makeCertificate(folder, "intermediate", "/O=Chain Lab/CN=Chain Lab Issuing CA", "root", false));
+        QVERIFY(makeCertificate(folder, "tsa", "/O=Chain Lab/CN=Chain Lab TSA", intermediate ? "intermediate" : "root",
+                                true));
+        const QString file = folder + "/summary.json";
+        QVERIFY(writeFile(file, "{\"chain\": true}"));
+        QVERIFY(stampBy(folder, carried, file));
+
+        TimestampRequestOptions options;
+        options.runtimeDirectory = m_otherRuntime;
+        const TimestampCheck check = TS::verifyReplyForFile(file, file + ".tsr", options);
+        QCOMPARE(check.verdict, TimestampVerdict::Untrusted);
+        QCOMPARE(check.signerFingerprint, fingerprintOf(folder + "/tsa.pem"));
+        QCOMPARE(check.authority, subjectOf(folder + "/root.pem"));
+        QCOMPARE(check.authorityFingerprint, fingerprinted ? fingerprintOf(folder + "/root.pem") : QString());
+        // Once that certificate is trusted, the same reply verifies.
+        const QString runtime = folder + "/ts";
+        QVERIFY(QFile::copy(folder + "/root.pem", folder + "/ca.pem") && SealingTest::trustAuthority(folder, runtime));
+        options.runtimeDirectory = runtime;
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options).verdict, TimestampVerdict::Verified);
     }
 
     // What openssl prints of a token is outside input: read with care.

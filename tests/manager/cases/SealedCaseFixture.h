@@ -5,8 +5,11 @@
 // open case beside it; the service values and the investigator of the
 // controller that closes it, and the case table's row of a case.
 
+#include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/SqliteProgram.h"
+#include "tests/support/TestSupport.h"
 
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/records/Acquisition.h"
@@ -57,8 +60,43 @@ inline QString userFolderOf(const QString& dataFolder)
     return dataFolder + QLatin1Char('/') + ManagerTestHost::newSession()->userEmailForFile();
 }
 
+// The evidence of the first acquisition that makeData seals as the browser
+// seals one, when asked to.
+inline const QString SealedEvidenceId = QStringLiteral("E-20261120-081200000UTC");
+
+// The evidence laid out in the acquisition folder by a script of its own (its
+// package, and the copies of its summary and receipt beside it) and listed in
+// the acquisition's database as a page shot with its package.
+inline bool addSealedEvidence(const QString& folder, const QString& database, const QString& acquisitionId,
+                              const QString& evidenceId)
+{
+    int code = -1;
+    const QStringList digests =
+        QString::fromLatin1(
+            ManagerTestHost::programOutput(
+                QStringLiteral("python3"),
+                {TestSupport::fixture(QStringLiteral("integrity/sealed-evidence.py")), folder, evidenceId}, &code))
+            .trimmed()
+            .split(QLatin1Char('\t'));
+    if (code != 0 || digests.size() != 4)
+        return false;
+    bool ok = false;
+    SqliteProgram::run(
+        database,
+        QStringLiteral("INSERT INTO Evidence VALUES (1, '%1', '%2', '%3', 1, 1795162260000, 'Pageshot', 'Page shot', "
+                       "'page.png', 'Evidences/%1/page.png', '', '', '', 'https://example.org/page', '', 'Pageshot', "
+                       "'', 'UA', '', 'Example', '');"
+                       "INSERT INTO Evidence VALUES (2, '%1', '%2', '%3', 1, 1795162270000, 'Archive', "
+                       "'Evidence package saved', '%1.zip', 'Evidences/%1.zip', '%4', '%5', '%6', "
+                       "'https://example.org/page', '', 'Pageshot', '', 'UA', '', 'Example', '');")
+            .arg(evidenceId, CaseId, acquisitionId, digests.at(1), digests.at(3), digests.at(2)),
+        &ok);
+    return ok;
+}
+
 // One acquisition of the case sealed as the case manager seals an ended one.
-inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, quint32 seed)
+inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, quint32 seed,
+                            const QString& sealedEvidenceId = QString())
 {
     SessionInfo session(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
     session.setUserEmail(ManagerTestHost::Email);
@@ -67,6 +105,9 @@ inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitio
     Storage storage(&session, dataFolder, false);
     const QString folder = storage.AcquisitionDirecotry();
     if (!ManagerTestHost::createAcquisitionDatabase(storage.AcquisitionDbFile(), acquisitionId))
+        return false;
+    if (!sealedEvidenceId.isEmpty() &&
+        !addSealedEvidence(folder, storage.AcquisitionDbFile(), acquisitionId, sealedEvidenceId))
         return false;
     const QString evidenceId = QStringLiteral("E-20261120-08110000%1UTC").arg(seed);
     const QString evidence = QStringLiteral("Evidences/") + evidenceId + QLatin1Char('/');
@@ -92,11 +133,13 @@ inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitio
                                           {}, &token, nullptr);
 }
 
-// The open case to be closed with its sealed acquisitions, a case file as the
-// case files panel adds it (the attachment made in the scratch folder), a note
-// and a hidden file, and the other open case; empty when all was made, else
-// what failed.
-inline QString makeData(const QString& dataFolder, const QString& scratch)
+// The open case to be closed with its sealed acquisitions (the first with the
+// sealed evidence when asked), a case file as the case files panel adds it (the
+// attachment made in the scratch folder), a note and a hidden file, and the
+// other open case; empty when all was made, else what failed.
+enum class EvidenceLayout { None, Sealed };
+inline QString makeData(const QString& dataFolder, const QString& scratch,
+                        EvidenceLayout evidence = EvidenceLayout::None)
 {
     const QString user = userFolderOf(dataFolder);
     if (!CaseFolderFixture::makeCase(user, CaseId, QStringLiteral("Open"), CreatedMs) ||
@@ -104,9 +147,11 @@ inline QString makeData(const QString& dataFolder, const QString& scratch)
         !ManagerTestHost::writeFile(user + QLatin1Char('/') + OtherCaseId + QStringLiteral("/notes.txt"), "other case"))
         return QStringLiteral("the case folders");
     quint32 seed = 1;
-    for (const QString& id : AcquisitionIds)
-        if (!sealAcquisition(dataFolder, id, seed++))
+    for (const QString& id : AcquisitionIds) {
+        const bool withEvidence = evidence == EvidenceLayout::Sealed && id == AcquisitionIds.first();
+        if (!sealAcquisition(dataFolder, id, seed++, withEvidence ? SealedEvidenceId : QString()))
             return QStringLiteral("the sealed acquisition ") + id;
+    }
     const QString folder = user + QLatin1Char('/') + CaseId;
     if (!QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-archive.zip")).isFile() ||
         !QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-summary.json.tsr")).isFile())
@@ -141,6 +186,20 @@ inline void setServiceValues(const QString& standin, const QString& domain)
     vars->loadingPage = standin + QStringLiteral("loading/");
     vars->portalPage = standin + QStringLiteral("portal/");
     vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+}
+
+// The stand-in's services, the home of the test with its main log, and the
+// service values that a closure reads; empty when all is ready, else what failed.
+inline QString startClosureServices(const QString& home, StandinServer& standin, const QString& domain)
+{
+    QString error;
+    if (!SealingTest::startServices(home, standin, &error))
+        return QStringLiteral("the services: ") + error;
+    if (!ManagerTestHost::prepare(home, domain) ||
+        !ManagerTestHost::openMainLog(QDir(home).filePath(QStringLiteral("main-log.txt"))))
+        return QStringLiteral("the home or its main log");
+    setServiceValues(standin.url(QString()).toString(), domain);
+    return {};
 }
 
 inline QSharedPointer<SessionInfo> investigator()

@@ -15,6 +15,7 @@
 #include "tests/manager/cases/CasePackageFixture.h"
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/TestSupport.h"
 
@@ -27,6 +28,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
@@ -34,15 +36,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtQuickTest/quicktest.h>
 
 #include <atomic>
 #include <csignal>
@@ -81,10 +87,17 @@ IntegrityCheck::Package recordedPackage(const QString& id, const QString& summar
     return package;
 }
 
-// A file name isolated for a sentence, as the windows show it.
-QString isolated(const QString& text)
+// An outside name (a certificate's subject) isolated for a sentence.
+QString firstStrong(const QString& text)
 {
     return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// A file name or a fingerprint as the windows show it: isolated, and joined so
+// that no wrapped line parts it.
+QString isolated(const QString& text)
+{
+    return firstStrong(DisplayText::unbroken(text));
 }
 
 // How the windows name the time stamp of an acquisition's summary.
@@ -267,6 +280,58 @@ class TestCaseClosureFaults : public QObject
         return m_host->importCase(CasePassword);
     }
 
+    // The import's message opened as the main window shows it, and what of it is
+    // laid out wrong: its text under the pop-up's scroll bar, a wrapped line
+    // that starts inside one of the values, or a value that a right-to-left
+    // line does not read as one run from the left.
+    QStringList shownApart(const QStringList& values)
+    {
+        QObject* window = m_host->mainWindowObject();
+        ManagerTestHost::takeMessage(window);
+        if (!QMetaObject::invokeMethod(window, "showError"))
+            return {QStringLiteral("no message shown")};
+        QObject* popup = nullptr;
+        if (!QTest::qWaitFor([&] { return (popup = ManagerTestHost::shownPopup(window, "confirmation")) != nullptr; },
+                             10000))
+            return {QStringLiteral("no pop-up")};
+        const auto closed = qScopeGuard([window] { ManagerTestHost::takeMessage(window); });
+        QQuickItem* text = ManagerTestHost::findItem(popup, QStringLiteral("confirmationText"));
+        QQuickItem* view = ManagerTestHost::findItem(popup, QStringLiteral("confirmationTextView"));
+        if (!text || !view || !QQuickTest::qWaitForPolish(text->window()))
+            return {QStringLiteral("no text")};
+        QStringList faults;
+        const QRectF shownArea = text->mapRectToItem(view, QRectF(0, 0, text->width(), text->height()));
+        for (QQuickItem* child : view->childItems()) {
+            if (QByteArray(child->metaObject()->className()).contains("ScrollBar") && child->x() < shownArea.right() &&
+                child->x() + child->width() > shownArea.left())
+                faults << QStringLiteral("text under the scroll bar");
+        }
+        const QString shown = text->property("text").toString();
+        const QFont font = text->property("font").value<QFont>();
+        const QList<int> starts =
+            DrawnText::lineStarts(shown, text->width(), QTextOption::WrapAtWordBoundaryOrAnywhere, font);
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        for (const QString& value : values) {
+            const QString joined = DisplayText::unbroken(value);
+            if (!shown.contains(joined))
+                faults << QStringLiteral("not shown: ") + value;
+            for (qsizetype at = shown.indexOf(joined); at >= 0; at = shown.indexOf(joined, at + 1)) {
+                for (const int start : starts) {
+                    if (start > at && start < at + joined.size())
+                        faults << QStringLiteral("%1 parted at %2 of a text %3 wide")
+                                      .arg(value)
+                                      .arg(start - at)
+                                      .arg(text->width());
+                }
+            }
+            for (const QString& line : shown.split(QLatin1Char('\n'))) {
+                if (rightToLeft && line.contains(joined) && !DrawnText::leftToRight(line, font).contains(value))
+                    faults << QStringLiteral("not one run from the left: ") + value;
+            }
+        }
+        return faults;
+    }
+
     // The imported case selected and checked whole.
     QMap<QString, QStringList> checkImported()
     {
@@ -404,11 +469,9 @@ private slots:
     void initTestCase()
     {
         // The services first: the children read the same settings file.
-        QString error;
-        QVERIFY2(m_home.isValid() && SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
-        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
-        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
-        setServiceValues(standinAddress(), Domain);
+        QVERIFY(m_home.isValid());
+        const QString unready = startClosureServices(m_home.path(), m_standin, Domain);
+        QVERIFY2(unready.isEmpty(), qPrintable(unready));
 
         // The case: two acquisitions sealed by the sealing, case files, a note, a
         // hidden file; an open case beside it that no closure may touch.
@@ -526,10 +589,12 @@ private slots:
                  qPrintable(flipped.value(CaseId).join(", ")));
         const QMap<QString, QStringList> wrong = verifyWholeCase(QStringLiteral("wrong"));
         QCOMPARE(wrong.value(CaseId), (QStringList{QStringLiteral("altered"), packageChanged, packageChanged,
-                                                   packageChanged, QStringLiteral("password ") + packageName}));
+                                                   packageChanged, QStringLiteral("wrong-password ") + packageName}));
+        QVERIFY(!m_host->integrity()->passwordRefused());
         QVERIFY(restoreClosed());
         QCOMPARE(verifyWholeCase(QStringLiteral("wrong")).value(CaseId),
-                 (QStringList{QStringLiteral("incomplete"), QStringLiteral("password ") + packageName}));
+                 (QStringList{QStringLiteral("incomplete"), QStringLiteral("wrong-password ") + packageName}));
+        QVERIFY(m_host->integrity()->passwordRefused());
     }
 
     // The package that the closure made, imported on another machine: it imports
@@ -682,10 +747,19 @@ private slots:
                                            {QStringLiteral("-subject"), QStringLiteral("-nameopt"),
                                             QStringLiteral("RFC2253,-esc_msb")}));
         const QString signedBy =
-            QStringLiteral("%1 (SHA-256 fingerprint %2)").arg(isolated(signer), isolated(fingerprint));
+            QStringLiteral("%1 (SHA-256 fingerprint %2)").arg(firstStrong(signer), isolated(fingerprint));
+        // What to add is the CA certificate that issued the signer, which the
+        // stamps carry: named by its own subject and fingerprint, not the signer's.
+        const QString authority = m_standin.dataDir() + QStringLiteral("/ca.pem");
+        const QString authorityFingerprint =
+            certificateField(authority, {QStringLiteral("-fingerprint"), QStringLiteral("-sha256")});
+        QVERIFY(authorityFingerprint.size() == 95 && authorityFingerprint != fingerprint);
         const QString advice =
-            QStringLiteral("To trust that authority, add its CA certificate to %1%2%3.")
-                .arg(QChar(0x2068), QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem")), QChar(0x2069));
+            QStringLiteral("To trust that authority, add its CA certificate %1 (SHA-256 fingerprint %2) to %3.")
+                .arg(firstStrong(certificateField(authority, {QStringLiteral("-subject"), QStringLiteral("-nameopt"),
+                                                              QStringLiteral("RFC2253,-esc_msb")})),
+                     isolated(authorityFingerprint),
+                     isolated(QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem"))));
         const auto untrustedLine = [&](const QString& id) {
             const QString stamp = id == CaseId ? QStringLiteral("the case summary (%1)")
                                                      .arg(isolated(CaseId + QStringLiteral("-summary.json.tsr")))
@@ -712,6 +786,24 @@ private slots:
         QVERIFY2(told.endsWith(QLatin1Char('\n') + advice), qPrintable(told));
         QVERIFY2(!told.contains(QStringLiteral("hashes mismatch")) && !told.contains(QStringLiteral("does not verify")),
                  qPrintable(told));
+        // As the main window shows it, in English and in Arabic: beside the
+        // scroll bar, and no file name or fingerprint parted by a wrapped line.
+        QStringList whole{CaseId + QStringLiteral("-summary.json.tsr"), fingerprint, authorityFingerprint,
+                          QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem"))};
+        for (const QString& id : AcquisitionIds)
+            whole << id << id + QStringLiteral("-summary.json.tsr");
+        QStringList apart = shownApart(whole);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
+        {
+            const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+            const ManagerTestHost::InterfaceLanguage arabic(m_host.engine.get(), QStringLiteral("ar"));
+            QVERIFY(arabic.loaded());
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+            QVERIFY(!importInto(QStringLiteral("authority-carried-ar"), carried));
+            QVERIFY(!m_host->importError().contains(QStringLiteral("time stamp")));
+            apart = shownApart(whole);
+            QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
+        }
         // Listed as what the import found, before any check, and so after it.
         QCOMPARE(listedState(), QStringLiteral("Closed (Untrusted authority)"));
         QMap<QString, QStringList> found = checkImported();

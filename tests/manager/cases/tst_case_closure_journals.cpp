@@ -7,7 +7,6 @@
 // the case's closures until the user sets it aside, a link moved itself.
 // Genuine records that kills at every step leave are tst_case_closure_faults'.
 
-#include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/cases/CasePackageFixture.h"
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -107,11 +106,9 @@ class TestCaseClosureJournals : public QObject
 private slots:
     void initTestCase()
     {
-        QString error;
-        QVERIFY2(m_home.isValid() && SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
-        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
-        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
-        setServiceValues(m_standin.url(QString()).toString(), Domain);
+        QVERIFY(m_home.isValid());
+        const QString unready = startClosureServices(m_home.path(), m_standin, Domain);
+        QVERIFY2(unready.isEmpty(), qPrintable(unready));
         MessageLog::setLogging(true);
 
         m_closed = m_home.filePath(QStringLiteral("closed"));

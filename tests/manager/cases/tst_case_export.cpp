@@ -78,6 +78,7 @@ class TestCaseExport : public QObject
 private slots:
     void initTestCase();
     void acquisitionOfAClosedCaseNeedsItsPassword();
+    void damagedCasePackageIsNoQuestionOfThePassword();
     void timeStampPairOfAClosedCaseIsExportedAndVerifies();
     void acquisitionExportFailuresAreToldAndLeaveTheSources_data();
     void acquisitionExportFailuresAreToldAndLeaveTheSources();
@@ -99,6 +100,30 @@ void TestCaseExport::initTestCase()
     // As the programs start: under Debian's default umask, narrowed.
     ::umask(022);
     PrivateFiles::restrictProcess();
+}
+
+// A case package cut short is damaged whatever the password: neither export asks
+// for the password again, and the acquisition's names the damage.
+void TestCaseExport::damagedCasePackageIsNoQuestionOfThePassword()
+{
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw")));
+    const QString package = closed.caseFolder + QStringLiteral(".zip");
+    QVERIFY(QFile::resize(package, QFileInfo(package).size() - 100));
+    const QString destination = closed.out + QStringLiteral("/evidence.zip");
+    for (const QString& password : {QStringLiteral("pw"), QStringLiteral("wrong")}) {
+        const CaseExport::Result acquisition = CaseExport::exportAcquisition(closed.acquisition(password));
+        QVERIFY(!acquisition.success);
+        QVERIFY(!acquisition.passwordRequired);
+        QVERIFY2(acquisition.error.startsWith(
+                     QStringLiteral("The acquisition could not be taken out of the case package.\n")),
+                 qPrintable(acquisition.error));
+        const EvidencePackageExport::Result evidence =
+            EvidencePackageExport::save(closed.evidence(destination, password));
+        QVERIFY(!evidence.success);
+        QVERIFY2(!evidence.passwordRequired, qPrintable(evidence.error));
+        QVERIFY(CasePackageFixture::snapshot(closed.out).isEmpty());
+    }
 }
 
 void TestCaseExport::timeStampPairOfAClosedCaseIsExportedAndVerifies()

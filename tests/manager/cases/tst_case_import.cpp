@@ -4,6 +4,8 @@
 
 #include "manager/cases/CaseImport.h"
 
+#include "core/util/DisplayText.h"
+
 #include "CaseFolderFixture.h"
 #include "CasePackageFixture.h"
 
@@ -142,10 +144,12 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     // imported case requires that stamp of every later integrity check.
     QVERIFY(!outcome.integrityOk);
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    // The file names are kept whole on their line.
     QCOMPARE(outcome.error, QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                           "RFC 3161 time stamp missing: \u2068%1-summary.json.tsq\u2069\n"
-                                           "RFC 3161 time stamp missing: \u2068%1-summary.json.tsr\u2069")
-                                .arg(caseId));
+                                           "RFC 3161 time stamp missing: \u2068%1\u2069\n"
+                                           "RFC 3161 time stamp missing: \u2068%2\u2069")
+                                .arg(DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsq")),
+                                     DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsr"))));
     // The case and its acquisition start from what the import found of each.
     QCOMPARE(outcome.verdicts,
              (QMap<QString, IntegrityCheck::Status>{{caseId, IntegrityCheck::Status::Incomplete},

@@ -218,25 +218,34 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("altered");
+        QTest::addColumn<bool>("contentAltered");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Aperto") << "Aperto" << false << "Open";
-        QTest::newRow("Apri") << "Apri" << false << "Open";
-        QTest::newRow("lower-case open stays") << "open" << false << "open";
-        QTest::newRow("closed") << "Closed" << false << "Closed";
-        QTest::newRow("closed, altered") << "Closed" << true << "Closed (Altered)";
+        QTest::newRow("Aperto") << "Aperto" << false << false << "Open";
+        QTest::newRow("Apri") << "Apri" << false << false << "Open";
+        QTest::newRow("lower-case open stays") << "open" << false << false << "open";
+        QTest::newRow("closed") << "Closed" << false << false << "Closed";
+        QTest::newRow("closed, altered") << "Closed" << true << false << "Closed (Altered)";
+        // Something in the case is altered, its own package not.
+        QTest::newRow("closed, content altered") << "Closed" << false << true << "Closed (Content altered)";
+        QTest::newRow("open, content altered") << "Open" << false << true << "Open (Content altered)";
+        QTest::newRow("closed, both altered") << "Closed" << true << true << "Closed (Altered)";
     }
 
     void caseStateAndIntegrityMarks()
     {
         QFETCH(QString, state);
         QFETCH(bool, altered);
+        QFETCH(bool, contentAltered);
         QFETCH(QString, shown);
         QObject owner;
         TableViewModel model(QSharedPointer<CaseTableModel>::create(nullptr, nullptr, nullptr));
         Case* record = caseRecord("C-1", state, 0, &owner);
         record->setProperty("integrityAltered", altered);
+        record->setProperty("integrityContentAltered", contentAltered);
         model.UpdateData({record});
         QCOMPARE(model.data(model.index(0, 2), Qt::DisplayRole).toString(), shown);
+        QCOMPARE(model.data(model.index(0, 0), TableViewModel::IntegrityAlteredRole).toBool(),
+                 altered || contentAltered);
     }
 
     void acquisitionCells()
@@ -286,6 +295,11 @@ private slots:
         evidence->investigator = QStringLiteral("Anna Rossi");
         model.UpdateData({evidence});
         QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("Pageshot"));
+        // An evidence whose copy differs from what is sealed is marked as altered.
+        evidence->setProperty("integrityAltered", true);
+        model.RefreshData();
+        QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("Pageshot (Altered)"));
+        QVERIFY(model.data(model.index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
         QCOMPARE(model.data(model.index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("Anna Rossi"));
         QCOMPARE(model.data(model.index(0, 5), Qt::DisplayRole).toString(), QStringLiteral("https://example.org/a"));
         model.ChangeHead(2, QStringLiteral("Device ID"));

@@ -1,5 +1,5 @@
 // The controller's import of a closed case's package as the main view drives it:
-// the password asked for, a wrong one refused, the integrity check refused while
+// the password asked for, a wrong one asked again, the integrity check refused while
 // the import runs, the case listed as closed, a second import refused, and a
 // hostile package refused with its reason instead of a password prompt.
 
@@ -10,6 +10,7 @@
 #include "core/logging/MessageLog.h"
 #include "core/records/SessionInfo.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
@@ -137,6 +138,40 @@ private slots:
                 qPrintable(line));
     }
 
+    // Damage in a package with a password is refused as damage once the
+    // password is right: it is not asked for again. A wrong password cannot
+    // tell damage apart and is asked again.
+    void damagedPackageWithItsPassword()
+    {
+        QTemporaryDir packages(m_home.filePath(QStringLiteral("damaged-XXXXXX")));
+        QVERIFY(CasePackageFixture::make(packages.path(), Imported, QStringLiteral("pw")));
+        const QString package = packages.filePath(Imported + QStringLiteral(".zip"));
+        QFile file(package);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        // Inside the stored, encrypted data of the inner archive's entry.
+        const qsizetype entry = bytes.indexOf((Imported + QStringLiteral("-archive.zip")).toUtf8());
+        QVERIFY(entry > 0);
+        const qsizetype at = entry + Imported.size() + 120;
+        for (qsizetype i = at; i < at + 16; ++i)
+            bytes[i] = char(bytes.at(i) ^ 0x5a);
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+
+        QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(package).toString()));
+        QVERIFY(m_host->importNeedPassword());
+        QVERIFY(m_host->importCase(QStringLiteral("not-pw")));
+        QVERIFY(m_host->importPasswordRefused());
+        QVERIFY(!m_host->importCase(QStringLiteral("pw")));
+        QVERIFY(!m_host->importNeedPassword());
+        QVERIFY(!m_host->importPasswordRefused());
+        const QString shown = m_host->importError();
+        QVERIFY2(shown.startsWith(QStringLiteral("The case package was refused and nothing of it was imported: ")),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains(QLatin1String("password"), Qt::CaseInsensitive), qPrintable(shown));
+        QCOMPARE(caseState(Imported), QString());
+    }
+
     void importAsTheMainViewDrivesIt()
     {
         const QString packages = m_home.filePath(QStringLiteral("packages"));
@@ -151,9 +186,27 @@ private slots:
 
         QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(package).toString()));
         QVERIFY(m_host->importNeedPassword());
-        QVERIFY(!m_host->importCase(QStringLiteral("wrong")));
-        QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Import Error"));
-        QCOMPARE(m_host->importError(), QStringLiteral("Invalid Case Archive"));
+        QVERIFY(!m_host->importPasswordRefused());
+        // A wrong password is asked again, without an error: a typo ends no
+        // import. The log has it at Info, without the password.
+        MessageLog::setLogging(true);
+        const qint64 typoFrom = ManagerTestHost::logSize();
+        const QString typo = QStringLiteral("pw-typo-7f3a");
+        QVERIFY(m_host->importCase(typo));
+        QVERIFY(m_host->importNeedPassword());
+        QVERIFY(m_host->importPasswordRefused());
+        QCOMPARE(m_host->importError(), QString());
+        QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("data/Temp/")) + Imported));
+        const auto refusals = [typoFrom] {
+            return ManagerTestHost::logText(typoFrom)
+                .split(QLatin1Char('\n'))
+                .filter(QStringLiteral("Case import refused the password given for"));
+        };
+        QTRY_COMPARE(refusals().size(), 1);
+        QVERIFY2(refusals().first().startsWith(QLatin1String("Info: ")), qPrintable(refusals().first()));
+        const QString typoLog = ManagerTestHost::logText(typoFrom);
+        QVERIFY2(!typoLog.contains(QLatin1String("Critical: ")), qPrintable(typoLog));
+        QVERIFY(!typoLog.contains(typo));
 
         // The integrity check asked for while the package is extracted is refused.
         int refused = 0;
@@ -170,9 +223,10 @@ private slots:
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         QCOMPARE(m_host->importError(),
                  QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2068%1-summary.json.tsq\u2069)\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2068%1-summary.json.tsr\u2069)")
-                     .arg(Imported));
+                                "RFC 3161 time stamp missing: the case summary (\u2068%1\u2069)\n"
+                                "RFC 3161 time stamp missing: the case summary (\u2068%2\u2069)")
+                     .arg(DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsq")),
+                          DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsr"))));
         QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))
                     .contains(QStringLiteral("importCase completed_integrity_warning")));
         QCOMPARE(refused, 1);

@@ -28,6 +28,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -449,6 +450,41 @@ private slots:
         closeDialogs();
     }
 
+    // A capture that ran to the session's end: the sealed chain of custody
+    // names its file with the file's hash, as finished after the browser's
+    // rows.
+    void finishedCaptureIsNamedInTheChainOfCustody()
+    {
+        Acquisition* acquisition = runWithTshark(
+            QStringLiteral("capturing-tshark"),
+            "printf 'captured traffic' > \"$6\"\n"
+            "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\nexec sleep 600\n");
+        QVERIFY(acquisition);
+        const QString uid = acquisition->uid();
+        QVERIFY(!acquisition->corrupted());
+        QTemporaryDir sealed;
+        Bit7zWrapper archives;
+        QVERIFY(archives.extractFile(archiveOf(uid), uid + QStringLiteral("-DB.sqlite"), sealed.path(), QString(), {}));
+        const QString database = sealed.filePath(uid + QStringLiteral("-DB.sqlite"));
+        const QString file = m_networkFolder + QStringLiteral("/Local-TShark/") + uid + QStringLiteral(".PCAPNG");
+        QVERIFY(archives.extractFile(archiveOf(uid), file, sealed.path(), QString(), {}));
+        const QByteArray capture = TestSupport::readBytes(sealed.filePath(file));
+        QCOMPARE(capture, QByteArray("captured traffic"));
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT Event_Type, Event_Description, Evidence_Filename, "
+                                                             "Evidence_Hash_SHA2_256 FROM ChainOfCustody WHERE "
+                                                             "Event_Description LIKE 'System network%';")),
+                 QStringLiteral("System|System network traffic dump finalized (PCAPNG): %1.PCAPNG|/%2|%3")
+                     .arg(uid, file,
+                          QString::fromLatin1(QCryptographicHash::hash(capture, QCryptographicHash::Sha256).toHex())));
+        QCOMPARE(
+            SqliteProgram::run(database, QStringLiteral("SELECT COUNT(*) FROM ChainOfCustody WHERE TimeStamp_UTC > "
+                                                        "(SELECT TimeStamp_UTC FROM ChainOfCustody WHERE "
+                                                        "Event_Description LIKE 'System network%');")),
+            QStringLiteral("0"));
+        QTRY_VERIFY(shown("confirmation2"));
+        closeDialogs();
+    }
+
     // A capture that fails, at the start or during the session: the browser is
     // told at once over the start-up connection and records it; the sealed
     // chain of custody holds one Exception record with the time and the cause,
@@ -520,6 +556,10 @@ private slots:
                                : QStringLiteral("PCAP Error: the system network traffic was not captured; the "
                                                 "capture failed at %1: %2")
                                      .arg(when, sentence)));
+        // The file is named as finished when it holds traffic, if only the first part.
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT COUNT(*) FROM ChainOfCustody WHERE "
+                                                             "Event_Description LIKE 'System network traffic dump%';")),
+                 captured ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT PCAPFailureTime || ' ' || PCAPFailureReason "
                                                              "FROM AcquisitionMeta;")),
                  QString::number(told.time.toMSecsSinceEpoch()) + QLatin1Char(' ') + reason);

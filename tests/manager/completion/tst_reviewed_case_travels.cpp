@@ -39,6 +39,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -523,6 +525,10 @@ private slots:
         const qint64 from = ManagerTestHost::logSize();
         QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(exported).toString()));
         QVERIFY(m_host->importNeedPassword());
+        // The package the closure sealed: a wrong password is asked again, the right one imports.
+        QVERIFY(m_host->importCase(CasePassword + QStringLiteral("x")));
+        QVERIFY(m_host->importPasswordRefused());
+        QCOMPARE(m_host->importError(), QString());
         QVERIFY2(m_host->importCase(CasePassword), qPrintable(m_host->importError()));
         QCOMPARE(m_host->importError(), QString());
         QVERIFY(!ManagerTestHost::logText(from).contains(QLatin1String("skipped a copy")));
@@ -539,8 +545,11 @@ private slots:
                      qPrintable(field + ": " + imported.value(field) + " instead of " + original.value(field)));
         QVERIFY(select(caseId));
 
-        // Its integrity check: verified.
+        // Its integrity check: a wrong password is refused at once, the right one verifies.
         QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
+        QVERIFY(m_host->verifyIntegrity(true, CasePassword + QStringLiteral("x")));
+        QVERIFY(finished.wait(240000));
+        QVERIFY(m_host->integrity()->passwordRefused());
         QVERIFY(m_host->verifyIntegrity(true, CasePassword));
         QVERIFY(finished.wait(240000));
         QCOMPARE(m_host->integrity()->outcome(), QStringLiteral("verified"));
@@ -572,6 +581,49 @@ private slots:
         QVERIFY2(refusals.size() == 1 && refusals.first().startsWith(QLatin1String("Info: ")),
                  qPrintable(refusals.join('\n')));
         QVERIFY(!ManagerTestHost::logText(logFrom).contains(wrong));
+
+        // The downloads of the sealed acquisition and of its evidence likewise:
+        // asked again, saying so, and written with the right password.
+        MessageLog::setLogging(true);
+        const auto logEnd = qScopeGuard([logging] { MessageLog::setLogging(logging); });
+        const QString downloads = m_home.filePath(QStringLiteral("downloads-") + tag);
+        QVERIFY(QDir().mkpath(downloads));
+        const auto askedAgain = [this] {
+            QObject* again = nullptr;
+            const bool shown = QTest::qWaitFor(
+                [&] {
+                    return (again = ManagerTestHost::shownPopup(m_host->mainWindowObject(),
+                                                                QStringLiteral("caseImportForm")));
+                },
+                20000);
+            const bool said = shown && again->property("notice").toString() ==
+                                           QStringLiteral("The password was wrong. Type it again.");
+            if (again)
+                QMetaObject::invokeMethod(again, "close");
+            return said;
+        };
+        m_host->downloadAcquisition(downloads, wrong);
+        QVERIFY2(askedAgain(), "the acquisition download's prompt after a wrong password");
+        m_host->downloadAcquisition(downloads, CasePassword);
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()).value(0), QStringLiteral("EXPORT FINISHED"));
+        QVERIFY(
+            QFileInfo(downloads + QLatin1Char('/') + uid + QLatin1Char('/') + uid + QStringLiteral(".zip")).isFile());
+        m_host->evidenceChanged(0);
+        QVERIFY(m_host->selectedEvidence());
+        const QString evidencePackage = downloads + QStringLiteral("/evidence.zip");
+        m_host->downloadEvidence(evidencePackage, wrong, m_host->selectedEvidence()->uid());
+        QVERIFY2(askedAgain(), "the evidence download's prompt after a wrong password");
+        m_host->downloadEvidence(evidencePackage, CasePassword, m_host->selectedEvidence()->uid());
+        QStringList message;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(message = ManagerTestHost::takeMessage(m_host->mainWindowObject())).isEmpty(); }, 60000));
+        QCOMPARE(message.value(0), QStringLiteral("EXPORT FINISHED"));
+        QVERIFY(QFileInfo(evidencePackage).isFile());
+        QVERIFY(!ManagerTestHost::logText(logFrom).contains(wrong));
+        const QStringList critical = ManagerTestHost::logText(logFrom)
+                                         .split(QLatin1Char('\n'))
+                                         .filter(QRegularExpression(QStringLiteral("^Critical: ")));
+        QVERIFY2(critical.isEmpty(), qPrintable(critical.join(QLatin1Char('\n'))));
 
         // And reviewed again, its clean-up leaving nothing of the package out.
         const QString freshUser = fresh + QLatin1Char('/') + m_host.session->userEmailForFile();

@@ -356,7 +356,10 @@ private slots:
             QVERIFY(!nameCell(AcquisitionIds.at(i)).contains(QStringLiteral("(Altered)")));
             QVERIFY(!markedRow(AcquisitionIds.at(i)));
         }
-        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Closed"));
+        // The case's own package holds; the case row says that something in it does not.
+        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(),
+                 QStringLiteral("Closed (Content altered)"));
+        QVERIFY(cases->data(cases->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
 
         // Selecting the case again keeps the mark; a later run that finds the
         // acquisition intact clears it.
@@ -367,6 +370,8 @@ private slots:
         QCOMPARE(verifier()->outcome(), QStringLiteral("verified"));
         QVERIFY(!acquisition(0)->property("integrityAltered").toBool());
         QVERIFY(!nameCell(altered).contains(QStringLiteral("(Altered)")));
+        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Closed"));
+        QVERIFY(!cases->data(cases->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
     }
 
     void mainWindowOpensTheDialog()

@@ -256,6 +256,55 @@ Item {
             verify(summary.itemAt(0).text.startsWith("\u2066A-1\u2069: Verified\nFiles checked: "))
         }
 
+        // A wrong password is asked again, saying so, its field empty and
+        // focused, nothing of the refused run shown; the right one then checks
+        // the case; Escape closes the dialog that asks again.
+        function test_wrongPasswordIsAskedAgain_data() {
+            return [{tag: "whole case", whole: true, target: "C-1", end: "Acquisitions checked: 3 of 3"},
+                    {tag: "one acquisition", whole: false, target: "A-1", end: ""}]
+        }
+
+        function test_wrongPasswordIsAskedAgain(data) {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            dialog.show(data.whole, data.target, true)
+            const password = find(dialog, "integrityPassword")
+            const notice = find(dialog, "integrityPasswordNotice")
+            verify(!notice.visible)
+            tryVerify(function () { return password.activeFocus })
+            for (const letter of "pW")
+                keyClick(letter)
+            keyClick(Qt.Key_Return)
+            verify(dialog.started)
+            waitForRun(dialog)
+            verify(dialog.verifier.passwordRefused)
+            verify(!dialog.started)
+            verify(notice.visible)
+            compare(notice.text, "The password was wrong. Type it again.")
+            verify(password.visible)
+            compare(password.text, "")
+            tryVerify(function () { return password.activeFocus })
+            verify(!find(dialog, "integrityOutcome").visible)
+            compare(find(dialog, "integrityFileLog").text, "")
+            verify(find(dialog, "integrityVerify").visible)
+
+            for (const letter of "pw")
+                keyClick(letter)
+            keyClick(Qt.Key_Return)
+            verify(!notice.visible)
+            waitForRun(dialog)
+            verify(!dialog.verifier.passwordRefused)
+            compare(find(dialog, "integrityOutcome").text, "Verified")
+            if (data.whole)
+                compare(find(dialog, "integrityAcquisitionCount").text, data.end)
+
+            find(dialog, "integrityPassword").text = "pW"
+            find(dialog, "integrityVerify").clicked()
+            waitForRun(dialog)
+            tryVerify(function () { return password.activeFocus })
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !dialog.visible })
+        }
+
         function test_logFollowsTheEndUnlessScrolledUpOrSelected() {
             const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
             dialog.show(false, "A-1", false)

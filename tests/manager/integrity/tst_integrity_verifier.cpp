@@ -9,6 +9,7 @@
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
 #include "core/sealing/AcquisitionHashList.h"
+#include "core/util/DisplayText.h"
 #include "manager/cases/CaseClosure.h"
 #include "manager/integrity/IntegrityResultModel.h"
 #include "manager/integrity/IntegrityVerifier.h"
@@ -98,6 +99,8 @@ private slots:
     void alteredPackageIsRecordedAndCancelledRunStops();
     void savingMergesAndLockedStateKeepsSessionResult();
     void importedCaseStartsFromItsOwnVerdicts();
+    void recordedCopiesAreReadOnlyWhenSound_data();
+    void recordedCopiesAreReadOnlyWhenSound();
     void destructionWaitsForTheRun();
     void ownClosedCaseWithUnusualNamesVerifies();
 
@@ -200,7 +203,12 @@ void TestIntegrityVerifier::resultTexts()
     // A stamp of an authority that this machine does not trust: its own state,
     // worse than verified, better than incomplete, and what to do about it. The
     // stamp is named by what it stamps, not by the check's own copy, which is
-    // gone once the check ends; the signer by its subject and fingerprint.
+    // gone once the check ends; the signer by its subject and fingerprint, and
+    // the CA certificate to add by its own. Names, fingerprints and times are
+    // isolated and joined so that no wrapped line parts them.
+    const auto whole = [](const QString& value) {
+        return QChar(0x2068) + DisplayText::unbroken(value) + QChar(0x2069);
+    };
     IntegrityCheck::Record stamped;
     const QString acquisition = QStringLiteral("A-20260102-030405000UTC");
     const QString fingerprint = QStringLiteral("0A:1B:2C:3D");
@@ -209,24 +217,38 @@ void TestIntegrityVerifier::resultTexts()
                 QStringLiteral("/tmp/Temp/integrity-DAdDve/0f1e/%1-summary.json").arg(acquisition),
                 QStringLiteral("CN=TSA (SHA-256 0A:1B:2C:3D), 2026-01-02T03:04:05Z"),
                 {QStringLiteral("CN=TSA"), fingerprint, QStringLiteral("2026-01-02T03:04:05Z"),
-                 QStringLiteral("/ts/cacert.pem")});
+                 QStringLiteral("/ts/cacert.pem"), QStringLiteral("CN=Root CA"), QStringLiteral("4E:5F:60")});
     QCOMPARE(IntegrityVerifier::recordResult(stamped).value(QStringLiteral("state")), QVariant("untrusted"));
     QCOMPARE(IntegrityVerifier::recordResult(stamped).value(QStringLiteral("details")).toString(),
              QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: the archive of "
-                            "acquisition \u2068%1\u2069 (\u2068%1-summary.json.tsr\u2069)\n"
-                            "Signed by \u2068CN=TSA\u2069 (SHA-256 fingerprint \u20680A:1B:2C:3D\u2069) at "
-                            "\u20682026-01-02T03:04:05Z\u2069. To trust that authority, add its CA certificate to "
-                            "\u2068/ts/cacert.pem\u2069.")
-                 .arg(acquisition));
+                            "acquisition %1 (%2)\nSigned by \u2068CN=TSA\u2069 (SHA-256 fingerprint %3) at %4. To "
+                            "trust that authority, add its CA certificate \u2068CN=Root CA\u2069 (SHA-256 "
+                            "fingerprint %5) to %6.")
+                 .arg(whole(acquisition), whole(acquisition + QStringLiteral("-summary.json.tsr")), whole(fingerprint),
+                      whole(QStringLiteral("2026-01-02T03:04:05Z")), whole(QStringLiteral("4E:5F:60")),
+                      whole(QStringLiteral("/ts/cacert.pem"))));
+    // A stamp that does not carry its CA certificate: that CA by the name its
+    // issuer has, and why no fingerprint can be given.
+    QCOMPARE(UntrustedStampText::advice(QStringLiteral("/ts/cacert.pem"), QStringLiteral("CN=Root CA"), QString()),
+             QStringLiteral("To trust that authority, add the certificate of its CA \u2068CN=Root CA\u2069 to %1. The "
+                            "time stamp does not carry that certificate, so its fingerprint cannot be shown here: "
+                            "take it from the authority.")
+                 .arg(whole(QStringLiteral("/ts/cacert.pem"))));
+    QCOMPARE(UntrustedStampText::advice(QStringLiteral("/ts/cacert.pem"), QString(), QString()),
+             QStringLiteral("To trust that authority, add its CA certificate to %1.")
+                 .arg(whole(QStringLiteral("/ts/cacert.pem"))));
     // Each kind of stamp of a case by what it stamps; a name of no package as it is.
-    QCOMPARE(UntrustedStampText::stamped(QStringLiteral("C-20260102-030405000UTC-summary.json.tsr")),
-             QStringLiteral("the case summary (\u2068C-20260102-030405000UTC-summary.json.tsr\u2069)"));
+    QCOMPARE(
+        UntrustedStampText::stamped(QStringLiteral("C-20260102-030405000UTC-summary.json.tsr")),
+        QStringLiteral("the case summary (%1)").arg(whole(QStringLiteral("C-20260102-030405000UTC-summary.json.tsr"))));
     QCOMPARE(UntrustedStampText::stamped(QStringLiteral("E-20260102-030405000UTC-summary.json")),
-             QStringLiteral("the package of evidence \u2068E-20260102-030405000UTC\u2069 "
-                            "(\u2068E-20260102-030405000UTC-summary.json.tsr\u2069)"));
-    QCOMPARE(UntrustedStampText::stamped(QStringLiteral("C-20260102-030405000UTC-summary.json.tsq")),
-             QStringLiteral("the case summary (\u2068C-20260102-030405000UTC-summary.json.tsq\u2069)"));
-    QCOMPARE(UntrustedStampText::stamped(QStringLiteral("notes.tsr")), QStringLiteral("\u2068notes.tsr\u2069"));
+             QStringLiteral("the package of evidence %1 (%2)")
+                 .arg(whole(QStringLiteral("E-20260102-030405000UTC")),
+                      whole(QStringLiteral("E-20260102-030405000UTC-summary.json.tsr"))));
+    QCOMPARE(
+        UntrustedStampText::stamped(QStringLiteral("C-20260102-030405000UTC-summary.json.tsq")),
+        QStringLiteral("the case summary (%1)").arg(whole(QStringLiteral("C-20260102-030405000UTC-summary.json.tsq"))));
+    QCOMPARE(UntrustedStampText::stamped(QStringLiteral("notes.tsr")), whole(QStringLiteral("notes.tsr")));
     // A copy in the case folder that differs from what is sealed, with both digests.
     IntegrityCheck::Record copied;
     copied.name = acquisition;
@@ -468,6 +490,49 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QVERIFY(!reread.recordVerdicts(folder, {{"A-2", Status::Verified}}));
     QVERIFY(!reread.altered(folder, "A-2"));
     QVERIFY(IntegrityVerifier(statePath).altered(folder, "A-2"));
+}
+
+// The copies that a check compared are kept by their paths below the case
+// folder's parent; a state file edited by hand names no file outside it and no
+// digest that is not one.
+void TestIntegrityVerifier::recordedCopiesAreReadOnlyWhenSound_data()
+{
+    const QString sealed(64, QLatin1Char('a'));
+    const QString found(64, QLatin1Char('b'));
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonObject>("digests");
+    QTest::addColumn<QString>("actual"); // empty: not read
+    QTest::newRow("matched") << "C-1/A-1/Evidences/E-1-summary.json" << QJsonObject{{"sealed", sealed}} << sealed;
+    QTest::newRow("differed") << "C-1/A-1-summary.json" << QJsonObject{{"sealed", sealed}, {"found", found}} << found;
+    QTest::newRow("the case's own, beside its folder")
+        << "C-1-summary.json" << QJsonObject{{"sealed", sealed}} << sealed;
+    QTest::newRow("above the folder") << "../C-1-summary.json" << QJsonObject{{"sealed", sealed}} << QString();
+    QTest::newRow("absolute") << "/etc/passwd" << QJsonObject{{"sealed", sealed}} << QString();
+    QTest::newRow("short digest") << "C-1/x.json" << QJsonObject{{"sealed", sealed.left(63)}} << QString();
+    QTest::newRow("upper-case digest") << "C-1/x.json" << QJsonObject{{"sealed", sealed.toUpper()}} << QString();
+    QTest::newRow("found no digest") << "C-1/x.json" << QJsonObject{{"sealed", sealed}, {"found", 1}} << QString();
+    QTest::newRow("no sealed digest") << "C-1/x.json" << QJsonObject{{"found", found}} << QString();
+}
+
+void TestIntegrityVerifier::recordedCopiesAreReadOnlyWhenSound()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonObject, digests);
+    QFETCH(QString, actual);
+    QTemporaryDir data;
+    const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
+    const QString folder = data.filePath(QStringLiteral("user/C-1"));
+    const QJsonObject entry{{"altered", false}, {"copies", QJsonObject{{path, digests}}}};
+    QVERIFY(writeFile(statePath, QJsonDocument(QJsonObject{{shellKey(folder, "A-1"), entry}}).toJson()));
+    const QList<IntegrityCheck::ComparedCopy> copies = IntegrityVerifier(statePath).comparedCopies(folder, "A-1");
+    if (actual.isEmpty()) {
+        QCOMPARE(copies.size(), 0);
+        return;
+    }
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.first().path, data.filePath(QStringLiteral("user/") + path));
+    QCOMPARE(copies.first().sealed, QString(64, QLatin1Char('a')));
+    QCOMPARE(copies.first().actual, actual);
 }
 
 void TestIntegrityVerifier::destructionWaitsForTheRun()

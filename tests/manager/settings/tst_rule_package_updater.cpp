@@ -20,6 +20,21 @@
 
 using namespace RulePackageFixture;
 
+namespace {
+
+// The warnings of the updaters' category, while a run is watched.
+QStringList startupWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void watchStartup(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && context.category && QByteArray(context.category) == "quorvex.startup")
+        startupWarnings.append(message);
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
 class TestRulePackageUpdater : public QObject
 {
     Q_OBJECT
@@ -110,6 +125,54 @@ private slots:
         makeConsentPackage(remote(), "1.0.0.0");
         QVERIFY(run(m_standin.httpsUrl("content/")).startsWith("Installed external consent package 1.0.0.0 "));
         QCOMPARE(indexVersion(m_cache), "1.0.0.0");
+    }
+
+    // A first start (nothing in the cache yet) that takes the seed, or that
+    // finds nothing local and installs the online package, is normal: no
+    // warning. A start that ends without a package, or whose cache was there and
+    // unusable, or that cannot install what it selected, warns.
+    void firstStartWarnsOnlyOfFaults_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("cache");
+        QTest::addColumn<QStringList>("warnings");
+        const QString none = "No valid external cookie-consent package; restore the consent seed or update online";
+        const QString selected = "Cache unavailable/invalid; external seed selected";
+        QTest::newRow("nothing local, installed online") << "" << true << "" << QStringList();
+        QTest::newRow("seed taken") << "1.0.0.0" << true << "" << QStringList();
+        QTest::newRow("seed taken, offline") << "1.0.0.0" << false << "" << QStringList{"Cookie consent: "};
+        QTest::newRow("nothing local, nothing online") << "" << false << "" << QStringList{none, "Cookie consent: "};
+        QTest::newRow("damaged cache") << "1.0.0.0" << true << "damaged" << QStringList{selected};
+        QTest::newRow("no cache can be made")
+            << "1.0.0.0" << true << "file" << QStringList{selected + " Cannot create safe consent cache"};
+    }
+
+    void firstStartWarnsOnlyOfFaults()
+    {
+        QFETCH(QString, seed);
+        QFETCH(bool, online);
+        QFETCH(QString, cache);
+        QFETCH(QStringList, warnings);
+        if (!seed.isEmpty())
+            makeConsentPackage(m_seed, seed);
+        if (online)
+            makeConsentPackage(remote(), "1.0.0.0");
+        if (cache == "damaged")
+            packageWrite(m_cache + "/latest.json", "{}");
+        if (cache == "file")
+            packageWrite(m_cache, "not a folder");
+        startupWarnings.clear();
+        previousHandler = qInstallMessageHandler(watchStartup);
+        const QString status = run(m_standin.httpsUrl("content/"));
+        qInstallMessageHandler(previousHandler);
+        QCOMPARE(startupWarnings.size(), warnings.size());
+        for (qsizetype at = 0; at < warnings.size(); ++at)
+            QVERIFY2(startupWarnings.at(at).startsWith(warnings.at(at)), qPrintable(startupWarnings.join('\n')));
+        if (online && cache != "file")
+            QVERIFY2(status.startsWith("Installed external consent package 1.0.0.0 ") ||
+                         status == "External consent package is current; archive download skipped",
+                     qPrintable(status));
     }
 
     // The remote package is not newer: no archive request.

@@ -89,6 +89,7 @@ class RecordingController : public QObject
     SHELL_TEST_PROPERTY(bool, reviewCleanupInProgress, reviewCleanupInProgressChanged)
     SHELL_TEST_PROPERTY(bool, evidenceExportInProgress, evidenceExportInProgressChanged)
     SHELL_TEST_PROPERTY(bool, importNeedPassword, importNeedPasswordChanged)
+    Q_PROPERTY(bool importPasswordRefused MEMBER m_importPasswordRefused NOTIFY importNeedPasswordChanged)
     SHELL_TEST_PROPERTY(QString, importError, importErrorChanged)
     SHELL_TEST_PROPERTY(QString, importErrorTitle, importErrorTitleChanged)
     SHELL_TEST_PROPERTY(Case*, selectedCase, selectedCaseChanged)
@@ -97,7 +98,7 @@ class RecordingController : public QObject
     SHELL_TEST_PROPERTY(QString, loadingIntro, loadingIntroChanged)
     SHELL_TEST_PROPERTY(QString, guideAcqendPage, guideAcqendPageChanged)
     // Replies of selectImportCase and importCase, first in first out: each a map
-    // of "result", "needPassword" and "error".
+    // of "result", "needPassword", "refused" and "error".
     SHELL_TEST_PROPERTY(QVariantList, importReplies, importRepliesChanged)
     Q_PROPERTY(QVariantList calls READ calls NOTIFY callsChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
@@ -210,6 +211,7 @@ private:
         const QVariantMap reply = m_importReplies.takeFirst().toMap();
         emit importRepliesChanged();
         m_importNeedPassword = reply.value(QStringLiteral("needPassword")).toBool();
+        m_importPasswordRefused = reply.value(QStringLiteral("refused")).toBool();
         m_importError = reply.value(QStringLiteral("error")).toString();
         m_importErrorTitle = QStringLiteral("Import Error");
         emit importNeedPasswordChanged();
@@ -218,6 +220,7 @@ private:
         return reply.value(QStringLiteral("result")).toBool();
     }
 
+    bool m_importPasswordRefused = false;
     QVariantList m_calls;
     RecordingCaseFiles m_caseFiles;
     RecordingReviewControl m_reviewControl;

@@ -396,9 +396,14 @@ Item {
                 {tag: "password, empty again, then right", passwords: ["", "secret"],
                     replies: [{result: true, needPassword: true}, {result: true, needPassword: true}, {result: true}],
                     end: "Import Successful", text: "Case Successfully Imported"},
-                {tag: "wrong password", passwords: ["wrong"],
-                    replies: [{result: true, needPassword: true}, {result: false, error: "Invalid Case Archive"}],
-                    end: "Import Error", text: "Invalid Case Archive"},
+                {tag: "wrong password, then right", passwords: ["wrong", "secret"],
+                    replies: [{result: true, needPassword: true},
+                        {result: true, needPassword: true, refused: true}, {result: true}],
+                    notices: ["", "The password was wrong. Type it again."],
+                    end: "Import Successful", text: "Case Successfully Imported"},
+                {tag: "damaged package with a password", passwords: ["secret"],
+                    replies: [{result: true, needPassword: true}, {result: false, error: "The case package was refused"}],
+                    end: "Import Error", text: "The case package was refused"},
                 {tag: "refused without text", replies: [{result: false}], passwords: [], end: "", text: ""},
                 {tag: "exists", passwords: [], end: "Import Error", text: "The case exists.",
                     replies: [{result: false, error: "The case exists."}]}
@@ -411,6 +416,10 @@ Item {
             compare(calls("selectImportCase"), [["file:///tmp/case.zip"]])
             for (let i = 0; i < data.passwords.length; ++i) {
                 const prompt = waitPopup("caseImportForm")
+                // Asked again after a wrong password, the prompt says so, its field empty and focused.
+                compare(prompt.notice, data.notices ? data.notices[i] : "")
+                compare(prompt.password, "")
+                tryVerify(function () { return child(prompt, "passwordField").activeFocus })
                 prompt.password = data.passwords[i]
                 child(prompt, "passwordOk").clicked()
                 tryVerify(function () { return !prompt || !prompt.visible })
@@ -499,15 +508,24 @@ Item {
             tryCompare(win, "modalPopupCount", 0)
         }
 
-        // The review's prompt that asks again after a refused password says so,
-        // its field focused and empty; the first ask says nothing.
-        function test_refusedReviewPasswordIsSaid_data() {
-            return [{tag: "first ask", refused: undefined}, {tag: "asked again", refused: false},
-                    {tag: "refused", refused: true}]
+        // Each prompt that asks again after a refused password says so, its
+        // field focused and empty; the first ask says nothing.
+        function test_refusedPasswordIsSaid_data() {
+            const rows = []
+            const asks = [{name: "review", ask: "askOpenPassword", args: []},
+                          {name: "import", ask: "askImportPassword", args: []},
+                          {name: "acquisition download", ask: "askDownloadPassword", args: ["/tmp/out"]},
+                          {name: "evidence download", ask: "askEvidenceDownloadPassword", args: ["/tmp/e.zip", "E-1"]}]
+            for (const ask of asks) {
+                rows.push({tag: ask.name + ", first ask", ask: ask.ask, args: ask.args, refused: undefined})
+                rows.push({tag: ask.name + ", refused", ask: ask.ask, args: ask.args, refused: true})
+            }
+            rows.push({tag: "review, asked again", ask: "askOpenPassword", args: [], refused: false})
+            return rows
         }
 
-        function test_refusedReviewPasswordIsSaid(data) {
-            win.askOpenPassword(data.refused)
+        function test_refusedPasswordIsSaid(data) {
+            win[data.ask].apply(win, data.args.concat([data.refused]))
             const prompt = waitPopup("caseImportForm")
             const notice = child(prompt, "passwordNotice")
             compare(notice.visible, data.refused === true)

@@ -246,6 +246,30 @@ Item {
             verify(dialog.visible)
         }
 
+        // Opened again after a refused password it says so, its field empty and
+        // focused; Escape still cancels, and the next file's first ask is silent.
+        function test_refusedPasswordIsSaid() {
+            const dialog = makeDialog()
+            const notice = findChild(dialog, "secureDownloadPasswordNotice")
+            const field = findChild(dialog, "secureDownloadPasswordField")
+            verify(!notice.visible)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !dialog.visible)
+            dialog.askAgain("/a/archive.7z")
+            tryVerify(() => dialog.opened)
+            verify(notice.visible)
+            compare(notice.text, "The password was wrong. Type it again.")
+            compare(field.text, "")
+            tryVerify(() => field.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !dialog.visible)
+            compare(confirmations.count, 1)
+            dialog.openForFile("/a/other.7z")
+            tryVerify(() => dialog.opened)
+            verify(!notice.visible)
+        }
+
         // Another file on an open dialog clears what was typed.
         function test_retarget() {
             const dialog = makeDialog()

@@ -358,7 +358,8 @@ Item {
                     ["Current value (full):", "v", "w", ""])
             compare(lines[lines.indexOf("Previous value (full):") + 1], "<unavailable>")
             verify(lines.indexOf("Domain: <empty>") > 0)
-            verify(lines.indexOf("Session cookie: false") > 0)
+            // A flag the record does not hold is not shown as false.
+            verify(lines.indexOf("Session cookie: <unavailable>") > 0)
             verify(lines.indexOf("HttpOnly: true") > 0)
             compare(lines[lines.indexOf("COOKIE ATTRIBUTES") - 1], "")
             compare(lines[lines.indexOf("COOKIE ATTRIBUTES") - 2], "<unavailable>")

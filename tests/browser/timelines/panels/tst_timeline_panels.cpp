@@ -2,14 +2,17 @@
 // files beside this one), loaded from the program's resources. The "feed" helper
 // drives the real recorders: a cookie recorder over two scripted cookie sources
 // and a TLS recorder fed with observations of certificates made by openssl;
-// sqlite3 reads their files; the browser's and the library's compiled
-// catalogues give the texts of other languages.
+// sqlite3 reads their files, the cookie review model the file the recorder
+// sealed; the browser's and the library's compiled catalogues give the texts of
+// other languages.
 
+#include "browser/review/CookieReviewModel.h"
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
 #include "core/library/Catalogues.h"
 #include "shared/interfacetext/DisplayValues.h"
+#include "tests/browser/qml/ControllerStandIn.h"
 #include "tests/browser/timelines/TestCertificates.h"
 #include "tests/browser/timelines/TimelineTestSupport.h"
 #include "tests/support/ClipboardHelper.h"
@@ -55,6 +58,7 @@ public:
     // cookies of the main profile.
     Q_INVOKABLE bool newCookieRecorder(int capacity, const QStringList& snapshot = {})
     {
+        m_cookieReview.reset();
         m_cookies.reset();
         m_main = std::make_unique<ScriptedCookieSource>();
         m_split = std::make_unique<ScriptedCookieSource>();
@@ -75,19 +79,37 @@ public:
         return true;
     }
 
-    // "add", "update" or "remove" of "name=value@domain" in a profile.
-    Q_INVOKABLE void cookie(const QString& profile, const QString& change, const QString& entry)
+    // "add", "update" or "remove" of "name=value@domain" in a profile; an
+    // update removes the cookie of `replaced` when one is given, as the engine
+    // does, else the new one.
+    Q_INVOKABLE void cookie(const QString& profile, const QString& change, const QString& entry,
+                            const QString& replaced = {})
     {
         ScriptedCookieSource* source = profile == QLatin1String("split") ? m_split.get() : m_main.get();
         if (!source)
             return;
         const WebEngineCookie changed = parse(entry);
         if (change == QLatin1String("update")) {
-            source->change(changed, Overwrite);
+            source->change(replaced.isEmpty() ? changed : parse(replaced), Overwrite);
             source->change(changed, Inserted);
         } else {
             source->change(changed, change == QLatin1String("remove") ? Explicit : Inserted);
         }
+    }
+
+    // Ends the cookie recording as the session's end does and opens the file it
+    // sealed in the review's model; null when either failed.
+    Q_INVOKABLE QObject* sealedCookies()
+    {
+        if (!m_cookies || !m_cookies->finalize() || !m_cookies->sqliteFinalizedSuccessfully())
+            return nullptr;
+        m_cookieReview = std::make_unique<CookieReviewModel>(m_cookiePath, nullptr);
+        QQmlEngine::setObjectOwnership(m_cookieReview.get(), QQmlEngine::CppOwnership);
+        if (!m_cookieReview->property("available").toBool()) {
+            qWarning().noquote() << m_cookieReview->property("errorString").toString();
+            return nullptr;
+        }
+        return m_cookieReview.get();
     }
 
     // The cookie events in the file, counted by sqlite3 (-1 when it failed).
@@ -219,6 +241,7 @@ public:
 
     Q_INVOKABLE void dropRecorders()
     {
+        m_cookieReview.reset();
         m_cookies.reset();
         m_certificates.reset();
         emit cookiesChanged();
@@ -262,6 +285,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_cookieDir;
     QString m_cookiePath;
     std::unique_ptr<CookieTimelineRecorder> m_cookies;
+    std::unique_ptr<CookieReviewModel> m_cookieReview;
     std::unique_ptr<TestCertificates> m_certificateFiles;
     std::unique_ptr<QTemporaryDir> m_tlsDir;
     std::unique_ptr<TlsCertificateTimelineRecorder> m_certificates;
@@ -277,12 +301,15 @@ public slots:
         TimelineFilterModel::registerQmlType();
         DisplayValues::registerQmlType();
         engine->rootContext()->setContextProperty(QStringLiteral("feed"), &m_feed);
+        // The review's scroll bars read the controller's screenshot flag.
+        engine->rootContext()->setContextProperty(QStringLiteral("kalvent"), &m_controller);
     }
 
     void cleanupTestCase() { m_feed.dropRecorders(); }
 
 private:
     TimelineFeed m_feed;
+    ControllerStandIn m_controller;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(timeline_panels, TimelinePanelsSetup)

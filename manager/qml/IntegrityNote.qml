@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvex.Display
+
+// What a detail panel says of the copies of its record in the case folder that
+// differ from what is sealed, in the tables' altered colour and on as many
+// lines as it needs; nothing while there is nothing to say. Each line runs in
+// the window's direction. It takes the width it is given and never widens the
+// panel.
+KalventText {
+    property string note: ""
+
+    Layout.fillWidth: true
+    Layout.preferredWidth: 0
+    Layout.bottomMargin: 4
+    visible: note.length > 0
+    elide: Text.ElideNone
+    wrapMode: Text.Wrap
+    textFormat: Text.PlainText
+    color: "#FF7777"
+    text: Qt.application.layoutDirection === Qt.RightToLeft ? DisplayValues.rightToLeftLines(note) : note
+}
