@@ -279,7 +279,8 @@ set(QUORVEX_TEST_PATH "/usr/sbin:/usr/bin:/sbin:/bin")
 # sound server named for every test is a socket that does not exist, so that
 # nothing reaches or starts the machine's (a test that wants sound starts its
 # own daemon and names it). A test, and each variant, fails when its output
-# holds a binding or polish loop warning (QUORVEX_LOOP_WARNINGS).
+# holds a binding or polish loop warning or a script error of a view
+# (QUORVEX_VIEW_WARNINGS).
 set(QUORVEX_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/own-display.sh)
 function(quorvex_add_test name)
   cmake_parse_arguments(T "XVFB;OPTIMIZED" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
@@ -329,7 +330,7 @@ function(quorvex_add_test name)
   endif()
   quorvex_test_environment(environment ${name} "${platform}")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment};${T_ENVIRONMENT}"
-                                          FAIL_REGULAR_EXPRESSION "${QUORVEX_LOOP_WARNINGS}")
+                                          FAIL_REGULAR_EXPRESSION "${QUORVEX_VIEW_WARNINGS}")
 endfunction()
 
 # The environment of the CTest entry `name` (see quorvex_add_test), whose
@@ -361,7 +362,7 @@ function(quorvex_add_test_variant name)
     get_test_property(${V_OF} TIMEOUT V_TIMEOUT)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${V_TIMEOUT} ENVIRONMENT "${environment};${V_ENVIRONMENT}"
-                                          FAIL_REGULAR_EXPRESSION "${QUORVEX_LOOP_WARNINGS}")
+                                          FAIL_REGULAR_EXPRESSION "${QUORVEX_VIEW_WARNINGS}")
 endfunction()
 
 # Two variants of a test that measures laid-out text, one per set of monospaced

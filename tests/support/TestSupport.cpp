@@ -2,7 +2,7 @@
 
 #include "core/process/ChildProcessStart.h"
 #include "core/records/SessionEnvironment.h"
-#include "tests/support/LoopWarnings.h"
+#include "tests/support/ViewWarnings.h"
 
 #include <QDate>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,29 +50,37 @@ QStringList filesBelow(const QString& folder, const QString& pattern)
     return paths;
 }
 
-QStringList loopWarningsInLogs(const QString& folder)
+bool isViewWarning(const QByteArray& line)
+{
+    static const QRegularExpression scriptError(QLatin1String(ViewWarnings::ScriptErrorPattern));
+    return line.contains(ViewWarnings::BindingLoop) || line.contains(ViewWarnings::PolishLoop) ||
+           scriptError.match(QString::fromUtf8(line)).hasMatch();
+}
+
+QStringList viewWarningsInLogs(const QString& folder)
 {
     QStringList found;
     for (const QString& path : filesBelow(folder, QStringLiteral("*-log.txt"))) {
         for (const QByteArray& line : readBytes(path).split('\n')) {
-            if (line.contains(LoopWarnings::BindingLoop) || line.contains(LoopWarnings::PolishLoop))
+            if (isViewWarning(line))
                 found.append(QFileInfo(path).fileName() + QStringLiteral(": ") + QString::fromUtf8(line));
         }
     }
     return found;
 }
 
-void failOnLoopWarnings(const QString& folder)
+void failOnViewWarnings(const QString& folder)
 {
-    const QStringList found = loopWarningsInLogs(folder);
+    const QStringList found = viewWarningsInLogs(folder);
     if (found.isEmpty())
         return;
     constexpr int Shown = 10;
     for (const QString& line : found.mid(0, Shown))
         qWarning().noquote() << line;
-    QTest::qFail(
-        qPrintable(QStringLiteral("%1 lines of the programs' logs tell of a binding or polish loop").arg(found.size())),
-        __FILE__, __LINE__);
+    QTest::qFail(qPrintable(QStringLiteral("%1 lines of the programs' logs tell of a binding or polish loop or a "
+                                           "script error of a view")
+                                .arg(found.size())),
+                 __FILE__, __LINE__);
 }
 
 QByteArray readBytes(const QString& path)

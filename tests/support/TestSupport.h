@@ -21,13 +21,16 @@ QString fixture(const QString& name);
 // The files below the folder (at any depth) whose name matches the wildcard pattern.
 QStringList filesBelow(const QString& folder, const QString& pattern);
 
+// Whether a line of output tells of a binding or polish loop or of a script
+// error of a view (tests/support/ViewWarnings.h).
+bool isViewWarning(const QByteArray& line);
 // The lines of the programs' logs below the folder (their "*-log.txt" files)
-// that tell of a binding or polish loop (tests/support/LoopWarnings.h).
-QStringList loopWarningsInLogs(const QString& folder);
+// that tell of one.
+QStringList viewWarningsInLogs(const QString& folder);
 // For the harness of a program test, before the program's home folder goes:
-// when a log below the folder tells of a loop, fails the running test and
-// writes those lines to the test's output (which fails its CTest entry too).
-void failOnLoopWarnings(const QString& folder);
+// when a log below the folder tells of one, fails the running test and writes
+// those lines to the test's output (which fails its CTest entry too).
+void failOnViewWarnings(const QString& folder);
 
 // The whole content of a file; empty when it cannot be read.
 QByteArray readBytes(const QString& path);

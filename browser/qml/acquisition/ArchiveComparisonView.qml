@@ -30,8 +30,10 @@ Item {
     readonly property real headerHeight: Math.min(height, Math.max(0, contentTopInset))
     readonly property real metadataAreaHeight: Math.max(0, headerHeight - (kalvent.isURLShown ? identityRowHeight : 0)
                                                         - (kalvent.isUAShown ? identityRowHeight : 0))
-    readonly property bool requestedPageLoaded: requestedReplayUrl !== "" && view.url.toString() === requestedReplayUrl
-                                                && !view.loading
+    // The view goes before the comparison when the window is taken apart at the
+    // end of the session: what the header shows of it reads it only while it is there.
+    readonly property bool requestedPageLoaded: requestedReplayUrl !== "" && view !== null
+                                                && view.url.toString() === requestedReplayUrl && !view.loading
     readonly property string displayPageTitle: requestedPageLoaded && view.title !== "" ? view.title : originalUrl
     readonly property string displayCaptureDate: {
         const text = captureTimestampUtc.trim()
@@ -190,7 +192,7 @@ Item {
                         objectName: "replayLoading"
                         Layout.preferredWidth: 23
                         Layout.preferredHeight: 23
-                        visible: view.loading
+                        visible: view !== null && view.loading
                         running: visible
                         palette.highlight: "#F9C712"
                     }
@@ -264,7 +266,7 @@ Item {
                 owner: comparison
                 objectName: "replayUrlRow"
                 shown: kalvent.isURLShown
-                text: view.url.toString()
+                text: view ? view.url.toString() : ""
                 iconSource: "qrc:/svg/go.svg"
                 toolTipText: qsTranslate("WebTab", "Goto URL")
                 onActivated: comparison.urlChangeRequested(view)

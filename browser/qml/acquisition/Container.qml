@@ -429,7 +429,10 @@ Item {
         kalvent.isURLShown = kalvent.isDualShown
         const main = browser.currentTab()
         const split = splitBrowser.currentTab()
-        if (main && split && String(split.url) === "about:blank")
+        // A main side without a page leaves the split side's blank page as it
+        // is: loading it again would be a load that nobody asked for.
+        const page = main ? String(main.url) : ""
+        if (split && String(split.url) === "about:blank" && page !== "" && !PageAddress.isBlank(page))
             split.url = main.url
     }
 

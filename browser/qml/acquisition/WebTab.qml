@@ -17,7 +17,10 @@ import "PageAddress.js" as PageAddress
 StackLayout {
     id: tab
 
-    readonly property string favicon: view.icon.toString() !== "" ? view.icon.toString() : "qrc:/svg/quorvex_logo.svg"
+    // The view goes before its tab when the window is taken apart at the end
+    // of the session: what the tab shows of it reads it only while it is there.
+    readonly property string favicon: view && view.icon.toString() !== "" ? view.icon.toString()
+                                                                          : "qrc:/svg/quorvex_logo.svg"
     property alias icon: view.icon
     property alias loading: view.loading
     property alias forensicsVideo: view.forensicsVideo
@@ -26,6 +29,10 @@ StackLayout {
     property bool initialNavigationStarted: false
     // An address given at creation: opened once the view is ready.
     property string deferredUrl: ""
+    // The tab opened a blank page of its own, which nobody asked for: until its
+    // load has ended, its address change and load make no rows of the chain of
+    // custody. A blank page that the page or the investigator asks for does.
+    property bool ownBlankPending: false
     // The view whose page opened this tab's window; null for a tab of the
     // investigator's own.
     property var openerView: null
@@ -41,9 +48,9 @@ StackLayout {
     property alias lifecycleState: view.lifecycleState
     property alias recommendedState: view.recommendedState
     readonly property real webContentTopInset: (addressRow.visible ? 30 : 0) + (agentRow.visible ? 30 : 0)
-    readonly property string title: PageAddress.isBlank(view.url) ? qsTr("New tab")
-                                                                   : view.title !== "" ? view.title
-                                                                                       : view.url.toString()
+    readonly property string title: !view || PageAddress.isBlank(view.url) ? qsTr("New tab")
+                                                                            : view.title !== "" ? view.title
+                                                                                                : view.url.toString()
     readonly property string statusText: statusLabel.text
     readonly property Action closeAction: Action {
         text: qsTr("Close")
@@ -74,12 +81,27 @@ StackLayout {
         if (deferredUrl !== "") {
             const address = deferredUrl
             deferredUrl = ""
-            view.url = address
+            if (PageAddress.isBlank(address))
+                openOwnBlankPage()
+            else
+                view.url = address
         } else if (!adopted && initialUrl === "" && PageAddress.isBlank(view.url)
                    && view.url.toString() !== "about:blank") {
             // Nothing to open: the capture layer's marker gives way to a blank page.
-            view.url = "about:blank"
+            openOwnBlankPage()
         }
+    }
+
+    function openOwnBlankPage() {
+        ownBlankPending = true
+        view.url = "about:blank"
+    }
+
+    // Whether the view's change to or load of the address is one of the
+    // session's (a row of the chain of custody): not that of the tab's own
+    // blank page.
+    function recorded(address) {
+        return !(ownBlankPending && PageAddress.isBlank(address))
     }
 
     // The view takes over a window that a page opened; it has its side's
@@ -206,7 +228,7 @@ StackLayout {
                 id: addressRow
                 rowName: "address"
                 visible: kalvent.isURLShown
-                text: PageAddress.shown(view.url)
+                text: view ? PageAddress.shown(view.url) : ""
                 iconSource: "qrc:/svg/go.svg"
                 toolTipText: qsTr("Goto URL")
                 onActivated: changeURL(view, isSplit)
@@ -278,9 +300,12 @@ StackLayout {
                 }
 
                 onUrlChanged: {
-                    console.info("Address changed:", PageAddress.shown(view.url))
-                    if (addressTrail.addressChanged(view.url.toString()))
-                        kalvent.navigationChanged(view.url.toString(), isSplit, view.title, false, view)
+                    const address = view.url.toString()
+                    console.info("Address changed:", PageAddress.shown(address))
+                    if (!PageAddress.isBlank(address))
+                        tab.ownBlankPending = false
+                    if (addressTrail.addressChanged(address) && tab.recorded(address))
+                        kalvent.navigationChanged(address, isSplit, view.title, false, view)
                     if (!isSplit && view.initialized) {
                         videoState.available = false
                         videoState.checked = false
@@ -310,6 +335,12 @@ StackLayout {
                 }
 
                 onLoadingChanged: function (loadRequest) {
+                    // The load of the tab's own blank page makes no row; once it
+                    // has ended, a blank page is one asked for.
+                    const ownBlank = !tab.recorded(loadRequest.url)
+                    if (ownBlank && loadRequest.status !== WebEngineView.LoadStartedStatus
+                            && loadRequest.url.toString() === "about:blank")
+                        tab.ownBlankPending = false
                     if (loadRequest.status !== WebEngineView.LoadStartedStatus)
                         addressTrail.loadEnded()
                     if (loadRequest.status === WebEngineView.LoadFailedStatus) {
@@ -319,7 +350,8 @@ StackLayout {
                     }
                     if (loadRequest.status !== WebEngineView.LoadSucceededStatus)
                         return
-                    kalvent.loadSucceeded(view.url.toString(), isSplit, view.title, view)
+                    if (!ownBlank)
+                        kalvent.loadSucceeded(view.url.toString(), isSplit, view.title, view)
                     if (!view.initialized)
                         return
                     if (kalvent.crawler.isWaiting) {

@@ -15,13 +15,15 @@ Item {
     property bool selectionPending: false
     property bool webRequested: false
     property bool ready: false
+    // The web preview goes before the pane when the window is taken apart at
+    // the end of the review: the pane reads it only while it is there.
     readonly property bool busy: selectionPending || (textModel !== null && textModel.loading)
-                                 || (webRequested && webPreview.loading)
+                                 || (webRequested && webPreview !== null && webPreview.loading)
     readonly property bool nativeText: textModel !== null && textModel.textPreview
     readonly property string errorText: {
         if (textModel !== null && textModel.error !== "")
             return textModel.error
-        if (webRequested && webPreview.previewUnavailable)
+        if (webRequested && webPreview !== null && webPreview.previewUnavailable)
             return qsTr("Preview is not available for this file. Use Download in the file's context menu to save it.")
         return ""
     }

@@ -7,8 +7,9 @@
 // sqlite3, per-domain JavaScript, refused printing, a flooding console
 // message, a link's and a script's new windows, a link opened from its menu and
 // the investigator's new tab with their rows in the chain of custody (and in
-// its activity files, once the session ended), closing tabs (one while its page
-// source is taken), and the end through the window manager.
+// its activity files, once the session ended), no rows of the blank pages that
+// the program opens of its own but those of one a page goes to, closing tabs
+// (one while its page source is taken), and the end through the window manager.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/startup/BrowserHarness.h"
@@ -478,11 +479,19 @@ private slots:
         saveScreenshot(window, QStringLiteral("user-tab"));
         keys({QStringLiteral("ctrl+w")});
         QCOMPARE(currentAddress(), opener);
-        // No navigation nor load of an empty address, nor of a blank page
-        // other than the split side's, whose first tab opens one.
-        QCOMPARE(count(QStringLiteral("Event_Description IN ('Browser Navigation Requested', 'Page load "
-                                      "succeeded') AND (URL = '' OR URL LIKE 'about:blank%')")),
-                 2);
+        // No navigation nor load of an empty address, nor of a blank page that
+        // nobody asked for: the split side's first tab opens one of its own.
+        const auto blankRows = [&count] {
+            return count(QStringLiteral("Event_Description IN ('Browser Navigation Requested', 'Page load "
+                                        "succeeded') AND (URL = '' OR URL LIKE 'about:blank%')"));
+        };
+        QCOMPARE(blankRows(), 0);
+        // A page that goes on to a blank page has its rows, as any other.
+        typeAddress(window, page(QStringLiteral("/to-blank")));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(QStringLiteral("about:blank")) == 1, 30000);
+        QCOMPARE(count(QStringLiteral("Event_Description = 'Browser Navigation Requested' AND URL = 'about:blank'")),
+                 1);
+        QCOMPARE(blankRows(), 2);
 
         // No record carries the capture layer's marker page.
         QCOMPARE(count(QStringLiteral("URL LIKE '%quorvex-target%' OR Event_Description LIKE '%quorvex-target%'")), 0);

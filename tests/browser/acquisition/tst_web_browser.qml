@@ -108,6 +108,22 @@ Item {
             waitLoaded(tab.webEngineView, address, before)
         }
 
+        // Waits until the tab has shown the blank page that it opened of its
+        // own, once that page's load has ended.
+        function waitOwnBlankShown(tab) {
+            tryVerify(function () {
+                const view = tab.webEngineView
+                return !tab.ownBlankPending && view.url.toString() === "about:blank" && !view.loading
+            }, 20000, "showed about:blank")
+        }
+
+        // The navigations and loads of "about:blank" reported.
+        function blankRows() {
+            return calls("navigationChanged").concat(calls("loadSucceeded")).filter(function (call) {
+                return call.args[0] === "about:blank"
+            }).length
+        }
+
         function openTab(browser, address) {
             const tab = browser.createNewTab({url: address})
             waitLoaded(tab.webEngineView, address)
@@ -175,9 +191,11 @@ Item {
 
         function test_titleAndIcon() {
             const browser = makeBrowser()
-            const blank = openTab(browser, "about:blank")
+            const blank = browser.createNewTab({url: "about:blank"})
+            waitOwnBlankShown(blank)
             compare(blank.title, "New tab")
             compare(blank.favicon, "qrc:/svg/quorvex_logo.svg")
+            compare(blankRows(), 0, "the tab's own blank page is asked for by nobody")
             load(blank, page("/p"))
             tryCompare(blank, "title", "plain p")
             blank.url = "data:text/html,<p>untitled</p>"
@@ -194,6 +212,9 @@ Item {
                     return call.args[0] === blank.webEngineView
                 }).length === 2
             }, 5000, "a blank page keeps no source")
+            // A blank page asked for later is a navigation and a load like any other.
+            load(blank, "about:blank")
+            compare(blankRows(), 2)
         }
 
         function test_addressChangesResetTheVideoFlagsOfTheMainSide() {
@@ -666,7 +687,8 @@ Item {
             const split = makeBrowser({isSplit: true})
             compare(split.tabStack.count, 0)
             tryCompare(split.tabStack, "count", 1, 3000)
-            waitLoaded(split.tabStack.currentTab.webEngineView, "about:blank")
+            waitOwnBlankShown(split.tabStack.currentTab)
+            compare(blankRows(), 0, "nobody asked for the blank page")
         }
 
         function test_busyShieldsTheSideAndHiddenTabsHaveNoShortcut() {

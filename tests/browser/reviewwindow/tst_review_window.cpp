@@ -18,7 +18,9 @@
 #include "core/records/SystemVars.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/IconButtonTips.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/StandinServer.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
 
@@ -464,31 +466,46 @@ void TestReviewWindow::tabsOfTheAcquisitionType()
     }
 }
 
-// A review taken apart while a later tab is shown ends cleanly: as the window
-// goes, its stack of pages shows the page after the shown one, whose web views
-// have not loaded yet.
+// A review taken apart ends cleanly, no view of it reading one gone before it:
+// while a later tab is shown (as the window goes, its stack of pages shows the
+// page after the shown one, whose web views have not loaded yet), or while the
+// summary shows a file in its web preview.
 void TestReviewWindow::takenApartOnALaterTab_data()
 {
     QTest::addColumn<QString>("tab");
-    QTest::newRow("report") << QStringLiteral("report");
-    QTest::newRow("chain of custody") << QStringLiteral("coc");
+    QTest::addColumn<QString>("previewed");
+    QTest::newRow("report") << QStringLiteral("report") << QString();
+    QTest::newRow("chain of custody") << QStringLiteral("coc") << QString();
+    QTest::newRow("summary preview") << QStringLiteral("summary") << QStringLiteral("page.html");
 }
 
 void TestReviewWindow::takenApartOnALaterTab()
 {
     QFETCH(QString, tab);
+    QFETCH(QString, previewed);
     QTemporaryDir data;
     static int variant = 0;
     const QString id = QStringLiteral("A-20261217-1200001%1UTC").arg(++variant, 2, 10, QLatin1Char('0'));
     auto review = std::make_unique<ReviewSession>(data.path(), id);
     QVERIFY(ReviewFixtures::database(review->databaseFile(), id, ReviewFixtures::Meta{0, false, false}));
+    const QString file = review->folder() + QLatin1Char('/') + previewed;
+    QVERIFY(previewed.isEmpty() || ReviewFixtures::writeFile(file, "<title>page</title><p>page</p>"));
     QQuickWindow* window = review->start();
     QVERIFY(window);
     auto* button = qobject_cast<QQuickItem*>(findNamed(window, tab + QStringLiteral("TabButton")));
     QVERIFY(button);
     QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, 15)).toPoint());
     QTRY_VERIFY(button->property("checked").toBool());
+    if (!previewed.isEmpty()) {
+        call(findNamed(window, QStringLiteral("summaryPage")), "chooseFile", {file});
+        QObject* preview = findNamed(window, QStringLiteral("summaryWebPreview"));
+        QVERIFY(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->property("successfulPreviewUrl").toString().isEmpty(), 30000);
+    }
+    MessageCapture messages;
     review.reset();
+    for (const QString& line : MessageCapture::lines())
+        QVERIFY2(!TestSupport::isViewWarning(line.toUtf8()), qPrintable(line));
 }
 
 // In every language the window opens as wide as its tabs' labels need, all

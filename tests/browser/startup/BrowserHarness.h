@@ -88,7 +88,7 @@ public:
     ~BrowserHarness()
     {
         stop();
-        TestSupport::failOnLoopWarnings(home.path());
+        TestSupport::failOnViewWarnings(home.path());
     }
 
     QString appData() const { return home.filePath(QLatin1String(Domain)); }

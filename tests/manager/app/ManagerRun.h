@@ -175,7 +175,7 @@ struct ManagerRun
         if (QTest::currentTestFailed())
             qWarning().noquote() << QString::fromLocal8Bit(process.readAllStandardError().right(4000));
         // The case manager's log and those of the browsers it started.
-        TestSupport::failOnLoopWarnings(home.path());
+        TestSupport::failOnViewWarnings(home.path());
     }
 
     QStringList logFiles() const

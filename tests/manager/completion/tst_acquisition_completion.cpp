@@ -327,6 +327,8 @@ private slots:
             browser()->kill();
             browser()->waitForFinished(10000);
         }
+        // The real browser's review logs below the home folder too.
+        TestSupport::failOnViewWarnings(m_home.path());
         QVERIFY(installBrowser(false));
         closeDialogs();
         QFile::remove(runsFile());

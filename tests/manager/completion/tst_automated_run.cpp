@@ -10,8 +10,9 @@
 // open with nothing published, the failed closure is audited, the busy pop-up
 // closed and the reason shown (a screenshot is kept with the test's output) and
 // logged, and the program ends by itself with a failure once the message has
-// stood for its setting's time. No run leaves a script error of the views in
-// its main log. Run under umask 022, the programs leave nothing in the data
+// stood for its setting's time. No run leaves a warning or script error of the
+// views in its logs, and the sealed chain of custody of each begins with its
+// page, with no blank page that nobody asked for. Run under umask 022, the programs leave nothing in the data
 // folder that another user could read: folders 0700, files 0600.
 
 #include "core/records/TimeStamp.h"
@@ -94,6 +95,42 @@ QString mainLog(const QString& home)
             text += QString::fromUtf8(file.readAll());
     }
     return text;
+}
+
+// The lines of the run's logs (the case manager's and the browser's) that the
+// script engine of the views wrote, its warnings and errors: each names the
+// view's file and line first.
+QStringList viewLogLines(const QString& home)
+{
+    static const QRegularExpression viewLine(
+        QStringLiteral("^(Warning|Critical|Fatal): \\S+ (qrc|file):\\S+\\.(qml|js):[0-9]+"));
+    QStringList lines;
+    for (const QString& log : filesBelow(home, QStringLiteral("*-log.txt"))) {
+        for (const QString& line : QString::fromUtf8(TestSupport::readBytes(log)).split(QLatin1Char('\n'))) {
+            if (viewLine.match(line).hasMatch())
+                lines.append(QFileInfo(log).fileName() + QStringLiteral(": ") + line);
+        }
+    }
+    return lines;
+}
+
+// The sealed chain of custody of an unattended run holds no navigation nor
+// load of a blank page: nobody asked for one (a tab with nothing to open and
+// the split side's first tab open one of their own). The run of a page begins
+// with that page.
+void checkNoUnaskedBlankPage(const QString& database, const QString& page)
+{
+    const QString blank = SqliteProgram::run(
+        database, QStringLiteral("SELECT id || ' ' || Event_Description || ' ' || URL FROM ChainOfCustody WHERE "
+                                 "Event_Description IN ('Browser Navigation Requested', 'Page load succeeded') AND "
+                                 "(URL = '' OR URL LIKE 'about:blank%');"));
+    QVERIFY2(blank.isEmpty(), qPrintable(blank));
+    if (page.isEmpty())
+        return;
+    const QString first = SqliteProgram::run(database, QStringLiteral("SELECT URL FROM ChainOfCustody WHERE "
+                                                                      "Event_Description = 'Browser Navigation "
+                                                                      "Requested' ORDER BY id LIMIT 1;"));
+    QVERIFY2(first.startsWith(page), qPrintable(first + QStringLiteral(" is not ") + page));
 }
 
 // The audit records of the manager's commands of that action, in their order.
@@ -186,7 +223,7 @@ struct AutomatedRun
             manager.kill();
             manager.waitForFinished();
         }
-        TestSupport::failOnLoopWarnings(home.path());
+        TestSupport::failOnViewWarnings(home.path());
     }
 
     QString log() const { return mainLog(home.path()); }
@@ -276,6 +313,14 @@ class TestAutomatedRun : public QObject
                 runTool(QStringLiteral("sha256sum"), {unpacked + line.name}).section(QLatin1Char(' '), 0, 0);
             QCOMPARE(digest, line.sha256);
         }
+
+        const QStringList sealedDatabases = filesBelow(unpacked, uid + QStringLiteral("-DB.sqlite"));
+        QCOMPARE(sealedDatabases.size(), 1);
+        checkNoUnaskedBlankPage(sealedDatabases.first(), pageShot ? run.standin.url().toString() : QString());
+        if (QTest::currentTestFailed())
+            return;
+        // Nothing of the session's views went wrong, at its end or before it.
+        QCOMPARE(viewLogLines(run.home.path()), QStringList());
 
         const QString summary = caseFolder + QLatin1Char('/') + uid + QStringLiteral("-summary.json");
         const QString verified =
@@ -505,6 +550,8 @@ class TestAutomatedRun : public QObject
             databases.first(), QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Evidence report missing (PDF)%';"));
         QVERIFY2(missing.contains(QLatin1String("401")), qPrintable(missing));
+        checkNoUnaskedBlankPage(databases.first(), run.standin.url().toString());
+        QCOMPARE(viewLogLines(run.home.path()), QStringList());
     }
 
 private slots:

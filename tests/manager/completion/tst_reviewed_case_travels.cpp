@@ -429,6 +429,8 @@ private slots:
             browser()->kill();
             browser()->waitForFinished(10000);
         }
+        // The real browser's reviews log below the home folder too.
+        TestSupport::failOnViewWarnings(m_home.path());
         m_host.reset();
     }
 

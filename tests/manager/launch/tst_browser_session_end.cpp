@@ -224,6 +224,7 @@ private slots:
             browser()->kill();
         QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 30000);
         m_host.reset();
+        TestSupport::failOnViewWarnings(m_home.path());
     }
 
     void killedRunLeavesNothing_data()

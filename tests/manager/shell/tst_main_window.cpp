@@ -34,6 +34,11 @@ class RecordingCaseFiles : public QObject
 {
     Q_OBJECT
     SHELL_TEST_PROPERTY(bool, busy, busyChanged)
+    // The selected case's attached files: none.
+    Q_PROPERTY(QVariantList files READ files CONSTANT)
+
+public:
+    QVariantList files() const { return {}; }
 };
 
 class RecordingReviewControl : public QObject
@@ -144,6 +149,7 @@ public:
         return found;
     }
 
+    Q_INVOKABLE bool screenRecordingSupported() const { return true; }
     Q_INVOKABLE void setWindow(const QVariant& window) { record("setWindow", {window}); }
     Q_INVOKABLE void endSession() { record("endSession"); }
     Q_INVOKABLE void activateBrowserWindowIfAcquisitionRunning()
