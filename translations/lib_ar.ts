@@ -1565,19 +1565,19 @@
     </message>
     <message>
         <source>Save System Info</source>
-        <translation>حفظ معلومات النظام</translation>
+        <translation>حفظ معلومات النظام:</translation>
     </message>
     <message>
         <source>Save Certificates</source>
-        <translation>حفظ الشهادات</translation>
+        <translation>حفظ الشهادات:</translation>
     </message>
     <message>
         <source>Advanced Resources Collection</source>
-        <translation>الجمع المتقدم للموارد</translation>
+        <translation>الجمع المتقدم للموارد:</translation>
     </message>
     <message>
         <source>Advanced Cookies Collection</source>
-        <translation>الجمع المتقدم لملفات تعريف الارتباط</translation>
+        <translation>الجمع المتقدم لملفات تعريف الارتباط:</translation>
     </message>
     <message>
         <source>Secure download:</source>
@@ -1597,7 +1597,7 @@
     </message>
     <message>
         <source>Content Language</source>
-        <translation>لغة المحتوى</translation>
+        <translation>لغة المحتوى:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1653,11 +1653,11 @@
     </message>
     <message>
         <source>PCAP Filename</source>
-        <translation>اسم ملف PCAP</translation>
+        <translation>اسم ملف PCAP:</translation>
     </message>
     <message>
         <source>PCAP File Size</source>
-        <translation>حجم ملف PCAP</translation>
+        <translation>حجم ملف PCAP:</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>

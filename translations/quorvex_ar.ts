@@ -200,19 +200,19 @@
     </message>
     <message>
         <source>Save System Info</source>
-        <translation>حفظ معلومات النظام</translation>
+        <translation>حفظ معلومات النظام:</translation>
     </message>
     <message>
         <source>Save Certificates</source>
-        <translation>حفظ الشهادات</translation>
+        <translation>حفظ الشهادات:</translation>
     </message>
     <message>
         <source>Advanced Resources Collection</source>
-        <translation>الجمع المتقدم للموارد</translation>
+        <translation>الجمع المتقدم للموارد:</translation>
     </message>
     <message>
         <source>Advanced Cookies Collection</source>
-        <translation>الجمع المتقدم لملفات تعريف الارتباط</translation>
+        <translation>الجمع المتقدم لملفات تعريف الارتباط:</translation>
     </message>
     <message>
         <source>Automatic Cookie Consent:</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Content Language</source>
-        <translation>لغة المحتوى</translation>
+        <translation>لغة المحتوى:</translation>
     </message>
     <message>
         <source>Description:</source>

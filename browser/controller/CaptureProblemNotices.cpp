@@ -6,7 +6,6 @@
 #include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
-#include "core/records/TimeStamp.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "core/util/DisplayText.h"
 
@@ -72,17 +71,12 @@ void CaptureProblemNotices::recordNote(const QString& note)
         m_record(new Event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown));
 }
 
-QString CaptureProblemNotices::shownTime(const QDateTime& time)
-{
-    return DisplayText::leftToRight(DisplayText::unbroken(TimeStamp::ForGUIDisplay(time, true)));
-}
-
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
     // The time keeps its order inside a right-to-left sentence, on one line with
     // its zone; the reason is the program's sentence in the window's language,
     // tshark's own words in it as they came.
-    const QString when = shownTime(failure.time);
+    const QString when = RecordTexts::shownMoment(failure.time);
     const QString reason = DisplayText::firstStrong(RecordTexts::shown(failure.reason));
     const QString what =
         failure.captured
@@ -101,7 +95,7 @@ QString CaptureProblemNotices::storeStopText(const QDateTime& time, const QStrin
               "stored, and the HAR entries hold none. The session goes on; the chain of custody and the report name "
               "the stop. To keep the bodies, end this acquisition, free disk space or fix the cause, and start a new "
               "one.")
-        .arg(shownTime(time), DisplayText::firstStrong(reason));
+        .arg(RecordTexts::shownMoment(time), DisplayText::firstStrong(reason));
 }
 
 QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QString& reason)
@@ -114,7 +108,7 @@ QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const Q
     return tr("The traffic of a tab is not captured, from %1 (%2): %3\n\nIts requests, responses and cookies are not "
               "in the HAR. The session goes on; the chain of custody and the report name the tab. To capture the "
               "page, close this tab and open its address with the New tab action.")
-        .arg(shownTime(time), DisplayText::leftToRight(address), DisplayText::firstStrong(reason));
+        .arg(RecordTexts::shownMoment(time), DisplayText::leftToRight(address), DisplayText::firstStrong(reason));
 }
 
 QString CaptureProblemNotices::tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason)

@@ -55,8 +55,6 @@ signals:
 private:
     // Records the problem's words in the chain of custody.
     void recordNote(const QString& note);
-    // A time as the notices show it: in its own direction, on one line.
-    static QString shownTime(const QDateTime& time);
 
     QSharedPointer<AcquisitionDatabase> m_database;
     QSharedPointer<SessionInfo> m_session;

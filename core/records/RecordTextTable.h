@@ -4,6 +4,7 @@
 
 #include "core/util/StoredTextTable.h"
 
+#include <QDateTime>
 #include <QString>
 
 // The stored texts of RecordTexts.h as the windows and the reports show them.
@@ -11,9 +12,14 @@ namespace RecordTexts {
 
 // A stored text (a chain-of-custody description, a capture failure's reason,
 // a record's stored word or explanation) as the interface language shows it:
-// translated, its values in first-strong isolates; as stored where no row
-// matches it or the language writes it the same (English).
+// translated, its values in first-strong isolates, its stored moments in the
+// form of shownMoment; as stored where no row matches it or the language
+// writes it the same (English) with no moment in it.
 VELMO_LIB_EXPORT QString shown(const QString& stored);
+
+// A moment in a shown sentence: in the display time zone with its name
+// ("2026-12-30 22:30:15.980 UTC"), on one line and in its own direction.
+VELMO_LIB_EXPORT QString shownMoment(const QDateTime& time);
 
 // A stored event type ("System", "Browser", ...) in the interface language.
 VELMO_LIB_EXPORT QString eventType(const QString& stored);

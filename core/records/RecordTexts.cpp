@@ -2,6 +2,7 @@
 
 #include "core/records/RecordTexts.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/DisplayText.h"
 
 #include <iterator>
 
@@ -13,6 +14,22 @@ using StoredTextTable::Row;
 constexpr unsigned value(int number)
 {
     return 1u << number;
+}
+
+// The bit of a row's %n that holds a stored moment.
+constexpr unsigned moment(int number)
+{
+    return value(number);
+}
+
+// A moment the records store (ISO 8601 with its zone, "2026-12-30T22:30:15.980Z")
+// in the form the notices show it.
+QString shownStoredMoment(const QString& stored)
+{
+    if (!stored.contains(QLatin1Char('T')))
+        return QString();
+    const QDateTime time = QDateTime::fromString(stored, Qt::ISODateWithMs);
+    return time.isValid() && time.timeSpec() != Qt::LocalTime ? RecordTexts::shownMoment(time) : QString();
 }
 
 // Every stored text of RecordTexts.h, the rows with few constant pieces last.
@@ -50,7 +67,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::Investigator, 0},
     {CustodyText::Context, CustodyText::Tor, value(1)},
     {CustodyText::Context, CustodyText::Proxy, value(1)},
-    {CustodyText::Context, CustodyText::StartedAt, 0, value(1)},
+    {CustodyText::Context, CustodyText::StartedAt, 0, 0, value(1)},
     {CustodyText::Context, CustodyText::UserAgent, value(1)},
     {CustodyText::Context, CustodyText::ContentLanguage, value(1)},
     {CustodyText::Context, CustodyText::SecureDownload, value(1)},
@@ -188,14 +205,14 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::Database, 0},
     {CustodyText::Context, CustodyText::OutputMissing, 0},
     {CustodyText::Context, CustodyText::SessionClosed, 0},
-    {CustodyText::Context, CustodyText::StoreStopped, value(2)},
-    {CustodyText::Context, CustodyText::TabNotCaptured, value(3)},
-    {CustodyText::Context, CustodyText::CaptureLate, 0},
-    {CustodyText::Context, CustodyText::CaptureNotConfirmed, 0},
-    {CustodyText::Context, CustodyText::CaptureEndedEarlyReason, value(2)},
-    {CustodyText::Context, CustodyText::CaptureFailedReason, value(2)},
-    {CustodyText::Context, CustodyText::CaptureEndedEarly, value(2)},
-    {CustodyText::Context, CustodyText::CaptureFailed, value(2)},
+    {CustodyText::Context, CustodyText::StoreStopped, value(2), moment(1)},
+    {CustodyText::Context, CustodyText::TabNotCaptured, value(3), moment(1)},
+    {CustodyText::Context, CustodyText::CaptureLate, 0, moment(1)},
+    {CustodyText::Context, CustodyText::CaptureNotConfirmed, 0, moment(2)},
+    {CustodyText::Context, CustodyText::CaptureEndedEarlyReason, value(2), moment(1)},
+    {CustodyText::Context, CustodyText::CaptureFailedReason, value(2), moment(1)},
+    {CustodyText::Context, CustodyText::CaptureEndedEarly, value(2), moment(1)},
+    {CustodyText::Context, CustodyText::CaptureFailed, value(2), moment(1)},
     {CaptureFailureText::Context, CaptureFailureText::SignalSilent, 0},
     {CaptureFailureText::Context, CaptureFailureText::SignalSaid, 0},
     {CaptureFailureText::Context, CaptureFailureText::UnnamedSignalSilent, 0},
@@ -261,7 +278,7 @@ namespace RecordTexts {
 const StoredTextTable::Table& table()
 {
     static const StoredTextTable::Table rows{std::span<const Row>(RecordTextRows, std::size(RecordTextRows)),
-                                             &TimeStamp::ForGridShown};
+                                             &shownStoredMoment, &TimeStamp::ForGridShown};
     return rows;
 }
 
@@ -269,6 +286,11 @@ const StoredTextTable::Table& eventTypeTable()
 {
     static const StoredTextTable::Table rows{std::span<const Row>(EventTypeRows, std::size(EventTypeRows))};
     return rows;
+}
+
+QString shownMoment(const QDateTime& time)
+{
+    return DisplayText::leftToRight(DisplayText::unbroken(TimeStamp::ForGUIDisplay(time, true)));
 }
 
 QString shown(const QString& stored)

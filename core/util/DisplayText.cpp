@@ -147,6 +147,42 @@ QString unbroken(const QString& value)
     return text;
 }
 
+qsizetype isolateEnd(const QString& text, qsizetype start)
+{
+    int depth = 0;
+    for (qsizetype at = start; at < text.size(); ++at) {
+        const char16_t mark = text.at(at).unicode();
+        if (mark >= LeftToRightIsolate.unicode() && mark <= FirstStrongIsolate.unicode())
+            ++depth;
+        else if (mark == PopDirectionalIsolate.unicode() && --depth == 0)
+            return at;
+    }
+    return -1;
+}
+
+QString unbrokenValues(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t mark = text.at(at).unicode();
+        if (mark < LeftToRightIsolate.unicode() || mark > FirstStrongIsolate.unicode())
+            continue;
+        const qsizetype end = isolateEnd(text, at);
+        if (end < 0)
+            break;
+        const QString value = text.mid(at + 1, end - at - 1);
+        const bool spaced = std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isSpace(); });
+        shown += QStringView(text).sliced(from, at + 1 - from);
+        shown += spaced ? unbrokenValues(value) : unbroken(value);
+        from = end;
+        at = end;
+    }
+    shown += QStringView(text).sliced(from);
+    return shown;
+}
+
 QString rightToLeftLines(const QString& text)
 {
     QString lines = RightToLeftMark + text;

@@ -57,6 +57,17 @@ VELMO_LIB_EXPORT QString firstStrong(const QString& value);
 // without spaces where they are copied: the copy keeps no-break spaces.
 VELMO_LIB_EXPORT QString unbroken(const QString& value);
 
+// The index of the mark that closes the isolate opening at `start` (a
+// left-to-right, right-to-left or first-strong isolate, isolates inside it
+// counted), or -1 when the text does not close it.
+VELMO_LIB_EXPORT qsizetype isolateEnd(const QString& text, qsizetype start);
+
+// The shown text with each isolated value that holds no white space (an
+// address, a path, an identifier) unbroken: a wrapped line, such as a tool
+// tip's, breaks before or after it. A value with white space keeps its breaks;
+// the values inside it are treated alike.
+VELMO_LIB_EXPORT QString unbrokenValues(const QString& text);
+
 // The text with each line led by a right-to-left mark, for a right-to-left
 // window: a line is laid out in the direction of its first letter, the letters
 // inside isolates counted, so a line that begins with a value written left to

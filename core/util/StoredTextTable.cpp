@@ -100,7 +100,8 @@ bool match(const Pattern& pattern, const QString& stored, QList<QString>* values
     return true;
 }
 
-Table::Table(std::span<const Row> rows, TimeForm timeForm) : m_rows(rows), m_timeForm(timeForm)
+Table::Table(std::span<const Row> rows, ShownTime shownTime, TimeForm timeForm)
+    : m_rows(rows), m_shownTime(shownTime), m_timeForm(timeForm)
 {
     m_patterns.reserve(qsizetype(rows.size()));
     for (const Row& row : rows) {
@@ -146,8 +147,20 @@ QString Table::shown(const QString& stored, int depth) const
     const Row& row = m_rows[std::size_t(index)];
     const QString translated = QCoreApplication::translate(row.context, row.source);
     bool changed = translated != QLatin1String(row.source);
+    // The moments come isolated in their own form.
+    QList<bool> isolated(values.size(), false);
     for (qsizetype i = 0; i < values.size(); ++i) {
-        if ((row.storedValues & (1u << (i + 1))) == 0 || depth >= MaximumDepth)
+        const unsigned bit = 1u << (i + 1);
+        if ((row.timeValues & bit) != 0 && m_shownTime) {
+            const QString time = m_shownTime(values.at(i));
+            if (!time.isEmpty()) {
+                values[i] = time;
+                isolated[i] = true;
+                changed = true;
+            }
+            continue;
+        }
+        if ((row.storedValues & bit) == 0 || depth >= MaximumDepth)
             continue;
         const QString value = shown(values.at(i), depth + 1);
         changed = changed || value != values.at(i);
@@ -168,7 +181,7 @@ QString Table::shown(const QString& stored, int depth) const
             result += translated.at(i);
             continue;
         }
-        result += DisplayText::firstStrong(values.at(number - 1));
+        result += isolated.at(number - 1) ? values.at(number - 1) : DisplayText::firstStrong(values.at(number - 1));
         ++i;
     }
     return result;

@@ -26,11 +26,17 @@ struct Row
     // The values (bit n for %n) that are themselves stored texts of the table,
     // shown through their own rows; the others are shown as stored.
     unsigned storedValues = 0;
+    // The values (bit n for %n) that are stored moments, shown in the table's
+    // form of a moment in every language.
+    unsigned timeValues = 0;
     // The values (bit n for %n) that are times as records keep them, shown in
-    // the form of the interface language by the table's time form.
+    // the form of the interface language with the row's translation.
     unsigned recordTimes = 0;
 };
 
+// The shown form of a stored moment, isolated in its direction; a value that
+// is no moment it reads comes back empty and is shown as stored.
+using ShownTime = QString (*)(const QString& stored);
 // A time as records keep it in the form of the interface language; a text
 // that is no such time as it is.
 using TimeForm = QString (*)(const QString& recorded);
@@ -59,7 +65,7 @@ VELMO_LIB_EXPORT bool match(const Pattern& pattern, const QString& stored, QList
 class VELMO_LIB_EXPORT Table
 {
 public:
-    explicit Table(std::span<const Row> rows, TimeForm timeForm = nullptr);
+    explicit Table(std::span<const Row> rows, ShownTime shownTime = nullptr, TimeForm timeForm = nullptr);
 
     // The stored text as shown in the interface language; as stored when no row
     // matches it or its row's translation is the source itself (English). Its
@@ -76,6 +82,7 @@ private:
     int find(const QString& stored, QList<QString>* values) const;
 
     std::span<const Row> m_rows;
+    ShownTime m_shownTime = nullptr;
     TimeForm m_timeForm = nullptr;
     QList<Pattern> m_patterns;
     // The rows without values, by their text; the first of equal texts.

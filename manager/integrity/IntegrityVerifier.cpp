@@ -4,6 +4,7 @@
 #include "manager/integrity/UntrustedStampText.h"
 
 #include "core/logging/LogName.h"
+#include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -461,7 +462,8 @@ QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record
         if (verifierStampIssue(issue.code))
             line += QStringLiteral(": ") + UntrustedStampText::stamped(QFileInfo(issue.path).fileName());
         else if (!issue.path.isEmpty())
-            line += QStringLiteral(": ") + issue.path;
+            // One value in its own order, also inside a right-to-left sentence.
+            line += QStringLiteral(": ") + DisplayText::leftToRight(issue.path);
         if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 6)
             line += QLatin1Char('\n') +
                     UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1), issue.values.at(2)) +

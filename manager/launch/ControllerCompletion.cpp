@@ -478,19 +478,17 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
 
     if (!warnings.isEmpty()) {
         // Identifiers, paths and file names keep their order in a right-to-left
-        // window; a wrapped line breaks before a file name, never inside it.
-        const QString archive = QDir::toNativeSeparators(m_storage->AcquisitionArchive());
-        const qsizetype nameStart = archive.lastIndexOf(QDir::separator()) + 1;
-        QString message =
-            tr("Acquisition: %1\n\nSaved archive:\n%2")
-                .arg(DisplayText::leftToRight(acquisition->uid()),
-                     DisplayText::leftToRight(archive.left(nameStart) + DisplayText::unbroken(archive.mid(nameStart))));
+        // window, each one run that the dialog keeps whole on its line or cuts
+        // in the middle.
+        QString message = tr("Acquisition: %1\n\nSaved archive:\n%2")
+                              .arg(DisplayText::leftToRight(acquisition->uid()),
+                                   DisplayText::leftToRight(QDir::toNativeSeparators(m_storage->AcquisitionArchive())));
         if (!token.packagingWarning.isEmpty())
             message += tr("\n\nPackaging error report inside the archive:\n%1")
-                           .arg(DisplayText::leftToRight(DisplayText::unbroken(ArchiveRecoveryReport::FileName)));
+                           .arg(DisplayText::leftToRight(ArchiveRecoveryReport::FileName));
         if (errorLogHasContent)
-            message += tr("\n\nAcquisition error log:\n%1")
-                           .arg(DisplayText::leftToRight(DisplayText::unbroken(QFileInfo(errorsFile).fileName())));
+            message +=
+                tr("\n\nAcquisition error log:\n%1").arg(DisplayText::leftToRight(QFileInfo(errorsFile).fileName()));
         // The errors file and the tools write English: each line stands in its
         // own direction inside the window's language, a stored text of the
         // program's own in that language.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls as Controls
 import QtQuick.Layouts
-import Quorvex.Display
 
 // Warnings of a finished acquisition: a title and a long, selectable plain text.
 Popup {
@@ -71,7 +70,7 @@ Popup {
             Controls.TextArea {
                 id: warningsArea
                 objectName: "warningsText"
-                text: popup.warningText
+                text: warningsFit.text
                 textFormat: TextEdit.PlainText
                 readOnly: true
                 selectByMouse: true
@@ -82,16 +81,22 @@ Popup {
                 selectedTextColor: "#EAF2FF"
                 padding: 10
                 background: null
-                // The copy keeps no isolate of a shown value.
+                // The copy keeps no isolate of a shown value, and a cut path whole.
                 Keys.onPressed: event => {
                                     if (event.matches(StandardKey.Copy)) {
-                                        DisplayValues.copyShown(selectedText)
+                                        warningsFit.copy()
                                         event.accepted = true
                                     }
                                 }
 
                 ReadOnlyCopyMenu {
                     target: warningsArea
+                    copy: () => warningsFit.copy()
+                }
+                // The archive's path whole on its line, or cut in the middle.
+                FittedValuesTip {
+                    id: warningsFit
+                    source: popup.warningText
                 }
             }
         }

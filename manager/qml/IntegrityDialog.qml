@@ -105,11 +105,11 @@ Controls.Popup {
             fileLog.text = verifier.logText()
     }
 
-    // The copy keeps no mark of the shown text.
-    function copyShown(event, text) {
+    // The copy keeps no mark of the shown text, and a cut path whole.
+    function copyShown(event, fitted) {
         if (!event.matches(StandardKey.Copy))
             return
-        DisplayValues.copyShown(text.selectedText)
+        fitted.copy()
         event.accepted = true
     }
 
@@ -504,11 +504,18 @@ Controls.Popup {
                         selectionColor: "#315783"
                         selectedTextColor: "#EAF2FF"
                         color: modelData.state === "altered" ? "#FF7777" : "#EAF2FF"
-                        text: dialog.resultText(modelData.id, modelData.state, modelData.checkedFiles,
-                                                modelData.details)
-                        Keys.onPressed: event => dialog.copyShown(event, resultEntry)
+                        text: resultFit.text
+                        Keys.onPressed: event => dialog.copyShown(event, resultFit)
                         ReadOnlyCopyMenu {
                             target: resultEntry
+                            copy: () => resultFit.copy()
+                        }
+                        // Its paths whole on their lines, or cut in the middle.
+                        KalventUi.FittedValuesTip {
+                            id: resultFit
+                            source: dialog.resultText(resultEntry.modelData.id, resultEntry.modelData.state,
+                                                      resultEntry.modelData.checkedFiles,
+                                                      resultEntry.modelData.details)
                         }
                     }
                 }
@@ -594,13 +601,20 @@ Controls.Popup {
                     objectName: "integrityResultDetailsText"
                     rightInset: 12
                     rightPadding: 24
-                    text: resultDetails.recordText
+                    text: resultDetailsFit.text
                     textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
                     persistentSelection: true
                     wrapMode: TextEdit.Wrap
-                    Keys.onPressed: event => dialog.copyShown(event, resultDetailsText)
+                    readOnlyCopy: () => resultDetailsFit.copy()
+                    Keys.onPressed: event => dialog.copyShown(event, resultDetailsFit)
+
+                    // Its paths whole on their lines, or cut in the middle.
+                    KalventUi.FittedValuesTip {
+                        id: resultDetailsFit
+                        source: resultDetails.recordText
+                    }
                 }
             }
             KalventButton {

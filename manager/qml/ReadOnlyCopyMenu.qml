@@ -10,6 +10,10 @@ Menu {
     objectName: "readOnlyCopyMenu"
 
     property Item target: parent
+    // Copies the target's selection; by default its text without the isolates.
+    property var copy: function () {
+        DisplayValues.copyShown(menu.target.selectedText)
+    }
     property bool keepSelection: false
     readonly property bool available: target !== null && target.enabled && target.visible && target.readOnly
                                       && target.selectByMouse
@@ -65,7 +69,7 @@ Menu {
         enabled: menu.available && menu.target.selectionStart !== menu.target.selectionEnd
         onTriggered: {
             if (enabled)
-                DisplayValues.copyShown(menu.target.selectedText)
+                menu.copy()
         }
     }
 }

@@ -372,6 +372,10 @@ Flickable {
                                 origin.x: cellText.width / 2
                             }
                             clip: true
+                            // A cut value keeps its start and a gap to the
+                            // next column.
+                            leftPadding: 6
+                            rightPadding: 6
                             text: cell.model.display !== undefined ? cell.model.display : ""
                             font.pointSize: 9
                             horizontalAlignment: Text.AlignHCenter

@@ -5,6 +5,9 @@ import "." as KalventUi
 Controls.TextArea {
     id: control
 
+    // What Copy of a read-only text's menu does (ReadOnlyCopyMenu's copy).
+    property alias readOnlyCopy: readOnlyMenu.copy
+
     selectByMouse: true
     font.pointSize: Style.defaultTextPointSize
     wrapMode: TextEdit.Wrap
@@ -35,6 +38,7 @@ Controls.TextArea {
     }
 
     KalventUi.ReadOnlyCopyMenu {
+        id: readOnlyMenu
         target: control
     }
 

@@ -1,5 +1,6 @@
 #include "shared/interfacetext/DisplayValues.h"
 
+#include "shared/interfacetext/FittedText.h"
 #include "shared/interfacetext/PointerOverItem.h"
 
 #include "core/records/RecordTextTable.h"
@@ -45,6 +46,16 @@ QString DisplayValues::rightToLeftLines(const QString& text)
     return DisplayText::rightToLeftLines(text);
 }
 
+QString DisplayValues::unbrokenValues(const QString& text)
+{
+    return DisplayText::unbrokenValues(text);
+}
+
+QString DisplayValues::elidedAtEnd(const QString& text, const QFont& font, qreal width)
+{
+    return FittedText::elidedAtEnd(text, font, width);
+}
+
 QString DisplayValues::recordText(const QString& stored)
 {
     return RecordTexts::shown(stored);
@@ -66,4 +77,5 @@ void DisplayValues::registerQmlType()
     qmlRegisterSingletonType<DisplayValues>("Quorvex.Display", 1, 0, "DisplayValues",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new DisplayValues; });
     qmlRegisterType<PointerOverItem>("Quorvex.Display", 1, 0, "PointerOverItem");
+    qmlRegisterType<FittedValues>("Quorvex.Display", 1, 0, "FittedValues");
 }

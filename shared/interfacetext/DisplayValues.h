@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -29,9 +30,15 @@ public:
     Q_INVOKABLE static QString leftToRight(const QString& value);
     Q_INVOKABLE static QString firstStrong(const QString& value);
     Q_INVOKABLE static QString rightToLeftLines(const QString& text);
+    // A shown text whose isolated values without white space (addresses,
+    // paths) a wrapped line never parts.
+    Q_INVOKABLE static QString unbrokenValues(const QString& text);
+    // A shown text cut at its end to one line `width` wide in `font`, the
+    // ellipsis after the start of a value it cuts (FittedText::elidedAtEnd).
+    Q_INVOKABLE static QString elidedAtEnd(const QString& text, const QFont& font, qreal width);
     // Puts a shown text on the clipboard without the isolates the views added.
     Q_INVOKABLE static void copyShown(const QString& text);
 
-    // Registers this singleton and PointerOverItem.
+    // Registers this singleton, PointerOverItem and FittedValues.
     static void registerQmlType();
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display
 import "TextDirection.js" as TextDirection
 
 // The "Chain of Custody" box of the view's footer: the session's chain of
@@ -265,11 +266,12 @@ GroupBox {
                 }
 
                 // The model's tool tip (a whole hash, path or address), else
-                // the text itself when the column cuts it.
+                // the text itself when the column cuts it, its addresses never
+                // parted by the tip's wrapped lines.
                 RRToolTip {
                     objectName: "eventCellToolTip"
                     text: cell.tooltip !== undefined && cell.tooltip !== null && cell.tooltip !== ""
-                          ? cell.tooltip : cellText.truncated ? cell.shown : ""
+                          ? cell.tooltip : cellText.truncated ? DisplayValues.unbrokenValues(cell.shown) : ""
                     textFormat: Text.PlainText
                     below: true
                     visible: cellHover.containsMouse && text !== ""

@@ -511,7 +511,8 @@ Window {
                                     onLoadingChanged: loadingInfo => {
                                                           if (loadingInfo.status === window.loadSucceeded
                                                               && loadingInfo.url.toString() === url.toString())
-                                                              Logic.showCustodyPage(logView, DisplayValues)
+                                                              Logic.showCustodyPage(logView, DisplayValues,
+                                                                                    logView.LayoutMirroring.enabled)
                                                       }
                                 }
                             }

@@ -120,8 +120,9 @@ function reviewTabWidths(needed, available, spacing) {
 // The chain-of-custody page (User-Activity.html) of a web view in the window's
 // language once it has loaded: its column titles, and its event types and
 // descriptions as `texts` shows them (custodyEventType and recordText, as the
-// DisplayValues singleton has them); the sealed file keeps its English.
-function showCustodyPage(view, texts) {
+// DisplayValues singleton has them); in a right-to-left window it reads from
+// the right. The sealed file keeps its English.
+function showCustodyPage(view, texts, rightToLeft) {
     view.runJavaScript(custodyPageTextsScript(), function (found) {
         if (!found || !Array.isArray(found.headers) || !Array.isArray(found.types)
                 || !Array.isArray(found.descriptions))
@@ -136,7 +137,7 @@ function showCustodyPage(view, texts) {
             shown.types[type] = texts.custodyEventType(type)
         for (const description of found.descriptions)
             shown.descriptions[description] = texts.recordText(description)
-        view.runJavaScript(custodyPageShowScript(shown))
+        view.runJavaScript(custodyPageShowScript(shown, rightToLeft === true))
     })
 }
 
@@ -166,13 +167,20 @@ function custodyPageTextsScript() {
 
 // Shows the page's stored texts as `shown` maps them ({headers, types,
 // descriptions}, each from stored to shown text); a changed cell takes the
-// direction of its text and stays aligned with its column's title. The file
-// itself stays as it is.
-function custodyPageShowScript(shown) {
-    return "(function(shown){const align=getComputedStyle(document.body).direction==='rtl'?'right':'left';"
+// direction of its text and stays aligned with its column's title. Right to
+// left, the columns run from the right and every cell reads from its right
+// edge, the times, file names, hashes and addresses left to right in it. The
+// file itself stays as it is.
+function custodyPageShowScript(shown, rightToLeft) {
+    return "(function(shown,rightToLeft){if(rightToLeft&&!document.getElementById('quorvex-custody-direction')){"
+            + "document.documentElement.dir='rtl';const style=document.createElement('style');"
+            + "style.id='quorvex-custody-direction';style.textContent='thead th,tbody td{text-align:right!important;}"
+            + ".col-timestamp,.col-filename,.col-hash,.col-url{direction:ltr;unicode-bidi:isolate;}';"
+            + "(document.head||document.documentElement).appendChild(style);}"
+            + "const align=getComputedStyle(document.body).direction==='rtl'?'right':'left';"
             + "const show=function(selector,map){for(const cell of document.querySelectorAll(selector)){"
             + "const text=map[cell.textContent];if(typeof text==='string'&&text!==cell.textContent){"
             + "cell.textContent=text;cell.dir='auto';cell.style.textAlign=align;}}};show('thead th',shown.headers);"
             + "show('tbody tr > td:nth-child(2)',shown.types);show('tbody tr > td:nth-child(3)',shown.descriptions);})("
-            + JSON.stringify(shown) + ");"
+            + JSON.stringify(shown) + "," + (rightToLeft ? "true" : "false") + ");"
 }

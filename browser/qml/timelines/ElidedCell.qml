@@ -1,29 +1,60 @@
 import QtQuick
+import Quorvex.Display
 
-// A table cell of the live timeline panels: plain text elided at the right that
-// shows its full text in a tool tip while hovered when it does not fit.
-Text {
+// A table cell of the live timeline panels: plain text cut at its end that
+// shows its full text in a tool tip while hovered when it does not fit. A value
+// it cuts keeps its start, and the ellipsis stands at the end of the line in
+// either direction (DisplayValues.elidedAtEnd).
+Item {
     id: cell
 
     required property ForensicPanelTheme theme
     property bool screenshotMode: theme.screenshotMode
+    property string text
     property string toolTipText: text
+    property color color: theme.secondaryText
+    property alias font: shown.font
+    property real leftPadding: 10
+    property real rightPadding: 8
+    readonly property bool truncated: whole.implicitWidth > width
 
+    implicitWidth: whole.implicitWidth
+    implicitHeight: 25
     height: 25
-    leftPadding: 10
-    rightPadding: 8
-    color: theme.secondaryText
-    font.pixelSize: 11
-    verticalAlignment: Text.AlignVCenter
-    elide: Text.ElideRight
-    textFormat: Text.PlainText
+
+    // The whole text, laid out as the cell would lay it out uncut: its width
+    // tells whether the cell cuts it.
+    Text {
+        id: whole
+        visible: false
+        text: cell.text
+        textFormat: Text.PlainText
+        font: shown.font
+        leftPadding: cell.leftPadding
+        rightPadding: cell.rightPadding
+    }
+
+    Text {
+        id: shown
+        anchors.fill: parent
+        leftPadding: cell.leftPadding
+        rightPadding: cell.rightPadding
+        color: cell.color
+        font.pixelSize: 11
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        clip: true
+        text: cell.truncated ? DisplayValues.elidedAtEnd(cell.text, font,
+                                                         Math.max(0, cell.width - cell.leftPadding - cell.rightPadding))
+                             : cell.text
+    }
 
     HoverHandler {
         id: hover
     }
 
     RRToolTip {
-        visible: hover.hovered && cell.toolTipText !== "" && cell.implicitWidth > cell.width
+        visible: hover.hovered && cell.toolTipText !== "" && cell.truncated
         text: cell.toolTipText
         // Page data, never markup.
         textFormat: Text.PlainText

@@ -7,7 +7,7 @@ import "qrc:/ReviewWindowLogic.js" as Logic
 // window's language: the event types and descriptions that the window's texts
 // have their own words for are replaced in the page, each in the direction of
 // its text and aligned with its column's title; the rest stand as written, and
-// the file keeps its English.
+// the file keeps its English. Right to left the page reads from the right.
 Item {
     id: root
     width: 1000
@@ -16,6 +16,13 @@ Item {
     WebEngineView {
         id: view
         anchors.fill: parent
+    }
+
+    Component {
+        id: viewComponent
+        WebEngineView {
+            anchors.fill: parent
+        }
     }
 
     // The window's texts in small: a German description, prefixed types.
@@ -41,6 +48,52 @@ Item {
                                })
             tryVerify(() => result !== null, 10000, "the page's cells")
             return result
+        }
+
+        // Where the cells of the first row stand and how they read:
+        // [class, left, right, text-align, direction] of each, and the page's
+        // direction.
+        function firstRowLayout(page) {
+            let result = null
+            page.runJavaScript("(function(){return {dir:document.documentElement.dir,cells:Array.from("
+                               + "document.querySelectorAll('tbody tr:first-child td'),function(td){"
+                               + "const box=td.getBoundingClientRect();const style=getComputedStyle(td);"
+                               + "return [td.classList[0],box.left,box.right,style.textAlign,style.direction];}),"
+                               + "titles:Array.from(document.querySelectorAll('thead th'),function(th){"
+                               + "return getComputedStyle(th).textAlign;})};})()", function (value) {
+                                   result = value
+                               })
+            tryVerify(() => result !== null, 10000, "the page's layout")
+            return result
+        }
+
+        // Right to left the page reads from the right as the live table does:
+        // its first column (the time) at the right, each column left of the one
+        // before, every title and cell aligned to its right, the times, names,
+        // hashes and addresses left to right in their cells; left to right it
+        // stays as written.
+        function test_rightToLeftReadsFromTheRight() {
+            const page = createTemporaryObject(viewComponent, root)
+            page.url = custody.custodyPage([["Exception", "Page load succeeded"]])
+            tryCompare(page, "loadProgress", 100, 20000)
+            tryCompare(page, "loading", false, 20000)
+            compare(firstRowLayout(page).dir, "")
+            Logic.showCustodyPage(page, texts, true)
+            tryVerify(() => firstRowLayout(page).dir === "rtl", 10000, "the page mirrored")
+            const layout = firstRowLayout(page)
+            compare(layout.cells.map(cell => cell[0]), ["col-timestamp", "col-type", "col-description", "col-filename",
+                                                        "col-hash", "col-url"])
+            for (let i = 1; i < layout.cells.length; ++i)
+                verify(layout.cells[i][2] <= layout.cells[i - 1][1] + 1, layout.cells[i][0] + " left of the one before")
+            for (const cell of layout.cells) {
+                compare(cell[3], "right", cell[0])
+                if (["col-type", "col-description"].indexOf(cell[0]) < 0)
+                    compare(cell[4], "ltr", cell[0])
+            }
+            compare(layout.titles, ["right", "right", "right", "right", "right", "right"])
+            // Showing it again changes nothing more.
+            Logic.showCustodyPage(page, texts, true)
+            compare(firstRowLayout(page), layout)
         }
 
         function test_storedTextsInTheWindowsLanguage() {

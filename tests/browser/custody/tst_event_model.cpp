@@ -10,6 +10,7 @@
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
 
@@ -208,7 +209,9 @@ private slots:
             << "de" << int(Enums::EventType::Exception) << note << "Ausnahme"
             << QStringLiteral("PCAP-Fehler: Der System-Netzwerkverkehr wurde nicht mitgeschnitten; der Mitschnitt "
                               "schlug um %1 fehl: %2.")
-                   .arg(DisplayText::firstStrong(QStringLiteral("2026-12-29T11:20:01.123Z")),
+                   // The moment as the notices write it.
+                   .arg(RecordTexts::shownMoment(
+                            QDateTime::fromString(QStringLiteral("2026-12-29T11:20:01.123Z"), Qt::ISODateWithMs)),
                         DisplayText::firstStrong(QStringLiteral("tshark endete mit dem Exit-Code %1: %2")
                                                      .arg(DisplayText::firstStrong(QStringLiteral("1")),
                                                           DisplayText::firstStrong(QStringLiteral("No such device")))));

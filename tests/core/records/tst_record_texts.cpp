@@ -7,6 +7,7 @@
 #include "core/util/DisplayText.h"
 #include "core/util/StoredTextTable.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -102,47 +103,58 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QStringList>("kept");
         QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QString>("shownInEnglish");
         const QString words = QStringLiteral("You don't have permission to capture on that device");
+        const QString stamp = QStringLiteral("2026-12-30T10:00:00.000Z");
         const QString note =
             QString::fromLatin1(CustodyText::CaptureFailedReason)
-                .arg(QStringLiteral("2026-12-30T10:00:00.000Z"),
-                     QString::fromLatin1(CaptureFailureText::ExitSaid).arg(QStringLiteral("2"), words));
+                .arg(stamp, QString::fromLatin1(CaptureFailureText::ExitSaid).arg(QStringLiteral("2"), words));
+        // The stored moment in the form of the notices, in every language.
+        const QString moment = RecordTexts::shownMoment(QDateTime::fromString(stamp, Qt::ISODateWithMs));
+        const QString noteInEnglish =
+            QString::fromLatin1(CustodyText::CaptureFailedReason)
+                .arg(moment,
+                     isolate(QString::fromLatin1(CaptureFailureText::ExitSaid).arg(QStringLiteral("2"), words)));
         const QString killed =
             QString::fromLatin1(CaptureFailureText::SignalSilent).arg(QStringLiteral("9"), QStringLiteral("SIGKILL"));
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
             QTest::addRow("%s page load", qPrintable(language))
                 << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")
-                << QStringList{} << QStringList{QStringLiteral("Page load")};
+                << QStringList{} << QStringList{QStringLiteral("Page load")} << QStringLiteral("Page load succeeded");
             QTest::addRow("%s address", qPrintable(language))
                 << language << QStringLiteral("Exit Country: DE: 10.0.0.1") << QStringLiteral("Exit Country")
                 << QStringList{isolate(QStringLiteral("DE")), isolate(QStringLiteral("10.0.0.1"))}
-                << QStringList{QStringLiteral("Exit Country")};
+                << QStringList{QStringLiteral("Exit Country")} << QStringLiteral("Exit Country: DE: 10.0.0.1");
             QTest::addRow("%s capture note with tshark's words", qPrintable(language))
                 << language << note << QStringLiteral("PCAP Error: the system network traffic")
-                << QStringList{isolate(words), isolate(QStringLiteral("2026-12-30T10:00:00.000Z"))}
-                << QStringList{QStringLiteral("tshark ended with exit code"), QStringLiteral("was not captured")};
+                << QStringList{isolate(words), moment}
+                << QStringList{QStringLiteral("tshark ended with exit code"), QStringLiteral("was not captured"), stamp}
+                << noteInEnglish;
             QTest::addRow("%s killed capture", qPrintable(language))
                 << language << killed << QStringLiteral("tshark was ended by signal")
                 << QStringList{isolate(QStringLiteral("9")),
                                QStringLiteral("(") + isolate(QStringLiteral("SIGKILL")) + QStringLiteral(")")}
-                << QStringList{QStringLiteral("wrote no error message"), QStringLiteral("was ended by")};
+                << QStringList{QStringLiteral("wrote no error message"), QStringLiteral("was ended by")} << killed;
             QTest::addRow("%s header flag", qPrintable(language))
                 << language << QStringLiteral("Video Recording: true") << QStringLiteral("Video Recording")
-                << QStringList{} << QStringList{QStringLiteral("true"), QStringLiteral("Video Recording")};
+                << QStringList{} << QStringList{QStringLiteral("true"), QStringLiteral("Video Recording")}
+                << QStringLiteral("Video Recording: true");
             // Also as earlier sessions wrote it, without its colon.
             for (const QString& saved :
                  {QStringLiteral("Save System Info: true"), QStringLiteral("Save System Info true")})
                 QTest::addRow("%s %s", qPrintable(language), qPrintable(saved))
                     << language << saved << QStringLiteral("Save System Info") << QStringList{}
-                    << QStringList{QStringLiteral("true"), QStringLiteral("Save System Info")};
+                    << QStringList{QStringLiteral("true"), QStringLiteral("Save System Info")} << saved;
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}
-                << QStringList{QStringLiteral("The cookie signals reported"), QStringLiteral("new cookie identity")};
+                << QStringList{QStringLiteral("The cookie signals reported"), QStringLiteral("new cookie identity")}
+                << QString::fromLatin1(CookieRecordText::AddedNew);
             QTest::addRow("%s cookie removal", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::Removed).arg(QStringLiteral("EXPLICIT"))
                 << QStringLiteral("The cookie signals reported") << QStringList{}
-                << QStringList{QStringLiteral("EXPLICIT"), QStringLiteral("classified as")};
+                << QStringList{QStringLiteral("EXPLICIT"), QStringLiteral("classified as")}
+                << QString::fromLatin1(CookieRecordText::Removed).arg(QStringLiteral("EXPLICIT"));
         }
     }
 
@@ -153,7 +165,8 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QStringList, kept);
         QFETCH(QStringList, gone);
-        QCOMPARE(RecordTexts::shown(stored), stored);
+        QFETCH(QString, shownInEnglish);
+        QCOMPARE(RecordTexts::shown(stored), shownInEnglish);
         QVERIFY(stored.contains(english));
         const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
         QVERIFY(translators.missing().isEmpty());
@@ -208,9 +221,15 @@ private slots:
         QVERIFY2(!shown.contains(QLatin1String("Started At")), qPrintable(shown));
     }
 
-    // A text that no row matches, and a row's text in English, are shown as stored.
+    // A text that no row matches, and a row's text in English, are shown as
+    // stored; so is a moment's place that holds no moment with its zone.
     void shownAsStored()
     {
+        for (const QString& value :
+             {QStringLiteral("noon"), QStringLiteral("2026-12-30T10:00:00.000"), QStringLiteral("2026-12-30")}) {
+            const QString stored = QString::fromLatin1(CustodyText::CaptureLate).arg(value);
+            QCOMPARE(RecordTexts::shown(stored), stored);
+        }
         const InterfaceTranslators translators(QStringLiteral("de"), {QLatin1String(Catalogues::Library)});
         for (const QString& stored :
              {QStringLiteral("Some tool's own words"), QStringLiteral("page load succeeded"), QString()})

@@ -12,6 +12,7 @@
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -580,6 +581,10 @@ private slots:
         QVERIFY2(report.contains(reported) && report.contains(reason), qPrintable(report));
         QVERIFY2(!report.contains(QLatin1String("has been saved")), qPrintable(report));
         QTRY_VERIFY(shown("acquisitionWarnings"));
+        // The warnings write the failure's time as the notice beside them does.
+        const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
+        QVERIFY2(warnings.contains(RecordTexts::shownMoment(told.time)) && !warnings.contains(when),
+                 qPrintable(warnings));
         closeDialogs();
     }
 
@@ -626,8 +631,8 @@ private slots:
         const QString completed = QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS");
         QTest::newRow("evidence package missing")
             << missing << QString() << completed
-            << QStringLiteral("Packaging error report inside the archive:\n\u2066") +
-                   DisplayText::unbroken(QStringLiteral("acquisition-packaging-errors.json")) + QStringLiteral("\u2069")
+            << QStringLiteral(
+                   "Packaging error report inside the archive:\n\u2066acquisition-packaging-errors.json\u2069")
             << true << false;
         QTest::newRow("time stamp refused")
             << QString() << "tsa" << completed
@@ -675,12 +680,10 @@ private slots:
             QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(), title);
             const QString text = shown("acquisitionWarnings")->property("warningText").toString();
             QVERIFY2(text.contains(warning), qPrintable(text));
-            // The archive's path keeps its order in a right-to-left window, and
-            // a wrapped line never parts its file name.
+            // The archive's path is one value that keeps its order in a
+            // right-to-left window (the dialog keeps it whole on its line).
             const QString native = QDir::toNativeSeparators(archive);
-            const qsizetype name = native.lastIndexOf(QDir::separator()) + 1;
-            QVERIFY2(text.contains(QStringLiteral("Saved archive:\n\u2066") + native.left(name) +
-                                   DisplayText::unbroken(native.mid(name)) + QStringLiteral("\u2069")),
+            QVERIFY2(text.contains(QStringLiteral("Saved archive:\n\u2066") + native + QStringLiteral("\u2069")),
                      qPrintable(text));
             QVERIFY(DisplayText::withoutIsolates(text).contains(QStringLiteral("Saved archive:\n") + native + u'\n'));
             QStringList stages;

@@ -664,8 +664,9 @@ private slots:
         for (const QVariant& result : m_host->integrity()->results())
             if (result.toMap().value(QStringLiteral("id")) == uid)
                 details = result.toMap().value(QStringLiteral("details")).toString();
+        // The copy's path is one value in its own direction.
         QCOMPARE(details, QStringLiteral("Copy in the case folder differs from the sealed file (sealed / actual): "
-                                         "%1\nSHA2-256: %2 / %3")
+                                         "\u2066%1\u2069\nSHA2-256: %2 / %3")
                               .arg(copy, sha256(sealedBytes), sha256(changed)));
         QVERIFY(selectAcquisition(uid));
         TableViewModel* acquisitions = m_host->acquisitionTable();

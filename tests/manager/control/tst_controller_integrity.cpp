@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(verifier()->outcome(), QStringLiteral("altered"));
         const QString details = verifier()->results().at(1).toMap().value(QStringLiteral("details")).toString();
         QVERIFY2(details.startsWith(QStringLiteral("Hash mismatch (recorded / actual): ")) &&
-                     details.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("page.html")),
+                     details.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("page.html\u2069")),
                  qPrintable(details));
 
         const QString caseFolder = QDir(m_userFolder).absoluteFilePath(CaseId);

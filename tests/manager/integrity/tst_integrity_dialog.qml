@@ -160,6 +160,51 @@ Item {
             dialog.close()
         }
 
+        // The archive's path in a result reads as one run in either direction:
+        // whole on its line where it fits; in a narrow dialog cut in the
+        // middle, the whole path in a tool tip under it while hovered.
+        function test_resultPathsStayOneRun_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_resultPathsStayOneRun(data) {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            find(dialog, "integrityContent").LayoutMirroring.enabled = data.mirrored
+            dialog.show(false, "A-1", true)
+            find(dialog, "integrityVerify").clicked()
+            waitForRun(dialog)
+            const entry = find(dialog, "integrityResults").itemAt(0)
+            const details = entry.modelData.details
+            const path = details.substring(details.indexOf("\u2066") + 1, details.indexOf("\u2069"))
+            verify(path.startsWith("/") && path.endsWith("C-1.zip"), details)
+            const shown = () => entry.text.replace(/\u2060/g, "").replace(/\u00a0/g, " ")
+            verify(shown().indexOf("\u2066" + path + "\u2069") >= 0, JSON.stringify(entry.text))
+            // Each line of the path's run starts outside it.
+            const start = entry.text.indexOf("\u2066", entry.text.indexOf("required"))
+            const end = entry.text.indexOf("\u2069", start)
+            compare(entry.positionToRectangle(start + 1).y, entry.positionToRectangle(end - 1).y)
+
+            dialog.width = 240
+            tryVerify(() => shown().indexOf(path) < 0, 5000, "the path cut")
+            const cutStart = entry.text.indexOf("\u2066", entry.text.indexOf("required"))
+            const cutEnd = entry.text.indexOf("\u2069", cutStart)
+            const cut = entry.text.substring(cutStart + 1, cutEnd).replace(/\u2060/g, "")
+            verify(cut.indexOf("\u2026") > 0 && cut.startsWith("/") && cut.endsWith(".zip"), cut)
+            compare(entry.positionToRectangle(cutStart + 1).y, entry.positionToRectangle(cutEnd - 1).y)
+            const place = entry.positionToRectangle(cutStart + 3)
+            // The first move enters the window, the second, once that is
+            // delivered, hovers.
+            mouseMove(entry, place.x + 1, place.y + place.height / 2)
+            wait(50)
+            mouseMove(entry, place.x + 2, place.y + place.height / 2)
+            const tip = findChild(entry, "fittedValueToolTip")
+            tryVerify(() => tip.visible, 5000, "the whole path's tool tip")
+            compare(tip.text, path)
+            mouseMove(root, 1, 1)
+            tryVerify(() => !tip.visible)
+            dialog.close()
+        }
+
         function test_passwordKeys_data() {
             return [
                 {tag: "Enter", key: Qt.Key_Return, modifiers: Qt.NoModifier, starts: true},

@@ -184,9 +184,10 @@ void TestIntegrityVerifier::resultTexts()
     QCOMPARE(result.value(QStringLiteral("state")).toString(), QStringLiteral("altered"));
     const QStringList lines = result.value(QStringLiteral("details")).toString().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 202); // one detail on a line of its own, 200 issues and the closing line
-    QCOMPARE(lines.mid(0, 6), (QStringList{"Verification cancelled", "Unsafe or duplicate archive entry: p.zip",
-                                           "Hash mismatch (recorded / actual): f", "MD5: a / b",
-                                           "Archive could not be extracted", "Archive could not be extracted"}));
+    QCOMPARE(lines.mid(0, 6),
+             (QStringList{"Verification cancelled", "Unsafe or duplicate archive entry: \u2066p.zip\u2069",
+                          "Hash mismatch (recorded / actual): \u2066f\u2069", "MD5: a / b",
+                          "Archive could not be extracted", "Archive could not be extracted"}));
     QCOMPARE(lines.last(), QStringLiteral("Additional issues: 50"));
 
     QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QStringLiteral("a\nb\tc"), Status::Incomplete,
@@ -255,7 +256,7 @@ void TestIntegrityVerifier::resultTexts()
                QStringLiteral("/cases/C-1/A-1/Evidences/E-1-summary.json"), QStringLiteral("SHA2-256: aa / bb"));
     QCOMPARE(IntegrityVerifier::recordResult(copied).value(QStringLiteral("details")).toString(),
              QStringLiteral("Copy in the case folder differs from the sealed file (sealed / actual): "
-                            "/cases/C-1/A-1/Evidences/E-1-summary.json\nSHA2-256: aa / bb"));
+                            "\u2066/cases/C-1/A-1/Evidences/E-1-summary.json\u2069\nSHA2-256: aa / bb"));
     QCOMPARE(IntegrityVerifier::fileLine(acquisition, QStringLiteral("E-1-summary.json"), Status::Verified,
                                          QStringLiteral("copy"), QString()),
              QStringLiteral("[Verified] %1 / E-1-summary.json | SHA2-256").arg(acquisition));

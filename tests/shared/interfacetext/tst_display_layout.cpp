@@ -1,14 +1,37 @@
 // How the values that the display helpers give are laid out on the screen in a
-// right-to-left sentence: a signed number keeps its sign in front, and a value
-// of one piece (a time, a file name) is never parted by a wrapped line. Laid
-// out by Qt as the windows lay out their texts, in each set of the test fonts.
+// right-to-left sentence: a signed number keeps its sign in front, a value of
+// one piece (a time, a file name, an address, a path) is never parted by a
+// wrapped line and reads in its order, a path too wide for its line is cut in
+// the middle, and a line cut at its end keeps the start of the value it cuts.
+// Laid out by Qt as the windows lay out their texts, in each set of the test
+// fonts.
 
 #include "core/util/DisplayText.h"
+#include "shared/interfacetext/FittedText.h"
 #include "tests/support/DrawnText.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTest>
+
+namespace {
+
+constexpr QChar Ellipsis(0x2026);
+
+// Whether a line of the text wrapped at the width starts inside the characters
+// from `start` to `end`.
+bool partedInside(const QString& text, qsizetype start, qsizetype end, qreal width, QTextOption::WrapMode wrap,
+                  const QFont& font)
+{
+    for (const int at : DrawnText::lineStarts(text, width, wrap, font)) {
+        if (at > start && at < end)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 class TestDisplayLayout : public QObject
 {
@@ -80,13 +103,9 @@ private slots:
         QFETCH(int, wrap);
         const QFont font;
         const auto partedAt = [&](const QString& shown, qreal width) {
-            const QString text = before + DisplayText::leftToRight(shown) + after;
             const qsizetype start = before.size() + 1;
-            for (const int at : DrawnText::lineStarts(text, width, QTextOption::WrapMode(wrap), font)) {
-                if (at > start && at < start + shown.size())
-                    return true;
-            }
-            return false;
+            return partedInside(before + DisplayText::leftToRight(shown) + after, start, start + shown.size(), width,
+                                QTextOption::WrapMode(wrap), font);
         };
         const QString whole = DisplayText::unbroken(value);
         // Wide enough for the value and what clings to it, measured in the
@@ -101,6 +120,173 @@ private slots:
         }
         QVERIFY2(plainParted, "the plain value was never parted: the case shows nothing");
         QCOMPARE(DisplayText::withoutIsolates(whole).replace(QChar(0x00A0), QLatin1Char(' ')), value);
+    }
+
+    // A cut row's tool tip wraps its sentence between words, never inside an
+    // address or a path that stands in it as a value: the opener of a tab's
+    // opening never reads "http://" on one line and the rest on the next.
+    void toolTipValuesStayWhole_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("after");
+        const QString opener = QStringLiteral("http://127.0.0.1:41873/tabs.html");
+        QTest::newRow("tab's opening") << "فُتحت علامة تبويب عبر رابط؛ الصفحة الفاتحة: " << opener << "";
+        QTest::newRow("tab's opening in English") << "Tab opened by a link; opener: " << opener << "";
+        QTest::newRow("address inside a sentence") << "تعذّر التقاط الصفحة " << opener << " (انتهت المهلة)";
+    }
+
+    void toolTipValuesStayWhole()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, value);
+        QFETCH(QString, after);
+        const QFont font;
+        const QString plain = before + DisplayText::firstStrong(value) + after;
+        const QString shown = DisplayText::unbrokenValues(plain);
+        const qsizetype start = before.size() + 1;
+        const qsizetype end = shown.size() - after.size() - 1;
+        const qreal least = DrawnText::naturalWidth(DisplayText::unbroken(value), font) + 2;
+        bool plainParted = false;
+        for (qreal width = least; width < least * 3; width += 3) {
+            QVERIFY2(!partedInside(shown, start, end, width, QTextOption::WrapAtWordBoundaryOrAnywhere, font),
+                     qPrintable(QStringLiteral("parted at the width %1").arg(width)));
+            plainParted = plainParted || partedInside(plain, start, start + value.size(), width,
+                                                      QTextOption::WrapAtWordBoundaryOrAnywhere, font);
+        }
+        QVERIFY2(plainParted, "the plain address was never parted: the case shows nothing");
+        QCOMPARE(DisplayText::withoutIsolates(shown), DisplayText::withoutIsolates(plain));
+        // A value with white space keeps its breaks.
+        const QString spaced = DisplayText::firstStrong(QStringLiteral("tshark was ended by signal 9"));
+        QCOMPARE(DisplayText::unbrokenValues(spaced), spaced);
+    }
+
+    // A path in a sentence of either direction is one left-to-right run: whole
+    // on its line at every width it fits, its leading "/" first; on a narrower
+    // line cut in the middle, still one run of its start and end, the whole
+    // path the cut's tool tip and copy. Without its isolate, right to left, its
+    // leading "/" stands at its far end.
+    void pathsStayOneRun_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("path");
+        const QString archive = QStringLiteral("/work/cases/offline.quorvex.local/90fee3d3/C-20261231-005611191UTC/"
+                                               "A-20261231-010721841UTC-archive.zip");
+        QTest::newRow("integrity details") << "عدم تطابق التجزئة (المسجَّلة / الفعلية): " << archive;
+        QTest::newRow("password missing") << "يلزم إدخال كلمة مرور صالحة للأرشيف: " << archive;
+        QTest::newRow("path with spaces") << "نسخة مختلفة: " << QStringLiteral("/cases/C-1/A-1/Chain of Custody/log");
+        QTest::newRow("English") << "Hash mismatch (recorded / actual): " << archive;
+    }
+
+    void pathsStayOneRun()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, path);
+        const QFont font;
+        const QString text = before + DisplayText::leftToRight(path);
+        const bool rightToLeft = text.isRightToLeft();
+        const qreal least = DrawnText::naturalWidth(path, font) + 4;
+        bool plainParted = false;
+        for (qreal width = least; width < least * 2; width += 5) {
+            const QList<FittedText::Piece> pieces = FittedText::fitValues(text, font, width);
+            QCOMPARE(pieces.size(), 2);
+            QVERIFY(pieces.at(1).value && !pieces.at(1).cut);
+            const QString shown = FittedText::shown(pieces);
+            QVERIFY2(!partedInside(shown, before.size() + 1, shown.size() - 1, width,
+                                   QTextOption::WrapAtWordBoundaryOrAnywhere, font),
+                     qPrintable(QStringLiteral("parted at the width %1").arg(width)));
+            plainParted = plainParted || partedInside(text, before.size() + 1, text.size() - 1, width,
+                                                      QTextOption::WrapAtWordBoundaryOrAnywhere, font);
+            QCOMPARE(FittedText::copied(pieces, 0, shown.size()), DisplayText::withoutIsolates(text));
+        }
+        QVERIFY2(plainParted, "the plain path was never parted: the case shows nothing");
+        // Drawn with the no-break spaces that keep it whole.
+        const auto drawn = [&](const QString& shown) {
+            return DrawnText::leftToRight(shown, font).replace(QChar(0x00A0), u' ');
+        };
+        QVERIFY2(drawn(FittedText::shown(FittedText::fitValues(text, font, least))).contains(path),
+                 "the path does not read in its order");
+        if (rightToLeft) {
+            QVERIFY2(!DrawnText::leftToRight(before + path, font).contains(path),
+                     "the path without its isolate read in its order: the case shows nothing");
+        }
+
+        for (const qreal width : {least / 2, least / 3}) {
+            const QList<FittedText::Piece> pieces = FittedText::fitValues(text, font, width);
+            QVERIFY(pieces.at(1).cut);
+            const QString shown = FittedText::shown(pieces);
+            const QString cut = DisplayText::withoutIsolates(pieces.at(1).shown).replace(QChar(0x00A0), u' ');
+            QVERIFY2(cut.size() < path.size() && cut.contains(Ellipsis) && cut.startsWith(path.left(2)) &&
+                         cut.endsWith(path.right(2)),
+                     qPrintable(cut));
+            QVERIFY2(DrawnText::naturalWidth(pieces.at(1).shown, font) <= width, qPrintable(cut));
+            QVERIFY2(!partedInside(shown, before.size() + 1, shown.size() - 1, width,
+                                   QTextOption::WrapAtWordBoundaryOrAnywhere, font),
+                     qPrintable(QStringLiteral("cut path parted at the width %1").arg(width)));
+            QVERIFY2(drawn(shown).contains(cut), "the cut path does not read in its order");
+            QCOMPARE(FittedText::cutValueAt(pieces, shown.size() - 3), path);
+            QCOMPARE(FittedText::cutValueAt(pieces, 1), QString());
+            QCOMPARE(FittedText::copied(pieces, 0, shown.size()), DisplayText::withoutIsolates(text));
+            // A copy of the words alone has no part of the path.
+            QCOMPARE(FittedText::copied(pieces, 0, before.size()), before);
+        }
+        // A value shown with no-break spaces (a time) is copied with spaces.
+        const QString time = QStringLiteral("2026-12-31 01:39:15.710 UTC");
+        const QList<FittedText::Piece> timed =
+            FittedText::fitValues(before + DisplayText::leftToRight(DisplayText::unbroken(time)), font, least);
+        QCOMPARE(FittedText::copied(timed, 0, FittedText::shown(timed).size()), before + time);
+    }
+
+    // A line cut at its end keeps the start of the value it cuts, and the
+    // ellipsis stands at the end of the line: right to left at its left, before
+    // the value's start, never between the value and the words before it
+    // ("ينتهي …:23 2026-12-30").
+    void cutValuesKeepTheirStart_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("value");
+        const QString expiry = QStringLiteral("2026-12-30 22:30:23 UTC");
+        QTest::newRow("cookie expiry") << "المصدر=غير مُعيَّن  ·  ينتهي " << expiry;
+        QTest::newRow("certificate digest")
+            << "المُصدِر: CA  ·  SHA-256 " << QStringLiteral("3f2a9c0d1e4b5a6978c0ffee1234abcd");
+        QTest::newRow("English expiry") << "Source=UNSET  ·  Expires " << expiry;
+    }
+
+    void cutValuesKeepTheirStart()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, value);
+        const QFont font;
+        const QString text = label + DisplayText::leftToRight(value);
+        const bool rightToLeft = text.isRightToLeft();
+        const qreal full = DrawnText::naturalWidth(text, font);
+        int cuts = 0;
+        bool plainBetween = false;
+        for (qreal width = DrawnText::naturalWidth(label, font); width < full - 1; width += 2) {
+            const QString elided = FittedText::elidedAtEnd(text, font, width);
+            const QString plain = DisplayText::withoutIsolates(elided);
+            QVERIFY2(plain.endsWith(Ellipsis), qPrintable(plain));
+            if (!plain.startsWith(label))
+                continue;
+            QString kept = plain.mid(label.size());
+            kept.chop(1);
+            if (kept.isEmpty())
+                continue;
+            ++cuts;
+            QVERIFY2(value.startsWith(kept), qPrintable(kept));
+            const QString drawn = DrawnText::leftToRight(elided, font);
+            if (rightToLeft)
+                QVERIFY2(drawn.startsWith(Ellipsis + kept), qPrintable(drawn));
+            else
+                QVERIFY2(drawn.endsWith(kept + Ellipsis), qPrintable(drawn));
+            const QString qtOwn =
+                DrawnText::leftToRight(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width), font);
+            plainBetween = plainBetween || !qtOwn.startsWith(Ellipsis);
+        }
+        QVERIFY2(cuts > 5, "no width cut the value");
+        QCOMPARE(FittedText::elidedAtEnd(text, font, full + 1), text);
+        if (rightToLeft)
+            QVERIFY2(plainBetween, "Qt's own cut put its ellipsis at the line's end: the case shows nothing");
     }
 };
 

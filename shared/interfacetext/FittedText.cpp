@@ -1,0 +1,170 @@
+#include "shared/interfacetext/FittedText.h"
+
+#include "core/util/DisplayText.h"
+
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace FittedText {
+
+namespace {
+
+constexpr QChar LeftToRightIsolate(0x2066);
+constexpr QChar PopDirectionalIsolate(0x2069);
+constexpr QChar WordJoiner(0x2060);
+constexpr QChar Ellipsis(0x2026);
+constexpr QChar NoBreakSpace(0x00A0);
+
+// A laid-out line may be up to a pixel wider than the advance of its text.
+constexpr qreal LayoutSlack = 2;
+
+// The number of characters of a value's whole text before `offset` of its shown
+// text, which is the whole text unbroken inside its isolate.
+qsizetype wholeIndex(const Piece& piece, qsizetype offset)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 1; i < std::min(offset, piece.shown.size() - 1); ++i) {
+        if (piece.shown.at(i) != WordJoiner)
+            ++count;
+    }
+    return std::min(count, piece.whole.size());
+}
+
+} // namespace
+
+QString elidedAtEnd(const QString& text, const QFont& font, qreal width)
+{
+    const QString elided = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+    // Qt keeps the direction marks of what it cut after its ellipsis: the
+    // ellipsis goes after them, out of the isolates they close.
+    const qsizetype ellipsis = elided.lastIndexOf(Ellipsis);
+    if (elided == text || ellipsis < 0 || ellipsis + 1 == elided.size())
+        return elided;
+    const QStringView marks = QStringView(elided).sliced(ellipsis + 1);
+    if (!std::all_of(marks.cbegin(), marks.cend(), [](QChar c) { return c.category() == QChar::Other_Format; }))
+        return elided;
+    return elided.left(ellipsis) + marks.toString() + Ellipsis;
+}
+
+QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    const qreal room = width - LayoutSlack;
+    QList<Piece> pieces;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(LeftToRightIsolate); at >= 0; at = text.indexOf(LeftToRightIsolate, at + 1)) {
+        const qsizetype end = DisplayText::isolateEnd(text, at);
+        if (end < 0)
+            break;
+        // Shown unbroken here, copied with its spaces.
+        const QString whole =
+            DisplayText::withoutIsolates(text.mid(at + 1, end - at - 1)).replace(NoBreakSpace, QLatin1Char(' '));
+        if (whole.isEmpty() || whole.contains(QLatin1Char('\n'))) {
+            at = end;
+            continue;
+        }
+        if (at > from)
+            pieces.append({text.mid(from, at - from), text.mid(from, at - from)});
+        const bool cut = width > 0 && metrics.horizontalAdvance(whole) > room;
+        const QString drawn = cut ? metrics.elidedText(whole, Qt::ElideMiddle, room) : whole;
+        pieces.append({LeftToRightIsolate + DisplayText::unbroken(drawn) + PopDirectionalIsolate, whole, true, cut});
+        from = end + 1;
+        at = end;
+    }
+    if (from < text.size())
+        pieces.append({text.mid(from), text.mid(from)});
+    return pieces;
+}
+
+QString shown(const QList<Piece>& pieces)
+{
+    QString text;
+    for (const Piece& piece : pieces)
+        text += piece.shown;
+    return text;
+}
+
+QString copied(const QList<Piece>& pieces, qsizetype from, qsizetype to)
+{
+    QString copy;
+    qsizetype start = 0;
+    for (const Piece& piece : pieces) {
+        const qsizetype first = std::max(from, start) - start;
+        const qsizetype last = std::min(to, start + piece.shown.size()) - start;
+        start += piece.shown.size();
+        if (first >= last)
+            continue;
+        if (!piece.value)
+            copy += QStringView(piece.shown).sliced(first, last - first);
+        else if (piece.cut)
+            copy += piece.whole;
+        else
+            copy += QStringView(piece.whole)
+                        .sliced(wholeIndex(piece, first), wholeIndex(piece, last) - wholeIndex(piece, first));
+    }
+    return DisplayText::withoutIsolates(copy);
+}
+
+QString cutValueAt(const QList<Piece>& pieces, qsizetype position)
+{
+    qsizetype start = 0;
+    for (const Piece& piece : pieces) {
+        if (position >= start && position < start + piece.shown.size())
+            return piece.cut ? piece.whole : QString();
+        start += piece.shown.size();
+    }
+    return QString();
+}
+
+} // namespace FittedText
+
+void FittedValues::setSource(const QString& source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    emit sourceChanged();
+    refit();
+}
+
+void FittedValues::setFont(const QFont& font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    emit fontChanged();
+    refit();
+}
+
+void FittedValues::setWidth(qreal width)
+{
+    if (qFuzzyCompare(width + 1, m_width + 1))
+        return;
+    m_width = width;
+    emit widthChanged();
+    refit();
+}
+
+QString FittedValues::cutValueAt(int position) const
+{
+    return FittedText::cutValueAt(m_pieces, position);
+}
+
+void FittedValues::copy(int from, int to) const
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(FittedText::copied(m_pieces, std::min(from, to), std::max(from, to)), QClipboard::Clipboard);
+}
+
+void FittedValues::refit()
+{
+    m_pieces = FittedText::fitValues(m_source, m_font, m_width);
+    const QString text = FittedText::shown(m_pieces);
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+}

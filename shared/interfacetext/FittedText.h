@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// Shown texts cut to the room they have, the values of one piece in them (each
+// in a left-to-right isolate: a path, an address, a time) kept whole and in
+// their order in a sentence of either direction.
+namespace FittedText {
+
+// The text on one line at most `width` wide in the font, cut at its end. The
+// ellipsis stands outside the isolate of a value it cuts, so that it follows
+// the line's direction: at the end of a right-to-left line (its left), after
+// the value's start, not between the value and the words before it.
+QString elidedAtEnd(const QString& text, const QFont& font, qreal width);
+
+// A piece of a shown text: a value or the text between values.
+struct Piece
+{
+    QString shown;
+    // The value without its marks; the text itself for the text between values.
+    QString whole;
+    bool value = false;
+    bool cut = false;
+};
+
+// The text in pieces, each value in a left-to-right isolate unbroken: a
+// wrapped line breaks before or after it. A value wider than `width` (the
+// line) is cut in the middle. A value over several lines, and every value of a
+// text not yet given a width, stays as it is.
+QList<Piece> fitValues(const QString& text, const QFont& font, qreal width);
+
+QString shown(const QList<Piece>& pieces);
+
+// What a copy of the shown characters from `from` to `to` holds: the text
+// without the marks of its values, the values with their spaces, a cut value
+// whole wherever it is touched.
+QString copied(const QList<Piece>& pieces, qsizetype from, qsizetype to);
+
+// The whole value of the cut value at the shown position, or the empty text.
+QString cutValueAt(const QList<Piece>& pieces, qsizetype position);
+
+} // namespace FittedText
+
+// A shown text (`source`) as a wrapped view shows it on lines `width` wide in
+// `font`: its values in left-to-right isolates whole on their line or cut in
+// the middle; the view shows `text`, the whole value of a cut one in a tool tip
+// (cutValueAt) and copies through copy(). The QML type "FittedValues" of module
+// "Quorvex.Display" 1.0.
+class FittedValues : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+
+public:
+    using QObject::QObject;
+
+    QString source() const { return m_source; }
+    void setSource(const QString& source);
+    QFont font() const { return m_font; }
+    void setFont(const QFont& font);
+    qreal width() const { return m_width; }
+    void setWidth(qreal width);
+    QString text() const { return m_text; }
+
+    Q_INVOKABLE QString cutValueAt(int position) const;
+    // Puts the copy of the shown characters from `from` to `to` on the clipboard.
+    Q_INVOKABLE void copy(int from, int to) const;
+
+signals:
+    void sourceChanged();
+    void fontChanged();
+    void widthChanged();
+    void textChanged();
+
+private:
+    void refit();
+
+    QString m_source;
+    QFont m_font;
+    qreal m_width = 0;
+    QList<FittedText::Piece> m_pieces;
+    QString m_text;
+};
