@@ -6,6 +6,7 @@
 // reads "==Lw"). Copies leave the marks out.
 
 const leftToRightIsolate = "\u2066"
+const rightToLeftIsolate = "\u2067"
 const firstStrongIsolate = "\u2068"
 const popDirectionalIsolate = "\u2069"
 
@@ -18,12 +19,22 @@ function isolated(value) {
                 "\n")
 }
 
-// The text without the isolates that isolated and the shown stored texts
-// (DisplayValues.recordText) added.
+// The text without the isolates that isolated, labelled and the shown stored
+// texts (DisplayValues.recordText) added.
 function withoutIsolates(value) {
     const text = value === undefined || value === null ? "" : String(value)
-    return text.split(leftToRightIsolate).join("").split(firstStrongIsolate).join("").split(
-                popDirectionalIsolate).join("")
+    return text.split(leftToRightIsolate).join("").split(rightToLeftIsolate).join("").split(firstStrongIsolate).join(
+                "").split(popDirectionalIsolate).join("")
+}
+
+// A label with its value as one run in the interface's direction ("SameSite=LAX",
+// in a right-to-left window the label at the right), the label and the value
+// each in the direction of their own first letter. Nothing of a neighbour's
+// text comes between them.
+function labelled(label, separator, value) {
+    const outer = Qt.application.layoutDirection === Qt.RightToLeft ? rightToLeftIsolate : leftToRightIsolate
+    return outer + firstStrongIsolate + label + popDirectionalIsolate + separator + firstStrongIsolate + value
+            + popDirectionalIsolate + popDirectionalIsolate
 }
 
 // A plain-text report of "Label: value" lines, headings and value lines with

@@ -202,7 +202,9 @@ Control {
     }
 
     // The flags line of a row: the attributes' stored words in the
-    // interface's language, the values left to right.
+    // interface's language, the values left to right. Each item is one run in
+    // the window's direction, its label and its value each in their own, so
+    // that a value stays beside its own label in a right-to-left line too.
     function cookieFlags(sessionCookie, secure, effectiveSecure, httpOnly, sameSite, expiresUtc, priority, partitioned,
                          sourceScheme, sourcePort) {
         const items = [sessionCookie ? qsTr("Session") : qsTr("Persistent")]
@@ -213,18 +215,18 @@ Control {
         if (httpOnly)
             items.push("HttpOnly")
         if (safeText(sameSite) !== "")
-            items.push("SameSite=" + RecordWords.cookieAttribute(sameSite))
+            items.push(TextDirection.labelled("SameSite", "=", RecordWords.cookieAttribute(sameSite)))
         if (safeText(priority) !== "")
-            items.push(qsTr("Priority") + "=" + RecordWords.cookieAttribute(priority))
+            items.push(TextDirection.labelled(qsTr("Priority"), "=", RecordWords.cookieAttribute(priority)))
         if (partitioned)
             items.push(qsTr("Partitioned"))
         if (safeText(sourceScheme) !== "") {
             const port = Number(sourcePort)
-            items.push(qsTr("Source") + "=" + RecordWords.cookieAttribute(sourceScheme)
-                       + (port >= 0 ? ":" + leftToRight(String(port)) : ""))
+            items.push(TextDirection.labelled(qsTr("Source"), "=", RecordWords.cookieAttribute(sourceScheme)
+                                              + (port >= 0 ? ":" + leftToRight(String(port)) : "")))
         }
         if (!sessionCookie && safeText(expiresUtc) !== "")
-            items.push(qsTr("Expires") + " " + leftToRight(displayTimestamp(expiresUtc)))
+            items.push(TextDirection.labelled(qsTr("Expires"), " ", leftToRight(displayTimestamp(expiresUtc))))
         return items.join("  \u00B7  ")
     }
 

@@ -50,6 +50,17 @@ Item {
             return "\u2066" + text + "\u2069"
         }
 
+        // A label with its value as the flags line shows them in a
+        // left-to-right window: one run, each part in its own direction.
+        function pair(label, separator, value) {
+            return "\u2066\u2068" + label + "\u2069" + separator + "\u2068" + value + "\u2069\u2069"
+        }
+
+        // The text without its direction marks.
+        function plain(text) {
+            return text.replace(/[\u2066-\u2069]/g, "")
+        }
+
         function select(combo, value) {
             for (let i = 0; i < combo.count; ++i) {
                 if (combo.valueAt(i) === value) {
@@ -130,9 +141,38 @@ Item {
             compare(shown, [data.added, data.main, data.split])
             compare(panel.profileLabel("main"), "MAIN")
             for (const word of data.words)
-                verify(flags.indexOf(word) >= 0, word + " in " + flags)
+                verify(plain(flags).indexOf(word) >= 0, word + " in " + flags)
             for (const english of ["Secure", "LAX", "MEDIUM", "UNSET"])
                 verify(flags.indexOf(english) < 0, english + " in " + flags)
+        }
+
+        // In a right-to-left line each label stays beside its own value: the
+        // Arabic word of SameSite's value never reads as HttpOnly's, and the
+        // translated labels stand at the right of their values.
+        function test_flagsKeepEachLabelWithItsValue() {
+            verify(feed.useCatalogue("ar"))
+            const rightToLeft = Qt.application.layoutDirection === Qt.RightToLeft
+            const flags = panel.cookieFlags(true, false, false, true, "UNSPECIFIED", "", "MEDIUM", false, "SECURE",
+                                            -1)
+            verify(feed.useCatalogue(""))
+            verify(rightToLeft)
+            const drawn = feed.drawnLeftToRight(flags)
+            verify(drawn.indexOf("HttpOnly=") < 0 && drawn.indexOf("=HttpOnly") < 0, drawn)
+            const arabic = /[\u0600-\u06FF]/
+            const sameSite = drawn.indexOf("=SameSite")
+            verify(sameSite > 0 && arabic.test(drawn.charAt(sameSite - 1)), drawn)
+            // Each pair is one run: between a label and its value stands only
+            // the separator, whatever the neighbours are.
+            const pairs = plain(flags).split("  \u00B7  ").filter(item => item.indexOf("=") >= 0)
+            compare(pairs.length, 3, flags)
+            const shown = feed.drawnLeftToRight(flags)
+            for (const item of pairs) {
+                const parts = item.split("=")
+                compare(parts.length, 2, item)
+                const label = feed.drawnLeftToRight(parts[0])
+                const value = feed.drawnLeftToRight(parts[1])
+                verify(shown.indexOf(value + "=" + label) >= 0, item + " in " + shown)
+            }
         }
 
         function test_formatting(data) {
@@ -146,10 +186,11 @@ Item {
             compare(panel.displayedValue("", "old", "UNCHANGED"), "")
             compare(panel.cookieFlags(false, true, true, true, "LAX", "2026-01-02T03:04:05.006Z", "MEDIUM", false,
                                       "SECURE", 443),
-                    "Persistent  ·  Secure  ·  HttpOnly  ·  SameSite=LAX  ·  Priority=MEDIUM  ·  Source=SECURE:"
-                    + ltr("443") + "  ·  Expires " + ltr("2026-01-02 03:04:05.006 UTC"))
+                    "Persistent  ·  Secure  ·  HttpOnly  ·  " + pair("SameSite", "=", "LAX") + "  ·  "
+                    + pair("Priority", "=", "MEDIUM") + "  ·  " + pair("Source", "=", "SECURE:" + ltr("443"))
+                    + "  ·  " + pair("Expires", " ", ltr("2026-01-02 03:04:05.006 UTC")))
             compare(panel.cookieFlags(true, false, true, false, "", "2026-01-02T03:04:05.006Z", "", true, "SECURE", -1),
-                    "Session  ·  Effective secure  ·  Partitioned  ·  Source=SECURE")
+                    "Session  ·  Effective secure  ·  Partitioned  ·  " + pair("Source", "=", "SECURE"))
             compare(panel.cookieFlags(false, false, false, false, "", "", "", false, "", 0), "Persistent")
         }
 

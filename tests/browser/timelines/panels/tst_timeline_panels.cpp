@@ -11,6 +11,7 @@
 #include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
 #include "core/library/Catalogues.h"
+#include "core/records/InterfaceTranslators.h"
 #include "shared/interfacetext/DisplayValues.h"
 #include "tests/browser/qml/ControllerStandIn.h"
 #include "tests/browser/timelines/TestCertificates.h"
@@ -20,6 +21,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -222,11 +224,14 @@ public:
     }
 
     // The browser's catalogue of the language installed, as the program
-    // installs it; an empty language removes it. False when it cannot be read.
+    // installs it, with the language's direction; an empty language removes it.
+    // False when it cannot be read.
     Q_INVOKABLE bool useCatalogue(const QString& language)
     {
         QCoreApplication::removeTranslator(&m_catalogue);
         QCoreApplication::removeTranslator(&m_libraryCatalogue);
+        QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight
+                                                               : InterfaceTranslators::layoutDirection(language));
         if (language.isEmpty())
             return true;
         return m_catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)) &&
