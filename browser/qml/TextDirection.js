@@ -19,12 +19,11 @@ function isolated(value) {
                 "\n")
 }
 
-// The text without the isolates that isolated, labelled and the shown stored
-// texts (DisplayValues.recordText) added.
+// The text without the isolates (U+2066 to U+2069) that isolated, labelled and
+// the shown stored texts (DisplayValues.recordText) added.
 function withoutIsolates(value) {
     const text = value === undefined || value === null ? "" : String(value)
-    return text.split(leftToRightIsolate).join("").split(rightToLeftIsolate).join("").split(firstStrongIsolate).join(
-                "").split(popDirectionalIsolate).join("")
+    return text.replace(/[\u2066-\u2069]/g, "")
 }
 
 // A label with its value as one run in the interface's direction ("SameSite=LAX",
