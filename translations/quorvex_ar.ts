@@ -3547,6 +3547,34 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>القيم المعروضة هنا مقروءة من النسخة الموجودة في مجلد القضية، لا من الحزمة المختومة.</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>النسخة في مجلد القضية تختلف عن الملف المختوم: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>بصمة SHA2-256 للملف المختوم: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>بصمة SHA2-256 للنسخة الآن: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>عند آخر تحقق من السلامة، كانت النسخة في مجلد القضية تختلف عن الملف المختوم: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>بصمة SHA2-256 للنسخة عند التحقق: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>لم تعد النسخة موجودة في مجلد القضية.</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>تطابق النسخة الآن الملف المختوم؛ وسيزيل التحقق التالي من السلامة العلامة.</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

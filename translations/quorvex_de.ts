@@ -3547,6 +3547,34 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>Die hier gezeigten Werte stammen aus der Kopie im Fallordner, nicht aus dem versiegelten Paket.</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>Kopie im Fallordner weicht von der versiegelten Datei ab: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>SHA2-256 der versiegelten Datei: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>SHA2-256 der Kopie jetzt: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>Bei der letzten Integritätsprüfung wich die Kopie im Fallordner von der versiegelten Datei ab: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>SHA2-256 der Kopie bei der Prüfung: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>Die Kopie liegt nicht mehr im Fallordner.</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>Die Kopie stimmt jetzt mit der versiegelten Datei überein; die nächste Integritätsprüfung hebt die Markierung auf.</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

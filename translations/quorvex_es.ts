@@ -3547,6 +3547,34 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>Los valores mostrados aquí se leen de la copia en la carpeta del caso, no del paquete sellado.</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>La copia en la carpeta del caso difiere del archivo sellado: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>SHA2-256 del archivo sellado: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>SHA2-256 de la copia ahora: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>En la última verificación de integridad, la copia en la carpeta del caso difería del archivo sellado: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>SHA2-256 de la copia en la verificación: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>La copia ya no está en la carpeta del caso.</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>La copia coincide ahora con el archivo sellado; la próxima verificación de integridad quitará la marca.</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

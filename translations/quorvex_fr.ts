@@ -3547,6 +3547,34 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>Les valeurs affichées ici sont lues dans la copie du dossier de l’affaire, et non dans le paquet scellé.</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>La copie dans le dossier de l’affaire diffère du fichier scellé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>SHA2-256 du fichier scellé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>SHA2-256 de la copie maintenant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>Lors de la dernière vérification de l’intégrité, la copie dans le dossier de l’affaire différait du fichier scellé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>SHA2-256 de la copie lors de la vérification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>La copie ne se trouve plus dans le dossier de l’affaire.</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>La copie correspond maintenant au fichier scellé&#xa0;; la prochaine vérification de l’intégrité retirera la marque.</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

@@ -3547,6 +3547,34 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>यहाँ दिखाए गए मान केस फ़ोल्डर की प्रति से पढ़े गए हैं, सील किए गए पैकेज से नहीं।</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>केस फ़ोल्डर की प्रति सील की गई फ़ाइल से भिन्न है: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>सील की गई फ़ाइल का SHA2-256: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>प्रति का अभी का SHA2-256: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>पिछले अखंडता सत्यापन के समय केस फ़ोल्डर की प्रति सील की गई फ़ाइल से भिन्न थी: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>सत्यापन के समय प्रति का SHA2-256: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>प्रति अब केस फ़ोल्डर में नहीं है।</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>प्रति अब सील की गई फ़ाइल से मेल खाती है; अगला अखंडता सत्यापन यह चिह्न हटा देगा।</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

@@ -3547,6 +3547,34 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>I valori mostrati qui sono letti dalla copia nella cartella del caso, non dal pacchetto sigillato.</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>La copia nella cartella del caso differisce dal file sigillato: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>SHA2-256 del file sigillato: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>SHA2-256 della copia ora: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>All&apos;ultima verifica dell&apos;integrità, la copia nella cartella del caso differiva dal file sigillato: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>SHA2-256 della copia alla verifica: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>La copia non è più nella cartella del caso.</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>La copia ora corrisponde al file sigillato; la prossima verifica dell&apos;integrità toglierà il contrassegno.</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

@@ -3547,6 +3547,34 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>Čia rodomos reikšmės nuskaitytos iš kopijos bylos aplanke, o ne iš užantspauduoto paketo.</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>Kopija bylos aplanke skiriasi nuo užantspauduoto failo: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>Užantspauduoto failo SHA2-256: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>Kopijos SHA2-256 dabar: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>Per paskutinę vientisumo patikrą kopija bylos aplanke skyrėsi nuo užantspauduoto failo: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>Kopijos SHA2-256 patikros metu: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>Kopijos bylos aplanke nebėra.</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>Kopija dabar sutampa su užantspauduotu failu; kita vientisumo patikra pašalins žymą.</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

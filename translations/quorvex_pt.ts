@@ -3547,6 +3547,34 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>Os valores aqui apresentados são lidos da cópia na pasta do caso, não do pacote selado.</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>A cópia na pasta do caso difere do ficheiro selado: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>SHA2-256 do ficheiro selado: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>SHA2-256 da cópia agora: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>Na última verificação de integridade, a cópia na pasta do caso diferia do ficheiro selado: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>SHA2-256 da cópia na verificação: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>A cópia já não está na pasta do caso.</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>A cópia corresponde agora ao ficheiro selado; a próxima verificação de integridade retirará a marca.</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

@@ -3547,6 +3547,34 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>Valorile afișate aici sunt citite din copia din dosarul cazului, nu din pachetul sigilat.</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>Copia din dosarul cazului diferă de fișierul sigilat: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>SHA2-256 al fișierului sigilat: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>SHA2-256 al copiei acum: %1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>La ultima verificare a integrității, copia din dosarul cazului diferea de fișierul sigilat: %1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>SHA2-256 al copiei la verificare: %1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>Copia nu mai este în dosarul cazului.</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>Copia corespunde acum fișierului sigilat; următoarea verificare a integrității va elimina marcajul.</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

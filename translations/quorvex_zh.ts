@@ -3547,6 +3547,34 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>The values shown here are read from the copy in the case folder, not from the sealed package.</source>
         <translation>此处显示的值读取自案件文件夹中的副本，而非封存的包。</translation>
     </message>
+    <message>
+        <source>Copy in the case folder differs from the sealed file: %1</source>
+        <translation>案件文件夹中的副本与封存的文件不一致：%1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the sealed file: %1</source>
+        <translation>封存文件的 SHA2-256：%1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy now: %1</source>
+        <translation>副本当前的 SHA2-256：%1</translation>
+    </message>
+    <message>
+        <source>At the last integrity check, the copy in the case folder differed from the sealed file: %1</source>
+        <translation>上次完整性验证时，案件文件夹中的副本与封存的文件不一致：%1</translation>
+    </message>
+    <message>
+        <source>SHA2-256 of the copy at the check: %1</source>
+        <translation>验证时副本的 SHA2-256：%1</translation>
+    </message>
+    <message>
+        <source>The copy is no longer in the case folder.</source>
+        <translation>副本已不在案件文件夹中。</translation>
+    </message>
+    <message>
+        <source>The copy matches the sealed file now; the next integrity check will clear the mark.</source>
+        <translation>副本现在与封存的文件一致；下次完整性验证将清除该标记。</translation>
+    </message>
 </context>
 <context>
     <name>Spinner</name>

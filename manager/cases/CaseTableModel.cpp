@@ -74,6 +74,12 @@ QString CaseTableModel::GetData(const int& column, QObject* row) const
     }
 }
 
+QString CaseTableModel::GetMark(const int& column, QObject* row) const
+{
+    const auto* record = qobject_cast<const Case*>(row);
+    return record && column == 2 ? integrityMark(record) : QString();
+}
+
 QList<QObject*> CaseTableModel::GetCases(const QObject* threadOwner, const QSharedPointer<Storage>& storage,
                                          const QSharedPointer<SessionInfo>& session,
                                          const std::function<void(int)>& progress)

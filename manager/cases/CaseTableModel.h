@@ -19,6 +19,8 @@ public:
     CaseTableModel(QObject* parent, QSharedPointer<SessionInfo> session, QSharedPointer<Storage> storage);
 
     QString GetData(const int& column, QObject* row) const override;
+    // The integrity mark ends the state.
+    QString GetMark(const int& column, QObject* row) const override;
 
     // What the last integrity verification (or the import) found of a case, an
     // acquisition or an evidence, after its state, name or type: " (Altered)",

@@ -52,6 +52,12 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
     }
 }
 
+QString AcquisitionTableModel::GetMark(const int& column, QObject* row) const
+{
+    const auto* acquisition = qobject_cast<const Acquisition*>(row);
+    return acquisition && column == 2 ? CaseTableModel::integrityMark(acquisition) : QString();
+}
+
 EvidenceTableModel::EvidenceTableModel()
 {
     addColumn(QCoreApplication::translate("EvidenceTable", "Evidence ID"), Enums::DataType::String, 200);
@@ -83,4 +89,10 @@ QString EvidenceTableModel::GetData(const int& column, QObject* row) const
     default:
         return {};
     }
+}
+
+QString EvidenceTableModel::GetMark(const int& column, QObject* row) const
+{
+    const auto* evidence = qobject_cast<const Evidence*>(row);
+    return evidence && column == 1 ? CaseTableModel::integrityMark(evidence) : QString();
 }

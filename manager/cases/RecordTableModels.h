@@ -8,6 +8,8 @@ class AcquisitionTableModel : public TableModel
 public:
     AcquisitionTableModel();
     QString GetData(const int& column, QObject* row) const override;
+    // The integrity mark ends the name.
+    QString GetMark(const int& column, QObject* row) const override;
 };
 
 // The evidence of the selected acquisition.
@@ -16,4 +18,6 @@ class EvidenceTableModel : public TableModel
 public:
     EvidenceTableModel();
     QString GetData(const int& column, QObject* row) const override;
+    // The integrity mark ends the type.
+    QString GetMark(const int& column, QObject* row) const override;
 };

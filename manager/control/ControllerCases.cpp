@@ -260,10 +260,12 @@ void KalventController::acquisitionChanged(const int& row)
         m_evidenceTable->ChangeHead(5, acquisition->type() == 1 ? QCoreApplication::translate("QObject", "Device ID")
                                                                 : QCoreApplication::translate("EvidenceTable", "URL"));
         m_evidenceTable->UpdateData(acquisition->evidences());
-        // The evidence read now is marked by what the check found of it.
+        // The evidence read now is marked by what the check found of it, and
+        // its files are read again with the case's.
         if (m_selectedCase && m_storage) {
             markCaseIntegrity(m_selectedCase);
             showIntegrityMarks();
+            readShownFiles();
         }
     } else {
         m_evidenceTable->UpdateData({});
@@ -294,6 +296,9 @@ void KalventController::evidenceChanged(const int& row)
     setSelectedEvidenceComment(comment, error);
     auditAction(QStringLiteral("select_evidence"), QString::number(row));
     emit selectedEvidenceChanged();
+    // What the details show is read again as they are shown.
+    if (m_selectedEvidence)
+        readShownFiles();
 }
 
 void KalventController::addCase(const QVariant& object)

@@ -105,24 +105,79 @@ void KalventController::refreshIntegrityStates()
 {
     if (!m_integrity || !m_caseTable || !m_storage)
         return;
+    // What was last read at once, and what the disk holds once read.
+    markListedCases();
+    readShownFiles();
+}
+
+void KalventController::markListedCases()
+{
+    if (!m_integrity || !m_caseTable || !m_storage)
+        return;
     for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows))
         if (auto* record = qobject_cast<Case*>(row))
             markCaseIntegrity(record);
     showIntegrityMarks();
 }
 
+void KalventController::readShownFiles()
+{
+    if (!m_integrity || !m_caseTable || !m_storage)
+        return;
+    const auto paths = [](const QList<IntegrityCheck::ComparedCopy>& copies) {
+        QStringList found;
+        for (const IntegrityCheck::ComparedCopy& copy : copies)
+            found << copy.path;
+        return found;
+    };
+    ShownFiles::Request request;
+    for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows)) {
+        auto* record = qobject_cast<Case*>(row);
+        if (!record)
+            continue;
+        const QString folder = integrityCaseFolder(*m_storage, record->internalId());
+        QStringList copies = paths(m_integrity->comparedCopies(folder, record->internalId()));
+        const bool listed = !record->property("managerAcquisitionsPending").toBool();
+        for (QObject* object : listed ? record->acquisitions() : QList<QObject*>())
+            if (auto* acquisition = qobject_cast<Acquisition*>(object))
+                copies << paths(m_integrity->comparedCopies(folder, acquisition->uid()));
+        request.copies << copies;
+        if (record != m_selectedCase)
+            continue;
+        // The selected case's details, and those of what is listed of it.
+        request.watched = copies;
+        request.records << record;
+        for (QObject* object : listed ? record->acquisitions() : QList<QObject*>()) {
+            auto* acquisition = qobject_cast<Acquisition*>(object);
+            if (!acquisition)
+                continue;
+            request.records << acquisition;
+            if (!acquisition->property("managerEvidencePending").toBool())
+                request.records << acquisition->evidences() << acquisition->mails();
+        }
+    }
+    m_shownFiles->read(request);
+}
+
+bool KalventController::shownValuesMayChange() const
+{
+    return !m_integrity->busy() && !m_caseFiles->busy() && !m_caseOperationInProgress && !m_caseImportInProgress &&
+           !m_evidenceExportInProgress && !m_startupCompleting && !m_captureRestoring;
+}
+
 void KalventController::markCaseIntegrity(Case* record)
 {
     const QString id = record->internalId();
     const QString folder = integrityCaseFolder(*m_storage, id);
-    const QList<IntegrityCheck::ComparedCopy> differing =
-        SealedCopies::differing(m_integrity->comparedCopies(folder, id));
+    const QString userFolder = m_storage->UserDirecotry();
+    const QList<SealedCopies::Copy> differing =
+        SealedCopies::differing(m_integrity->comparedCopies(folder, id), m_shownFiles->digests());
     record->setProperty("integrityAltered", m_integrity->altered(folder, id) || !differing.isEmpty());
     record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, id));
-    record->setProperty("integrityNote", SealedCopies::note(differing, m_storage->UserDirecotry(),
-                                                            SealedCopies::ofRecord(differing, folder, id).isEmpty()
-                                                                ? SealedCopies::Values::ReadElsewhere
-                                                                : SealedCopies::Values::ReadFromThem));
+    // The case's summary and receipt stand beside its folder.
+    record->setProperty("integrityNote",
+                        SealedCopies::note(differing, userFolder,
+                                           SealedCopies::ofRecord(differing, QFileInfo(folder).absolutePath(), id)));
     // Something in the case is altered: one of its acquisitions, as checked
     // (and, once listed, as its copies are now).
     bool contentAltered = false;
@@ -151,19 +206,16 @@ void KalventController::showIntegrityMarks()
 bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acquisition* acquisition)
 {
     const QString id = acquisition->uid();
-    const QList<IntegrityCheck::ComparedCopy> differing =
-        SealedCopies::differing(m_integrity->comparedCopies(caseFolder, id));
+    const QList<SealedCopies::Copy> differing =
+        SealedCopies::differing(m_integrity->comparedCopies(caseFolder, id), m_shownFiles->digests());
     const bool altered = m_integrity->altered(caseFolder, id) || !differing.isEmpty();
     const QString userFolder = m_storage->UserDirecotry();
     acquisition->setProperty("integrityAltered", altered);
     acquisition->setProperty("integrityUntrusted", m_integrity->untrusted(caseFolder, id));
     // The details read the acquisition's own summary: an evidence's copy that
     // differs is named, without saying the shown values come from it.
-    acquisition->setProperty("integrityNote",
-                             SealedCopies::note(differing, userFolder,
-                                                SealedCopies::ofRecord(differing, caseFolder, id).isEmpty()
-                                                    ? SealedCopies::Values::ReadElsewhere
-                                                    : SealedCopies::Values::ReadFromThem));
+    acquisition->setProperty(
+        "integrityNote", SealedCopies::note(differing, userFolder, SealedCopies::ofRecord(differing, caseFolder, id)));
     if (acquisition->property("managerEvidencePending").toBool())
         return altered;
     const QString evidenceFolder =
@@ -173,11 +225,9 @@ bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acqu
             auto* evidence = qobject_cast<Evidence*>(object);
             if (!evidence)
                 continue;
-            const QList<IntegrityCheck::ComparedCopy> own =
-                SealedCopies::ofRecord(differing, evidenceFolder, evidence->uid());
+            const QList<SealedCopies::Copy> own = SealedCopies::ofRecord(differing, evidenceFolder, evidence->uid());
             evidence->setProperty("integrityAltered", !own.isEmpty());
-            evidence->setProperty("integrityNote",
-                                  SealedCopies::note(own, userFolder, SealedCopies::Values::ReadFromThem));
+            evidence->setProperty("integrityNote", SealedCopies::note(own, userFolder, own));
         }
     }
     return altered;

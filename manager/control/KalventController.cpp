@@ -46,6 +46,10 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     m_caseFiles = new CaseFilesModel(this);
     m_integrity = new IntegrityVerifier(FileSystemUtil::AppDataDir + QStringLiteral("/integrity-status.json"), this);
     connect(m_integrity, &IntegrityVerifier::finished, this, &KalventController::refreshIntegrityStates);
+    m_shownFiles = new ShownFiles(this);
+    m_shownFiles->setTakeGuard([this] { return shownValuesMayChange(); });
+    connect(m_shownFiles, &ShownFiles::readDone, this, &KalventController::markListedCases);
+    connect(m_shownFiles, &ShownFiles::changedOnDisk, this, &KalventController::readShownFiles);
     for (const auto selection :
          {&KalventController::selectedCaseChanged, &KalventController::selectedAcquisitionChanged,
           &KalventController::selectedEvidenceChanged})

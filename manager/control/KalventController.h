@@ -14,6 +14,7 @@
 #include "manager/control/SessionProcesses.h"
 #include "manager/devices/DeviceManager.h"
 #include "manager/integrity/IntegrityVerifier.h"
+#include "manager/integrity/ShownFiles.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "shared/tables/TableViewModel.h"
 
@@ -196,6 +197,8 @@ public:
     QObject* reviewWindowControl() { return &m_reviewWindowControl; }
     CaseFilesModel* caseFiles() const { return m_caseFiles; }
     IntegrityVerifier* integrity() const { return m_integrity; }
+    // What the tables and the details show of the files on disk.
+    ShownFiles* shownFiles() const { return m_shownFiles; }
     TableViewModel* caseModel() const { return m_caseTable.data(); }
 
     // --- Used by start-up and other controller operations ---
@@ -384,11 +387,21 @@ private:
     void selectCaseRow(int row);
     // Marks the case, its listed acquisitions and their loaded evidence by what
     // the last check of each found and by their copies that differ from what is
-    // sealed (the acquisition: true when it is marked altered); the tables and
-    // the details show the marks once told.
+    // sealed, as last read from the disk (the acquisition: true when it is
+    // marked altered); the tables and the details show the marks once told.
     void markCaseIntegrity(Case* record);
     bool markAcquisitionIntegrity(const QString& caseFolder, Acquisition* acquisition);
     void showIntegrityMarks();
+    // Marks every listed case and shows the marks.
+    void markListedCases();
+    // Reads the disk again on a worker: the copies that the marks of the listed
+    // cases compare, and the files of the selected case, of its listed
+    // acquisitions and of their loaded evidence, whose values the details show;
+    // the marks follow once read.
+    void readShownFiles();
+    // Whether the shown records' values may be replaced now: nothing else
+    // changes or reads them.
+    bool shownValuesMayChange() const;
     // Keeps the splash window up until the minimum has passed, then closes it.
     void closeSplash(const QElapsedTimer& since);
     void onDisplayTimeZoneChanged();
@@ -486,6 +499,7 @@ private:
     QPointer<QObject> m_splash;
     QPointer<QObject> m_mainWindowObject;
     IntegrityVerifier* m_integrity = nullptr;
+    ShownFiles* m_shownFiles = nullptr;
     CaseFilesModel* m_caseFiles = nullptr;
     QSharedPointer<TableViewModel> m_caseTable;
     QSharedPointer<TableViewModel> m_acquisitionTable;

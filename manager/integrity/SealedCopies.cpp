@@ -1,7 +1,5 @@
 #include "manager/integrity/SealedCopies.h"
 
-#include "manager/integrity/IntegrityVerifier.h"
-
 #include "core/records/BlockChain.h"
 #include "core/records/Hash.h"
 #include "core/util/DisplayText.h"
@@ -9,29 +7,44 @@
 #include <QDir>
 #include <QFileInfo>
 
-QList<IntegrityCheck::ComparedCopy> SealedCopies::differing(const QList<IntegrityCheck::ComparedCopy>& compared)
+#include <algorithm>
+
+QHash<QString, QString> SealedCopies::digestsNow(const QStringList& paths)
 {
-    QList<IntegrityCheck::ComparedCopy> found;
-    for (const IntegrityCheck::ComparedCopy& copy : compared) {
-        const QFileInfo file(copy.path);
-        const QString now =
-            file.isFile() ? Hash::FileChecksum(copy.path, QCryptographicHash::Sha256).toLower() : QString();
-        // A copy that cannot be read is not shown as sealed either.
-        if (file.isFile() && now != copy.sealed)
-            found.append({copy.path, copy.sealed, now.isEmpty() ? QStringLiteral("?") : now});
-        else if (copy.actual != copy.sealed)
+    QHash<QString, QString> digests;
+    for (const QString& path : paths) {
+        if (digests.contains(path))
+            continue;
+        if (!QFileInfo(path).isFile()) {
+            digests.insert(path, QString());
+            continue;
+        }
+        const QString digest = Hash::FileChecksum(path, QCryptographicHash::Sha256).toLower();
+        digests.insert(path, digest.isEmpty() ? Unreadable : digest);
+    }
+    return digests;
+}
+
+QList<SealedCopies::Copy> SealedCopies::differing(const QList<IntegrityCheck::ComparedCopy>& compared,
+                                                  const QHash<QString, QString>& now)
+{
+    QList<Copy> found;
+    for (const IntegrityCheck::ComparedCopy& compare : compared) {
+        const auto read = now.constFind(compare.path);
+        const Copy copy{compare.path, compare.sealed, compare.actual, read == now.constEnd() ? compare.actual : *read};
+        if (copy.differsNow() || copy.foundDiffering())
             found.append(copy);
     }
     return found;
 }
 
-QList<IntegrityCheck::ComparedCopy> SealedCopies::ofRecord(const QList<IntegrityCheck::ComparedCopy>& copies,
-                                                           const QString& recordFolder, const QString& recordId)
+QList<SealedCopies::Copy> SealedCopies::ofRecord(const QList<Copy>& copies, const QString& recordFolder,
+                                                 const QString& recordId)
 {
     const QString folder = QDir::cleanPath(recordFolder);
     const QStringList names{recordId + IntegrityCheck::summarySuffix, recordId + BlockChain::RawFileSuffix};
-    QList<IntegrityCheck::ComparedCopy> own;
-    for (const IntegrityCheck::ComparedCopy& copy : copies) {
+    QList<Copy> own;
+    for (const Copy& copy : copies) {
         const QFileInfo file(copy.path);
         if (QDir::cleanPath(file.absolutePath()) == folder && names.contains(file.fileName()))
             own.append(copy);
@@ -39,17 +52,33 @@ QList<IntegrityCheck::ComparedCopy> SealedCopies::ofRecord(const QList<Integrity
     return own;
 }
 
-QString SealedCopies::note(const QList<IntegrityCheck::ComparedCopy>& differing, const QString& folder, Values values)
+QString SealedCopies::note(const QList<Copy>& differing, const QString& folder, const QList<Copy>& shown)
 {
     if (differing.isEmpty())
         return {};
+    const auto digest = [](const char* label, const QString& value) {
+        return tr(label).arg(DisplayText::leftToRight(value));
+    };
     QStringList lines;
-    for (const IntegrityCheck::ComparedCopy& copy : differing)
-        lines << IntegrityVerifier::issueText(QStringLiteral("copy-mismatch")) + QStringLiteral(": ") +
-                     DisplayText::leftToRight(QDir(folder).relativeFilePath(copy.path))
-              << DisplayText::leftToRight(IntegrityCheck::Sha2Key + QStringLiteral(": ") + copy.sealed +
-                                          QStringLiteral(" / ") + copy.actual);
-    if (values == Values::ReadFromThem)
+    for (const Copy& copy : differing) {
+        const QString path = DisplayText::leftToRight(QDir(folder).relativeFilePath(copy.path));
+        if (copy.differsNow()) {
+            lines << tr("Copy in the case folder differs from the sealed file: %1").arg(path)
+                  << digest(QT_TR_NOOP("SHA2-256 of the sealed file: %1"), copy.sealed)
+                  << digest(QT_TR_NOOP("SHA2-256 of the copy now: %1"), copy.now);
+            continue;
+        }
+        // Found differing by the check, and no longer so: the mark stays until
+        // a check finds it intact.
+        lines << tr("At the last integrity check, the copy in the case folder differed from the sealed file: %1")
+                     .arg(path)
+              << digest(QT_TR_NOOP("SHA2-256 of the sealed file: %1"), copy.sealed)
+              << digest(QT_TR_NOOP("SHA2-256 of the copy at the check: %1"), copy.found)
+              << (copy.now.isEmpty() ? tr("The copy is no longer in the case folder.")
+                                     : tr("The copy matches the sealed file now; the next integrity check will "
+                                          "clear the mark."));
+    }
+    if (std::any_of(shown.cbegin(), shown.cend(), [](const Copy& copy) { return copy.differsNow(); }))
         lines << tr("The values shown here are read from the copy in the case folder, not from the sealed package.");
     return lines.join(QLatin1Char('\n'));
 }

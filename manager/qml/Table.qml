@@ -364,24 +364,56 @@ Flickable {
                         width: parent.width
                         height: 24
                         color: cell.selected ? "#193A62" : "#0B1728"
-                        KalventText {
-                            id: cellText
-                            objectName: "tableCellText"
+                        // The value and, where the row carries one, the mark
+                        // that ends it: a cut value keeps its start and a gap
+                        // to the next column, and the mark stands whole after
+                        // it (to its left right to left).
+                        Item {
+                            id: cellTexts
+                            readonly property string whole: cell.model.display !== undefined ? cell.model.display
+                                                                                               : ""
+                            readonly property string mark: cell.model.integrityMark ? cell.model.integrityMark : ""
+                            readonly property bool marked: mark.length > 0 && whole.endsWith(mark)
+                            readonly property real room: Math.max(0, width - 12)
+                            readonly property real markWidth: marked ? Math.min(cellMark.implicitWidth, room) : 0
+                            readonly property real valueWidth: Math.min(cellText.implicitWidth, room - markWidth)
+                            readonly property real start: (width - valueWidth - markWidth) / 2
+                            readonly property color textColor: cell.altered ? "#FF7777"
+                                                               : cell.selected ? Style.slectedTableCellText
+                                                                               : "#D8E5F7"
                             anchors.fill: parent
                             transform: Unmirrored {
-                                origin.x: cellText.width / 2
+                                origin.x: cellTexts.width / 2
                             }
                             clip: true
-                            // A cut value keeps its start and a gap to the
-                            // next column.
-                            leftPadding: 6
-                            rightPadding: 6
-                            text: cell.model.display !== undefined ? cell.model.display : ""
-                            font.pointSize: 9
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: cell.altered ? "#FF7777" : cell.selected ? Style.slectedTableCellText
-                                                                            : "#D8E5F7"
+                            KalventText {
+                                id: cellText
+                                objectName: "tableCellText"
+                                x: table.mirrored ? cellTexts.start + cellTexts.markWidth : cellTexts.start
+                                width: cellTexts.valueWidth
+                                height: parent.height
+                                visible: width > 0
+                                text: cellTexts.marked ? cellTexts.whole.slice(0, cellTexts.whole.length
+                                                                                  - cellTexts.mark.length)
+                                                       : cellTexts.whole
+                                font.pointSize: 9
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                color: cellTexts.textColor
+                            }
+                            KalventText {
+                                id: cellMark
+                                objectName: "tableCellMark"
+                                x: table.mirrored ? cellTexts.start : cellTexts.start + cellTexts.valueWidth
+                                width: cellTexts.markWidth
+                                height: parent.height
+                                visible: cellTexts.marked
+                                text: cellTexts.mark
+                                font.pointSize: 9
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                color: cellTexts.textColor
+                            }
                             // A value cut to its column shows whole in its tool tip.
                             HoverHandler {
                                 id: cellHover
@@ -390,8 +422,8 @@ Flickable {
                                 objectName: "tableCellToolTip"
                                 below: true
                                 textFormat: Text.PlainText
-                                text: cellText.text
-                                visible: cellHover.hovered && cellText.truncated
+                                text: cellTexts.whole
+                                visible: cellHover.hovered && (cellText.truncated || cellMark.truncated)
                             }
                         }
                         MouseArea {

@@ -46,6 +46,11 @@ TableModel::TableModel(QList<QObject*>* rowList, QObject* parent)
       m_rowList(rowList)
 {}
 
+QString TableModel::GetMark(const int&, QObject*) const
+{
+    return {};
+}
+
 QObject* TableModel::rowAt(int position) const
 {
     return m_rowList && position >= 0 && position < m_rowList->size() ? m_rowList->at(position) : nullptr;

@@ -31,6 +31,9 @@ public:
     ~TableModel() override = default;
 
     virtual QString GetData(const int& column, QObject* row) const = 0;
+    // The mark that ends the cell's text (an integrity mark), which the table
+    // keeps whole while it cuts the value before it; empty where there is none.
+    virtual QString GetMark(const int& column, QObject* row) const;
     // The cell text cut to at most `maximumCodeUnits` UTF-16 code units, never
     // between the halves of a surrogate pair: {"text", "truncated"}.
     virtual QVariantMap GetDataPreview(const int& column, QObject* row, int maximumCodeUnits) const;

@@ -109,6 +109,12 @@ QVariant TableViewModel::data(const QModelIndex& index, int role) const
         QObject* row = m_source->rowAt(sourceRow(index.row()));
         return row && (row->property("integrityAltered").toBool() || row->property("integrityContentAltered").toBool());
     }
+    case IntegrityMarkRole: {
+        if (!m_grid)
+            return {};
+        QObject* row = m_source->rowAt(sourceRow(index.row()));
+        return row ? m_source->GetMark(column, row) : QString();
+    }
     default:
         return {};
     }
@@ -173,8 +179,10 @@ QHash<int, QByteArray> TableViewModel::roleNames() const
 {
     QHash<int, QByteArray> names{
         {Qt::DisplayRole, "display"}, {Qt::SizeHintRole, "colSize"}, {Qt::WhatsThisRole, "type"}};
-    if (m_grid)
+    if (m_grid) {
         names.insert(IntegrityAlteredRole, "integrityAltered");
+        names.insert(IntegrityMarkRole, "integrityMark");
+    }
     return names;
 }
 
@@ -509,7 +517,8 @@ void TableViewModel::RefreshData()
     const int rows = rowCountReal();
     const int columns = columnCount();
     if (rows > 0 && columns > 0)
-        emit dataChanged(index(0, 0), index(rows - 1, columns - 1), {Qt::DisplayRole, IntegrityAlteredRole});
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1),
+                         {Qt::DisplayRole, IntegrityAlteredRole, IntegrityMarkRole});
 }
 
 void TableViewModel::UpdateRow(const int& row)

@@ -15,8 +15,9 @@ class QThreadPool;
 // Adapts a TableModel to the Qt Quick tables, in one of two layouts fixed at
 // construction:
 // - the case manager's grid (made with a shared model): at least ten rows (empty
-//   cells beyond the real ones), the integrity mark under "integrityAltered",
-//   and column widths that the last column balances;
+//   cells beyond the real ones), the integrity mark of a row under
+//   "integrityAltered" and the mark that ends a cell's text under
+//   "integrityMark", and column widths that the last column balances;
 // - the browser's list (made over a model of the creator's): only the rows that
 //   match the search filter, "bool" cells, plain column widths, previews and
 //   the positions of the shown rows in the row list.
@@ -34,6 +35,7 @@ class TableViewModel : public QAbstractTableModel
 public:
     static constexpr int MinimumRows = 10;
     static constexpr int IntegrityAlteredRole = Qt::UserRole + 1;
+    static constexpr int IntegrityMarkRole = Qt::UserRole + 2;
     static constexpr int MaximumFilterLength = 1024;
 
     // The case manager's grid; the view model shares the model.

@@ -1,21 +1,23 @@
 // A case closed through the controller, whose acquisition holds an evidence
-// sealed as the browser seals one, and one hex digit changed in the copy of the
-// evidence's summary that the case folder keeps: after the integrity check the
-// main window shows what the check found (the evidence marked in its list, its
-// details saying that the copy differs from what is sealed, with both digests,
-// and the case row saying that something in the case is altered), also after a
-// restart and for a copy changed after a check that found it intact; the intact
-// case shows none of it.
+// sealed as the browser seals one, and the copy of the evidence's summary (and
+// receipt) that the case folder keeps changed, checked, put back, checked and
+// changed again: at every step the main window shows what the files hold then
+// (the evidence's details, their note and the marks in the lists), read again
+// when a file changes and when a check ends, also after a restart; the intact
+// case shows no mark.
 
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
 #include "core/logging/MessageLog.h"
+#include "core/records/BlockChain.h"
 #include "core/records/Evidence.h"
+#include "core/records/FileInfo.h"
 #include "core/sealing/Telemetry.h"
 #include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/integrity/IntegrityVerifier.h"
+#include "manager/integrity/ShownFiles.h"
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
@@ -66,6 +68,9 @@ class TestCaseAlteredCopies : public QObject
                QStringLiteral("-summary.json");
     }
     QString copyPath() const { return userFolder() + QLatin1Char('/') + copyName(); }
+    // Its receipt beside it.
+    static QString receiptName() { return copyName().chopped(5) + QStringLiteral("-json-timestamp.json"); }
+    QString receiptPath() const { return userFolder() + QLatin1Char('/') + receiptName(); }
 
     bool startOver()
     {
@@ -81,13 +86,15 @@ class TestCaseAlteredCopies : public QObject
 
     bool selectCase()
     {
+        QSignalSpy done(m_host->shownFiles(), &ShownFiles::readDone);
         m_host->caseChanged(caseRow(m_host.controller.get(), CaseId));
-        return m_host->selectedCase() && m_host->selectedCase()->internalId() == CaseId;
+        return m_host->selectedCase() && m_host->selectedCase()->internalId() == CaseId && settled(done);
     }
 
     // The acquisition selected with its evidence, and the evidence selected.
     bool selectEvidence(const QString& acquisitionId)
     {
+        QSignalSpy done(m_host->shownFiles(), &ShownFiles::readDone);
         const QList<QObject*>& rows = m_host->acquisitionTable()->GetTableModel()->rows;
         for (int row = 0; row < rows.size(); ++row)
             if (qobject_cast<Acquisition*>(rows.at(row))->uid() == acquisitionId)
@@ -96,14 +103,15 @@ class TestCaseAlteredCopies : public QObject
             return false;
         if (m_host->evidenceTable()->rowCountReal() > 0)
             m_host->evidenceChanged(0);
-        return true;
+        return settled(done);
     }
 
     // The outcome of the controller's check of the whole selected case.
     QString verifyWholeCase()
     {
         QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
-        if (!m_host->verifyIntegrity(true, CasePassword) || !finished.wait(180000))
+        QSignalSpy done(m_host->shownFiles(), &ShownFiles::readDone);
+        if (!m_host->verifyIntegrity(true, CasePassword) || !finished.wait(180000) || !settled(done))
             return QString();
         return m_host->integrity()->outcome();
     }
@@ -121,15 +129,30 @@ class TestCaseAlteredCopies : public QObject
             .toBool();
     }
 
+    // Waits until what the window shows was read again from the disk after
+    // `done` began to count.
+    bool settled(QSignalSpy& done) const
+    {
+        return QTest::qWaitFor([&] { return done.size() > 0 && !m_host->shownFiles()->reading(); }, 30000);
+    }
+    // Writes the copy and waits until the window has read it again.
+    bool writeCopy(const QString& path, const QByteArray& bytes) const
+    {
+        QSignalSpy done(m_host->shownFiles(), &ShownFiles::readDone);
+        return ManagerTestHost::writeFile(path, bytes) && settled(done);
+    }
+
     // What the main window shows of the selected evidence: its type cell and
-    // mark in the evidence list, the note of its details and the SHA-256 that
-    // its details give for its summary.
+    // mark in the evidence list, the note of its details, the SHA-256 that they
+    // give for its package and for its summary, and its receipt's transactions.
     struct Shown
     {
         QString typeCell;
         bool marked = false;
         QString note;
+        QString packageHash;
         QString summaryHash;
+        QStringList transactions;
     };
     Shown shownEvidence() const
     {
@@ -137,35 +160,95 @@ class TestCaseAlteredCopies : public QObject
         TableViewModel* evidence = m_host->evidenceTable();
         shown.typeCell = evidence->data(evidence->index(0, 1), Qt::DisplayRole).toString();
         shown.marked = evidence->data(evidence->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool();
-        QQuickItem* note =
-            ManagerTestHost::findItem(m_host->mainWindowObject(), QStringLiteral("evidenceIntegrityNote"));
-        QQuickItem* hash = ManagerTestHost::findItem(m_host->mainWindowObject(), QStringLiteral("evidenceSummaryHash"));
-        if (note)
-            shown.note = DisplayText::withoutIsolates(note->property("text").toString());
-        if (hash)
-            shown.summaryHash = hash->property("text").toString();
+        shown.note = shownNote("evidenceIntegrityNote");
+        shown.packageHash = shownText("evidencePackageHash");
+        shown.summaryHash = shownText("evidenceSummaryHash");
+        const Evidence* selected = m_host->selectedEvidence();
+        if (selected && selected->archive())
+            for (const QVariant& entry : selected->archive()->blockChain()->transactions())
+                shown.transactions << entry.value<BlockChainInfo*>()->id();
         return shown;
     }
-    QString shownNote(const char* name) const
+    QString shownText(const char* name) const
     {
-        QQuickItem* note = ManagerTestHost::findItem(m_host->mainWindowObject(), QLatin1String(name));
-        return note ? DisplayText::withoutIsolates(note->property("text").toString()) : QString();
+        QQuickItem* item = ManagerTestHost::findItem(m_host->mainWindowObject(), QLatin1String(name));
+        return item ? item->property("text").toString() : QString();
+    }
+    QString shownNote(const char* name) const { return DisplayText::withoutIsolates(shownText(name)); }
+
+    // What the evidence's files hold: the package's SHA-256 that the summary
+    // names, the summary's own SHA-256 and the receipt's transactions.
+    static Shown onDisk(const QString& summaryPath, const QString& receiptPath)
+    {
+        Shown disk;
+        const QByteArray summary = readAll(summaryPath);
+        disk.packageHash = QJsonDocument::fromJson(summary)
+                               .object()
+                               .value(QStringLiteral("File information"))
+                               .toObject()
+                               .value(QStringLiteral("SHA2_256 HASH"))
+                               .toString();
+        disk.summaryHash = sha256Of(summary);
+        const QJsonObject receipt = QJsonDocument::fromJson(readAll(receiptPath)).object();
+        for (auto it = receipt.constBegin(); it != receipt.constEnd(); ++it)
+            if (it.value().isObject())
+                disk.transactions << it.value().toObject().value(QStringLiteral("TransactionID")).toString();
+        return disk;
     }
 
-    // What the details say of the copy with those digests: the evidence's,
-    // which read their values from it, add that they do; the acquisition's,
-    // which read its own intact summary, only name it.
-    static QString noteOf(const QString& sealed, const QString& actual)
+    // What the details say of a copy that differs now; the evidence's, which
+    // read their values from it, add that they do; the acquisition's, which
+    // read its own intact summary, only name it.
+    static QString differsNow(const QString& name, const QString& sealed, const QString& now)
     {
-        return copyNamed(sealed, actual) +
-               QStringLiteral("\nThe values shown here are read from the copy in the case folder, not from the sealed "
-                              "package.");
+        return QStringLiteral("Copy in the case folder differs from the sealed file: %1\n"
+                              "SHA2-256 of the sealed file: %2\n"
+                              "SHA2-256 of the copy now: %3")
+            .arg(name, sealed, now);
     }
-    static QString copyNamed(const QString& sealed, const QString& actual)
+    // Of a copy that the last check found differing and that matches again.
+    static QString matchesAgain(const QString& name, const QString& sealed, const QString& found)
     {
-        return QStringLiteral("Copy in the case folder differs from the sealed file (sealed / actual): %1\n"
-                              "SHA2-256: %2 / %3")
-            .arg(copyName(), sealed, actual);
+        return QStringLiteral("At the last integrity check, the copy in the case folder differed from the sealed "
+                              "file: %1\n"
+                              "SHA2-256 of the sealed file: %2\n"
+                              "SHA2-256 of the copy at the check: %3\n"
+                              "The copy matches the sealed file now; the next integrity check will clear the mark.")
+            .arg(name, sealed, found);
+    }
+    static QString readFromTheCopy()
+    {
+        return QStringLiteral(
+            "\nThe values shown here are read from the copy in the case folder, not from the sealed package.");
+    }
+
+    // The evidence's row and details, the acquisition's row and note and the
+    // case's row as the window shows them, against what is expected and what
+    // the files hold.
+    void compareShown(bool marked, const QString& evidenceNote, const QString& acquisitionNote,
+                      bool acquisitionMarked) const
+    {
+        const Shown shown = shownEvidence();
+        const Shown disk = onDisk(copyPath(), receiptPath());
+        QCOMPARE(shown.packageHash, disk.packageHash);
+        QCOMPARE(shown.summaryHash, disk.summaryHash);
+        QCOMPARE(shown.transactions, disk.transactions);
+        QCOMPARE(shown.typeCell, marked ? QStringLiteral("Pageshot (Altered)") : QStringLiteral("Pageshot"));
+        QCOMPARE(shown.marked, marked);
+        QCOMPARE(shown.note, evidenceNote);
+        QCOMPARE(shownNote("acquisitionIntegrityNote"), acquisitionNote);
+        QCOMPARE(shownNote("caseIntegrityNote"), QString());
+        TableViewModel* acquisitions = m_host->acquisitionTable();
+        for (int row = 0; row < acquisitions->rowCountReal(); ++row) {
+            const bool first =
+                acquisitions->data(acquisitions->index(row, 0), Qt::DisplayRole).toString() == AcquisitionIds.first();
+            QCOMPARE(acquisitions->data(acquisitions->index(row, 2), Qt::DisplayRole)
+                         .toString()
+                         .endsWith(QStringLiteral(" (Altered)")),
+                     first && acquisitionMarked);
+        }
+        QCOMPARE(caseCell(), acquisitionMarked ? QStringLiteral("Closed (Content altered)") : QStringLiteral("Closed"));
+        QCOMPARE(caseMarked(), acquisitionMarked);
     }
 
 private slots:
@@ -202,13 +285,10 @@ private slots:
         QVERIFY(!caseMarked());
         QVERIFY(selectEvidence(AcquisitionIds.first()));
         QCOMPARE(m_host->evidenceTable()->rowCountReal(), 1);
-        const Shown shown = shownEvidence();
-        QCOMPARE(shown.typeCell, QStringLiteral("Pageshot"));
-        QVERIFY(!shown.marked);
-        QCOMPARE(shown.note, QString());
-        QCOMPARE(shown.summaryHash, sha256Of(readAll(copyPath())));
-        QCOMPARE(shownNote("acquisitionIntegrityNote"), QString());
-        QCOMPARE(shownNote("caseIntegrityNote"), QString());
+        compareShown(false, QString(), QString(), false);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(shownEvidence().transactions.size(), 1);
 
         const QJsonObject state =
             QJsonDocument::fromJson(readAll(m_home.filePath(Domain + QStringLiteral("/integrity-status.json"))))
@@ -218,68 +298,76 @@ private slots:
                  (QJsonObject{{QStringLiteral("sealed"), sha256Of(readAll(copyPath()))}}));
     }
 
-    void changedCopyIsShownAsFound()
+    // The copy changed, checked, put back, checked and changed again, without
+    // selecting anything anew: each step is shown as the files hold it.
+    void detailsFollowTheCopyOnDisk()
     {
-        const QByteArray sealed = readAll(copyPath());
-        QByteArray changed = sealed;
-        const qsizetype at = changed.indexOf("\"SHA2_256 HASH\": \"") + 18;
-        QVERIFY(at > 18);
-        changed[at] = changed.at(at) == '0' ? '1' : '0';
-        QVERIFY(ManagerTestHost::writeFile(copyPath(), changed));
-        const QString expectedNote = noteOf(sha256Of(sealed), sha256Of(changed));
-        const QString acquisitionNote = copyNamed(sha256Of(sealed), sha256Of(changed));
-
-        // Changed after the check that found it intact: not shown as sealed.
         QVERIFY(selectCase());
         QVERIFY(selectEvidence(AcquisitionIds.first()));
-        QCOMPARE(shownEvidence().note, expectedNote);
-        QVERIFY(shownEvidence().marked);
+        const QByteArray sealed = readAll(copyPath());
+        const qsizetype at = sealed.indexOf("\"SHA2_256 HASH\": \"") + 18;
+        QVERIFY(at > 18);
+        const auto withDigit = [&](qsizetype offset) {
+            QByteArray changed = sealed;
+            changed[at + offset] = changed.at(at + offset) == '0' ? '1' : '0';
+            return changed;
+        };
+        const QByteArray changed = withDigit(0);
+        const QByteArray changedAgain = withDigit(1);
+        const QString sealedDigest = sha256Of(sealed);
+        const QString changedDigest = sha256Of(changed);
+
+        // Changed after the check that found it intact: read when changed, and
+        // not shown as sealed.
+        QVERIFY(writeCopy(copyPath(), changed));
+        compareShown(true, differsNow(copyName(), sealedDigest, changedDigest) + readFromTheCopy(),
+                     differsNow(copyName(), sealedDigest, changedDigest), true);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(verifyWholeCase(), QStringLiteral("altered"));
-        const auto shownAsFound = [&] {
-            QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
-            QVERIFY(caseMarked());
-            QCOMPARE(shownNote("caseIntegrityNote"), QString());
-            QVERIFY(selectEvidence(AcquisitionIds.first()));
-            TableViewModel* acquisitions = m_host->acquisitionTable();
-            for (int row = 0; row < acquisitions->rowCountReal(); ++row) {
-                const bool first = acquisitions->data(acquisitions->index(row, 0), Qt::DisplayRole).toString() ==
-                                   AcquisitionIds.first();
-                QCOMPARE(acquisitions->data(acquisitions->index(row, 2), Qt::DisplayRole)
-                             .toString()
-                             .endsWith(QStringLiteral(" (Altered)")),
-                         first);
-            }
-            QCOMPARE(shownNote("acquisitionIntegrityNote"), acquisitionNote);
-            const Shown shown = shownEvidence();
-            QCOMPARE(shown.typeCell, QStringLiteral("Pageshot (Altered)"));
-            QVERIFY(shown.marked);
-            QCOMPARE(shown.note, expectedNote);
-        };
-        shownAsFound();
+        compareShown(true, differsNow(copyName(), sealedDigest, changedDigest) + readFromTheCopy(),
+                     differsNow(copyName(), sealedDigest, changedDigest), true);
         if (QTest::currentTestFailed())
             return;
-        // The result is kept: the next start shows the same, and the details,
-        // read from the changed copy now, show the digest the note names as the
-        // copy's.
+        // The result is kept: the next start shows the same, listed before its
+        // acquisitions are read.
         QVERIFY(startOver());
-        // Listed before its acquisitions are read.
         QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
         QVERIFY(selectCase());
-        shownAsFound();
+        QVERIFY(selectEvidence(AcquisitionIds.first()));
+        compareShown(true, differsNow(copyName(), sealedDigest, changedDigest) + readFromTheCopy(),
+                     differsNow(copyName(), sealedDigest, changedDigest), true);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(shownEvidence().summaryHash, sha256Of(changed));
 
-        // The copy put back and checked again: nothing is marked any more.
-        QVERIFY(ManagerTestHost::writeFile(copyPath(), sealed));
+        // Put back: the values are the sealed ones again, and the mark stays
+        // with what the check found until a check finds it intact.
+        QVERIFY(writeCopy(copyPath(), sealed));
+        compareShown(true, matchesAgain(copyName(), sealedDigest, changedDigest),
+                     matchesAgain(copyName(), sealedDigest, changedDigest), true);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(verifyWholeCase(), QStringLiteral("verified"));
-        QCOMPARE(caseCell(), QStringLiteral("Closed"));
-        QVERIFY(!caseMarked());
-        QVERIFY(selectEvidence(AcquisitionIds.first()));
-        QCOMPARE(shownEvidence().typeCell, QStringLiteral("Pageshot"));
-        QVERIFY(!shownEvidence().marked);
-        QCOMPARE(shownEvidence().note, QString());
+        compareShown(false, QString(), QString(), false);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Changed again, and its receipt too.
+        QVERIFY(writeCopy(copyPath(), changedAgain));
+        compareShown(true, differsNow(copyName(), sealedDigest, sha256Of(changedAgain)) + readFromTheCopy(),
+                     differsNow(copyName(), sealedDigest, sha256Of(changedAgain)), true);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray receipt = readAll(receiptPath());
+        QByteArray otherReceipt = receipt;
+        otherReceipt.replace("\"TransactionID\": \"ab", "\"TransactionID\": \"cd");
+        QVERIFY(otherReceipt != receipt);
+        QVERIFY(writeCopy(receiptPath(), otherReceipt));
+        const QString both = differsNow(receiptName(), sha256Of(receipt), sha256Of(otherReceipt)) + QLatin1Char('\n') +
+                             differsNow(copyName(), sealedDigest, sha256Of(changedAgain));
+        compareShown(true, both + readFromTheCopy(), both, true);
+        QVERIFY(shownEvidence().transactions.value(0).startsWith(QStringLiteral("cdab")));
     }
 };
 

@@ -778,19 +778,53 @@ private slots:
         QCOMPARE(error->property("text").toString(),
                  QStringLiteral("Unable to load comment. Select the evidence again to retry."));
 
-        // An altered row keeps the altered colour, also while selected.
+        // An altered row keeps the altered colour, also while selected, and its
+        // mark stands whole after its value (marked here once the marks that
+        // the selection reads from the disk are set).
+        QTRY_VERIFY(!m_host->shownFiles()->reading());
         const int row = caseRow(OpenCase);
         m_host->selectedCase()->setProperty("integrityAltered", true);
         m_host->caseModel()->RefreshData();
-        QQuickItem* text = cellArea(item("caseModelTable"), row, 2)
-                               ->parentItem()
-                               ->findChild<QQuickItem*>(QStringLiteral("tableCellText"));
-        QVERIFY(text);
+        QQuickItem* cell = cellArea(item("caseModelTable"), row, 2)->parentItem();
+        QQuickItem* text = cell->findChild<QQuickItem*>(QStringLiteral("tableCellText"));
+        QQuickItem* mark = cell->findChild<QQuickItem*>(QStringLiteral("tableCellMark"));
+        QVERIFY(text && mark);
         QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#FF7777"));
-        QVERIFY(text->property("text").toString().endsWith(QStringLiteral(" (Altered)")));
+        QCOMPARE(mark->property("color").value<QColor>(), QColor("#FF7777"));
+        QCOMPARE(text->property("text").toString() + mark->property("text").toString(),
+                 m_host->caseModel()->data(m_host->caseModel()->index(row, 2), Qt::DisplayRole).toString());
+        QCOMPARE(mark->property("text").toString(), QStringLiteral(" (Altered)"));
+        QVERIFY(mark->isVisible());
         m_host->selectedCase()->setProperty("integrityAltered", false);
         m_host->caseModel()->RefreshData();
         QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#F9C712"));
+        QVERIFY(!mark->isVisible());
+
+        // A value longer than its column is cut before the mark, which is read
+        // without hovering.
+        Acquisition* acquisition = m_host->selectedAcquisition();
+        const QString name = acquisition->name();
+        const auto restore = qScopeGuard([acquisition, name, this] {
+            acquisition->setName(name);
+            acquisition->setProperty("integrityAltered", false);
+            m_host->acquisitionTable()->RefreshData();
+        });
+        acquisition->setName(QStringLiteral("An acquisition whose name is longer than its column"));
+        acquisition->setProperty("integrityAltered", true);
+        m_host->acquisitionTable()->RefreshData();
+        cell = cellArea(item("acquisitionTable"), 0, 2)->parentItem();
+        text = cell->findChild<QQuickItem*>(QStringLiteral("tableCellText"));
+        mark = cell->findChild<QQuickItem*>(QStringLiteral("tableCellMark"));
+        QVERIFY(text && mark);
+        QTRY_COMPARE(mark->property("text").toString(), QStringLiteral(" (Altered)"));
+        QTRY_VERIFY(text->property("truncated").toBool());
+        QVERIFY(mark->isVisible());
+        QVERIFY(!mark->property("truncated").toBool());
+        QCOMPARE(mark->width(), mark->implicitWidth());
+        const QRectF shown = mark->mapRectToItem(cell, QRectF(0, 0, mark->width(), mark->height()));
+        QVERIFY2(shown.left() >= 0 && shown.right() <= cell->width(),
+                 qPrintable(QStringLiteral("%1..%2 in %3").arg(shown.left()).arg(shown.right()).arg(cell->width())));
+        QVERIFY(text->mapRectToItem(cell, QRectF(0, 0, text->width(), text->height())).right() <= shown.left() + 1);
     }
 
     // An evidence's start and end in its details are its own (its id's time and

@@ -93,7 +93,8 @@ private slots:
     {
         TableViewModel model(QSharedPointer<AcquisitionTableModel>::create());
         QCOMPARE(model.roleNames(),
-                 (QHash<int, QByteArray>{{0, "display"}, {257, "integrityAltered"}, {13, "colSize"}, {5, "type"}}));
+                 (QHash<int, QByteArray>{
+                     {0, "display"}, {257, "integrityAltered"}, {258, "integrityMark"}, {13, "colSize"}, {5, "type"}}));
         QCOMPARE(model.columnCount(), 8);
         QCOMPARE(model.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("Name"));
         QVERIFY(!model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).isValid());
@@ -246,6 +247,11 @@ private slots:
         QCOMPARE(model.data(model.index(0, 2), Qt::DisplayRole).toString(), shown);
         QCOMPARE(model.data(model.index(0, 0), TableViewModel::IntegrityAlteredRole).toBool(),
                  altered || contentAltered);
+        // The mark that the table keeps whole is the end of the state's cell.
+        const QString mark = model.data(model.index(0, 2), TableViewModel::IntegrityMarkRole).toString();
+        QVERIFY(shown.endsWith(mark));
+        QCOMPARE(mark.isEmpty(), !altered && !contentAltered);
+        QCOMPARE(model.data(model.index(0, 1), TableViewModel::IntegrityMarkRole).toString(), QString());
     }
 
     void acquisitionCells()
@@ -259,6 +265,9 @@ private slots:
         model.UpdateData({corrupted, altered});
         QCOMPARE(columnTexts(model, 5), (QStringList{"0.00 MB", "1.23 MB"}));
         QCOMPARE(columnTexts(model, 2), (QStringList{"broken", "web (Altered)"}));
+        QCOMPARE(model.data(model.index(1, 2), TableViewModel::IntegrityMarkRole).toString(),
+                 QStringLiteral(" (Altered)"));
+        QCOMPARE(model.data(model.index(0, 2), TableViewModel::IntegrityMarkRole).toString(), QString());
         QCOMPARE(model.data(model.index(0, 8), Qt::DisplayRole).toString(), QString());
     }
 
@@ -300,6 +309,8 @@ private slots:
         model.RefreshData();
         QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("Pageshot (Altered)"));
         QVERIFY(model.data(model.index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
+        QCOMPARE(model.data(model.index(0, 1), TableViewModel::IntegrityMarkRole).toString(),
+                 QStringLiteral(" (Altered)"));
         QCOMPARE(model.data(model.index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("Anna Rossi"));
         QCOMPARE(model.data(model.index(0, 5), Qt::DisplayRole).toString(), QStringLiteral("https://example.org/a"));
         model.ChangeHead(2, QStringLiteral("Device ID"));
