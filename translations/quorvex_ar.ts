@@ -2980,6 +2980,17 @@ Acquisition error log:
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>تعذّر على سلسلة الحيازة تسجيل %1: %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>تعذّر إكمال سجلات نشاط المستخدم في سلسلة الحيازة بالصفوف التي يضيفها مدير القضايا بعد الجلسة: %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

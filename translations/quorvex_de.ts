@@ -2980,6 +2980,17 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>Die Beweismittelkette konnte %1 nicht aufzeichnen: %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>Die Benutzeraktivitätsprotokolle der Beweismittelkette konnten nicht um die Zeilen ergänzt werden, die die Fallverwaltung nach der Sitzung hinzufügt: %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

@@ -2980,6 +2980,17 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>La cadena de custodia no pudo registrar %1: %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>Los registros de actividad del usuario de la cadena de custodia no pudieron completarse con las filas que el gestor de casos añade después de la sesión: %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

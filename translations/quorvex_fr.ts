@@ -2980,6 +2980,17 @@ Journal des erreurs de l’acquisition&#xa0;:
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>La chaîne de traçabilité n’a pas pu enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>Les journaux d’activité utilisateur de la chaîne de traçabilité n’ont pas pu être complétés par les lignes que le gestionnaire d’affaires ajoute après la session : %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

@@ -2980,6 +2980,17 @@ Acquisition error log:
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>अभिरक्षा श्रृंखला %1 दर्ज नहीं कर सकी: %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>सत्र के बाद केस मैनेजर द्वारा जोड़ी जाने वाली पंक्तियाँ अभिरक्षा श्रृंखला के उपयोगकर्ता गतिविधि लॉग में नहीं जोड़ी जा सकीं: %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

@@ -2980,6 +2980,17 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>La catena di custodia non ha potuto registrare %1: %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>I registri delle attività utente della catena di custodia non hanno potuto essere completati con le righe che la gestione casi aggiunge dopo la sessione: %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

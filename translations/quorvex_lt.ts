@@ -2980,6 +2980,17 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>Saugojimo grandinė negalėjo įrašyti %1: %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>Saugojimo grandinės naudotojo veiklos žurnalų nepavyko papildyti eilutėmis, kurias bylų tvarkyklė prideda po seanso: %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

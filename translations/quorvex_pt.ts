@@ -2980,6 +2980,17 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>A cadeia de custódia não conseguiu registar %1: %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>Os registos de atividade do utilizador da cadeia de custódia não puderam ser completados com as linhas que o gestor de casos acrescenta após a sessão: %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

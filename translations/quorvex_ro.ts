@@ -2980,6 +2980,17 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>Lanțul de custodie nu a putut înregistra %1: %2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>Jurnalele de activitate ale utilizatorului din lanțul de custodie nu au putut fi completate cu rândurile pe care managerul de cazuri le adaugă după sesiune: %1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

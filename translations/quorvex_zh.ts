@@ -2980,6 +2980,17 @@ Acquisition error log:
     </message>
 </context>
 <context>
+    <name>LateCustodyRows</name>
+    <message>
+        <source>The chain of custody could not record %1: %2</source>
+        <translation>保管链无法记录 %1：%2</translation>
+    </message>
+    <message>
+        <source>The user-activity logs of the chain of custody could not be continued with the rows that the case manager adds after the session: %1</source>
+        <translation>无法将案件管理器在会话结束后添加的行续写到保管链的用户活动日志中：%1</translation>
+    </message>
+</context>
+<context>
     <name>MailAcquisitionForm</name>
     <message>
         <source>ATTENTION</source>

@@ -1,10 +1,10 @@
 #include "browser/custody/ChainOfCustody.h"
 
 #include "browser/custody/EventModel.h"
-#include "browser/custody/Logger.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Event.h"
+#include "shared/useractivity/Logger.h"
 
 namespace {
 

@@ -434,11 +434,6 @@ private:
     void endBrowserSession();
     // Packages the launched acquisition after its browser ended.
     void finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation);
-    // Names a file of the ended run in its chain of custody (the description's
-    // %1 is its name), with its hashes, as finished at that time (an invalid
-    // one: now); nothing for a file that is missing or holds nothing.
-    void recordFinishedFile(Acquisition* acquisition, const QString& path, const char* description,
-                            const QDateTime& finishedAt, const QString& publicAddress);
     // Lists the launched acquisition in its case as corrupted, sources kept.
     void recoverAcquisition();
     void completeAcquisition();

@@ -9,7 +9,6 @@
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/Event.h"
-#include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RecordTextTable.h"
@@ -25,6 +24,7 @@
 #include "core/util/DisplayText.h"
 #include "manager/control/FutureWait.h"
 #include "manager/control/SessionProcesses.h"
+#include "manager/launch/LateCustodyRows.h"
 #include "manager/launch/NetworkDump.h"
 #include "manager/settings/Configuration.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
@@ -41,7 +41,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlApplicationEngine>
-#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtConcurrentRun>
@@ -197,32 +196,6 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
     finishAcquisition(exitCode, exitStatus, generation);
 }
 
-void KalventController::recordFinishedFile(Acquisition* acquisition, const QString& path, const char* description,
-                                           const QDateTime& finishedAt, const QString& publicAddress)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.isSymLink() || info.size() == 0)
-        return;
-    // The hashes of a file that may be large are taken off this thread.
-    const QString folder = m_storage->AcquisitionDirecotry();
-    const QString acquisitionId = acquisition->uid();
-    QThread* owner = thread();
-    const QFuture<EvidenceFile*> hashing = QtConcurrent::run([=] {
-        auto* file = new EvidenceFile(path, folder, Enums::EvidenceType::Log, acquisitionId);
-        file->moveToThread(owner);
-        return file;
-    });
-    waitWithEvents(hashing);
-    const std::unique_ptr<EvidenceFile> file(hashing.result());
-    Event event(Enums::EventType::System, QString::fromLatin1(description).arg(info.fileName()), file.get(),
-                Enums::EvidenceType::Log);
-    if (finishedAt.isValid())
-        event.setTime(finishedAt);
-    if (!acquisition->Database->AddEvent(&event, m_session, publicAddress))
-        qCritical().noquote() << "The chain of custody could not name the finished file" << info.fileName() << ':'
-                              << acquisition->Database->lastError();
-}
-
 void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation)
 {
     Acquisition* acquisition = m_launchedAcquisition;
@@ -298,27 +271,25 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         if (!recorded)
             captureNotes << captureStart.failureNote;
     }
-    for (const QString& note : std::as_const(captureNotes)) {
-        Event event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown);
-        if (!acquisition->Database->AddEvent(&event, m_session, captureStart.publicAddress))
-            qCritical().noquote() << "The chain of custody could not record the capture's problem:"
-                                  << acquisition->Database->lastError();
-    }
-    // The files that the browser's rows do not name: the packet capture as
-    // finished when tshark was stopped, after the browser's last row; the
-    // session's videos, which their recorder finished before, as named now,
-    // so that the rows keep their order in time.
+    // The rows that only the case manager writes, after the browser's last, in
+    // their order in time: the packet capture as finished when tshark was
+    // stopped, the capture's problems, and the session's videos, which their
+    // recorder finished before, as named now. They go to every form of the
+    // custody before anything is sealed.
+    LateCustodyRows custody(acquisition->Database.data(), m_session, *m_storage, captureStart.publicAddress);
     if (acquisition->doNetworkTraffic())
-        recordFinishedFile(acquisition, captureStart.captureFile, CustodyText::SystemTrafficFinalized,
-                           captureStart.finishedAt, captureStart.publicAddress);
+        custody.addFinishedFile(captureStart.captureFile, CustodyText::SystemTrafficFinalized, captureStart.finishedAt);
+    for (const QString& note : std::as_const(captureNotes))
+        custody.add(std::make_unique<Event>(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown));
     if (acquisition->doVideoRecording()) {
         const QDir folder(m_storage->AcquisitionDirecotry());
         for (const QString& name :
-             folder.entryList({acquisition->uid() + QStringLiteral("-Video*.mp4")}, QDir::Files, QDir::Name)) {
-            recordFinishedFile(acquisition, folder.filePath(name), CustodyText::VideoFinalized, QDateTime(),
-                               captureStart.publicAddress);
-        }
+             folder.entryList({acquisition->uid() + QStringLiteral("-Video*.mp4")}, QDir::Files, QDir::Name))
+            custody.addFinishedFile(folder.filePath(name), CustodyText::VideoFinalized, QDateTime());
     }
+    custody.writeLogs();
+    for (const QString& problem : custody.problems())
+        completionAddWarning(warnings, problem);
 
     QStringList expectedPackages;
     for (const QList<QObject*>* list :

@@ -5,7 +5,6 @@
 
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
-#include "browser/custody/Logger.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Event.h"
@@ -14,12 +13,16 @@
 #include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "shared/useractivity/Logger.h"
+#include "tests/support/CustodyRows.h"
 #include "tests/support/SqliteProgram.h"
+#include "tests/support/TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,15 +34,6 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The rows of the page's data statement.
-QJsonArray pageRows(const QString& path)
-{
-    const QString page = QString::fromUtf8(readAll(path));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("const data = (\\[.*?\\]);\\n")).match(page);
-    return match.hasMatch() ? QJsonDocument::fromJson(match.captured(1).toUtf8()).array() : QJsonArray();
 }
 
 void flushDeferredDeletes()
@@ -136,10 +130,10 @@ private slots:
         const QByteArray html = readAll(page());
         QVERIFY(!html.contains("</script> &"));
         QVERIFY(html.contains("\\u003c/script\\u003e \\u0026 source"));
-        const QJsonArray rows = pageRows(page());
+        const QList<QStringList> rows = TestSupport::custodyPageRows(page());
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows.at(1).toArray().at(2).toString(), QStringLiteral("Saved </script> & source"));
-        QCOMPARE(rows.at(2).toArray().at(1).toString(), QStringLiteral("User"));
+        QCOMPARE(rows.at(1).at(2), QStringLiteral("Saved </script> & source"));
+        QCOMPARE(rows.at(2).at(1), QStringLiteral("User"));
     }
 
     // The database refuses (read-only file): the row goes again, no log line.
@@ -186,9 +180,98 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("TimeStamp | Event Type")), 1);
         QVERIFY(text.contains(QStringLiteral("first session")));
         QVERIFY(text.contains(QStringLiteral("second session")));
-        const QJsonArray rows = pageRows(page());
+        const QList<QStringList> rows = TestSupport::custodyPageRows(page());
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(0).toArray().at(2).toString(), QStringLiteral("first session"));
+        QCOMPARE(rows.at(0).at(2), QStringLiteral("first session"));
+    }
+
+    // After the session the case manager continues both logs with its rows:
+    // each log where the session left it, byte for byte and in its page's own
+    // form, the rows last. A log that the session did not leave (a page it
+    // never wrote, rows that cannot be read, no text log) stays as it is and
+    // is named, and the other is still continued.
+    void logsContinuedAfterTheSession_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("textContinued");
+        QTest::addColumn<bool>("pageContinued");
+        QTest::newRow("both written") << "written" << true << true;
+        QTest::newRow("page of its own template") << "own template" << true << true;
+        QTest::newRow("last line cut") << "cut line" << true << true;
+        QTest::newRow("page never written") << "empty page" << true << false;
+        QTest::newRow("rows unreadable") << "unreadable rows" << true << false;
+        QTest::newRow("no text log") << "no text" << false << true;
+    }
+
+    void logsContinuedAfterTheSession()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, textContinued);
+        QFETCH(bool, pageContinued);
+        {
+            QTemporaryDir working;
+            const QString previous = QDir::currentPath();
+            const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+            if (left == QLatin1String("own template")) {
+                QDir::setCurrent(working.path());
+                QVERIFY(TestSupport::writeBytes(working.filePath(QStringLiteral("User-Activity.html")),
+                                                "<p>own</p><script>\nconst data = %%DATA%%;\n</script>\n"));
+            }
+            Logger session(m_storage);
+            session.Log(
+                Event(Enums::EventType::System, QStringLiteral("Session Closed"), Enums::EvidenceType::Unknown));
+        }
+        if (left == QLatin1String("cut line"))
+            QVERIFY(TestSupport::writeBytes(textLog(), readAll(textLog()) + "2026-12-17 10:00:00.000 UTC | Sys"));
+        if (left == QLatin1String("empty page"))
+            QVERIFY(TestSupport::writeBytes(page(), {}));
+        if (left == QLatin1String("unreadable rows"))
+            QVERIFY(TestSupport::writeBytes(page(), readAll(page()).replace("const data = [", "const data = [{")));
+        if (left == QLatin1String("no text"))
+            QVERIFY(QFile::remove(textLog()));
+        const QByteArray textBefore = readAll(textLog());
+        const QByteArray pageBefore = readAll(page());
+        const QList<QStringList> rowsBefore = TestSupport::custodyPageRows(page());
+
+        const QString capture = m_storage->AcquisitionDirecotry() + QStringLiteral("/capture.pcapng");
+        QVERIFY(TestSupport::writeBytes(capture, "traffic"));
+        EvidenceFile file(capture, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Log,
+                          m_session->acquisitionId());
+        const Event late(Enums::EventType::System, QStringLiteral("Finalized: capture.pcapng"), &file,
+                         Enums::EvidenceType::Log);
+        const Event note(Enums::EventType::Exception, QStringLiteral("PCAP Warning: late"),
+                         Enums::EvidenceType::Unknown);
+        QString error;
+        QCOMPARE(Logger::append(*m_storage, {&late, &note}, &error), textContinued && pageContinued);
+        QCOMPARE(error.contains(textLog() + QLatin1Char(' ')), !textContinued);
+        QCOMPARE(error.contains(page()), !pageContinued);
+
+        const QStringList lateRecord = LoggerBase::record(late);
+        QCOMPARE(lateRecord.mid(4),
+                 (QStringList{
+                     QStringLiteral("/capture.pcapng"),
+                     QString::fromLatin1(QCryptographicHash::hash("traffic", QCryptographicHash::Sha256).toHex())}));
+        const QByteArray lines = (LoggerText::line(lateRecord) + QLatin1Char('\n') +
+                                  LoggerText::line(LoggerBase::record(note)) + QLatin1Char('\n'))
+                                     .toUtf8();
+        if (!textContinued)
+            QVERIFY(!QFileInfo::exists(textLog()));
+        else if (left == QLatin1String("cut line"))
+            QCOMPARE(readAll(textLog()), textBefore + '\n' + lines);
+        else
+            QCOMPARE(readAll(textLog()), textBefore + lines);
+        if (!pageContinued) {
+            QCOMPARE(readAll(page()), pageBefore);
+            return;
+        }
+        QCOMPARE(TestSupport::custodyPageRows(page()),
+                 rowsBefore + (QList<QStringList>{lateRecord, LoggerBase::record(note)}));
+        // Only the data statement changed.
+        const auto withoutData = [](const QByteArray& bytes) {
+            return QString::fromUtf8(bytes).remove(QRegularExpression(QStringLiteral("const data = .*;\n")));
+        };
+        QCOMPARE(withoutData(readAll(page())), withoutData(pageBefore));
+        QCOMPARE(readAll(page()).contains("<p>own</p>"), left == QLatin1String("own template"));
     }
 
     // A worker waits until its event is a row; an event with a parent on a foreign

@@ -16,13 +16,16 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/Telemetry.h"
 #include "core/util/DisplayText.h"
 #include "manager/settings/Configuration.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
+#include "shared/useractivity/Logger.h"
 #include "tests/browser/review/TimelineFixtures.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/CustodyRows.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
@@ -41,7 +44,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -155,8 +160,9 @@ class TestAcquisitionCompletion : public QObject
     }
 
     // Runs an acquisition with the network traffic option, captured by a
-    // stand-in for tshark of that shell script; null unless the case lists it.
-    Acquisition* runWithTshark(const QString& name, const QByteArray& script)
+    // stand-in for tshark of that shell script, and with the video option when
+    // asked; null unless the case lists it.
+    Acquisition* runWithTshark(const QString& name, const QByteArray& script, bool video = false)
     {
         const QString tshark = m_home.filePath(name);
         // It answers the acquisition meta's version query at once, as tshark
@@ -174,6 +180,7 @@ class TestAcquisitionCompletion : public QObject
         stubEnds("0");
         Acquisition* acquisition = newAcquisition();
         acquisition->setDoNetworkTraffic(true);
+        acquisition->setDoVideoRecording(video);
         return runUntilListed(acquisition) ? acquisition : nullptr;
     }
 
@@ -230,12 +237,15 @@ class TestAcquisitionCompletion : public QObject
         return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
     }
 
-    // Opens the review of the acquisition and closes it over the close channel.
-    void reviewAndClose(const QString& uid)
+    // Opens the review of the acquisition, checks what it shows, and closes it
+    // over the close channel.
+    void reviewAndClose(const QString& uid, const std::function<void()>& whileOpen = {})
     {
         m_host->openAcquisitionById(CaseId, uid);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
         QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        if (whileOpen)
+            whileOpen();
         QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
         QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 20000);
@@ -280,8 +290,9 @@ private slots:
             caseSession->setCaseId(CaseId);
 
             // The acquisition a browser leaves behind, under a placeholder id: its
-            // database with its row and one chain-of-custody event, both
-            // timelines, a page, the domain cache and the TLS key log.
+            // database with its row and the chain of custody's first and last
+            // events, also in both user-activity logs, both timelines, a page,
+            // the domain cache and the TLS key log.
             caseSession->setAcquisitionId(Placeholder);
             Storage fixture(caseSession.data(), m_home.filePath(QStringLiteral("fixture-data")), false);
             fixture.CreateAcquisitionFolders();
@@ -291,8 +302,15 @@ private slots:
                 auto database = AcquisitionDatabase::create(fixture.AcquisitionDbFile(), Placeholder, 0, false);
                 QVERIFY2(database->isReady(), qPrintable(database->lastError()));
                 QVERIFY(AcquisitionMetaOperations::AddVideoDuration(database.data(), caseSession, 0));
-                Event event(Enums::EventType::Browser, QStringLiteral("Browser started"), Enums::EvidenceType::Log);
-                QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
+                LoggerText text(fixture.ArtifactsSessionDirecotry() + QLatin1Char('/') + LoggerText::FileName);
+                LoggerHtml page(fixture.ActivityHtmlFile());
+                for (const auto& [type, description] : {std::pair{Enums::EventType::Browser, "Browser started"},
+                                                        std::pair{Enums::EventType::System, "Session Closed"}}) {
+                    Event event(type, QString::fromLatin1(description), Enums::EvidenceType::Log);
+                    QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
+                    text.Log(event);
+                    page.Log(event);
+                }
             }
             QVERIFY(TimelineFixtures::make(m_fixture + '/' + Placeholder + QStringLiteral("-Cookies.sqlite"),
                                            TimelineFixtures::cookieSchema()));
@@ -452,38 +470,110 @@ private slots:
         closeDialogs();
     }
 
-    // A capture that ran to the session's end: the sealed chain of custody
-    // names its file with the file's hash, as finished after the browser's
-    // rows.
-    void finishedCaptureIsNamedInTheChainOfCustody()
+    // The files that only the case manager can name, after the browser's last
+    // row: a capture that ran to the session's end (late to say that it
+    // captures, which is noted too) and the session's video. Every sealed form
+    // of the chain of custody, read from the archive (the database, the
+    // "User-Activity" table and its page), holds the same rows in the same
+    // order, the case manager's last and in their order in time, each file
+    // named with the SHA-256 of its sealed bytes; the hash list vouches for the
+    // logs as sealed, the database beside the package holds the same rows, and
+    // the review's chain-of-custody tab gets the sealed page.
+    void everyFormOfTheCustodyNamesTheFinishedFiles()
     {
+        const QString recorded = m_fixture + QLatin1Char('/') + Placeholder + QStringLiteral("-Video001.mp4");
+        touch(recorded, "recorded video");
+        const auto noVideo = qScopeGuard([&recorded] { QFile::remove(recorded); });
+        Acquisition* acquisition = runWithTshark(QStringLiteral("late-capturing-tshark"),
+                                                 "printf 'captured traffic' > \"$6\"\nexec sleep 600\n", true);
+        QVERIFY(acquisition);
+        QVERIFY(!acquisition->corrupted());
+        const QString uid = acquisition->uid();
+        const QString capture = m_networkFolder + QStringLiteral("/Local-TShark/") + uid + QStringLiteral(".PCAPNG");
+        const QString video = uid + QStringLiteral("-Video001.mp4");
+        const QString text = QStringLiteral("Chain of Custody/User-Activity");
+        const QString page = QStringLiteral("Chain of Custody/User-Activity.html");
+        const QString database = uid + QStringLiteral("-DB.sqlite");
+        const QString hashList = uid + QStringLiteral("-hashlist.txt");
+        QTemporaryDir sealed;
+        Bit7zWrapper archives;
+        for (const QString& entry : {database, hashList, capture, video, text, page})
+            QVERIFY2(archives.extractFile(archiveOf(uid), entry, sealed.path(), QString(), {}), qPrintable(entry));
+        const auto sha256 = [&sealed](const QString& entry) {
+            return QString::fromLatin1(
+                QCryptographicHash::hash(TestSupport::readBytes(sealed.filePath(entry)), QCryptographicHash::Sha256)
+                    .toHex());
+        };
+        QCOMPARE(TestSupport::readBytes(sealed.filePath(capture)), QByteArray("captured traffic"));
+
+        const QList<QStringList> rows = TestSupport::custodyDatabaseRows(sealed.filePath(database));
+        QCOMPARE(TestSupport::custodyTextRows(sealed.filePath(text)), rows);
+        QCOMPARE(TestSupport::custodyPageRows(sealed.filePath(page)), rows);
+        QCOMPARE(TestSupport::custodyDatabaseRows(caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + database),
+                 rows);
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows.at(1).at(2), QStringLiteral("Session Closed"));
+        QCOMPARE(rows.at(2).mid(1),
+                 (QStringList{"System", "System network traffic dump finalized (PCAPNG): " + uid + ".PCAPNG", "",
+                              '/' + capture, sha256(capture)}));
+        QCOMPARE(rows.at(3).at(1), QStringLiteral("Exception"));
+        QVERIFY2(rows.at(3).at(2).startsWith(QLatin1String("PCAP Warning: tshark did not report within 6000 ms")),
+                 qPrintable(rows.at(3).at(2)));
+        QCOMPARE(rows.at(4).mid(1), (QStringList{"System", "Session video recording finalized: " + video, "",
+                                                 '/' + video, sha256(video)}));
+        for (qsizetype row = 1; row < rows.size(); ++row)
+            QVERIFY2(rows.at(row - 1).at(0) <= rows.at(row).at(0), qPrintable(rows.at(row).join(" | ")));
+
+        QList<AcquisitionHashList::Line> listed;
+        QVERIFY(AcquisitionHashList::parse(TestSupport::readBytes(sealed.filePath(hashList)), &listed));
+        for (const QString& log : {text, page}) {
+            const auto line =
+                std::find_if(listed.cbegin(), listed.cend(),
+                             [&log](const AcquisitionHashList::Line& entry) { return entry.name == '/' + log; });
+            QVERIFY2(line != listed.cend(), qPrintable(log));
+            QCOMPARE(line->sha256, sha256(log));
+        }
+
+        QTRY_VERIFY(shown("acquisitionWarnings"));
+        closeDialogs();
+        reviewAndClose(uid, [&] {
+            QCOMPARE(TestSupport::readBytes(caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + page),
+                     TestSupport::readBytes(sealed.filePath(page)));
+        });
+    }
+
+    // A browser that ended before it wrote its page (killed): the case
+    // manager's row still goes to the database and the text table, the page
+    // stays as the browser left it (a page of that row alone would read as the
+    // whole custody), and the warnings say so.
+    void pageLeftUnwrittenIsAWarning()
+    {
+        const QString fixturePage = m_fixture + QStringLiteral("/Chain of Custody/User-Activity.html");
+        const QByteArray written = TestSupport::readBytes(fixturePage);
+        QVERIFY(TestSupport::writeBytes(fixturePage, {}));
+        const auto restore = qScopeGuard([&] { TestSupport::writeBytes(fixturePage, written); });
         Acquisition* acquisition = runWithTshark(
             QStringLiteral("capturing-tshark"),
             "printf 'captured traffic' > \"$6\"\n"
             "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\nexec sleep 600\n");
         QVERIFY(acquisition);
         const QString uid = acquisition->uid();
-        QVERIFY(!acquisition->corrupted());
+        QTRY_VERIFY(shown("acquisitionWarnings"));
+        const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
+        QVERIFY2(warnings.contains(QLatin1String("could not be continued")) &&
+                     warnings.contains(QLatin1String("User-Activity.html holds no page")),
+                 qPrintable(warnings));
         QTemporaryDir sealed;
         Bit7zWrapper archives;
-        QVERIFY(archives.extractFile(archiveOf(uid), uid + QStringLiteral("-DB.sqlite"), sealed.path(), QString(), {}));
-        const QString database = sealed.filePath(uid + QStringLiteral("-DB.sqlite"));
-        const QString file = m_networkFolder + QStringLiteral("/Local-TShark/") + uid + QStringLiteral(".PCAPNG");
-        QVERIFY(archives.extractFile(archiveOf(uid), file, sealed.path(), QString(), {}));
-        const QByteArray capture = TestSupport::readBytes(sealed.filePath(file));
-        QCOMPARE(capture, QByteArray("captured traffic"));
-        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT Event_Type, Event_Description, Evidence_Filename, "
-                                                             "Evidence_Hash_SHA2_256 FROM ChainOfCustody WHERE "
-                                                             "Event_Description LIKE 'System network%';")),
-                 QStringLiteral("System|System network traffic dump finalized (PCAPNG): %1.PCAPNG|/%2|%3")
-                     .arg(uid, file,
-                          QString::fromLatin1(QCryptographicHash::hash(capture, QCryptographicHash::Sha256).toHex())));
-        QCOMPARE(
-            SqliteProgram::run(database, QStringLiteral("SELECT COUNT(*) FROM ChainOfCustody WHERE TimeStamp_UTC > "
-                                                        "(SELECT TimeStamp_UTC FROM ChainOfCustody WHERE "
-                                                        "Event_Description LIKE 'System network%');")),
-            QStringLiteral("0"));
-        QTRY_VERIFY(shown("confirmation2"));
+        for (const QString& entry :
+             {uid + QStringLiteral("-DB.sqlite"), QStringLiteral("Chain of Custody/User-Activity"),
+              QStringLiteral("Chain of Custody/User-Activity.html")})
+            QVERIFY2(archives.extractFile(archiveOf(uid), entry, sealed.path(), QString(), {}), qPrintable(entry));
+        const QList<QStringList> rows = TestSupport::custodyDatabaseRows(sealed.filePath(uid + "-DB.sqlite"));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(TestSupport::custodyTextRows(sealed.filePath(QStringLiteral("Chain of Custody/User-Activity"))), rows);
+        QCOMPARE(TestSupport::readBytes(sealed.filePath(QStringLiteral("Chain of Custody/User-Activity.html"))),
+                 QByteArray());
         closeDialogs();
     }
 

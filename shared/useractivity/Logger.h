@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QList>
 #include <QStringList>
 #include <QTextStream>
 
@@ -36,11 +37,16 @@ protected:
 class LoggerText : public LoggerBase
 {
 public:
+    static const QString FileName; // "User-Activity"
+
     explicit LoggerText(const QString& filePath);
     ~LoggerText() override;
     void Log(const Event& event) override;
 
     static QString line(const QStringList& fields);
+    // The log of that file continued with the lines of these events; false, with
+    // the reason, when the file holds no log or could not be replaced whole.
+    static bool append(const QString& filePath, const QList<const Event*>& events, QString* error);
 };
 
 // "User-Activity.html": the page is written when the writer ends; the rows of an
@@ -55,6 +61,10 @@ public:
     static QString dataText(const QJsonArray& rows);
     static QString templateText();
     static const QString FallbackTemplate;
+    // The page of that file, as its writer made it, with the rows of these
+    // events after its own; false, with the reason, when the file holds no page
+    // whose rows can be read or could not be replaced whole.
+    static bool append(const QString& filePath, const QList<const Event*>& events, QString* error);
 
 private:
     QJsonArray m_rows;
@@ -69,6 +79,12 @@ public:
     ~Logger();
 
     void Log(const Event& event);
+
+    // After the session, when no writer of its logs is open: both logs of that
+    // acquisition continued with these events, in their order. Each log is
+    // continued where the session left it, also when the other cannot be; false
+    // with the reasons when one could not.
+    static bool append(const Storage& storage, const QList<const Event*>& events, QString* error);
 
 private:
     std::shared_ptr<LoggerText> m_text;

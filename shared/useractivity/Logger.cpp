@@ -1,5 +1,6 @@
-#include "browser/custody/Logger.h"
+#include "shared/useractivity/Logger.h"
 
+#include "core/records/CheckedFile.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
@@ -16,19 +17,58 @@ namespace {
 
 const QString Placeholder = QStringLiteral("%%DATA%%");
 
+// The rows statement of a page: where its array stands and the rows it holds.
+struct PageData
+{
+    qsizetype start = -1; // -1: the page has no "const data = [...];" line
+    qsizetype length = 0;
+    bool readable = false;
+    QJsonArray rows;
+};
+
+PageData pageData(const QString& page)
+{
+    // The data is compact JSON: no line break inside it.
+    static const QRegularExpression data(QStringLiteral("const data = (\\[.*?\\]);\\s*\\n"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = data.match(page);
+    PageData found;
+    if (!match.hasMatch())
+        return found;
+    found.start = match.capturedStart(1);
+    found.length = match.capturedLength(1);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(match.captured(1).toUtf8(), &error);
+    found.readable = error.error == QJsonParseError::NoError && document.isArray();
+    found.rows = document.array();
+    return found;
+}
+
+// The whole content of a log that its session wrote; false, with the reason,
+// when it cannot be read or is empty (the reason's %1 is the path).
+bool readLog(const QString& path, QByteArray* bytes, const QString& emptyReason, QString* error)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        *bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (bytes->isEmpty()) {
+        *error = emptyReason.arg(path);
+        return false;
+    }
+    return true;
+}
+
 // The rows of a page written earlier: the array after "const data = ".
 QJsonArray previousRows(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    const QString page = QString::fromUtf8(file.readAll());
-    static const QRegularExpression data(QStringLiteral("const data = (\\[.*?\\]);\\s*\\n"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = data.match(page);
-    if (!match.hasMatch())
-        return {};
-    return QJsonDocument::fromJson(match.captured(1).toUtf8()).array();
+    return pageData(QString::fromUtf8(file.readAll())).rows;
 }
 
 bool usableTemplate(const QString& path, QString* text)
@@ -69,6 +109,8 @@ QStringList LoggerBase::record(const Event& event)
             fileName,           fileHash};
 }
 
+const QString LoggerText::FileName = QStringLiteral("User-Activity");
+
 LoggerText::LoggerText(const QString& filePath) : LoggerBase(filePath)
 {
     // Appending: the lines of an earlier session of this acquisition stay.
@@ -97,6 +139,20 @@ void LoggerText::Log(const Event& event)
         return;
     *m_stream << line(record(event)) << '\n';
     m_stream->flush();
+}
+
+bool LoggerText::append(const QString& filePath, const QList<const Event*>& events, QString* error)
+{
+    // Its lines stay byte for byte.
+    QByteArray text;
+    if (!readLog(filePath, &text, QStringLiteral("%1 holds no log"), error))
+        return false;
+    // A line that the session's end cut short stays on its own.
+    if (!text.endsWith('\n'))
+        text += '\n';
+    for (const Event* event : events)
+        text += line(record(*event)).toUtf8() + '\n';
+    return CheckedFileWriter::writeFile(filePath, text, error);
 }
 
 const QString LoggerHtml::FallbackTemplate = QStringLiteral(
@@ -143,6 +199,26 @@ void LoggerHtml::Log(const Event& event)
     m_rows.append(QJsonArray::fromStringList(record(event)));
 }
 
+bool LoggerHtml::append(const QString& filePath, const QList<const Event*>& events, QString* error)
+{
+    // A session that ended before it wrote its page leaves it empty: a page of
+    // these rows alone would read as the whole custody.
+    QByteArray bytes;
+    if (!readLog(filePath, &bytes, QStringLiteral("%1 holds no page: its session ended before writing it"), error))
+        return false;
+    // Only the rows change: a page that its text would not give back whole stays.
+    QString page = QString::fromUtf8(bytes);
+    PageData data = pageData(page);
+    if (page.toUtf8() != bytes || !data.readable) {
+        *error = QStringLiteral("the rows of the page %1 cannot be read").arg(filePath);
+        return false;
+    }
+    for (const Event* event : events)
+        data.rows.append(QJsonArray::fromStringList(record(*event)));
+    page.replace(data.start, data.length, dataText(data.rows));
+    return CheckedFileWriter::writeFile(filePath, page.toUtf8(), error);
+}
+
 QString LoggerHtml::dataText(const QJsonArray& rows)
 {
     QString text = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
@@ -171,9 +247,9 @@ QString LoggerHtml::templateText()
 
 Logger::Logger(std::shared_ptr<Storage> storage) : m_storage(std::move(storage))
 {
-    const QString folder = m_storage->ArtifactsSessionDirecotry();
-    m_text = std::make_shared<LoggerText>(folder + QStringLiteral("/User-Activity"));
-    m_html = std::make_shared<LoggerHtml>(folder + QStringLiteral("/User-Activity.html"));
+    m_text =
+        std::make_shared<LoggerText>(m_storage->ArtifactsSessionDirecotry() + QLatin1Char('/') + LoggerText::FileName);
+    m_html = std::make_shared<LoggerHtml>(m_storage->ActivityHtmlFile());
 }
 
 Logger::~Logger()
@@ -187,4 +263,17 @@ void Logger::Log(const Event& event)
 {
     m_text->Log(event);
     m_html->Log(event);
+}
+
+bool Logger::append(const Storage& storage, const QList<const Event*>& events, QString* error)
+{
+    QStringList problems;
+    QString problem;
+    if (!LoggerText::append(storage.ArtifactsSessionDirecotry() + QLatin1Char('/') + LoggerText::FileName, events,
+                            &problem))
+        problems << problem;
+    if (!LoggerHtml::append(storage.ActivityHtmlFile(), events, &problem))
+        problems << problem;
+    *error = problems.join(QStringLiteral("; "));
+    return problems.isEmpty();
 }

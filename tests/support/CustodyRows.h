@@ -1,0 +1,77 @@
+#pragma once
+
+// The rows of an acquisition's chain of custody in each form it is kept in,
+// each as its six fields (time stamp, type, description, URL, file name and
+// SHA-256 of the file), for checks that compare the forms row by row.
+
+#include "tests/support/SqliteProgram.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace TestSupport {
+
+// The rows of the page "User-Activity.html": its data statement's array; none
+// when the page has no such statement.
+inline QList<QStringList> custodyPageRows(const QString& path)
+{
+    QFile file(path);
+    const QString page = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("const data = (\\[.*?\\]);\\n")).match(page);
+    QList<QStringList> rows;
+    if (!match.hasMatch())
+        return rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(match.captured(1).toUtf8()).array())
+        rows << row.toVariant().toStringList();
+    return rows;
+}
+
+// The rows of the text table "User-Activity" below its header line: each line
+// "f1 | f2 | f3 | f4 | f5 | f6 |"; a line of another form is one row of
+// itself alone.
+inline QList<QStringList> custodyTextRows(const QString& path)
+{
+    QFile file(path);
+    QStringList lines = file.open(QIODevice::ReadOnly)
+                            ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                            : QStringList();
+    QList<QStringList> rows;
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList fields = line.chopped(2).split(QStringLiteral(" | "));
+        rows << (line.endsWith(QLatin1String(" |")) && fields.size() == 6 ? fields : QStringList{line});
+    }
+    return rows;
+}
+
+// The rows of the table ChainOfCustody of an acquisition database in the order
+// they were recorded, their times written as the logs write them.
+inline QList<QStringList> custodyDatabaseRows(const QString& database)
+{
+    const QString json = SqliteProgram::run(
+        database, QStringLiteral(".mode json\nSELECT TimeStamp_UTC, Event_Type, Event_Description, URL, "
+                                 "Evidence_Filename, Evidence_Hash_SHA2_256 FROM ChainOfCustody ORDER BY ID;"));
+    QList<QStringList> rows;
+    for (const QJsonValue& value : QJsonDocument::fromJson(json.toUtf8()).array()) {
+        const QJsonObject row = value.toObject();
+        const QDateTime time =
+            QDateTime::fromMSecsSinceEpoch(row.value(QLatin1String("TimeStamp_UTC")).toInteger(), Qt::UTC);
+        QStringList fields{time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral(" UTC")};
+        for (const char* column :
+             {"Event_Type", "Event_Description", "URL", "Evidence_Filename", "Evidence_Hash_SHA2_256"})
+            fields << row.value(QLatin1String(column)).toString();
+        rows << fields;
+    }
+    return rows;
+}
+
+} // namespace TestSupport
