@@ -1,5 +1,24 @@
 # Build helpers shared by every deliverable, the tests and the benchmarks.
 
+# The headers of the sources that declare a class for moc (Q_OBJECT or
+# Q_GADGET): those listed and those beside a listed source of their name, whose
+# moc output automoc puts in the target's generated collection unit.
+#   quorvex_moc_headers(result source ...)
+function(quorvex_moc_headers result)
+  set(found)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+    if(header MATCHES "\\.h$" AND EXISTS ${header})
+      file(STRINGS ${header} declared REGEX "Q_(OBJECT|GADGET)")
+      if(declared)
+        list(APPEND found ${header})
+      endif()
+    endif()
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
 set(QUORVEX_PCH_HEADERS
   <QObject> <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QSet>
   <QVariant> <QDateTime> <QDir> <QFile> <QFileInfo> <QJsonDocument> <QJsonObject>
@@ -304,9 +323,13 @@ function(quorvex_add_test name)
   endif()
   # The tests include their moc output in their own source: the generated
   # collection unit is empty, and loading the precompiled header for it would
-  # cost more than the rest of the unit.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  # cost more than the rest of the unit. A header of the test with a class for
+  # moc fills that unit: it then takes the header like the test's own source.
+  quorvex_moc_headers(moc_headers ${T_SOURCES})
+  if(NOT moc_headers)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   set_target_properties(${name} PROPERTIES QUORVEX_TEST_XVFB "${T_XVFB}")
   if(T_XVFB)
     set(screen)

@@ -188,8 +188,10 @@ private slots:
         QVERIFY(prepare(browser, TestSupport::freePort()));
         const QString window = waitForConnectionError(browser);
         QVERIFY2(!window.isEmpty(), browser.log().constData());
-        QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 10000);
-        QVERIFY(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"));
+        // The window manager moves the window before it names the state: both are waited for.
+        QTRY_VERIFY_WITH_TIMEOUT(frame(window) == AcquisitionScreen &&
+                                     m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"),
+                                 10000);
         saveScreenshot(window, QStringLiteral("connection-error"));
         int exitCode = -1;
         for (int attempt = 0; attempt < 10 && browser.process.state() != QProcess::NotRunning; ++attempt) {
@@ -247,10 +249,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/tab?n=1"))) == 1, 90000);
         QVERIFY(TestSupport::pollUntil(
             [&] { return !(window = acquisitionWindow(m_display, browser.process.processId())).isEmpty(); }, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_PAGER"), 20000);
-        const QByteArray state = m_display.windowState(window);
-        QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR") && state.contains("_NET_WM_STATE_FULLSCREEN"),
-                 state.constData());
+        // The skip states come with the window's mapping, the full screen state
+        // with the window manager's own move: each is waited for.
+        QByteArray state;
+        QTRY_VERIFY2_WITH_TIMEOUT((state = m_display.windowState(window)).contains("_NET_WM_STATE_SKIP_PAGER") &&
+                                      state.contains("_NET_WM_STATE_SKIP_TASKBAR") &&
+                                      state.contains("_NET_WM_STATE_FULLSCREEN"),
+                                  state.constData(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 10000);
         QCOMPARE(loads(page(QStringLiteral("/tab?n=0"))), 1);
         saveScreenshot(window, QStringLiteral("first-page"));

@@ -493,16 +493,21 @@ void TestReviewTimelineView::clusterTableByPointerAndKeys()
     QVERIFY(table->property("x").toReal() + table->property("width").toReal() <= left + m_timeline->width() - 8);
     screenshot(QStringLiteral("timeline-cluster-table-left"));
 
-    // An event cell cut by its column shows its two lines whole in a tool tip.
-    QList<QQuickItem*> cells;
-    collect(qobject_cast<QQuickItem*>(table->property("contentItem").value<QObject*>()), QStringLiteral("eventCell"),
-            cells);
+    // An event cell cut by its column shows its two lines whole in a tool tip
+    // (the rows' cells are made a few rows a frame, after the rows).
+    const auto longWhoisCell = [&table]() -> QQuickItem* {
+        QList<QQuickItem*> cells;
+        collect(qobject_cast<QQuickItem*>(table->property("contentItem").value<QObject*>()),
+                QStringLiteral("eventCell"), cells);
+        for (QQuickItem* cell : std::as_const(cells)) {
+            if (cell->property("second").toString() == QLatin1String(LongWhoisName))
+                return cell;
+        }
+        return nullptr;
+    };
     QQuickItem* cutCell = nullptr;
-    for (QQuickItem* cell : cells) {
-        if (cell->property("second").toString() == QLatin1String(LongWhoisName))
-            cutCell = cell;
-    }
-    QVERIFY(cutCell && cutCell->property("cut").toBool());
+    QTRY_VERIFY((cutCell = longWhoisCell()));
+    QTRY_VERIFY(cutCell->property("cut").toBool());
     QObject* tip = findNamed(cutCell, QStringLiteral("cellToolTip"));
     QVERIFY(tip && !tip->property("visible").toBool());
     QVERIFY(XInput::movePointer(XInput::globalCentre(cutCell)));

@@ -278,8 +278,10 @@ private slots:
         QVERIFY(!m_display.windowState(main).contains("_NET_WM_STATE_MAXIMIZED"));
 
         m_display.click(main, MaximiseButton);
-        QTRY_COMPARE_WITH_TIMEOUT(m_display.geometry(main), QRect(1920, 0, 1920, 1080), 10000);
-        QVERIFY(m_display.windowState(main).contains("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        // The window manager moves the window before it names the state: both are waited for.
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.geometry(main) == QRect(1920, 0, 1920, 1080) &&
+                                     m_display.windowState(main).contains("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                 10000);
         QTest::qWait(500);
         QCOMPARE(m_display.geometry(main), QRect(1920, 0, 1920, 1080));
     }

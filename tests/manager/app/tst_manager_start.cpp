@@ -373,11 +373,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!logDir.entryList({"*-main-log.txt"}).isEmpty(), 30000);
         QFile log(logDir.filePath(logDir.entryList({"*-main-log.txt"}).first()));
         QVERIFY(log.open(QIODevice::ReadOnly));
+        // Each download fails on its own clock: each line is waited for.
         QByteArray written;
-        QTRY_VERIFY_WITH_TIMEOUT((written += log.readAll()).contains("desktop_config_auto_test.json"), 60000);
         for (const char* name : {"desktop_domains_settings.json", "desktop_config_browser.json",
-                                 "desktop_config_video.json", "desktop_config_auto_test.json"})
-            QVERIFY2(written.contains(QByteArray("Configuration download failed: ") + name), written.constData());
+                                 "desktop_config_video.json", "desktop_config_auto_test.json"}) {
+            const QByteArray line = QByteArray("Configuration download failed: ") + name;
+            QTRY_VERIFY2_WITH_TIMEOUT((written += log.readAll()).contains(line), written.constData(), 60000);
+        }
         QTest::qWait(500);
         QCOMPARE(program.state(), QProcess::Running);
         program.terminate();
