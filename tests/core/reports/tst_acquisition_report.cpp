@@ -545,7 +545,7 @@ private slots:
         QCOMPARE(text.contains(QLatin1String("-Video.log")), shown);
         if (type != 0)
             return;
-        QVERIFY(row(QStringLiteral("PCAP Filename"), shown ? QFileInfo(capture).fileName() : QString()));
+        QVERIFY(row(QStringLiteral("PCAP Filename:"), shown ? QFileInfo(capture).fileName() : QString()));
         QVERIFY(row(QStringLiteral("SSL/TLS Keys File:"), shown ? QFileInfo(keyLog).fileName() : QString()));
         QCOMPARE(text.contains(QLatin1String(".pcapng"), Qt::CaseInsensitive), shown);
         if (!shown) {
