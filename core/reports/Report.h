@@ -177,7 +177,11 @@ private:
                                            const ReportCustomization& customization,
                                            const std::optional<QString>& investigatorOverride,
                                            const EvidenceReportContext* context);
-    void writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size);
+    // One framed row; a size of -1 keeps the current font size. The text of the
+    // column oneLine stays on one line, in a smaller type where the row's is too
+    // wide for it, and the row is as high as its tallest cell.
+    void writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size,
+                  int oneLine = -1);
     // What every page header of one acquisition report pass repeats.
     struct PassContext
     {
