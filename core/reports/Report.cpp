@@ -306,10 +306,13 @@ double Report::numberColumnWidth(double share) const
     return std::max(share, title);
 }
 
-QString Report::valueText(const QString& value) const
+QString Report::valueText(const QString& value)
 {
     // Isolated: a value keeps its own direction inside a right-to-left line.
-    return rightToLeft() ? ReportTextLayer::isolatedValue(value) : value;
+    if (!rightToLeft())
+        return value;
+    m_drawnValues.append(value);
+    return ReportTextLayer::isolatedValue(value);
 }
 
 void Report::ChageSize(const int& size)

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -202,8 +203,9 @@ private:
     bool rightToLeft() const;
     // The rectangle laid out from the left, where the report's direction places it.
     QRectF placed(const QRectF& rect) const;
-    // A value isolated in its own direction when the report runs right to left.
-    QString valueText(const QString& value) const;
+    // A value isolated in its own direction when the report runs right to left,
+    // noted among the values drawn.
+    QString valueText(const QString& value);
     // The width of a list's number column of the share of the page, at least its title's.
     double numberColumnWidth(double share) const;
     void printPassHead(bool newPage);
@@ -244,6 +246,8 @@ private:
     int m_pageNumber = 1;
     int m_pageTotal = 0;
     PassContext m_pass;
+    // The values a pass drew, which the text layer reads its isolated values by.
+    QStringList m_drawnValues;
     // Size and SHA-256 of each session video file, hashed once per report.
     QHash<QString, QPair<qint64, QString>> m_videoHashes;
 };

@@ -137,7 +137,7 @@ bool Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
     // The text layer names joined letters and ligatures by their ordinary letters;
     // a PDF it cannot read stays as drawn, its text layer in presentation forms.
     QString layerError;
-    if (!ReportTextLayer::rewrite(pdf, &layerError, m_direction))
+    if (!ReportTextLayer::rewrite(pdf, &layerError, m_direction, m_drawnValues))
         qWarning().noquote() << "Report: the text layer keeps its presentation forms" << path << layerError;
 
     // Written through a checked file: the PDF writer does not report a failed write.
@@ -163,6 +163,7 @@ bool Report::CreateAcquisitionReportInternal(const QString& path, Acquisition* a
         return false;
     }
     m_pageNumber = 1;
+    m_drawnValues.clear();
     m_pass = PassContext();
     m_pass.acquisition = acquisition;
     m_pass.reportTitle = tr("Acquisition Report");
