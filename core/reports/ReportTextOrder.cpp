@@ -361,8 +361,7 @@ ReportTextOrder::DrawnTexts::DrawnTexts(const QStringList& texts)
         QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
     QStringList kept;
     for (const QString& text : texts) {
-        QString plain = text;
-        plain = plain.remove(controls).simplified();
+        const QString plain = QString(text).remove(controls).simplified();
         if (!plain.isEmpty())
             kept.append(plain);
     }
