@@ -1564,22 +1564,6 @@
         <translation>جلب بيانات WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>حفظ معلومات النظام:</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>حفظ الشهادات:</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>الجمع المتقدم للموارد:</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>الجمع المتقدم لملفات تعريف الارتباط:</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>التنزيل الآمن:</translation>
     </message>
@@ -1594,10 +1578,6 @@
     <message>
         <source>Reject all</source>
         <translation>رفض الكل</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>لغة المحتوى:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1650,14 +1630,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>كان تسجيل حركة الشبكة لهذا الاستحواذ معطّلًا</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>اسم ملف PCAP:</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>حجم ملف PCAP:</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2213,6 +2185,34 @@
     <message>
         <source>Redacted</source>
         <translation>محجوب</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>حفظ معلومات النظام:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>حفظ الشهادات:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>الجمع المتقدم للموارد:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>الجمع المتقدم لملفات تعريف الارتباط:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>لغة المحتوى:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>اسم ملف PCAP:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>حجم ملف PCAP:</translation>
     </message>
 </context>
 <context>

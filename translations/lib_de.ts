@@ -1560,22 +1560,6 @@
         <translation>WHOIS-Daten abrufen:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Systeminformationen speichern</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Zertifikate speichern</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Erweiterte Ressourcenerfassung</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Erweiterte Cookie-Erfassung</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>Sicherer Download:</translation>
     </message>
@@ -1590,10 +1574,6 @@
     <message>
         <source>Reject all</source>
         <translation>Alle ablehnen</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Inhaltssprache</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1646,14 +1626,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>Der Netzwerkverkehr war für diese Sicherung deaktiviert</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>PCAP-Dateiname</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>PCAP-Dateigröße</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2205,6 +2177,34 @@
     <message>
         <source>Redacted</source>
         <translation>Geschwärzt</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Systeminformationen speichern:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Zertifikate speichern:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Erweiterte Ressourcenerfassung:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Erweiterte Cookie-Erfassung:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Inhaltssprache:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>PCAP-Dateiname:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>PCAP-Dateigröße:</translation>
     </message>
 </context>
 <context>

@@ -1560,22 +1560,6 @@
         <translation>Obtener datos WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Guardar información del sistema</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Guardar certificados</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Recopilación avanzada de recursos</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Recopilación avanzada de cookies</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>Descarga segura:</translation>
     </message>
@@ -1590,10 +1574,6 @@
     <message>
         <source>Reject all</source>
         <translation>Rechazar todas</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Idioma del contenido</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1646,14 +1626,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>El tráfico de red de esta adquisición estaba desactivado</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>Nombre del archivo PCAP</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>Tamaño del archivo PCAP</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2205,6 +2177,34 @@
     <message>
         <source>Redacted</source>
         <translation>Censurado</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Guardar información del sistema:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Guardar certificados:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Recopilación avanzada de recursos:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Recopilación avanzada de cookies:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Idioma del contenido:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>Nombre del archivo PCAP:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>Tamaño del archivo PCAP:</translation>
     </message>
 </context>
 <context>

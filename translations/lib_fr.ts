@@ -1560,22 +1560,6 @@
         <translation>Récupérer les données WHOIS&#xa0;:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Enregistrer les informations système</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Enregistrer les certificats</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Collecte avancée des ressources</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Collecte avancée des cookies</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>Téléchargement sécurisé&#xa0;:</translation>
     </message>
@@ -1590,10 +1574,6 @@
     <message>
         <source>Reject all</source>
         <translation>Tout refuser</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Langue du contenu</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1646,14 +1626,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>Le trafic réseau était désactivé pour cette acquisition</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>Nom du fichier PCAP</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>Taille du fichier PCAP</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2205,6 +2177,34 @@
     <message>
         <source>Redacted</source>
         <translation>Masqué</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Enregistrer les informations système&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Enregistrer les certificats&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Collecte avancée des ressources&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Collecte avancée des cookies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Langue du contenu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>Nom du fichier PCAP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>Taille du fichier PCAP&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -1560,22 +1560,6 @@
         <translation>WHOIS डेटा प्राप्त करें:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>सिस्टम जानकारी सहेजें</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>प्रमाणपत्र सहेजें</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>उन्नत संसाधन संग्रह</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>उन्नत कुकी संग्रह</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>सुरक्षित डाउनलोड:</translation>
     </message>
@@ -1590,10 +1574,6 @@
     <message>
         <source>Reject all</source>
         <translation>सभी अस्वीकार करें</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>सामग्री की भाषा</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1646,14 +1626,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>इस अधिग्रहण के लिए नेटवर्क ट्रैफ़िक अक्षम था</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>PCAP फ़ाइल का नाम</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>PCAP फ़ाइल आकार</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2205,6 +2177,34 @@
     <message>
         <source>Redacted</source>
         <translation>गोपनीय</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>सिस्टम जानकारी सहेजें:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>प्रमाणपत्र सहेजें:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>उन्नत संसाधन संग्रह:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>उन्नत कुकी संग्रह:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>सामग्री की भाषा:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>PCAP फ़ाइल का नाम:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>PCAP फ़ाइल आकार:</translation>
     </message>
 </context>
 <context>

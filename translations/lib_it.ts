@@ -1560,22 +1560,6 @@
         <translation>Recupera dati WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Salva informazioni di sistema</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Salva certificati</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Raccolta avanzata delle risorse</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Raccolta avanzata dei cookie</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>Download sicuro:</translation>
     </message>
@@ -1590,10 +1574,6 @@
     <message>
         <source>Reject all</source>
         <translation>Rifiuta tutti</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Lingua del contenuto</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1646,14 +1626,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>Il traffico di rete per questa acquisizione era disattivato</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>Nome del file PCAP</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>Dimensione del file PCAP</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2205,6 +2177,34 @@
     <message>
         <source>Redacted</source>
         <translation>Oscurato</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Salva informazioni di sistema:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Salva certificati:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Raccolta avanzata delle risorse:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Raccolta avanzata dei cookie:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Lingua del contenuto:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>Nome del file PCAP:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>Dimensione del file PCAP:</translation>
     </message>
 </context>
 <context>

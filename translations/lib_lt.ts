@@ -1561,22 +1561,6 @@
         <translation>Gauti WHOIS duomenis:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Išsaugoti sistemos informaciją</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Išsaugoti sertifikatus</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Išplėstinis išteklių rinkimas</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Išplėstinis slapukų rinkimas</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>Saugus atsisiuntimas:</translation>
     </message>
@@ -1591,10 +1575,6 @@
     <message>
         <source>Reject all</source>
         <translation>Atmesti visus</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Turinio kalba</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1647,14 +1627,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>Šio fiksavimo tinklo srauto įrašymas buvo išjungtas</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>PCAP failo pavadinimas</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>PCAP failo dydis</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2207,6 +2179,34 @@
     <message>
         <source>Redacted</source>
         <translation>Paslėpta</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Išsaugoti sistemos informaciją:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Išsaugoti sertifikatus:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Išplėstinis išteklių rinkimas:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Išplėstinis slapukų rinkimas:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Turinio kalba:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>PCAP failo pavadinimas:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>PCAP failo dydis:</translation>
     </message>
 </context>
 <context>

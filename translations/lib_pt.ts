@@ -1560,22 +1560,6 @@
         <translation>Obter dados WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Guardar informações do sistema</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Guardar certificados</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Recolha avançada de recursos</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Recolha avançada de cookies</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>Transferência segura:</translation>
     </message>
@@ -1590,10 +1574,6 @@
     <message>
         <source>Reject all</source>
         <translation>Rejeitar tudo</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Idioma do conteúdo</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1646,14 +1626,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>A captura do tráfego de rede desta aquisição foi desativada</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>Nome do ficheiro PCAP</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>Tamanho do ficheiro PCAP</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2205,6 +2177,34 @@
     <message>
         <source>Redacted</source>
         <translation>Ocultado</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Guardar informações do sistema:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Guardar certificados:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Recolha avançada de recursos:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Recolha avançada de cookies:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Idioma do conteúdo:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>Nome do ficheiro PCAP:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>Tamanho do ficheiro PCAP:</translation>
     </message>
 </context>
 <context>

@@ -1561,22 +1561,6 @@
         <translation>Obține date WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Salvează informațiile de sistem</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Salvează certificatele</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Colectare avansată a resurselor</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Colectare avansată a cookie-urilor</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>Descărcare securizată:</translation>
     </message>
@@ -1591,10 +1575,6 @@
     <message>
         <source>Reject all</source>
         <translation>Respinge tot</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Limba conținutului</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1647,14 +1627,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>Captura traficului de rețea pentru această achiziție a fost dezactivată</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>Nume fișier PCAP</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>Dimensiune fișier PCAP</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2207,6 +2179,34 @@
     <message>
         <source>Redacted</source>
         <translation>Ascuns</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Salvează informațiile de sistem:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Salvează certificatele:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Colectare avansată a resurselor:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Colectare avansată a cookie-urilor:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Limba conținutului:</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>Nume fișier PCAP:</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>Dimensiune fișier PCAP:</translation>
     </message>
 </context>
 <context>

@@ -1559,22 +1559,6 @@
         <translation>获取 WHOIS 数据：</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>保存系统信息</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>保存证书</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>高级资源收集</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>高级 Cookie 收集</translation>
-    </message>
-    <message>
         <source>Secure download:</source>
         <translation>安全下载：</translation>
     </message>
@@ -1589,10 +1573,6 @@
     <message>
         <source>Reject all</source>
         <translation>全部拒绝</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>内容语言</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1645,14 +1625,6 @@
     <message>
         <source>Network traffic for this acquisition is was disabled</source>
         <translation>此采集的网络流量记录已禁用</translation>
-    </message>
-    <message>
-        <source>PCAP Filename</source>
-        <translation>PCAP 文件名</translation>
-    </message>
-    <message>
-        <source>PCAP File Size</source>
-        <translation>PCAP 文件大小</translation>
     </message>
     <message>
         <source>PCAP SHA2_256 Hash:</source>
@@ -2203,6 +2175,34 @@
     <message>
         <source>Redacted</source>
         <translation>已隐去</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>保存系统信息：</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>保存证书：</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>高级资源收集：</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>高级 Cookie 收集：</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>内容语言：</translation>
+    </message>
+    <message>
+        <source>PCAP Filename:</source>
+        <translation>PCAP 文件名：</translation>
+    </message>
+    <message>
+        <source>PCAP File Size:</source>
+        <translation>PCAP 文件大小：</translation>
     </message>
 </context>
 <context>

@@ -199,32 +199,12 @@
         <translation>جلب بيانات WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>حفظ معلومات النظام:</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>حفظ الشهادات:</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>الجمع المتقدم للموارد:</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>الجمع المتقدم لملفات تعريف الارتباط:</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>الموافقة التلقائية على ملفات تعريف الارتباط:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>التنزيل الآمن:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>لغة المحتوى:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>لا</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>حفظ معلومات النظام:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>حفظ الشهادات:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>الجمع المتقدم للموارد:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>الجمع المتقدم لملفات تعريف الارتباط:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>لغة المحتوى:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>يلتقط شهادات SSL/TLS التي تستخدمها المواقع التي تمت زيارتها لدعم التحقق من الأصالة.</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>آثار المتصفح والويب</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>الجمع المتقدم للموارد</translation>
     </message>
@@ -573,6 +569,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Accept all</source>
         <translation>قبول الكل</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>آثار المتصفح والويب:</translation>
     </message>
 </context>
 <context>

@@ -199,32 +199,12 @@
         <translation>WHOIS-Daten abrufen:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Systeminformationen speichern</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Zertifikate speichern</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Erweiterte Ressourcenerfassung</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Erweiterte Cookie-Erfassung</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>Automatische Cookie-Einwilligung:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>Sicherer Download:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Inhaltssprache</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Systeminformationen speichern:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Zertifikate speichern:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Erweiterte Ressourcenerfassung:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Erweiterte Cookie-Erfassung:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Inhaltssprache:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <translation>Erfasst die von besuchten Websites verwendeten SSL/TLS-Zertifikate zur Unterstützung der Echtheitsprüfung.</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>Browser- und Web-Artefakte</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>Erweiterte Ressourcenerfassung</translation>
     </message>
@@ -573,6 +569,10 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>Accept all</source>
         <translation>Alle akzeptieren</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>Browser- und Web-Artefakte:</translation>
     </message>
 </context>
 <context>

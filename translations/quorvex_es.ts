@@ -199,32 +199,12 @@
         <translation>Obtener datos WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Guardar información del sistema</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Guardar certificados</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Recopilación avanzada de recursos</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Recopilación avanzada de cookies</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>Consentimiento automático de cookies:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>Descarga segura:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Idioma del contenido</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Guardar información del sistema:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Guardar certificados:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Recopilación avanzada de recursos:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Recopilación avanzada de cookies:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Idioma del contenido:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <translation>Captura los certificados SSL/TLS utilizados por los sitios web visitados para respaldar la verificación de autenticidad.</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>Artefactos del navegador y de la web</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>Recopilación avanzada de recursos</translation>
     </message>
@@ -573,6 +569,10 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>Accept all</source>
         <translation>Aceptar todas</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>Artefactos del navegador y de la web:</translation>
     </message>
 </context>
 <context>

@@ -199,32 +199,12 @@
         <translation>Récupérer les données WHOIS&#xa0;:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Enregistrer les informations système</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Enregistrer les certificats</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Collecte avancée des ressources</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Collecte avancée des cookies</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>Consentement automatique aux cookies&#xa0;:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>Téléchargement sécurisé&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Langue du contenu</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Enregistrer les informations système&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Enregistrer les certificats&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Collecte avancée des ressources&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Collecte avancée des cookies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Langue du contenu&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <translation>Capture les certificats SSL/TLS utilisés par les sites web visités pour étayer la vérification de l’authenticité.</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>Artefacts du navigateur et du web</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>Collecte avancée des ressources</translation>
     </message>
@@ -573,6 +569,10 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>Accept all</source>
         <translation>Tout accepter</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>Artefacts du navigateur et du web&#xa0;:</translation>
     </message>
 </context>
 <context>

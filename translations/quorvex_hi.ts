@@ -199,32 +199,12 @@
         <translation>WHOIS डेटा प्राप्त करें:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>सिस्टम जानकारी सहेजें</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>प्रमाणपत्र सहेजें</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>उन्नत संसाधन संग्रह</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>उन्नत कुकी संग्रह</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>स्वचालित कुकी सहमति:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>सुरक्षित डाउनलोड:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>सामग्री की भाषा</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>सिस्टम जानकारी सहेजें:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>प्रमाणपत्र सहेजें:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>उन्नत संसाधन संग्रह:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>उन्नत कुकी संग्रह:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>सामग्री की भाषा:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>प्रामाणिकता सत्यापन में सहायता के लिए देखी गई वेबसाइटों द्वारा उपयोग किए गए SSL/TLS प्रमाणपत्र कैप्चर करता है।</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>ब्राउज़र और वेब आर्टिफ़ैक्ट</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>उन्नत संसाधन संग्रह</translation>
     </message>
@@ -573,6 +569,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Accept all</source>
         <translation>सभी स्वीकार करें</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>ब्राउज़र और वेब आर्टिफ़ैक्ट:</translation>
     </message>
 </context>
 <context>

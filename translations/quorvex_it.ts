@@ -199,32 +199,12 @@
         <translation>Recupera dati WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Salva informazioni di sistema</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Salva certificati</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Raccolta avanzata delle risorse</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Raccolta avanzata dei cookie</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>Consenso automatico ai cookie:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>Download sicuro:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Lingua del contenuto</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Salva informazioni di sistema:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Salva certificati:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Raccolta avanzata delle risorse:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Raccolta avanzata dei cookie:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Lingua del contenuto:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <translation>Acquisisce i certificati SSL/TLS usati dai siti web visitati, a supporto della verifica di autenticità.</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>Artefatti del browser e del web</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>Raccolta avanzata delle risorse</translation>
     </message>
@@ -573,6 +569,10 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>Accept all</source>
         <translation>Accetta tutti</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>Artefatti del browser e del web:</translation>
     </message>
 </context>
 <context>

@@ -199,32 +199,12 @@
         <translation>Gauti WHOIS duomenis:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Išsaugoti sistemos informaciją</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Išsaugoti sertifikatus</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Išplėstinis išteklių rinkimas</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Išplėstinis slapukų rinkimas</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>Automatinis sutikimas su slapukais:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>Saugus atsisiuntimas:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Turinio kalba</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Išsaugoti sistemos informaciją:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Išsaugoti sertifikatus:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Išplėstinis išteklių rinkimas:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Išplėstinis slapukų rinkimas:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Turinio kalba:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <translation>Įrašo lankomų svetainių naudojamus SSL/TLS sertifikatus autentiškumui patikrinti.</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>Naršyklės ir žiniatinklio artefaktai</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>Išplėstinis išteklių rinkimas</translation>
     </message>
@@ -573,6 +569,10 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>Accept all</source>
         <translation>Priimti visus</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>Naršyklės ir žiniatinklio artefaktai:</translation>
     </message>
 </context>
 <context>

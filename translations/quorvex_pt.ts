@@ -199,32 +199,12 @@
         <translation>Obter dados WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Guardar informações do sistema</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Guardar certificados</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Recolha avançada de recursos</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Recolha avançada de cookies</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>Consentimento automático de cookies:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>Transferência segura:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Idioma do conteúdo</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Guardar informações do sistema:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Guardar certificados:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Recolha avançada de recursos:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Recolha avançada de cookies:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Idioma do conteúdo:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <translation>Captura os certificados SSL/TLS utilizados pelos sites visitados para apoiar a verificação da autenticidade.</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>Artefactos do navegador e da web</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>Recolha avançada de recursos</translation>
     </message>
@@ -573,6 +569,10 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>Accept all</source>
         <translation>Aceitar tudo</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>Artefactos do navegador e da web:</translation>
     </message>
 </context>
 <context>

@@ -199,32 +199,12 @@
         <translation>Obține date WHOIS:</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>Salvează informațiile de sistem</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>Salvează certificatele</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>Colectare avansată a resurselor</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>Colectare avansată a cookie-urilor</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>Consimțământ automat pentru cookie-uri:</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>Descărcare securizată:</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>Limba conținutului</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>Salvează informațiile de sistem:</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>Salvează certificatele:</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>Colectare avansată a resurselor:</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>Colectare avansată a cookie-urilor:</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>Limba conținutului:</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <translation>Capturează certificatele SSL/TLS utilizate de site-urile vizitate, pentru a sprijini verificarea autenticității.</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>Artefacte de browser și web</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>Colectare avansată a resurselor</translation>
     </message>
@@ -573,6 +569,10 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>Accept all</source>
         <translation>Acceptă tot</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>Artefacte de browser și web:</translation>
     </message>
 </context>
 <context>

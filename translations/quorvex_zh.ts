@@ -199,32 +199,12 @@
         <translation>获取 WHOIS 数据：</translation>
     </message>
     <message>
-        <source>Save System Info</source>
-        <translation>保存系统信息</translation>
-    </message>
-    <message>
-        <source>Save Certificates</source>
-        <translation>保存证书</translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection</source>
-        <translation>高级资源收集</translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection</source>
-        <translation>高级 Cookie 收集</translation>
-    </message>
-    <message>
         <source>Automatic Cookie Consent:</source>
         <translation>自动 Cookie 同意：</translation>
     </message>
     <message>
         <source>Secure download:</source>
         <translation>安全下载：</translation>
-    </message>
-    <message>
-        <source>Content Language</source>
-        <translation>内容语言</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -251,6 +231,26 @@
         <source>False</source>
         <comment>yes/no value</comment>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Save System Info:</source>
+        <translation>保存系统信息：</translation>
+    </message>
+    <message>
+        <source>Save Certificates:</source>
+        <translation>保存证书：</translation>
+    </message>
+    <message>
+        <source>Advanced Resources Collection:</source>
+        <translation>高级资源收集：</translation>
+    </message>
+    <message>
+        <source>Advanced Cookies Collection:</source>
+        <translation>高级 Cookie 收集：</translation>
+    </message>
+    <message>
+        <source>Content Language:</source>
+        <translation>内容语言：</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>捕获所访问网站使用的 SSL/TLS 证书，以支持真实性验证。</translation>
     </message>
     <message>
-        <source>Browser &amp; Web Artifacts</source>
-        <translation>浏览器与网页工件</translation>
-    </message>
-    <message>
         <source>Advanced Resources Collection</source>
         <translation>高级资源收集</translation>
     </message>
@@ -573,6 +569,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Accept all</source>
         <translation>全部接受</translation>
+    </message>
+    <message>
+        <source>Browser &amp; Web Artifacts:</source>
+        <translation>浏览器与网页工件：</translation>
     </message>
 </context>
 <context>

@@ -306,10 +306,13 @@ double Report::numberColumnWidth(double share) const
     return std::max(share, title);
 }
 
-QString Report::valueText(const QString& value) const
+QString Report::valueText(const QString& value)
 {
     // Isolated: a value keeps its own direction inside a right-to-left line.
-    return rightToLeft() ? ReportTextLayer::isolatedValue(value) : value;
+    if (!rightToLeft())
+        return value;
+    m_drawnValues.append(value);
+    return ReportTextLayer::isolatedValue(value);
 }
 
 void Report::ChageSize(const int& size)
@@ -450,8 +453,8 @@ void Report::WriteLine(const QString& first, const QString& second, const QStrin
     writeRow({first, second, third, fourth}, {width1, width2, width3, width4}, fill, flags, bold, -1);
 }
 
-// One framed row; a size of -1 keeps the current font size.
-void Report::writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size)
+void Report::writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size,
+                      int oneLine)
 {
     const double fh = fontHeight();
     const double y = m_y - fh + m_lineGap;
@@ -459,14 +462,27 @@ void Report::writeRow(const QStringList& texts, const QList<double>& widths, boo
         ChageSize(size);
     // The font the cells are drawn in: a size given resets the bold font to the plain one.
     const QFont cellFont = bold && size < 0 ? m_boldFont : m_painter->font();
+    const auto textWidth = [&](int i) { return int(widths.at(i)) - 2 * m_cellPadding; };
+    const QFont oneLineFont =
+        oneLine >= 0 ? reportOneLineFont(cellFont, m_painter->device(), textWidth(oneLine), texts.at(oneLine))
+                     : cellFont;
     QStringList shown;
     for (int i = 0; i < texts.size(); ++i)
-        shown.append(reportWrappedText(flags, cellFont, m_painter->device(), int(widths.at(i)) - 2 * m_cellPadding,
+        shown.append(reportWrappedText(flags, i == oneLine ? oneLineFont : cellFont, m_painter->device(), textWidth(i),
                                        texts.at(i)));
-    const int measured = reportMeasuredColumn(texts);
-    const double rowHeight =
-        reportTextHeight(*m_painter, int(widths.at(measured)) - 2 * m_cellPadding, flags, shown.at(measured)) +
-        m_lineGap;
+    double textHeight = 0;
+    if (oneLine < 0) {
+        const int measured = reportMeasuredColumn(texts);
+        textHeight = reportTextHeight(*m_painter, textWidth(measured), flags, shown.at(measured));
+    } else {
+        for (int i = 0; i < texts.size(); ++i) {
+            const QFontMetricsF metrics(i == oneLine ? oneLineFont : cellFont, m_painter->device());
+            textHeight = std::max(
+                textHeight,
+                metrics.boundingRect(QRectF(0, 0, std::max(textWidth(i), 1), 1e9), flags, shown.at(i)).height());
+        }
+    }
+    const double rowHeight = textHeight + m_lineGap;
 
     const QPen callerPen = m_painter->pen();
     m_painter->setPen(Qt::black);
@@ -493,9 +509,13 @@ void Report::writeRow(const QStringList& texts, const QList<double>& widths, boo
     }
     x = m_margin;
     for (int i = 0; i < texts.size(); ++i) {
-        m_painter->drawText(placed(QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0 + shift,
-                                          int(widths.at(i)) - 2 * m_cellPadding, rowHeight)),
-                            flags, shown.at(i));
+        const QFont font = m_painter->font();
+        if (i == oneLine)
+            m_painter->setFont(oneLineFont);
+        m_painter->drawText(
+            placed(QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0 + shift, textWidth(i), rowHeight)), flags,
+            shown.at(i));
+        m_painter->setFont(font);
         x += int(widths.at(i));
     }
     m_y += rowHeight;

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -177,7 +178,11 @@ private:
                                            const ReportCustomization& customization,
                                            const std::optional<QString>& investigatorOverride,
                                            const EvidenceReportContext* context);
-    void writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size);
+    // One framed row; a size of -1 keeps the current font size. The text of the
+    // column oneLine stays on one line, in a smaller type where the row's is too
+    // wide for it, and the row is as high as its tallest cell.
+    void writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size,
+                  int oneLine = -1);
     // What every page header of one acquisition report pass repeats.
     struct PassContext
     {
@@ -198,8 +203,9 @@ private:
     bool rightToLeft() const;
     // The rectangle laid out from the left, where the report's direction places it.
     QRectF placed(const QRectF& rect) const;
-    // A value isolated in its own direction when the report runs right to left.
-    QString valueText(const QString& value) const;
+    // A value isolated in its own direction when the report runs right to left,
+    // noted among the values drawn.
+    QString valueText(const QString& value);
     // The width of a list's number column of the share of the page, at least its title's.
     double numberColumnWidth(double share) const;
     void printPassHead(bool newPage);
@@ -240,6 +246,8 @@ private:
     int m_pageNumber = 1;
     int m_pageTotal = 0;
     PassContext m_pass;
+    // The values a pass drew, which the text layer reads its isolated values by.
+    QStringList m_drawnValues;
     // Size and SHA-256 of each session video file, hashed once per report.
     QHash<QString, QPair<qint64, QString>> m_videoHashes;
 };

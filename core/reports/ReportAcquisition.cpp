@@ -137,7 +137,7 @@ bool Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
     // The text layer names joined letters and ligatures by their ordinary letters;
     // a PDF it cannot read stays as drawn, its text layer in presentation forms.
     QString layerError;
-    if (!ReportTextLayer::rewrite(pdf, &layerError, m_direction))
+    if (!ReportTextLayer::rewrite(pdf, &layerError, m_direction, m_drawnValues))
         qWarning().noquote() << "Report: the text layer keeps its presentation forms" << path << layerError;
 
     // Written through a checked file: the PDF writer does not report a failed write.
@@ -163,6 +163,7 @@ bool Report::CreateAcquisitionReportInternal(const QString& path, Acquisition* a
         return false;
     }
     m_pageNumber = 1;
+    m_drawnValues.clear();
     m_pass = PassContext();
     m_pass.acquisition = acquisition;
     m_pass.reportTitle = tr("Acquisition Report");
@@ -315,10 +316,10 @@ void Report::writeOptions()
     writeOptionRow(tr("Chromium Network Audit (NetLog):"), reportEnabled(acquisition->doChromiumNetLog()));
     writeOptionRow(tr("Automatic Tests:"), reportEnabled(acquisition->doAutomaticTests()));
     writeOptionRow(tr("Fetch WHOIS Data:"), reportEnabled(acquisition->doWhois()));
-    writeOptionRow(tr("Save System Info"), reportEnabled(acquisition->doSysInfo()));
-    writeOptionRow(tr("Save Certificates"), reportEnabled(acquisition->doCertificates()));
-    writeOptionRow(tr("Advanced Resources Collection"), reportEnabled(acquisition->doRR()));
-    writeOptionRow(tr("Advanced Cookies Collection"), reportEnabled(acquisition->doDeepCookiesCollection()));
+    writeOptionRow(tr("Save System Info:"), reportEnabled(acquisition->doSysInfo()));
+    writeOptionRow(tr("Save Certificates:"), reportEnabled(acquisition->doCertificates()));
+    writeOptionRow(tr("Advanced Resources Collection:"), reportEnabled(acquisition->doRR()));
+    writeOptionRow(tr("Advanced Cookies Collection:"), reportEnabled(acquisition->doDeepCookiesCollection()));
     if (acquisition->secureDownloadRecorded())
         writeOptionRow(tr("Secure download:"), reportEnabled(acquisition->secureDownload()));
     const int consent = acquisition->cookieConsentAction();
@@ -326,7 +327,7 @@ void Report::writeOptions()
                                                     : consent == 2 ? tr("Reject all")
                                                                    : tr("Disabled"));
     const QString language = acquisition->contentLanguage();
-    writeOptionRow(tr("Content Language"), language.isEmpty() ? tr("Default") : language);
+    writeOptionRow(tr("Content Language:"), language.isEmpty() ? tr("Default") : language);
     const QString userAgent = acquisition->userAgent();
     writeOptionRow(tr("User Agent:"), userAgent.isEmpty() ? tr("Default") : userAgent);
     if (acquisition->Meta.value(TableAcquisitionMeta::ProxyRoute).isEmpty())
@@ -359,8 +360,8 @@ void Report::writeNetworkEnvironment()
     m_y += m_paragraphGap;
     writeHeading(tr("System Network Traffic Dump (PCAP):"));
     writeSentence(reportCaptureSentence(acquisition, [this](const QString& text) { return valueText(text); }));
-    writeLabelRow(tr("PCAP Filename"), AcquisitionMetaOperations::shownText(meta(keys.PCAPFilename)));
-    writeLabelRow(tr("PCAP File Size"), meta(keys.PCAPFilesize));
+    writeLabelRow(tr("PCAP Filename:"), AcquisitionMetaOperations::shownText(meta(keys.PCAPFilename)));
+    writeLabelRow(tr("PCAP File Size:"), meta(keys.PCAPFilesize));
     writeLabelRow(tr("PCAP SHA2_256 Hash:"), meta(keys.PCAPSha2_256));
     writeLabelRow(tr("TShark Version:"), AcquisitionMetaOperations::shownText(meta(keys.TsharkVersion)),
                   Qt::TextWordWrap);

@@ -33,15 +33,6 @@ QString evidenceListArchiveHash(const Evidence* evidence)
     return archive && archive->hashInfo() ? archive->hashInfo()->sha2_256() : QString();
 }
 
-// The hash in two lines at its middle.
-QString evidenceListSplitHash(const QString& hash)
-{
-    if (hash.isEmpty())
-        return hash;
-    const qsizetype half = hash.size() / 2;
-    return hash.left(half) + QLatin1Char('\n') + hash.right(half);
-}
-
 QString evidenceListFileNamePart(QString name)
 {
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -99,12 +90,13 @@ void Report::writeEvidenceList()
         auto* evidence = qobject_cast<Evidence*>(object);
         if (!evidence)
             continue;
+        // The hash whole on its line: a search or a copy of the text finds it.
         const auto entryRow = [&]() {
             m_painter->setPen(Qt::black);
-            WriteLine(valueText(QString::number(number)), valueText(DisplayText::evidenceType(evidence->parentType())),
+            writeRow({valueText(QString::number(number)), valueText(DisplayText::evidenceType(evidence->parentType())),
                       valueText(evidence->archive() ? evidence->archive()->fileName() : QString()),
-                      valueText(evidenceListSplitHash(evidenceListArchiveHash(evidence))), first, second, rest, rest,
-                      false, Qt::TextWrapAnywhere, false);
+                      valueText(evidenceListArchiveHash(evidence))},
+                     {first, second, rest, rest}, false, Qt::TextWrapAnywhere, false, -1, 3);
         };
         const auto commentLine = [&]() {
             const QString comment = evidenceComment(evidence->uid());
@@ -243,9 +235,9 @@ void Report::writeVideoEntry(QObject* object, int number, int count, int& counte
     const double first = numberColumnWidth(pageShare / 15) / pageShare;
     block.rows.append(
         {{valueText(QString::number(number)), valueText(DisplayText::evidenceType(evidence->parentType())),
-          valueText(evidence->archive() ? evidence->archive()->fileName() : QString()),
-          valueText(hash.isEmpty() ? QString() : hash.left(32) + QLatin1Char('\n') + hash.right(32))},
-         {first, (1 - first) / 5, (1 - first) * 2 / 5, (1 - first) * 2 / 5}});
+          valueText(evidence->archive() ? evidence->archive()->fileName() : QString()), valueText(hash)},
+         {first, (1 - first) / 5, (1 - first) * 2 / 5, (1 - first) * 2 / 5},
+         3});
     const auto labelled = [this, &block](const QString& label, const QString& value) {
         block.addLine(label + QLatin1Char(' ') + valueText(value));
     };

@@ -278,6 +278,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
 
     // Drawn into memory: the text layer is rewritten before the file is written.
     QByteArray pdf;
+    QString drawnText;
     {
         QBuffer buffer(&pdf);
         if (!buffer.open(QIODevice::WriteOnly))
@@ -433,6 +434,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
 
         if (!localSeparateLines(document))
             return false;
+        drawnText = document.toPlainText();
 
         int pages = document.pageCount();
         if (pages > 1) {
@@ -494,9 +496,12 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
     if (pdf.isEmpty())
         return false;
     // Joined letters and ligatures are named by their ordinary letters; a PDF the
-    // rewrite cannot read stays as drawn.
+    // rewrite cannot read stays as drawn. Left to right, each paragraph of the
+    // document runs in the direction of its first letter.
     QString layerError;
-    if (!ReportTextLayer::rewrite(pdf, &layerError, QGuiApplication::layoutDirection()))
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    if (!ReportTextLayer::rewrite(pdf, &layerError, rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto,
+                                  {drawnText}))
         qWarning().noquote() << "Local evidence report: the text layer keeps its presentation forms" << layerError;
     if (pdfFile.write(pdf) != pdf.size() || pdfFile.error() != QFileDevice::NoError)
         return false;

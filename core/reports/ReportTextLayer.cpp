@@ -243,7 +243,8 @@ bool textLayerFont(ReportPdfFile& file, int cidFont, QMap<uint, QString>& entrie
 
 } // namespace
 
-bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirection direction)
+bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirection direction,
+                              const QStringList& drawnTexts)
 {
     ReportPdfFile file;
     if (!file.read(pdf, error))
@@ -279,9 +280,11 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
             return textLayerFail(error, QStringLiteral("a font's map or its descendant is not read"));
         maps.append({object, descendants.first(), *map, cmap, plain, *entries});
     }
-    // Right to left, lines carry all their characters in invisible glyphs:
-    // every character a font names, mirrored too, and the marks.
-    const bool lines = direction == Qt::RightToLeft;
+    // With right-to-left letters, lines carry all their characters in
+    // invisible glyphs: every character a font names, mirrored too, and the marks.
+    const bool lines = std::any_of(maps.cbegin(), maps.cend(), [](const TextLayerMap& map) {
+        return std::any_of(map.entries.cbegin(), map.entries.cend(), ReportTextRuns::rightToLeft);
+    });
     QSet<char16_t> extra;
     if (lines) {
         for (const TextLayerMap& map : std::as_const(maps)) {
@@ -297,6 +300,7 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
         extra.insert(ReportTextOrder::LeftToRightMark);
         extra.insert(ReportTextOrder::RightToLeftMark);
     }
+    const ReportTextOrder::DrawnTexts drawnValues(drawnTexts);
     QHash<int, ReportTextRuns::Font> read; // by Type0 font object: those with right-to-left letters, all with lines
     bool anyLetters = false;
     for (TextLayerMap& map : maps) {
@@ -354,7 +358,7 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
                 flate ? ReportPdfFlate::inflate(file.data(*stream)) : std::optional(file.data(*stream));
             // A page's right-to-left lines first; what they leave, glyph by glyph.
             std::optional<QByteArray> lined =
-                drawn && lines && !form ? ReportTextLines::layered(*drawn, allFonts) : drawn;
+                drawn && lines && !form ? ReportTextLines::layered(*drawn, allFonts, direction, drawnValues) : drawn;
             if (!lined)
                 lined = drawn;
             const std::optional<QByteArray> layered = lined ? ReportTextRuns::layered(*lined, fonts) : std::nullopt;

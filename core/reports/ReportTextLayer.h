@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 // Qt's PDF writer names each drawn glyph by the character the font maps to it,
@@ -12,8 +13,10 @@
 // form (U+FB00 to U+FDFF, U+FE70 to U+FEFF) and a search for the word finds
 // nothing; a lam-alef ligature and a mark above its letter read back out of
 // order even by their ordinary letters. This rewrites the ToUnicode maps of
-// such a PDF to name glyphs by their ordinary letters, has right-to-left runs
-// carry their text in invisible glyphs in logical order (ReportTextRuns), and
+// such a PDF to name glyphs by their ordinary letters, has lines with
+// right-to-left letters carry their text in invisible glyphs in the order the
+// reader turns into the logical one (ReportTextLines, glyph by glyph where a
+// line is not read: ReportTextRuns), and
 // moves the cross reference table by the bytes that changed. Only the
 // single-section layout that Qt writes is read: our own output, its maps
 // uncompressed and its pages drawn glyph by glyph, so that string edits and
@@ -36,10 +39,15 @@ VELMO_LIB_EXPORT QByteArray plainCMap(const QByteArray& cmap);
 
 // The PDF with its ToUnicode maps in ordinary letters and its right-to-left
 // runs in logical order: true when it was read (changed or not); false leaves
-// pdf as it was and names the reason in *error. A right-to-left report has its
-// right-to-left lines read back as written (ReportTextLines).
+// pdf as it was and names the reason in *error. The lines of its paragraphs,
+// drawn in the direction given (Qt::LayoutDirectionAuto: each in that of its
+// first strong letter), read back as written (ReportTextLines): right to left
+// every line, left to right those with right-to-left letters. The texts the
+// report drew (its values) settle a value of letters of both directions whose
+// glyphs read either way.
 VELMO_LIB_EXPORT bool rewrite(QByteArray& pdf, QString* error = nullptr,
-                              Qt::LayoutDirection direction = Qt::LeftToRight);
+                              Qt::LayoutDirection direction = Qt::LeftToRight,
+                              const QStringList& drawnTexts = QStringList());
 
 // The <hex> strings of a CMap line, where each starts.
 struct HexToken

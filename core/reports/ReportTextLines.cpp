@@ -135,7 +135,9 @@ int linesDirectionCount(const QString& text)
 } // namespace
 
 std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
-                                                   const QHash<QByteArray, const ReportTextRuns::Font*>& fonts)
+                                                   const QHash<QByteArray, const ReportTextRuns::Font*>& fonts,
+                                                   Qt::LayoutDirection paragraphs,
+                                                   const ReportTextOrder::DrawnTexts& drawn)
 {
     using ReportTextRuns::Token;
     using namespace ReportTextOrder;
@@ -307,6 +309,15 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
     };
     std::optional<OpenIsolate> open;
     QList<Placed> placedLines;
+    // A line's text without the blanks at its ends; nothing is placed for a blank line.
+    const auto place = [&placedLines](const QList<int>& segment, QList<Piece> logical) {
+        while (!logical.isEmpty() && logical.first().c.isSpace())
+            logical.removeFirst();
+        while (!logical.isEmpty() && logical.last().c.isSpace())
+            logical.removeLast();
+        if (!logical.isEmpty())
+            placedLines.append({segment, logical, QByteArray()});
+    };
     for (const QList<int>& segment : std::as_const(segments)) {
         bool usable = true;
         QList<Unit> units;
@@ -331,6 +342,15 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
         bool rightToLeft = false;
         for (const int g : segment)
             rightToLeft = rightToLeft || ReportTextRuns::rightToLeft(glyphs.at(g).unit.text.left(1));
+        if (paragraphs != Qt::RightToLeft) {
+            // Left to right the reader reads a line without right-to-left
+            // letters as drawn; an isolate that goes on to another line is left
+            // to the glyphs' own text.
+            if (!rightToLeft || markers % 2 == 1 || !usable)
+                continue;
+            place(segment, logicalOrder(units, paragraphs, drawn));
+            continue;
+        }
         if (!rightToLeft && markers == 0) {
             // Inside an open isolate it carries on; else a left-to-right run,
             // with the neutrals at its ends read right to left (a label's colon).
@@ -359,13 +379,7 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
         }
         if (!usable)
             continue;
-        QList<Piece> logical = logicalOrder(units);
-        while (!logical.isEmpty() && logical.first().c.isSpace())
-            logical.removeFirst();
-        while (!logical.isEmpty() && logical.last().c.isSpace())
-            logical.removeLast();
-        if (!logical.isEmpty())
-            placedLines.append({segment, logical, QByteArray()});
+        place(segment, logicalOrder(units, Qt::RightToLeft, drawn));
     }
     // The invisible text in a font of the page that has a code for each
     // character and mark, the line's own where it has one.

@@ -26,9 +26,15 @@ namespace ReportTextLines {
 
 // The content stream of a page with its right-to-left lines in invisible text
 // of that order; fonts by resource name, each with the text of its codes, and
-// the invisible codes of a font that has right-to-left letters. Lines this does
-// not place stay as they were; nullopt for a content this does not read.
-VELMO_LIB_EXPORT std::optional<QByteArray> layered(const QByteArray& content,
-                                                   const QHash<QByteArray, const ReportTextRuns::Font*>& fonts);
+// the invisible codes of a font that has right-to-left letters. The paragraphs
+// run in the direction given (Qt::LayoutDirectionAuto: that of their first
+// strong letter); left to right, only lines with right-to-left letters are
+// placed. The texts drawn settle a first-strong run that reads either way.
+// Lines this does not place stay as they were; nullopt for a content this does
+// not read.
+VELMO_LIB_EXPORT std::optional<QByteArray>
+layered(const QByteArray& content, const QHash<QByteArray, const ReportTextRuns::Font*>& fonts,
+        Qt::LayoutDirection paragraphs = Qt::RightToLeft,
+        const ReportTextOrder::DrawnTexts& drawn = ReportTextOrder::DrawnTexts());
 
 } // namespace ReportTextLines

@@ -1,7 +1,11 @@
 #include "core/reports/ReportTextOrder.h"
 
+#include <QPair>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -58,38 +62,6 @@ void orderAppendUnit(QList<ReportTextOrder::Piece>& pieces, const ReportTextOrde
         pieces.append({mirrored ? c.mirroredChar() : c, width, rightToLeft});
 }
 
-QList<ReportTextOrder::Piece> orderIsolate(const QList<ReportTextOrder::Unit>& units)
-{
-    // A first-strong isolate: right to left when its first strong letter is,
-    // which stands at its right then, else at its left; where both could be,
-    // the direction of most of its letters.
-    std::optional<OrderKind> leftmost;
-    OrderKind rightmost = OrderKind::Other;
-    int balance = 0;
-    for (const ReportTextOrder::Unit& unit : units) {
-        const OrderKind kind = orderKind(unit);
-        if (kind != OrderKind::L && kind != OrderKind::R)
-            continue;
-        if (!leftmost)
-            leftmost = kind;
-        rightmost = kind;
-        balance += kind == OrderKind::L ? 1 : -1;
-    }
-    bool rightToLeft = rightmost == OrderKind::R && balance < 0;
-    if (leftmost == OrderKind::R && rightmost == OrderKind::R)
-        rightToLeft = true;
-    else if (leftmost == OrderKind::L && rightmost == OrderKind::L)
-        rightToLeft = false;
-    if (rightToLeft)
-        return ReportTextOrder::logicalOrder(units);
-    QList<ReportTextOrder::Piece> pieces;
-    for (const ReportTextOrder::Unit& unit : units) {
-        if (!unit.marker)
-            orderAppendUnit(pieces, unit, false);
-    }
-    return pieces;
-}
-
 // The class poppler's reader gives a character: right to left, left to right
 // or a number, or neither.
 enum class ReaderClass { R, N, Other };
@@ -116,11 +88,13 @@ ReaderClass readerClass(QChar c)
     }
 }
 
-} // namespace
+QList<ReportTextOrder::Piece> orderIsolate(const QList<ReportTextOrder::Unit>& units,
+                                           const ReportTextOrder::DrawnTexts& drawn);
 
-QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& visual)
+// The items of a line: its units, and its isolates (the units between two
+// control glyphs, paired from the left) each standing as one.
+QList<OrderItem> orderItems(const QList<ReportTextOrder::Unit>& visual)
 {
-    // Isolates: the units between two control glyphs, paired from the left.
     QList<qsizetype> markers;
     for (qsizetype i = 0; i < visual.size(); ++i) {
         if (visual.at(i).marker)
@@ -140,6 +114,30 @@ QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& v
             items.append({orderKind(visual.at(i)), visual.at(i), {}});
         }
     }
+    return items;
+}
+
+// The bracket pairs of the items as drawn, an opening bracket left of its
+// closing one (a pair drawn right to left is mirrored), inner pairs first.
+QList<QPair<qsizetype, qsizetype>> orderBracketPairs(const QList<OrderItem>& items)
+{
+    QList<QPair<qsizetype, qsizetype>> pairs;
+    QList<qsizetype> open;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).kind != OrderKind::Other || items.at(i).unit.text.size() != 1)
+            continue;
+        const QChar c = items.at(i).unit.text.at(0);
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+            open.append(i);
+        else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && !open.isEmpty())
+            pairs.append({open.takeLast(), i});
+    }
+    return pairs;
+}
+
+// The levels of the items of a right-to-left paragraph: 1 right to left, 2 left to right.
+QList<int> orderRightToLeftLevels(const QList<OrderItem>& items)
+{
     const qsizetype n = items.size();
     const auto kind = [&items](qsizetype i) { return items.at(i).kind; };
 
@@ -176,18 +174,7 @@ QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& v
     // Bracket pairs take one level: right to left around a right-to-left letter
     // or a number of a right-to-left run, left to right around Latin letters
     // that follow Latin text.
-    QList<qsizetype> open;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (kind(i) != OrderKind::Other || items.at(i).unit.text.size() != 1)
-            continue;
-        const QChar c = items.at(i).unit.text.at(0);
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
-            open.append(i);
-            continue;
-        }
-        if ((c != QLatin1Char(')') && c != QLatin1Char(']') && c != QLatin1Char('}')) || open.isEmpty())
-            continue;
-        const qsizetype o = open.takeLast();
+    for (const auto& [o, i] : orderBracketPairs(items)) {
         bool right = false;
         bool left = false;
         for (qsizetype j = o + 1; j < i; ++j) {
@@ -229,29 +216,175 @@ QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& v
         };
         level[i] = leftToRight(before, false) && leftToRight(after, true) ? 2 : 1;
     }
+    return level;
+}
 
-    // Read from the right: a left-to-right run keeps its order.
-    QList<Piece> pieces;
-    const auto append = [&pieces](const OrderItem& item, int itemLevel) {
-        if (item.kind == OrderKind::Isolate)
-            pieces.append(orderIsolate(item.isolate));
-        else
-            orderAppendUnit(pieces, item.unit, itemLevel == 1);
-    };
-    for (qsizetype i = n - 1; i >= 0;) {
-        if (level.at(i) != 2) {
-            append(items.at(i), level.at(i));
-            --i;
-            continue;
+// The levels of the items of a left-to-right paragraph: 0 left to right, 1
+// right to left, 2 a number inside a right-to-left run.
+QList<int> orderLeftToRightLevels(const QList<OrderItem>& items)
+{
+    const qsizetype n = items.size();
+    const auto kind = [&items](qsizetype i) { return items.at(i).kind; };
+    const auto strongLetter = [&](qsizetype i) { return kind(i) == OrderKind::L || kind(i) == OrderKind::R; };
+    // The nearest letter from i in a step's direction; -1 when there is none.
+    const auto nearestLetter = [&](qsizetype i, qsizetype step) {
+        for (i += step; i >= 0 && i < n; i += step) {
+            if (strongLetter(i))
+                return i;
         }
-        qsizetype j = i;
-        while (j >= 0 && level.at(j) == 2)
-            --j;
-        for (qsizetype k = j + 1; k <= i; ++k)
-            append(items.at(k), 2);
-        i = j;
+        return qsizetype(-1);
+    };
+    QList<int> level(n, -1);
+    // A number goes with a right-to-left run when the letter before it, which
+    // such a run draws at its right, is right to left and no Latin letter
+    // stands at its left; otherwise with the Latin text.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (kind(i) == OrderKind::R) {
+            level[i] = 1;
+        } else if (kind(i) == OrderKind::L) {
+            level[i] = 0;
+        } else if (kind(i) == OrderKind::Number) {
+            const qsizetype left = nearestLetter(i, -1);
+            const qsizetype right = nearestLetter(i, 1);
+            level[i] = right >= 0 && kind(right) == OrderKind::R && (left < 0 || kind(left) == OrderKind::R) ? 2 : 0;
+        }
+    }
+    // Separators inside a number and its terminators take its level ("12:00", "1,5", "50%").
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool before = i > 0 && kind(i - 1) == OrderKind::Number;
+        const bool after = i + 1 < n && kind(i + 1) == OrderKind::Number;
+        if ((kind(i) == OrderKind::CommonSeparator || kind(i) == OrderKind::NumberSeparator) && before && after)
+            level[i] = level.at(i - 1);
+        else if (kind(i) == OrderKind::NumberTerminator && (before || after))
+            level[i] = level.at(before ? i - 1 : i + 1);
+    }
+    const auto rightToLeftAt = [&](qsizetype j) { return j >= 0 && j < n && level.at(j) >= 1; };
+    // Whether the nearest items of a known level before first and after last
+    // run right to left: both of them, or either.
+    const auto rightToLeftAround = [&](qsizetype first, qsizetype last, bool both) {
+        qsizetype before = first - 1;
+        while (before >= 0 && level.at(before) < 0)
+            --before;
+        qsizetype after = last + 1;
+        while (after < n && level.at(after) < 0)
+            ++after;
+        return both ? rightToLeftAt(before) && rightToLeftAt(after) : rightToLeftAt(before) || rightToLeftAt(after);
+    };
+    // Bracket pairs take one level: left to right around a Latin letter, right
+    // to left around right-to-left text beside right-to-left text.
+    for (const auto& [o, i] : orderBracketPairs(items)) {
+        bool right = false;
+        bool left = false;
+        for (qsizetype j = o + 1; j < i; ++j) {
+            right = right || level.at(j) >= 1;
+            left = left || level.at(j) == 0;
+        }
+        if (right || left)
+            level[o] = level[i] = !left && rightToLeftAround(o, i, false) ? 1 : 0;
+    }
+    // Other neutrals and isolates: right to left between two right-to-left neighbours.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (level.at(i) < 0)
+            level[i] = rightToLeftAround(i, i, true) ? 1 : 0;
+    }
+    return level;
+}
+
+// The logical order of the items from their levels: the runs that the Unicode
+// algorithm turned around, from the lowest level up, turned back.
+QList<ReportTextOrder::Piece> orderByLevels(const QList<OrderItem>& items, const QList<int>& levels,
+                                            const ReportTextOrder::DrawnTexts& drawn)
+{
+    QList<qsizetype> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    const int highest = levels.isEmpty() ? 0 : *std::max_element(levels.cbegin(), levels.cend());
+    for (int level = 1; level <= highest; ++level) {
+        for (qsizetype i = 0; i < order.size();) {
+            qsizetype end = i;
+            while (end < order.size() && levels.at(order.at(end)) >= level)
+                ++end;
+            std::reverse(order.begin() + i, order.begin() + end);
+            i = end > i ? end : i + 1;
+        }
+    }
+    QList<ReportTextOrder::Piece> pieces;
+    for (const qsizetype i : std::as_const(order)) {
+        const OrderItem& item = items.at(i);
+        if (item.kind == OrderKind::Isolate)
+            pieces.append(orderIsolate(item.isolate, drawn));
+        else
+            orderAppendUnit(pieces, item.unit, levels.at(i) % 2 == 1);
     }
     return pieces;
+}
+
+QList<ReportTextOrder::Piece> orderIsolate(const QList<ReportTextOrder::Unit>& units,
+                                           const ReportTextOrder::DrawnTexts& drawn)
+{
+    // A first-strong run: right to left when its first strong letter is,
+    // which stands at its right then, else at its left. With a Latin letter at
+    // its left and a right-to-left one at its right it reads either way: the
+    // reading the report drew, else the direction of most of its letters.
+    std::optional<OrderKind> leftmost;
+    OrderKind rightmost = OrderKind::Other;
+    int balance = 0;
+    for (const ReportTextOrder::Unit& unit : units) {
+        const OrderKind kind = orderKind(unit);
+        if (kind != OrderKind::L && kind != OrderKind::R)
+            continue;
+        if (!leftmost)
+            leftmost = kind;
+        rightmost = kind;
+        balance += kind == OrderKind::L ? 1 : -1;
+    }
+    using ReportTextOrder::logicalOrder;
+    if (leftmost == OrderKind::R && rightmost == OrderKind::R)
+        return logicalOrder(units, Qt::RightToLeft, drawn);
+    if (leftmost == OrderKind::L && rightmost == OrderKind::L)
+        return logicalOrder(units, Qt::LeftToRight, drawn);
+    const bool most = rightmost == OrderKind::R && balance < 0;
+    if (!leftmost)
+        return logicalOrder(units, most ? Qt::RightToLeft : Qt::LeftToRight, drawn);
+    const QList<ReportTextOrder::Piece> rightToLeft = logicalOrder(units, Qt::RightToLeft, drawn);
+    const QList<ReportTextOrder::Piece> leftToRight = logicalOrder(units, Qt::LeftToRight, drawn);
+    const bool rightToLeftDrawn = drawn.holds(rightToLeft);
+    if (rightToLeftDrawn != drawn.holds(leftToRight))
+        return rightToLeftDrawn ? rightToLeft : leftToRight;
+    return most ? rightToLeft : leftToRight;
+}
+
+} // namespace
+
+ReportTextOrder::DrawnTexts::DrawnTexts(const QStringList& texts)
+{
+    static const QRegularExpression controls(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    QStringList kept;
+    for (const QString& text : texts) {
+        const QString plain = QString(text).remove(controls).simplified();
+        if (!plain.isEmpty())
+            kept.append(plain);
+    }
+    m_texts = kept.join(QLatin1Char('\n'));
+}
+
+bool ReportTextOrder::DrawnTexts::holds(const QList<Piece>& pieces) const
+{
+    QString text;
+    for (const Piece& piece : pieces)
+        text += piece.c;
+    text = text.simplified();
+    return !text.isEmpty() && m_texts.contains(text);
+}
+
+QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& visual, Qt::LayoutDirection paragraph,
+                                                            const DrawnTexts& drawn)
+{
+    if (paragraph == Qt::LayoutDirectionAuto)
+        return orderIsolate(visual, drawn);
+    const QList<OrderItem> items = orderItems(visual);
+    return orderByLevels(
+        items, paragraph == Qt::RightToLeft ? orderRightToLeftLevels(items) : orderLeftToRightLevels(items), drawn);
 }
 
 QList<ReportTextOrder::Piece> ReportTextOrder::readerOrder(const QList<Piece>& logical, bool leftToRightPage)

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <Qt>
 
 #include <optional>
 
@@ -30,8 +32,28 @@ struct Piece
     bool rightToLeft = false; // read at a right-to-left level
 };
 
-// The logical text of a line of a right-to-left paragraph from its units, left to right.
-VELMO_LIB_EXPORT QList<Piece> logicalOrder(const QList<Unit>& visual);
+// The texts a report drew, in logical order. A first-strong run (an isolated
+// value, a paragraph that takes the direction of its first letter) whose glyphs
+// have a Latin letter at their left end and a right-to-left one at their right
+// reads in either direction alike ("abc: FED" is "abc: DEF" left to right and
+// "DEF :abc" right to left): the reading that one of these texts holds is taken.
+class VELMO_LIB_EXPORT DrawnTexts
+{
+public:
+    DrawnTexts() = default;
+    explicit DrawnTexts(const QStringList& texts);
+    // Whether the text of the pieces, its white space simplified, is part of one of the texts.
+    bool holds(const QList<Piece>& pieces) const;
+
+private:
+    QString m_texts; // each text without isolates, its white space simplified, one a line
+};
+
+// The logical text of a line from its units, left to right: of a paragraph
+// that runs right to left, left to right, or in the direction of its first
+// strong letter (Qt::LayoutDirectionAuto).
+VELMO_LIB_EXPORT QList<Piece> logicalOrder(const QList<Unit>& visual, Qt::LayoutDirection paragraph = Qt::RightToLeft,
+                                           const DrawnTexts& drawn = DrawnTexts());
 // The pieces, left to right, that poppler reads back as the logical text on a
 // page it reads left to right or right to left; marks added where needed,
 // and at both ends so that a neighbour on the same line cannot join its runs.

@@ -25,12 +25,17 @@ void VideoReportBlock::addLine(const QString& text)
     rows.append({{text}, {1.0}});
 }
 
+QFont VideoReportBlock::cellFont(const VideoReportRow& row, int cell, double width, QPaintDevice* device) const
+{
+    return cell == row.oneLine ? reportOneLineFont(font, device, width, row.cells.at(cell)) : font;
+}
+
 double VideoReportBlock::rowHeight(const VideoReportRow& row, double blockWidth, QPaintDevice* device) const
 {
-    const QFontMetricsF metrics(font, device);
-    double height = metrics.height();
+    double height = QFontMetricsF(font, device).height();
     for (int i = 0; i < row.cells.size(); ++i) {
         const double width = std::max(blockWidth * row.widths.value(i, 1.0) - 2 * VideoBlockCellInset, 1.0);
+        const QFontMetricsF metrics(cellFont(row, i, width, device), device);
         height = std::max(height, metrics
                                       .boundingRect(QRectF(0, 0, width, 1e9), VideoBlockTextFlags,
                                                     reportBreakText(metrics, width, row.cells.at(i)))
@@ -114,7 +119,6 @@ void VideoReportBlock::draw(QPainter& painter, const QRectF& rectangle, double i
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
     // Right to left, the cells run from the rectangle's right edge.
     const bool mirrored = painter.layoutDirection() == Qt::RightToLeft;
     const auto placed = [&rectangle, mirrored](const QRectF& rect) {
@@ -132,8 +136,11 @@ void VideoReportBlock::draw(QPainter& painter, const QRectF& rectangle, double i
             const QRectF cell =
                 placed(QRectF(x + VideoBlockCellInset, y + VideoBlockCellInsetVertical, width - 2 * VideoBlockCellInset,
                               height - 2 * VideoBlockCellInsetVertical));
-            painter.drawText(cell, VideoBlockTextFlags,
-                             reportBreakText(metrics, std::max(cell.width(), 1.0), row.cells.at(i)));
+            const QFont shown = cellFont(row, i, std::max(cell.width(), 1.0), painter.device());
+            painter.setFont(shown);
+            painter.drawText(
+                cell, VideoBlockTextFlags,
+                reportBreakText(QFontMetricsF(shown, painter.device()), std::max(cell.width(), 1.0), row.cells.at(i)));
             x += width;
         }
         y += height;

@@ -107,3 +107,20 @@ QString reportBreakText(const QFontMetricsF& metrics, double width, const QStrin
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+QFont reportOneLineFont(const QFont& font, QPaintDevice* device, double width, const QString& text)
+{
+    const int size = font.pixelSize();
+    const double advance = QFontMetricsF(font, device).horizontalAdvance(text);
+    if (size <= 0 || advance <= width)
+        return font;
+    QFont fitted = font;
+    const int smallest = std::max(1, size / 2);
+    // From the size the advance suggests downwards: glyphs do not scale exactly with it.
+    for (int pixels = std::clamp(int(size * width / advance), smallest, size); pixels >= smallest; --pixels) {
+        fitted.setPixelSize(pixels);
+        if (QFontMetricsF(fitted, device).horizontalAdvance(text) <= width)
+            break;
+    }
+    return fitted;
+}

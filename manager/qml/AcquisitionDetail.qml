@@ -269,13 +269,13 @@ Item {
                     DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doAutomaticTests) : "" }
                     Label { visible: panel.web; text: qsTr("Fetch WHOIS Data:") }
                     DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doWhois) : "" }
-                    Label { text: qsTr("Save System Info") }
+                    Label { text: qsTr("Save System Info:") }
                     DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doSysInfo) : "" }
-                    Label { text: qsTr("Save Certificates") }
+                    Label { text: qsTr("Save Certificates:") }
                     DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doCertificates) : "" }
-                    Label { text: qsTr("Advanced Resources Collection") }
+                    Label { text: qsTr("Advanced Resources Collection:") }
                     DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doRR) : "" }
-                    Label { visible: panel.web; text: qsTr("Advanced Cookies Collection") }
+                    Label { visible: panel.web; text: qsTr("Advanced Cookies Collection:") }
                     DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doDeepCookiesCollection) : "" }
                     Label { visible: panel.web; text: qsTr("Automatic Cookie Consent:") }
                     DetailValue {
@@ -293,7 +293,7 @@ Item {
                         visible: panel.web && panel.acquisition.secureDownloadRecorded
                         text: visible ? (panel.acquisition.secureDownload ? qsTr("Enabled") : qsTr("Disabled")) : ""
                     }
-                    Label { text: qsTr("Content Language") }
+                    Label { text: qsTr("Content Language:") }
                     DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.contentLanguage) : "" }
                 }
 

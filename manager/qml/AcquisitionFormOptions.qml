@@ -380,7 +380,7 @@ Pane {
             Text {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: qsTr("Browser & Web Artifacts")
+                text: qsTr("Browser & Web Artifacts:")
                 font.pixelSize: 12
                 font.bold: true
                 color: "#F9C712"

@@ -502,10 +502,9 @@ private slots:
             QCOMPARE(list.count(ids.at(i)), 1);
             const qsizetype row = list.indexOf(ids.at(i) + QStringLiteral(".zip"));
             QVERIFY2(row >= 0, qPrintable(list));
-            // The digest in two lines at its middle, beside the name.
-            const qsizetype first = list.indexOf(digests.at(i).left(32), row);
-            QVERIFY2(first >= 0 && first < row + 200, qPrintable(list));
-            QVERIFY(list.indexOf(digests.at(i).right(32), first) > first);
+            // The digest whole, beside the name.
+            const qsizetype digest = list.indexOf(digests.at(i), row);
+            QVERIFY2(digest >= 0 && digest < row + 200, qPrintable(list));
         }
         acquisition.Database->Close();
 

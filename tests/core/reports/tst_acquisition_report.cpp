@@ -89,7 +89,7 @@ class TestAcquisitionReport : public QObject
 private slots:
     // Five web entries: A4 pages, true totals in every footer, options on page 2,
     // list pages of 2, 2 and 1 entries, one preview per screenshot with its
-    // shape, hashes split in two halves, and a file that qpdf accepts.
+    // shape, hashes whole, and a file that qpdf accepts.
     void webAcquisition()
     {
         Acquired fixture(0);
@@ -118,12 +118,14 @@ private slots:
         QVERIFY(pages.at(2).contains(QLatin1String("ACQUISITION NETWORK ENVIRONMENT:")));
         QCOMPARE(entriesPerListPage(pages, QStringLiteral("URL: https://site.test/")), QList<int>({2, 2, 1}));
 
-        const QString hash = hashOf(evidenceId(2));
+        // Each entry's hash whole on its line, beside its package's name.
         const QString text = pages.join(QLatin1Char('\f'));
-        QVERIFY(!text.contains(hash));
-        const qsizetype firstHalf = text.indexOf(hash.left(32));
-        QVERIFY(firstHalf >= 0);
-        QVERIFY(text.indexOf(QLatin1Char('\n'), firstHalf) < text.indexOf(hash.right(32), firstHalf));
+        for (int n = 1; n <= 5; ++n) {
+            const QRegularExpression row(
+                QStringLiteral("%1-archive\\.zip\\s+%2\\s*$").arg(evidenceId(n), hashOf(evidenceId(n))),
+                QRegularExpression::MultilineOption);
+            QVERIFY2(text.contains(row), qPrintable(text));
+        }
 
         QStringList images = tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
@@ -545,7 +547,7 @@ private slots:
         QCOMPARE(text.contains(QLatin1String("-Video.log")), shown);
         if (type != 0)
             return;
-        QVERIFY(row(QStringLiteral("PCAP Filename"), shown ? QFileInfo(capture).fileName() : QString()));
+        QVERIFY(row(QStringLiteral("PCAP Filename:"), shown ? QFileInfo(capture).fileName() : QString()));
         QVERIFY(row(QStringLiteral("SSL/TLS Keys File:"), shown ? QFileInfo(keyLog).fileName() : QString()));
         QCOMPARE(text.contains(QLatin1String(".pcapng"), Qt::CaseInsensitive), shown);
         if (!shown) {

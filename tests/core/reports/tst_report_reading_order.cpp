@@ -1,6 +1,7 @@
-// The Arabic report texts with brackets or a colon read back by pdftotext as
-// written, and the right-to-left lines of a content stream laid out in the
-// order that poppler reads back.
+// The Arabic report texts with brackets or a colon, and values typed with
+// letters of both directions, read back by pdftotext as written, and the
+// right-to-left lines of a content stream laid out in the order that poppler
+// reads back.
 
 #include "ReportTestSupport.h"
 #include "RightToLeftTexts.h"
@@ -16,10 +17,12 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -277,6 +280,80 @@ private slots:
         const QString written = DisplayText::withoutIsolates(page.sentences.constFirst());
         QVERIFY2(readAsWritten(lines, written),
                  qPrintable(QStringLiteral("written:\n%1\nread:\n%2").arg(simplifiedText(written), lines.join(u'\n'))));
+    }
+
+    // Values typed with letters of both directions, as the acquisition report
+    // shows them (the name, the comment and the operator beside their labels,
+    // an evidence's title after its label on one line), read back by pdftotext
+    // as typed, in logical order, from a report made in Arabic, English and
+    // German, and from the evidence report with the comment; each package hash
+    // of the evidence list whole on its line.
+    void mixedValuesReadBack_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Arabic") << QStringLiteral("ar");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    void mixedValuesReadBack()
+    {
+        QFETCH(QString, language);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        // Arabic first with more Latin letters than Arabic ones, which the
+        // glyphs alone would read either way; Latin first; German around Arabic
+        // in brackets; Arabic first around a Latin word in brackets.
+        const QString comment = QStringLiteral("وصف الاستحواذ: every option on");
+        const QString name = QStringLiteral("every option on: وصف الاستحواذ");
+        const QString title = QStringLiteral("Übersicht der Sitzung (وصف الاستحواذ): alle Optionen an");
+        const QString operatorName = QStringLiteral("فريق التحقيق (Köln)");
+        Acquired fixture(0);
+        fixture.acquisition.setComment(comment);
+        fixture.acquisition.setName(name);
+        fixture.acquisition.Meta.insert(QStringLiteral("Operator"), operatorName);
+        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"))
+            ->setPageTitle(title);
+        fixture.addEntry(evidenceId(2), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/other/"));
+        QVERIFY(fixture.report());
+        // The evidence report of the first evidence, with the comment as the investigator's.
+        fixture.session.setEvidenceId(evidenceId(1));
+        const QString archive = fixture.dir.filePath(QStringLiteral("E-archive.zip"));
+        QVERIFY(writeFile(archive, "the evidence package"));
+        FileInfo package(QFileInfo(archive), nullptr);
+        const EvidenceReportContext context{evidenceId(1), title, QStringLiteral("https://site.test/path/"),
+                                            QStringLiteral("FixtureAgent/1.0"), QImage()};
+        const QString evidencePdf = fixture.dir.filePath(QStringLiteral("evidence.pdf"));
+        Report evidenceReport(fixture.storage, &fixture.session);
+        QVERIFY(evidenceReport.CreateLocalEvidenceReport(
+            evidencePdf, fixture.dir.filePath(QStringLiteral("evidence.json")), Enums::EvidenceType::Screenshot, {},
+            &package, false, {}, comment, ReportCustomization(), std::nullopt, context));
+
+        const QList<QPair<QString, QStringList>> reports{
+            {fixture.reportPath(), {comment, name, title, operatorName, hashOf(evidenceId(1)), hashOf(evidenceId(2))}},
+            {evidencePdf, {comment, title}}};
+        for (const auto& [pdf, values] : reports) {
+            QStringList lines;
+            for (int page = 1; page <= pageCount(pdf); ++page) {
+                const QString text = tool(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                           QString::number(page), pdf, QStringLiteral("-")});
+                for (const QString& line : text.split(QLatin1Char('\n'))) {
+                    if (!line.trimmed().isEmpty())
+                        lines.append(simplifiedText(line));
+                }
+            }
+            QStringList missing;
+            for (const QString& value : values) {
+                if (!readAsWritten(lines, value))
+                    missing.append(value);
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1: not read back whole, as typed:\n%2\nread:\n%3")
+                                                       .arg(QFileInfo(pdf).fileName(), missing.join(QLatin1Char('\n')),
+                                                            lines.join(QLatin1Char('\n')))));
+        }
     }
 
     // A content's right-to-left line: its drawn glyphs in empty /ActualText

@@ -397,9 +397,7 @@ class TestAutomatedRun : public QObject
             reportText.mid(reportText.indexOf(QLatin1String("LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:")));
         QCOMPARE(evidenceList.count(evidenceId), 1);
         QVERIFY2(evidenceList.contains(evidenceId + QStringLiteral(".zip")), qPrintable(evidenceList));
-        QVERIFY2(evidenceList.indexOf(digest.right(32)) > evidenceList.indexOf(digest.left(32)) &&
-                     evidenceList.contains(digest.left(32)),
-                 qPrintable(digest + QLatin1Char('\n') + evidenceList));
+        QVERIFY2(evidenceList.contains(digest), qPrintable(digest + QLatin1Char('\n') + evidenceList));
         const QStringList caseData = filesBelow(sealed, QStringLiteral("C-*-report.json"));
         QCOMPARE(caseData.size(), 1);
         QCOMPARE(runTool(QStringLiteral("jq"),
