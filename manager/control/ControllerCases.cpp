@@ -5,6 +5,7 @@
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/process/SaveFolder.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -84,8 +85,13 @@ void KalventController::LoadDataFolder(const bool& initial)
         waiting.quit();
     });
     reading.setFuture(QtConcurrent::run([this, storage, session, progress, copyFolder, &recovered] {
-        if (storage)
+        if (storage) {
             recovered = CaseClosureRecovery::recoverAll(storage->UserDirecotry(), storage->TempDirectory(), copyFolder);
+            // What ended reviews and runs of the case manager left in Temp goes; a
+            // running review's copies stay.
+            for (const QString& path : storage->RemoveEndedRuns())
+                qWarning().noquote() << "A temporary copy of an ended run could not be removed:" << path;
+        }
         return CaseTableModel::GetCases(this, storage, session, progress);
     }));
     if (!finished)
@@ -99,6 +105,22 @@ void KalventController::LoadDataFolder(const bool& initial)
     if (!initial)
         callView("closeSpinner");
     showUnresolvedClosures(recovered);
+}
+
+QString KalventController::runTemporaryFolder(QString* error)
+{
+    if (!m_storage) {
+        if (error)
+            *error = QStringLiteral("No data folder is loaded.");
+        return QString();
+    }
+    const QString temp = QDir::cleanPath(m_storage->TempDirectory());
+    for (const std::unique_ptr<TemporaryRunFolder>& folder : m_runFolders) {
+        if (folder->parent() == temp)
+            return folder->path(error);
+    }
+    m_runFolders.push_back(std::make_unique<TemporaryRunFolder>(temp, TemporaryRunFolder::ManagerPrefix));
+    return m_runFolders.back()->path(error);
 }
 
 void KalventController::updateStorage()

@@ -58,7 +58,12 @@ bool KalventController::verifyIntegrity(bool wholeCase, const QString& password)
     IntegrityCheck::Request request;
     request.caseId = m_selectedCase->internalId();
     request.caseDirectory = integrityCaseFolder(*m_storage, request.caseId);
-    request.workRoot = m_storage->TempDirectory();
+    QString folderError;
+    request.workRoot = runTemporaryFolder(&folderError);
+    if (request.workRoot.isEmpty()) {
+        qCritical().noquote() << "Integrity verification has no working folder:" << folderError;
+        return false;
+    }
     request.verifyCasePackage = closed;
     request.verifyCaseHashList = wholeCase && closed;
     request.wholeCase = wholeCase;

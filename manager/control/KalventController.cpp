@@ -1,6 +1,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/network/NetworkUtil.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/HashInfo.h"

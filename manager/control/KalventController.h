@@ -36,7 +36,9 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Configuration;
 class DravoDatabase;
@@ -53,6 +55,7 @@ class SessionInfo;
 class Storage;
 class SystemVars;
 class Telemetry;
+class TemporaryRunFolder;
 class YtDlpUpdater;
 namespace ScreenCapture {
 class StartupArtifacts;
@@ -379,6 +382,11 @@ private:
     // The controller's second set-up phase: QML types, tables, initial data
     // folder load and the browser process wiring.
     void setUpModels();
+    // This run's folder in the storage's Temp, for the working copies that must
+    // not outlive the run (an import's, an integrity check's, an acquisition
+    // export's), removed when the controller ends and, after a kill, by the next
+    // start; empty, with the reason in *error, when it cannot be made.
+    QString runTemporaryFolder(QString* error = nullptr);
     // Selects the case of that row as a click on it does, the view's table
     // following the forced row.
     void selectCaseRow(int row);
@@ -491,6 +499,8 @@ private:
     QSharedPointer<TableViewModel> m_acquisitionTable;
     QSharedPointer<TableViewModel> m_evidenceTable;
     QSharedPointer<Storage> m_storage;
+    // The run's folders, one for each data folder the run used.
+    std::vector<std::unique_ptr<TemporaryRunFolder>> m_runFolders;
     QPointer<Acquisition> m_launchedAcquisition;
     // Browser runs.
     QLocalServer* m_startupServer = nullptr;
@@ -536,6 +546,9 @@ private:
     QString m_selectedEvidenceCommentError;
     QString m_cache;
     bool m_reviewMode = false;
+    // Why the review prompt of the acquisition just packaged asks for a review:
+    // what was noted of it, one line each, in the window's language.
+    QString m_reviewReasons;
     bool m_reviewCleanupInProgress = false;
     bool m_evidenceExportInProgress = false;
     // Set while a case closure, deletion or import runs.

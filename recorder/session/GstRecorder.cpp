@@ -260,7 +260,7 @@ void GstRecorder::stop()
     stopAcknowledged = true;
     qDebug() << "FFmpeg recorder stopped, duration" << durationMs;
     if (socket && socket->state() == QLocalSocket::ConnectedState) {
-        socket->write(RecorderIpc::stopReplyLine(durationMs));
+        socket->write(RecorderIpc::stopReplyLine(durationMs, soundMissing));
         socket->flush();
     }
 }
