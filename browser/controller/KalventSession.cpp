@@ -292,8 +292,8 @@ void Kalvent::endReviewSession()
         m_database->Close();
     // The copies of the previews go with the window.
     if (m_reviewCopies && !m_reviewCopies->remove())
-        qWarning().noquote() << "The review's preview copies could not all be removed from"
-                             << m_reviewCopies->parent() << "; the next start removes them";
+        qWarning().noquote() << "The review's preview copies could not all be removed from" << m_reviewCopies->parent()
+                             << "; the next start removes them";
     qInfo() << "Acquisition review shutdown requested"
             << "elapsedMs" << elapsed.elapsed();
     BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());

@@ -42,8 +42,7 @@ bool removeRunFolder(const QString& path)
 
 TemporaryRunFolder::TemporaryRunFolder(const QString& parent, const QString& prefix)
     : m_parent(QDir::cleanPath(parent)), m_prefix(prefix)
-{
-}
+{}
 
 TemporaryRunFolder::~TemporaryRunFolder()
 {
@@ -95,11 +94,10 @@ int TemporaryRunFolder::removeEnded(const QString& parent, const QString& prefix
     const QRegularExpression runName(QStringLiteral("^%1-[a-z0-9]+$").arg(QRegularExpression::escape(prefix)));
     const QDir folder(parent);
     QStringList runs;
-    for (const QString& entry : folder.entryList({prefix + QStringLiteral("-*")},
-                                                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                     QDir::System)) {
-        const QString name = entry.endsWith(QLatin1String(LockSuffix)) ? entry.chopped(int(sizeof(LockSuffix) - 1))
-                                                                        : entry;
+    for (const QString& entry : folder.entryList(
+             {prefix + QStringLiteral("-*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString name =
+            entry.endsWith(QLatin1String(LockSuffix)) ? entry.chopped(int(sizeof(LockSuffix) - 1)) : entry;
         if (runName.match(name).hasMatch() && !runs.contains(name))
             runs.append(name);
     }

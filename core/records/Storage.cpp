@@ -118,7 +118,8 @@ QStringList Storage::RemoveEndedRuns() const
     static const QRegularExpression preview(QStringLiteral("^[0-9a-f]{64}\\.txt$"));
     static const QRegularExpression work(QStringLiteral("^(integrity|acquisition-export)-[A-Za-z0-9]{6}$"));
     const QDir folder(temp);
-    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         const QString path = folder.filePath(name);
         const QFileInfo info(path);
         bool removed = true;

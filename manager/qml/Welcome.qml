@@ -207,7 +207,7 @@ Window {
                                        "textAlign": Text.AlignJustify,
                                        "confirmationTitle": qsTr("Review required before use"),
                                        "confirmationText": noted
-                                           ? qsTr("This acquisition was noted for these reasons:\n%1\n\nPlease review the acquisition outputs before using them externally or presenting them to a judge.").arg(noted)
+                                           ? qsTr("This acquisition was completed with these issues:\n%1\n\nPlease review the acquisition outputs before using them externally or presenting them to a judge.").arg(noted)
                                            : qsTr("This acquisition may contain unexpected issues (e.g., playback or capture anomalies). Please review the acquisition outputs before using them externally or presenting them to a judge.")
                                    })
         if (!prompt)

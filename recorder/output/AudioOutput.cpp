@@ -95,8 +95,8 @@ bool GstRecorder::openAudioOutput()
     audioCapture = std::make_unique<RecorderAudioCapture>(audioDevice);
     if (!audioCapture->available()) {
         qWarning() << "Continuing video recording without audio.";
-        soundMissing = audioCapture->unavailableReason() ? audioCapture->unavailableReason()
-                                                         : RecordingSoundText::NotStarted;
+        soundMissing =
+            audioCapture->unavailableReason() ? audioCapture->unavailableReason() : RecordingSoundText::NotStarted;
         audioCapture.reset();
         return false;
     }

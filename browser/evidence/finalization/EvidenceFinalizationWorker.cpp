@@ -210,7 +210,9 @@ bool EvidenceFinalizationWorker::collect()
                 return text.toUtf8();
             };
             if (!saveDomainArtifact(QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
-                                    [fetch] { return AcquisitionDomainCache::Fetched{fetch(), QString(), QString()}; }) ||
+                                    [fetch] {
+                                        return AcquisitionDomainCache::Fetched{fetch(), QString(), QString()};
+                                    }) ||
                 !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, QLatin1String(CustodyText::WhoisSaved),
                         Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS")))
                 return false;
@@ -218,16 +220,14 @@ bool EvidenceFinalizationWorker::collect()
         }
         busy(QCoreApplication::translate("AcquisitionEvidence", "Robots..."));
         qDebug() << "takin robots";
-        const SiteFile robots{QStringLiteral("robots"),  QStringLiteral("Robots.txt"),
-                              m_job.robotsPath,          Enums::EvidenceType::Robots,
-                              CustodyText::RobotsSaved,  CustodyText::RobotsNone,
+        const SiteFile robots{QStringLiteral("robots"),     QStringLiteral("Robots.txt"), m_job.robotsPath,
+                              Enums::EvidenceType::Robots,  CustodyText::RobotsSaved,     CustodyText::RobotsNone,
                               CustodyText::RobotsNotFetched};
         if (!saveSiteFile(robots, originIdentity, [origin] { return fetchOriginFile(origin, "/robots.txt"); }))
             return false;
         busy(QCoreApplication::translate("AcquisitionEvidence", "Sitemap..."));
-        const SiteFile sitemap{QStringLiteral("sitemap"), QStringLiteral("SiteMap.txt"),
-                               m_job.sitemapPath,         Enums::EvidenceType::Sitemap,
-                               CustodyText::SitemapSaved, CustodyText::SitemapNone,
+        const SiteFile sitemap{QStringLiteral("sitemap"),     QStringLiteral("SiteMap.txt"), m_job.sitemapPath,
+                               Enums::EvidenceType::Sitemap,  CustodyText::SitemapSaved,     CustodyText::SitemapNone,
                                CustodyText::SitemapNotFetched};
         if (!saveSiteFile(sitemap, originIdentity, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }))
             return false;
@@ -309,11 +309,10 @@ bool EvidenceFinalizationWorker::saveSiteFile(const SiteFile& file, const QStrin
     // No file, and the chain of custody says why: the site's own answer, or
     // what kept the file from being had.
     const bool none = !result.absence.isEmpty();
-    auto* event = new Event(none ? Enums::EventType::System : Enums::EventType::Exception,
-                            QString::fromLatin1(none ? file.none : file.notFetched)
-                                .arg(none ? result.absence : result.failure),
-                            m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
-                            m_job.titleRight, file.type);
+    auto* event = new Event(
+        none ? Enums::EventType::System : Enums::EventType::Exception,
+        QString::fromLatin1(none ? file.none : file.notFetched).arg(none ? result.absence : result.failure), m_job.url,
+        m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight, file.type);
     return recordEvent(event, file.label);
 }
 
@@ -327,7 +326,7 @@ bool EvidenceFinalizationWorker::saveDomainArtifact(const QString& label, const 
     if (outcome)
         *outcome = result;
     if (result.materialized || !result.absence.isEmpty() || !result.failure.isEmpty()) {
-        const QString found = result.materialized       ? QString()
+        const QString found = result.materialized        ? QString()
                               : result.absence.isEmpty() ? QStringLiteral(", not had: ") + result.failure
                                                          : QStringLiteral(", none: ") + result.absence;
         qInfo().noquote() << QStringLiteral("Domain artifact %1 %2 for %3 (%4)%5")

@@ -404,6 +404,11 @@ private slots:
         QTRY_VERIFY(shown("confirmation2"));
         QCOMPARE(shown("confirmation2")->property("confirmationTitle").toString(),
                  QStringLiteral("Review required before use"));
+        // Nothing was noted: the prompt asks as it does of every acquisition.
+        QVERIFY(shown("confirmation2")
+                    ->property("confirmationText")
+                    .toString()
+                    .startsWith(QLatin1String("This acquisition may contain unexpected issues")));
         QCOMPARE(m_host->selectedCase()->internalId(), CaseId);
     }
 
@@ -585,6 +590,13 @@ private slots:
         const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
         QVERIFY2(warnings.contains(RecordTexts::shownMoment(told.time)) && !warnings.contains(when),
                  qPrintable(warnings));
+        // The review prompt that follows them says why it asks: what was noted.
+        QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
+        QTRY_VERIFY(shown("confirmation2"));
+        const QString prompt = shown("confirmation2")->property("confirmationText").toString();
+        QVERIFY2(prompt.startsWith(QLatin1String("This acquisition was completed with these issues:\n")) &&
+                     prompt.contains(reason) && prompt.contains(RecordTexts::shownMoment(told.time)),
+                 qPrintable(prompt));
         closeDialogs();
     }
 

@@ -20,11 +20,15 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,6 +162,17 @@ class TestControllerIntegrity : public QObject
         return true;
     }
 
+    // What the storage's Temp holds besides this run's own folder, empty, and
+    // its lock: nothing once a check has ended.
+    QStringList runLeftovers() const
+    {
+        QStringList entries = IntegrityFixture::treeOf(m_host->storage()->TempDirectory());
+        entries.removeIf([](const QString& entry) {
+            return QRegularExpression(QStringLiteral("^manager-[a-z0-9]+(\\.lock)?$")).match(entry).hasMatch();
+        });
+        return entries;
+    }
+
     bool runToEnd(bool wholeCase, const QString& password = CasePassword)
     {
         QSignalSpy finished(verifier(), &IntegrityVerifier::finished);
@@ -176,7 +191,19 @@ private slots:
         QVERIFY(!m_userFolder.isEmpty());
         m_host.session = ManagerTestHost::newSession(Email);
         QVERIFY(m_host.build());
+        // What a killed run of the case manager left in Temp (an integrity
+        // check's copy of a package in its run's folder, and one of an earlier
+        // version straight in Temp) goes when the cases are read.
+        QVERIFY(m_host->storage());
+        const QString temp = m_host->storage()->TempDirectory();
+        for (const QString& left : {QStringLiteral("/manager-0a1b2c3d4e5f/integrity-Ab12Cd/case.zip"),
+                                    QStringLiteral("/integrity-Ef34Gh/case.zip")}) {
+            QVERIFY(QDir().mkpath(QFileInfo(temp + left).path()));
+            QFile copy(temp + left);
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("copy") == 4);
+        }
         m_host->updateStorage();
+        QCOMPARE(IntegrityFixture::treeOf(temp), QStringList());
         m_host->caseChanged(0);
         QVERIFY(selectedCase());
         QCOMPARE(selectedCase()->internalId(), CaseId);
@@ -229,7 +256,7 @@ private slots:
         // One-acquisition runs log their files; the case package is only opened for a closed case.
         const QString caseLine = QStringLiteral("[Verified] %1 / %1-archive.zip").arg(CaseId);
         QCOMPARE(verifier()->logText().contains(caseLine), casePackageChecked && !wholeCase);
-        QCOMPARE(IntegrityFixture::treeOf(m_host->storage()->TempDirectory()), QStringList());
+        QCOMPARE(runLeftovers(), QStringList());
     }
 
     void recordedArchiveFactsReachTheCheck_data()
@@ -436,7 +463,7 @@ private slots:
                  (QStringList{"acquisition " + AcquisitionIds.at(0) + " verified",
                               "acquisition " + AcquisitionIds.at(1) + " incomplete",
                               "acquisition " + AcquisitionIds.at(2) + " not-checked"}));
-        QCOMPARE(IntegrityFixture::treeOf(m_host->storage()->TempDirectory()), QStringList());
+        QCOMPARE(runLeftovers(), QStringList());
         QVERIFY(QMetaObject::invokeMethod(child("integrityClose"), "clicked"));
         QVERIFY(seal());
     }
