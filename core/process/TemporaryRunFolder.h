@@ -19,10 +19,12 @@ class QLockFile;
 class VELMO_LIB_EXPORT TemporaryRunFolder
 {
 public:
-    // The prefixes of the programs' runs: one name for the side that makes the
-    // folder and the sides that remove what it left.
+    // The prefixes of the runs, one name for the side that makes the folder
+    // and the sides that remove what it left: a review window's, and an
+    // operation's of the case manager (an import, an integrity check, an
+    // acquisition export).
     static constexpr char ReviewPrefix[] = "review";
-    static constexpr char ManagerPrefix[] = "manager";
+    static constexpr char OperationPrefix[] = "operation";
 
     TemporaryRunFolder(const QString& parent, const QString& prefix);
     ~TemporaryRunFolder();

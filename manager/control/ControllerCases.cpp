@@ -107,20 +107,9 @@ void KalventController::LoadDataFolder(const bool& initial)
     showUnresolvedClosures(recovered);
 }
 
-QString KalventController::runTemporaryFolder(QString* error)
+std::unique_ptr<TemporaryRunFolder> KalventController::operationFolder() const
 {
-    if (!m_storage) {
-        if (error)
-            *error = QStringLiteral("No data folder is loaded.");
-        return QString();
-    }
-    const QString temp = QDir::cleanPath(m_storage->TempDirectory());
-    for (const std::unique_ptr<TemporaryRunFolder>& folder : m_runFolders) {
-        if (folder->parent() == temp)
-            return folder->path(error);
-    }
-    m_runFolders.push_back(std::make_unique<TemporaryRunFolder>(temp, TemporaryRunFolder::ManagerPrefix));
-    return m_runFolders.back()->path(error);
+    return std::make_unique<TemporaryRunFolder>(m_storage->TempDirectory(), TemporaryRunFolder::OperationPrefix);
 }
 
 void KalventController::updateStorage()

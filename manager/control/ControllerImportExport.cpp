@@ -7,6 +7,7 @@
 #include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
 #include "core/process/SaveFolder.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
@@ -105,10 +106,11 @@ bool KalventController::importCase(const QString& password)
     });
     setStatus(tr("Importing Case"));
 
-    // The package is unpacked in this run's own folder, which no later start
-    // leaves behind.
+    // The package is unpacked in a folder of the import's own, which goes with
+    // it (and, after a kill, with the next start).
+    const std::unique_ptr<TemporaryRunFolder> work = operationFolder();
     QString folderError;
-    const QString workRoot = runTemporaryFolder(&folderError);
+    const QString workRoot = work->path(&folderError);
     if (workRoot.isEmpty()) {
         qCritical().noquote() << "Case import has no working folder:" << folderError;
         setImportError(tr("The import's working folder could not be created."));
@@ -259,8 +261,9 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     request.acquisitionId = m_selectedAcquisition->uid();
     request.toDir = folder;
     request.password = password;
+    const std::unique_ptr<TemporaryRunFolder> work = operationFolder();
     QString folderError;
-    request.backupFolder = runTemporaryFolder(&folderError);
+    request.backupFolder = work->path(&folderError);
     if (request.backupFolder.isEmpty()) {
         qCritical().noquote() << "Acquisition download has no working folder:" << folderError;
         callView("showMessage", tr("Error"), tr("The export's working folder could not be created."));

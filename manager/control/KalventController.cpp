@@ -47,6 +47,8 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     m_caseFiles = new CaseFilesModel(this);
     m_integrity = new IntegrityVerifier(FileSystemUtil::AppDataDir + QStringLiteral("/integrity-status.json"), this);
     connect(m_integrity, &IntegrityVerifier::finished, this, &KalventController::refreshIntegrityStates);
+    // The check's working folder goes with it.
+    connect(m_integrity, &IntegrityVerifier::finished, this, [this] { m_integrityFolder.reset(); });
     for (const auto selection :
          {&KalventController::selectedCaseChanged, &KalventController::selectedAcquisitionChanged,
           &KalventController::selectedEvidenceChanged})

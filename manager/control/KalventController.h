@@ -38,7 +38,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class Configuration;
 class DravoDatabase;
@@ -382,11 +381,11 @@ private:
     // The controller's second set-up phase: QML types, tables, initial data
     // folder load and the browser process wiring.
     void setUpModels();
-    // This run's folder in the storage's Temp, for the working copies that must
-    // not outlive the run (an import's, an integrity check's, an acquisition
-    // export's), removed when the controller ends and, after a kill, by the next
-    // start; empty, with the reason in *error, when it cannot be made.
-    QString runTemporaryFolder(QString* error = nullptr);
+    // A folder of its own in the storage's Temp for an operation's working
+    // copies (an import's, an integrity check's, an acquisition export's), which
+    // must not outlive it: removed when the operation ends and, after a kill,
+    // by the next start.
+    std::unique_ptr<TemporaryRunFolder> operationFolder() const;
     // Selects the case of that row as a click on it does, the view's table
     // following the forced row.
     void selectCaseRow(int row);
@@ -499,8 +498,8 @@ private:
     QSharedPointer<TableViewModel> m_acquisitionTable;
     QSharedPointer<TableViewModel> m_evidenceTable;
     QSharedPointer<Storage> m_storage;
-    // The run's folders, one for each data folder the run used.
-    std::vector<std::unique_ptr<TemporaryRunFolder>> m_runFolders;
+    // The working folder of the integrity check that runs.
+    std::unique_ptr<TemporaryRunFolder> m_integrityFolder;
     QPointer<Acquisition> m_launchedAcquisition;
     // Browser runs.
     QLocalServer* m_startupServer = nullptr;

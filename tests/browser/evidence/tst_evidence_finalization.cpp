@@ -1186,22 +1186,22 @@ private slots:
             ++asked;
             return AcquisitionDomainCache::Fetched{QByteArray(), QString(), QStringLiteral("HTTP status 503")};
         };
-        for (const QString& target : {evidence + "/n1.txt", evidence + "/n2.txt"}) {
-            const auto result = AcquisitionDomainCache::materialize(acquisition.path(), QStringLiteral("none.test"),
-                                                                    QStringLiteral("Robots.txt"), target, none);
-            QVERIFY(!result.materialized && result.error.isEmpty() && result.failure.isEmpty());
-            QCOMPARE(result.absence, QStringLiteral("HTTP status 404"));
-            QVERIFY(!QFileInfo::exists(target));
-        }
+        // Two evidences of the site: what each gets, never a file.
+        const auto twice = [&](const QString& domain, const std::function<AcquisitionDomainCache::Fetched()>& fetch,
+                               const QString& absence, const QString& failure) {
+            for (const QString& target : {evidence + "/" + domain + "-1.txt", evidence + "/" + domain + "-2.txt"}) {
+                const auto result = AcquisitionDomainCache::materialize(acquisition.path(), domain,
+                                                                        QStringLiteral("Robots.txt"), target, fetch);
+                QVERIFY(!result.materialized && result.error.isEmpty());
+                QCOMPARE(result.absence, absence);
+                QCOMPARE(result.failure, failure);
+                QVERIFY(!QFileInfo::exists(target));
+            }
+        };
+        twice(QStringLiteral("none.test"), none, QStringLiteral("HTTP status 404"), QString());
         QCOMPARE(asked, 1);
         QVERIFY(!QFileInfo::exists(acquisition.filePath(QStringLiteral("temp/domain/none.test/Robots.txt"))));
-        for (const QString& target : {evidence + "/f1.txt", evidence + "/f2.txt"}) {
-            const auto result = AcquisitionDomainCache::materialize(acquisition.path(), QStringLiteral("down.test"),
-                                                                    QStringLiteral("Robots.txt"), target, down);
-            QVERIFY(!result.materialized && result.error.isEmpty() && result.absence.isEmpty());
-            QCOMPARE(result.failure, QStringLiteral("HTTP status 503"));
-            QVERIFY(!QFileInfo::exists(target));
-        }
+        twice(QStringLiteral("down.test"), down, QString(), QStringLiteral("HTTP status 503"));
         QCOMPARE(asked, 3);
         QCOMPARE(QDir(acquisition.filePath(QStringLiteral("temp/domain/down.test"))).entryList(QDir::Files),
                  QStringList());

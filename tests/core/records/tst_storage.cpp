@@ -355,7 +355,7 @@ private slots:
         const QString again = first.path();
         QVERIFY(!again.isEmpty() && again != folder);
         QString error;
-        TemporaryRunFolder nowhere("/proc/none", TemporaryRunFolder::ManagerPrefix);
+        TemporaryRunFolder nowhere("/proc/none", TemporaryRunFolder::OperationPrefix);
         QCOMPARE(nowhere.path(&error), QString());
         QVERIFY(!error.isEmpty());
     }
@@ -371,7 +371,8 @@ private slots:
         QTest::newRow("killed review") << "killed" << false;
         QTest::newRow("review running in another process") << "running" << true;
         QTest::newRow("review running in this process") << "own" << true;
-        QTest::newRow("case manager's folder without its lock") << "manager-0a1b2c3d4e5f/integrity-Ab12Cd/x" << false;
+        QTest::newRow("case manager operation's folder without its lock")
+            << "operation-0a1b2c3d4e5f/integrity-Ab12Cd/x" << false;
         QTest::newRow("lock whose folder went") << "lone lock" << false;
         QTest::newRow("lock naming no process, old") << "old empty lock" << false;
         QTest::newRow("lock naming no process, being written") << "new empty lock" << true;

@@ -213,6 +213,7 @@ private slots:
         const QString typoLog = ManagerTestHost::logText(typoFrom);
         QVERIFY2(!typoLog.contains(QLatin1String("Critical: ")), qPrintable(typoLog));
         QVERIFY(!typoLog.contains(typo));
+        MessageLog::setLogging(true);
 
         // The integrity check asked for while the package is extracted is refused.
         int refused = 0;

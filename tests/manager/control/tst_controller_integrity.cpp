@@ -162,17 +162,6 @@ class TestControllerIntegrity : public QObject
         return true;
     }
 
-    // What the storage's Temp holds besides this run's own folder, empty, and
-    // its lock: nothing once a check has ended.
-    QStringList runLeftovers() const
-    {
-        QStringList entries = IntegrityFixture::treeOf(m_host->storage()->TempDirectory());
-        entries.removeIf([](const QString& entry) {
-            return QRegularExpression(QStringLiteral("^manager-[a-z0-9]+(\\.lock)?$")).match(entry).hasMatch();
-        });
-        return entries;
-    }
-
     bool runToEnd(bool wholeCase, const QString& password = CasePassword)
     {
         QSignalSpy finished(verifier(), &IntegrityVerifier::finished);
@@ -196,7 +185,7 @@ private slots:
         // version straight in Temp) goes when the cases are read.
         QVERIFY(m_host->storage());
         const QString temp = m_host->storage()->TempDirectory();
-        for (const QString& left : {QStringLiteral("/manager-0a1b2c3d4e5f/integrity-Ab12Cd/case.zip"),
+        for (const QString& left : {QStringLiteral("/operation-0a1b2c3d4e5f/integrity-Ab12Cd/case.zip"),
                                     QStringLiteral("/integrity-Ef34Gh/case.zip")}) {
             QVERIFY(QDir().mkpath(QFileInfo(temp + left).path()));
             QFile copy(temp + left);
@@ -256,7 +245,7 @@ private slots:
         // One-acquisition runs log their files; the case package is only opened for a closed case.
         const QString caseLine = QStringLiteral("[Verified] %1 / %1-archive.zip").arg(CaseId);
         QCOMPARE(verifier()->logText().contains(caseLine), casePackageChecked && !wholeCase);
-        QCOMPARE(runLeftovers(), QStringList());
+        QCOMPARE(IntegrityFixture::treeOf(m_host->storage()->TempDirectory()), QStringList());
     }
 
     void recordedArchiveFactsReachTheCheck_data()
@@ -463,7 +452,7 @@ private slots:
                  (QStringList{"acquisition " + AcquisitionIds.at(0) + " verified",
                               "acquisition " + AcquisitionIds.at(1) + " incomplete",
                               "acquisition " + AcquisitionIds.at(2) + " not-checked"}));
-        QCOMPARE(runLeftovers(), QStringList());
+        QCOMPARE(IntegrityFixture::treeOf(m_host->storage()->TempDirectory()), QStringList());
         QVERIFY(QMetaObject::invokeMethod(child("integrityClose"), "clicked"));
         QVERIFY(seal());
     }
