@@ -943,6 +943,9 @@ private slots:
         const QString uid = acquisition->uid();
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
 
+        // What a review killed before left in Temp: its copies, in its run's folder.
+        const QString temp = m_host->storage()->TempDirectory();
+        touch(temp + QStringLiteral("/review-0123456789ab/copy.txt"));
         // The review runs the real browser program, with the test's home.
         QVERIFY(installBrowser(true));
         const QByteArray home = qgetenv("HOME");
@@ -1006,6 +1009,10 @@ private slots:
         QCOMPARE(files, expected);
         QVERIFY(!QFileInfo(folder + QStringLiteral("/planted-link")).isSymLink());
         QVERIFY(QFileInfo::exists(target));
+        // No copy of a review outlives it: neither this one's nor the killed one's.
+        QCOMPARE(QDir(temp).entryList({QStringLiteral("review-*")},
+                                      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
     }
 
     // An open asked for while the previous review's clean-up runs waits for it
