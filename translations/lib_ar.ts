@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>اكتمل تسجيل فيديو الجلسة: %1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>لم يُحفظ ملف robots: لا يملك الموقع أيّ ملف (%1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>لم يُحفظ ملف robots: %1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>لم تُحفظ خريطة الموقع: لا يملك الموقع أيّ خريطة (%1)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>لم تُحفظ خريطة الموقع: %1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>لم يستجب الموقع خلال %1 ms</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>خطأ في الشبكة %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>عنوان الصفحة لا يسمّي أيّ موقع ويب</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>سُجّل الفيديو بلا صوت: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1403,6 +1442,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>لديك تنبيهات جديدة!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>لم يُعثر على أيّ برنامج لتسجيل الصوت (parec أو parecord أو pacat أو pw-record أو pw-cat)</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>لم يقدّم أيّ خادم صوت (PulseAudio أو PipeWire) مصدرًا للتسجيل</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>تعذّر توجيه صوت النافذة المسجّلة إلى التسجيل</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>لا يستطيع برنامج التسجيل في PipeWire تسليم الصوت الخام</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>لم يبدأ برنامج تسجيل الصوت</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>تعذّر ترميز الصوت</translation>
     </message>
 </context>
 <context>

@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>Videoaufzeichnung der Sitzung abgeschlossen: %1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots-Datei nicht gespeichert: Die Website hat keine (%1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots-Datei nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Sitemap nicht gespeichert: Die Website hat keine (%1)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Sitemap nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>die Website hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>Netzwerkfehler %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>die Adresse der Seite nennt keine Website</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Video ohne Ton aufgezeichnet: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1399,6 +1438,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>Sie haben neue Warnmeldungen!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>kein Tonaufnahmeprogramm gefunden (parec, parecord, pacat, pw-record oder pw-cat)</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>kein Soundserver (PulseAudio oder PipeWire) hat eine Quelle zur Aufnahme geliefert</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>der Ton des aufgezeichneten Fensters konnte nicht in die Aufzeichnung geleitet werden</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>das PipeWire-Aufnahmeprogramm kann keinen Rohton übergeben</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>das Tonaufnahmeprogramm ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>der Ton konnte nicht kodiert werden</translation>
     </message>
 </context>
 <context>

@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>Grabación de vídeo de la sesión finalizada: %1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Archivo robots no guardado: el sitio no tiene ninguno (%1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Archivo robots no guardado: %1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Mapa del sitio no guardado: el sitio no tiene ninguno (%1)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Mapa del sitio no guardado: %1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>el sitio no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>error de red %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>la dirección de la página no nombra ningún sitio web</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Vídeo grabado sin sonido: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1399,6 +1438,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>¡Tiene nuevas alertas!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>no se encontró ningún programa de grabación de sonido (parec, parecord, pacat, pw-record o pw-cat)</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>ningún servidor de sonido (PulseAudio o PipeWire) ofreció una fuente que grabar</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>el sonido de la ventana grabada no se pudo dirigir a la grabación</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>el programa de grabación de PipeWire no puede entregar sonido sin procesar</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>el programa de grabación de sonido no se inició</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>el sonido no se pudo codificar</translation>
     </message>
 </context>
 <context>

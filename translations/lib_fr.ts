@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>Enregistrement vidéo de la session finalisé : %1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Fichier robots non enregistré : le site n’en a pas (%1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Fichier robots non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Plan du site non enregistré : le site n’en a pas (%1)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Plan du site non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>le site n’a pas répondu en %1 ms</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>erreur réseau %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>l’adresse de la page ne désigne aucun site web</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Vidéo enregistrée sans son : %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1399,6 +1438,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>Vous avez de nouvelles alertes&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>aucun programme d’enregistrement du son n’a été trouvé (parec, parecord, pacat, pw-record ou pw-cat)</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>aucun serveur de son (PulseAudio ou PipeWire) n’a fourni de source à enregistrer</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>le son de la fenêtre enregistrée n’a pas pu être dirigé vers l’enregistrement</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>le programme d’enregistrement de PipeWire ne peut pas transmettre de son brut</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>le programme d’enregistrement du son n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>le son n’a pas pu être encodé</translation>
     </message>
 </context>
 <context>

@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>सत्र की वीडियो रिकॉर्डिंग पूरी हुई: %1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots फ़ाइल सहेजी नहीं गई: साइट में कोई नहीं है (%1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots फ़ाइल सहेजी नहीं गई: %1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>साइटमैप सहेजा नहीं गया: साइट में कोई नहीं है (%1)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>साइटमैप सहेजा नहीं गया: %1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>साइट ने %1 ms के भीतर उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>नेटवर्क त्रुटि %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>पेज का पता किसी वेब साइट का नाम नहीं देता</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>वीडियो बिना ध्वनि के रिकॉर्ड हुआ: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1399,6 +1438,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>आपके लिए नए अलर्ट हैं!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>कोई ध्वनि रिकॉर्डिंग प्रोग्राम नहीं मिला (parec, parecord, pacat, pw-record या pw-cat)</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>किसी भी साउंड सर्वर (PulseAudio या PipeWire) ने रिकॉर्ड करने के लिए कोई स्रोत नहीं दिया</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>रिकॉर्ड की गई विंडो की ध्वनि रिकॉर्डिंग तक नहीं पहुँचाई जा सकी</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>PipeWire रिकॉर्डिंग प्रोग्राम कच्ची ध्वनि नहीं सौंप सकता</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>ध्वनि रिकॉर्डिंग प्रोग्राम शुरू नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>ध्वनि को एन्कोड नहीं किया जा सका</translation>
     </message>
 </context>
 <context>

@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>Registrazione video della sessione finalizzata: %1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>File robots non salvato: il sito non ne ha (%1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>File robots non salvato: %1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Mappa del sito non salvata: il sito non ne ha (%1)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Mappa del sito non salvata: %1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>il sito non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>errore di rete %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>l&apos;indirizzo della pagina non indica alcun sito web</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Video registrato senza audio: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1399,6 +1438,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>Hai nuovi avvisi!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>non è stato trovato alcun programma di registrazione audio (parec, parecord, pacat, pw-record o pw-cat)</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>nessun server audio (PulseAudio o PipeWire) ha fornito una sorgente da registrare</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>l&apos;audio della finestra registrata non è stato instradato nella registrazione</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>il programma di registrazione di PipeWire non può consegnare audio grezzo</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>il programma di registrazione audio non è partito</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>l&apos;audio non è stato codificato</translation>
     </message>
 </context>
 <context>

@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>Seanso vaizdo įrašas užbaigtas: %1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots failas neįrašytas: svetainė jo neturi (%1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots failas neįrašytas: %1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Svetainės žemėlapis neįrašytas: svetainė jo neturi (%1)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Svetainės žemėlapis neįrašytas: %1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>svetainė neatsakė per %1 ms</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>tinklo klaida %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>puslapio adresas nenurodo jokios svetainės</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Vaizdo įrašas įrašytas be garso: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1400,6 +1439,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>Turite naujų įspėjimų!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>nerasta jokios garso įrašymo programos (parec, parecord, pacat, pw-record ar pw-cat)</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>joks garso serveris (PulseAudio ar PipeWire) nepateikė šaltinio įrašyti</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>įrašomo lango garso nepavyko nukreipti į įrašą</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>PipeWire įrašymo programa negali perduoti neapdoroto garso</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>garso įrašymo programa nepasileido</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>garso nepavyko užkoduoti</translation>
     </message>
 </context>
 <context>

@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>Înregistrarea video a sesiunii finalizată: %1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Fișierul robots nu a fost salvat: site-ul nu are unul (%1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Fișierul robots nu a fost salvat: %1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Harta site-ului nu a fost salvată: site-ul nu are una (%1)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Harta site-ului nu a fost salvată: %1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>site-ul nu a răspuns în %1 ms</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>eroare de rețea %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>adresa paginii nu numește niciun site web</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Video înregistrat fără sunet: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1400,6 +1439,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>Aveți alerte noi!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>nu s-a găsit niciun program de înregistrare a sunetului (parec, parecord, pacat, pw-record sau pw-cat)</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>niciun server de sunet (PulseAudio sau PipeWire) nu a oferit o sursă de înregistrat</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>sunetul ferestrei înregistrate nu a putut fi dirijat către înregistrare</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>programul de înregistrare PipeWire nu poate preda sunet brut</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>programul de înregistrare a sunetului nu a pornit</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>sunetul nu a putut fi codificat</translation>
     </message>
 </context>
 <context>

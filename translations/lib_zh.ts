@@ -1093,6 +1093,45 @@
         <extracomment>%1 is the video file&apos;s name.</extracomment>
         <translation>会话视频录制已完成：%1</translation>
     </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>未保存 robots 文件：该站点没有此文件（%1）</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>未保存 robots 文件：%1</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>未保存站点地图：该站点没有站点地图（%1）</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>未保存站点地图：%1</translation>
+    </message>
+    <message>
+        <source>the site did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>站点未在 %1 毫秒内响应</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <extracomment>%1 is Qt&apos;s name of the network error (&quot;ConnectionRefusedError&quot;).</extracomment>
+        <translation>网络错误 %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s address names no web site</source>
+        <translation>该页面的地址未指向任何网站</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>视频录制时没有声音：%1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1398,6 +1437,33 @@
     <message>
         <source>You have new alerts!</source>
         <translation>您有新的警报！</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSound</name>
+    <message>
+        <source>no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)</source>
+        <translation>未找到任何录音程序（parec、parecord、pacat、pw-record 或 pw-cat）</translation>
+    </message>
+    <message>
+        <source>no sound server (PulseAudio or PipeWire) gave a source to record</source>
+        <translation>没有任何声音服务器（PulseAudio 或 PipeWire）提供可录制的音源</translation>
+    </message>
+    <message>
+        <source>the recorded window&apos;s sound could not be routed to the recording</source>
+        <translation>无法将所录制窗口的声音导入录制</translation>
+    </message>
+    <message>
+        <source>the PipeWire recording program cannot hand over raw sound</source>
+        <translation>PipeWire 录音程序无法提供原始声音</translation>
+    </message>
+    <message>
+        <source>the sound recording program did not start</source>
+        <translation>录音程序未能启动</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded</source>
+        <translation>无法对声音进行编码</translation>
     </message>
 </context>
 <context>

@@ -2955,6 +2955,14 @@ Acquisition error log:
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>انتهت نافذة المراجعة على نحو غير متوقع. لم تُمسّ ملفات الاستحواذ: المراجعة تقرؤها فقط. يمكنك فتح المراجعة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>تعذّر إنشاء مجلد العمل الخاص بالاستيراد.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>تعذّر إنشاء مجلد العمل الخاص بالتصدير.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ a Bug</source>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>كانت كلمة المرور خاطئة. اكتبها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>اكتمل هذا الاستحواذ مع هذه المشكلات:
+%1
+
+يُرجى مراجعة مخرجات الاستحواذ قبل استخدامها خارجيًا أو تقديمها إلى قاضٍ.</translation>
     </message>
 </context>
 <context>

@@ -2955,6 +2955,14 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>Das Sichtungsfenster wurde unerwartet beendet. Die Dateien der Sicherung sind unverändert: Eine Sichtung liest sie nur. Sie können die Sichtung erneut öffnen.</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>Der Arbeitsordner des Imports konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>Der Arbeitsordner des Exports konnte nicht erstellt werden.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ melden</translation>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>Das Passwort war falsch. Geben Sie es erneut ein.</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>Diese Sicherung wurde mit diesen Problemen abgeschlossen:
+%1
+
+Bitte sichten Sie die Ergebnisse der Sicherung, bevor Sie sie extern verwenden oder einem Gericht vorlegen.</translation>
     </message>
 </context>
 <context>

@@ -2955,6 +2955,14 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>La ventana de revisión terminó de forma inesperada. Los archivos de la adquisición no se han modificado: una revisión solo los lee. Puede volver a abrir la revisión.</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>No se pudo crear la carpeta de trabajo de la importación.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>No se pudo crear la carpeta de trabajo de la exportación.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ un error</translation>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>La contraseña era incorrecta. Escríbala de nuevo.</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>Esta adquisición se completó con estos problemas:
+%1
+
+Revise los resultados de la adquisición antes de usarlos externamente o de presentarlos ante un juez.</translation>
     </message>
 </context>
 <context>

@@ -2955,6 +2955,14 @@ Journal des erreurs de l’acquisition&#xa0;:
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>La fenêtre d’examen s’est terminée de façon inattendue. Les fichiers de l’acquisition sont intacts : un examen ne fait que les lire. Vous pouvez rouvrir l’examen.</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>Le dossier de travail de l’importation n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>Le dossier de travail de l’exportation n’a pas pu être créé.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ un bogue</translation>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>Le mot de passe était erroné. Saisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>Cette acquisition s’est terminée avec ces problèmes :
+%1
+
+Veuillez examiner les résultats de l’acquisition avant de les utiliser à l’extérieur ou de les présenter à un juge.</translation>
     </message>
 </context>
 <context>

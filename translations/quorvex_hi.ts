@@ -2955,6 +2955,14 @@ Acquisition error log:
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>समीक्षा विंडो अनपेक्षित रूप से समाप्त हो गई। अधिग्रहण की फ़ाइलें अपरिवर्तित हैं: समीक्षा उन्हें केवल पढ़ती है। आप समीक्षा फिर से खोल सकते हैं।</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>आयात का कार्य फ़ोल्डर नहीं बनाया जा सका।</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>निर्यात का कार्य फ़ोल्डर नहीं बनाया जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ a Bug</source>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>पासवर्ड गलत था। उसे फिर से टाइप करें।</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>यह अधिग्रहण इन समस्याओं के साथ पूरा हुआ:
+%1
+
+बाहरी उपयोग करने या न्यायाधीश के समक्ष प्रस्तुत करने से पहले कृपया अधिग्रहण के आउटपुट की समीक्षा करें।</translation>
     </message>
 </context>
 <context>

@@ -2955,6 +2955,14 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>La finestra di revisione è terminata in modo imprevisto. I file dell&apos;acquisizione sono intatti: una revisione si limita a leggerli. Puoi riaprire la revisione.</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>Impossibile creare la cartella di lavoro dell&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>Impossibile creare la cartella di lavoro dell&apos;esportazione.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ un bug</translation>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>La password era errata. Digitala di nuovo.</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>Questa acquisizione si è conclusa con questi problemi:
+%1
+
+Esamina i risultati dell&apos;acquisizione prima di usarli all&apos;esterno o di presentarli a un giudice.</translation>
     </message>
 </context>
 <context>

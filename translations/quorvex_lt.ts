@@ -2955,6 +2955,14 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>Peržiūros langas netikėtai baigė darbą. Fiksavimo failai nepakeisti: peržiūra juos tik skaito. Peržiūrą galite atidaryti dar kartą.</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>Nepavyko sukurti importo darbinio aplanko.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>Nepavyko sukurti eksporto darbinio aplanko.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ apie klaidą</translation>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>Slaptažodis buvo neteisingas. Įveskite jį dar kartą.</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>Šis fiksavimas baigtas su šiomis problemomis:
+%1
+
+Prieš naudodami fiksavimo rezultatus išorėje ar pateikdami juos teisėjui, juos peržiūrėkite.</translation>
     </message>
 </context>
 <context>

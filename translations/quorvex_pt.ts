@@ -2955,6 +2955,14 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>A janela de revisão terminou inesperadamente. Os ficheiros da aquisição estão intactos: uma revisão apenas os lê. Pode abrir novamente a revisão.</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>Não foi possível criar a pasta de trabalho da importação.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>Não foi possível criar a pasta de trabalho da exportação.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ um erro</translation>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>A palavra-passe estava errada. Escreva-a novamente.</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>Esta aquisição foi concluída com estes problemas:
+%1
+
+Reveja os resultados da aquisição antes de os utilizar externamente ou de os apresentar a um juiz.</translation>
     </message>
 </context>
 <context>

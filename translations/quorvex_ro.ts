@@ -2955,6 +2955,14 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>Fereastra de revizuire s-a închis neașteptat. Fișierele achiziției sunt neatinse: o revizuire doar le citește. Puteți deschide din nou revizuirea.</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>Folderul de lucru al importului nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>Folderul de lucru al exportului nu a putut fi creat.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ o eroare</translation>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>Parola a fost greșită. Introduceți-o din nou.</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>Această achiziție s-a încheiat cu aceste probleme:
+%1
+
+Examinați rezultatele achiziției înainte de a le utiliza extern sau de a le prezenta unui judecător.</translation>
     </message>
 </context>
 <context>

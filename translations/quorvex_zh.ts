@@ -2955,6 +2955,14 @@ Acquisition error log:
         <source>The review window ended unexpectedly. The acquisition&apos;s files are untouched: a review only reads them. You can open the review again.</source>
         <translation>审阅窗口意外结束。该采集的文件未被改动：审阅只读取这些文件。您可以重新打开审阅。</translation>
     </message>
+    <message>
+        <source>The import&apos;s working folder could not be created.</source>
+        <translation>无法创建导入的工作文件夹。</translation>
+    </message>
+    <message>
+        <source>The export&apos;s working folder could not be created.</source>
+        <translation>无法创建导出的工作文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3788,6 +3796,16 @@ a Bug</source>
     <message>
         <source>The password was wrong. Type it again.</source>
         <translation>密码错误。请重新输入。</translation>
+    </message>
+    <message>
+        <source>This acquisition was completed with these issues:
+%1
+
+Please review the acquisition outputs before using them externally or presenting them to a judge.</source>
+        <translation>此采集完成时存在以下问题：
+%1
+
+在对外使用或向法官出示之前，请先审阅采集结果。</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include "core/network/NetworkUtil.h"
 #include "core/objects/Proxy.h"
 #include "core/process/PrivateFiles.h"
+#include "core/process/SaveFolder.h"
 #include "core/process/SecretHandover.h"
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
@@ -214,6 +215,10 @@ std::optional<int> StartupSequence::configure()
 
     // The acquisition's folders are created only after the handshake.
     m_storage = std::make_shared<Storage>(m_session.get(), m_config->dataFolder(), false);
+    // The engine makes the user's download folder, when it is missing, for the
+    // first download, and its owner's alone: it is made here as a save dialog
+    // makes it.
+    SaveFolder::makeDownloadFolder();
     if (const std::optional<int> code = readConfigurationFile())
         return code;
 

@@ -19,6 +19,7 @@
 #include "browser/timelines/TimelineFilterModel.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/ObjectBase.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Event.h"

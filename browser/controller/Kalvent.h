@@ -46,6 +46,7 @@
 class AcquisitionDatabase;
 class CaptureProblemNotices;
 class TabOpenings;
+class TemporaryRunFolder;
 class Case;
 class CookieTimelineRecorder;
 class MobileController;
@@ -673,6 +674,9 @@ private:
     // `cutResponses` were still loading (-1: unknown how many).
     void closeSessionCapture(int cutResponses);
     void closeSessionRecords();
+    // Appends the line, on a line of its own, to the acquisition's errors file,
+    // which the case manager reads when it packages the acquisition.
+    void appendAcquisitionError(const QString& line);
     void endReviewSession();
     void finalizeTimeline(bool finalized, const QString& path, const QString& error, const QString& successText,
                           const QString& failureText);
@@ -757,6 +761,8 @@ private:
     QString m_evidenceComment;
     QString m_report;
     QString m_reviewAcquisitionPath;
+    // The review's copies for its previews, removed when its window closes.
+    std::unique_ptr<TemporaryRunFolder> m_reviewCopies;
     bool m_isScreenshot = false;
     QGuiApplication* m_application = nullptr;
     QList<QObject*> m_videos;

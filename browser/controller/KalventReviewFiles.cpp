@@ -9,8 +9,11 @@
 #include "browser/network/HarReviewModel.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/logging/LogCategories.h"
+#include "core/logging/LogName.h"
 #include "core/process/PrivateFiles.h"
 #include "core/process/SaveFolder.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/RequestResponse.h"
@@ -86,14 +89,20 @@ QString Kalvent::fixFileForWebEngine(const QString& file)
 {
     QString summary;
     QString previews;
-    if (m_storage) {
-        summary = m_storage->ArtifactsNetworkTSharkPCAPNGFile() + QStringLiteral("-summary.json");
-        previews = m_storage->TempDirectory();
-    }
     QString error;
-    const QString url = ReviewFileUtils::webEngineUrl(file, previews, summary, &error);
+    // The copies go to this review's own folder, which goes with its window;
+    // none is made once the window closes.
+    if (m_storage && !m_closing) {
+        summary = m_storage->ArtifactsNetworkTSharkPCAPNGFile() + QStringLiteral("-summary.json");
+        if (!m_reviewCopies)
+            m_reviewCopies =
+                std::make_unique<TemporaryRunFolder>(m_storage->TempDirectory(), TemporaryRunFolder::ReviewPrefix);
+        previews = m_reviewCopies->path(&error);
+    }
+    QString reason;
+    const QString url = ReviewFileUtils::webEngineUrl(file, previews, summary, &reason);
     if (url.isEmpty() && !file.isEmpty())
-        qWarning() << "Review file preview unavailable" << file << error;
+        qWarning() << "Review file preview unavailable" << file << (error.isEmpty() ? reason : reason + ' ' + error);
     return url;
 }
 
@@ -226,7 +235,7 @@ void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password
                 }
                 m_secureExportRunning = false;
                 if (error.kind == ArchiveReadError::WrongPassword) {
-                    qInfo().noquote() << "Secure download refused the password given for" << archive;
+                    logPasswordRefused(QStringLiteral("Secure download"), logName(archive));
                     emit secureDownloadPasswordRefused(path);
                     return;
                 }

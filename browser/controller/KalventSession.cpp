@@ -24,6 +24,7 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/library/Version.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/RecordTexts.h"
@@ -123,14 +124,23 @@ void Kalvent::closeSession()
         m_tabOpenings->settleAll();
     quint32 duration = 0;
     if (m_config->isVideoEnabled()) {
+        QString withoutSound;
         if (m_recorder) {
             qDebug() << "recorder->stop();";
             duration = m_recorder->stop();
+            withoutSound = m_recorder->soundMissing();
         }
         qDebug() << "Recording Ended duration" << duration;
         recordEvent(
             new Event(Enums::EventType::System, QLatin1String(RecordingMarkTexts::Ended), Enums::EvidenceType::Unknown),
             false);
+        // A recording without sound is named where the case manager's notices
+        // read it, not only in the recorder's log.
+        if (!withoutSound.isEmpty()) {
+            const QString text = QString::fromLatin1(CustodyText::VideoWithoutSound).arg(withoutSound);
+            recordEvent(new Event(Enums::EventType::Exception, text, Enums::EvidenceType::Unknown), false);
+            appendAcquisitionError(text);
+        }
     }
     qDebug() << "AddVideoDuration";
     if (!AcquisitionMetaOperations::AddVideoDuration(m_database.data(), m_session, duration))
@@ -228,6 +238,15 @@ void Kalvent::closeSessionRecords()
     BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());
 }
 
+void Kalvent::appendAcquisitionError(const QString& line)
+{
+    QFile file(m_storage->AcquisitionErrorsFile());
+    const QByteArray bytes = '\n' + line.toUtf8() + '\n';
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
+        qCritical().noquote() << "The acquisition's errors file could not take the line" << line << ':'
+                              << file.errorString();
+}
+
 void Kalvent::finalizeTimeline(bool finalized, const QString& path, const QString& error, const QString& successText,
                                const QString& failureText)
 {
@@ -271,6 +290,10 @@ void Kalvent::endReviewSession()
     m_rrLoader = nullptr;
     if (m_database)
         m_database->Close();
+    // The copies of the previews go with the window.
+    if (m_reviewCopies && !m_reviewCopies->remove())
+        qWarning().noquote() << "The review's preview copies could not all be removed from" << m_reviewCopies->parent()
+                             << "; the next start removes them";
     qInfo() << "Acquisition review shutdown requested"
             << "elapsedMs" << elapsed.elapsed();
     BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());

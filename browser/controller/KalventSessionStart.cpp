@@ -50,6 +50,7 @@
 #include <QQuickItem>
 #include <QQuickWebEngineProfile>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <stdexcept>
@@ -99,6 +100,12 @@ void Kalvent::startReview()
                              << ReviewSoundServer::described() + QLatin1Char(',')
                              << "gave none (it did not answer, or has no output); recordings play without sound";
     }
+    // What reviews and case managers that ended without tidying left in the
+    // temporary folder goes, off this thread; a running one's stays.
+    QThreadPool::globalInstance()->start([storage = m_storage] {
+        for (const QString& path : storage->RemoveEndedRuns())
+            qWarning().noquote() << "A temporary copy of an ended run could not be removed:" << path;
+    });
     m_reviewCase = new Case(this);
     startReviewExchanges();
     // The acquisition keeps the folder layout alive as long as it needs it.

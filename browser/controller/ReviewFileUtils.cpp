@@ -116,8 +116,10 @@ QString ReviewFileUtils::webEngineUrl(const QString& file, const QString& previe
     const QByteArray digest =
         QCryptographicHash::hash(QFileInfo(local).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256).toHex();
     const QString copyPath = QDir(folder).filePath(QString::fromLatin1(digest) + QStringLiteral(".txt"));
+    // A copy holds what its source holds (a download's summary its archive
+    // password): its owner's alone, whatever the umask.
     QSaveFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly))
+    if (!copy.open(QIODevice::WriteOnly) || !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return fail(QStringLiteral("The review text preview could not be opened."));
     for (;;) {
         const QByteArray block = source.read(65536);

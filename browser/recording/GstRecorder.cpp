@@ -247,6 +247,7 @@ void GstRecorder::proceessData()
             break;
         case RecorderIpc::Reply::Kind::Stop:
             m_duration = reply.durationMs;
+            m_soundMissing = reply.soundMissing ? QLatin1String(reply.soundMissing) : QString();
             m_finished = true;
             completeSnapshot(false);
             update(QLatin1String(RecorderIpc::ExitAction));

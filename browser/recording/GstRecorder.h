@@ -45,6 +45,9 @@ public:
     // Ends the recording and the process (at most 12 s of waiting for the reply,
     // then at most 3.5 s more) and returns the recorder's duration in ms.
     int stop();
+    // Why the recording has no sound, as its stop answer told (a text of
+    // RecordingSoundText); empty when it has, or no answer came.
+    QString soundMissing() const { return m_soundMissing; }
     void sendClick(const QPointF& global, const QPointF& normalized, qint64 timestamp);
 
     // The recorder's environment: the given one with the two library-path
@@ -78,6 +81,7 @@ private:
     std::function<void(QString)> m_snapshotCallback;
     QProcess* m_process = nullptr;
     int m_duration = 0;
+    QString m_soundMissing;
     QPointer<QWindow> m_window;
     QPointF m_lastClickPosition;
     qint64 m_lastClickTime = 0;

@@ -1,3 +1,9 @@
 #include "core/logging/LogCategories.h"
 
 Q_LOGGING_CATEGORY(applicationStartupLog, LogCategories::Startup, QtDebugMsg)
+Q_LOGGING_CATEGORY(passwordRefusalLog, LogCategories::PasswordRefusal, QtInfoMsg)
+
+void logPasswordRefused(const QString& asker, const QString& target)
+{
+    qCInfo(passwordRefusalLog).noquote() << asker << "refused the password given for" << target;
+}

@@ -3,11 +3,21 @@
 #include "velmo_lib_export.h"
 
 #include <QLoggingCategory>
+#include <QString>
 
 // The start-up category of every program: its records are always written,
 // whatever the log switch says. Each program defines its other categories.
 VELMO_LIB_EXPORT const QLoggingCategory& applicationStartupLog();
+// The refusals of a password that the user typed: always written too, one
+// record at info level for each refusal.
+VELMO_LIB_EXPORT const QLoggingCategory& passwordRefusalLog();
 
 namespace LogCategories {
 inline constexpr const char* Startup = "quorvex.startup";
+inline constexpr const char* PasswordRefusal = "quorvex.password";
 } // namespace LogCategories
+
+// Writes "<asker> refused the password given for <target>" at info level on the
+// refusal category: what asked (an import, an integrity check, a review, an
+// export) and for what, never the password.
+VELMO_LIB_EXPORT void logPasswordRefused(const QString& asker, const QString& target);

@@ -22,8 +22,10 @@ public:
     struct Policy
     {
         // Records of these categories (exact names) are always written; the
-        // start-up category is among them unless a program removes it.
-        QStringList alwaysWrittenCategories{QString::fromLatin1(LogCategories::Startup)};
+        // start-up and password refusal categories are among them unless a
+        // program removes them.
+        QStringList alwaysWrittenCategories{QString::fromLatin1(LogCategories::Startup),
+                                            QString::fromLatin1(LogCategories::PasswordRefusal)};
         // Prefix each message with the raw UTC time ("yyyyMMdd-HHmmsszzz ").
         bool stampTime = true;
         // With the log switch off, drop debug and info messages of other categories.

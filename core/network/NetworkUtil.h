@@ -26,9 +26,11 @@ public:
     // received, also on errors; error receives the reply's error, which is logged:
     // as a warning, or at info level for a document that the host does not have
     // (404, 410) when absence is Absence::Normal (a site's own robots file).
+    // The HTTP status of the answer goes to *httpStatus when given (0 when the
+    // host gave none).
     enum class Absence { Fault, Normal };
     static QByteArray GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs,
-                                  Absence absence = Absence::Fault);
+                                  Absence absence = Absence::Fault, int* httpStatus = nullptr);
 
     // For an HTTPS request to a loopback host (127.0.0.0/8, ::1, "localhost"), adds
     // the authorities of the service setting "loopbackCaFile" to the ones it

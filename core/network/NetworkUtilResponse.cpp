@@ -13,9 +13,11 @@
 #include <memory>
 
 QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs,
-                                    Absence absence)
+                                    Absence absence, int* httpStatus)
 {
     error = QNetworkReply::NoError;
+    if (httpStatus)
+        *httpStatus = 0;
     try {
         // Deleted here rather than later: a pool thread may run no event loop after
         // this call, and the reply (its child) goes with it.
@@ -31,6 +33,8 @@ QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkEr
             loop.exec(QEventLoop::ExcludeUserInputEvents);
 
         error = reply->error();
+        if (httpStatus)
+            *httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (error != QNetworkReply::NoError) {
             // The path (encoded) says which document of the host failed; the
             // query, which may carry a key, stays out.

@@ -1,5 +1,6 @@
 #include "core/process/PrivateFiles.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +85,40 @@ bool PrivateFiles::publish(const QString& path, QString* error)
     while (entries.hasNext()) {
         if (!publishOne(entries.next(), mask, error))
             return false;
+    }
+    return true;
+}
+
+bool PrivateFiles::makeUserFolder(const QString& path, QString* error)
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // The folders that are missing, from the outermost in.
+    QStringList missing;
+    QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo(folder).exists() && !QFileInfo(folder).isSymLink()) {
+        missing.prepend(folder);
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    if (!QFileInfo(folder).isDir())
+        return fail(QStringLiteral("%1 is not a folder").arg(folder));
+    const mode_t mode = 0777 & ~startedUmask();
+    for (const QString& made : std::as_const(missing)) {
+        const QByteArray name = QFile::encodeName(made);
+        if (::mkdir(name.constData(), 0700) != 0) {
+            // Made meanwhile by another: it keeps its modes.
+            if (errno == EEXIST && QFileInfo(made).isDir())
+                continue;
+            return fail(QStringLiteral("%1: %2").arg(made, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        if (::chmod(name.constData(), mode) != 0)
+            return fail(QStringLiteral("%1: %2").arg(made, QString::fromLocal8Bit(std::strerror(errno))));
     }
     return true;
 }

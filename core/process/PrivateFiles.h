@@ -26,6 +26,11 @@ VELMO_LIB_EXPORT mode_t startedUmask();
 // they are), the modes that the started umask gives a new one: folders and
 // programs 0777, other files 0666, less the umask.
 VELMO_LIB_EXPORT bool publish(const QString& path, QString* error = nullptr);
+// Makes a folder of the user's choosing with its missing parents, each folder
+// it makes with the modes a new one gets under the started umask (0777 less
+// it), as `publish` gives the files put in it; the folders that were there keep
+// theirs. False, with the reason in *error, when it cannot be made.
+VELMO_LIB_EXPORT bool makeUserFolder(const QString& path, QString* error = nullptr);
 // Makes an existing folder of this user's its owner's alone (0700); a folder of
 // another owner, or a path that is no folder, is left as it is (false).
 VELMO_LIB_EXPORT bool makeOwnerOnly(const QString& folder);

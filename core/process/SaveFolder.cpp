@@ -22,13 +22,12 @@ bool writableFolder(const QString& folder)
 
 // Makes the missing download folder inside its existing parent, with the modes
 // a folder of the user's own gets.
-void makeDownloadFolder(const QString& folder)
+void makeMissingDownloadFolder(const QString& folder)
 {
     const QFileInfo info(folder);
     if (info.exists() || info.isSymLink() || !info.dir().exists())
         return;
-    if (info.dir().mkdir(info.fileName()))
-        PrivateFiles::publish(info.absoluteFilePath());
+    PrivateFiles::makeUserFolder(info.absoluteFilePath());
 }
 
 } // namespace
@@ -38,7 +37,7 @@ QString SaveFolder::choose(const QString& rememberedFolder, const QString& downl
     if (writableFolder(rememberedFolder))
         return QDir::cleanPath(QFileInfo(rememberedFolder).absoluteFilePath());
     if (!downloads.isEmpty()) {
-        makeDownloadFolder(downloads);
+        makeMissingDownloadFolder(downloads);
         if (writableFolder(downloads))
             return QDir::cleanPath(QFileInfo(downloads).absoluteFilePath());
     }
@@ -53,6 +52,13 @@ QString SaveFolder::start()
         folder = remembered;
     }
     return choose(folder, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), QDir::homePath());
+}
+
+void SaveFolder::makeDownloadFolder()
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!downloads.isEmpty())
+        makeMissingDownloadFolder(downloads);
 }
 
 QString SaveFolder::proposal(const QString& fileName)

@@ -20,6 +20,12 @@ VELMO_LIB_EXPORT QString start();
 // The path a save dialog proposes for `fileName`: the file in `start()`.
 VELMO_LIB_EXPORT QString proposal(const QString& fileName);
 
+// Makes the user's download folder when it is missing (its parent must exist),
+// as `start` does: with the modes of a folder of the user's own. A program
+// with a web engine makes it first, before the engine would make it for a
+// download with modes of its own (0700).
+VELMO_LIB_EXPORT void makeDownloadFolder();
+
 // Remembers the folder of a chosen file, or a chosen folder, for the session;
 // an empty path changes nothing.
 VELMO_LIB_EXPORT void rememberFile(const QString& path);

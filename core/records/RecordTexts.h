@@ -257,6 +257,22 @@ inline constexpr const char* PackageSaved = QT_TRANSLATE_NOOP("CustodyEvent", "E
 inline constexpr const char* WhoisSaved = QT_TRANSLATE_NOOP("CustodyEvent", "WhoIs saved");
 inline constexpr const char* RobotsSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Robots saved");
 inline constexpr const char* SitemapSaved = QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap saved");
+// A site without a robots file or sitemap, and one whose file could not be had.
+//: %1 is the site's answer ("HTTP status 404").
+inline constexpr const char* RobotsNone =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: the site has none (%1)");
+//: %1 is why: "HTTP status 503", no answer in time, a network error.
+inline constexpr const char* RobotsNotFetched = QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: %1");
+//: %1 is the site's answer ("HTTP status 404").
+inline constexpr const char* SitemapNone =
+    QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap not saved: the site has none (%1)");
+//: %1 is why: "HTTP status 503", no answer in time, a network error.
+inline constexpr const char* SitemapNotFetched = QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap not saved: %1");
+//: %1 is a number of milliseconds.
+inline constexpr const char* NoAnswerWithin = QT_TRANSLATE_NOOP("CustodyEvent", "the site did not answer within %1 ms");
+//: %1 is Qt's name of the network error ("ConnectionRefusedError").
+inline constexpr const char* NetworkError = QT_TRANSLATE_NOOP("CustodyEvent", "network error %1");
+inline constexpr const char* NoWebSite = QT_TRANSLATE_NOOP("CustodyEvent", "the page's address names no web site");
 inline constexpr const char* ImageResourceSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Image Resource Saved");
 inline constexpr const char* SocialMetadataSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Social post metadata saved");
 //: %1 is a file's name.
@@ -290,6 +306,8 @@ inline constexpr const char* LowDiskClose =
 inline constexpr const char* AutoClose =
     QT_TRANSLATE_NOOP("CustodyEvent", "Auto-Close Post-Acquisition: The system automatically closed the session "
                                       "after completing the acquisition.");
+//: %1 is why (a text of RecordingSoundText).
+inline constexpr const char* VideoWithoutSound = QT_TRANSLATE_NOOP("CustodyEvent", "Video recorded without sound: %1");
 //: %1 is the device's file.
 inline constexpr const char* DeviceRecordingFailed =
     QT_TRANSLATE_NOOP("CustodyEvent", "Device screen recording failed: %1 could not be written completely");
@@ -388,6 +406,25 @@ inline constexpr const char* EmptyFile = QT_TRANSLATE_NOOP("CaptureFailure", "th
 //: %1 is tshark's own message.
 inline constexpr const char* EmptyFileSaid = QT_TRANSLATE_NOOP("CaptureFailure", "the capture file is empty: %1");
 } // namespace CaptureFailureText
+
+// Why the desktop recording has no sound, as the recorder tells it.
+namespace RecordingSoundText {
+inline constexpr char Context[] = "RecordingSound";
+inline constexpr const char* NoRecorderProgram = QT_TRANSLATE_NOOP(
+    "RecordingSound", "no sound recording program was found (parec, parecord, pacat, pw-record or pw-cat)");
+inline constexpr const char* NoSoundServer =
+    QT_TRANSLATE_NOOP("RecordingSound", "no sound server (PulseAudio or PipeWire) gave a source to record");
+inline constexpr const char* WindowNotRouted =
+    QT_TRANSLATE_NOOP("RecordingSound", "the recorded window's sound could not be routed to the recording");
+inline constexpr const char* NoRawSound =
+    QT_TRANSLATE_NOOP("RecordingSound", "the PipeWire recording program cannot hand over raw sound");
+inline constexpr const char* NotStarted =
+    QT_TRANSLATE_NOOP("RecordingSound", "the sound recording program did not start");
+inline constexpr const char* NotEncoded = QT_TRANSLATE_NOOP("RecordingSound", "the sound could not be encoded");
+// Every reason above, as the recorder's channel accepts them.
+inline constexpr const char* const All[] = {NoRecorderProgram, NoSoundServer, WindowNotRouted,
+                                            NoRawSound,        NotStarted,    NotEncoded};
+} // namespace RecordingSoundText
 
 // The cookie timeline's stored explanations and identifiers.
 namespace CookieRecordText {

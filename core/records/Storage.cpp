@@ -1,12 +1,16 @@
 #include "core/records/Storage.h"
 
 #include "core/process/PrivateFiles.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/TimeStamp.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 const QString Storage::archiveSuffix = QStringLiteral("-archive.zip");
 const QString Storage::reportSuffix = QStringLiteral("-report.");
@@ -100,6 +104,33 @@ QString Storage::VideoDirectory() const
 QString Storage::TempDirectory() const
 {
     return m_dataFolder + QLatin1String("/Temp");
+}
+
+QStringList Storage::RemoveEndedRuns() const
+{
+    const QString temp = TempDirectory();
+    QStringList failed;
+    for (const char* prefix : {TemporaryRunFolder::ReviewPrefix, TemporaryRunFolder::OperationPrefix})
+        TemporaryRunFolder::removeEnded(temp, QLatin1String(prefix), &failed);
+    // Earlier versions' copies: a review's text preview is named by the SHA-256
+    // of its source's path; an integrity check's and an acquisition export's
+    // folders by their template.
+    static const QRegularExpression preview(QStringLiteral("^[0-9a-f]{64}\\.txt$"));
+    static const QRegularExpression work(QStringLiteral("^(integrity|acquisition-export)-[A-Za-z0-9]{6}$"));
+    const QDir folder(temp);
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString path = folder.filePath(name);
+        const QFileInfo info(path);
+        bool removed = true;
+        if (preview.match(name).hasMatch() && (info.isFile() || info.isSymLink()))
+            removed = QFile::remove(path);
+        else if (work.match(name).hasMatch())
+            removed = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+        if (!removed)
+            failed.append(path);
+    }
+    return failed;
 }
 
 QString Storage::CaseDbFile() const

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class SessionInfo;
 
@@ -73,6 +74,12 @@ public:
     // flag is set.
     QString EvidencePath(int index, Enums::EvidenceType type, const QString& folder, Enums::SideTypes side,
                          bool plainScreenshot, Enums::AppTypes applicationType) const;
+    // Removes from Temp what runs that have ended left there: their run folders
+    // (TemporaryRunFolder: the reviews' and the case manager's) and what
+    // earlier versions wrote straight into Temp (the reviews' text previews,
+    // the folders of integrity checks and acquisition exports). A running
+    // program's folder is left. Returns what could not be removed.
+    QStringList RemoveEndedRuns() const;
     // The acquisition's folder tree (what the constructor creates when its flag is set).
     void CreateAcquisitionFolders() const;
     void CreateCaseFolder() const;

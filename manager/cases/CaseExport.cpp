@@ -192,9 +192,12 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
         QFile::remove(caseArchive);
     }
 
+    // Where the user chose: the folder as the package in it, with the modes of
+    // the user's own umask.
     const QString toDir = request.toDir + QLatin1Char('/') + request.acquisitionId;
-    if (!QDir().mkpath(toDir)) {
-        qCritical().noquote() << "Acquisition download directory could not be created" << toDir;
+    QString folderError;
+    if (!PrivateFiles::makeUserFolder(toDir, &folderError)) {
+        qCritical().noquote() << "Acquisition download directory could not be created" << toDir << folderError;
         return caseExportFailure(tr("The export folder could not be created."));
     }
     for (const QString& required : {archive, report}) {

@@ -5,6 +5,7 @@
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/process/SaveFolder.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -84,8 +85,13 @@ void KalventController::LoadDataFolder(const bool& initial)
         waiting.quit();
     });
     reading.setFuture(QtConcurrent::run([this, storage, session, progress, copyFolder, &recovered] {
-        if (storage)
+        if (storage) {
             recovered = CaseClosureRecovery::recoverAll(storage->UserDirecotry(), storage->TempDirectory(), copyFolder);
+            // What ended reviews and runs of the case manager left in Temp goes; a
+            // running review's copies stay.
+            for (const QString& path : storage->RemoveEndedRuns())
+                qWarning().noquote() << "A temporary copy of an ended run could not be removed:" << path;
+        }
         return CaseTableModel::GetCases(this, storage, session, progress);
     }));
     if (!finished)
@@ -99,6 +105,11 @@ void KalventController::LoadDataFolder(const bool& initial)
     if (!initial)
         callView("closeSpinner");
     showUnresolvedClosures(recovered);
+}
+
+std::unique_ptr<TemporaryRunFolder> KalventController::operationFolder() const
+{
+    return std::make_unique<TemporaryRunFolder>(m_storage->TempDirectory(), TemporaryRunFolder::OperationPrefix);
 }
 
 void KalventController::updateStorage()

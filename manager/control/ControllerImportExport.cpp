@@ -4,8 +4,10 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
 #include "core/process/SaveFolder.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
@@ -104,15 +106,23 @@ bool KalventController::importCase(const QString& password)
     });
     setStatus(tr("Importing Case"));
 
-    const CaseImport::Plan plan =
-        CaseImport::plan(m_importFilePath, m_storage->UserDirecotry(), m_storage->TempDirectory());
+    // The package is unpacked in a folder of the import's own, which goes with
+    // it (and, after a kill, with the next start).
+    const std::unique_ptr<TemporaryRunFolder> work = operationFolder();
+    QString folderError;
+    const QString workRoot = work->path(&folderError);
+    if (workRoot.isEmpty()) {
+        qCritical().noquote() << "Case import has no working folder:" << folderError;
+        setImportError(tr("The import's working folder could not be created."));
+        return false;
+    }
+    const CaseImport::Plan plan = CaseImport::plan(m_importFilePath, m_storage->UserDirecotry(), workRoot);
     if (plan.caseId.isEmpty()) {
         qCritical() << "Invalid Case Archive caseid not found";
         setImportError(tr("Invalid Case Archive"));
         return false;
     }
-    // A listed case is refused before anything is touched: its closure may use
-    // the same working folder.
+    // A listed case is refused before anything is touched.
     for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows)) {
         const auto* record = qobject_cast<const Case*>(row);
         if (record && record->internalId().compare(plan.caseId, Qt::CaseInsensitive) == 0) {
@@ -146,7 +156,7 @@ bool KalventController::importCase(const QString& password)
         if (!refusal->isEmpty())
             return refuse(*refusal);
         if (!password.isEmpty())
-            qInfo().noquote() << "Case import refused the password given for" << logName(m_importFilePath);
+            logPasswordRefused(QStringLiteral("Case import"), logName(m_importFilePath));
         auditAction(QStringLiteral("importCase"), QStringLiteral("password_required"));
         setImportPassword(true, !password.isEmpty());
         return true;
@@ -251,7 +261,14 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     request.acquisitionId = m_selectedAcquisition->uid();
     request.toDir = folder;
     request.password = password;
-    request.backupFolder = m_storage->TempDirectory();
+    const std::unique_ptr<TemporaryRunFolder> work = operationFolder();
+    QString folderError;
+    request.backupFolder = work->path(&folderError);
+    if (request.backupFolder.isEmpty()) {
+        qCritical().noquote() << "Acquisition download has no working folder:" << folderError;
+        callView("showMessage", tr("Error"), tr("The export's working folder could not be created."));
+        return;
+    }
     request.timestampTool = QDir::current().absoluteFilePath(QStringLiteral("ts/ts.rar"));
     setStatus(tr("Exporting acquisition"));
     callView("openSpinner");
@@ -262,7 +279,8 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     if (result.passwordRequired) {
         // Asked again after a wrong password, the prompt says so.
         if (!password.isEmpty())
-            qInfo() << "Acquisition download refused the password given for the case package";
+            logPasswordRefused(QStringLiteral("Acquisition download"),
+                               QStringLiteral("the case package ") + logName(m_storage->CaseFinalArchive()));
         auditAction(QStringLiteral("downloadAcquisition"), QStringLiteral("password_required"));
         callView("askDownloadPassword", folder, !password.isEmpty());
         return;
@@ -319,7 +337,8 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
     callView("openSpinner");
     auto* watcher = new QFutureWatcher<EvidencePackageExport::Result>(this);
     connect(watcher, &QFutureWatcher<EvidencePackageExport::Result>::finished, this,
-            [this, watcher, target, evidenceId, action, refused = !password.isEmpty()] {
+            [this, watcher, target, evidenceId, action, refused = !password.isEmpty(),
+             casePackage = m_storage->CaseFinalArchive()] {
                 const EvidencePackageExport::Result result = watcher->result();
                 watcher->deleteLater();
                 m_evidenceExportInProgress = false;
@@ -329,7 +348,8 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                 setStatus(QString());
                 if (result.passwordRequired) {
                     if (refused)
-                        qInfo() << "Evidence package export refused the password given for the case package";
+                        logPasswordRefused(QStringLiteral("Evidence package export"),
+                                           QStringLiteral("the case package ") + logName(casePackage));
                     auditAction(action, QStringLiteral("password_required"));
                     callView("askEvidenceDownloadPassword", target, evidenceId, refused);
                 } else if (result.success) {

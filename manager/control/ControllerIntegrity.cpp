@@ -5,6 +5,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/integrity/IntegrityCheck.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -58,7 +59,14 @@ bool KalventController::verifyIntegrity(bool wholeCase, const QString& password)
     IntegrityCheck::Request request;
     request.caseId = m_selectedCase->internalId();
     request.caseDirectory = integrityCaseFolder(*m_storage, request.caseId);
-    request.workRoot = m_storage->TempDirectory();
+    // The check's copies lie in a folder of its own, which goes when it ends.
+    std::unique_ptr<TemporaryRunFolder> work = operationFolder();
+    QString folderError;
+    request.workRoot = work->path(&folderError);
+    if (request.workRoot.isEmpty()) {
+        qCritical().noquote() << "Integrity verification has no working folder:" << folderError;
+        return false;
+    }
     request.verifyCasePackage = closed;
     request.verifyCaseHashList = wholeCase && closed;
     request.wholeCase = wholeCase;
@@ -98,7 +106,10 @@ bool KalventController::verifyIntegrity(bool wholeCase, const QString& password)
             return false;
         }
     }
-    return m_integrity->start(request);
+    if (!m_integrity->start(request))
+        return false;
+    m_integrityFolder = std::move(work);
+    return true;
 }
 
 void KalventController::refreshIntegrityStates()

@@ -1,6 +1,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/network/NetworkUtil.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/HashInfo.h"
@@ -50,6 +51,8 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     m_shownFiles->setTakeGuard([this] { return shownValuesMayChange(); });
     connect(m_shownFiles, &ShownFiles::readDone, this, &KalventController::markListedCases);
     connect(m_shownFiles, &ShownFiles::changedOnDisk, this, &KalventController::readShownFiles);
+    // The check's working folder goes with it.
+    connect(m_integrity, &IntegrityVerifier::finished, this, [this] { m_integrityFolder.reset(); });
     for (const auto selection :
          {&KalventController::selectedCaseChanged, &KalventController::selectedAcquisitionChanged,
           &KalventController::selectedEvidenceChanged})

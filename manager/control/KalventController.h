@@ -37,6 +37,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Configuration;
@@ -54,6 +55,7 @@ class SessionInfo;
 class Storage;
 class SystemVars;
 class Telemetry;
+class TemporaryRunFolder;
 class YtDlpUpdater;
 namespace ScreenCapture {
 class StartupArtifacts;
@@ -382,6 +384,11 @@ private:
     // The controller's second set-up phase: QML types, tables, initial data
     // folder load and the browser process wiring.
     void setUpModels();
+    // A folder of its own in the storage's Temp for an operation's working
+    // copies (an import's, an integrity check's, an acquisition export's), which
+    // must not outlive it: removed when the operation ends and, after a kill,
+    // by the next start.
+    std::unique_ptr<TemporaryRunFolder> operationFolder() const;
     // Selects the case of that row as a click on it does, the view's table
     // following the forced row.
     void selectCaseRow(int row);
@@ -500,6 +507,8 @@ private:
     QSharedPointer<TableViewModel> m_acquisitionTable;
     QSharedPointer<TableViewModel> m_evidenceTable;
     QSharedPointer<Storage> m_storage;
+    // The working folder of the integrity check that runs.
+    std::unique_ptr<TemporaryRunFolder> m_integrityFolder;
     QPointer<Acquisition> m_launchedAcquisition;
     // Browser runs.
     QLocalServer* m_startupServer = nullptr;
@@ -545,6 +554,9 @@ private:
     QString m_selectedEvidenceCommentError;
     QString m_cache;
     bool m_reviewMode = false;
+    // Why the review prompt of the acquisition just packaged asks for a review:
+    // what was noted of it, one line each, in the window's language.
+    QString m_reviewReasons;
     bool m_reviewCleanupInProgress = false;
     bool m_evidenceExportInProgress = false;
     // Set while a case closure, deletion or import runs.

@@ -3,6 +3,7 @@
 #include "manager/integrity/IntegrityResultModel.h"
 #include "manager/integrity/UntrustedStampText.h"
 
+#include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
 #include "core/util/DisplayText.h"
 
@@ -236,6 +237,7 @@ void IntegrityVerifier::finishRun()
     const IntegrityCheck::Result result = m_watcher.result();
     QJsonObject entries;
     m_outcome = result.cancelled ? QStringLiteral("cancelled") : QStringLiteral("verified");
+    QString refusedFor;
     for (const IntegrityCheck::Record& record : result.records) {
         const QVariantMap map = recordResult(record);
         const QString state = map.value(QStringLiteral("state")).toString();
@@ -248,11 +250,14 @@ void IntegrityVerifier::finishRun()
             m_outcome = QStringLiteral("incomplete");
         else if (state == QLatin1String("untrusted") && m_outcome == QLatin1String("verified"))
             m_outcome = QStringLiteral("untrusted");
-        // A typed password that was wrong is no finding.
-        for (const IntegrityCheck::Issue& issue : record.issues)
-            (issue.code == IntegrityCheck::WrongPasswordCode ? qInfo() : qWarning()).noquote()
-                << "Integrity verification" << record.name << issue.code << logName(issue.path)
-                << logName(issue.detail);
+        // A typed password that was wrong is no finding: its refusal is told once, below.
+        for (const IntegrityCheck::Issue& issue : record.issues) {
+            if (issue.code == IntegrityCheck::WrongPasswordCode)
+                refusedFor = issue.path;
+            else
+                qWarning().noquote() << "Integrity verification" << record.name << issue.code << logName(issue.path)
+                                     << logName(issue.detail);
+        }
         m_results.append(map);
         m_resultModel->update(map);
         // A package whose every file matches is not altered, whoever stamped it;
@@ -284,6 +289,8 @@ void IntegrityVerifier::finishRun()
         qCritical().noquote() << m_warning;
     }
     m_passwordRefused = result.passwordRefused && !result.cancelled;
+    if (!refusedFor.isEmpty())
+        logPasswordRefused(QStringLiteral("Integrity verification"), logName(refusedFor));
     m_request.password.clear();
     m_busy = false;
     emit busyChanged();

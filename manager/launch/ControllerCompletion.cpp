@@ -447,6 +447,21 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         m_caseTable->UpdateRow(m_caseTable->selectedRow);
     callView("closeSpinner");
 
+    // The errors file and the tools write English: each line stands in its own
+    // direction inside the window's language, a stored text of the program's
+    // own in that language. What was noted is also why the review prompt asks
+    // for a review.
+    QStringList lines = warnings.split(QLatin1Char('\n'));
+    QStringList reasons;
+    for (QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const bool blank = line.trimmed().isEmpty();
+        line = DisplayText::firstStrong(RecordTexts::shown(line));
+        if (!blank)
+            reasons.append(line);
+    }
+    m_reviewReasons = reasons.join(QLatin1Char('\n'));
     if (!warnings.isEmpty()) {
         // Identifiers, paths and file names keep their order in a right-to-left
         // window, each one run that the dialog keeps whole on its line or cuts
@@ -460,13 +475,6 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         if (errorLogHasContent)
             message +=
                 tr("\n\nAcquisition error log:\n%1").arg(DisplayText::leftToRight(QFileInfo(errorsFile).fileName()));
-        // The errors file and the tools write English: each line stands in its
-        // own direction inside the window's language, a stored text of the
-        // program's own in that language.
-        QStringList lines = warnings.split(QLatin1Char('\n'));
-        for (QString& line : lines)
-            if (!line.isEmpty())
-                line = DisplayText::firstStrong(RecordTexts::shown(line));
         message += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
         callView("showAcquisitionWarnings", tr("ACQUISITION COMPLETED WITH WARNINGS"), message);
     }
@@ -475,6 +483,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
 
 void KalventController::completeAcquisition()
 {
+    const QString reasons = std::exchange(m_reviewReasons, QString());
     m_systemGuard.deactivate();
     if (m_session->isKasm() || !m_automationFile.isEmpty())
         endAutomation();
@@ -483,7 +492,7 @@ void KalventController::completeAcquisition()
         return;
     }
     if (m_launchedAcquisition && !m_launchedAcquisition->corrupted() && m_selectedCase)
-        callView("showReview", m_selectedCase->internalId(), m_launchedAcquisition->uid());
+        callView("showReview", m_selectedCase->internalId(), m_launchedAcquisition->uid(), reasons);
 }
 
 void KalventController::recoverAcquisition()

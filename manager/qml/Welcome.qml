@@ -32,6 +32,7 @@ Window {
     property bool pendingReviewPrompt: false
     property string pendingReviewCaseId: ""
     property string pendingReviewAcquisitionId: ""
+    property string pendingReviewReasons: ""
     property bool screenRemaximizeInProgress: false
     // Follows the About pop-up's visibility through its own handler.
     property bool aboutVisible: false
@@ -177,29 +178,37 @@ Window {
 
     function showPendingReviewPrompt() {
         if (pendingReviewPrompt && modalPopupCount === 0)
-            showReview(pendingReviewCaseId, pendingReviewAcquisitionId)
+            showReview(pendingReviewCaseId, pendingReviewAcquisitionId, pendingReviewReasons)
     }
 
-    function showReview(caseId, acquisitionId) {
+    // The review prompt of an acquisition just packaged; `reasons` (one a line,
+    // in the window's language) are what was noted of it, which the prompt names.
+    function showReview(caseId, acquisitionId, reasons) {
         if (!caseId || !acquisitionId)
             return
+        const noted = reasons ? String(reasons) : ""
         if (modalPopupCount > 0) {
             pendingReviewPrompt = true
             pendingReviewCaseId = caseId
             pendingReviewAcquisitionId = acquisitionId
+            pendingReviewReasons = noted
             return
         }
         pendingReviewPrompt = false
         pendingReviewCaseId = ""
         pendingReviewAcquisitionId = ""
+        pendingReviewReasons = ""
+        const lines = noted ? noted.split("\n").length : 0
         const prompt = createPopup("Confirmation2.qml", {
-                                       "height": 230,
-                                       "width": 500,
+                                       "height": noted ? Math.min(kalventWindow.height - 40, 250 + 36 * lines) : 230,
+                                       "width": noted ? 620 : 500,
                                        "cancelTitle": qsTr("Review Later"),
                                        "okTitle": qsTr("Review Now"),
                                        "textAlign": Text.AlignJustify,
                                        "confirmationTitle": qsTr("Review required before use"),
-                                       "confirmationText": qsTr("This acquisition may contain unexpected issues (e.g., playback or capture anomalies). Please review the acquisition outputs before using them externally or presenting them to a judge.")
+                                       "confirmationText": noted
+                                           ? qsTr("This acquisition was completed with these issues:\n%1\n\nPlease review the acquisition outputs before using them externally or presenting them to a judge.").arg(noted)
+                                           : qsTr("This acquisition may contain unexpected issues (e.g., playback or capture anomalies). Please review the acquisition outputs before using them externally or presenting them to a judge.")
                                    })
         if (!prompt)
             return

@@ -54,7 +54,12 @@ void KalventController::cleanUpAfterReview()
     }
     qInfo().noquote() << "Acquisition review cleanup scheduled"
                       << "directory" << paths.acquisitionDirectory;
-    m_reviewCleanupJob = [paths] {
+    const QSharedPointer<Storage> storage = m_storage;
+    m_reviewCleanupJob = [paths, storage] {
+        // The copies of a review that ended without removing them (killed) go
+        // with its end; a review that still runs keeps its own.
+        for (const QString& path : storage->RemoveEndedRuns())
+            qWarning().noquote() << "A temporary copy of an ended run could not be removed:" << path;
         const ReviewCleanupPlan plan = ReviewCleanup::createPlan(paths);
         return plan.valid && ReviewCleanup::executePlan(plan);
     };

@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
@@ -109,8 +110,8 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
             const bool wrong = !password.isEmpty() && error.kind == ArchiveReadError::WrongPassword;
             result->password = wrong ? PasswordRequest::Refused : PasswordRequest::Needed;
             if (wrong)
-                qInfo().noquote() << "Acquisition review refused the password given for the sealed case package"
-                                  << logName(casePackage);
+                logPasswordRefused(QStringLiteral("Acquisition review"),
+                                   QStringLiteral("the sealed case package ") + logName(casePackage));
             else if (password.isEmpty())
                 qInfo().noquote() << "Acquisition review asks for the password of the sealed case package"
                                   << logName(casePackage);

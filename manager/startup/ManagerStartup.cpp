@@ -6,6 +6,7 @@
 #include "core/logging/MessageLog.h"
 #include "core/network/NetworkUtil.h"
 #include "core/process/PrivateFiles.h"
+#include "core/process/ProcessLock.h"
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Hash.h"
@@ -27,7 +28,6 @@
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -158,21 +158,11 @@ QString ManagerStartup::instanceLockFolder(const QProcessEnvironment& environmen
 
 bool ManagerStartup::takeInstanceLock(QLockFile& lock)
 {
-    if (lock.tryLock(0))
-        return true;
-    // QLockFile takes over a lock whose process has ended; one that names no
-    // process (emptied by a crash of the machine) it would keep for ever. A
-    // lock that another start has only just made is not yet old enough.
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    const QString path = lock.fileName();
-    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
-    if (lock.error() != QLockFile::LockFailedError || lock.getLockInfo(&pid, &host, &application) ||
-        age < UnreadableLockAgeMs)
-        return false;
-    qWarning().noquote() << "Taking over an unreadable single-instance lock" << path;
-    return lock.removeStaleLockFile() && lock.tryLock(0);
+    bool unreadable = false;
+    const bool taken = ProcessLock::take(lock, &unreadable);
+    if (unreadable)
+        qWarning().noquote() << "Taking over an unreadable single-instance lock" << lock.fileName();
+    return taken;
 }
 
 QString ManagerStartup::resourcesMessage(int cores, quint64 memoryMb)

@@ -32,8 +32,6 @@ public:
     static constexpr int AssumedCores = 4;
     static constexpr quint64 AssumedMemoryMb = 8000;
     static constexpr int UpdaterTimeoutMs = 15000;
-    // A single-instance lock that names no process is taken over once it is this old.
-    static constexpr qint64 UnreadableLockAgeMs = 5000;
 
     struct Arguments
     {

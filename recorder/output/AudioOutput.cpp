@@ -6,6 +6,7 @@
 // silence fills gaps, and sound that would run ahead is dropped. Sound is
 // optional: when it cannot be set up the recording goes on without it.
 
+#include "core/records/RecordTexts.h"
 #include "recorder/output/FfmpegSupport.h"
 #include "recorder/session/GstRecorder.h"
 #include "recorder/sound/RecorderAudioCapture.h"
@@ -81,6 +82,8 @@ qint32 peakOf(const QByteArray& pcm)
 
 bool GstRecorder::openAudioOutput()
 {
+    // Every way out short of a working encoder leaves a recording without sound.
+    soundMissing = RecordingSoundText::NotEncoded;
     if (!target.mode.isEmpty() && (!target.valid() || !ScreenCapture::Native::available(target)))
         return false;
     QString audioDevice;
@@ -92,6 +95,8 @@ bool GstRecorder::openAudioOutput()
     audioCapture = std::make_unique<RecorderAudioCapture>(audioDevice);
     if (!audioCapture->available()) {
         qWarning() << "Continuing video recording without audio.";
+        soundMissing =
+            audioCapture->unavailableReason() ? audioCapture->unavailableReason() : RecordingSoundText::NotStarted;
         audioCapture.reset();
         return false;
     }
@@ -194,6 +199,7 @@ bool GstRecorder::openAudioOutput()
     audioResampler = resampler;
     audioFifo = fifo;
     audioEncoderName = QString::fromLatin1(codec->name);
+    soundMissing = nullptr;
     qDebug() << "FFmpeg recorder using audio encoder" << audioEncoderName << "sample rate" << context->sample_rate
              << "channels" << context->ch_layout.nb_channels << "sample format"
              << av_get_sample_fmt_name(context->sample_fmt);

@@ -260,7 +260,9 @@ void GstRecorder::stop()
     stopAcknowledged = true;
     qDebug() << "FFmpeg recorder stopped, duration" << durationMs;
     if (socket && socket->state() == QLocalSocket::ConnectedState) {
-        socket->write(RecorderIpc::stopReplyLine(durationMs));
+        // A recording without sound says why; one that holds no picture has no
+        // sound to miss.
+        socket->write(RecorderIpc::stopReplyLine(durationMs, encodedFrames > 0 ? soundMissing : nullptr));
         socket->flush();
     }
 }

@@ -210,6 +210,10 @@ private:
     bool headerWritten = false;
     qint64 lastSubmittedPtsMs = -1;
     bool audioActive = false;
+    // Why the recording has no sound (a text of RecordingSoundText), told with
+    // the answer to the stop; null while it has. Written by the worker before
+    // it ends, read once it has.
+    const char* soundMissing = nullptr;
     std::unique_ptr<RecorderAudioCapture> audioCapture;
     AVCodecContext* audioCodecContext = nullptr;
     AVStream* audioStream = nullptr;

@@ -4,6 +4,7 @@
 
 #include "recorder/session/GstRecorder.h"
 
+#include "core/records/RecordTexts.h"
 #include "recorder/capture/QtWindowCaptureBackend.h"
 #include "recorder/session/SnapshotFile.h"
 
@@ -126,6 +127,7 @@ void GstRecorder::runRecordingLoop()
                 audioActive = startAudioCapture();
                 if (!audioActive) {
                     qWarning() << "Audio capture did not start; recording video only.";
+                    soundMissing = RecordingSoundText::NotStarted;
                     releaseAudioCapture();
                 }
             }

@@ -58,6 +58,7 @@ void RecorderAudioCapture::initialize()
     if (m_recorder.path.isEmpty()) {
         qWarning() << "No Pulse/PipeWire audio recorder executable was found; tried parec, parecord, pacat, "
                       "pw-record, and pw-cat. Continuing without Unix audio capture.";
+        m_unavailableReason = RecordingSoundText::NoRecorderProgram;
         return;
     }
     m_device = m_requestedTarget;
@@ -67,6 +68,7 @@ void RecorderAudioCapture::initialize()
             m_device = m_router->monitorSource();
         } else if (m_appOnlyRequired) {
             qWarning() << "Selected application audio routing failed; system audio will not be recorded";
+            m_unavailableReason = RecordingSoundText::WindowNotRouted;
             return;
         } else {
             qWarning() << "Unable to route app-only audio; falling back to the default Pulse/PipeWire monitor source.";
@@ -78,6 +80,7 @@ void RecorderAudioCapture::initialize()
         m_device = fallbackMonitorDevice();
     if (m_device.isEmpty()) {
         qWarning() << "No default Pulse/PipeWire monitor source was found; continuing without Unix audio capture.";
+        m_unavailableReason = RecordingSoundText::NoSoundServer;
         return;
     }
     m_sampleRate = CaptureRate;
@@ -88,6 +91,7 @@ void RecorderAudioCapture::initialize()
         qWarning().noquote() << m_recorder.program
                              << "does not support raw PCM stdout; install pulseaudio-utils for parec/pacat or a "
                                 "PipeWire pw-cat/pw-record build with --raw support.";
+        m_unavailableReason = RecordingSoundText::NoRawSound;
         return;
     }
     m_available = true;

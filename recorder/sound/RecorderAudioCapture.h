@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordTexts.h"
 #include "recorder/sound/SoundServerTools.h"
 
 #include <QByteArray>
@@ -45,6 +46,9 @@ public:
     RecorderAudioCapture& operator=(const RecorderAudioCapture&) = delete;
 
     bool available() const { return m_available; }
+    // Why the capture is not available (a text of RecordingSoundText); null
+    // while it is.
+    const char* unavailableReason() const { return m_unavailableReason; }
     bool running() const { return m_running; }
     const QString& device() const { return m_device; }
     int sampleRate() const { return m_sampleRate; }
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<UnixAppAudioRouter> m_router;
     QByteArray m_pending;
     bool m_available = false;
+    const char* m_unavailableReason = nullptr;
     bool m_running = false;
     bool m_stopReported = false;
     bool m_rawOutputSupported = false;

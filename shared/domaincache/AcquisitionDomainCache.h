@@ -34,13 +34,32 @@ public:
     // acquisition folder whose name starts with the prefix (and is longer).
     static bool isCaseArchiveDomainCachePath(QString path, const QString& folderPrefix);
 
+    // What a fetch found: the artifact's bytes; or that the site has none, with
+    // the site's answer in `absence` ("HTTP status 404"), which the cache keeps
+    // as it keeps bytes; or that it could not be had, with the reason in
+    // `failure`, which the cache does not keep (the next evidence asks again).
+    struct Fetched
+    {
+        QByteArray bytes;
+        QString absence;
+        QString failure;
+    };
+
+    // Materialized: the artifact was copied to the evidence path. Otherwise
+    // `absence` or `failure` says why the evidence has none (what the fetch
+    // found, or the cache kept of it), or `error` what went wrong here.
     struct MaterializeResult
     {
         bool materialized = false;
         bool reused = false;
         QString cachePath;
+        QString absence;
+        QString failure;
         QString error;
     };
+
+    // The cache's record that the site has no such artifact, beside its name.
+    static QString absencePath(const QString& cachePath) { return cachePath + QStringLiteral(".absent"); }
 
     struct detail
     {
@@ -233,11 +252,23 @@ public:
             .filePath(cacheDirectoryName(identity) + QLatin1Char('/') + artifactName);
     }
 
-    // Copies the cached artifact of the domain to the evidence path, fetching
-    // it first when the cache has none. The fetch reports failure by throwing.
+    // A fetch that always finds the artifact (the WHOIS record).
     static MaterializeResult materialize(const QString& acquisitionDirectory, const QString& domain,
                                          const QString& artifactName, const QString& evidencePath,
                                          const std::function<QByteArray()>& fetch)
+    {
+        std::function<Fetched()> found;
+        if (fetch)
+            found = [fetch] { return Fetched{fetch(), QString(), QString()}; };
+        return materialize(acquisitionDirectory, domain, artifactName, evidencePath, found);
+    }
+
+    // Copies the cached artifact of the domain to the evidence path, fetching
+    // it first when the cache has none; a site that has none is kept as such.
+    // The fetch reports an error of its own by throwing.
+    static MaterializeResult materialize(const QString& acquisitionDirectory, const QString& domain,
+                                         const QString& artifactName, const QString& evidencePath,
+                                         const std::function<Fetched()>& fetch)
     {
         MaterializeResult result;
         const QString root = detail::normalizedAbsolutePath(acquisitionDirectory);
@@ -278,16 +309,29 @@ public:
         }
         result.cachePath = cachePath;
         const QFileInfo cached(cachePath);
-        if (cached.isSymLink() || (cached.exists() && !cached.isFile())) {
-            result.error = QStringLiteral("Unsafe or invalid cached artifact: %1").arg(cachePath);
+        const QFileInfo absent(absencePath(cachePath));
+        for (const QFileInfo& entry : {cached, absent}) {
+            if (entry.isSymLink() || (entry.exists() && !entry.isFile())) {
+                result.error = QStringLiteral("Unsafe or invalid cached artifact: %1").arg(entry.filePath());
+                return result;
+            }
+        }
+        if (absent.exists()) {
+            QFile record(absent.filePath());
+            if (!record.open(QIODevice::ReadOnly)) {
+                result.error = QStringLiteral("Could not open %1: %2").arg(absent.filePath(), record.errorString());
+                return result;
+            }
+            result.reused = true;
+            result.absence = QString::fromUtf8(record.readAll());
             return result;
         }
         if (cached.exists()) {
             result.reused = true;
         } else {
-            QByteArray bytes;
+            Fetched fetched;
             try {
-                bytes = fetch();
+                fetched = fetch();
             } catch (const std::exception& failure) {
                 result.error =
                     QStringLiteral("Domain artifact fetch failed: %1").arg(QString::fromUtf8(failure.what()));
@@ -296,7 +340,16 @@ public:
                 result.error = QStringLiteral("Domain artifact fetch failed");
                 return result;
             }
-            if (!detail::writeAtomically(cachePath, bytes, &result.error))
+            if (!fetched.failure.isEmpty()) {
+                result.failure = fetched.failure;
+                return result;
+            }
+            if (!fetched.absence.isEmpty()) {
+                if (detail::writeAtomically(absencePath(cachePath), fetched.absence.toUtf8(), &result.error))
+                    result.absence = fetched.absence;
+                return result;
+            }
+            if (!detail::writeAtomically(cachePath, fetched.bytes, &result.error))
                 return result;
         }
         if (!detail::validateDirectory(QFileInfo(target).path(), false, &result.error) ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/library/SessionVariables.h"
+#include "core/records/RecordTexts.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -23,7 +24,8 @@
 // line feed; the browser answers "QXVRECORDER/1 OK\n". Then the browser sends
 // action lines ({"action":"stop"}), snapshot requests and click markers, and the
 // recorder sends the frame notice "1" (no line feed), snapshot replies and the
-// stop reply {"duration":N}. Every line ends with one line feed.
+// stop reply {"duration":N}, with "soundMissing" and why when the recording has
+// no sound. Every line ends with one line feed.
 namespace RecorderIpc {
 
 // The server's name comes in the recorder's environment; the secret under its
@@ -84,6 +86,8 @@ inline constexpr const char* ClickPrefix = "click|";
 inline constexpr const char* SnapshotOk = "ok";
 inline constexpr const char* SnapshotFailed = "failed";
 inline constexpr const char* DurationKey = "duration";
+// Why the recording has no sound: one of RecordingSoundText::All.
+inline constexpr const char* SoundMissingKey = "soundMissing";
 inline constexpr const char* ActionKey = "action";
 
 inline constexpr const char* PauseAction = "pause";
@@ -152,9 +156,24 @@ inline QByteArray snapshotReplyLine(const QByteArray& id, bool ok)
     return QByteArray(SnapshotPrefix) + id + '|' + (ok ? SnapshotOk : SnapshotFailed) + '\n';
 }
 
-inline QByteArray stopReplyLine(qint64 durationMs)
+// {"duration":N} and a line feed; {"duration":N,"soundMissing":"why"} for a
+// recording without sound.
+inline QByteArray stopReplyLine(qint64 durationMs, const char* soundMissing = nullptr)
 {
-    return QByteArray("{\"") + DurationKey + "\":" + QByteArray::number(durationMs) + "}\n";
+    QJsonObject reply{{QLatin1String(DurationKey), durationMs}};
+    if (soundMissing)
+        reply.insert(QLatin1String(SoundMissingKey), QLatin1String(soundMissing));
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// The reason of RecordingSoundText that the text is, else null.
+inline const char* knownSoundMissing(const QString& text)
+{
+    for (const char* reason : RecordingSoundText::All) {
+        if (text == QLatin1String(reason))
+            return reason;
+    }
+    return nullptr;
 }
 
 // The browser's framing of the recorder's replies: takes the next one off the
@@ -186,6 +205,9 @@ struct Reply
     QByteArray snapshotId; // as sent; the caller compares it
     bool snapshotOk = false;
     int durationMs = 0; // 0 when the value is not an integral number within int
+    // Of a stop: why the recording has no sound, a text of RecordingSoundText;
+    // null when it has, or when the recorder named no reason of that list.
+    const char* soundMissing = nullptr;
 };
 
 inline Reply parseRecorderResponse(const QByteArray& response)
@@ -208,6 +230,7 @@ inline Reply parseRecorderResponse(const QByteArray& response)
     if (!document.isObject() || !document.object().contains(QLatin1String(DurationKey)))
         return reply;
     reply.kind = Reply::Kind::Stop;
+    reply.soundMissing = knownSoundMissing(document.object().value(QLatin1String(SoundMissingKey)).toString());
     const QJsonValue value = document.object().value(QLatin1String(DurationKey));
     const double duration = value.toDouble(0.5);
     if (value.isDouble() && std::floor(duration) == duration && duration >= std::numeric_limits<int>::min() &&

@@ -38,18 +38,35 @@ namespace {
 
 constexpr int RobotsTimeoutMs = 1000;
 
-// The robots file or sitemap of the site's own origin; empty for a URL that
-// names no web origin, when the site does not answer, and when it answers with
-// an error status (its error page is not the site's file). A site need not have
-// either: their absence is no fault.
-QByteArray fetchOriginFile(const QString& origin, const QString& path)
+// The robots file or sitemap of the site's own origin, as the site answers: its
+// bytes; that it has none (404, 410: a site need not have either); or why it
+// could not be had (no web origin, no answer, an error status, whose error
+// page is not the site's file), in the stored words of the chain of custody.
+AcquisitionDomainCache::Fetched fetchOriginFile(const QString& origin, const QString& path)
 {
-    if (!origin.startsWith(QLatin1String("http://")) && !origin.startsWith(QLatin1String("https://")))
-        return QByteArray();
+    AcquisitionDomainCache::Fetched fetched;
+    if (!origin.startsWith(QLatin1String("http://")) && !origin.startsWith(QLatin1String("https://"))) {
+        fetched.failure = QLatin1String(CustodyText::NoWebSite);
+        return fetched;
+    }
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    const QByteArray body =
-        NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs, NetworkUtil::Absence::Normal);
-    return error == QNetworkReply::NoError ? body : QByteArray();
+    int status = 0;
+    fetched.bytes =
+        NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs, NetworkUtil::Absence::Normal, &status);
+    if (error == QNetworkReply::NoError)
+        return fetched;
+    fetched.bytes.clear();
+    const QString answer = QString::fromLatin1(CustodyText::HttpStatus).arg(status);
+    if (status == 404 || status == 410)
+        fetched.absence = answer;
+    else if (status > 0)
+        fetched.failure = answer;
+    else if (error == QNetworkReply::OperationCanceledError)
+        fetched.failure = QString::fromLatin1(CustodyText::NoAnswerWithin).arg(RobotsTimeoutMs);
+    else
+        fetched.failure = QString::fromLatin1(CustodyText::NetworkError)
+                              .arg(QLatin1String(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
+    return fetched;
 }
 
 } // namespace
@@ -193,7 +210,9 @@ bool EvidenceFinalizationWorker::collect()
                 return text.toUtf8();
             };
             if (!saveDomainArtifact(QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
-                                    fetch) ||
+                                    [fetch] {
+                                        return AcquisitionDomainCache::Fetched{fetch(), QString(), QString()};
+                                    }) ||
                 !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, QLatin1String(CustodyText::WhoisSaved),
                         Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS")))
                 return false;
@@ -201,16 +220,16 @@ bool EvidenceFinalizationWorker::collect()
         }
         busy(QCoreApplication::translate("AcquisitionEvidence", "Robots..."));
         qDebug() << "takin robots";
-        if (!saveDomainArtifact(QStringLiteral("robots"), originIdentity, QStringLiteral("Robots.txt"),
-                                m_job.robotsPath, [origin] { return fetchOriginFile(origin, "/robots.txt"); }) ||
-            !record(m_job.robotsPath, Enums::EvidenceType::Robots, QLatin1String(CustodyText::RobotsSaved),
-                    Enums::EvidenceType::Robots, QStringLiteral("robots")))
+        const SiteFile robots{QStringLiteral("robots"),     QStringLiteral("Robots.txt"), m_job.robotsPath,
+                              Enums::EvidenceType::Robots,  CustodyText::RobotsSaved,     CustodyText::RobotsNone,
+                              CustodyText::RobotsNotFetched};
+        if (!saveSiteFile(robots, originIdentity, [origin] { return fetchOriginFile(origin, "/robots.txt"); }))
             return false;
         busy(QCoreApplication::translate("AcquisitionEvidence", "Sitemap..."));
-        if (!saveDomainArtifact(QStringLiteral("sitemap"), originIdentity, QStringLiteral("SiteMap.txt"),
-                                m_job.sitemapPath, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }) ||
-            !record(m_job.sitemapPath, Enums::EvidenceType::Sitemap, QLatin1String(CustodyText::SitemapSaved),
-                    Enums::EvidenceType::Sitemap, QStringLiteral("sitemap")))
+        const SiteFile sitemap{QStringLiteral("sitemap"),     QStringLiteral("SiteMap.txt"), m_job.sitemapPath,
+                               Enums::EvidenceType::Sitemap,  CustodyText::SitemapSaved,     CustodyText::SitemapNone,
+                               CustodyText::SitemapNotFetched};
+        if (!saveSiteFile(sitemap, originIdentity, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }))
             return false;
         mark("Robots/Sitemap Time ");
 
@@ -279,16 +298,40 @@ bool EvidenceFinalizationWorker::saveImageResources()
     return true;
 }
 
+bool EvidenceFinalizationWorker::saveSiteFile(const SiteFile& file, const QString& identity,
+                                              const std::function<AcquisitionDomainCache::Fetched()>& fetch)
+{
+    AcquisitionDomainCache::MaterializeResult result;
+    if (!saveDomainArtifact(file.label, identity, file.cacheName, file.target, fetch, &result))
+        return false;
+    if (result.materialized)
+        return record(file.target, file.type, QLatin1String(file.saved), file.type, file.label);
+    // No file, and the chain of custody says why: the site's own answer, or
+    // what kept the file from being had.
+    const bool none = !result.absence.isEmpty();
+    auto* event = new Event(
+        none ? Enums::EventType::System : Enums::EventType::Exception,
+        QString::fromLatin1(none ? file.none : file.notFetched).arg(none ? result.absence : result.failure), m_job.url,
+        m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight, file.type);
+    return recordEvent(event, file.label);
+}
+
 bool EvidenceFinalizationWorker::saveDomainArtifact(const QString& label, const QString& identity,
                                                     const QString& cacheName, const QString& target,
-                                                    const std::function<QByteArray()>& fetch)
+                                                    const std::function<AcquisitionDomainCache::Fetched()>& fetch,
+                                                    AcquisitionDomainCache::MaterializeResult* outcome)
 {
     const AcquisitionDomainCache::MaterializeResult result =
         AcquisitionDomainCache::materialize(m_job.acquisitionFolder, identity, cacheName, target, fetch);
-    if (result.materialized) {
-        qInfo().noquote() << QStringLiteral("Domain artifact %1 %2 for %3 (%4)")
+    if (outcome)
+        *outcome = result;
+    if (result.materialized || !result.absence.isEmpty() || !result.failure.isEmpty()) {
+        const QString found = result.materialized        ? QString()
+                              : result.absence.isEmpty() ? QStringLiteral(", not had: ") + result.failure
+                                                         : QStringLiteral(", none: ") + result.absence;
+        qInfo().noquote() << QStringLiteral("Domain artifact %1 %2 for %3 (%4)%5")
                                  .arg(label, result.reused ? QStringLiteral("reused") : QStringLiteral("fetched"),
-                                      identity, result.cachePath);
+                                      identity, result.cachePath, found);
         return true;
     }
     m_job.userMessage = QCoreApplication::translate("AcquisitionEvidence", "Domain information could not be saved: %1")

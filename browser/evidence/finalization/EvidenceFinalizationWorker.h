@@ -4,6 +4,7 @@
 #include "core/records/Enums.h"
 #include "core/records/FileInfo.h"
 #include "core/reports/ReportCustomization.h"
+#include "shared/domaincache/AcquisitionDomainCache.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -95,8 +96,28 @@ private:
                 Enums::EvidenceType eventType, const QString& label, FileInfo* copy = nullptr);
     bool recordEvent(Event* event, const QString& label);
     bool saveImageResources();
+    // Saves the domain artifact through the acquisition's cache, its outcome in
+    // *outcome; false (failure set) only when it could not be saved.
     bool saveDomainArtifact(const QString& label, const QString& identity, const QString& cacheName,
-                            const QString& target, const std::function<QByteArray()>& fetch);
+                            const QString& target, const std::function<AcquisitionDomainCache::Fetched()>& fetch,
+                            AcquisitionDomainCache::MaterializeResult* outcome = nullptr);
+    // A file of the site's own (robots file, sitemap): its label, cache name,
+    // evidence path and type, and its three chain-of-custody texts.
+    struct SiteFile
+    {
+        QString label;
+        QString cacheName;
+        QString target;
+        Enums::EvidenceType type;
+        const char* saved;
+        const char* none;       // %1: the site's answer
+        const char* notFetched; // %1: why
+    };
+    // Saves the site's file and records it with its event; a site that has
+    // none, or whose file could not be had, is an event without a file that
+    // says why. False (failure set) when it could not be saved or recorded.
+    bool saveSiteFile(const SiteFile& file, const QString& identity,
+                      const std::function<AcquisitionDomainCache::Fetched()>& fetch);
     bool archiveSocialMetadata();
     bool compressPackage(const QStringList& files);
     // Packs the package contents four times (with and without each service's

@@ -39,6 +39,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString AcquisitionId = QStringLiteral("A-20261217-100000000UTC");
@@ -192,6 +194,12 @@ private slots:
             m_plain,
             {{"File Name", Stamp + ".pdf"}, {"Original File Name", "report.pdf"}, {"Download Timestamp", Stamp}}));
 
+        // What an earlier review left: its copies of an ended run, and one that
+        // an earlier version wrote straight into Temp.
+        QVERIFY(writeBytes(m_storage->TempDirectory() + QStringLiteral("/review-0123456789ab/x.txt"), "copy"));
+        QVERIFY(writeBytes(m_storage->TempDirectory() + QLatin1Char('/') + QString(64, QLatin1Char('a')) +
+                               QStringLiteral(".txt"),
+                           "copy"));
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
@@ -628,6 +636,41 @@ private slots:
         QTRY_COMPARE(answer.messages, QStringList{HarBodyUnavailable});
         QVERIFY(!answer.saveDialogSeen);
         model->clear();
+    }
+
+    // A text preview of the review is a copy of what the acquisition holds (a
+    // download's summary its archive password): it lies in the review's own
+    // folder, its owner's alone, and goes when the review's window closes,
+    // as what ended reviews left went when it opened. Last: it closes the
+    // review.
+    void previewCopiesGoWithTheWindow()
+    {
+        const QString temp = m_storage->TempDirectory();
+        QTRY_COMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).filter(QStringLiteral(".txt")),
+                     QStringList());
+        QVERIFY(!QFileInfo::exists(temp + QStringLiteral("/review-0123456789ab")));
+        const QString summary = m_archive + QStringLiteral("-summary.json");
+        const mode_t umask = ::umask(022);
+        const QString copy = QUrl(m_controller->fixFileForWebEngine(summary)).toLocalFile();
+        ::umask(umask);
+        const QString folder = QFileInfo(copy).path();
+        QCOMPARE(QFileInfo(folder).path(), temp);
+        QVERIFY2(QFileInfo(folder).fileName().startsWith(QLatin1String("review-")), qPrintable(copy));
+        QCOMPARE(readBytes(copy), readBytes(summary));
+        QVERIFY(readBytes(copy).contains("Original File Name"));
+        QCOMPARE(QFileInfo(copy).permissions() & 0x7777,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QFileInfo(folder).permissions() & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                                               QFileDevice::WriteUser | QFileDevice::ExeUser);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral(".lock")));
+
+        m_controller->endSession(0);
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        // None is made once the window closed.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Review file preview unavailable")));
+        QCOMPARE(m_controller->fixFileForWebEngine(summary), QString());
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 };
 

@@ -698,30 +698,40 @@ private slots:
         QVERIFY2(list.contains(QStringLiteral("URL: ") + named), qPrintable(list));
     }
 
-    // The robots file and sitemap as the site serves them; a site that has
-    // neither answers with an error page, and the evidence gets them empty. A
+    // The robots file and sitemap as the site serves them. A site that has
+    // neither (404, 410) gives the evidence no file, and its chain of custody
+    // says that the site has none, with the site's answer; a site whose files
+    // cannot be had (an error status) gives no file either, and the chain of
+    // custody says why: never a file "saved" that the site did not give. A
     // site need not have them: their absence is logged as information, a
     // server's error as a warning.
-    void siteFilesOrEmpty_data()
+    void siteFilesOrNone_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("robots");
-        QTest::addColumn<QByteArray>("sitemap");
+        QTest::addColumn<bool>("served");
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("error");
-        QTest::newRow("served") << 200 << OriginSite::Robots << OriginSite::Sitemap << -1 << QString();
-        QTest::newRow("not found") << 404 << QByteArray() << QByteArray() << int(QtInfoMsg) << "ContentNotFoundError";
-        QTest::newRow("server error") << 500 << QByteArray() << QByteArray() << int(QtWarningMsg)
-                                      << "InternalServerError";
+        QTest::addColumn<QStringList>("custody");
+        QTest::newRow("served") << 200 << true << -1 << QString()
+                                << QStringList{"System Robots saved", "System SiteMap saved"};
+        QTest::newRow("not found") << 404 << false << int(QtInfoMsg) << "ContentNotFoundError"
+                                   << QStringList{"System Robots file not saved: the site has none (HTTP status 404)",
+                                                  "System SiteMap not saved: the site has none (HTTP status 404)"};
+        QTest::newRow("gone") << 410 << false << int(QtInfoMsg) << "ContentGoneError"
+                              << QStringList{"System Robots file not saved: the site has none (HTTP status 410)",
+                                             "System SiteMap not saved: the site has none (HTTP status 410)"};
+        QTest::newRow("server error") << 500 << false << int(QtWarningMsg) << "InternalServerError"
+                                      << QStringList{"Exception Robots file not saved: HTTP status 500",
+                                                     "Exception SiteMap not saved: HTTP status 500"};
     }
 
-    void siteFilesOrEmpty()
+    void siteFilesOrNone()
     {
         QFETCH(int, status);
-        QFETCH(QByteArray, robots);
-        QFETCH(QByteArray, sitemap);
+        QFETCH(bool, served);
         QFETCH(int, level);
         QFETCH(QString, error);
+        QFETCH(QStringList, custody);
         for (const char* path : {"/robots.txt", "/sitemap.xml"}) {
             if (level >= 0)
                 QTest::ignoreMessage(QtMsgType(level),
@@ -748,11 +758,19 @@ private slots:
             QDirIterator find(extracted, {name}, QDir::Files, QDirIterator::Subdirectories);
             return find.hasNext() ? readAll(find.next()) : QByteArray("(not in the archive)");
         };
-        QCOMPARE(archived(id + QStringLiteral("-Robots.txt")), robots);
-        QCOMPARE(archived(id + QStringLiteral("-SiteMap.txt")), sitemap);
+        QCOMPARE(archived(id + QStringLiteral("-Robots.txt")),
+                 served ? OriginSite::Robots : QByteArray("(not in the archive)"));
+        QCOMPARE(archived(id + QStringLiteral("-SiteMap.txt")),
+                 served ? OriginSite::Sitemap : QByteArray("(not in the archive)"));
         for (const QString& name : {id + "-Robots.txt", id + "-SiteMap.txt"})
             QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1';").arg(name)),
-                     QStringLiteral("1"));
+                     served ? QStringLiteral("1") : QStringLiteral("0"));
+        // Each row with the page's address, as the rows of the files saved.
+        QCOMPARE(host->sql(QStringLiteral("SELECT group_concat(Event_Type || ' ' || Event_Description, '|') FROM "
+                                          "ChainOfCustody WHERE (Event_Description LIKE 'Robots%' OR "
+                                          "Event_Description LIKE 'SiteMap%') AND URL = '%1';")
+                               .arg(site.url(QStringLiteral("/page.html")))),
+                 custody.join(QLatin1Char('|')));
     }
 
     // A failing WHOIS artifact stops the sealing with a message for the user and
@@ -1114,7 +1132,8 @@ private slots:
     }
 
     // The cache fetches once per domain and name, refuses unsafe entries and
-    // targets outside the acquisition, and keeps nothing of a failed fetch.
+    // targets outside the acquisition, keeps nothing of a failed fetch, and
+    // keeps that a site has none.
     void cacheMaterialize()
     {
         QTemporaryDir acquisition;
@@ -1154,6 +1173,37 @@ private slots:
                                                         QStringLiteral("Robots.txt"), evidence + "/e.txt", fetch);
         QCOMPARE(link.error, QStringLiteral("Unsafe or invalid cached artifact: %1").arg(linked + "/Robots.txt"));
         QVERIFY(!QFileInfo::exists(evidence + "/e.txt"));
+
+        // A site that has none is kept as such, asked once, and gives no file;
+        // a file that could not be had is not kept: the next evidence asks again.
+        int asked = 0;
+        const auto none = [&asked] {
+            ++asked;
+            return AcquisitionDomainCache::Fetched{QByteArray(), QStringLiteral("HTTP status 404"), QString()};
+        };
+        const auto down = [&asked] {
+            ++asked;
+            return AcquisitionDomainCache::Fetched{QByteArray(), QString(), QStringLiteral("HTTP status 503")};
+        };
+        // Two evidences of the site: what each gets, never a file.
+        const auto twice = [&](const QString& domain, const std::function<AcquisitionDomainCache::Fetched()>& fetch,
+                               const QString& absence, const QString& failure) {
+            for (const QString& target : {evidence + "/" + domain + "-1.txt", evidence + "/" + domain + "-2.txt"}) {
+                const auto result = AcquisitionDomainCache::materialize(acquisition.path(), domain,
+                                                                        QStringLiteral("Robots.txt"), target, fetch);
+                QVERIFY(!result.materialized && result.error.isEmpty());
+                QCOMPARE(result.absence, absence);
+                QCOMPARE(result.failure, failure);
+                QVERIFY(!QFileInfo::exists(target));
+            }
+        };
+        twice(QStringLiteral("none.test"), none, QStringLiteral("HTTP status 404"), QString());
+        QCOMPARE(asked, 1);
+        QVERIFY(!QFileInfo::exists(acquisition.filePath(QStringLiteral("temp/domain/none.test/Robots.txt"))));
+        twice(QStringLiteral("down.test"), down, QString(), QStringLiteral("HTTP status 503"));
+        QCOMPARE(asked, 3);
+        QCOMPARE(QDir(acquisition.filePath(QStringLiteral("temp/domain/down.test"))).entryList(QDir::Files),
+                 QStringList());
     }
 
     // The package falls back to its required files when the optional ones

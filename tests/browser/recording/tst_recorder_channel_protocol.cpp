@@ -82,6 +82,37 @@ private slots:
         QCOMPARE(reply.durationMs, durationMs);
     }
 
+    // Why a recording has no sound comes with the stop reply, as one of the
+    // recorder's own reasons: any other text the browser does not take.
+    void soundMissing_data()
+    {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<QString>("reason"); // empty: none taken
+        const QString server = QLatin1String(RecordingSoundText::NoSoundServer);
+        QTest::newRow("with sound") << QByteArray("{\"duration\":5}") << QString();
+        QTest::newRow("no sound server") << QByteArray("{\"duration\":5,\"soundMissing\":\"") + server.toLatin1() +
+                                                "\"}"
+                                         << server;
+        QTest::newRow("every reason of the list")
+            << QByteArray("{\"duration\":5,\"soundMissing\":\"") + RecordingSoundText::NotEncoded + "\"}"
+            << QString::fromLatin1(RecordingSoundText::NotEncoded);
+        QTest::newRow("a text of its own")
+            << QByteArray("{\"duration\":5,\"soundMissing\":\"the cat sat on it\"}") << QString();
+        QTest::newRow("a reason with more after it")
+            << QByteArray("{\"duration\":5,\"soundMissing\":\"") + server.toLatin1() + "; and more\"}" << QString();
+        QTest::newRow("not a text") << QByteArray("{\"duration\":5,\"soundMissing\":1}") << QString();
+    }
+
+    void soundMissing()
+    {
+        QFETCH(QByteArray, response);
+        QFETCH(QString, reason);
+        const Reply reply = RecorderIpc::parseRecorderResponse(response);
+        QCOMPARE(int(reply.kind), int(Reply::Kind::Stop));
+        QCOMPARE(reply.durationMs, 5);
+        QCOMPARE(reply.soundMissing ? QString::fromLatin1(reply.soundMissing) : QString(), reason);
+    }
+
     void commands_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -188,6 +219,10 @@ private slots:
         QCOMPARE(click.normalized, QPointF(0.25, 0.5));
         QCOMPARE(click.timestamp, 42);
         QCOMPARE(RecorderIpc::parseRecorderResponse(RecorderIpc::stopReplyLine(7).trimmed()).durationMs, 7);
+        const Reply silent = RecorderIpc::parseRecorderResponse(
+            RecorderIpc::stopReplyLine(7, RecordingSoundText::NoRecorderProgram).trimmed());
+        QCOMPARE(silent.durationMs, 7);
+        QCOMPARE(silent.soundMissing, RecordingSoundText::NoRecorderProgram);
     }
 
     void secretsAndIds_data()

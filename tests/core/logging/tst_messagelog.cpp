@@ -1,5 +1,6 @@
 // Filter and line format of the programs' message handlers.
 
+#include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
 #include "core/logging/MessageLog.h"
 #include "core/logging/RepeatedMessages.h"
@@ -70,6 +71,14 @@ private slots:
                                                         << "";
         QTest::newRow("default keeps the start-up category")
             << "default" << false << int(QtInfoMsg) << "quorvex.startup"
+            << "x"
+            << "Info";
+        QTest::newRow("default keeps the password refusals")
+            << "default" << false << int(QtInfoMsg) << "quorvex.password"
+            << "x"
+            << "Info";
+        QTest::newRow("added category keeps the password refusals")
+            << "always" << false << int(QtInfoMsg) << "quorvex.password"
             << "x"
             << "Info";
         QTest::newRow("added category keeps the start-up category")
@@ -279,7 +288,8 @@ private slots:
     }
 
     // The file receives exactly what passes the filter, and the start-up record
-    // is written even with the switch off.
+    // and a refused password are written even with the switch off: the refusal
+    // once, at Info, naming what asked and for what.
     void writesFile()
     {
         QTemporaryDir dir;
@@ -292,12 +302,25 @@ private slots:
         MessageLog::handle(QtDebugMsg, context, "dropped line");
         QMessageLogContext startup(nullptr, 0, nullptr, "quorvex.startup");
         MessageLog::handle(QtInfoMsg, startup, "Application startup: role=quorvex");
+        const QtMessageHandler previous = qInstallMessageHandler(&MessageLog::handle);
+        logPasswordRefused(QStringLiteral("Case import"), QStringLiteral("/cases/C-1.zip"));
+        qInstallMessageHandler(previous);
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QVERIFY(!content.contains("dropped line"));
         QVERIFY(content.contains("Application startup: role=quorvex"));
+        QList<QByteArray> refusals;
+        for (const QByteArray& line : content.split('\n'))
+            if (line.contains("refused the password"))
+                refusals.append(line);
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Info: \\d{8}-\\d{9} Case import refused the password given "
+                                                   "for /cases/C-1\\.zip \\("))
+                     .match(QString::fromUtf8(refusals.first()))
+                     .hasMatch(),
+                 refusals.first().constData());
     }
 };
 

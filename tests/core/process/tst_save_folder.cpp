@@ -23,8 +23,14 @@ class TestSaveFolder : public QObject
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
 private slots:
-    // As the programs run: what they make is their user's alone.
-    void initTestCase() { PrivateFiles::restrictProcess(); }
+    // As the programs run: started under Debian's default umask, narrowed, so
+    // that what they make is their user's alone.
+    void initTestCase()
+    {
+        ::umask(022);
+        PrivateFiles::restrictProcess();
+        QCOMPARE(PrivateFiles::startedUmask(), mode_t(022));
+    }
 
     // Relative paths below the test folder; "made" says whether the download
     // folder exists afterwards.
@@ -117,6 +123,60 @@ private slots:
         QCOMPARE(SaveFolder::start(), chosen);
         QVERIFY(QDir(chosen).removeRecursively());
         QCOMPARE(SaveFolder::start(), downloads);
+
+        // A program with a web engine makes it first, as the dialogs do (the
+        // engine would make it its owner's alone); one that is there keeps its modes.
+        QVERIFY(QDir(downloads).removeRecursively());
+        SaveFolder::makeDownloadFolder();
+        QCOMPARE(::stat(QFile::encodeName(downloads).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0755u);
+        QCOMPARE(::chmod(QFile::encodeName(downloads).constData(), 0750), 0);
+        SaveFolder::makeDownloadFolder();
+        QCOMPARE(::stat(QFile::encodeName(downloads).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0750u);
+    }
+
+    // A folder made where the user chose (an export's) has the modes the
+    // files in it get, each folder made with it too; the folders that were
+    // there keep theirs; a file in the way is an error, not a folder.
+    void userFolders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<QStringList>("modes"); // of "chosen" and each folder below it, in octal
+        QTest::newRow("one folder") << "chosen/A-1" << true << QStringList{"700", "755"};
+        QTest::newRow("with its parents") << "chosen/x/y/A-1" << true << QStringList{"700", "755", "755", "755"};
+        QTest::newRow("there already") << "chosen" << true << QStringList{"700"};
+        QTest::newRow("a file in its place") << "chosen/file" << false << QStringList{"700", "600"};
+        QTest::newRow("a file on its way") << "chosen/file/A-1" << false << QStringList{"700", "600"};
+    }
+
+    void userFolders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, made);
+        QFETCH(QStringList, modes);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("chosen")));
+        QCOMPARE(::chmod(QFile::encodeName(dir.filePath("chosen")).constData(), 0700), 0);
+        QFile file(dir.filePath("chosen/file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QString error;
+        QCOMPARE(PrivateFiles::makeUserFolder(dir.filePath(folder), &error), made);
+        QCOMPARE(error.isEmpty(), made);
+        QStringList found;
+        QString path = dir.path();
+        for (const QString& part : folder.split('/')) {
+            path += '/' + part;
+            struct stat info
+            {
+            };
+            if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+                break;
+            found.append(QString::number(info.st_mode & 0777, 8));
+        }
+        QCOMPARE(found, modes);
     }
 };
 

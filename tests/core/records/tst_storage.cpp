@@ -1,23 +1,79 @@
 // The folder tree of cases, acquisitions and evidence, its folders of an
-// earlier version made the user's alone when it is opened.
+// earlier version made the user's alone when it is opened, and the temporary
+// folders of the programs' runs: gone with their run, and what a killed run
+// left gone at the next start, never a running one's.
 
+#include "core/process/TemporaryRunFolder.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace {
 
 const QString CaseId = QStringLiteral("C-20240101-101010101UTC");
 const QString AcquisitionId = QStringLiteral("A-20240101-111111111UTC");
 const QString EvidenceId = QStringLiteral("E-20240101-121212121UTC");
+
+// The word that makes the test program a run holding its folder until it is killed.
+constexpr char HoldRunWord[] = "--hold-run-folder";
+
+int modeOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes = "copy")
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Another process's run of a review, holding its folder in `parent` (with a copy
+// in it) until it is killed, as a review window's program does.
+class OtherRun
+{
+public:
+    bool start(const QString& parent)
+    {
+        m_process.start(QCoreApplication::applicationFilePath(), {QLatin1String(HoldRunWord), parent});
+        if (!m_process.waitForReadyRead(20000))
+            return false;
+        m_folder = QString::fromLocal8Bit(m_process.readLine().trimmed());
+        return !m_folder.isEmpty();
+    }
+    // Ends it as a crash would: nothing of it removes its folder.
+    void kill()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished(20000);
+    }
+    ~OtherRun()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            kill();
+    }
+    QString folder() const { return m_folder; }
+
+private:
+    QProcess m_process;
+    QString m_folder;
+};
 
 QStringList tree(const QString& root)
 {
@@ -270,6 +326,114 @@ private slots:
         QCOMPARE(mode(data + "/Temp"), 0700);
     }
 
+    // A run's folder is made at its first use, its owner's alone whatever the
+    // umask, with its lock beside it; another run gets another; the folder and
+    // its lock go with the run, and the next use makes a new one.
+    void runFolderGoesWithItsRun()
+    {
+        QTemporaryDir temp;
+        const mode_t umask = ::umask(022);
+        TemporaryRunFolder first(temp.filePath("Temp"), TemporaryRunFolder::ReviewPrefix);
+        const QString folder = first.path();
+        ::umask(umask);
+        QVERIFY(QRegularExpression("^review-[a-z0-9]+$").match(QFileInfo(folder).fileName()).hasMatch());
+        QCOMPARE(QFileInfo(folder).path(), temp.filePath("Temp"));
+        QCOMPARE(modeOf(folder), 0700);
+        QVERIFY(QFileInfo(folder + ".lock").isFile());
+        QCOMPARE(first.path(), folder);
+        QVERIFY(writeFile(folder + "/copy.txt"));
+        {
+            TemporaryRunFolder second(temp.filePath("Temp"), TemporaryRunFolder::ReviewPrefix);
+            QVERIFY(!second.path().isEmpty());
+            QVERIFY(second.path() != folder);
+        }
+        QCOMPARE(tree(temp.filePath("Temp")),
+                 (QStringList{QFileInfo(folder).fileName(), QFileInfo(folder).fileName() + ".lock",
+                              QFileInfo(folder).fileName() + "/copy.txt"}));
+        QVERIFY(first.remove());
+        QCOMPARE(tree(temp.filePath("Temp")), QStringList());
+        const QString again = first.path();
+        QVERIFY(!again.isEmpty() && again != folder);
+        QString error;
+        TemporaryRunFolder nowhere("/proc/none", TemporaryRunFolder::OperationPrefix);
+        QCOMPARE(nowhere.path(&error), QString());
+        QVERIFY(!error.isEmpty());
+    }
+
+    // What each left in Temp, and what a start keeps of it: a run that ended
+    // without tidying (killed) goes with its copies, so do what earlier
+    // versions wrote straight into Temp; a running one's folder stays, and so
+    // does what is not a run's (an acquisition's download, a closure's folder).
+    void endedRunsGo_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("killed review") << "killed" << false;
+        QTest::newRow("review running in another process") << "running" << true;
+        QTest::newRow("review running in this process") << "own" << true;
+        QTest::newRow("case manager operation's folder without its lock")
+            << "operation-0a1b2c3d4e5f/integrity-Ab12Cd/x" << false;
+        QTest::newRow("lock whose folder went") << "lone lock" << false;
+        QTest::newRow("lock naming no process, old") << "old empty lock" << false;
+        QTest::newRow("lock naming no process, being written") << "new empty lock" << true;
+        QTest::newRow("link in place of a run's folder") << "link" << false;
+        QTest::newRow("earlier version's preview")
+            << "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08.txt" << false;
+        QTest::newRow("earlier version's integrity check") << "integrity-Qx7Zp2/case.zip" << false;
+        QTest::newRow("earlier version's acquisition export") << "acquisition-export-b3NdT1/a.zip" << false;
+        QTest::newRow("acquisition's secure download") << "secure-download-Fk2mQ8/secure.7z" << true;
+        QTest::newRow("closure's package folder") << "C-20240101-101010101UTC/x.zip" << true;
+        QTest::newRow("a name like a run's") << "review-Notes/x" << true;
+        QTest::newRow("a preview's name in upper case")
+            << "9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08.txt" << true;
+    }
+
+    void endedRunsGo()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, kept);
+        QTemporaryDir data;
+        auto info = session();
+        const Storage storage(info.get(), data.path(), false);
+        const QString temp = storage.TempDirectory();
+        const QString elsewhere = data.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(writeFile(elsewhere + "/kept.txt"));
+        OtherRun other;
+        TemporaryRunFolder own(temp, TemporaryRunFolder::ReviewPrefix);
+        const QString lock = temp + "/review-0123456789ab.lock";
+        if (left == "killed" || left == "running") {
+            QVERIFY(other.start(temp));
+            if (left == "killed")
+                other.kill();
+        } else if (left == "own") {
+            QVERIFY(writeFile(own.path() + "/copy.txt"));
+        } else if (left == "lone lock") {
+            // A run killed between removing its folder and its lock.
+            QVERIFY(other.start(temp));
+            other.kill();
+            QVERIFY(QDir(other.folder()).removeRecursively());
+        } else if (left.endsWith("empty lock")) {
+            QVERIFY(QDir().mkpath(temp + "/review-0123456789ab"));
+            QVERIFY(writeFile(lock, QByteArray()));
+            if (left.startsWith("old")) {
+                const utimbuf past{::time(nullptr) - 60, ::time(nullptr) - 60};
+                QCOMPARE(::utime(QFile::encodeName(lock).constData(), &past), 0);
+            }
+        } else if (left == "link") {
+            QVERIFY(QFile::link(elsewhere, temp + "/review-0123456789ab"));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(temp + "/" + left).path()));
+            QVERIFY(writeFile(temp + "/" + left));
+        }
+        const QStringList before = tree(temp);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(storage.RemoveEndedRuns(), QStringList());
+        QCOMPARE(tree(temp), kept ? before : QStringList());
+        // Never through a link.
+        QCOMPARE(tree(elsewhere), QStringList{"kept.txt"});
+    }
+
     void erase()
     {
         QTemporaryDir data;
@@ -316,5 +480,20 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStorage)
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], HoldRunWord) == 0) {
+        TemporaryRunFolder run(QString::fromLocal8Bit(argv[2]), TemporaryRunFolder::ReviewPrefix);
+        const QString folder = run.path();
+        if (folder.isEmpty() || !writeFile(folder + "/copy.txt"))
+            return 1;
+        std::printf("%s\n", QFile::encodeName(folder).constData());
+        std::fflush(stdout);
+        return QCoreApplication::exec();
+    }
+    TestStorage test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_storage.moc"

@@ -223,7 +223,9 @@ class TestCaseClosureFaults : public QObject
     QStringList takeMessage() { return ManagerTestHost::takeMessage(m_host->mainWindowObject()); }
 
     // The controller's integrity check of the whole selected case: record id to
-    // its state and the codes and paths of its issues as the verifier logs them.
+    // its state and the codes and paths of its issues as the verifier logs them;
+    // a refused password, logged once at Info, as "password-refused" and the
+    // package's name under the case.
     QMap<QString, QStringList> verifyWholeCase(const QString& password)
     {
         QMap<QString, QStringList> found;
@@ -235,7 +237,16 @@ class TestCaseClosureFaults : public QObject
             const QVariantMap map = result.toMap();
             found[map.value(QStringLiteral("id")).toString()].append(map.value(QStringLiteral("state")).toString());
         }
+        const QString refusal = QStringLiteral("Integrity verification refused the password given for ");
         for (const QString& line : ManagerTestHost::logText(from).split(QLatin1Char('\n'))) {
+            const qsizetype refused = line.indexOf(refusal);
+            if (refused >= 0) {
+                found[CaseId].append(
+                    (line.startsWith(QLatin1String("Info: ")) ? QStringLiteral("password-refused ")
+                                                              : QStringLiteral("not at Info ")) +
+                    QFileInfo(line.mid(refused + refusal.size()).section(QLatin1Char(' '), 0, 0)).fileName());
+                continue;
+            }
             const qsizetype at = line.indexOf(QLatin1String("Integrity verification "));
             if (at < 0)
                 continue;
@@ -587,14 +598,17 @@ private slots:
         QCOMPARE(flipped.value(CaseId).value(0), QStringLiteral("altered"));
         QVERIFY2(flipped.value(CaseId).contains(QStringLiteral("archive-error ") + CaseId + QStringLiteral(".zip")),
                  qPrintable(flipped.value(CaseId).join(", ")));
+        // A refused password reaches the log with the log switch off.
+        MessageLog::setLogging(false);
         const QMap<QString, QStringList> wrong = verifyWholeCase(QStringLiteral("wrong"));
         QCOMPARE(wrong.value(CaseId), (QStringList{QStringLiteral("altered"), packageChanged, packageChanged,
-                                                   packageChanged, QStringLiteral("wrong-password ") + packageName}));
+                                                   packageChanged, QStringLiteral("password-refused ") + packageName}));
         QVERIFY(!m_host->integrity()->passwordRefused());
         QVERIFY(restoreClosed());
         QCOMPARE(verifyWholeCase(QStringLiteral("wrong")).value(CaseId),
-                 (QStringList{QStringLiteral("incomplete"), QStringLiteral("wrong-password ") + packageName}));
+                 (QStringList{QStringLiteral("incomplete"), QStringLiteral("password-refused ") + packageName}));
         QVERIFY(m_host->integrity()->passwordRefused());
+        MessageLog::setLogging(true);
     }
 
     // The package that the closure made, imported on another machine: it imports

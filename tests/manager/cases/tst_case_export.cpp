@@ -449,6 +449,8 @@ void TestCaseExport::exportsTakeTheUsersUmask()
         const CaseExport::Result result = CaseExport::exportAcquisition(closed.acquisition(QStringLiteral("pw")));
         QVERIFY2(result.success, qPrintable(result.error));
         target = result.target;
+        // Its folder as the package in it, as the case export's is.
+        QCOMPARE(modeOf(QFileInfo(target).path()), mode_t(0755));
     } else {
         target = closed.out + QStringLiteral("/evidence.zip");
         const EvidencePackageExport::Result result =

@@ -978,7 +978,8 @@ private slots:
                                           Q_ARG(QVariant, QStringLiteral("text"))));
         QVERIFY(QMetaObject::invokeMethod(window(), "openSpinner"));
         QVERIFY(QMetaObject::invokeMethod(window(), "showReview", Q_ARG(QVariant, OpenCase),
-                                          Q_ARG(QVariant, AcquisitionId)));
+                                          Q_ARG(QVariant, AcquisitionId),
+                                          Q_ARG(QVariant, QStringLiteral("Video recorded without sound"))));
         QTRY_COMPARE(window()->property("modalPopupCount").toInt(), 2);
         const qint64 from = logSize();
         m_host.reset();

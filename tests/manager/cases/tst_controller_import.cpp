@@ -15,6 +15,7 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -188,15 +189,20 @@ private slots:
         QVERIFY(m_host->importNeedPassword());
         QVERIFY(!m_host->importPasswordRefused());
         // A wrong password is asked again, without an error: a typo ends no
-        // import. The log has it at Info, without the password.
-        MessageLog::setLogging(true);
+        // import. The log file has it at Info, without the password, also with
+        // the log switch off.
+        MessageLog::setLogging(false);
         const qint64 typoFrom = ManagerTestHost::logSize();
         const QString typo = QStringLiteral("pw-typo-7f3a");
         QVERIFY(m_host->importCase(typo));
         QVERIFY(m_host->importNeedPassword());
         QVERIFY(m_host->importPasswordRefused());
         QCOMPARE(m_host->importError(), QString());
-        QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("data/Temp/")) + Imported));
+        // Nothing of the package stays in the run's working folder.
+        QDirIterator work(m_home.filePath(QStringLiteral("data/Temp")),
+                          QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (work.hasNext())
+            QVERIFY2(!work.next().contains(Imported), qPrintable(work.filePath()));
         const auto refusals = [typoFrom] {
             return ManagerTestHost::logText(typoFrom)
                 .split(QLatin1Char('\n'))
@@ -207,6 +213,7 @@ private slots:
         const QString typoLog = ManagerTestHost::logText(typoFrom);
         QVERIFY2(!typoLog.contains(QLatin1String("Critical: ")), qPrintable(typoLog));
         QVERIFY(!typoLog.contains(typo));
+        MessageLog::setLogging(true);
 
         // The integrity check asked for while the package is extracted is refused.
         int refused = 0;

@@ -422,6 +422,11 @@ private slots:
         QTRY_VERIFY(shown("confirmation2"));
         QCOMPARE(shown("confirmation2")->property("confirmationTitle").toString(),
                  QStringLiteral("Review required before use"));
+        // Nothing was noted: the prompt asks as it does of every acquisition.
+        QVERIFY(shown("confirmation2")
+                    ->property("confirmationText")
+                    .toString()
+                    .startsWith(QLatin1String("This acquisition may contain unexpected issues")));
         QCOMPARE(m_host->selectedCase()->internalId(), CaseId);
     }
 
@@ -675,6 +680,13 @@ private slots:
         const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
         QVERIFY2(warnings.contains(RecordTexts::shownMoment(told.time)) && !warnings.contains(when),
                  qPrintable(warnings));
+        // The review prompt that follows them says why it asks: what was noted.
+        QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
+        QTRY_VERIFY(shown("confirmation2"));
+        const QString prompt = shown("confirmation2")->property("confirmationText").toString();
+        QVERIFY2(prompt.startsWith(QLatin1String("This acquisition was completed with these issues:\n")) &&
+                     prompt.contains(reason) && prompt.contains(RecordTexts::shownMoment(told.time)),
+                 qPrintable(prompt));
         closeDialogs();
     }
 
@@ -1021,6 +1033,9 @@ private slots:
         const QString uid = acquisition->uid();
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
 
+        // What a review killed before left in Temp: its copies, in its run's folder.
+        const QString temp = m_host->storage()->TempDirectory();
+        touch(temp + QStringLiteral("/review-0123456789ab/copy.txt"));
         // The review runs the real browser program, with the test's home.
         QVERIFY(installBrowser(true));
         const QByteArray home = qgetenv("HOME");
@@ -1084,6 +1099,10 @@ private slots:
         QCOMPARE(files, expected);
         QVERIFY(!QFileInfo(folder + QStringLiteral("/planted-link")).isSymLink());
         QVERIFY(QFileInfo::exists(target));
+        // No copy of a review outlives it: neither this one's nor the killed one's.
+        QCOMPARE(QDir(temp).entryList({QStringLiteral("review-*")},
+                                      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
     }
 
     // An open asked for while the previous review's clean-up runs waits for it

@@ -557,15 +557,16 @@ private slots:
         QCOMPARE(m_host->integrity()->outcome(), QStringLiteral("verified"));
 
         // A wrong password first: the prompt comes back and says so, and the
-        // refused attempt is logged (at Info, written with the log switch on)
-        // without the password.
+        // refused attempt is one line at Info in the log file, without the
+        // password, also with the log switch off as it is unless the user
+        // turns it on.
         QVERIFY(selectAcquisition(uid));
         const QString wrong = QStringLiteral("not-the-case-password");
         const qint64 logFrom = ManagerTestHost::logSize();
         const bool logging = MessageLog::isLogging();
-        MessageLog::setLogging(true);
+        MessageLog::setLogging(false);
+        const auto logEnd = qScopeGuard([logging] { MessageLog::setLogging(logging); });
         m_host->openAcuisition(wrong);
-        MessageLog::setLogging(logging);
         QObject* prompt = nullptr;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
@@ -576,18 +577,18 @@ private slots:
                  "the password prompt after a wrong password");
         QCOMPARE(prompt->property("notice").toString(), QStringLiteral("The password was wrong. Type it again."));
         QMetaObject::invokeMethod(prompt, "close");
-        const QStringList refusals =
-            ManagerTestHost::logText(logFrom)
+        const auto refusals = [logFrom](const QString& asker) {
+            return ManagerTestHost::logText(logFrom)
                 .split(QLatin1Char('\n'))
-                .filter(QStringLiteral("Acquisition review refused the password given for the sealed case package"));
-        QVERIFY2(refusals.size() == 1 && refusals.first().startsWith(QLatin1String("Info: ")),
-                 qPrintable(refusals.join('\n')));
+                .filter(asker + QStringLiteral(" refused the password given for the "));
+        };
+        QVERIFY2(refusals(QStringLiteral("Acquisition review")).size() == 1 &&
+                     refusals(QStringLiteral("Acquisition review")).first().startsWith(QLatin1String("Info: ")),
+                 qPrintable(refusals(QStringLiteral("Acquisition review")).join('\n')));
         QVERIFY(!ManagerTestHost::logText(logFrom).contains(wrong));
 
         // The downloads of the sealed acquisition and of its evidence likewise:
         // asked again, saying so, and written with the right password.
-        MessageLog::setLogging(true);
-        const auto logEnd = qScopeGuard([logging] { MessageLog::setLogging(logging); });
         const QString downloads = m_home.filePath(QStringLiteral("downloads-") + tag);
         QVERIFY(QDir().mkpath(downloads));
         const auto askedAgain = [this] {
@@ -621,6 +622,10 @@ private slots:
             [&] { return !(message = ManagerTestHost::takeMessage(m_host->mainWindowObject())).isEmpty(); }, 60000));
         QCOMPARE(message.value(0), QStringLiteral("EXPORT FINISHED"));
         QVERIFY(QFileInfo(evidencePackage).isFile());
+        for (const QString& asker : {QStringLiteral("Acquisition download"), QStringLiteral("Evidence package export")})
+            QVERIFY2(refusals(asker).size() == 1 && refusals(asker).first().startsWith(QLatin1String("Info: ")) &&
+                         refusals(asker).first().contains(QLatin1String("the case package ")),
+                     qPrintable(asker + QLatin1Char(':') + refusals(asker).join('\n')));
         QVERIFY(!ManagerTestHost::logText(logFrom).contains(wrong));
         const QStringList critical = ManagerTestHost::logText(logFrom)
                                          .split(QLatin1Char('\n'))

@@ -20,11 +20,15 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,7 +180,19 @@ private slots:
         QVERIFY(!m_userFolder.isEmpty());
         m_host.session = ManagerTestHost::newSession(Email);
         QVERIFY(m_host.build());
+        // What a killed run of the case manager left in Temp (an integrity
+        // check's copy of a package in its run's folder, and one of an earlier
+        // version straight in Temp) goes when the cases are read.
+        QVERIFY(m_host->storage());
+        const QString temp = m_host->storage()->TempDirectory();
+        for (const QString& left : {QStringLiteral("/operation-0a1b2c3d4e5f/integrity-Ab12Cd/case.zip"),
+                                    QStringLiteral("/integrity-Ef34Gh/case.zip")}) {
+            QVERIFY(QDir().mkpath(QFileInfo(temp + left).path()));
+            QFile copy(temp + left);
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("copy") == 4);
+        }
         m_host->updateStorage();
+        QCOMPARE(IntegrityFixture::treeOf(temp), QStringList());
         m_host->caseChanged(0);
         QVERIFY(selectedCase());
         QCOMPARE(selectedCase()->internalId(), CaseId);

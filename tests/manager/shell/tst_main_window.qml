@@ -263,6 +263,29 @@ Item {
             compare(win.modalPopupCount, 0)
         }
 
+        // The prompt names what was noted of the acquisition (the lines come in
+        // the window's language), also when it waited for another pop-up, with
+        // room for them; without any it asks as of every acquisition.
+        function test_reviewNamesWhatWasNoted() {
+            const noted = "Video recorded without sound: no sound server\nPCAP Error: no capture"
+            win.showMessage("Packaged", "with warnings")
+            win.showReview("C-3", "A-3", noted)
+            compare(win.pendingReviewReasons, noted)
+            closePopup(popupNamed("confirmation"))
+            const prompt = waitPopup("confirmation2")
+            compare(win.pendingReviewReasons, "")
+            verify(prompt.confirmationText.indexOf("completed with these issues:\n" + noted + "\n\n") > 0,
+                   prompt.confirmationText)
+            verify(prompt.height > 230 + 2 * 20)
+            verify(prompt.height <= win.height)
+            closePopup(prompt)
+            win.showReview("C-4", "A-4", "")
+            const plain = waitPopup("confirmation2")
+            compare(plain.height, 230)
+            verify(plain.confirmationText.indexOf("This acquisition may contain unexpected issues") === 0)
+            closePopup(plain)
+        }
+
         function test_reviewWithoutIdsDoesNothing_data() {
             return [
                 {tag: "no case", caseId: "", acquisitionId: "A-1"},

@@ -307,23 +307,34 @@ private slots:
     {
         QTest::addColumn<QString>("tools");
         QTest::addColumn<QByteArray>("warning");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("window routing fails")
             << "pactl-without-modules"
-            << QByteArray("Selected application audio routing failed; system audio will not be recorded");
+            << QByteArray("Selected application audio routing failed; system audio will not be recorded")
+            << QString::fromLatin1(RecordingSoundText::WindowNotRouted);
         QTest::newRow("no recorder program")
-            << "pactl-only" << QByteArray("No Pulse/PipeWire audio recorder executable was found");
+            << "pactl-only" << QByteArray("No Pulse/PipeWire audio recorder executable was found")
+            << QString::fromLatin1(RecordingSoundText::NoRecorderProgram);
+        QTest::newRow("no sound server") << "no-server"
+                                         << QByteArray("No default Pulse/PipeWire monitor source was found")
+                                         << QString::fromLatin1(RecordingSoundText::NoSoundServer);
     }
 
-    // Without the sound asked for the recording goes on with its video alone.
+    // Without the sound asked for the recording goes on with its video alone,
+    // and its stop reply says why, for the chain of custody and the notices.
     void videoOnly()
     {
         QFETCH(QString, tools);
         QFETCH(QByteArray, warning);
+        QFETCH(QString, reason);
         const QString shims = m_folder.filePath(tools);
         QVERIFY(QDir().mkpath(shims));
         const QString pactl = shims + "/pactl";
         if (tools == "pactl-only") {
             QVERIFY(QFile::link("/usr/bin/pactl", pactl));
+        } else if (tools == "no-server") {
+            QVERIFY(QFile::link("/usr/bin/pactl", pactl));
+            QVERIFY(QFile::link("/usr/bin/parec", shims + "/parec"));
         } else {
             QVERIFY(TestSupport::writeBytes(pactl, "#!/bin/sh\n[ \"$1\" = load-module ] && exit 1\n"
                                                    "exec /usr/bin/pactl \"$@\"\n"));
@@ -332,6 +343,9 @@ private slots:
         }
         RecorderOptions options;
         options.environment.insert("PATH", shims);
+        // A server that no longer answers, as on a desktop without one.
+        if (tools == "no-server")
+            options.environment.insert("PULSE_SERVER", "unix:" + m_folder.filePath("no-server/native"));
         QProcess window;
         if (tools == "pactl-without-modules") {
             const quint64 id = startWindow(window);
@@ -345,12 +359,25 @@ private slots:
         auto session = startSession(options, true);
         QVERIFY(session);
         QVERIFY(session->browser.waitFor([&] { return !session->recorder.logLines(warning).isEmpty(); }, WaitMs));
+        // Until the file holds pictures past its header: a recording of none has
+        // no sound to miss.
+        const qint64 header = QFileInfo(session->recorder.output()).size();
+        QVERIFY(
+            session->browser.waitFor([&] { return QFileInfo(session->recorder.output()).size() > header; }, WaitMs));
+        const qsizetype from = session->browser.received().size();
         QVERIFY(stopSession(*session));
         window.kill();
         window.waitForFinished();
         const QJsonArray streams = RecorderTest::probe(session->recorder.output())["streams"].toArray();
         QCOMPARE(streams.size(), 1);
         QCOMPARE(streams[0]["codec_type"].toString(), QStringLiteral("video"));
+        QByteArray replies = session->browser.received().mid(from);
+        QByteArray stop;
+        while (RecorderIpc::takeRecorderResponse(replies, stop) && !stop.startsWith('{')) {
+        }
+        const RecorderIpc::Reply reply = RecorderIpc::parseRecorderResponse(stop);
+        QCOMPARE(int(reply.kind), int(RecorderIpc::Reply::Kind::Stop));
+        QCOMPARE(reply.soundMissing ? QString::fromLatin1(reply.soundMissing) : QString(), reason);
     }
 };
 
