@@ -156,22 +156,24 @@ Popup {
             Layout.bottomMargin: 5
             Layout.alignment: Qt.AlignHCenter
 
+            // CANCEL leads and the confirmation follows, as in every form of
+            // the window: right to left, the confirmation stands at the left.
+            KalventButton {
+                objectName: "closureCancel"
+                Layout.preferredWidth: 250
+                Layout.preferredHeight: 25
+                Layout.rightMargin: 10
+                text: qsTr("CANCEL")
+                onClicked: popup.close()
+            }
             KalventButton {
                 objectName: "closureConfirm"
                 primary: true
                 Layout.preferredWidth: 250
                 Layout.preferredHeight: 25
-                Layout.rightMargin: 10
+                Layout.leftMargin: 10
                 text: qsTr("CLOSE THE CASE")
                 onClicked: popup.accept()
-            }
-            KalventButton {
-                objectName: "closureCancel"
-                Layout.preferredWidth: 250
-                Layout.preferredHeight: 25
-                Layout.leftMargin: 10
-                text: qsTr("CANCEL")
-                onClicked: popup.close()
             }
         }
     }

@@ -98,8 +98,9 @@ Popup {
         leftPadding: form.formInset
         rightPadding: form.formInset
         bottomPadding: form.formInset
+        // The title stands at the frame's leading edge: the right when mirrored.
         label: Rectangle {
-            x: 12
+            x: group.mirrored ? group.width - width - 12 : 12
             y: -6
             width: groupTitle.implicitWidth + 16
             height: 20

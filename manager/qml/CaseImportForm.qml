@@ -102,22 +102,23 @@ Popup {
             Layout.bottomMargin: 5
             Layout.alignment: Qt.AlignHCenter
 
+            // CANCEL leads and OK follows, as in every form of the window.
+            KalventButton {
+                objectName: "passwordCancel"
+                Layout.preferredWidth: 250
+                Layout.preferredHeight: 25
+                Layout.rightMargin: 10
+                text: qsTr("CANCEL")
+                onClicked: popup.close()
+            }
             KalventButton {
                 objectName: "passwordOk"
                 primary: true
                 Layout.preferredWidth: 250
                 Layout.preferredHeight: 25
-                Layout.rightMargin: 10
+                Layout.leftMargin: 10
                 text: qsTr("OK")
                 onClicked: popup.accept()
-            }
-            KalventButton {
-                objectName: "passwordCancel"
-                Layout.preferredWidth: 250
-                Layout.preferredHeight: 25
-                Layout.leftMargin: 10
-                text: qsTr("CANCEL")
-                onClicked: popup.close()
             }
         }
     }
