@@ -18,9 +18,12 @@ Popup {
 
     signal onOk
 
+    // The dialog is closed first, so that what the confirmation starts (a busy
+    // pop-up, a long job) never has the dialog open under it; the handler
+    // still reads the dialog, which its owner destroys only later.
     function accept() {
-        onOk()
         close()
+        onOk()
     }
 
     parent: Overlay.overlay
