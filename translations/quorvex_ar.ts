@@ -3676,7 +3676,7 @@ a Bug</source>
     </message>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
-        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها إلى %1.</translation>
+        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها إلى %1</translation>
     </message>
     <message>
         <source>the case summary (%1)</source>
@@ -3696,11 +3696,11 @@ a Bug</source>
     </message>
     <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
-        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها %1 إلى %2.</translation>
+        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها %1 إلى %2</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
-        <translation>للوثوق بهذه الجهة، أضف شهادة جهة CA الخاصة بها %1 إلى %2. لا يحمل الطابع الزمني تلك الشهادة، لذا لا يمكن عرض بصمتها هنا: احصل عليها من الجهة نفسها.</translation>
+        <translation>لا يحمل الطابع الزمني شهادة جهة CA الخاصة بها %1، لذا لا يمكن عرض بصمتها هنا: احصل عليها من الجهة نفسها. للوثوق بهذه الجهة، أضف تلك الشهادة إلى %2</translation>
     </message>
 </context>
 <context>

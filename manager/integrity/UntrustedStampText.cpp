@@ -13,11 +13,12 @@ namespace UntrustedStampText {
 
 namespace {
 
-// A file name, a fingerprint or a time: in its own direction, and never parted
-// by a wrapped line.
+// A file name, a path, a fingerprint or a time: one left-to-right run, never
+// parted by a wrapped line, which a fitted view cuts in the middle where it is
+// wider than the line.
 QString whole(const QString& value)
 {
-    return DisplayText::firstStrong(DisplayText::unbroken(value));
+    return DisplayText::leftToRight(DisplayText::unbroken(value));
 }
 
 } // namespace

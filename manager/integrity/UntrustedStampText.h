@@ -12,8 +12,9 @@ namespace UntrustedStampText {
 // ".tsq"): the case summary, an acquisition's archive or an evidence's package,
 // with the stamp's file name (the reply's for a summary); any other name as it is.
 QString stamped(const QString& fileName);
-// The names, fingerprints and times in these texts are isolated in their own
-// direction and never parted by a wrapped line.
+// The names, paths, fingerprints and times in these texts are each one
+// left-to-right isolate, never parted by a wrapped line; the subjects of
+// certificates keep their own direction.
 
 // The signer (or a CA) by its certificate's subject and SHA-256 fingerprint,
 // which tells apart two authorities of one name.

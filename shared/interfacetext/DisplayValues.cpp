@@ -51,6 +51,11 @@ QString DisplayValues::unbrokenValues(const QString& text)
     return DisplayText::unbrokenValues(text);
 }
 
+QString DisplayValues::unbrokenValue(const QString& value)
+{
+    return DisplayText::leftToRight(DisplayText::unbroken(value));
+}
+
 QString DisplayValues::elidedAtEnd(const QString& text, const QFont& font, qreal width)
 {
     return FittedText::elidedAtEnd(text, font, width);

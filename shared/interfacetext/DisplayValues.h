@@ -33,6 +33,9 @@ public:
     // A shown text whose isolated values without white space (addresses,
     // paths) a wrapped line never parts.
     Q_INVOKABLE static QString unbrokenValues(const QString& text);
+    // A value of one piece (a path, a hash, an address) as one left-to-right
+    // run that a wrapped line never parts, spaces included.
+    Q_INVOKABLE static QString unbrokenValue(const QString& value);
     // A shown text cut at its end to one line `width` wide in `font`, the
     // ellipsis after the start of a value it cuts (FittedText::elidedAtEnd).
     Q_INVOKABLE static QString elidedAtEnd(const QString& text, const QFont& font, qreal width);

@@ -18,6 +18,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
@@ -29,11 +30,14 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtQuickTest/quicktest.h>
 
 #include <memory>
 
@@ -464,6 +468,14 @@ private slots:
         QTemporaryDir out;
         m_host->downloadAcquisition(out.path(), QString());
         const QString written = out.filePath(Acquisition1 + "/" + Acquisition1 + ".zip");
+        // As the window shows it: the path whole on one line, never parted
+        // before its file name.
+        QObject* message = ManagerTestHost::shownPopup(m_host->mainWindowObject(), QStringLiteral("confirmation"));
+        QVERIFY(message);
+        QQuickItem* text = ManagerTestHost::findItem(message, QStringLiteral("confirmationText"));
+        QVERIFY(text && QQuickTest::qWaitForPolish(text->window()));
+        QVERIFY(text->property("text").toString().contains(DisplayText::unbroken(written)));
+        QCOMPARE(ManagerTestHost::partedValues(text), QStringList());
         QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()),
                  (QStringList{QStringLiteral("EXPORT FINISHED"),
                               QStringLiteral("The acquisition package was written to:\n") + QChar(0x2066) + written +

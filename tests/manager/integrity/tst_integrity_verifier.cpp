@@ -204,10 +204,10 @@ void TestIntegrityVerifier::resultTexts()
     // worse than verified, better than incomplete, and what to do about it. The
     // stamp is named by what it stamps, not by the check's own copy, which is
     // gone once the check ends; the signer by its subject and fingerprint, and
-    // the CA certificate to add by its own. Names, fingerprints and times are
-    // isolated and joined so that no wrapped line parts them.
+    // the CA certificate to add by its own. Names, paths, fingerprints and times
+    // are each one left-to-right run, joined so that no wrapped line parts them.
     const auto whole = [](const QString& value) {
-        return QChar(0x2068) + DisplayText::unbroken(value) + QChar(0x2069);
+        return QChar(0x2066) + DisplayText::unbroken(value) + QChar(0x2069);
     };
     IntegrityCheck::Record stamped;
     const QString acquisition = QStringLiteral("A-20260102-030405000UTC");
