@@ -1185,14 +1185,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>تفاصيل المسجّل</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>الاشتقاق</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>طبقة إشارة المصدر</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>التفاصيل</translation>
     </message>
@@ -3423,14 +3415,6 @@ Mail</source>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>تفاصيل المسجّل</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>الاشتقاق</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>طبقة إشارة المصدر</translation>
     </message>
     <message>
         <source>Details</source>

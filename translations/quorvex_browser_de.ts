@@ -1165,14 +1165,6 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
         <translation>DETAILS DER AUFZEICHNUNG</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>Herleitung</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Signalebene der Quelle</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -3395,14 +3387,6 @@ heruntergeladen</translation>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>DETAILS DER AUFZEICHNUNG</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>Herleitung</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Signalebene der Quelle</translation>
     </message>
     <message>
         <source>Details</source>

@@ -1165,14 +1165,6 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
         <translation>DETALLES DEL GRABADOR</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>Derivación</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Capa de la señal de origen</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
@@ -3395,14 +3387,6 @@ correo</translation>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>DETALLES DEL GRABADOR</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>Derivación</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Capa de la señal de origen</translation>
     </message>
     <message>
         <source>Details</source>

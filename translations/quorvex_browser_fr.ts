@@ -1165,14 +1165,6 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
         <translation>DÉTAILS DE L’ENREGISTREUR</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>Dérivation</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Couche du signal source</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -3395,14 +3387,6 @@ des e-mails</translation>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>DÉTAILS DE L’ENREGISTREUR</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>Dérivation</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Couche du signal source</translation>
     </message>
     <message>
         <source>Details</source>

@@ -1165,14 +1165,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>रिकॉर्डर विवरण</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>व्युत्पत्ति</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>स्रोत सिग्नल परत</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>विवरण</translation>
     </message>
@@ -3395,14 +3387,6 @@ Mail</source>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>रिकॉर्डर विवरण</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>व्युत्पत्ति</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>स्रोत सिग्नल परत</translation>
     </message>
     <message>
         <source>Details</source>

@@ -1165,14 +1165,6 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
         <translation>DETTAGLI DEL REGISTRATORE</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>Derivazione</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Livello del segnale di origine</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Dettagli</translation>
     </message>
@@ -3395,14 +3387,6 @@ messaggi</translation>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>DETTAGLI DEL REGISTRATORE</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>Derivazione</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Livello del segnale di origine</translation>
     </message>
     <message>
         <source>Details</source>

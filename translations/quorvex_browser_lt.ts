@@ -1170,14 +1170,6 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
         <translation>ĮRAŠYMO PRIEMONĖS INFORMACIJA</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>Išvedimas</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Šaltinio signalo sluoksnis</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Išsami informacija</translation>
     </message>
@@ -3402,14 +3394,6 @@ laiškai</translation>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>ĮRAŠYMO PRIEMONĖS INFORMACIJA</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>Išvedimas</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Šaltinio signalo sluoksnis</translation>
     </message>
     <message>
         <source>Details</source>

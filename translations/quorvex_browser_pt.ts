@@ -1165,14 +1165,6 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
         <translation>DETALHES DO GRAVADOR</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>Derivação</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Camada do sinal de origem</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
@@ -3395,14 +3387,6 @@ o correio</translation>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>DETALHES DO GRAVADOR</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>Derivação</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Camada do sinal de origem</translation>
     </message>
     <message>
         <source>Details</source>

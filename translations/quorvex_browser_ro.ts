@@ -1170,14 +1170,6 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
         <translation>DETALIILE ÎNREGISTRATORULUI</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>Derivare</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Stratul semnalului sursă</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Detalii</translation>
     </message>
@@ -3402,14 +3394,6 @@ e-mailurile</translation>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>DETALIILE ÎNREGISTRATORULUI</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>Derivare</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>Stratul semnalului sursă</translation>
     </message>
     <message>
         <source>Details</source>

@@ -1160,14 +1160,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>记录器详情</translation>
     </message>
     <message>
-        <source>Derivation</source>
-        <translation>派生方式</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>来源信号层</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>详细信息</translation>
     </message>
@@ -3388,14 +3380,6 @@ Mail</source>
     <message>
         <source>RECORDER DETAILS</source>
         <translation>记录器详情</translation>
-    </message>
-    <message>
-        <source>Derivation</source>
-        <translation>派生方式</translation>
-    </message>
-    <message>
-        <source>Source signal layer</source>
-        <translation>来源信号层</translation>
     </message>
     <message>
         <source>Details</source>

@@ -1,5 +1,6 @@
 .pragma library
 .import "TlsCertificateDetails.js" as CertificateDetails
+.import "CookieDetailText.js" as CookieDetailText
 .import "TextDirection.js" as TextDirection
 .import "RecordWords.js" as RecordWords
 .import Quorvex.Display 1.0 as Display
@@ -175,7 +176,8 @@ function addRows(lines, rows, shown) {
 function buildCookieDetails(detail, shown) {
     const d = objectOrEmpty(detail)
     const record = objectOrEmpty(d.record)
-    const cookie = objectOrEmpty(record.cookie)
+    // A field that the record names unavailable reads so, as in the cookie tab.
+    const cookie = CookieDetailText.heldCookie(record.cookie)
     const previous = isObject(record.previousCookie) ? record.previousCookie : undefined
     const partition = objectOrEmpty(cookie.partitionKey)
     const lines = []
@@ -241,8 +243,6 @@ function buildCookieDetails(detail, shown) {
         ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Forbids unpartitioned access"), partition.forbidsUnpartitionedCookieAccess],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "RECORDER DETAILS")],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Derivation"), record.derivation, RecordWords.stored],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Source signal layer"), record.sourceSignalLayer, RecordWords.stored],
         ["sentence", QT_TRANSLATE_NOOP("RecordDetails", "Details"), record.details],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE RECORD JSON (FORMATTED)")],
         ["text", formattedRecord(detail)]

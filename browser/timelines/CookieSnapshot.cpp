@@ -88,22 +88,23 @@ QString cookieBase64(const QByteArray& bytes)
 // the engine's identity keys.
 const QStringList& cookieReducedUnavailableFields()
 {
+    using Field = CookieTimelineRecorder::Private::UnavailableField;
     static const QStringList fields{
-        QStringLiteral("pathBytes"),
-        QStringLiteral("creationTime"),
-        QStringLiteral("lastAccessTime"),
-        QStringLiteral("lastUpdateTime"),
-        QStringLiteral("creationMicroseconds"),
-        QStringLiteral("expirationMicroseconds"),
-        QStringLiteral("lastAccessMicroseconds"),
-        QStringLiteral("lastUpdateMicroseconds"),
-        QStringLiteral("effectiveSecure"),
-        QStringLiteral("priority"),
-        QStringLiteral("sourceScheme"),
-        QStringLiteral("sourcePort"),
-        QStringLiteral("sourceType"),
-        QStringLiteral("equivalenceKey"),
-        QStringLiteral("strictUniqueKey"),
+        QLatin1String(Field::PathBytes),
+        QLatin1String(Field::CreationTime),
+        QLatin1String(Field::LastAccessTime),
+        QLatin1String(Field::LastUpdateTime),
+        QLatin1String(Field::CreationMicroseconds),
+        QLatin1String(Field::ExpirationMicroseconds),
+        QLatin1String(Field::LastAccessMicroseconds),
+        QLatin1String(Field::LastUpdateMicroseconds),
+        QLatin1String(Field::EffectiveSecure),
+        QLatin1String(Field::Priority),
+        QLatin1String(Field::SourceScheme),
+        QLatin1String(Field::SourcePort),
+        QLatin1String(Field::SourceType),
+        QLatin1String(Field::EquivalenceKey),
+        QLatin1String(Field::StrictUniqueKey),
     };
     return fields;
 }
@@ -155,8 +156,8 @@ CookieTimelineRecorder::Private::CookieSnapshot CookieTimelineRecorder::Private:
     result.unavailableFields = cookieReducedUnavailableFields();
     // An attribute the engine's list could not tell (in the snapshot's order).
     if (cookie.sameSite() == WebEngineCookie::SameSiteUnknown)
-        result.unavailableFields.insert(result.unavailableFields.indexOf(QStringLiteral("priority")),
-                                        QStringLiteral("sameSite"));
+        result.unavailableFields.insert(result.unavailableFields.indexOf(QLatin1String(UnavailableField::Priority)),
+                                        QLatin1String(UnavailableField::SameSite));
     return result;
 }
 

@@ -16,6 +16,49 @@ QString cookieRowText(const QByteArray& bytes)
     return TimelineText::byteStringForDisplay(bytes);
 }
 
+// The field of the snapshot that a role gives, under the name a record's
+// "unavailableFields" lists it; null for a role whose field it never lists.
+const char* cookieUnavailableFieldOf(int role)
+{
+    using Field = CookieTimelineRecorder::Private::UnavailableField;
+    switch (role) {
+    case CookieTimelineRecorder::PathBase64Role:
+        return Field::PathBytes;
+    case CookieTimelineRecorder::CreationUtcRole:
+        return Field::CreationTime;
+    case CookieTimelineRecorder::LastAccessUtcRole:
+        return Field::LastAccessTime;
+    case CookieTimelineRecorder::LastUpdateUtcRole:
+        return Field::LastUpdateTime;
+    case CookieTimelineRecorder::CreationTimeMicrosecondsRole:
+        return Field::CreationMicroseconds;
+    case CookieTimelineRecorder::ExpirationTimeMicrosecondsRole:
+        return Field::ExpirationMicroseconds;
+    case CookieTimelineRecorder::LastAccessTimeMicrosecondsRole:
+        return Field::LastAccessMicroseconds;
+    case CookieTimelineRecorder::LastUpdateTimeMicrosecondsRole:
+        return Field::LastUpdateMicroseconds;
+    case CookieTimelineRecorder::EffectiveSecureRole:
+        return Field::EffectiveSecure;
+    case CookieTimelineRecorder::SameSiteRole:
+        return Field::SameSite;
+    case CookieTimelineRecorder::PriorityRole:
+        return Field::Priority;
+    case CookieTimelineRecorder::SourceSchemeRole:
+        return Field::SourceScheme;
+    case CookieTimelineRecorder::SourcePortRole:
+        return Field::SourcePort;
+    case CookieTimelineRecorder::SourceTypeRole:
+        return Field::SourceType;
+    case CookieTimelineRecorder::EquivalenceKeyRole:
+        return Field::EquivalenceKey;
+    case CookieTimelineRecorder::StrictUniqueKeyRole:
+        return Field::StrictUniqueKey;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 QString CookieTimelineRecorder::Private::captureFidelityText()
@@ -289,7 +332,10 @@ QVariant CookieTimelineRecorder::data(const QModelIndex& index, int role) const
     // A row gives what its sealed record holds: no value where the record has
     // none (the engine-only values of a reduced snapshot, the partition key of
     // an unpartitioned cookie, the previous value of an event without a
-    // previous cookie, the cause of a snapshot event).
+    // previous cookie, the cause of a snapshot event) or names the field
+    // unavailable, whatever stand-in it stores for it.
+    if (const char* field = cookieUnavailableFieldOf(role); field && c.unavailableFields.contains(QLatin1String(field)))
+        return {};
     const bool canonical = Private::isCanonical(c);
     const auto engineValue = [canonical](const QVariant& value) { return canonical ? value : QVariant(); };
     const auto partitionValue = [&c](const QVariant& value) { return c.partitioned ? value : QVariant(); };

@@ -75,6 +75,29 @@ public:
         QStringList unavailableFields;
     };
 
+    // The names of the fields that a record's "unavailableFields" lists: the
+    // fields of a reduced snapshot that the web-engine layer cannot take from
+    // the engine.
+    struct UnavailableField
+    {
+        static constexpr const char* PathBytes = "pathBytes";
+        static constexpr const char* CreationTime = "creationTime";
+        static constexpr const char* LastAccessTime = "lastAccessTime";
+        static constexpr const char* LastUpdateTime = "lastUpdateTime";
+        static constexpr const char* CreationMicroseconds = "creationMicroseconds";
+        static constexpr const char* ExpirationMicroseconds = "expirationMicroseconds";
+        static constexpr const char* LastAccessMicroseconds = "lastAccessMicroseconds";
+        static constexpr const char* LastUpdateMicroseconds = "lastUpdateMicroseconds";
+        static constexpr const char* EffectiveSecure = "effectiveSecure";
+        static constexpr const char* SameSite = "sameSite";
+        static constexpr const char* Priority = "priority";
+        static constexpr const char* SourceScheme = "sourceScheme";
+        static constexpr const char* SourcePort = "sourcePort";
+        static constexpr const char* SourceType = "sourceType";
+        static constexpr const char* EquivalenceKey = "equivalenceKey";
+        static constexpr const char* StrictUniqueKey = "strictUniqueKey";
+    };
+
     struct ProfileState
     {
         QPointer<QObject> profile;

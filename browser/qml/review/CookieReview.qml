@@ -41,10 +41,11 @@ TimelineReview {
     }
 
     // The map of get(row): summary members and the parsed evidence `record`;
-    // built for the screen (`shown`) or for the copy.
+    // built for the screen (`shown`) or for the copy. A field that the record
+    // names unavailable is not available, as in the live panel.
     function buildCookieDetailText(row, shown) {
         const record = objectOrEmpty(row.record)
-        const cookie = objectOrEmpty(record.cookie)
+        const cookie = CookieDetailText.heldCookie(record.cookie)
         const key = objectOrEmpty(cookie.partitionKey)
         const previous = record.previousCookie !== null && typeof record.previousCookie === "object"
                        ? record.previousCookie : null
@@ -94,11 +95,9 @@ TimelineReview {
                                           "partitionKeyFromScript": key.fromScript,
                                           "partitionKeySerializable": key.serializable,
                                           "partitionKeyForbidsUnpartitionedAccess": key.forbidsUnpartitionedCookieAccess,
-                                          "derivation": record.derivation,
-                                          "sourceSignalLayer": record.sourceSignalLayer,
                                           "details": record.details,
                                           "evidenceRecordJson": row.formattedEvidenceJson
-                                      }, review, true, shown === true)
+                                      }, review, shown === true)
     }
 
     function textOf(value) {

@@ -2,19 +2,52 @@
 .import "RecordWords.js" as RecordWords
 .import "TextDirection.js" as TextDirection
 
+// The members of a stored cookie that hold the fields its "unavailableFields"
+// names under other names; every other field is the member of its own name.
+const unavailableMembers = {
+    "pathBytes": "pathBase64",
+    "creationTime": "creationUtc",
+    "lastAccessTime": "lastAccessUtc",
+    "lastUpdateTime": "lastUpdateUtc",
+    "creationMicroseconds": "creationTimeMicrosecondsSinceUnixEpoch",
+    "expirationMicroseconds": "expirationTimeMicrosecondsSinceUnixEpoch",
+    "lastAccessMicroseconds": "lastAccessTimeMicrosecondsSinceUnixEpoch",
+    "lastUpdateMicroseconds": "lastUpdateTimeMicrosecondsSinceUnixEpoch",
+    "equivalenceKey": "equivalenceKeyBase64",
+    "strictUniqueKey": "strictUniqueKeyBase64"
+}
+
+// A stored cookie (the "cookie" of a sealed record) as its record holds it: a
+// copy without the fields that its "unavailableFields" names, whatever
+// stand-in it stores for them, as the live recorder gives none for them; an
+// empty object for no cookie.
+function heldCookie(cookie) {
+    if (cookie === undefined || cookie === null || typeof cookie !== "object" || Array.isArray(cookie))
+        return {}
+    const held = Object.assign({}, cookie)
+    const unavailable = Array.isArray(cookie.unavailableFields) ? cookie.unavailableFields : []
+    for (let i = 0; i < unavailable.length; ++i) {
+        const field = String(unavailable[i])
+        delete held[unavailableMembers.hasOwnProperty(field) ? unavailableMembers[field] : field]
+    }
+    return held
+}
+
 // The complete plain-text record of one cookie event, shared by the live panel
-// and the review tab. `values` carries the fields under the live row's names;
-// `view` is the component whose completeText and booleanText give the texts of
-// missing and empty values: a value the record does not hold (undefined or
-// null) is "<unavailable>", one it holds empty "<empty>", live and in the
-// review alike, so that both show one event alike. With `recorderLines` the derivation and the source signal layer of the
-// stored record follow the recorder heading. The record is in the interface's
-// language: its labels, placeholders, flags and stored words (event type,
-// profile, cookie attributes, change cause, the recorder's explanation); its
-// values as stored. Built for the screen (`shown`) each stored value stands in
-// its own direction; for the copy the text has no marks. Lines are joined by
-// line feeds, with nothing added at the end.
-function build(values, view, recorderLines, shown) {
+// and the review tab, which give one event the same text line by line.
+// `values` carries the fields under the live row's names, without those the
+// record names unavailable; `view` is the component whose completeText and
+// booleanText give the texts of missing and empty values: a value the record
+// does not hold (undefined or null) is "<unavailable>", one it holds empty
+// "<empty>". The record is in the interface's language: its labels,
+// placeholders, flags and stored words (event type, profile, cookie
+// attributes, change cause, the recorder's explanation); its values as
+// stored. The recorder's derivation and signal layer stay in the stored JSON:
+// the event type, the metadata fidelity and the explanation say them in
+// words. Built for the screen (`shown`) each stored value stands in its own
+// direction; for the copy the text has no marks. Lines are joined by line
+// feeds, with nothing added at the end.
+function build(values, view, shown) {
     const lines = []
     const heading = function (title) {
         lines.push(title)
@@ -115,10 +148,6 @@ function build(values, view, recorderLines, shown) {
     flag(qsTr("Forbids unpartitioned access"), values.partitionKeyForbidsUnpartitionedAccess)
     lines.push("")
     heading(qsTr("RECORDER DETAILS"))
-    if (recorderLines) {
-        word(qsTr("Derivation"), values.derivation, RecordWords.stored)
-        word(qsTr("Source signal layer"), values.sourceSignalLayer, RecordWords.stored)
-    }
     sentence(qsTr("Details"), values.details)
     heading(qsTr("EVIDENCE RECORD JSON (FORMATTED)"))
     const json = values.evidenceRecordJson

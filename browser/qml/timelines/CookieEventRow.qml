@@ -3,7 +3,8 @@ import QtQuick
 // One two-line row of the live cookie table. It takes every role of the
 // recorder, so that a click hands the whole event to the details pop-up (rows
 // are reused, the pop-up copies the values at once). A value that the event's
-// record does not hold comes undefined, as the review reads it from the record.
+// record does not hold, or names unavailable, comes undefined, as the review
+// reads it from the record.
 Item {
     id: cookieRow
     objectName: "cookieRow"
@@ -22,25 +23,25 @@ Item {
     required property bool sessionCookie
     required property bool secure
     required property bool httpOnly
-    required property string sameSite
+    required property var sameSite
     required property var previousValue
     required property var details
     required property var changeCause
-    required property string priority
-    required property string sourceScheme
+    required property var priority
+    required property var sourceScheme
     required property var sourcePort
-    required property string sourceType
+    required property var sourceType
     required property bool partitioned
     required property var partitionKey
     required property var partitionKeyOpaque
     required property var partitionKeyCrossSiteAncestor
     required property var partitionKeyNonce
     required property var partitionKeyFromScript
-    required property string creationUtc
-    required property string lastAccessUtc
-    required property string lastUpdateUtc
-    required property string equivalenceKey
-    required property string strictUniqueKey
+    required property var creationUtc
+    required property var lastAccessUtc
+    required property var lastUpdateUtc
+    required property var equivalenceKey
+    required property var strictUniqueKey
     required property var effectiveSecure
     required property bool persistent
     required property bool domainCookie
@@ -55,7 +56,7 @@ Item {
     required property var partitionKeySerializable
     required property var partitionKeyForbidsUnpartitionedAccess
     required property string metadataFidelity
-    required property string pathBase64
+    required property var pathBase64
     required property string evidenceRecordJson
 
     readonly property ForensicPanelTheme theme: owner.panelTheme

@@ -246,7 +246,7 @@ Control {
     // The record as the pop-up shows it (`shown`) or as COPY ALL copies it: in
     // the window's language both, the copy without marks.
     function buildCookieDetailText(row, shown) {
-        return CookieDetailText.build(row, panel, false, shown === true)
+        return CookieDetailText.build(row, panel, shown === true)
     }
 
     // --- Details pop-up ---

@@ -5,6 +5,7 @@
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "tests/browser/timelines/TimelineTestSupport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -455,9 +456,42 @@ void TestCookieTimelineRecorder::liveListShowsTheCookie()
     const QModelIndex first = s.recorder->index(0);
     QCOMPARE(first.data(CookieTimelineRecorder::NameRole).toString(),
              QStringLiteral("base64:") + QString::fromLatin1(invalidName.toBase64()));
-    QCOMPARE(first.data(CookieTimelineRecorder::PathBase64Role).toString(), QStringLiteral("Lw=="));
+    QCOMPARE(first.data(CookieTimelineRecorder::PathRole).toString(), QStringLiteral("/"));
+    QCOMPARE(first.data(CookieTimelineRecorder::SameSiteRole).toString(), QStringLiteral("UNSPECIFIED"));
     QCOMPARE(first.data(CookieTimelineRecorder::MetadataFidelityRole).toString(),
              QStringLiteral("reduced-qt-qnetworkcookie"));
+    // A field the record names unavailable has no value in the row, whatever
+    // stand-in the record stores for it; every field it names has a role.
+    const QJsonObject firstCookie =
+        QJsonDocument::fromJson(first.data(CookieTimelineRecorder::EvidenceRecordJsonRole).toString().toUtf8())
+            .object()
+            .value("cookie")
+            .toObject();
+    const QHash<QString, int> unavailableRoles{
+        {"pathBytes", CookieTimelineRecorder::PathBase64Role},
+        {"creationTime", CookieTimelineRecorder::CreationUtcRole},
+        {"lastAccessTime", CookieTimelineRecorder::LastAccessUtcRole},
+        {"lastUpdateTime", CookieTimelineRecorder::LastUpdateUtcRole},
+        {"creationMicroseconds", CookieTimelineRecorder::CreationTimeMicrosecondsRole},
+        {"expirationMicroseconds", CookieTimelineRecorder::ExpirationTimeMicrosecondsRole},
+        {"lastAccessMicroseconds", CookieTimelineRecorder::LastAccessTimeMicrosecondsRole},
+        {"lastUpdateMicroseconds", CookieTimelineRecorder::LastUpdateTimeMicrosecondsRole},
+        {"effectiveSecure", CookieTimelineRecorder::EffectiveSecureRole},
+        {"sameSite", CookieTimelineRecorder::SameSiteRole},
+        {"priority", CookieTimelineRecorder::PriorityRole},
+        {"sourceScheme", CookieTimelineRecorder::SourceSchemeRole},
+        {"sourcePort", CookieTimelineRecorder::SourcePortRole},
+        {"sourceType", CookieTimelineRecorder::SourceTypeRole},
+        {"equivalenceKey", CookieTimelineRecorder::EquivalenceKeyRole},
+        {"strictUniqueKey", CookieTimelineRecorder::StrictUniqueKeyRole},
+    };
+    const QJsonArray listed = firstCookie.value("unavailableFields").toArray();
+    QCOMPARE(listed.size(), 15);
+    QCOMPARE(firstCookie.value("priority").toString(), QStringLiteral("MEDIUM"));
+    for (const QJsonValue& field : listed) {
+        QVERIFY2(unavailableRoles.contains(field.toString()), qPrintable(field.toString()));
+        QVERIFY2(!first.data(unavailableRoles.value(field.toString())).isValid(), qPrintable(field.toString()));
+    }
     QCOMPARE(first.data(Qt::DisplayRole).toString(),
              QStringLiteral("ADDED base64:") + QString::fromLatin1(invalidName.toBase64()) + QStringLiteral(" (Host)"));
     const QModelIndex updated = s.recorder->index(2);
@@ -482,6 +516,16 @@ void TestCookieTimelineRecorder::liveListShowsTheCookie()
     QCOMPARE(s.recorder->domains(), QStringList{"Host"});
     s.main.change(cookie("after", "1", QStringLiteral("Host")), 0);
     QCOMPARE(s.recorder->rowCount(), 1);
+
+    // A removal whose SameSite nobody could tell names it unavailable too.
+    WebEngineCookie gone = cookie("after", "1", QStringLiteral("Host"));
+    gone.setSameSite(WebEngineCookie::SameSiteUnknown);
+    s.main.change(gone, 1);
+    QCOMPARE(s.recorder->rowCount(), 2);
+    const QModelIndex removed = s.recorder->index(1);
+    QCOMPARE(removed.data(CookieTimelineRecorder::EventTypeRole).toString(), QStringLiteral("REMOVED"));
+    QVERIFY(!removed.data(CookieTimelineRecorder::SameSiteRole).isValid());
+    QCOMPARE(removed.data(CookieTimelineRecorder::ValueRole).toString(), QStringLiteral("1"));
 }
 
 void TestCookieTimelineRecorder::writerErrorsAreAnnounced()

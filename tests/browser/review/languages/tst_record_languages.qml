@@ -81,7 +81,9 @@ TestCase {
                                                               "sameSite": "LAX",
                                                               "priority": "MEDIUM",
                                                               "sourceScheme": "SECURE",
-                                                              "sourceType": "SCRIPT"
+                                                              "sourceType": "SCRIPT",
+                                                              "sourcePort": 443,
+                                                              "unavailableFields": ["sourceType", "sourcePort"]
                                                           }
                                                       }
                                                   }, shown)
@@ -120,7 +122,7 @@ TestCase {
                                           "sourceSignalLayer": "QWebEngineCookieStore-public-api",
                                           "details": "The cookie signals reported a cookie removal classified as EXPLICIT.",
                                           "evidenceRecordJson": "{\"eventType\": \"REMOVED\"}"
-                                      }, view, true, shown)
+                                      }, view, shown)
     }
 
     function evidence(shown) {
@@ -163,35 +165,41 @@ TestCase {
                     "lines": [["Observed UTC", "2026-12-30T10:00:00.000Z"], ["Port", "8443"],
                         ["Host", "127.0.0.1"]],
                     "stored": [["Event type", "FIRST_OBSERVED", "TlsCertificateTimeline", "FIRST OBSERVED"]],
-                    "words": ["CERTIFICATE FINGERPRINTS", "VERIFIED CERTIFICATE CHAIN"]
+                    "words": ["CERTIFICATE FINGERPRINTS", "VERIFIED CERTIFICATE CHAIN"],
+                    "missing": []
                 }, {
                     "tag": "cookie",
                     "build": cookie,
                     "heading": "EVENT IDENTITY",
                     "lines": [["Observed UTC", "2026-12-30T10:00:03.000Z"], ["Domain", "example.test"]],
                     "stored": [["Event type", "ADDED", "CookieTimeline", "ADDED"]],
-                    "words": ["COOKIE ATTRIBUTES", "RECORDER DETAILS"]
+                    "words": ["COOKIE ATTRIBUTES", "RECORDER DETAILS"],
+                    // Fields the record names unavailable, whatever it stores for them.
+                    "missing": ["Source type", "Source port"]
                 }, {
                     "tag": "evidence",
                     "build": evidence,
                     "heading": "EVIDENCE IDENTITY",
                     "lines": [["File path", "/Evidences/E-1/Screenshot-A4.png"]],
                     "stored": [["Evidence type", "Screenshot", "EvidenceType", "Screenshot"]],
-                    "words": ["INTEGRITY", "DATABASE RECORD (FORMATTED)"]
+                    "words": ["INTEGRITY", "DATABASE RECORD (FORMATTED)"],
+                    "missing": []
                 }, {
                     "tag": "timeline event",
                     "build": generic,
                     "heading": "TIMELINE EVENT",
                     "lines": [["Title", "%D8%B9%D8%B1%D8%A8%D9%8A"], ["Observed UTC", "2026-12-30T10:00:02.000Z"]],
                     "stored": [],
-                    "words": ["SOURCE RECORD"]
+                    "words": ["SOURCE RECORD"],
+                    "missing": []
                 }, {
                     "tag": "video",
                     "build": video,
                     "heading": "CHAIN OF CUSTODY",
                     "lines": [],
                     "stored": [],
-                    "words": []
+                    "words": [],
+                    "missing": []
                 }]
     }
 
@@ -219,6 +227,7 @@ TestCase {
         const stored = data.stored.map(word => qsTranslate("RecordDetails", word[0]) + ": "
                                        + qsTranslate(word[2], word[3]))
         const unavailable = CertificateDetails.unavailableText()
+        const missing = data.missing.map(line => qsTranslate("RecordDetails", line) + ": " + unavailable)
         verify(catalogue.use("en"))
         verify(unavailable !== "<unavailable>")
 
@@ -230,6 +239,8 @@ TestCase {
             verify(text.startsWith(heading + "\n" + "=".repeat(heading.length) + "\n"), text)
             for (let k = 0; k < stored.length; ++k)
                 verify(text.split("\n").indexOf(stored[k]) >= 0, stored[k] + "\n" + text)
+            for (const line of missing)
+                verify(text.split("\n").indexOf(line) >= 0, line + "\n" + text)
         }
         verify(heading !== data.heading, heading)
         for (let w = 0; w < words.length; ++w) {

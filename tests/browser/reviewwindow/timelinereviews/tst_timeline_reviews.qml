@@ -452,8 +452,9 @@ Item {
             const text = TextDirection.withoutIsolates(shown)
             compare(view.copyTextOf(view.selectedRecord), text)
             verify(text.indexOf("Previous value (full):\n<unavailable>\n\n") >= 0, text)
-            verify(text.indexOf("RECORDER DETAILS\n================\nDerivation: cookie-store-change\n"
-                                + "Source signal layer: engine\nDetails:\nfirst line\nsecond line\n\n") >= 0, text)
+            // How the recorder derived the event stays in the stored JSON.
+            verify(text.indexOf("RECORDER DETAILS\n================\nDetails:\nfirst line\nsecond line\n\n") >= 0,
+                   text)
             verify(text.indexOf("Derived partition key: https://top.test\n") >= 0)
             verify(text.indexOf("Source type: <unavailable>\n") >= 0)
             verify(text.indexOf("Session cookie: true\n") >= 0)

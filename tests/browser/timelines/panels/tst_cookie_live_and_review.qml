@@ -1,14 +1,16 @@
 import QtQuick
 import QtTest
+import Quorvex.Display 1.0
 import "qrc:/" as BrowserUi
 
 // One cookie event, copied whole from the live panel while it is recorded and
 // from the review's cookie tab over the file the recorder sealed: the two
-// records are alike line by line, in English and in German. The review writes
-// two more lines, the stored derivation and source layer of the event. A value
+// records are one text, line by line, in English, German and Arabic. A value
 // the record does not hold (a previous value of an addition, the engine's own
-// metadata that the web-engine layer cannot read) is "<unavailable>" in both; an
-// empty previous value that was recorded is "<empty>" in both.
+// metadata that the web-engine layer cannot read) or names among its
+// "unavailableFields" (whatever stand-in it stores) is "<unavailable>" in both;
+// an empty previous value that was recorded is "<empty>" in both. The words the
+// recorder stores for how it derived the event stay in the JSON of both.
 Item {
     id: root
     width: 1500
@@ -40,8 +42,9 @@ Item {
             verify(feed.useCatalogue(""))
         }
 
-        // The live records copied by COPY ALL of the pop-up, by sequence.
-        function liveCopies(panel) {
+        // The live records copied by COPY ALL of the pop-up, by sequence, and
+        // the stored cookies of their records.
+        function liveCopies(panel, cookies) {
             const copies = {}
             for (let i = 0; i < panel.timelineList.count; ++i) {
                 panel.timelineList.positionViewAtIndex(i, 0)
@@ -51,6 +54,7 @@ Item {
                 tryCompare(panel.cookieDetailsDialog, "opened", true)
                 panel.copyAllCookieDetails()
                 copies[String(row.sequence)] = feed.clipboardText
+                cookies[String(row.sequence)] = JSON.parse(row.evidenceRecordJson).cookie
                 panel.cookieDetailsDialog.close()
                 tryCompare(panel.cookieDetailsDialog, "opened", false)
             }
@@ -77,8 +81,34 @@ Item {
             return lines[at + 1]
         }
 
+        // The line of each field that a record may name unavailable: its
+        // label, and whether it is a block (its value on the next line).
+        readonly property var unavailableLines: ({
+            "pathBytes": ["Path bytes (Base64)", false],
+            "creationTime": ["Created UTC", false],
+            "lastAccessTime": ["Last access UTC", false],
+            "lastUpdateTime": ["Last update UTC", false],
+            "creationMicroseconds": ["Created microseconds since Unix epoch", false],
+            "expirationMicroseconds": ["Expires microseconds since Unix epoch", false],
+            "lastAccessMicroseconds": ["Last access microseconds since Unix epoch", false],
+            "lastUpdateMicroseconds": ["Last update microseconds since Unix epoch", false],
+            "effectiveSecure": ["Effective secure", false],
+            "sameSite": ["SameSite", false],
+            "priority": ["Priority", false],
+            "sourceScheme": ["Source scheme", false],
+            "sourcePort": ["Source port", false],
+            "sourceType": ["Source type", false],
+            "equivalenceKey": ["Equivalence key (Base64)", true],
+            "strictUniqueKey": ["Strict unique key (Base64)", true]
+        })
+
+        // How the recorder derived an event and from which signal layer.
+        readonly property var derivationWords: ["best-effort-qt-cookie-signals", "canonical-cookie-snapshot",
+            "QWebEngineCookieStore-public-api", "QWebEngineCookieStore-canonical-snapshot"]
+
         function test_sameRecord_data() {
-            return [{tag: "English", language: ""}, {tag: "German", language: "de"}]
+            return [{tag: "English", language: ""}, {tag: "German", language: "de"},
+                    {tag: "Arabic", language: "ar"}]
         }
 
         function test_sameRecord(data) {
@@ -98,14 +128,15 @@ Item {
             const unavailable = qsTranslate("CookieTimeline", "<unavailable>")
             const empty = qsTranslate("CookieTimeline", "<empty>")
             const label = function (text) {
-                return qsTranslate("CookieDetailText", text)
+                return text === "SameSite" ? text : qsTranslate("CookieDetailText", text)
             }
-            const recorderHeading = label("RECORDER DETAILS")
-            const reviewOnly = [label("Derivation") + ": ", label("Source signal layer") + ": "]
+            const jsonHeading = label("EVIDENCE RECORD JSON (FORMATTED)")
             if (data.language !== "")
-                verify(unavailable !== "<unavailable>" && recorderHeading !== "RECORDER DETAILS", unavailable)
+                verify(unavailable !== "<unavailable>" && jsonHeading !== "EVIDENCE RECORD JSON (FORMATTED)",
+                       unavailable)
 
-            const live = liveCopies(panel)
+            const cookies = {}
+            const live = liveCopies(panel, cookies)
             const model = feed.sealedCookies()
             verify(model, "the sealed file opens in the review")
             const review = createTemporaryObject(reviewComponent, root, {"reviewModel": model})
@@ -119,19 +150,35 @@ Item {
             for (const sequence of sequences) {
                 const liveLines = live[sequence].split("\n")
                 const reviewLines = reviewed[sequence].split("\n")
-                // The review's own two lines follow the recorder heading and its underline.
-                const heading = reviewLines.indexOf(recorderHeading)
-                verify(heading > 0, reviewed[sequence])
-                for (let k = 0; k < reviewOnly.length; ++k)
-                    verify(reviewLines[heading + 2 + k].startsWith(reviewOnly[k]), reviewLines[heading + 2 + k])
-                reviewLines.splice(heading + 2, reviewOnly.length)
                 for (let k = 0; k < Math.max(liveLines.length, reviewLines.length); ++k)
                     compare(reviewLines[k], liveLines[k], "event " + sequence + ", line " + (k + 1))
+                compare(reviewed[sequence], live[sequence])
 
-                // What the web-engine layer cannot read is not recorded, in either.
-                for (const field of ["Effective secure", "Source port", "Created microseconds since Unix epoch",
-                                     "Last update microseconds since Unix epoch", "Top-level site", "Site opaque"])
+                // What the web-engine layer cannot read is not recorded, and
+                // what the record names unavailable reads so, in either.
+                const listed = cookies[sequence].unavailableFields
+                for (const field of ["priority", "sourceScheme", "sourceType", "pathBytes", "equivalenceKey",
+                                     "creationTime", "effectiveSecure", "sourcePort"])
+                    verify(listed.indexOf(field) >= 0, field)
+                for (const field of listed) {
+                    const line = unavailableLines[field]
+                    verify(line !== undefined, "a line for " + field)
+                    const text = label(line[0])
+                    if (line[1])
+                        compare(liveLines[liveLines.indexOf(text + ":") + 1], unavailable, field)
+                    else
+                        verify(liveLines.indexOf(text + ": " + unavailable) >= 0, field + "\n" + live[sequence])
+                }
+                for (const field of ["Top-level site", "Site opaque"])
                     verify(liveLines.indexOf(label(field) + ": " + unavailable) >= 0, field + "\n" + live[sequence])
+                // The recorder's derivation words stand only in the stored JSON,
+                // neither as stored nor in the window's language.
+                const words = live[sequence].substring(0, live[sequence].indexOf("\n" + jsonHeading + "\n"))
+                verify(words.length > 0, live[sequence])
+                for (const stored of derivationWords) {
+                    verify(words.indexOf(stored) < 0, stored + " in\n" + words)
+                    verify(words.indexOf(DisplayValues.recordText(stored)) < 0, stored + " in\n" + words)
+                }
                 previous.push(blockValue(liveLines, label("Previous value (full)")))
             }
             // The snapshot's cookie and an addition have no previous value, an

@@ -7,6 +7,7 @@
 // other languages.
 
 #include "browser/review/CookieReviewModel.h"
+#include "browser/review/TlsCertificateReviewModel.h"
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
@@ -101,18 +102,10 @@ public:
 
     // Ends the cookie recording as the session's end does and opens the file it
     // sealed in the review's model; null when either failed.
-    Q_INVOKABLE QObject* sealedCookies()
-    {
-        if (!m_cookies || !m_cookies->finalize() || !m_cookies->sqliteFinalizedSuccessfully())
-            return nullptr;
-        m_cookieReview = std::make_unique<CookieReviewModel>(m_cookiePath, nullptr);
-        QQmlEngine::setObjectOwnership(m_cookieReview.get(), QQmlEngine::CppOwnership);
-        if (!m_cookieReview->property("available").toBool()) {
-            qWarning().noquote() << m_cookieReview->property("errorString").toString();
-            return nullptr;
-        }
-        return m_cookieReview.get();
-    }
+    Q_INVOKABLE QObject* sealedCookies() { return sealed(m_cookies.get(), m_cookiePath, m_cookieReview); }
+
+    // The same for the TLS certificate recording.
+    Q_INVOKABLE QObject* sealedCertificates() { return sealed(m_certificates.get(), m_tlsPath, m_certificateReview); }
 
     // The cookie events in the file, counted by sqlite3 (-1 when it failed).
     Q_INVOKABLE int cookieFileEvents() const
@@ -127,10 +120,11 @@ public:
     {
         if (!m_certificateFiles && !makeCertificates())
             return false;
+        m_certificateReview.reset();
         m_certificates.reset();
         m_tlsDir = std::make_unique<QTemporaryDir>();
-        m_certificates = std::make_unique<TlsCertificateTimelineRecorder>(
-            m_tlsDir->filePath(QStringLiteral("A-1-Certificates.sqlite")), nullptr, capacity);
+        m_tlsPath = m_tlsDir->filePath(QStringLiteral("A-1-Certificates.sqlite"));
+        m_certificates = std::make_unique<TlsCertificateTimelineRecorder>(m_tlsPath, nullptr, capacity);
         emit certificatesChanged();
         return m_certificates->status() == QLatin1String("recording");
     }
@@ -248,6 +242,7 @@ public:
     {
         m_cookieReview.reset();
         m_cookies.reset();
+        m_certificateReview.reset();
         m_certificates.reset();
         emit cookiesChanged();
         emit certificatesChanged();
@@ -273,6 +268,21 @@ private:
                                     at.size() > 1 ? at.last() : QStringLiteral("example.test"));
     }
 
+    // Finalises the recorder and opens its file in a review model of its own.
+    template <typename Recorder, typename Review>
+    static QObject* sealed(Recorder* recorder, const QString& path, std::unique_ptr<Review>& review)
+    {
+        if (!recorder || !recorder->finalize() || !recorder->sqliteFinalizedSuccessfully())
+            return nullptr;
+        review = std::make_unique<Review>(path, nullptr);
+        QQmlEngine::setObjectOwnership(review.get(), QQmlEngine::CppOwnership);
+        if (!review->property("available").toBool()) {
+            qWarning().noquote() << review->property("errorString").toString();
+            return nullptr;
+        }
+        return review.get();
+    }
+
     bool makeCertificates()
     {
         auto files = std::make_unique<TestCertificates>();
@@ -293,7 +303,9 @@ private:
     std::unique_ptr<CookieReviewModel> m_cookieReview;
     std::unique_ptr<TestCertificates> m_certificateFiles;
     std::unique_ptr<QTemporaryDir> m_tlsDir;
+    QString m_tlsPath;
     std::unique_ptr<TlsCertificateTimelineRecorder> m_certificates;
+    std::unique_ptr<TlsCertificateReviewModel> m_certificateReview;
 };
 
 class TimelinePanelsSetup : public QObject

@@ -304,7 +304,7 @@ TestCase {
                     {tag: "port", context: "RecordDetails", label: "Port", value: "-1",
                         build: () => observation(r => r.port = -1)},
                     {tag: "cookie source port", context: "CookieDetailText", label: "Source port", value: "-1",
-                        build: () => CookieDetailText.build({sourcePort: -1}, CertificateDetails, false, true)},
+                        build: () => CookieDetailText.build({sourcePort: -1}, CertificateDetails, true)},
                     {tag: "timeline cookie source port", context: "RecordDetails", label: "Source port",
                         value: "-1",
                         build: () => TimelineDetails.buildCookieDetails({record: {cookie: {sourcePort: -1}}}, true)}

@@ -5,7 +5,8 @@ import "qrc:/" as BrowserUi
 // The live TLS certificate panel on the real recorder: rows, the counters line,
 // a CHANGED observation after the intermediate changed, the filters and the
 // search, follow-live across hiding, CLEAR VIEW, the pop-up against openssl and
-// COPY ALL by pointer and keys, the layout switch and the screenshot palette.
+// COPY ALL by pointer and keys, the same record live and sealed, the layout
+// switch and the screenshot palette.
 Item {
     id: root
     width: 1500
@@ -17,6 +18,14 @@ Item {
             width: 1400
             height: 900
             timeline: feed.certificates
+        }
+    }
+
+    Component {
+        id: reviewComponent
+        BrowserUi.TlsCertificateReview {
+            width: 1400
+            height: 900
         }
     }
 
@@ -43,6 +52,11 @@ Item {
             tryCompare(panel.certificateList, "count", 4)
             // The panel takes a new model over once the creation's events are done.
             wait(0)
+        }
+
+        // A case that failed in another language leaves the next in English.
+        function cleanup() {
+            verify(feed.useCatalogue(""))
         }
 
         function rowItem(index) {
@@ -287,6 +301,48 @@ Item {
             verify(feed.clipboardText.indexOf("Event type") < 0)
             dialog.close()
             tryCompare(dialog, "opened", false)
+        }
+
+        // One observation copied whole from the live pop-up and from the
+        // review's certificate tab over the file the recorder sealed: one text,
+        // line by line, in each language; a failed load with the engine's
+        // error among them.
+        function test_sameRecordLiveAndSealed_data() {
+            return [{tag: "English", language: ""}, {tag: "German", language: "de"},
+                    {tag: "Arabic", language: "ar"}]
+        }
+
+        function test_sameRecordLiveAndSealed(data) {
+            verify(feed.observe("split", "https://failed.test/x", "b", "FAILED", 5, true))
+            tryCompare(panel.certificateList, "count", 5)
+            verify(feed.useCatalogue(data.language))
+            const live = {}
+            for (let i = 0; i < panel.certificateList.count; ++i) {
+                const row = rowItem(i)
+                verify(row, "row " + i)
+                panel.openCertificateDetails(row)
+                tryCompare(panel.certificateDetailsDialog, "opened", true)
+                panel.copyAllDetails()
+                live[String(row.sequence)] = feed.clipboardText
+                panel.certificateDetailsDialog.close()
+                tryCompare(panel.certificateDetailsDialog, "opened", false)
+            }
+            const model = feed.sealedCertificates()
+            verify(model, "the sealed file opens in the review")
+            const review = createTemporaryObject(reviewComponent, root, {"reviewModel": model})
+            verify(review)
+            tryCompare(review.reviewModel, "count", 5)
+            for (let i = 0; i < review.reviewModel.count; ++i) {
+                review.list.currentIndex = i
+                const sequence = String(review.reviewModel.get(i).sequence)
+                tryVerify(() => String(review.selectedRecord.sequence) === sequence)
+                compare(review.selectedRecord.detailAvailable, true, review.selectedRecord.detailError)
+                review.copyAllDetails()
+                const reviewLines = feed.clipboardText.split("\n")
+                const liveLines = live[sequence].split("\n")
+                for (let k = 0; k < Math.max(liveLines.length, reviewLines.length); ++k)
+                    compare(reviewLines[k], liveLines[k], "observation " + sequence + ", line " + (k + 1))
+            }
         }
 
         function test_smallWindowPopup() {
