@@ -145,8 +145,8 @@ void ShownFiles::start()
             continue;
         const FileInfo* summary = shownFileOf(record, "summary");
         const FileInfo* archive = shownFileOf(record, "archive");
-        m_sources.append({base, summary->hashInfo()->sha2_256(), shownTransactions(archive ? archive->blockChain()
-                                                                                           : nullptr)});
+        m_sources.append(
+            {base, summary->hashInfo()->sha2_256(), shownTransactions(archive ? archive->blockChain() : nullptr)});
         m_records.append(record);
         watched << base + FileInfo::SummarySuffix << base + BlockChain::RawFileSuffix;
     }

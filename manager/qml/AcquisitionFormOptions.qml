@@ -130,7 +130,7 @@ Pane {
                     // At the holder's start, as the other options stand: its right, right to left.
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Network Traffic")
+                    text: qsTr("System Network Traffic Dump (PCAP)")
                     enabled: controller.wiresharkExist
                     checked: options.acquisition.doNetworkTraffic
                     onCheckedChanged: options.acquisition.doNetworkTraffic = checked
@@ -152,7 +152,7 @@ Pane {
                 objectName: "acquisitionHarCheck"
                 Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
-                text: qsTr("Application Network Acquisition (HAR)")
+                text: qsTr("Application Network Traffic Dump (HAR)")
                 checked: options.acquisition.doApplicationNetworkHar
                 onCheckedChanged: options.acquisition.doApplicationNetworkHar = checked
                 HoverHandler {
@@ -217,7 +217,7 @@ Pane {
                 objectName: "acquisitionOnlineReportsCheck"
                 Layout.fillWidth: true
                 Layout.preferredHeight: form.optionRowHeight
-                text: qsTr("Save Evidence Report Online")
+                text: qsTr("Save each Evidence Report Online")
                 onCheckedChanged: options.acquisition.doOnlineReports = checked
                 HoverHandler {
                     id: onlineHover

@@ -8,7 +8,10 @@
 
 #include "tests/manager/forms/FormTestHost.h"
 
+#include "core/library/Catalogues.h"
 #include "core/records/Acquisition.h"
+#include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTexts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -249,6 +252,41 @@ private slots:
         }
         QCOMPARE(item("acquisitionSecureDownloadPassword")->property("placeholderText").toString(),
                  QStringLiteral("Passwort für sicheren Download"));
+    }
+
+    void optionsReadAsTheirCustodyRows_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "ar"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // One name for an option: each of the form's options reads as the chain of
+    // custody names it in its sealed row, shown in the window's language, and so
+    // as the details and the report name it.
+    void optionsReadAsTheirCustodyRows()
+    {
+        QFETCH(QString, language);
+        const ManagerTestHost::InterfaceLanguage shown(m_host.engine(), language);
+        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(library.missing().isEmpty());
+        openForm(false);
+        const QList<QPair<const char*, const char*>> options = {
+            {"acquisitionNetworkTrafficCheck", CustodyText::SystemTraffic},
+            {"acquisitionHarCheck", CustodyText::ApplicationTraffic},
+            {"acquisitionNetLogCheck", CustodyText::NetLog},
+            {"acquisitionOnlineReportsCheck", CustodyText::ReportsOnline},
+            {"acquisitionRealtimeTimestampCheck", CustodyText::RealtimeTimestamp}};
+        for (const auto& [box, row] : options) {
+            QVERIFY2(item(QLatin1String(box)), box);
+            // The row's name without its value: "Name: %1", "Name : %1".
+            QString name = QCoreApplication::translate(CustodyText::Context, row);
+            name = name.remove(QStringLiteral("%1")).trimmed();
+            name.chop(1);
+            QTRY_COMPARE(item(QLatin1String(box))->property("text").toString().toLower(), name.trimmed().toLower());
+        }
+        QMetaObject::invokeMethod(m_form, "close");
+        QTRY_VERIFY(!m_form);
     }
 
     void batchStartPrefixesTheName()
