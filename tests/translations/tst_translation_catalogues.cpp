@@ -142,18 +142,26 @@ QHash<QString, int> pluralForms()
     return forms;
 }
 
-QSet<QString> untranslatedWords()
+// The lines of a list under translations/, without the empty ones and the
+// comments.
+QStringList listedLines(const QString& fileName)
 {
-    QSet<QString> words;
-    QFile file(sourceDir() + QStringLiteral("/translations/untranslated-words.txt"));
+    QStringList lines;
+    QFile file(sourceDir() + QStringLiteral("/translations/") + fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return words;
+        return lines;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            words.insert(line);
+            lines.append(line);
     }
-    return words;
+    return lines;
+}
+
+QSet<QString> untranslatedWords()
+{
+    const QStringList words = listedLines(QStringLiteral("untranslated-words.txt"));
+    return QSet<QString>(words.cbegin(), words.cend());
 }
 
 // The words of translations/glossary.txt: per English word, the stems of each
@@ -201,16 +209,7 @@ QList<Term> glossary()
 // The names of translations/names.txt, one a line.
 QStringList sharedNames()
 {
-    QStringList names;
-    QFile file(sourceDir() + QStringLiteral("/translations/names.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return names;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            names.append(line);
-    }
-    return names;
+    return listedLines(QStringLiteral("names.txt"));
 }
 
 // The language of a catalogue file: the code after the last "_".
