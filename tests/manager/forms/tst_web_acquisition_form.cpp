@@ -229,7 +229,8 @@ private slots:
     }
 
     // In German, whose placeholder and options are longer, the secure download
-    // password and the cookie consent choice keep within the options' frame.
+    // password and the cookie consent choice keep within the options' frame, and
+    // the long names of the network options stand whole on their lines.
     void germanFieldsStayInTheOptionsFrame()
     {
         const ManagerTestHost::InterfaceLanguage german(m_host.engine(), QStringLiteral("de"));
@@ -252,6 +253,22 @@ private slots:
         }
         QCOMPARE(item("acquisitionSecureDownloadPassword")->property("placeholderText").toString(),
                  QStringLiteral("Passwort für sicheren Download"));
+        for (const char* name : {"acquisitionNetworkTrafficCheck", "acquisitionHarCheck"}) {
+            QQuickItem* box = item(QLatin1String(name));
+            QVERIFY2(box, name);
+            const auto* label = box->property("contentItem").value<QQuickItem*>();
+            QVERIFY(label);
+            const QRectF area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            QTRY_VERIFY2(area.left() >= frame.left() && area.right() <= frame.right(), name);
+            const qreal room =
+                label->width() - label->property("leftPadding").toReal() - label->property("rightPadding").toReal();
+            QTRY_VERIFY2(label->property("contentWidth").toReal() <= room + 1,
+                         qPrintable(QStringLiteral("%1: %2 in %3")
+                                        .arg(QLatin1String(name))
+                                        .arg(label->property("contentWidth").toReal())
+                                        .arg(room)));
+            QVERIFY2(label->property("lineCount").toInt() >= 1 && label->height() <= box->height() + 1, name);
+        }
     }
 
     void optionsReadAsTheirCustodyRows_data()
