@@ -4,10 +4,12 @@
 #include "core/records/Case.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace UntrustedStampText {
 
@@ -62,6 +64,10 @@ QString signedBy(const QString& subject, const QString& fingerprint, const QStri
 
 QString time(const QString& stampTime)
 {
+    // A time that reads as a moment in the form the windows show moments.
+    const QDateTime moment = TimeStamp::FromStored(stampTime);
+    if (moment.isValid())
+        return RecordTexts::shownMoment(moment);
     return whole(stampTime.isEmpty() ? QStringLiteral("?") : stampTime);
 }
 

@@ -21,7 +21,8 @@ QString stamped(const QString& fileName);
 QString signer(const QString& subject, const QString& fingerprint);
 // Who signed it and when, as the stamp states.
 QString signedBy(const QString& subject, const QString& fingerprint, const QString& stampTime);
-// The stamp's time, isolated for a sentence; "?" when openssl told none.
+// The stamp's time, isolated for a sentence, in the form the windows show
+// moments (RecordTexts::shownMoment); "?" when openssl told none.
 QString time(const QString& stampTime);
 // What to do: the file that takes that authority's CA certificate, and that
 // certificate by its subject and fingerprint, the one a person compares with

@@ -22,7 +22,7 @@ Item {
         return value === undefined || value === null ? "" : String(value)
     }
     function packageTitle() {
-        return qsTr("Case Package %1").arg(DisplayValues.megabytes(hasPackage ? Number(selected.archive.size) : 0))
+        return qsTr("Case Package %1").arg(DisplayValues.binarySize(hasPackage ? Number(selected.archive.size) : 0))
     }
     function resetScrollPosition() {
         flick.resetScrollPosition()

@@ -785,6 +785,7 @@ private slots:
             const QString stamp = id == CaseId ? QStringLiteral("the case summary (%1)")
                                                      .arg(isolated(CaseId + QStringLiteral("-summary.json.tsr")))
                                                : archiveStamp(id);
+            // The stamp's time in the form of every shown moment, left to right.
             return QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: "
                                   "%1, signed by %2 at %3")
                 .arg(stamp, signedBy, QChar(0x2066));

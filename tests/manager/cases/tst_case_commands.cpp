@@ -248,6 +248,9 @@ private slots:
         QVERIFY(m_host->canCloseCase());
         TableViewModel* acquisitions = m_host->acquisitionTable();
         QCOMPARE(firstColumn(acquisitions), (QStringList{Acquisition2, Acquisition1}));
+        // The time column has one heading, before an acquisition is selected too.
+        QCOMPARE(m_host->evidenceTable()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Date"));
         m_host->acquisitionChanged(1);
         QCOMPARE(m_host->selectedAcquisition()->uid(), Acquisition1);
         QCOMPARE(m_host.session->acquisitionId(), Acquisition1);
