@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>اكتمل الاستحواذ على شبكة التطبيق (HAR 1.2): %1 إدخال</translation>
+        <translation>اكتمل تفريغ حركة شبكة التطبيق (HAR 1.2): %1 إدخال</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>فشل إنهاء الاستحواذ على شبكة التطبيق (HAR): %1</translation>
+        <translation>فشل إنهاء تفريغ حركة شبكة التطبيق (HAR): %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 بايت</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 كيلوبايت</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 ميغابايت</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 غيغابايت</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1742,14 +1730,6 @@
         <translation>تجزئة HAR بـ SHA2_256:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>كان استحواذ HAR لشبكة التطبيق مفعّلًا، لكن الأثر لم يُنشأ أو تعذّرت قراءته</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>كان استحواذ HAR لشبكة التطبيق معطّلًا</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>اسم ملف NetLog:</translation>
     </message>
@@ -2279,6 +2259,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>حجم ملف PCAP:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>كان تفريغ حركة شبكة التطبيق (HAR) مفعّلًا، لكن الأثر لم يُنشأ أو تعذّرت قراءته</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>كان تفريغ حركة شبكة التطبيق (HAR) معطّلًا</translation>
     </message>
 </context>
 <context>

@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>Netzwerksicherung der Anwendung abgeschlossen (HAR 1.2): %1 Einträge</translation>
+        <translation>Mitschnitt des Anwendungs-Netzwerkverkehrs abgeschlossen (HAR 1.2): %1 Einträge</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Abschluss der Netzwerksicherung der Anwendung (HAR) fehlgeschlagen: %1</translation>
+        <translation>Mitschnitt des Anwendungs-Netzwerkverkehrs (HAR): Abschluss fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1738,14 +1726,6 @@
         <translation>HAR-SHA2_256-Hashwert:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>Die HAR-Netzwerkerfassung der Anwendung war aktiviert, aber das Artefakt wurde nicht erstellt oder konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>Die HAR-Netzwerkerfassung der Anwendung war deaktiviert</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>NetLog-Dateiname:</translation>
     </message>
@@ -2271,6 +2251,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>PCAP-Dateigröße:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>Der Mitschnitt des Anwendungs-Netzwerkverkehrs (HAR) war aktiviert, aber das Artefakt wurde nicht erstellt oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>Der Mitschnitt des Anwendungs-Netzwerkverkehrs (HAR) war deaktiviert</translation>
     </message>
 </context>
 <context>

@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>Adquisición de red de la aplicación finalizada (HAR 1.2): %1 entradas</translation>
+        <translation>Volcado del tráfico de red de la aplicación finalizado (HAR 1.2): %1 entradas</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Falló la finalización de la adquisición de red de la aplicación (HAR): %1</translation>
+        <translation>Falló la finalización del volcado del tráfico de red de la aplicación (HAR): %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1738,14 +1726,6 @@
         <translation>Hash SHA2_256 del HAR:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>La adquisición HAR de red de la aplicación estaba activada, pero el artefacto no se creó o no se pudo leer</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>La adquisición HAR de red de la aplicación estaba desactivada</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>Nombre del archivo NetLog:</translation>
     </message>
@@ -2271,6 +2251,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>Tamaño del archivo PCAP:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>El volcado del tráfico de red de la aplicación (HAR) estaba activado, pero el artefacto no se creó o no se pudo leer</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>El volcado del tráfico de red de la aplicación (HAR) estaba desactivado</translation>
     </message>
 </context>
 <context>

@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>Acquisition réseau de l’application finalisée (HAR 1.2) : %1 entrées</translation>
+        <translation>Capture du trafic réseau de l’application finalisée (HAR 1.2) : %1 entrées</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Échec de la finalisation de l’acquisition réseau de l’application (HAR) : %1</translation>
+        <translation>Échec de la finalisation de la capture du trafic réseau de l’application (HAR) : %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 o</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1738,14 +1726,6 @@
         <translation>Hachage SHA2_256 du HAR&#xa0;:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>L’acquisition réseau HAR de l’application était activée, mais l’artefact n’a pas été créé ou n’a pas pu être lu</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>L’acquisition réseau HAR de l’application était désactivée</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>Nom du fichier NetLog&#xa0;:</translation>
     </message>
@@ -2271,6 +2251,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>Taille du fichier PCAP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>La capture du trafic réseau de l’application (HAR) était activée, mais l’artefact n’a pas été créé ou n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>La capture du trafic réseau de l’application (HAR) était désactivée</translation>
     </message>
 </context>
 <context>

@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Save Each Evidence Report Online: %1</source>
-        <translation>हर साक्ष्य रिपोर्ट ऑनलाइन सहेजें: %1</translation>
+        <translation>प्रत्येक साक्ष्य रिपोर्ट ऑनलाइन सहेजें: %1</translation>
     </message>
     <message>
         <source>Automatic Tests: %1</source>
@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>एप्लिकेशन नेटवर्क अधिग्रहण पूरा हुआ (HAR 1.2): %1 प्रविष्टियाँ</translation>
+        <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप पूरा हुआ (HAR 1.2): %1 प्रविष्टियाँ</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>एप्लिकेशन नेटवर्क अधिग्रहण (HAR) पूरा नहीं हो सका: %1</translation>
+        <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप (HAR) पूरा नहीं हो सका: %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1738,14 +1726,6 @@
         <translation>HAR SHA2_256 हैश:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>एप्लिकेशन नेटवर्क HAR अधिग्रहण सक्षम था, लेकिन आर्टिफ़ैक्ट नहीं बना या पढ़ा नहीं जा सका</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>एप्लिकेशन नेटवर्क HAR अधिग्रहण अक्षम था</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>NetLog फ़ाइल का नाम:</translation>
     </message>
@@ -2271,6 +2251,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>PCAP फ़ाइल आकार:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप (HAR) सक्षम था, लेकिन आर्टिफ़ैक्ट नहीं बना या पढ़ा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप (HAR) अक्षम था</translation>
     </message>
 </context>
 <context>

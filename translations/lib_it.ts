@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Save Each Evidence Report Online: %1</source>
-        <translation>Salva online ogni rapporto di evidenza: %1</translation>
+        <translation>Salva online ogni report di evidenza: %1</translation>
     </message>
     <message>
         <source>Automatic Tests: %1</source>
@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>Acquisizione di rete dell&apos;applicazione finalizzata (HAR 1.2): %1 voci</translation>
+        <translation>Dump del traffico di rete dell&apos;applicazione finalizzato (HAR 1.2): %1 voci</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Finalizzazione dell&apos;acquisizione di rete dell&apos;applicazione (HAR) non riuscita: %1</translation>
+        <translation>Finalizzazione del dump del traffico di rete dell&apos;applicazione (HAR) non riuscita: %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1738,14 +1726,6 @@
         <translation>Hash SHA2_256 dell&apos;HAR:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>L&apos;acquisizione HAR di rete dell&apos;applicazione era attivata, ma l&apos;artefatto non è stato creato o non è stato possibile leggerlo</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>L&apos;acquisizione HAR di rete dell&apos;applicazione era disattivata</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>Nome del file NetLog:</translation>
     </message>
@@ -2271,6 +2251,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>Dimensione del file PCAP:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>Il dump del traffico di rete dell&apos;applicazione (HAR) era attivato, ma l&apos;artefatto non è stato creato o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>Il dump del traffico di rete dell&apos;applicazione (HAR) era disattivato</translation>
     </message>
 </context>
 <context>

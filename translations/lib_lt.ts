@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Save Each Evidence Report Online: %1</source>
-        <translation>Kiekvieną įrodymų ataskaitą įrašyti internete: %1</translation>
+        <translation>Kiekvieną įrodymo ataskaitą išsaugoti internete: %1</translation>
     </message>
     <message>
         <source>Automatic Tests: %1</source>
@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>Programos tinklo fiksavimas užbaigtas (HAR 1.2): %1 įrašų</translation>
+        <translation>Programos tinklo srauto išklotinė užbaigta (HAR 1.2): %1 įrašų</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Programos tinklo fiksavimo (HAR) užbaigti nepavyko: %1</translation>
+        <translation>Programos tinklo srauto išklotinė (HAR): užbaigti nepavyko: %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1739,14 +1727,6 @@
         <translation>HAR SHA2_256 maišos reikšmė:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>Programos tinklo HAR fiksavimas buvo įjungtas, bet artefaktas nesukurtas arba jo nepavyko perskaityti</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>Programos tinklo HAR fiksavimas buvo išjungtas</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>NetLog failo pavadinimas:</translation>
     </message>
@@ -2273,6 +2253,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>PCAP failo dydis:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>Programos tinklo srauto išklotinė (HAR) buvo įjungta, bet artefaktas nesukurtas arba jo nepavyko perskaityti</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>Programos tinklo srauto išklotinė (HAR) buvo išjungta</translation>
     </message>
 </context>
 <context>

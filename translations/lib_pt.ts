@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Save Each Evidence Report Online: %1</source>
-        <translation>Guardar online cada relatório de prova: %1</translation>
+        <translation>Guardar cada relatório de prova online: %1</translation>
     </message>
     <message>
         <source>Automatic Tests: %1</source>
@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>Aquisição de rede da aplicação finalizada (HAR 1.2): %1 entradas</translation>
+        <translation>Captura do tráfego de rede da aplicação finalizada (HAR 1.2): %1 entradas</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>A finalização da aquisição de rede da aplicação (HAR) falhou: %1</translation>
+        <translation>A finalização da captura do tráfego de rede da aplicação (HAR) falhou: %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1738,14 +1726,6 @@
         <translation>Hash SHA2_256 do HAR:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>A aquisição HAR da rede da aplicação foi ativada, mas o artefacto não foi criado ou não pôde ser lido</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>A aquisição HAR da rede da aplicação foi desativada</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>Nome do ficheiro NetLog:</translation>
     </message>
@@ -2271,6 +2251,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>Tamanho do ficheiro PCAP:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>A captura do tráfego de rede da aplicação (HAR) foi ativada, mas o artefacto não foi criado ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>A captura do tráfego de rede da aplicação (HAR) foi desativada</translation>
     </message>
 </context>
 <context>

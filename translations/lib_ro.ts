@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Save Each Evidence Report Online: %1</source>
-        <translation>Salvează online fiecare raport al probei: %1</translation>
+        <translation>Salvează online fiecare raport de probă: %1</translation>
     </message>
     <message>
         <source>Automatic Tests: %1</source>
@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>Achiziția de rețea a aplicației finalizată (HAR 1.2): %1 intrări</translation>
+        <translation>Captura traficului de rețea al aplicației finalizată (HAR 1.2): %1 intrări</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Finalizarea achiziției de rețea a aplicației (HAR) a eșuat: %1</translation>
+        <translation>Captura traficului de rețea al aplicației (HAR): finalizarea a eșuat: %1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1739,14 +1727,6 @@
         <translation>Hash SHA2_256 HAR:</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>Achiziția HAR a rețelei aplicației a fost activată, dar artefactul nu a fost creat sau nu a putut fi citit</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>Achiziția HAR a rețelei aplicației a fost dezactivată</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>Nume fișier NetLog:</translation>
     </message>
@@ -2273,6 +2253,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>Dimensiune fișier PCAP:</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>Captura traficului de rețea al aplicației (HAR) a fost activată, dar artefactul nu a fost creat sau nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>Captura traficului de rețea al aplicației (HAR) a fost dezactivată</translation>
     </message>
 </context>
 <context>

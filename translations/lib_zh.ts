@@ -932,12 +932,12 @@
     <message>
         <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
         <extracomment>%1 is the number of entries.</extracomment>
-        <translation>应用网络采集已完成 (HAR 1.2)：%1 个条目</translation>
+        <translation>应用网络流量转储已完成 (HAR 1.2)：%1 个条目</translation>
     </message>
     <message>
         <source>Application network acquisition (HAR) finalization failed: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>应用网络采集 (HAR) 完成失败：%1</translation>
+        <translation>应用网络流量转储（HAR）完成失败：%1</translation>
     </message>
     <message>
         <source>Browser cookie database finalized (SQLite)</source>
@@ -1169,18 +1169,6 @@
     <message>
         <source>%1 B</source>
         <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
@@ -1737,14 +1725,6 @@
         <translation>HAR SHA2_256 哈希值：</translation>
     </message>
     <message>
-        <source>Application network HAR acquisition was enabled, but the artifact was not created or could not be read</source>
-        <translation>应用网络 HAR 采集已启用，但该工件未创建或无法读取</translation>
-    </message>
-    <message>
-        <source>Application network HAR acquisition was disabled</source>
-        <translation>应用网络 HAR 采集已禁用</translation>
-    </message>
-    <message>
         <source>NetLog Filename:</source>
         <translation>NetLog 文件名：</translation>
     </message>
@@ -2269,6 +2249,14 @@
     <message>
         <source>PCAP File Size:</source>
         <translation>PCAP 文件大小：</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
+        <translation>应用网络流量转储（HAR）已启用，但该工件未创建或无法读取</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR) was disabled</source>
+        <translation>应用网络流量转储（HAR）已禁用</translation>
     </message>
 </context>
 <context>

@@ -421,20 +421,12 @@ On some systems, this may cause occasional video glitches.</source>
         <translation>معلومات</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>حركة الشبكة</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>يلتقط جميع اتصالات الشبكة التي تجري أثناء الجلسة لأغراض التحليل الجنائي.</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>التقاط حركة الشبكة معطّل لأن Wireshark غير مثبّت.</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>استحواذ شبكة التطبيق (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ This is application-layer capture, not full packet capture.</source>
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>يتحكم في ختم عناصر الأدلة الفردية بطابع زمني أثناء الاستحواذ. عند تعطيله يُتخطّى الختم الزمني عبر FreeTSA وعبر سلسلة الكتل للأدلة؛ ويظل الاستحواذ نفسه يُختم بطابع زمني عند إنهائه.</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>حفظ تقرير الدليل عبر الإنترنت</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Browser &amp; Web Artifacts:</source>
         <translation>آثار المتصفح والويب:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>تفريغ حركة شبكة النظام (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>تفريغ حركة شبكة التطبيق (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>حفظ كل تقرير دليل عبر الإنترنت</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Enter Url Here</source>
         <translation>أدخل عنوان URL هنا</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>الانتقال إلى URL</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Coordinated Universal Time</source>
         <translation>التوقيت العالمي المنسّق</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>الانتقال إلى عنوان URL</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1050,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Insufficient free space for the copy, ZIP and verification (three file copies plus 16 MiB required).</source>
-        <translation>لا توجد مساحة حرة كافية للنسخ وZIP والتحقق (يلزم ثلاث نسخ من الملف إضافةً إلى 16 MiB).</translation>
+        <translation>لا توجد مساحة حرة كافية للنسخ وZIP والتحقق (يلزم ثلاث نسخ من الملف إضافةً إلى 16 ميبيبايت).</translation>
     </message>
     <message>
         <source>Could not create a staging directory on the case volume.</source>
@@ -2025,7 +2025,7 @@ Manager</source>
     </message>
     <message>
         <source>DNS over HTTPS</source>
-        <translation>DNS عبر HTTPS</translation>
+        <translation>بروتوكول DNS عبر HTTPS</translation>
     </message>
     <message>
         <source>System</source>
@@ -2201,10 +2201,6 @@ Manager</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>الطابع الزمني</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>المحقق</translation>
     </message>
@@ -2215,6 +2211,10 @@ Manager</source>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ File: %1</source>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>لا توجد مساحة كافية</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>تحتاج إلى %1 MB على الأقل من المساحة الحرة على محرك الأقراص</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Acquisition error log:
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>تعذّر تصدير حزمة الدليل إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>تحتاج إلى %1 ميبيبايت على الأقل من المساحة الحرة على محرك الأقراص</translation>
     </message>
 </context>
 <context>
@@ -3509,10 +3509,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Device ID</source>
         <translation>معرّف الجهاز</translation>
     </message>
-    <message>
-        <source>Date</source>
-        <translation>التاريخ</translation>
-    </message>
 </context>
 <context>
     <name>ReportCustomization</name>
@@ -3680,7 +3676,7 @@ a Bug</source>
     </message>
     <message>
         <source>To trust that authority, add its CA certificate to %1.</source>
-        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها إلى %1.</translation>
+        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها إلى %1</translation>
     </message>
     <message>
         <source>the case summary (%1)</source>
@@ -3700,11 +3696,11 @@ a Bug</source>
     </message>
     <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
-        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها %1 إلى %2.</translation>
+        <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها %1 إلى %2</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
-        <translation>للوثوق بهذه الجهة، أضف شهادة جهة CA الخاصة بها %1 إلى %2. لا يحمل الطابع الزمني تلك الشهادة، لذا لا يمكن عرض بصمتها هنا: احصل عليها من الجهة نفسها.</translation>
+        <translation>لا يحمل الطابع الزمني شهادة جهة CA الخاصة بها %1، لذا لا يمكن عرض بصمتها هنا: احصل عليها من الجهة نفسها. للوثوق بهذه الجهة، أضف تلك الشهادة إلى %2</translation>
     </message>
 </context>
 <context>

@@ -675,12 +675,12 @@ Please change to A version of Telegram and proceed with the acquisition.</source
         <translation>رجوع</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>الانتقال إلى URL</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>تقدّم</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>الانتقال إلى عنوان URL</translation>
     </message>
 </context>
 <context>
@@ -1910,25 +1910,6 @@ the tool will go and collect one by one every product page.</source>
     </message>
 </context>
 <context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 بايت</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 كيلوبايت</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 ميغابايت</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 غيغابايت</translation>
-    </message>
-</context>
-<context>
     <name>EventModel</name>
     <message>
         <source>TimeStamp</source>
@@ -2078,7 +2059,7 @@ the tool will go and collect one by one every product page.</source>
     </message>
     <message>
         <source>Preview limited to the first 1 MiB. The original file is unchanged.</source>
-        <translation>المعاينة مقتصرة على أول 1 MiB. الملف الأصلي لم يتغير.</translation>
+        <translation>المعاينة مقتصرة على أول 1 ميبيبايت. الملف الأصلي لم يتغير.</translation>
     </message>
 </context>
 <context>
@@ -2696,8 +2677,8 @@ Source Code</source>
         <source>Available: %1 GiB
 Required reserve: %2 GiB
 Location: %3</source>
-        <translation>المتاح: %1 GiB
-الاحتياطي المطلوب: %2 GiB
+        <translation>المتاح: %1 غيبيبايت
+الاحتياطي المطلوب: %2 غيبيبايت
 الموقع: %3</translation>
     </message>
     <message>
@@ -4186,7 +4167,7 @@ Mail</source>
     </message>
     <message>
         <source>Preview limited to the first 1 MiB. The original file is unchanged.</source>
-        <translation>المعاينة مقتصرة على أول 1 MiB. الملف الأصلي لم يتغير.</translation>
+        <translation>المعاينة مقتصرة على أول 1 ميبيبايت. الملف الأصلي لم يتغير.</translation>
     </message>
 </context>
 <context>
@@ -5172,10 +5153,6 @@ Mail</source>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>الانتقال إلى URL</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>تغيير وكيل المستخدم</translation>
     </message>
@@ -5186,6 +5163,10 @@ Mail</source>
     <message>
         <source>New tab</source>
         <translation>علامة تبويب جديدة</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>الانتقال إلى عنوان URL</translation>
     </message>
 </context>
 <context>
@@ -5205,10 +5186,6 @@ Mail</source>
     <message>
         <source>Reload</source>
         <translation>إعادة تحميل</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>الانتقال إلى URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5233,6 +5210,10 @@ Mail</source>
     <message>
         <source>This tab has no later page.</source>
         <translation>لا توجد صفحة لاحقة في علامة التبويب هذه.</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>الانتقال إلى عنوان URL</translation>
     </message>
 </context>
 <context>

@@ -655,12 +655,12 @@ Bitte wechseln Sie zur A-Version von Telegram und fahren Sie mit der Sicherung f
         <translation>Zurück</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>URL öffnen</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Zur URL</translation>
     </message>
 </context>
 <context>
@@ -1879,25 +1879,6 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Sicherung beenden</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -5132,10 +5113,6 @@ heruntergeladen</translation>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>URL öffnen</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>User-Agent ändern</translation>
     </message>
@@ -5146,6 +5123,10 @@ heruntergeladen</translation>
     <message>
         <source>New tab</source>
         <translation>Neuer Tab</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Zur URL</translation>
     </message>
 </context>
 <context>
@@ -5165,10 +5146,6 @@ heruntergeladen</translation>
     <message>
         <source>Reload</source>
         <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>URL öffnen</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5193,6 +5170,10 @@ heruntergeladen</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Dieser Tab hat keine spätere Seite.</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Zur URL</translation>
     </message>
 </context>
 <context>

@@ -655,12 +655,12 @@ Cambie a la versión A de Telegram y continúe con la adquisición.</translation
         <translation>Atrás</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>Ir a la URL</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Ir a la URL</translation>
     </message>
 </context>
 <context>
@@ -1879,25 +1879,6 @@ visitará y adquirirá una a una cada página de producto.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Detener adquisición</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -5132,10 +5113,6 @@ correo</translation>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>Ir a la URL</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>Cambiar agente de usuario</translation>
     </message>
@@ -5146,6 +5123,10 @@ correo</translation>
     <message>
         <source>New tab</source>
         <translation>Nueva pestaña</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Ir a la URL</translation>
     </message>
 </context>
 <context>
@@ -5165,10 +5146,6 @@ correo</translation>
     <message>
         <source>Reload</source>
         <translation>Recargar</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Ir a la URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5193,6 +5170,10 @@ correo</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Esta pestaña no tiene una página siguiente.</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Ir a la URL</translation>
     </message>
 </context>
 <context>

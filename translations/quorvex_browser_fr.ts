@@ -655,12 +655,12 @@ Veuillez passer à la version A de Telegram et poursuivre l’acquisition.</tran
         <translation>Précédent</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>Ouvrir l’URL</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Aller à l’URL</translation>
     </message>
 </context>
 <context>
@@ -1879,25 +1879,6 @@ il visite et collecte une à une chaque page de produit.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Arrêter l’acquisition</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 o</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
     </message>
 </context>
 <context>
@@ -5132,10 +5113,6 @@ des e-mails</translation>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>Ouvrir l’URL</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>Changer le user-agent</translation>
     </message>
@@ -5146,6 +5123,10 @@ des e-mails</translation>
     <message>
         <source>New tab</source>
         <translation>Nouvel onglet</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Aller à l’URL</translation>
     </message>
 </context>
 <context>
@@ -5165,10 +5146,6 @@ des e-mails</translation>
     <message>
         <source>Reload</source>
         <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Ouvrir l’URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5193,6 +5170,10 @@ des e-mails</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Cet onglet n’a pas de page suivante.</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Aller à l’URL</translation>
     </message>
 </context>
 <context>

@@ -655,12 +655,12 @@ Please change to A version of Telegram and proceed with the acquisition.</source
         <translation>पीछे</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>URL पर जाएँ</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>URL पर जाएँ</translation>
     </message>
 </context>
 <context>
@@ -1879,25 +1879,6 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Stop Acquisition</source>
         <translation>अधिग्रहण रोकें</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -5132,10 +5113,6 @@ Mail</source>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>URL पर जाएँ</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>यूज़र एजेंट बदलें</translation>
     </message>
@@ -5146,6 +5123,10 @@ Mail</source>
     <message>
         <source>New tab</source>
         <translation>नया टैब</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>URL पर जाएँ</translation>
     </message>
 </context>
 <context>
@@ -5165,10 +5146,6 @@ Mail</source>
     <message>
         <source>Reload</source>
         <translation>रीलोड करें</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>URL पर जाएँ</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5193,6 +5170,10 @@ Mail</source>
     <message>
         <source>This tab has no later page.</source>
         <translation>इस टैब में कोई अगला पृष्ठ नहीं है।</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>URL पर जाएँ</translation>
     </message>
 </context>
 <context>

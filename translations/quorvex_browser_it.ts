@@ -655,12 +655,12 @@ Passa alla versione A di Telegram e procedi con l&apos;acquisizione.</translatio
         <translation>Indietro</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>Vai all&apos;URL</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Vai all&apos;URL</translation>
     </message>
 </context>
 <context>
@@ -1879,25 +1879,6 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Interrompi acquisizione</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -5132,10 +5113,6 @@ messaggi</translation>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>Vai all&apos;URL</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>Cambia user agent</translation>
     </message>
@@ -5146,6 +5123,10 @@ messaggi</translation>
     <message>
         <source>New tab</source>
         <translation>Nuova scheda</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Vai all&apos;URL</translation>
     </message>
 </context>
 <context>
@@ -5165,10 +5146,6 @@ messaggi</translation>
     <message>
         <source>Reload</source>
         <translation>Ricarica</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Vai all&apos;URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5193,6 +5170,10 @@ messaggi</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Questa scheda non ha una pagina successiva.</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Vai all&apos;URL</translation>
     </message>
 </context>
 <context>

@@ -660,12 +660,12 @@ Pereikite prie Telegram A versijos ir tęskite fiksavimą.</translation>
         <translation>Atgal</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>Eiti į URL</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>Pirmyn</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Eiti į URL</translation>
     </message>
 </context>
 <context>
@@ -1886,25 +1886,6 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Stabdyti fiksavimą</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -5142,10 +5123,6 @@ laiškai</translation>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>Eiti į URL</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>Keisti naudotojo agentą</translation>
     </message>
@@ -5156,6 +5133,10 @@ laiškai</translation>
     <message>
         <source>New tab</source>
         <translation>Nauja kortelė</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Eiti į URL</translation>
     </message>
 </context>
 <context>
@@ -5175,10 +5156,6 @@ laiškai</translation>
     <message>
         <source>Reload</source>
         <translation>Įkelti iš naujo</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Eiti į URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5203,6 +5180,10 @@ laiškai</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Šiame skirtuke nėra vėlesnio puslapio.</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Eiti į URL</translation>
     </message>
 </context>
 <context>

@@ -655,12 +655,12 @@ Mude para a versão A do Telegram e prossiga com a aquisição.</translation>
         <translation>Retroceder</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>Ir para o URL</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Ir para o URL</translation>
     </message>
 </context>
 <context>
@@ -1879,25 +1879,6 @@ recolhe uma a uma cada página de produto.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Parar aquisição</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -5132,10 +5113,6 @@ o correio</translation>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>Ir para o URL</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>Alterar agente de utilizador</translation>
     </message>
@@ -5146,6 +5123,10 @@ o correio</translation>
     <message>
         <source>New tab</source>
         <translation>Novo separador</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Ir para o URL</translation>
     </message>
 </context>
 <context>
@@ -5165,10 +5146,6 @@ o correio</translation>
     <message>
         <source>Reload</source>
         <translation>Recarregar</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Ir para o URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5193,6 +5170,10 @@ o correio</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Este separador não tem uma página seguinte.</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Ir para o URL</translation>
     </message>
 </context>
 <context>

@@ -660,12 +660,12 @@ Treceți la versiunea A de Telegram și continuați achiziția.</translation>
         <translation>Înapoi</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>Accesează URL-ul</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Mergi la URL</translation>
     </message>
 </context>
 <context>
@@ -1886,25 +1886,6 @@ colectează pe rând fiecare pagină de produs.</translation>
     <message>
         <source>Stop Acquisition</source>
         <translation>Oprește achiziția</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -5142,10 +5123,6 @@ e-mailurile</translation>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>Accesează URL-ul</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>Schimbă agentul utilizator</translation>
     </message>
@@ -5156,6 +5133,10 @@ e-mailurile</translation>
     <message>
         <source>New tab</source>
         <translation>Filă nouă</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Mergi la URL</translation>
     </message>
 </context>
 <context>
@@ -5175,10 +5156,6 @@ e-mailurile</translation>
     <message>
         <source>Reload</source>
         <translation>Reîncarcă</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Accesează URL-ul</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5203,6 +5180,10 @@ e-mailurile</translation>
     <message>
         <source>This tab has no later page.</source>
         <translation>Această filă nu are o pagină următoare.</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Mergi la URL</translation>
     </message>
 </context>
 <context>

@@ -650,12 +650,12 @@ Please change to A version of Telegram and proceed with the acquisition.</source
         <translation>后退</translation>
     </message>
     <message>
-        <source>Goto URL</source>
-        <translation>转到 URL</translation>
-    </message>
-    <message>
         <source>Forward</source>
         <translation>前进</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>转到 URL</translation>
     </message>
 </context>
 <context>
@@ -1872,25 +1872,6 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Stop Acquisition</source>
         <translation>停止采集</translation>
-    </message>
-</context>
-<context>
-    <name>DisplaySize</name>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -5122,10 +5103,6 @@ Mail</source>
 <context>
     <name>WebTab</name>
     <message>
-        <source>Goto URL</source>
-        <translation>转到 URL</translation>
-    </message>
-    <message>
         <source>Change user agent</source>
         <translation>更改用户代理</translation>
     </message>
@@ -5136,6 +5113,10 @@ Mail</source>
     <message>
         <source>New tab</source>
         <translation>新标签页</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>转到 URL</translation>
     </message>
 </context>
 <context>
@@ -5155,10 +5136,6 @@ Mail</source>
     <message>
         <source>Reload</source>
         <translation>重新加载</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>转到 URL</translation>
     </message>
     <message>
         <source>Scroll tabs left</source>
@@ -5183,6 +5160,10 @@ Mail</source>
     <message>
         <source>This tab has no later page.</source>
         <translation>此标签页没有下一页。</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>转到 URL</translation>
     </message>
 </context>
 <context>

@@ -421,20 +421,12 @@ Auf manchen Systemen kann dies gelegentlich zu Bildfehlern im Video führen.</tr
         <translation>Informationen</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>Netzwerkverkehr</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>Erfasst die gesamte während der Sitzung erzeugte Netzwerkkommunikation für die forensische Analyse.</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>Erfassung des Netzwerkverkehrs deaktiviert, da Wireshark nicht installiert ist.</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>Netzwerkerfassung der Anwendung (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ Dies ist eine Erfassung auf Anwendungsebene, kein vollständiger Paketmitschnitt
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>Steuert die Zeitstempelung einzelner Beweismittel während der Sicherung. Wenn deaktiviert, entfallen für Beweismittel sowohl die FreeTSA- als auch die Blockchain-Zeitstempel; die Sicherung selbst erhält bei ihrem Abschluss dennoch einen Zeitstempel.</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>Beweismittelbericht online speichern</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <source>Browser &amp; Web Artifacts:</source>
         <translation>Browser- und Web-Artefakte:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>Mitschnitt des System-Netzwerkverkehrs (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>Mitschnitt des Anwendungs-Netzwerkverkehrs (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>Jeden Beweismittelbericht online speichern</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>Enter Url Here</source>
         <translation>URL hier eingeben</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>URL öffnen</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>Coordinated Universal Time</source>
         <translation>Koordinierte Weltzeit</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Zur URL</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ verwaltung</translation>
         <translation>Typ</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>Zeitstempel</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>Ermittler</translation>
     </message>
@@ -2215,6 +2211,10 @@ verwaltung</translation>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ Datei: %1</translation>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>NICHT GENÜGEND SPEICHERPLATZ</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>Sie benötigen mindestens %1 MB freien Speicherplatz auf Ihrem Laufwerk</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>Das Beweismittelpaket konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>Sie benötigen mindestens %1 MiB freien Speicherplatz auf Ihrem Laufwerk</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>Device ID</source>
         <translation>Geräte-ID</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
     </message>
 </context>
 <context>

@@ -421,20 +421,12 @@ En algunos sistemas, esto puede causar fallos ocasionales en el vídeo.</transla
         <translation>Información</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>Tráfico de red</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>Captura todas las comunicaciones de red generadas durante la sesión para su análisis forense.</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>La captura del tráfico de red está desactivada porque Wireshark no está instalado.</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>Adquisición de red de la aplicación (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ Se trata de una captura en la capa de aplicación, no de una captura completa de
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>Controla el sellado de tiempo de cada evidencia durante la adquisición. Si está desactivado, se omite tanto el sellado de tiempo de FreeTSA como el de blockchain para las evidencias; la propia adquisición sigue recibiendo su sello de tiempo al finalizarse.</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>Guardar informe de evidencia en línea</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <source>Browser &amp; Web Artifacts:</source>
         <translation>Artefactos del navegador y de la web:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>Volcado del tráfico de red del sistema (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>Volcado del tráfico de red de la aplicación (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>Guardar en línea cada informe de evidencia</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>Enter Url Here</source>
         <translation>Introduzca la URL aquí</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Ir a la URL</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>Coordinated Universal Time</source>
         <translation>Tiempo universal coordinado</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Ir a la URL</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ de casos</translation>
         <translation>Tipo</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>Sello de tiempo</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>Investigador</translation>
     </message>
@@ -2215,6 +2211,10 @@ de casos</translation>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ Archivo: %1</translation>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>ESPACIO INSUFICIENTE</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>Necesita al menos %1 MB de espacio libre en su unidad</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>No se pudo exportar el paquete de la evidencia a %1: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>Necesita al menos %1 MiB de espacio libre en su unidad</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>Device ID</source>
         <translation>ID del dispositivo</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
     </message>
 </context>
 <context>

@@ -421,20 +421,12 @@ Sur certains systèmes, cela peut provoquer des défauts vidéo occasionnels.</t
         <translation>Informations</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>Trafic réseau</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>Capture toutes les communications réseau générées pendant la session pour l’analyse forensique.</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>Capture du trafic réseau désactivée, car Wireshark n’est pas installé.</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>Acquisition réseau de l’application (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ Il s’agit d’une capture au niveau de l’application, et non d’une capture
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>Contrôle l’horodatage de chaque preuve pendant l’acquisition. Lorsqu’il est désactivé, les horodatages FreeTSA et blockchain sont omis pour les preuves&#xa0;; l’acquisition elle-même reste horodatée lors de sa finalisation.</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>Enregistrer le rapport de preuve en ligne</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <source>Browser &amp; Web Artifacts:</source>
         <translation>Artefacts du navigateur et du web&#xa0;:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>Capture du trafic réseau du système (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>Capture du trafic réseau de l’application (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>Enregistrer chaque rapport de preuve en ligne</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>Enter Url Here</source>
         <translation>Saisissez l’URL ici</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Ouvrir l’URL</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>Coordinated Universal Time</source>
         <translation>Temps universel coordonné</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Aller à l’URL</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ des affaires</translation>
         <translation>Type</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>Horodatage</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>Enquêteur</translation>
     </message>
@@ -2215,6 +2211,10 @@ des affaires</translation>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ Fichier&#xa0;: %1</translation>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>ESPACE INSUFFISANT</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>Vous avez besoin d’au moins %1 Mo d’espace libre sur votre disque</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Journal des erreurs de l’acquisition&#xa0;:
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>Le paquet de la preuve n’a pas pu être exporté dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>Vous avez besoin d’au moins %1 Mio d’espace libre sur votre disque</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>Device ID</source>
         <translation>ID de l’appareil</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
     </message>
 </context>
 <context>

@@ -421,20 +421,12 @@ On some systems, this may cause occasional video glitches.</source>
         <translation>जानकारी</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>नेटवर्क ट्रैफ़िक</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>फ़ोरेंसिक विश्लेषण के लिए सत्र के दौरान उत्पन्न सभी नेटवर्क संचार कैप्चर करता है।</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>Wireshark इंस्टॉल न होने के कारण नेटवर्क ट्रैफ़िक कैप्चर अक्षम है।</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>एप्लिकेशन नेटवर्क अधिग्रहण (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ This is application-layer capture, not full packet capture.</source>
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>अधिग्रहण के दौरान अलग-अलग साक्ष्य आइटम की टाइमस्टैम्पिंग नियंत्रित करता है। अक्षम होने पर साक्ष्य के लिए FreeTSA और ब्लॉकचेन दोनों टाइमस्टैम्पिंग छोड़ दी जाती हैं; अधिग्रहण को अंतिम रूप देते समय उस पर फिर भी टाइमस्टैम्प लगाया जाता है।</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>साक्ष्य रिपोर्ट ऑनलाइन सहेजें</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Browser &amp; Web Artifacts:</source>
         <translation>ब्राउज़र और वेब आर्टिफ़ैक्ट:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>सिस्टम नेटवर्क ट्रैफ़िक डंप (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>प्रत्येक साक्ष्य रिपोर्ट ऑनलाइन सहेजें</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Enter Url Here</source>
         <translation>यहाँ URL दर्ज करें</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>URL पर जाएँ</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Coordinated Universal Time</source>
         <translation>समन्वित सार्वभौमिक समय</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>URL पर जाएँ</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ Manager</source>
         <translation>प्रकार</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>टाइमस्टैम्प</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>जाँचकर्ता</translation>
     </message>
@@ -2215,6 +2211,10 @@ Manager</source>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>दिनांक</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ File: %1</source>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>पर्याप्त स्थान नहीं</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>आपकी ड्राइव पर कम से कम %1 MB खाली स्थान होना चाहिए</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Acquisition error log:
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>साक्ष्य पैकेज %1 में निर्यात नहीं किया जा सका: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>आपकी ड्राइव पर कम से कम %1 MiB खाली स्थान होना चाहिए</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Device ID</source>
         <translation>डिवाइस ID</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>दिनांक</translation>
     </message>
 </context>
 <context>

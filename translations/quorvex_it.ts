@@ -421,20 +421,12 @@ Su alcuni sistemi ciò può causare occasionali difetti nel video.</translation>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>Traffico di rete</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>Acquisisce tutte le comunicazioni di rete generate durante la sessione per l&apos;analisi forense.</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>Acquisizione del traffico di rete disattivata perché Wireshark non è installato.</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>Acquisizione di rete dell&apos;applicazione (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ Si tratta di un&apos;acquisizione a livello applicativo, non di una cattura comp
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>Controlla la marcatura temporale delle singole evidenze durante l&apos;acquisizione. Se disattivata, per le evidenze vengono saltate sia la marcatura temporale FreeTSA sia quella su blockchain; l&apos;acquisizione stessa riceve comunque la marca temporale al momento della finalizzazione.</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>Salva online il report dell&apos;evidenza</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <source>Browser &amp; Web Artifacts:</source>
         <translation>Artefatti del browser e del web:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>Dump del traffico di rete di sistema (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>Dump del traffico di rete dell&apos;applicazione (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>Salva online ogni report di evidenza</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>Enter Url Here</source>
         <translation>Inserisci qui l&apos;URL</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Vai all&apos;URL</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>Coordinated Universal Time</source>
         <translation>Tempo coordinato universale</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Vai all&apos;URL</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ casi</translation>
         <translation>Tipo</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>Marca temporale</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>Investigatore</translation>
     </message>
@@ -2215,6 +2211,10 @@ casi</translation>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ File: %1</translation>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>SPAZIO INSUFFICIENTE</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>Servono almeno %1 MB di spazio libero sull&apos;unità</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>Impossibile esportare il pacchetto dell’evidenza in %1: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>Servono almeno %1 MiB di spazio libero sull&apos;unità</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>Device ID</source>
         <translation>ID dispositivo</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
     </message>
 </context>
 <context>

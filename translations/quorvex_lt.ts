@@ -421,20 +421,12 @@ Kai kuriose sistemose dėl to retkarčiais gali atsirasti vaizdo trikdžių.</tr
         <translation>Informacija</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>Tinklo srautas</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>Įrašo visą seanso metu sukuriamą tinklo ryšį teismo ekspertizės analizei.</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>Tinklo srauto įrašymas išjungtas, nes neįdiegta Wireshark.</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>Programos tinklo fiksavimas (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ Tai programos lygmens įrašymas, o ne visų paketų įrašymas.</translation>
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>Valdo atskirų įrodymų žymėjimą laiko žymomis fiksavimo metu. Kai išjungta, įrodymams nededamos nei FreeTSA, nei blokų grandinės laiko žymos; pačiam fiksavimui laiko žyma vis tiek dedama jį užbaigiant.</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>Išsaugoti įrodymo ataskaitą internete</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <source>Browser &amp; Web Artifacts:</source>
         <translation>Naršyklės ir žiniatinklio artefaktai:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>Sistemos tinklo srauto išklotinė (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>Programos tinklo srauto išklotinė (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>Kiekvieną įrodymo ataskaitą išsaugoti internete</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>Enter Url Here</source>
         <translation>Čia įveskite URL</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Eiti į URL</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>Coordinated Universal Time</source>
         <translation>Suderintasis pasaulinis laikas</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Eiti į URL</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ tvarkyklė</translation>
         <translation>Tipas</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>Laiko žyma</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>Tyrėjas</translation>
     </message>
@@ -2215,6 +2211,10 @@ tvarkyklė</translation>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ Failas: %1</translation>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>NEPAKANKA VIETOS</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>Diske reikia bent %1 MB laisvos vietos</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>Įrodymo paketo nepavyko eksportuoti į %1: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>Diske reikia bent %1 MiB laisvos vietos</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>Device ID</source>
         <translation>Įrenginio ID</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
     </message>
 </context>
 <context>

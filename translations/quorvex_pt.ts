@@ -421,20 +421,12 @@ Em alguns sistemas, isto pode causar falhas ocasionais no vídeo.</translation>
         <translation>Informação</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>Tráfego de rede</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>Captura todas as comunicações de rede geradas durante a sessão para análise forense.</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>Captura do tráfego de rede desativada porque o Wireshark não está instalado.</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>Aquisição de rede da aplicação (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ Trata-se de uma captura na camada de aplicação, não de uma captura completa d
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>Controla a aplicação de carimbos temporais a cada prova durante a aquisição. Quando desativado, os carimbos temporais FreeTSA e em blockchain são omitidos para as provas; a própria aquisição continua a receber um carimbo temporal quando é finalizada.</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>Guardar relatório de prova online</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <source>Browser &amp; Web Artifacts:</source>
         <translation>Artefactos do navegador e da web:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>Captura do tráfego de rede do sistema (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>Captura do tráfego de rede da aplicação (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>Guardar cada relatório de prova online</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>Enter Url Here</source>
         <translation>Introduza o URL aqui</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Ir para o URL</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>Coordinated Universal Time</source>
         <translation>Tempo Universal Coordenado</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Ir para o URL</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ casos</translation>
         <translation>Tipo</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>Carimbo temporal</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>Investigador</translation>
     </message>
@@ -2215,6 +2211,10 @@ casos</translation>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ Ficheiro: %1</translation>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>ESPAÇO INSUFICIENTE</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>Precisa de pelo menos %1 MB de espaço livre na sua unidade</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>Não foi possível exportar o pacote da prova para %1: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>Precisa de pelo menos %1 MiB de espaço livre na sua unidade</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>Device ID</source>
         <translation>ID do dispositivo</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
     </message>
 </context>
 <context>

@@ -421,20 +421,12 @@ Pe unele sisteme, acest lucru poate cauza erori vizuale ocazionale în videoclip
         <translation>Informații</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>Trafic de rețea</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>Capturează toate comunicațiile de rețea generate în timpul sesiunii pentru analiza criminalistică.</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>Captura traficului de rețea este dezactivată deoarece Wireshark nu este instalat.</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>Achiziție de rețea a aplicației (HAR)</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ Aceasta este o captură la nivelul aplicației, nu o captură completă de pache
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>Controlează aplicarea mărcilor temporale pe fiecare probă în timpul achiziției. Când este dezactivată, mărcile temporale FreeTSA și blockchain sunt omise pentru probe; achiziția însăși primește în continuare o marcă temporală la finalizare.</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>Salvează online raportul de probă</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <source>Browser &amp; Web Artifacts:</source>
         <translation>Artefacte de browser și web:</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>Captura traficului de rețea al sistemului (PCAP)</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>Captura traficului de rețea al aplicației (HAR)</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>Salvează online fiecare raport de probă</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>Enter Url Here</source>
         <translation>Introduceți URL-ul aici</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>Accesează URL-ul</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>Coordinated Universal Time</source>
         <translation>Timpul universal coordonat</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>Mergi la URL</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ de cazuri</translation>
         <translation>Tip</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>Marcă temporală</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>Investigator</translation>
     </message>
@@ -2215,6 +2211,10 @@ de cazuri</translation>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dată</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ Fișier: %1</translation>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>SPAȚIU INSUFICIENT</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>Aveți nevoie de cel puțin %1 MB de spațiu liber pe unitate</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>Pachetul probei nu a putut fi exportat în %1: %2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>Aveți nevoie de cel puțin %1 MiB de spațiu liber pe unitate</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>Device ID</source>
         <translation>ID dispozitiv</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Dată</translation>
     </message>
 </context>
 <context>

@@ -421,20 +421,12 @@ On some systems, this may cause occasional video glitches.</source>
         <translation>信息</translation>
     </message>
     <message>
-        <source>Network Traffic</source>
-        <translation>网络流量</translation>
-    </message>
-    <message>
         <source>Captures all network communications generated during the session for forensic analysis.</source>
         <translation>捕获会话期间产生的所有网络通信，用于取证分析。</translation>
     </message>
     <message>
         <source>Network traffic capture disable due to Wireshark not installed.</source>
         <translation>由于未安装 Wireshark，网络流量捕获已禁用。</translation>
-    </message>
-    <message>
-        <source>Application Network Acquisition (HAR)</source>
-        <translation>应用网络采集（HAR）</translation>
     </message>
     <message>
         <source>Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.
@@ -471,10 +463,6 @@ This is application-layer capture, not full packet capture.</source>
     <message>
         <source>Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.</source>
         <translation>控制采集期间对单项证据加盖时间戳。禁用时，证据将跳过 FreeTSA 和区块链时间戳；采集本身在最终完成时仍会加盖时间戳。</translation>
-    </message>
-    <message>
-        <source>Save Evidence Report Online</source>
-        <translation>在线保存证据报告</translation>
     </message>
     <message>
         <source>When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.
@@ -574,6 +562,18 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Browser &amp; Web Artifacts:</source>
         <translation>浏览器与网页工件：</translation>
     </message>
+    <message>
+        <source>System Network Traffic Dump (PCAP)</source>
+        <translation>系统网络流量转储（PCAP）</translation>
+    </message>
+    <message>
+        <source>Application Network Traffic Dump (HAR)</source>
+        <translation>应用网络流量转储（HAR）</translation>
+    </message>
+    <message>
+        <source>Save each Evidence Report Online</source>
+        <translation>在线保存每份证据报告</translation>
+    </message>
 </context>
 <context>
     <name>AcquisitionTable</name>
@@ -662,10 +662,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Enter Url Here</source>
         <translation>在此输入 URL</translation>
-    </message>
-    <message>
-        <source>Goto URL</source>
-        <translation>转到 URL</translation>
     </message>
     <message>
         <source>RUN</source>
@@ -763,6 +759,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Coordinated Universal Time</source>
         <translation>协调世界时</translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation>转到 URL</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2201,6 @@ Manager</source>
         <translation>类型</translation>
     </message>
     <message>
-        <source>Time stamp</source>
-        <translation>时间戳</translation>
-    </message>
-    <message>
         <source>Investigator</source>
         <translation>调查员</translation>
     </message>
@@ -2215,6 +2211,10 @@ Manager</source>
     <message>
         <source>URL</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2538,6 @@ File: %1</source>
     <message>
         <source>NOT ENOUGH SPACE</source>
         <translation>空间不足</translation>
-    </message>
-    <message>
-        <source>You need at least %1 MB free space on you drive</source>
-        <translation>您的磁盘上至少需要 %1 MB 可用空间</translation>
     </message>
     <message>
         <source>RFC 3161 time stamp</source>
@@ -2966,6 +2962,10 @@ Acquisition error log:
     <message>
         <source>The evidence package could not be exported to %1: %2</source>
         <translation>无法将证据包导出到 %1：%2</translation>
+    </message>
+    <message>
+        <source>You need at least %1 MiB free space on your drive</source>
+        <translation>您的磁盘上至少需要 %1 MiB 可用空间</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3508,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Device ID</source>
         <translation>设备 ID</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日期</translation>
     </message>
 </context>
 <context>

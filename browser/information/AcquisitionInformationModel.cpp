@@ -273,23 +273,11 @@ AcquisitionInformationModel::StorageMetrics AcquisitionInformationModel::scanSto
 
 QString AcquisitionInformationModel::formatBytes(qint64 bytes)
 {
-    using DisplayText::SizeUnit;
-    if (bytes <= 0)
-        return DisplayText::size(QStringLiteral("0"), SizeUnit::Byte);
-    if (bytes < 1024)
-        return DisplayText::size(QString::number(bytes), SizeUnit::Byte);
-    static constexpr SizeUnit units[] = {SizeUnit::Kibibyte, SizeUnit::Mebibyte, SizeUnit::Gibibyte, SizeUnit::Tebibyte,
-                                         SizeUnit::Pebibyte};
-    double value = double(bytes);
-    SizeUnit unit = SizeUnit::Pebibyte;
-    for (const SizeUnit candidate : units) {
-        value *= 0.0009765625;
-        if (value < 1024) {
-            unit = candidate;
-            break;
-        }
-    }
-    return DisplayText::size(DisplayText::decimal(value, value < 10 ? 1 : 0), unit);
+    // One decimal below 10 of the unit, none from 10 on.
+    const DisplayText::BinaryQuantity quantity = DisplayText::binaryQuantity(bytes);
+    if (quantity.unit == DisplayText::SizeUnit::Byte)
+        return DisplayText::shortBinarySize(bytes, 0);
+    return DisplayText::size(DisplayText::decimal(quantity.value, quantity.value < 10 ? 1 : 0), quantity.unit);
 }
 
 void AcquisitionInformationModel::refresh()

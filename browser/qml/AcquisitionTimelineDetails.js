@@ -12,9 +12,9 @@
 // "<unavailable>" in the interface's language. The report is in that language:
 // its labels (English, marked in the "RecordDetails" context), placeholders,
 // flags and stored words (event types, profiles, cookie attributes and causes,
-// evidence types, the recorder's explanations); its values as stored. Built
-// for the screen (`shown`) each value stands in its own direction; for the
-// copy the text has no marks.
+// evidence types, the recorder's explanations); its values as stored, its
+// moments in the form of every shown moment. Built for the screen (`shown`)
+// each value stands in its own direction; for the copy the text has no marks.
 
 // The candidate, or the fallback (the empty text when none is given) when the
 // candidate is missing or null.
@@ -134,7 +134,9 @@ function evidenceType(value) {
 }
 
 // Adds the rows of a report in order: ["heading", title], ["field", label,
-// value], ["word", label, value, translate] (a stored word, translated),
+// value], ["moment", label, value] (a stored moment, in the form of every
+// shown moment), ["word", label, value, translate] (a stored word,
+// translated),
 // ["boolean", label, value], ["block", label, value] (a block is followed by
 // an empty line), ["sentence", label, value] (a block of a stored sentence of
 // the program's, translated), ["text", line] and [""] for an empty line.
@@ -147,6 +149,9 @@ function addRows(lines, rows, shown) {
             break
         case "field":
             addField(lines, row[1], row[2], shown)
+            break
+        case "moment":
+            CertificateDetails.addMoment(lines, row[1], row[2], shown)
             break
         case "present": // a field only where the record has a value
             if (row[2] !== undefined && row[2] !== null && String(row[2]) !== "")
@@ -188,7 +193,7 @@ function buildCookieDetails(detail, shown) {
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Sequence"), d.sequence],
         ["word", QT_TRANSLATE_NOOP("RecordDetails", "Event type"), d.subtype, RecordWords.cookieEvent],
         ["word", QT_TRANSLATE_NOOP("RecordDetails", "Profile"), d.profile, RecordWords.profile],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), d.timestampUtc],
+        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), d.timestampUtc],
         ["word", QT_TRANSLATE_NOOP("RecordDetails", "Chromium change cause"), first(record, ["chromiumChangeCause", "changeCause"]),
          RecordWords.changeCause],
         ["word", QT_TRANSLATE_NOOP("RecordDetails", "Metadata fidelity"), cookie.metadataFidelity, RecordWords.stored],
@@ -214,13 +219,13 @@ function buildCookieDetails(detail, shown) {
         ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Host cookie"), cookie.hostCookie],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "TIMESTAMPS")],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Created UTC"), cookie.creationUtc],
+        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Created UTC"), cookie.creationUtc],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Created microseconds since Unix epoch"), cookie.creationTimeMicrosecondsSinceUnixEpoch],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Expires UTC"), cookie.expiresUtc],
+        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Expires UTC"), cookie.expiresUtc],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Expires microseconds since Unix epoch"), cookie.expirationTimeMicrosecondsSinceUnixEpoch],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last access UTC"), cookie.lastAccessUtc],
+        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Last access UTC"), cookie.lastAccessUtc],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last access microseconds since Unix epoch"), cookie.lastAccessTimeMicrosecondsSinceUnixEpoch],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last update UTC"), cookie.lastUpdateUtc],
+        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Last update UTC"), cookie.lastUpdateUtc],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last update microseconds since Unix epoch"), cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "SOURCE")],
@@ -266,7 +271,7 @@ function buildEvidenceDetails(detail, shown) {
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Chain-of-custody event ID"), lookup(["cocEventId"], ["eventId", "Event_ID"])],
         ["word", QT_TRANSLATE_NOOP("RecordDetails", "Evidence type"), hasDetail ? detail.subtype : first(record, ["type", "Type"]),
          evidenceType],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), member(detail, "timestampUtc")],
+        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), member(detail, "timestampUtc")],
         ["word", QT_TRANSLATE_NOOP("RecordDetails", "Parent type"), lookup(["parentType"], ["parentType", "ParentType"]),
          evidenceType],
         [""],
@@ -323,7 +328,7 @@ function buildGenericDetails(detail, shown) {
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Stable ID"), d.stableId],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source"), d.source],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Type"), d.subtype],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), d.timestampUtc],
+        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), d.timestampUtc],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Title"), d.title],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "Details"), d.secondary],
         [""],

@@ -31,6 +31,13 @@ function stored(value) {
     return Display.DisplayValues.recordText(textOf(value))
 }
 
+// A stored moment (ISO 8601, "2026-12-31T14:29:54.816Z") in the form the
+// windows show every moment, in UTC ("2026-12-31 14:29:54.816 UTC"); a text
+// that is no moment as stored.
+function moment(value) {
+    return Display.DisplayValues.utcMoment(textOf(value))
+}
+
 // A recorded flag.
 function flag(value) {
     return stored(value ? "true" : "false")

@@ -11,8 +11,9 @@
 // every line. The report is in the interface's language: its labels (English,
 // marked for translation in the "RecordDetails" context), placeholders, flags
 // and stored words (event and record type, profile, load status, key type);
-// its values as stored. Built for the screen (`shown`) each value stands in
-// its own direction; for the copy the text has no marks.
+// its values as stored, its moments in the form of every shown moment. Built
+// for the screen (`shown`) each value stands in its own direction; for the
+// copy the text has no marks.
 
 function valueOr(object, key, fallback) {
     if (object === undefined || object === null)
@@ -108,6 +109,11 @@ function addField(lines, name, value, shown) {
     lines.push(label(name, shown) + ": " + shownText(value, shown))
 }
 
+// A stored moment in the form of every shown moment.
+function addMoment(lines, name, value, shown) {
+    addField(lines, name, value === undefined || value === null ? value : RecordWords.moment(value), shown)
+}
+
 // A stored word (an event type, a profile) in the interface's language through
 // `translate`; the copy's without marks.
 function addWord(lines, name, value, shown, translate) {
@@ -179,8 +185,8 @@ function appendCertificate(lines, certificate, ordinal, shown) {
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Serial (hex)"), c.serialHex, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Subject display name"), c.subjectDisplayName, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Issuer display name"), c.issuerDisplayName, shown)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Effective UTC"), c.effectiveUtc, shown)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Expiry UTC"), c.expiryUtc, shown)
+    addMoment(lines, QT_TRANSLATE_NOOP("RecordDetails", "Effective UTC"), c.effectiveUtc, shown)
+    addMoment(lines, QT_TRANSLATE_NOOP("RecordDetails", "Expiry UTC"), c.expiryUtc, shown)
     addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Blacklisted"), c.isBlacklisted, shown)
     addBoolean(lines, QT_TRANSLATE_NOOP("RecordDetails", "Self-signed"), c.isSelfSigned, shown)
     addNamedObject(lines, QT_TRANSLATE_NOOP("RecordDetails", "Subject attributes"), c.subjectAttributes, shown)
@@ -243,7 +249,7 @@ function buildDetails(row, shown) {
     addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Event type"), fromRow("eventType"), shown,
             RecordWords.certificateEvent)
     addWord(lines, QT_TRANSLATE_NOOP("RecordDetails", "Profile"), fromRow("profileId"), shown, RecordWords.profile)
-    addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), fromRow("observedAtUtc"), shown)
+    addMoment(lines, QT_TRANSLATE_NOOP("RecordDetails", "Observed UTC"), fromRow("observedAtUtc"), shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "URL"), fromRow("url"), shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Scheme"), record.scheme, shown)
     addField(lines, QT_TRANSLATE_NOOP("RecordDetails", "Host"), fromRow("host"), shown)

@@ -1,10 +1,13 @@
 #include "core/firebird/FirebirdEmbedded.h"
 
+#include "core/process/TemporaryRunFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -18,6 +21,12 @@ QMutex prepareMutex;
 bool prepared = false;
 bool preparedOk = false;
 QString lastPrepareError;
+// The lock folder of this process's engine, removed at the process's exit,
+// after the engine's own clean-up (registered later, at its first use); null
+// when FIREBIRD_LOCK was set from outside.
+std::unique_ptr<TemporaryRunFolder> processLockFolder;
+// The folder that holds the lock folders of this process and of its tools.
+QString lockFolderParent;
 
 QString environmentText(const char* name)
 {
@@ -204,18 +213,27 @@ bool FirebirdEmbedded::prepare()
         root = QFileInfo(root).canonicalFilePath();
         qputenv(RootVariable, QFile::encodeName(root));
     }
-    if (environmentText("FIREBIRD_LOCK").isEmpty()) {
-        const QString lockDir = root + QStringLiteral("/lock");
-        if (!QDir().mkpath(lockDir)) {
-            lastPrepareError = QStringLiteral("unable to create the Firebird lock folder %1").arg(lockDir);
+    const QString lockDir = environmentText(LockVariable);
+    // A folder named in the environment that prepare made is a parent's: this
+    // process makes its own.
+    if (lockDir.isEmpty() || lockDir == environmentText(ProcessLockVariable)) {
+        TemporaryRunFolder::removeEnded(root, QLatin1String(LockFolderPrefix));
+        auto folder = std::make_unique<TemporaryRunFolder>(root, QLatin1String(LockFolderPrefix));
+        QString error;
+        const QString path = folder->path(&error);
+        if (path.isEmpty()) {
+            lastPrepareError = QStringLiteral("unable to create a Firebird lock folder: %1").arg(error);
             return false;
         }
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir));
+        qputenv(LockVariable, QFile::encodeName(path));
+        qputenv(ProcessLockVariable, QFile::encodeName(path));
+        processLockFolder = std::move(folder);
     }
-    if (environmentText("FIREBIRD_TMP").isEmpty()) {
+    lockFolderParent = root;
+    if (environmentText(TemporaryVariable).isEmpty()) {
         const QString tmpDir = root + QStringLiteral("/tmp");
         if (QDir().mkpath(tmpDir))
-            qputenv("FIREBIRD_TMP", QFile::encodeName(tmpDir));
+            qputenv(TemporaryVariable, QFile::encodeName(tmpDir));
     }
     preparedOk = true;
     return true;
@@ -268,6 +286,34 @@ QString FirebirdEmbedded::prepareError()
 {
     QMutexLocker lock(&prepareMutex);
     return lastPrepareError;
+}
+
+bool FirebirdEmbedded::toolEnvironment(QProcessEnvironment& environment, std::unique_ptr<TemporaryRunFolder>* toolLock,
+                                       QString* error)
+{
+    if (!prepare()) {
+        if (error)
+            *error = prepareError();
+        return false;
+    }
+    for (const char* name : {RootVariable, TemporaryVariable}) {
+        const QString value = environmentText(name);
+        if (!value.isEmpty())
+            environment.insert(QLatin1String(name), value);
+    }
+    environment.remove(QLatin1String(ProcessLockVariable));
+    QMutexLocker lock(&prepareMutex);
+    if (!processLockFolder) {
+        environment.insert(QLatin1String(LockVariable), environmentText(LockVariable));
+        return true;
+    }
+    auto folder = std::make_unique<TemporaryRunFolder>(lockFolderParent, QLatin1String(LockFolderPrefix));
+    const QString path = folder->path(error);
+    if (path.isEmpty())
+        return false;
+    environment.insert(QLatin1String(LockVariable), path);
+    *toolLock = std::move(folder);
+    return true;
 }
 
 QString FirebirdEmbedded::user()

@@ -2,6 +2,7 @@
 
 #include "core/firebird/FirebirdEmbedded.h"
 #include "core/process/CharacterLocale.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/services/ServiceSettings.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 
@@ -56,12 +59,12 @@ FirebirdValidation::Outcome FirebirdValidation::validate(const QString& database
         outcome.errorText = QStringLiteral("the gfix program is not an absolute path: %1").arg(program);
         return outcome;
     }
-    FirebirdEmbedded::prepare();
     QProcessEnvironment environment;
-    for (const char* name : {"FIREBIRD", "FIREBIRD_LOCK", "FIREBIRD_TMP"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty())
-            environment.insert(QString::fromLatin1(name), value);
+    std::unique_ptr<TemporaryRunFolder> toolLock;
+    QString error;
+    if (!FirebirdEmbedded::toolEnvironment(environment, &toolLock, &error)) {
+        outcome.errorText = QStringLiteral("gfix could not be prepared: %1").arg(error);
+        return outcome;
     }
     environment.insert(QStringLiteral("ISC_USER"), FirebirdEmbedded::user());
     if (!FirebirdEmbedded::password().isEmpty())

@@ -10,12 +10,14 @@ class QLockFile;
 
 // A folder of one run of a program inside a temporary folder, for copies that
 // must not outlive the run (the review's text previews hold what the
-// acquisition holds, the passwords of its downloads among it). It is made at
-// its first use, its owner's alone, as "<prefix>-<random>" with the lock
-// "<prefix>-<random>.lock" beside it, which the run holds; the folder, then
-// the lock, go when the object ends. What a run that ended without that
-// (killed, crashed) left is removed by a later start, never the folder of a
-// run that still holds its lock, whichever program it is.
+// acquisition holds, the passwords of its downloads among it), or for state
+// that no other run may share (the embedded database engine's lock folder of
+// a process or of a tool's run). It is made at its first use, its owner's
+// alone, as "<prefix>-<random>" with the lock "<prefix>-<random>.lock" beside
+// it, which the run holds; the folder, then the lock, go when the object ends.
+// What a run that ended without that (killed, crashed) left is removed by a
+// later start, never the folder of a run that still holds its lock, whichever
+// program it is.
 class VELMO_LIB_EXPORT TemporaryRunFolder
 {
 public:

@@ -26,10 +26,8 @@ constexpr unsigned moment(int number)
 // in the form the notices show it.
 QString shownStoredMoment(const QString& stored)
 {
-    if (!stored.contains(QLatin1Char('T')))
-        return QString();
-    const QDateTime time = QDateTime::fromString(stored, Qt::ISODateWithMs);
-    return time.isValid() && time.timeSpec() != Qt::LocalTime ? RecordTexts::shownMoment(time) : QString();
+    const QDateTime time = TimeStamp::FromStored(stored);
+    return time.isValid() ? RecordTexts::shownMoment(time) : QString();
 }
 
 // Every stored text of RecordTexts.h, the rows with few constant pieces last.

@@ -81,6 +81,14 @@ bool TimeStamp::IsIdentifier(const QString& prefix, const QString& text)
     return form.match(rest).hasMatch() && FromRawUTC(rest.left(18)).isValid();
 }
 
+QDateTime TimeStamp::FromStored(const QString& stored)
+{
+    if (!stored.contains(QLatin1Char('T')))
+        return {};
+    const QDateTime time = QDateTime::fromString(stored, Qt::ISODateWithMs);
+    return time.isValid() && time.timeSpec() != Qt::LocalTime ? time : QDateTime();
+}
+
 QString TimeStamp::ForGUI(const QDateTime& dateTime)
 {
     return dateTime.toString(LongForm);

@@ -24,6 +24,11 @@ public:
     // True for prefix, the 18 characters of a valid raw form and "UTC", nothing else.
     static bool IsIdentifier(const QString& prefix, const QString& text);
 
+    // A moment as the records store it (ISO 8601 with its zone,
+    // "2026-12-30T22:30:15.980Z"); invalid for any other text, a date alone or
+    // a time without its zone included.
+    static QDateTime FromStored(const QString& stored);
+
     static QString ForGUI(const QDateTime& dateTime);
     static QString ForGUIShort(const QDateTime& dateTime);
     static QString ForGUIUTC(const QDateTime& dateTime, bool withZone);

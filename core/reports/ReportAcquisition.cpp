@@ -382,10 +382,10 @@ void Report::writeNetworkEnvironment()
         writeLabelRow(tr("HAR File Size (Bytes):"), meta(keys.ApplicationNetworkHarFilesize));
         writeLabelRow(tr("HAR SHA2_256 Hash:"), meta(keys.ApplicationNetworkHarSha2_256));
     } else if (acquisition->doApplicationNetworkHar()) {
-        writeSentence(tr("Application network HAR acquisition was enabled, but the artifact was not created or could "
-                         "not be read"));
+        writeSentence(tr("Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or "
+                         "could not be read"));
     } else {
-        writeSentence(tr("Application network HAR acquisition was disabled"));
+        writeSentence(tr("Application Network Traffic Dump (HAR) was disabled"));
     }
     if (!acquisition->trafficStoreStopTime().isEmpty())
         writeSentence(

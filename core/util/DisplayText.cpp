@@ -41,11 +41,9 @@ constexpr const char* EvidenceTypeNames[] = {
 
 // One entry per SizeUnit, in its order.
 constexpr const char* SizeForms[] = {
-    QT_TRANSLATE_NOOP("DisplaySize", "%1 B"),   QT_TRANSLATE_NOOP("DisplaySize", "%1 KB"),
-    QT_TRANSLATE_NOOP("DisplaySize", "%1 MB"),  QT_TRANSLATE_NOOP("DisplaySize", "%1 GB"),
-    QT_TRANSLATE_NOOP("DisplaySize", "%1 KiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 MiB"),
-    QT_TRANSLATE_NOOP("DisplaySize", "%1 GiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 TiB"),
-    QT_TRANSLATE_NOOP("DisplaySize", "%1 PiB"),
+    QT_TRANSLATE_NOOP("DisplaySize", "%1 B"),   QT_TRANSLATE_NOOP("DisplaySize", "%1 KiB"),
+    QT_TRANSLATE_NOOP("DisplaySize", "%1 MiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 GiB"),
+    QT_TRANSLATE_NOOP("DisplaySize", "%1 TiB"), QT_TRANSLATE_NOOP("DisplaySize", "%1 PiB"),
 };
 static_assert(std::size(SizeForms) == std::size_t(SizeUnit::Pebibyte) + 1);
 
@@ -87,17 +85,30 @@ QString byteCount(qint64 bytes)
     return QCoreApplication::translate("DisplaySize", "%n bytes", nullptr, count);
 }
 
+BinaryQuantity binaryQuantity(qint64 bytes)
+{
+    BinaryQuantity quantity{double(std::max<qint64>(bytes, 0)), SizeUnit::Byte};
+    while (quantity.value >= 1024.0 && quantity.unit < SizeUnit::Pebibyte) {
+        quantity.value /= 1024.0;
+        quantity.unit = SizeUnit(int(quantity.unit) + 1);
+    }
+    return quantity;
+}
+
 QString binarySize(qint64 bytes, int decimals)
 {
-    if (bytes < 1024)
+    const BinaryQuantity quantity = binaryQuantity(bytes);
+    if (quantity.unit == SizeUnit::Byte)
         return byteCount(bytes);
-    double value = double(bytes) / 1024.0;
-    int unit = int(SizeUnit::Kibibyte);
-    while (value >= 1024.0 && unit < int(SizeUnit::Pebibyte)) {
-        value /= 1024.0;
-        ++unit;
-    }
-    return size(decimal(value, decimals), SizeUnit(unit));
+    return size(decimal(quantity.value, decimals), quantity.unit);
+}
+
+QString shortBinarySize(qint64 bytes, int decimals)
+{
+    const BinaryQuantity quantity = binaryQuantity(bytes);
+    if (quantity.unit == SizeUnit::Byte)
+        return size(QString::number(qint64(quantity.value)), SizeUnit::Byte);
+    return size(decimal(quantity.value, decimals), quantity.unit);
 }
 
 QString latinDigits(QString text)

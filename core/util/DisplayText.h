@@ -14,7 +14,9 @@ namespace DisplayText {
 // an unknown type is shown as stored.
 VELMO_LIB_EXPORT QString evidenceType(const QString& storedType);
 
-enum class SizeUnit { Byte, Kilobyte, Megabyte, Gigabyte, Kibibyte, Mebibyte, Gibibyte, Tebibyte, Pebibyte };
+// Every size the windows show is in binary units (KiB, MiB, ... PiB), as the
+// English texts write them: one unit system in every window and language.
+enum class SizeUnit { Byte, Kibibyte, Mebibyte, Gibibyte, Tebibyte, Pebibyte };
 
 // A size: the number as the caller formatted it, with the translated unit.
 VELMO_LIB_EXPORT QString size(const QString& number, SizeUnit unit);
@@ -23,9 +25,24 @@ VELMO_LIB_EXPORT QString size(const QString& number, SizeUnit unit);
 // plural forms.
 VELMO_LIB_EXPORT QString byteCount(qint64 bytes);
 
-// A file size: a count of bytes below 1,024, otherwise divided by 1,024 until
-// below it (up to PiB) with the given decimals ("1.50 KiB").
+struct BinaryQuantity
+{
+    double value = 0;
+    SizeUnit unit = SizeUnit::Byte;
+};
+
+// A count of bytes in the largest unit it reaches: bytes below 1,024,
+// otherwise divided by 1,024 until below it (up to PiB). A negative count
+// counts as 0.
+VELMO_LIB_EXPORT BinaryQuantity binaryQuantity(qint64 bytes);
+
+// A file size: a count of bytes below 1,024, otherwise the binaryQuantity with
+// the given decimals ("1.50 KiB").
 VELMO_LIB_EXPORT QString binarySize(qint64 bytes, int decimals);
+
+// A size in a narrow place (a table cell, a metric): as binarySize, with the
+// bytes below 1,024 by their symbol ("512 B").
+VELMO_LIB_EXPORT QString shortBinarySize(qint64 bytes, int decimals);
 
 // The text with every decimal digit of another script as its Latin digit.
 VELMO_LIB_EXPORT QString latinDigits(QString text);

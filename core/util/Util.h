@@ -59,7 +59,6 @@ public:
     // --- Addresses, sizes, memory, JSON and XML ---
     static QString getDomain(const QString& url);
     static QString makeUrl(const QString& text);
-    static QString sizeToMB(qint64 bytes);
     static quint64 totalRAM();
     static void AddXmlJson(const QString& key, const QString& value, QJsonObject& json,
                            QXmlStreamWriter* xml = nullptr);

@@ -1,4 +1,3 @@
-#include "core/util/DisplayText.h"
 #include "core/util/SqlQueryWrapper.h"
 #include "core/util/Util.h"
 
@@ -18,11 +17,6 @@ QString Util::makeUrl(const QString& text)
     if (text.contains(QLatin1String("://")))
         return text.trimmed();
     return QLatin1String("https://") + text.trimmed();
-}
-
-QString Util::sizeToMB(qint64 bytes)
-{
-    return DisplayText::size(DisplayText::decimal(double(bytes) / 1000000.0, 2), DisplayText::SizeUnit::Megabyte);
 }
 
 quint64 Util::totalRAM()

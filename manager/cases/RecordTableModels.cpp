@@ -6,9 +6,23 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/util/DisplayText.h"
-#include "core/util/Util.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int AcquisitionSizeColumn = 5;
+
+// The archive's size; nothing known counts as 0.
+qint64 acquisitionArchiveBytes(const QObject* row)
+{
+    const auto* acquisition = qobject_cast<const Acquisition*>(row);
+    return acquisition && !acquisition->corrupted() && acquisition->archive() ? acquisition->archive()->size() : 0;
+}
+
+} // namespace
 
 AcquisitionTableModel::AcquisitionTableModel()
 {
@@ -38,11 +52,8 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
         return acquisition->startedAtString();
     case 4:
         return acquisition->duration();
-    case 5: {
-        // Decimal megabytes of the archive; nothing known counts as 0.
-        const qint64 bytes = !acquisition->corrupted() && acquisition->archive() ? acquisition->archive()->size() : 0;
-        return Util::sizeToMB(bytes);
-    }
+    case AcquisitionSizeColumn:
+        return DisplayText::binarySize(acquisitionArchiveBytes(acquisition), 2);
     case 6:
         return acquisition->version();
     case 7:
@@ -58,11 +69,26 @@ QString AcquisitionTableModel::GetMark(const int& column, QObject* row) const
     return acquisition && column == 2 ? CaseTableModel::integrityMark(acquisition) : QString();
 }
 
+void AcquisitionTableModel::sort(int column)
+{
+    QList<QObject*>* list = rowList();
+    if (column != AcquisitionSizeColumn || !list || !columnIn(column)) {
+        TableModel::sort(column);
+        return;
+    }
+    const bool descending = sortOrders.at(column) == Qt::AscendingOrder;
+    std::stable_sort(list->begin(), list->end(), [descending](const QObject* a, const QObject* b) {
+        return descending ? acquisitionArchiveBytes(a) > acquisitionArchiveBytes(b)
+                          : acquisitionArchiveBytes(a) < acquisitionArchiveBytes(b);
+    });
+    sortOrders[column] = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+}
+
 EvidenceTableModel::EvidenceTableModel()
 {
     addColumn(QCoreApplication::translate("EvidenceTable", "Evidence ID"), Enums::DataType::String, 200);
     addColumn(QCoreApplication::translate("EvidenceTable", "Type"), Enums::DataType::String, 100);
-    addColumn(QCoreApplication::translate("EvidenceTable", "Time stamp"), Enums::DataType::DateTime, 150);
+    addColumn(QCoreApplication::translate("EvidenceTable", "Date"), Enums::DataType::DateTime, 150);
     addColumn(QCoreApplication::translate("EvidenceTable", "Investigator"), Enums::DataType::String, 170);
     addColumn(QCoreApplication::translate("EvidenceTable", "Domain"), Enums::DataType::String, 170);
     addColumn(QCoreApplication::translate("EvidenceTable", "URL"), Enums::DataType::String, -1);

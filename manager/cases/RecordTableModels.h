@@ -10,6 +10,8 @@ public:
     QString GetData(const int& column, QObject* row) const override;
     // The integrity mark ends the name.
     QString GetMark(const int& column, QObject* row) const override;
+    // The size column by the archives' bytes, whatever unit each is shown in.
+    void sort(int column) override;
 };
 
 // The evidence of the selected acquisition.

@@ -265,9 +265,7 @@ void KalventController::acquisitionChanged(const int& row)
             meta(AcquisitionMetaKeys::ScreenCaptureProcessName), meta(AcquisitionMetaKeys::ScreenCaptureWindowTitle),
             meta(AcquisitionMetaKeys::ScreenCaptureMonitorName),
             meta(AcquisitionMetaKeys::ScreenCaptureMonitorResolution));
-        // The time column holds the evidence time for every type; a mobile
-        // evidence's address is the device it came from.
-        m_evidenceTable->ChangeHead(2, QCoreApplication::translate("QObject", "Date"));
+        // A mobile evidence's address is the device it came from.
         m_evidenceTable->ChangeHead(5, acquisition->type() == 1 ? QCoreApplication::translate("QObject", "Device ID")
                                                                 : QCoreApplication::translate("EvidenceTable", "URL"));
         m_evidenceTable->UpdateData(acquisition->evidences());

@@ -210,11 +210,11 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         const qint64 need = CaseClosure::requiredMegabytes(caseBytes);
         const qint64 available = QStorageInfo(paths.userFolder).bytesAvailable() / 1048576;
         if (available < need) {
-            qDebug() << "availableSize:" << available << "MB";
+            qDebug() << "availableSize:" << available << "MiB";
             qDebug() << "need" << need;
             callView("closeSpinner");
             callView("showMessage", tr("NOT ENOUGH SPACE"),
-                     tr("You need at least %1 MB free space on you drive").arg(need));
+                     tr("You need at least %1 MiB free space on your drive").arg(need));
             return;
         }
 

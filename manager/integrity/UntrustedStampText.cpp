@@ -4,20 +4,23 @@
 #include "core/records/Case.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace UntrustedStampText {
 
 namespace {
 
-// A file name, a fingerprint or a time: in its own direction, and never parted
-// by a wrapped line.
+// A file name, a path, a fingerprint or a time: one left-to-right run, never
+// parted by a wrapped line, which a fitted view cuts in the middle where it is
+// wider than the line.
 QString whole(const QString& value)
 {
-    return DisplayText::firstStrong(DisplayText::unbroken(value));
+    return DisplayText::leftToRight(DisplayText::unbroken(value));
 }
 
 } // namespace
@@ -61,6 +64,10 @@ QString signedBy(const QString& subject, const QString& fingerprint, const QStri
 
 QString time(const QString& stampTime)
 {
+    // A time that reads as a moment in the form the windows show moments.
+    const QDateTime moment = TimeStamp::FromStored(stampTime);
+    if (moment.isValid())
+        return RecordTexts::shownMoment(moment);
     return whole(stampTime.isEmpty() ? QStringLiteral("?") : stampTime);
 }
 

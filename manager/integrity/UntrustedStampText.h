@@ -12,15 +12,17 @@ namespace UntrustedStampText {
 // ".tsq"): the case summary, an acquisition's archive or an evidence's package,
 // with the stamp's file name (the reply's for a summary); any other name as it is.
 QString stamped(const QString& fileName);
-// The names, fingerprints and times in these texts are isolated in their own
-// direction and never parted by a wrapped line.
+// The names, paths, fingerprints and times in these texts are each one
+// left-to-right isolate, never parted by a wrapped line; the subjects of
+// certificates keep their own direction.
 
 // The signer (or a CA) by its certificate's subject and SHA-256 fingerprint,
 // which tells apart two authorities of one name.
 QString signer(const QString& subject, const QString& fingerprint);
 // Who signed it and when, as the stamp states.
 QString signedBy(const QString& subject, const QString& fingerprint, const QString& stampTime);
-// The stamp's time, isolated for a sentence; "?" when openssl told none.
+// The stamp's time, isolated for a sentence, in the form the windows show
+// moments (RecordTexts::shownMoment); "?" when openssl told none.
 QString time(const QString& stampTime);
 // What to do: the file that takes that authority's CA certificate, and that
 // certificate by its subject and fingerprint, the one a person compares with

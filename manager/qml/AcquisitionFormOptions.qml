@@ -122,15 +122,17 @@ Pane {
             }
             Item {
                 id: trafficHolder
-                Layout.preferredHeight: form.optionRowHeight
+                Layout.preferredHeight: Math.max(form.optionRowHeight, trafficBox.implicitHeight)
                 Layout.fillWidth: true
                 KalventUi.CheckBox {
                     id: trafficBox
                     objectName: "acquisitionNetworkTrafficCheck"
-                    // At the holder's start, as the other options stand: its right, right to left.
+                    // Across the holder, as the other options stand: its box at the start.
                     anchors.left: parent.left
+                    anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Network Traffic")
+                    wrapMode: Text.WordWrap
+                    text: qsTr("System Network Traffic Dump (PCAP)")
                     enabled: controller.wiresharkExist
                     checked: options.acquisition.doNetworkTraffic
                     onCheckedChanged: options.acquisition.doNetworkTraffic = checked
@@ -151,8 +153,10 @@ Pane {
                 id: harBox
                 objectName: "acquisitionHarCheck"
                 Layout.fillWidth: true
-                Layout.preferredHeight: form.optionRowHeight
-                text: qsTr("Application Network Acquisition (HAR)")
+                // A long name goes on to a next line, whole.
+                Layout.preferredHeight: Math.max(form.optionRowHeight, implicitHeight)
+                wrapMode: Text.WordWrap
+                text: qsTr("Application Network Traffic Dump (HAR)")
                 checked: options.acquisition.doApplicationNetworkHar
                 onCheckedChanged: options.acquisition.doApplicationNetworkHar = checked
                 HoverHandler {
@@ -167,7 +171,8 @@ Pane {
             KalventUi.CheckBox {
                 objectName: "acquisitionNetLogCheck"
                 Layout.fillWidth: true
-                Layout.preferredHeight: form.optionRowHeight
+                Layout.preferredHeight: Math.max(form.optionRowHeight, implicitHeight)
+                wrapMode: Text.WordWrap
                 text: qsTr("Chromium Network Audit (NetLog)")
                 checked: options.acquisition.doChromiumNetLog
                 onCheckedChanged: options.acquisition.doChromiumNetLog = checked
@@ -199,7 +204,8 @@ Pane {
             KalventUi.CheckBox {
                 objectName: "acquisitionRealtimeTimestampCheck"
                 Layout.fillWidth: true
-                Layout.preferredHeight: form.optionRowHeight
+                Layout.preferredHeight: Math.max(form.optionRowHeight, implicitHeight)
+                wrapMode: Text.WordWrap
                 text: qsTr("Realtime Evidence Timestamp")
                 checked: options.acquisition.doRealtimeEvidenceTimestamp
                 onCheckedChanged: options.acquisition.doRealtimeEvidenceTimestamp = checked
@@ -216,8 +222,9 @@ Pane {
                 id: onlineReportsBox
                 objectName: "acquisitionOnlineReportsCheck"
                 Layout.fillWidth: true
-                Layout.preferredHeight: form.optionRowHeight
-                text: qsTr("Save Evidence Report Online")
+                Layout.preferredHeight: Math.max(form.optionRowHeight, implicitHeight)
+                wrapMode: Text.WordWrap
+                text: qsTr("Save each Evidence Report Online")
                 onCheckedChanged: options.acquisition.doOnlineReports = checked
                 HoverHandler {
                     id: onlineHover

@@ -22,7 +22,7 @@ Item {
         return value === undefined || value === null ? "" : String(value)
     }
     function packageTitle() {
-        return qsTr("Case Package %1").arg(DisplayValues.megabytes(hasPackage ? Number(selected.archive.size) : 0))
+        return qsTr("Case Package %1").arg(DisplayValues.binarySize(hasPackage ? Number(selected.archive.size) : 0))
     }
     function resetScrollPosition() {
         flick.resetScrollPosition()
@@ -246,24 +246,16 @@ Item {
                                     elide: Text.ElideNone
                                     text: (index + 1) + ". " + qsTr("File Name:")
                                 }
-                                TextEdit {
-                                    id: fileNameText
+                                // Whole on its line, or cut in the middle.
+                                FittedValuesText {
                                     objectName: "caseAttachedFileText"
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 0
                                     Layout.alignment: Qt.AlignTop
-                                    readOnly: true
-                                    selectByMouse: true
-                                    textFormat: TextEdit.PlainText
-                                    wrapMode: TextEdit.Wrap
-                                    font.pointSize: Style.defaultTextPointSize
+                                    selectable: true
                                     color: "#EAF2FF"
-                                    selectionColor: "#315783"
-                                    selectedTextColor: "#EAF2FF"
-                                    text: modelData && modelData.fileName ? String(modelData.fileName) : ""
-                                    KalventUi.ReadOnlyCopyMenu {
-                                        target: fileNameText
-                                    }
+                                    source: modelData && modelData.fileName
+                                            ? DisplayValues.leftToRight(String(modelData.fileName)) : ""
                                 }
                             }
                             CaseFileBlockchain {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 
 // The blockchain receipt of one case file: its status, the time-stamped summary
@@ -64,24 +65,18 @@ ColumnLayout {
         elide: Text.ElideNone
     }
 
-    TextEdit {
-        id: hashValue
+    // The digest whole on its line, or cut in the middle.
+    KalventUi.FittedValuesText {
         objectName: "caseFileSubmittedHash"
         visible: root.status === "timestamped"
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         Layout.preferredWidth: 0
         Layout.bottomMargin: root.tableLayout ? 12 : 0
-        readOnly: true
-        selectByMouse: true
-        textFormat: TextEdit.PlainText
-        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-        text: root.blockchain && root.blockchain.submittedHash ? String(root.blockchain.submittedHash) : ""
-        font.pointSize: KalventUi.Style.defaultTextPointSize
+        selectable: true
         color: "#EAF2FF"
-        selectionColor: "#315783"
-        selectedTextColor: "#EAF2FF"
-        KalventUi.ReadOnlyCopyMenu {}
+        source: root.blockchain && root.blockchain.submittedHash
+                ? DisplayValues.leftToRight(String(root.blockchain.submittedHash)) : ""
     }
 
     KalventUi.DialogTableFrame {
@@ -189,22 +184,17 @@ ColumnLayout {
                             elide: Text.ElideNone
                         }
 
-                        TextEdit {
+                        // The transaction's id whole on its line, or cut in the middle.
+                        KalventUi.FittedValuesText {
                             objectName: "caseFileTransactionText"
                             Layout.alignment: Qt.AlignTop
                             Layout.fillWidth: true
                             Layout.minimumWidth: 0
                             Layout.preferredWidth: 0
-                            readOnly: true
-                            selectByMouse: true
-                            textFormat: TextEdit.PlainText
-                            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-                            text: transaction.modelData && transaction.modelData.id ? String(transaction.modelData.id) : ""
-                            font.pointSize: KalventUi.Style.defaultTextPointSize
+                            selectable: true
                             color: "#EAF2FF"
-                            selectionColor: "#315783"
-                            selectedTextColor: "#EAF2FF"
-                            KalventUi.ReadOnlyCopyMenu {}
+                            source: transaction.modelData && transaction.modelData.id
+                                    ? DisplayValues.leftToRight(String(transaction.modelData.id)) : ""
                         }
 
                         KalventUi.CustomButton {

@@ -904,14 +904,15 @@ Item {
                 font.pointSize: 15
             }
 
-            KalventUi.KalventText {
+            // The file name whole on its line, or cut in the middle.
+            KalventUi.FittedValuesText {
                 objectName: "caseFileRemoveDescription"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                text: qsTr("Permanently delete the case copy of \"%1\"? The original source file is not affected.")
-                      .arg(panel.removeCandidate && panel.removeCandidate.fileName ? panel.removeCandidate.fileName : "")
-                textFormat: Text.PlainText
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                Layout.preferredWidth: 0
+                source: qsTr("Permanently delete the case copy of \"%1\"? The original source file is not affected.")
+                        .arg(panel.removeCandidate && panel.removeCandidate.fileName
+                             ? DisplayValues.leftToRight(panel.removeCandidate.fileName) : "")
             }
 
             RowLayout {

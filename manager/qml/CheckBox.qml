@@ -4,6 +4,10 @@ import QtQuick.Templates as T
 T.CheckBox {
     id: control
 
+    // A label longer than the box's room goes on to a next line where the
+    // user of the box lets it grow (Text.WordWrap); one line by default.
+    property alias wrapMode: label.wrapMode
+
     implicitWidth: indicator.implicitWidth + spacing + contentItem.implicitWidth
     implicitHeight: Math.max(indicator.implicitHeight, contentItem.implicitHeight)
     padding: 0
@@ -55,6 +59,7 @@ T.CheckBox {
     }
 
     contentItem: Text {
+        id: label
         text: control.text
         leftPadding: control.mirrored ? 0 : control.indicator.implicitWidth + control.spacing
         rightPadding: control.mirrored ? control.indicator.implicitWidth + control.spacing : 0

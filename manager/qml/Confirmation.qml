@@ -8,14 +8,19 @@ Popup {
     objectName: "confirmation"
 
     property alias errorTitle: titleText.text
-    property alias errorDescription: descriptionText.text
+    // The text, its values (paths, file names, digests) each in a left-to-right
+    // isolate, which it shows whole on their line or cut in the middle.
+    property string errorDescription: ""
     property alias textAlign: descriptionText.horizontalAlignment
 
-    // The widest value that the text keeps whole (a file name, a fingerprint:
-    // joined by word joiners or no-break spaces).
+    // The widest value that the text keeps whole: an isolated one, or one
+    // joined by word joiners or no-break spaces (a time).
     readonly property real wholeValueWidth: {
         let widest = 0
-        for (const word of descriptionText.text.split(/[ \t\n]+/)) {
+        const isolated = /\u2066([^\u2066\u2069]*)\u2069/g
+        for (let value = isolated.exec(errorDescription); value !== null; value = isolated.exec(errorDescription))
+            widest = Math.max(widest, valueMetrics.advanceWidth(value[1].replace(/\u2060/g, "")))
+        for (const word of errorDescription.split(/[ \t\n]+/)) {
             if (word.indexOf("\u2060") < 0 && word.indexOf("\u00A0") < 0)
                 continue
             widest = Math.max(widest, valueMetrics.advanceWidth(word))
@@ -91,17 +96,15 @@ Popup {
                                                                                 : ScrollBar.AlwaysOff
             }
 
-            KalventText {
+            FittedValuesText {
                 id: descriptionText
                 objectName: "confirmationText"
                 x: descriptionView.gutter
                 width: descriptionView.width - 2 * descriptionView.gutter
                 height: Math.max(descriptionView.height, implicitHeight)
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                elide: Text.ElideNone
-                color: "#D8E5F7"
+                verticalAlignment: TextEdit.AlignVCenter
+                horizontalAlignment: TextEdit.AlignHCenter
+                source: popup.errorDescription
             }
         }
         RowLayout {

@@ -208,7 +208,7 @@ RowLayout {
                 width: 34; height: 28
                 iconSize: 18
                 iconSource: "qrc:/svg/go.svg"
-                toolTipText: qsTranslate("AppSettings", "Goto URL")
+                toolTipText: qsTranslate("AppSettings", "Go To URL")
                 onClicked: expanderTester.loadOsintUrl()
             }
             KalventButton {

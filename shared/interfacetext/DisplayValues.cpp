@@ -4,10 +4,11 @@
 #include "shared/interfacetext/PointerOverItem.h"
 
 #include "core/records/RecordTextTable.h"
+#include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
-#include "core/util/Util.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QQmlEngine>
 
@@ -16,14 +17,20 @@ QString DisplayValues::decimal(double value, int decimals)
     return DisplayText::decimal(value, decimals);
 }
 
-QString DisplayValues::megabytes(double bytes)
-{
-    return DisplayText::firstStrong(Util::sizeToMB(qint64(bytes)));
-}
-
 QString DisplayValues::binarySize(double bytes)
 {
     return DisplayText::firstStrong(DisplayText::binarySize(qint64(bytes), 2));
+}
+
+QString DisplayValues::shortBinarySize(double bytes, int decimals)
+{
+    return DisplayText::firstStrong(DisplayText::shortBinarySize(qRound64(bytes), decimals));
+}
+
+QString DisplayValues::utcMoment(const QString& stored)
+{
+    const QDateTime time = TimeStamp::FromStored(stored);
+    return time.isValid() ? TimeStamp::ForGUIUTC(time, true) : stored;
 }
 
 QString DisplayValues::evidenceType(const QString& storedType)
@@ -49,6 +56,11 @@ QString DisplayValues::rightToLeftLines(const QString& text)
 QString DisplayValues::unbrokenValues(const QString& text)
 {
     return DisplayText::unbrokenValues(text);
+}
+
+QString DisplayValues::unbrokenValue(const QString& value)
+{
+    return DisplayText::leftToRight(DisplayText::unbroken(value));
 }
 
 QString DisplayValues::elidedAtEnd(const QString& text, const QFont& font, qreal width)

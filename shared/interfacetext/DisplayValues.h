@@ -16,10 +16,16 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString decimal(double value, int decimals);
-    // A size in decimal megabytes ("9.96 MB") and one in binary units, each in
-    // its own direction inside a sentence.
-    Q_INVOKABLE static QString megabytes(double bytes);
+    // A size in binary units, the one system of every shown size, in its own
+    // direction inside a sentence: a file's ("1.50 KiB", "512 bytes") and one
+    // for a narrow cell with the given decimals ("1.5 KiB", "512 B").
     Q_INVOKABLE static QString binarySize(double bytes);
+    Q_INVOKABLE static QString shortBinarySize(double bytes, int decimals);
+    // A moment the records store (ISO 8601, "2026-12-31T14:29:54.816Z") in
+    // the form the windows show moments, in UTC as the labels that name it UTC
+    // say ("2026-12-31 14:29:54.816 UTC"); a text that is no such moment as it
+    // is. The stored records and files keep their own form.
+    Q_INVOKABLE static QString utcMoment(const QString& stored);
     // A stored evidence type in the interface language.
     Q_INVOKABLE static QString evidenceType(const QString& storedType);
     // A text that the records store in English (a chain-of-custody event, a
@@ -33,6 +39,9 @@ public:
     // A shown text whose isolated values without white space (addresses,
     // paths) a wrapped line never parts.
     Q_INVOKABLE static QString unbrokenValues(const QString& text);
+    // A value of one piece (a path, a hash, an address) as one left-to-right
+    // run that a wrapped line never parts, spaces included.
+    Q_INVOKABLE static QString unbrokenValue(const QString& value);
     // A shown text cut at its end to one line `width` wide in `font`, the
     // ellipsis after the start of a value it cuts (FittedText::elidedAtEnd).
     Q_INVOKABLE static QString elidedAtEnd(const QString& text, const QFont& font, qreal width);

@@ -19,6 +19,7 @@ namespace {
 
 // The columns of QFileSystemModel.
 constexpr int FileSystemSizeColumn = 1;
+constexpr int FileSystemTypeColumn = 2;
 constexpr int FileSystemDateColumn = 3;
 
 constexpr char FileDialogAdjustedProperty[] = "quorvexDirectionsAdjusted";
@@ -28,11 +29,15 @@ constexpr char FileDialogAdjustedProperty[] = "quorvexDirectionsAdjusted";
 QVariant IsolatedFileValues::data(const QModelIndex& index, int role) const
 {
     const QVariant value = QIdentityProxyModel::data(index, role);
-    if (role != Qt::DisplayRole || (index.column() != FileSystemSizeColumn && index.column() != FileSystemDateColumn))
+    if (role != Qt::DisplayRole || index.column() < FileSystemSizeColumn || index.column() > FileSystemDateColumn)
         return value;
     const QString text = value.toString();
     if (text.isEmpty())
         return value;
+    // A type is a name of the system's words ("7-zip archive"), in its own
+    // direction: the window's would put its leading digit at its end.
+    if (index.column() == FileSystemTypeColumn)
+        return DisplayText::firstStrong(text);
     return DisplayText::leftToRight(text);
 }
 

@@ -9,7 +9,7 @@ class QFileDialog;
 // and dates are written left to right: the window's direction would reorder
 // them ("tmp/Downloads/" for "/tmp/Downloads", "(zip.*)" for "(*.zip)"). The
 // path, file name and filter fields run left to right and the lists isolate
-// sizes and dates.
+// sizes, types and dates.
 class FileDialogDirections : public QObject
 {
     Q_OBJECT
@@ -26,7 +26,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// A file system model's sizes and dates, each isolated left to right.
+// A file system model's sizes and dates, each isolated left to right, and its
+// types, each in its own direction.
 class IsolatedFileValues : public QIdentityProxyModel
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -33,6 +34,44 @@ qsizetype wholeIndex(const Piece& piece, qsizetype offset)
     return std::min(count, piece.whole.size());
 }
 
+// Where a wrapped line of the text may start, its start and end included.
+QList<qsizetype> lineStarts(const QString& text)
+{
+    QList<qsizetype> starts{0};
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
+        starts.append(at);
+    if (starts.last() != text.size())
+        starts.append(text.size());
+    return starts;
+}
+
+// The width of what stands against the value whose isolate opens at `start`
+// and closes at `end` (a quote, a bracket, a full stop), which a wrapped line
+// keeps on the value's line.
+qreal clingingWidth(const QString& text, const QList<qsizetype>& starts, qsizetype start, qsizetype end,
+                    const QFontMetricsF& metrics)
+{
+    const qsizetype before = *std::prev(std::upper_bound(starts.cbegin(), starts.cend(), start + 1));
+    const qsizetype after = *std::lower_bound(starts.cbegin(), starts.cend(), end + 1);
+    // A line's spaces at its end take no room.
+    const QString following = text.mid(end + 1, after - end - 1).trimmed();
+    return metrics.horizontalAdvance(text.mid(before, std::max<qsizetype>(0, start - before))) +
+           metrics.horizontalAdvance(following);
+}
+
+// The value cut in the middle to at most `room`: Qt's cut may come out a
+// little wider than it was asked, which is then asked for less.
+QString cutInMiddle(const QString& whole, const QFontMetricsF& metrics, qreal room)
+{
+    QString drawn = metrics.elidedText(whole, Qt::ElideMiddle, room);
+    for (qreal asked = room; asked > 0 && metrics.horizontalAdvance(drawn) > room;) {
+        asked -= metrics.horizontalAdvance(drawn) - room + 1;
+        drawn = metrics.elidedText(whole, Qt::ElideMiddle, asked);
+    }
+    return drawn;
+}
+
 } // namespace
 
 QString elidedAtEnd(const QString& text, const QFont& font, qreal width)
@@ -53,6 +92,7 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
 {
     const QFontMetricsF metrics(font);
     const qreal room = width - LayoutSlack;
+    const QList<qsizetype> starts = width > 0 ? lineStarts(text) : QList<qsizetype>();
     QList<Piece> pieces;
     qsizetype from = 0;
     for (qsizetype at = text.indexOf(LeftToRightIsolate); at >= 0; at = text.indexOf(LeftToRightIsolate, at + 1)) {
@@ -68,8 +108,11 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
         }
         if (at > from)
             pieces.append({text.mid(from, at - from), text.mid(from, at - from)});
-        const bool cut = width > 0 && metrics.horizontalAdvance(whole) > room;
-        const QString drawn = cut ? metrics.elidedText(whole, Qt::ElideMiddle, room) : whole;
+        // What stands against it shares its line: the value is cut to the rest.
+        const qreal valueRoom =
+            width > 0 ? std::max(room - clingingWidth(text, starts, at, end, metrics), room / 2) : room;
+        const bool cut = width > 0 && metrics.horizontalAdvance(whole) > valueRoom;
+        const QString drawn = cut ? cutInMiddle(whole, metrics, valueRoom) : whole;
         pieces.append({LeftToRightIsolate + DisplayText::unbroken(drawn) + PopDirectionalIsolate, whole, true, cut});
         from = end + 1;
         at = end;

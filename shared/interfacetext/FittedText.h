@@ -28,8 +28,9 @@ struct Piece
 
 // The text in pieces, each value in a left-to-right isolate unbroken: a
 // wrapped line breaks before or after it. A value wider than `width` (the
-// line) is cut in the middle. A value over several lines, and every value of a
-// text not yet given a width, stays as it is.
+// line), less what stands against it (a quote, a bracket, a full stop), is cut
+// in the middle. A value over several lines, and every value of a text not yet
+// given a width, stays as it is.
 QList<Piece> fitValues(const QString& text, const QFont& font, qreal width);
 
 QString shown(const QList<Piece>& pieces);

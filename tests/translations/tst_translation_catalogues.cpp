@@ -4,7 +4,8 @@
 // markup of its source; and no language keeps more than a few percent of its
 // messages in English, names and technical words aside; each language names an
 // acquisition, a case, evidence and the chain of custody with one word each
-// (translations/glossary.txt); in a right-to-left language every label begins
+// (translations/glossary.txt), and a name that several texts share
+// (translations/names.txt) with one translation; in a right-to-left language every label begins
 // with a right-to-left letter and no mnemonic marks a letter of a joined
 // script. The English catalogue holds the messages with
 // plural forms only (lupdate -pluralonly): every other text shows its source.
@@ -141,18 +142,26 @@ QHash<QString, int> pluralForms()
     return forms;
 }
 
-QSet<QString> untranslatedWords()
+// The lines of a list under translations/, without the empty ones and the
+// comments.
+QStringList listedLines(const QString& fileName)
 {
-    QSet<QString> words;
-    QFile file(sourceDir() + QStringLiteral("/translations/untranslated-words.txt"));
+    QStringList lines;
+    QFile file(sourceDir() + QStringLiteral("/translations/") + fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return words;
+        return lines;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            words.insert(line);
+            lines.append(line);
     }
-    return words;
+    return lines;
+}
+
+QSet<QString> untranslatedWords()
+{
+    const QStringList words = listedLines(QStringLiteral("untranslated-words.txt"));
+    return QSet<QString>(words.cbegin(), words.cend());
 }
 
 // The words of translations/glossary.txt: per English word, the stems of each
@@ -197,6 +206,12 @@ QList<Term> glossary()
     return terms;
 }
 
+// The names of translations/names.txt, one a line.
+QStringList sharedNames()
+{
+    return listedLines(QStringLiteral("names.txt"));
+}
+
 // The language of a catalogue file: the code after the last "_".
 QString languageOf(const QString& path)
 {
@@ -234,6 +249,17 @@ QStringList sortedMatches(const QRegularExpression& pattern, const QString& text
         found.append(it.next().captured());
     found.sort();
     return found;
+}
+
+// A text without its placeholders and its closing colon, as a label and its
+// translation name a thing: "Name: %1" and "Name :" read "Name".
+QString labelName(QString text)
+{
+    text.remove(placeholderPattern());
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
+        text = text.chopped(1).trimmed();
+    return text;
 }
 
 // Why a translation does not keep the placeholders and markup of its source;
@@ -565,6 +591,59 @@ private slots:
                  qPrintable(QStringLiteral("%1 messages name a thing otherwise than the glossary:%2")
                                 .arg(otherwise.size())
                                 .arg(listed(otherwise, otherwise.size()))));
+    }
+
+    void namesTranslatedAlike_data() { languagesTranslated_data(); }
+
+    // One name for one thing: where the form, the details, the chain of
+    // custody and the report (or a button and the custody row of its press)
+    // share a name, each language gives it one translation, and a sentence
+    // that names it holds that translation.
+    void namesTranslatedAlike()
+    {
+        QFETCH(QString, language);
+        const QStringList names = sharedNames();
+        QVERIFY(!names.isEmpty());
+        QList<Message> messages;
+        for (const QString& file : allFiles()) {
+            if (languageOf(file) == language)
+                messages << readAll(file).messages;
+        }
+        QStringList otherwise;
+        for (const QString& name : names) {
+            const QRegularExpression written(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name)));
+            QSet<QString> translated;
+            QStringList labels;
+            QList<const Message*> sentences;
+            for (const Message& message : messages) {
+                if (labelName(message.source).compare(name, Qt::CaseInsensitive) == 0) {
+                    labels.append(message.name());
+                    for (const QString& translation : message.translations)
+                        translated.insert(labelName(translation).toLower());
+                } else if (written.match(message.source).hasMatch()) {
+                    sentences.append(&message);
+                }
+            }
+            // A name that one text alone has is shared no more.
+            QVERIFY2(labels.size() >= 2,
+                     qPrintable(name + QStringLiteral(": labelled by") + listed(labels, labels.size())));
+            if (translated.size() != 1) {
+                otherwise.append(name + QStringLiteral(" is translated ") +
+                                 QStringList(translated.cbegin(), translated.cend()).join(QStringLiteral(" / ")));
+                continue;
+            }
+            const QString shared = *translated.cbegin();
+            for (const Message* message : sentences) {
+                for (const QString& translation : message->translations) {
+                    if (!translation.toLower().contains(shared))
+                        otherwise.append(name + QStringLiteral(" (") + shared + QStringLiteral("): ") +
+                                         message->name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
+                }
+            }
+        }
+        QVERIFY2(otherwise.isEmpty(), qPrintable(QStringLiteral("%1 shared names translated otherwise:%2")
+                                                     .arg(otherwise.size())
+                                                     .arg(listed(otherwise, otherwise.size()))));
     }
 
     void yesNoWordsReadYesOrNo_data() { languagesTranslated_data(); }

@@ -269,7 +269,7 @@ Item {
                 shown: kalvent.isURLShown
                 text: view ? view.url.toString() : ""
                 iconSource: "qrc:/svg/go.svg"
-                toolTipText: qsTranslate("WebTab", "Goto URL")
+                toolTipText: qsTranslate("WebTab", "Go To URL")
                 onActivated: comparison.urlChangeRequested(view)
             }
             IdentityRow {

@@ -266,13 +266,17 @@ GroupBox {
                     acceptedButtons: Qt.NoButton
                 }
 
-                // The model's tool tip (a whole hash, path or address), else
-                // the text itself when the column cuts it, its addresses never
-                // parted by the tip's wrapped lines.
+                // The model's tool tip (a whole hash, path or address), one run
+                // on one line as wide as the window allows; else the text
+                // itself when the column cuts it, its addresses never parted by
+                // the tip's wrapped lines.
                 RRToolTip {
                     objectName: "eventCellToolTip"
-                    text: cell.tooltip !== undefined && cell.tooltip !== null && cell.tooltip !== ""
-                          ? cell.tooltip : cellText.truncated ? DisplayValues.unbrokenValues(cell.shown) : ""
+                    readonly property bool wholeValue: cell.tooltip !== undefined && cell.tooltip !== null
+                                                       && cell.tooltip !== ""
+                    text: wholeValue ? DisplayValues.unbrokenValue(cell.tooltip)
+                                     : cellText.truncated ? DisplayValues.unbrokenValues(cell.shown) : ""
+                    maxTextWidth: wholeValue ? 4000 : 320
                     textFormat: Text.PlainText
                     below: true
                     visible: cellHover.containsMouse && text !== ""

@@ -229,7 +229,7 @@ StackLayout {
                 visible: kalvent.isURLShown
                 text: view ? PageAddress.shown(view.url) : ""
                 iconSource: "qrc:/svg/go.svg"
-                toolTipText: qsTr("Goto URL")
+                toolTipText: qsTr("Go To URL")
                 onActivated: changeURL(view, isSplit)
             }
             InfoRow {

@@ -148,7 +148,7 @@ Pane {
             iconSource: "qrc:/svg/go.svg"
             mirrorIcon: LayoutMirroring.enabled
             iconSize: 18
-            toolTipText: qsTr("Goto URL")
+            toolTipText: qsTr("Go To URL")
             enabled: bar.viewAvailable && !kalvent.isBusy
             disabledToolTipText: bar.unavailableReason
             onClicked: bar.urlRequested()

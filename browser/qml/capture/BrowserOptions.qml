@@ -1,7 +1,7 @@
 import QtQuick
 
 // The navigation menu of the current tab beside the rail's Browser button:
-// Back, Goto URL and Forward. A click hides the menu and then emits the entry's
+// Back, Go To URL and Forward. A click hides the menu and then emits the entry's
 // signal; the view records the action and navigates.
 FixedRailMenu {
     id: menu
@@ -18,7 +18,7 @@ FixedRailMenu {
     rectWidth: 125
     panelName: "browserOptionsPanel"
     entries: [{text: qsTr("Back"), icon: imageBackPath, name: "browserOptionBack"},
-        {text: qsTr("Goto URL"), icon: imageDownloadPath, name: "browserOptionGo"},
+        {text: qsTr("Go To URL"), icon: imageDownloadPath, name: "browserOptionGo"},
         {text: qsTr("Forward"), icon: imageForwardPath, name: "browserOptionForward"}]
     onChosen: function (index) {
         menu.visible = false

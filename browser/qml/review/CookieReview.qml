@@ -196,7 +196,7 @@ TimelineReview {
                     + (textOf(selectedRecord.cookieName) !== "" ? " \u00B7 " + textOf(selectedRecord.cookieName) : "")
     summaryFields: [{
             "label": qsTr("Observed UTC"),
-            "value": dash(selectedRecord.observedAtUtc),
+            "value": dash(RecordWords.moment(selectedRecord.observedAtUtc)),
             "consolas": true,
             "elide": Text.ElideRight
         }, {
@@ -235,7 +235,7 @@ TimelineReview {
             required property string profileId
 
             height: 58
-            accessibleName: (domain === "" ? qsTr("No domain") : domain) + ", " + observedAtUtc + ", "
+            accessibleName: (domain === "" ? qsTr("No domain") : domain) + ", " + RecordWords.moment(observedAtUtc) + ", "
                             + RecordWords.cookieEvent(eventType) + ", " + cookieName
 
             ColumnLayout {
@@ -254,7 +254,7 @@ TimelineReview {
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: (cookieRow.domain === "" ? qsTr("NO DOMAIN") : TextDirection.leftToRight(cookieRow.domain))
-                              + " \u00B7 " + TextDirection.leftToRight(cookieRow.observedAtUtc)
+                              + " \u00B7 " + TextDirection.leftToRight(RecordWords.moment(cookieRow.observedAtUtc))
                         textFormat: Text.PlainText
                         font.family: "Consolas"
                         font.pixelSize: 10

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "HarReviewLogic.js" as Logic
 import "TextDirection.js" as TextDirection
+import "RecordWords.js" as RecordWords
 
 // The requests of the acquisition's application HAR: a filterable, sortable
 // list with a waterfall over the selected request's headers, timings and raw
@@ -265,7 +266,7 @@ Item {
 
                                 CellText {
                                     column: 0
-                                    text: TextDirection.leftToRight(requestRow.startedDateTime)
+                                    text: TextDirection.leftToRight(RecordWords.moment(requestRow.startedDateTime))
                                     font.pointSize: 8
                                 }
                                 CellText {

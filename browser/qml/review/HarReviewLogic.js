@@ -1,4 +1,5 @@
 .pragma library
+.import Quorvex.Display 1.0 as Display
 
 // The HAR view's cell texts and bar ratios, without its items.
 
@@ -17,14 +18,8 @@ function formatBytes(value) {
     const bytes = finite(value)
     if (isNaN(bytes) || bytes < 0)
         return "Unknown"
-    // The size words of the libraries' DisplaySize texts.
-    if (bytes < 1024)
-        return qsTranslate("DisplaySize", "%1 B").arg(Math.floor(bytes + 0.5))
-    if (bytes < 1048576)
-        return qsTranslate("DisplaySize", "%1 KB").arg(fixed(bytes / 1024, 1))
-    if (bytes < 1073741824)
-        return qsTranslate("DisplaySize", "%1 MB").arg(fixed(bytes / 1048576, 1))
-    return qsTranslate("DisplaySize", "%1 GB").arg(fixed(bytes / 1073741824, 1))
+    // In the binary units of every shown size, with the language's separator.
+    return Display.DisplayValues.shortBinarySize(bytes, 1)
 }
 
 function formatDuration(value) {

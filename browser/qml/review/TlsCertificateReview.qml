@@ -149,7 +149,7 @@ TimelineReview {
                      }).join(" \u00B7 ")
     summaryFields: [{
             "label": qsTr("Observed UTC"),
-            "value": dash(selectedRecord.observedAtUtc),
+            "value": dash(RecordWords.moment(selectedRecord.observedAtUtc)),
             "consolas": true
         }, {
             "label": qsTr("Profile"),
@@ -161,7 +161,8 @@ TimelineReview {
             "color": selectedRecord.certificateHasError === true ? "#FF9B96" : "#D8E5F7"
         }, {
             "label": qsTr("Validity"),
-            "value": dash(selectedRecord.validFromUtc) + " \u2014 " + dash(selectedRecord.validToUtc),
+            "value": dash(RecordWords.moment(selectedRecord.validFromUtc)) + " \u2014 "
+                     + dash(RecordWords.moment(selectedRecord.validToUtc)),
             "consolas": true
         }]
     sectionTitle: qsTr("FULL TLS CERTIFICATE EVIDENCE")
@@ -192,7 +193,8 @@ TimelineReview {
             required property bool certificateHasError
 
             height: 68
-            accessibleName: host + ", " + observedAtUtc + ", " + RecordWords.statusText(statusText, terminalStatus)
+            accessibleName: host + ", " + RecordWords.moment(observedAtUtc) + ", "
+                            + RecordWords.statusText(statusText, terminalStatus)
 
             ColumnLayout {
                 anchors.fill: parent
@@ -210,7 +212,7 @@ TimelineReview {
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: certificateRow.host + (certificateRow.port > 0 ? ":" + certificateRow.port : "")
-                              + " \u00B7 " + certificateRow.observedAtUtc
+                              + " \u00B7 " + TextDirection.leftToRight(RecordWords.moment(certificateRow.observedAtUtc))
                         textFormat: Text.PlainText
                         font.family: "Consolas"
                         font.pixelSize: 10

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
+import "qrc:/RecordWords.js" as RecordWords
 
 // The events of one cluster as a table in the window's overlay, under (or
 // above) its marker; a row, picked by pointer or keys, selects its event.
@@ -250,7 +251,7 @@ Basic.Popup {
                 focusPolicy: Qt.NoFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: [v.sourceLabel(source), v.safeText(subtype), v.safeText(title), v.safeText(secondary),
-                    v.safeText(domainOrHost), v.safeText(profile), v.safeText(timestampUtc)].join(", ")
+                    v.safeText(domainOrHost), v.safeText(profile), RecordWords.moment(v.safeText(timestampUtc))].join(", ")
                 onClicked: groupTablePanel.choose(groupTablePanel.events.get(index))
 
                 background: Rectangle {
@@ -321,7 +322,7 @@ Basic.Popup {
                             Layout.minimumWidth: groupTablePanel.timestampColumnWidth
                             Layout.maximumWidth: groupTablePanel.timestampColumnWidth
                             Layout.fillHeight: true
-                            text: row.v.safeText(row.timestampUtc)
+                            text: RecordWords.moment(row.v.safeText(row.timestampUtc))
                             font.family: "Consolas"
                             font.pixelSize: row.v.bodyFontSize
                             color: "#8AA0BF"

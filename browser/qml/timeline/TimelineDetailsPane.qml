@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
 import "TextDirection.js" as TextDirection
+import "qrc:/RecordWords.js" as RecordWords
 
 // The complete record of the selected event in a read-only editor made anew
 // for every selection, beside the preview of its artifact.
@@ -155,8 +156,8 @@ Rectangle {
                               + detailsPanel.view.subtypeLabel(detailsPanel.view.selectedSummary.source,
                                                                detailsPanel.view.selectedSummary.subtype,
                                                                detailsPanel.view.selectedSummary.subtypeText) + " · "
-                              + TextDirection.leftToRight(detailsPanel.view.safeText(
-                                                              detailsPanel.view.selectedSummary.timestampUtc))
+                              + TextDirection.leftToRight(RecordWords.moment(detailsPanel.view.safeText(
+                                                              detailsPanel.view.selectedSummary.timestampUtc)))
                         color: "#8AA0BF"
                         font.family: "Consolas"
                         font.pixelSize: 11

@@ -44,9 +44,10 @@ function heldCookie(cookie) {
 // attributes, change cause, the recorder's explanation); its values as
 // stored. The recorder's derivation and signal layer stay in the stored JSON:
 // the event type, the metadata fidelity and the explanation say them in
-// words. Built for the screen (`shown`) each stored value stands in its own
-// direction; for the copy the text has no marks. Lines are joined by line
-// feeds, with nothing added at the end.
+// words; its moments read in the form of every shown moment. Built for the
+// screen (`shown`) each stored value stands in its own direction; for the copy
+// the text has no marks. Lines are joined by line feeds, with nothing added at
+// the end.
 function build(values, view, shown) {
     const lines = []
     const heading = function (title) {
@@ -69,6 +70,10 @@ function build(values, view, shown) {
     }
     const field = function (label, value) {
         lines.push(label + ": " + valueText(value))
+    }
+    // A stored moment in the form of every shown moment.
+    const moment = function (label, value) {
+        field(label, value === undefined || value === null ? value : RecordWords.moment(value))
     }
     const word = function (label, value, translate) {
         lines.push(label + ": " + wordText(value, translate))
@@ -95,7 +100,7 @@ function build(values, view, shown) {
     field(qsTr("Sequence"), values.sequence)
     word(qsTr("Event type"), values.eventType, RecordWords.cookieEvent)
     word(qsTr("Profile"), values.profileId, RecordWords.profile)
-    field(qsTr("Observed UTC"), values.observedAtUtc)
+    moment(qsTr("Observed UTC"), values.observedAtUtc)
     word(qsTr("Chromium change cause"), values.changeCause, RecordWords.changeCause)
     word(qsTr("Metadata fidelity"), values.metadataFidelity, RecordWords.stored)
     lines.push("")
@@ -120,13 +125,13 @@ function build(values, view, shown) {
     flag(qsTr("Host cookie"), values.hostCookie)
     lines.push("")
     heading(qsTr("TIMESTAMPS"))
-    field(qsTr("Created UTC"), values.creationUtc)
+    moment(qsTr("Created UTC"), values.creationUtc)
     field(qsTr("Created microseconds since Unix epoch"), values.creationTimeMicroseconds)
-    field(qsTr("Expires UTC"), values.expiresUtc)
+    moment(qsTr("Expires UTC"), values.expiresUtc)
     field(qsTr("Expires microseconds since Unix epoch"), values.expirationTimeMicroseconds)
-    field(qsTr("Last access UTC"), values.lastAccessUtc)
+    moment(qsTr("Last access UTC"), values.lastAccessUtc)
     field(qsTr("Last access microseconds since Unix epoch"), values.lastAccessTimeMicroseconds)
-    field(qsTr("Last update UTC"), values.lastUpdateUtc)
+    moment(qsTr("Last update UTC"), values.lastUpdateUtc)
     field(qsTr("Last update microseconds since Unix epoch"), values.lastUpdateTimeMicroseconds)
     lines.push("")
     heading(qsTr("SOURCE"))

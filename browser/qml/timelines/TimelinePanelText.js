@@ -1,4 +1,5 @@
 .pragma library
+.import "RecordWords.js" as RecordWords
 
 // Reading helpers of the live timeline panels.
 
@@ -19,20 +20,10 @@ function modelProperty(model, propertyName, fallbackValue) {
     }
 }
 
-// A UTC date-time text as "yyyy-MM-dd HH:mm:ss.zzz UTC"; `unknownText` for an
-// empty text; a text that is no date-time unchanged.
+// A UTC date-time text as "yyyy-MM-dd HH:mm:ss.zzz UTC", the form of every
+// shown moment; `unknownText` for an empty text; a text that is no date-time
+// unchanged.
 function displayTimestamp(value, unknownText) {
     const source = safeText(value)
-    if (source === "")
-        return unknownText
-    const instant = new Date(source)
-    if (isNaN(instant.getTime()))
-        return source
-    const pad = function (number, digits) {
-        return String(number).padStart(digits, "0")
-    }
-    return pad(instant.getUTCFullYear(), 4) + "-" + pad(instant.getUTCMonth() + 1, 2) + "-"
-            + pad(instant.getUTCDate(), 2) + " " + pad(instant.getUTCHours(), 2) + ":"
-            + pad(instant.getUTCMinutes(), 2) + ":" + pad(instant.getUTCSeconds(), 2) + "."
-            + pad(instant.getUTCMilliseconds(), 3) + " UTC"
+    return source === "" ? unknownText : RecordWords.moment(source)
 }

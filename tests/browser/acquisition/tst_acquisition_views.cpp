@@ -99,15 +99,18 @@ public:
         QGuiApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
-    // An entry, newest first; with a hash, of an evidence file of that SHA-256.
-    Q_INVOKABLE void add(const QString& description, const QString& url, const QString& sha256)
+    // An entry, newest first; with a hash, of an evidence file of that SHA-256,
+    // at the path below the acquisition folder (else "evidence.png").
+    Q_INVOKABLE void add(const QString& description, const QString& url, const QString& sha256,
+                         const QString& relativePath = QString())
     {
         if (!m_model)
             reset();
         EvidenceFile* file = nullptr;
         if (!sha256.isEmpty()) {
-            file = new EvidenceFile(m_folder.filePath(QStringLiteral("evidence.png")), m_folder.path(),
-                                    Enums::EvidenceType::Screenshot, QStringLiteral("E-1"));
+            file = new EvidenceFile(
+                m_folder.filePath(relativePath.isEmpty() ? QStringLiteral("evidence.png") : relativePath),
+                m_folder.path(), Enums::EvidenceType::Screenshot, QStringLiteral("E-1"));
             file->fileInfo()->hashInfo()->setSha2_256(sha256);
         }
         m_model->CreateNew(Enums::EventType::User, description, url, {}, {}, {}, {}, {}, file,

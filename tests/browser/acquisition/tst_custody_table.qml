@@ -201,6 +201,36 @@ Item {
             tryCompare(tip, "visible", false)
         }
 
+        // A cell's own value in its tool tip (a file's path, a hash, an
+        // address) is one run on one line, in either direction: a tip wrapped
+        // at its usual width would part "…-Evidence-Report-" | "Redacted.json".
+        function test_valueTipsOnOneLine_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_valueTipsOnOneLine(data) {
+            custody.rightToLeft(data.mirrored)
+            custody.add("Evidence report saved (JSON)", "http://127.0.0.1:41873/a/long/address/of/the/page.html",
+                        root.hash, "Evidences/E-20261231-010721841UTC-Evidence-Report-Redacted.json")
+            const box = makeBox(true)
+            tryVerify(function () {
+                return cell(box, 0, 5) !== null
+            })
+            for (const column of [1, 4, 5]) {
+                const valueCell = cell(box, 0, column)
+                const tip = findChild(valueCell, "eventCellToolTip")
+                const text = findChild(valueCell, "eventCellText")
+                mouseMove(text, text.width / 2, text.height / 2)
+                tryCompare(tip, "visible", true)
+                verify(valueCell.tooltip.length > 30, valueCell.tooltip)
+                compare(tip.text.replace(/[\u2060\u2066\u2069]/g, ""), valueCell.tooltip)
+                compare(tip.contentItem.lineCount, 1, valueCell.tooltip)
+                verify(tip.text.startsWith("\u2066"), "one left-to-right run")
+                mouseMove(root, 600, 390)
+                tryCompare(tip, "visible", false)
+            }
+        }
+
         // The title's band holds its text whole in every language, its border
         // lines clear of the letters, centred on the box's top edge and above
         // the column titles.

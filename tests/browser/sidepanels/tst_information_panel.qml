@@ -38,8 +38,8 @@ Item {
         property string lastError: ""
         property int evidenceCount: 0
         property string acquisitionId: "A-counting"
-        property string totalSize: "1 KB"
-        property string diskSpaceLeft: "2 GB"
+        property string totalSize: "1 KiB"
+        property string diskSpaceLeft: "2 GiB"
         function refresh() {
             refreshes += 1
         }

@@ -2,7 +2,9 @@
 
 #include "core/firebird/FirebirdEmbedded.h"
 #include "core/process/ChildProcessEnvironment.h"
+#include "core/process/TemporaryRunFolder.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +12,8 @@
 #include <QSqlError>
 #include <QString>
 #include <QUuid>
+
+#include <memory>
 
 // Firebird databases for tests, made and inspected with isql-fb under the same
 // embedded configuration as the library, in the environment our programs give
@@ -23,15 +27,26 @@ inline QString isqlProgram()
     return QStringLiteral("isql-fb");
 }
 
+// The cleaned environment with the engine's variables of a tool run, whose
+// lock folder *toolLock holds until the tool has ended.
+inline QProcessEnvironment toolEnvironment(std::unique_ptr<TemporaryRunFolder>* toolLock)
+{
+    QProcessEnvironment environment = ChildProcessEnvironment::cleaned();
+    QString error;
+    if (!FirebirdEmbedded::toolEnvironment(environment, toolLock, &error))
+        qWarning().noquote() << "no engine for a Firebird tool:" << error;
+    return environment;
+}
+
 // Runs isql-fb on a script; answers its standard output and error together.
 // Options come before the database (-e echoes each statement before its
 // output, -m keeps errors in order with it).
 inline QString runIsql(const QString& script, const QString& database = QString(), int* exitCode = nullptr,
                        const QStringList& options = {})
 {
-    FirebirdEmbedded::prepare();
+    std::unique_ptr<TemporaryRunFolder> toolLock;
     QProcess process;
-    process.setProcessEnvironment(ChildProcessEnvironment::cleaned());
+    process.setProcessEnvironment(toolEnvironment(&toolLock));
     QStringList arguments{QStringLiteral("-q"), QStringLiteral("-user"), FirebirdEmbedded::user()};
     if (!FirebirdEmbedded::password().isEmpty())
         arguments << QStringLiteral("-password") << FirebirdEmbedded::password();
@@ -118,9 +133,9 @@ inline void closeConnection(QSqlDatabase& db)
 // Runs `gfix -v -full` on the database; answers its output (empty when clean).
 inline QString validate(const QString& path, int* exitCode = nullptr)
 {
-    FirebirdEmbedded::prepare();
+    std::unique_ptr<TemporaryRunFolder> toolLock;
     QProcess process;
-    process.setProcessEnvironment(ChildProcessEnvironment::cleaned());
+    process.setProcessEnvironment(toolEnvironment(&toolLock));
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),
                                            FirebirdEmbedded::user(), path});

@@ -4,7 +4,6 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
-#include "core/util/Util.h"
 
 #include <QMetaEnum>
 #include <QScopeGuard>
@@ -51,12 +50,18 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("en MB") << "en"
-                               << "MB" << qint64(1234567) << "1.23 MB";
-        QTest::newRow("de MB") << "de"
-                               << "MB" << qint64(1500000) << "1,50 MB";
-        QTest::newRow("ar MB") << "ar"
-                               << "MB" << qint64(1234567) << "1.23 ميغابايت";
+        // One unit system in every window: a narrow cell's size is in binary
+        // units too, its bytes by their symbol.
+        QTest::newRow("en short bytes") << "en"
+                                        << "short" << qint64(512) << "512 B";
+        QTest::newRow("en short MiB") << "en"
+                                      << "short" << qint64(1234567) << "1.2 MiB";
+        QTest::newRow("de short MiB") << "de"
+                                      << "short" << qint64(1572864) << "1,5 MiB";
+        QTest::newRow("ar short bytes") << "ar"
+                                        << "short" << qint64(0) << "0 بايت";
+        QTest::newRow("ar short GiB") << "ar"
+                                      << "short" << (qint64(3) << 30) << "3.0 غيبيبايت";
         QTest::newRow("en one byte") << "en"
                                      << "file" << qint64(1) << "1 byte";
         QTest::newRow("en bytes") << "en"
@@ -77,8 +82,10 @@ private slots:
                                 << "file" << qint64(1536) << "1.50 KiB";
         QTest::newRow("de MiB") << "de"
                                 << "file" << qint64(1048576) << "1,00 MiB";
-        QTest::newRow("de large MB") << "de"
-                                     << "MB" << qint64(1234567890) << "1.234,57 MB";
+        QTest::newRow("de large MiB") << "de"
+                                      << "file" << qint64(1060000000) << "1.010,89 MiB";
+        QTest::newRow("ar MiB") << "ar"
+                                << "file" << qint64(1234567) << "1.18 ميبيبايت";
         QTest::newRow("ar KiB") << "ar"
                                 << "file" << qint64(1536) << "1.50 كيبيبايت";
         QTest::newRow("ar PiB stays") << "ar"
@@ -95,7 +102,9 @@ private slots:
         QVERIFY(translators.missing().isEmpty());
         // The window's language also gives the numbers their separators.
         const auto english = inLanguage(language);
-        QCOMPARE(kind == QLatin1String("MB") ? Util::sizeToMB(bytes) : DisplayText::binarySize(bytes, 2), text);
+        QCOMPARE(kind == QLatin1String("short") ? DisplayText::shortBinarySize(bytes, 1)
+                                                : DisplayText::binarySize(bytes, 2),
+                 text);
     }
 
     // Shown numbers take the separators of the window's language; one written

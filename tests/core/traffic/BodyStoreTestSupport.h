@@ -54,8 +54,9 @@ inline Store::Result storeBody(Store& store, const Store::BodyKey& k, const QByt
 // Switches the database to asynchronous writes, as the traffic seed has them.
 inline bool setAsyncWrites(const QString& path)
 {
-    FirebirdEmbedded::prepare();
+    std::unique_ptr<TemporaryRunFolder> toolLock;
     QProcess gfix;
+    gfix.setProcessEnvironment(FirebirdTestSupport::toolEnvironment(&toolLock));
     gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), FirebirdEmbedded::user(), QStringLiteral("-write"),
                                         QStringLiteral("async"), path});
     return gfix.waitForFinished(60000) && gfix.exitCode() == 0;

@@ -247,13 +247,8 @@ private slots:
         QCOMPARE(Util::makeUrl(text), url);
     }
 
-    void sizesAndMemory()
+    void memory()
     {
-        QCOMPARE(Util::sizeToMB(1234567), QStringLiteral("1.23 MB"));
-        QCOMPARE(Util::sizeToMB(999), QStringLiteral("0.00 MB"));
-        QCOMPARE(Util::sizeToMB(1500000), QStringLiteral("1.50 MB"));
-        QCOMPARE(Util::sizeToMB(0), QStringLiteral("0.00 MB"));
-
         QFile meminfo(QStringLiteral("/proc/meminfo"));
         QVERIFY(meminfo.open(QIODevice::ReadOnly));
         const QList<QByteArray> first = meminfo.readLine().simplified().split(' '); // MemTotal: N kB

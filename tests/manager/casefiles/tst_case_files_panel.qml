@@ -140,8 +140,9 @@ Item {
             panel.requestRemoval(fixture.store.files[0])
             const removePrompt = find(panel, "caseFileRemovePrompt")
             tryVerify(function () { return removePrompt.opened })
-            compare(find(removePrompt.contentItem, "caseFileRemoveDescription").text,
-                    "Permanently delete the case copy of \"kept.txt\"? The original source file is not affected.")
+            compare(find(removePrompt.contentItem, "caseFileRemoveDescription").source,
+                    "Permanently delete the case copy of \"\u2066kept.txt\u2069\"? The original source file is not "
+                    + "affected.")
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return !removePrompt.visible })
             compare(fixture.entries().length, 3)
@@ -156,6 +157,53 @@ Item {
             wait(50)
             verify(!importPrompt.visible)
             compare(find(panel, "caseFilesEmpty").visible, true)
+        }
+
+        // The delete prompt's file name stands whole on one line, never parted
+        // at a hyphen or a dot ("…-" | "hashlist.txt"); one wider than the
+        // prompt is cut in the middle, whole in its tool tip.
+        function test_removePromptKeepsTheNameWhole_data() {
+            const name = "A-20261231-010721841UTC-E-20261231-010731000UTC-hashlist.txt"
+            const wide = "A-20261231-010721841UTC-".repeat(8) + "hashlist.txt"
+            return [
+                {tag: "on a line of its own", name: name, cut: false},
+                {tag: "wider than the prompt", name: wide, cut: true}
+            ]
+        }
+
+        function test_removePromptKeepsTheNameWhole(data) {
+            const panel = makePanel()
+            panel.requestRemoval({id: "none", fileName: data.name})
+            const removePrompt = find(panel, "caseFileRemovePrompt")
+            tryVerify(function () { return removePrompt.opened })
+            const description = find(removePrompt.contentItem, "caseFileRemoveDescription")
+            tryVerify(function () { return description.width > 0 && description.text.indexOf("\u2066") > 0 })
+            const shown = description.text
+            const start = shown.indexOf("\u2066")
+            const end = shown.indexOf("\u2069", start)
+            const value = shown.substring(start + 1, end).replace(/\u2060/g, "")
+            if (data.cut)
+                verify(value.indexOf("\u2026") > 0 && value.startsWith("A-2") && value.endsWith(".txt"), value)
+            else
+                compare(value, data.name)
+            // From its first character to its last on one line, the sentence's
+            // start on the line before.
+            const first = description.positionToRectangle(start + 1)
+            compare(description.positionToRectangle(end - 1).y, first.y, JSON.stringify(shown))
+            verify(first.y > description.positionToRectangle(0).y, JSON.stringify(shown))
+            if (data.cut) {
+                // The first move enters the window, the second hovers.
+                mouseMove(description, first.x + 1, first.y + first.height / 2)
+                wait(50)
+                mouseMove(description, first.x + 2, first.y + first.height / 2)
+                const tip = findChild(description, "fittedValueToolTip")
+                tryVerify(function () { return tip.visible }, 5000, "the whole name's tool tip")
+                compare(tip.text, data.name)
+                mouseMove(root, 1, 1)
+                tryVerify(function () { return !tip.visible })
+            }
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !removePrompt.visible })
         }
 
         // Progress and cancel of a running add; the rest of the batch is dropped.

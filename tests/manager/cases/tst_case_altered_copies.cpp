@@ -237,6 +237,11 @@ class TestCaseAlteredCopies : public QObject
         QCOMPARE(shown.marked, marked);
         QCOMPARE(shown.note, evidenceNote);
         QCOMPARE(shownNote("acquisitionIntegrityNote"), acquisitionNote);
+        // The copy's path and the digests each whole on a line of the note.
+        for (const char* note : {"evidenceIntegrityNote", "acquisitionIntegrityNote"})
+            QCOMPARE(ManagerTestHost::partedValues(
+                         ManagerTestHost::findItem(m_host->mainWindowObject(), QLatin1String(note))),
+                     QStringList());
         QCOMPARE(shownNote("caseIntegrityNote"), QString());
         TableViewModel* acquisitions = m_host->acquisitionTable();
         for (int row = 0; row < acquisitions->rowCountReal(); ++row) {

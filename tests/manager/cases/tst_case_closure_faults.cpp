@@ -93,11 +93,11 @@ QString firstStrong(const QString& text)
     return QChar(0x2068) + text + QChar(0x2069);
 }
 
-// A file name or a fingerprint as the windows show it: isolated, and joined so
-// that no wrapped line parts it.
+// A file name, a path or a fingerprint as the windows show it: one
+// left-to-right run, joined so that no wrapped line parts it.
 QString isolated(const QString& text)
 {
-    return firstStrong(DisplayText::unbroken(text));
+    return DisplayText::leftToRight(DisplayText::unbroken(text));
 }
 
 // How the windows name the time stamp of an acquisition's summary.
@@ -336,8 +336,15 @@ class TestCaseClosureFaults : public QObject
                 }
             }
             for (const QString& line : shown.split(QLatin1Char('\n'))) {
-                if (rightToLeft && line.contains(joined) && !DrawnText::leftToRight(line, font).contains(value))
+                if (!rightToLeft || !line.contains(joined))
+                    continue;
+                const QString drawn = DrawnText::leftToRight(line, font);
+                if (!drawn.contains(value))
                     faults << QStringLiteral("not one run from the left: ") + value;
+                // A sentence's full stop at its left end, against a path's
+                // leading "/", would read as a part of it ("./tmp/...").
+                else if (drawn.contains(QLatin1Char('.') + value))
+                    faults << QStringLiteral("a full stop against the start of: ") + value;
             }
         }
         return faults;
@@ -778,9 +785,10 @@ private slots:
             const QString stamp = id == CaseId ? QStringLiteral("the case summary (%1)")
                                                      .arg(isolated(CaseId + QStringLiteral("-summary.json.tsr")))
                                                : archiveStamp(id);
+            // The stamp's time in the form of every shown moment, left to right.
             return QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: "
                                   "%1, signed by %2 at %3")
-                .arg(stamp, signedBy, QChar(0x2068));
+                .arg(stamp, signedBy, QChar(0x2066));
         };
         const QStringList records{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId};
         const auto untrustedRecord = [](const QString& id) {

@@ -18,6 +18,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
@@ -29,11 +30,14 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtQuickTest/quicktest.h>
 
 #include <memory>
 
@@ -244,6 +248,9 @@ private slots:
         QVERIFY(m_host->canCloseCase());
         TableViewModel* acquisitions = m_host->acquisitionTable();
         QCOMPARE(firstColumn(acquisitions), (QStringList{Acquisition2, Acquisition1}));
+        // The time column has one heading, before an acquisition is selected too.
+        QCOMPARE(m_host->evidenceTable()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Date"));
         m_host->acquisitionChanged(1);
         QCOMPARE(m_host->selectedAcquisition()->uid(), Acquisition1);
         QCOMPARE(m_host.session->acquisitionId(), Acquisition1);
@@ -464,6 +471,14 @@ private slots:
         QTemporaryDir out;
         m_host->downloadAcquisition(out.path(), QString());
         const QString written = out.filePath(Acquisition1 + "/" + Acquisition1 + ".zip");
+        // As the window shows it: the path whole on one line, never parted
+        // before its file name.
+        QObject* message = ManagerTestHost::shownPopup(m_host->mainWindowObject(), QStringLiteral("confirmation"));
+        QVERIFY(message);
+        QQuickItem* text = ManagerTestHost::findItem(message, QStringLiteral("confirmationText"));
+        QVERIFY(text && QQuickTest::qWaitForPolish(text->window()));
+        QVERIFY(text->property("text").toString().contains(DisplayText::unbroken(written)));
+        QCOMPARE(ManagerTestHost::partedValues(text), QStringList());
         QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()),
                  (QStringList{QStringLiteral("EXPORT FINISHED"),
                               QStringLiteral("The acquisition package was written to:\n") + QChar(0x2066) + written +

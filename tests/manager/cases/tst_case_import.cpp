@@ -146,8 +146,8 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
     // The file names are kept whole on their line.
     QCOMPARE(outcome.error, QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                           "RFC 3161 time stamp missing: \u2068%1\u2069\n"
-                                           "RFC 3161 time stamp missing: \u2068%2\u2069")
+                                           "RFC 3161 time stamp missing: \u2066%1\u2069\n"
+                                           "RFC 3161 time stamp missing: \u2066%2\u2069")
                                 .arg(DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsq")),
                                      DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsr"))));
     // The case and its acquisition start from what the import found of each.

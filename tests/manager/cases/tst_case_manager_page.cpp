@@ -291,8 +291,8 @@ private slots:
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("title");
         // The size stands in its own isolate: its unit keeps its side in a right-to-left title.
-        QTest::newRow("1,234,567 bytes") << qint64(1234567) << QStringLiteral("Case Package \u20681.23 MB\u2069");
-        QTest::newRow("sparse 3 GiB") << (qint64(3) << 30) << QStringLiteral("Case Package \u20683221.23 MB\u2069");
+        QTest::newRow("1,234,567 bytes") << qint64(1234567) << QStringLiteral("Case Package \u20681.18 MiB\u2069");
+        QTest::newRow("sparse 3 GiB") << (qint64(3) << 30) << QStringLiteral("Case Package \u20683.00 GiB\u2069");
     }
 
     void detailPanels()

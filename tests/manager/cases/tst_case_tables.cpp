@@ -199,7 +199,7 @@ private slots:
         second->setStartedAt(QDateTime(QDate(2025, 12, 31), QTime(23, 0), QTimeZone::utc()));
         third->setStartedAt(QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()));
         model.UpdateData({first, second, third});
-        QCOMPARE(columnTexts(model, 5), (QStringList{"0.00 MB", "9.50 MB", "12.00 MB"}));
+        QCOMPARE(columnTexts(model, 5), (QStringList{"0 bytes", "9.06 MiB", "11.44 MiB"}));
 
         model.Sort(3);
         QCOMPARE(columnTexts(model, 0), (QStringList{"A-1", "A-3", "A-2"}));
@@ -210,9 +210,14 @@ private slots:
             QVERIFY2(text.startsWith(QChar(0x2068)) && text.endsWith(QChar(0x2069)), qPrintable(text));
         }
         QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("A-1"));
+        // Sizes sort by their bytes, whatever unit each is shown in.
+        Acquisition* fourth = acquisitionRecord("A-4", "four", 900000, &owner);
+        fourth->setStartedAt(QDateTime(QDate(2026, 1, 3), QTime(0, 0), QTimeZone::utc()));
+        model.UpdateData({first, second, third, fourth});
         model.Sort(5);
+        QCOMPARE(columnTexts(model, 5), (QStringList{"11.44 MiB", "9.06 MiB", "878.91 KiB", "0 bytes"}));
         model.Sort(5);
-        QCOMPARE(columnTexts(model, 5), (QStringList{"0.00 MB", "12.00 MB", "9.50 MB"}));
+        QCOMPARE(columnTexts(model, 5), (QStringList{"0 bytes", "878.91 KiB", "9.06 MiB", "11.44 MiB"}));
     }
 
     void caseStateAndIntegrityMarks_data()
@@ -263,7 +268,7 @@ private slots:
         Acquisition* altered = acquisitionRecord("A-1", "web", 1234567, &owner);
         altered->setProperty("integrityAltered", true);
         model.UpdateData({corrupted, altered});
-        QCOMPARE(columnTexts(model, 5), (QStringList{"0.00 MB", "1.23 MB"}));
+        QCOMPARE(columnTexts(model, 5), (QStringList{"0 bytes", "1.18 MiB"}));
         QCOMPARE(columnTexts(model, 2), (QStringList{"broken", "web (Altered)"}));
         QCOMPARE(model.data(model.index(1, 2), TableViewModel::IntegrityMarkRole).toString(),
                  QStringLiteral(" (Altered)"));

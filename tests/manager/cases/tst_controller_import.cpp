@@ -230,8 +230,8 @@ private slots:
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         QCOMPARE(m_host->importError(),
                  QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2068%1\u2069)\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2068%2\u2069)")
+                                "RFC 3161 time stamp missing: the case summary (\u2066%1\u2069)\n"
+                                "RFC 3161 time stamp missing: the case summary (\u2066%2\u2069)")
                      .arg(DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsq")),
                           DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsr"))));
         QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))

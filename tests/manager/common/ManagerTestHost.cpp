@@ -11,6 +11,7 @@
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/controls/ControlTypes.h"
 #include "manager/settings/Configuration.h"
@@ -297,6 +298,34 @@ QObject* shownPopup(QObject* window, const QString& name)
         if (child->property("visible").toBool())
             return child;
     return nullptr;
+}
+
+QStringList partedValues(QQuickItem* text)
+{
+    if (!text)
+        return {QStringLiteral("no text")};
+    const auto lineOf = [text](qsizetype position, qreal* y) {
+        QRectF place;
+        const bool told = QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, place),
+                                                    Q_ARG(int, int(position)));
+        *y = place.y();
+        return told;
+    };
+    const QString shown = text->property("text").toString();
+    QStringList parted;
+    for (qsizetype at = shown.indexOf(QChar(0x2066)); at >= 0; at = shown.indexOf(QChar(0x2066), at + 1)) {
+        const qsizetype end = DisplayText::isolateEnd(shown, at);
+        if (end < 0)
+            break;
+        qreal first = 0;
+        qreal last = 0;
+        if (!lineOf(at + 1, &first) || !lineOf(end - 1, &last))
+            return {QStringLiteral("no places")};
+        if (first != last)
+            parted << DisplayText::withoutIsolates(shown.mid(at + 1, end - at - 1));
+        at = end;
+    }
+    return parted;
 }
 
 QByteArray programOutput(const QString& program, const QStringList& arguments, int* exitCode)

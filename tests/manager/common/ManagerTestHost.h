@@ -118,6 +118,10 @@ QQuickItem* findItem(QObject* root, const QString& name);
 QObject* findObject(const QList<QObject*>& roots, const QString& name);
 // The window's visible pop-up of that object name (pop-ups are made when shown).
 QObject* shownPopup(QObject* window, const QString& name);
+// The values (each in a left-to-right isolate: a path, a file name, a digest)
+// of a shown text (a TextEdit) that its wrapped lines part, as it shows them;
+// "no places" for a text that tells none.
+QStringList partedValues(QQuickItem* text);
 
 // The standard output of a program run to its end (empty when it did not
 // start), and its exit code (-1 when it did not end normally).

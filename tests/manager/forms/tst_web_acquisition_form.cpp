@@ -8,7 +8,10 @@
 
 #include "tests/manager/forms/FormTestHost.h"
 
+#include "core/library/Catalogues.h"
 #include "core/records/Acquisition.h"
+#include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTexts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -226,7 +229,8 @@ private slots:
     }
 
     // In German, whose placeholder and options are longer, the secure download
-    // password and the cookie consent choice keep within the options' frame.
+    // password and the cookie consent choice keep within the options' frame, and
+    // the long names of the network options stand whole on their lines.
     void germanFieldsStayInTheOptionsFrame()
     {
         const ManagerTestHost::InterfaceLanguage german(m_host.engine(), QStringLiteral("de"));
@@ -249,6 +253,57 @@ private slots:
         }
         QCOMPARE(item("acquisitionSecureDownloadPassword")->property("placeholderText").toString(),
                  QStringLiteral("Passwort für sicheren Download"));
+        for (const char* name : {"acquisitionNetworkTrafficCheck", "acquisitionHarCheck"}) {
+            QQuickItem* box = item(QLatin1String(name));
+            QVERIFY2(box, name);
+            const auto* label = box->property("contentItem").value<QQuickItem*>();
+            QVERIFY(label);
+            const QRectF area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            QTRY_VERIFY2(area.left() >= frame.left() && area.right() <= frame.right(), name);
+            const qreal room =
+                label->width() - label->property("leftPadding").toReal() - label->property("rightPadding").toReal();
+            QTRY_VERIFY2(label->property("contentWidth").toReal() <= room + 1,
+                         qPrintable(QStringLiteral("%1: %2 in %3")
+                                        .arg(QLatin1String(name))
+                                        .arg(label->property("contentWidth").toReal())
+                                        .arg(room)));
+            QVERIFY2(label->property("lineCount").toInt() >= 1 && label->height() <= box->height() + 1, name);
+        }
+    }
+
+    void optionsReadAsTheirCustodyRows_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "ar"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // One name for an option: each of the form's options reads as the chain of
+    // custody names it in its sealed row, shown in the window's language, and so
+    // as the details and the report name it.
+    void optionsReadAsTheirCustodyRows()
+    {
+        QFETCH(QString, language);
+        const ManagerTestHost::InterfaceLanguage shown(m_host.engine(), language);
+        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(library.missing().isEmpty());
+        openForm(false);
+        const QList<QPair<const char*, const char*>> options = {
+            {"acquisitionNetworkTrafficCheck", CustodyText::SystemTraffic},
+            {"acquisitionHarCheck", CustodyText::ApplicationTraffic},
+            {"acquisitionNetLogCheck", CustodyText::NetLog},
+            {"acquisitionOnlineReportsCheck", CustodyText::ReportsOnline},
+            {"acquisitionRealtimeTimestampCheck", CustodyText::RealtimeTimestamp}};
+        for (const auto& [box, row] : options) {
+            QVERIFY2(item(QLatin1String(box)), box);
+            // The row's name without its value: "Name: %1", "Name : %1".
+            QString name = QCoreApplication::translate(CustodyText::Context, row);
+            name = name.remove(QStringLiteral("%1")).trimmed();
+            name.chop(1);
+            QTRY_COMPARE(item(QLatin1String(box))->property("text").toString().toLower(), name.trimmed().toLower());
+        }
+        QMetaObject::invokeMethod(m_form, "close");
+        QTRY_VERIFY(!m_form);
     }
 
     void batchStartPrefixesTheName()

@@ -204,11 +204,14 @@ void TestIntegrityVerifier::resultTexts()
     // worse than verified, better than incomplete, and what to do about it. The
     // stamp is named by what it stamps, not by the check's own copy, which is
     // gone once the check ends; the signer by its subject and fingerprint, and
-    // the CA certificate to add by its own. Names, fingerprints and times are
-    // isolated and joined so that no wrapped line parts them.
+    // the CA certificate to add by its own. Names, paths, fingerprints and times
+    // are each one left-to-right run, joined so that no wrapped line parts them.
     const auto whole = [](const QString& value) {
-        return QChar(0x2068) + DisplayText::unbroken(value) + QChar(0x2069);
+        return QChar(0x2066) + DisplayText::unbroken(value) + QChar(0x2069);
     };
+    // The stamp's time reads in the form of every shown moment, left to right.
+    const QString moment =
+        QChar(0x2066) + DisplayText::unbroken(QStringLiteral("2026-01-02 03:04:05.000 UTC")) + QChar(0x2069);
     IntegrityCheck::Record stamped;
     const QString acquisition = QStringLiteral("A-20260102-030405000UTC");
     const QString fingerprint = QStringLiteral("0A:1B:2C:3D");
@@ -225,8 +228,11 @@ void TestIntegrityVerifier::resultTexts()
                             "trust that authority, add its CA certificate \u2068CN=Root CA\u2069 (SHA-256 "
                             "fingerprint %5) to %6.")
                  .arg(whole(acquisition), whole(acquisition + QStringLiteral("-summary.json.tsr")), whole(fingerprint),
-                      whole(QStringLiteral("2026-01-02T03:04:05Z")), whole(QStringLiteral("4E:5F:60")),
-                      whole(QStringLiteral("/ts/cacert.pem"))));
+                      moment, whole(QStringLiteral("4E:5F:60")), whole(QStringLiteral("/ts/cacert.pem"))));
+    // A time that reads as no moment stands as openssl printed it.
+    QCOMPARE(UntrustedStampText::time(QStringLiteral("Dec 30 02:40:59 2026")),
+             whole(QStringLiteral("Dec 30 02:40:59 2026")));
+    QCOMPARE(UntrustedStampText::time(QString()), whole(QStringLiteral("?")));
     // A stamp that does not carry its CA certificate: that CA by the name its
     // issuer has, and why no fingerprint can be given.
     QCOMPARE(UntrustedStampText::advice(QStringLiteral("/ts/cacert.pem"), QStringLiteral("CN=Root CA"), QString()),

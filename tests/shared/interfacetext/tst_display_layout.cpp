@@ -237,6 +237,46 @@ private slots:
         QCOMPARE(FittedText::copied(timed, 0, FittedText::shown(timed).size()), before + time);
     }
 
+    // What stands against a value without a space (a quote, a bracket, a full
+    // stop) shares its line: a value cut to the whole line would still be
+    // parted there, at a hyphen or anywhere ("…-" | "hashlist.txt").
+    void clingingValuesStayWhole_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("after");
+        const QString name = QStringLiteral("A-20261231-010721841UTC-E-20261231-010731000UTC-hashlist.txt");
+        QTest::newRow("quoted, asked") << "Permanently delete the case copy of \"" << name
+                                       << "\"? The original source file is not affected.";
+        QTest::newRow("in brackets") << "RFC 3161 time stamp missing: the case summary (" << name << ")";
+        QTest::newRow("ending a right-to-left sentence")
+            << "للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها إلى "
+            << QStringLiteral("/work/build/offline-profile/home/offline.quorvex.local/ts/cacert.pem") << ".";
+    }
+
+    void clingingValuesStayWhole()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, value);
+        QFETCH(QString, after);
+        const QFont font;
+        const QString text = before + DisplayText::leftToRight(value) + after;
+        const qreal full = DrawnText::naturalWidth(value, font);
+        int cuts = 0;
+        for (qreal width = full / 3; width < full * 1.5; width += 7) {
+            const QList<FittedText::Piece> pieces = FittedText::fitValues(text, font, width);
+            QCOMPARE(pieces.size(), 3);
+            const QString shown = FittedText::shown(pieces);
+            const qsizetype start = pieces.at(0).shown.size() + 1;
+            const qsizetype end = start + pieces.at(1).shown.size() - 2;
+            QVERIFY2(!partedInside(shown, start, end, width, QTextOption::WrapAtWordBoundaryOrAnywhere, font),
+                     qPrintable(QStringLiteral("parted at the width %1: %2").arg(width).arg(shown)));
+            cuts += pieces.at(1).cut ? 1 : 0;
+            QCOMPARE(FittedText::copied(pieces, 0, shown.size()), DisplayText::withoutIsolates(text));
+        }
+        QVERIFY2(cuts > 3, "no width cut the value");
+    }
+
     // A line cut at its end keeps the start of the value it cuts, and the
     // ellipsis stands at the end of the line: right to left at its left, before
     // the value's start, never between the value and the words before it

@@ -1,10 +1,12 @@
 // Qt's widget file dialogs right to left: the path, file name and filter fields
 // run left to right and their combo boxes write their texts so, the lists show
-// sizes and dates isolated, and what the dialog returns is the plain path. A
+// sizes and dates isolated and types in their own direction ("7-zip archive",
+// never "zip archive-7"), and what the dialog returns is the plain path. A
 // left-to-right dialog is left as it is.
 
 #include "shared/interfacetext/FileDialogDirections.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
+#include "tests/support/DrawnText.h"
 
 #include <QApplication>
 #include <QCommonStyle>
@@ -40,6 +42,7 @@ class TestFileDialogDirections : public QObject
     Q_OBJECT
 
     QTemporaryDir m_folder;
+    static inline const QString SevenZipName = QStringLiteral("A-20261229-165741097UTC.7z");
 
 private slots:
     void initTestCase()
@@ -48,6 +51,10 @@ private slots:
         QFile file(m_folder.filePath(QStringLiteral("E-20261229-165741097UTC.zip")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(QByteArray(2048, 'z')) == 2048);
+        // A type whose name begins with a digit (the system's "7-zip archive").
+        QFile archive(m_folder.filePath(SevenZipName));
+        QVERIFY(archive.open(QIODevice::WriteOnly));
+        QVERIFY(archive.write(QByteArray::fromHex("377abcaf271c0004") + QByteArray(24, '\0')) == 32);
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("Downloads")));
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         FileDialogDirections::applyForLayoutDirection();
@@ -95,7 +102,8 @@ private slots:
         QFETCH(int, direction);
         const bool mirrored = direction == Qt::RightToLeft;
         QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
-        QFileDialog dialog(nullptr, QStringLiteral("Download"), m_folder.path(), QStringLiteral("ZIP (*.zip)"));
+        QFileDialog dialog(nullptr, QStringLiteral("Download"), m_folder.path(),
+                           QStringLiteral("Packages (*.zip *.7z)"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setViewMode(QFileDialog::Detail);
@@ -130,6 +138,26 @@ private slots:
             const QString plain = source.siblingAtColumn(column).data().toString();
             QVERIFY(!plain.isEmpty());
             QCOMPARE(shown, mirrored ? QChar(0x2066) + plain + QChar(0x2069) : plain);
+        }
+        // A type is a name in its own direction: right to left, the system's
+        // "7-zip archive" reads so, not "zip archive-7".
+        QModelIndex archive;
+        QTRY_VERIFY([&] {
+            const QModelIndex root = view->rootIndex();
+            for (int i = 0; i < view->model()->rowCount(root); ++i)
+                if (view->model()->index(i, 0, root).data().toString() == SevenZipName)
+                    archive = view->model()->index(i, 2, root);
+            return archive.isValid();
+        }());
+        const QString type = files->index(m_folder.filePath(SevenZipName)).siblingAtColumn(2).data().toString();
+        QVERIFY2(type.at(0).isDigit(), qPrintable(type));
+        const QString shownType = archive.data().toString();
+        QCOMPARE(shownType, mirrored ? QChar(0x2068) + type + QChar(0x2069) : type);
+        if (mirrored) {
+            const QChar rightToLeftMark(0x200F);
+            QVERIFY2(DrawnText::leftToRight(rightToLeftMark + shownType).contains(type), qPrintable(shownType));
+            QVERIFY2(!DrawnText::leftToRight(rightToLeftMark + type).contains(type),
+                     "the type without its isolate read in its order: the case shows nothing");
         }
         // Names are shown and returned as they are.
         QCOMPARE(row.data().toString(), name);

@@ -156,13 +156,14 @@ TestCase {
                                                  }, shown)
     }
 
-    // Each record with a heading and a "Label: value" line it must have.
+    // Each record with a heading and a "Label: value" line it must have; a
+    // stored moment reads in the form of every shown moment.
     function records() {
         return [{
                     "tag": "certificate",
                     "build": certificate,
                     "heading": "OBSERVATION IDENTITY",
-                    "lines": [["Observed UTC", "2026-12-30T10:00:00.000Z"], ["Port", "8443"],
+                    "lines": [["Observed UTC", "2026-12-30 10:00:00.000 UTC"], ["Port", "8443"],
                         ["Host", "127.0.0.1"]],
                     "stored": [["Event type", "FIRST_OBSERVED", "TlsCertificateTimeline", "FIRST OBSERVED"]],
                     "words": ["CERTIFICATE FINGERPRINTS", "VERIFIED CERTIFICATE CHAIN"],
@@ -171,7 +172,7 @@ TestCase {
                     "tag": "cookie",
                     "build": cookie,
                     "heading": "EVENT IDENTITY",
-                    "lines": [["Observed UTC", "2026-12-30T10:00:03.000Z"], ["Domain", "example.test"]],
+                    "lines": [["Observed UTC", "2026-12-30 10:00:03.000 UTC"], ["Domain", "example.test"]],
                     "stored": [["Event type", "ADDED", "CookieTimeline", "ADDED"]],
                     "words": ["COOKIE ATTRIBUTES", "RECORDER DETAILS"],
                     // Fields the record names unavailable, whatever it stores for them.
@@ -188,7 +189,7 @@ TestCase {
                     "tag": "timeline event",
                     "build": generic,
                     "heading": "TIMELINE EVENT",
-                    "lines": [["Title", "%D8%B9%D8%B1%D8%A8%D9%8A"], ["Observed UTC", "2026-12-30T10:00:02.000Z"]],
+                    "lines": [["Title", "%D8%B9%D8%B1%D8%A8%D9%8A"], ["Observed UTC", "2026-12-30 10:00:02.000 UTC"]],
                     "stored": [],
                     "words": ["SOURCE RECORD"],
                     "missing": []

@@ -8,11 +8,14 @@ TestCase {
 
     function test_bytes_data() {
         return [
-            {tag: "rounded up to 1024 B", value: 1023.6, text: "1024 B"},
-            {tag: "one KB", value: 1024, text: "1.0 KB"},
-            {tag: "one MB", value: 1048576, text: "1.0 MB"},
-            {tag: "one GB", value: 1073741824, text: "1.0 GB"},
-            {tag: "zero", value: 0, text: "0 B"},
+            // In the binary units of every shown size, each in its own isolate.
+            {tag: "bytes", value: 1023, text: "\u20681023 B\u2069"},
+            {tag: "rounded up to one KiB", value: 1023.6, text: "\u20681.0 KiB\u2069"},
+            {tag: "one KiB", value: 1024, text: "\u20681.0 KiB\u2069"},
+            {tag: "one MiB", value: 1048576, text: "\u20681.0 MiB\u2069"},
+            {tag: "just below one MiB", value: 1048575, text: "\u20681024.0 KiB\u2069"},
+            {tag: "one GiB", value: 1073741824, text: "\u20681.0 GiB\u2069"},
+            {tag: "zero", value: 0, text: "\u20680 B\u2069"},
             {tag: "no size", value: -1, text: "Unknown"},
             {tag: "not a number", value: "x", text: "Unknown"},
             {tag: "infinite", value: Infinity, text: "Unknown"},

@@ -252,7 +252,7 @@ Item {
             compare(dialog.height, 840)
             compare(panel.selectedDetailSummary, "#" + row.sequence + " · " + ltr("site.test") + " · CHANGED")
             // Shown with its values in their own direction; COPY ALL copies the
-            // record as stored, without the marks.
+            // record as shown, without the marks.
             const shown = dialog.textArea.text
             verify(shown.indexOf("Host: " + ltr("site.test")) >= 0)
             const copy = child(dialog.contentItem, "detailCopyButton")
@@ -267,8 +267,13 @@ Item {
             const lines = report.split("\n")
             const der = lines[lines.indexOf("Certificate DER (Base64):") + 1]
             compare(feed.derFingerprint(der), feed.leaf("sha256"))
-            compare(new Date(field(report, "Expiry UTC")).getTime(), new Date(feed.leaf("enddate")).getTime())
-            compare(new Date(field(report, "Effective UTC")).getTime(), new Date(feed.leaf("startdate")).getTime())
+            // Its moments in the form of every shown moment.
+            const instant = function (shownMoment) {
+                verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} UTC$/.test(shownMoment), shownMoment)
+                return new Date(shownMoment.replace(" ", "T").replace(" UTC", "Z")).getTime()
+            }
+            compare(instant(field(report, "Expiry UTC")), new Date(feed.leaf("enddate")).getTime())
+            compare(instant(field(report, "Effective UTC")), new Date(feed.leaf("startdate")).getTime())
             // COPY ALL by keys: Tab reaches it, Space copies.
             compare(panel.detailActionMessage, "Complete TLS certificate evidence copied to clipboard.")
             const marker = "EVIDENCE RECORD JSON (FORMATTED)\n" + "=".repeat(32) + "\n"
