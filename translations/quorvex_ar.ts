@@ -939,10 +939,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>تعذّر إنشاء مجلد التصدير.</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>تعذّر نسخ حزمة القضية؛ ربما يوجد ملف بهذا الاسم مسبقًا.</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>حزمة القضية المنسوخة لا تطابق الأصل.</translation>
     </message>
@@ -967,16 +963,24 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>لم تجتز حزمة الاستحواذ اختبارها.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>تعذّر نسخ حزمة الاستحواذ؛ ربما يوجد ملف بهذا الاسم مسبقًا.</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>لم تجتز حزمة الاستحواذ المنسوخة اختبارها.</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>لم تُصدَّر حزمة القضية: سيرفضها الاستيراد (%1). لم تتغير حزمة القضية نفسها.</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>تعذّر إنشاء مجلد التصدير %1.</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>تعذّر نسخ حزمة القضية إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>تعذّر نسخ حزمة الاستحواذ إلى %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Please remove the actual one before try again.</source>
         <translation>جارٍ تصدير حزمة الأدلة</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>تعذّر تصدير حزمة الأدلة. راجع سجل التطبيق للاطلاع على التفاصيل.</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>غير متاح</translation>
     </message>
@@ -2958,6 +2958,10 @@ Acquisition error log:
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>تعذّر إنشاء مجلد العمل الخاص بالتصدير.</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>تعذّر تصدير حزمة الدليل إلى %1: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

@@ -2710,20 +2710,8 @@ Video %1%</source>
         <translation>اختيار المسار</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>تعذّرت قراءة الملف المحدد: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>تعذّر حفظ الملف المحدد: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>محتوى الاستجابة المحددة غير متاح للتنزيل.</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>تعذّر حفظ محتوى الاستجابة: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2754,10 +2742,6 @@ Video %1%</source>
         <translation>حفظ الاستجابة الخام</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>تعذّر حفظ محتوى استجابة HAR.</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>اختر وجهة خارج مجلد الاستحواذ. يجب أن يبقى الدليل الأصلي دون تغيير.</translation>
     </message>
@@ -2786,8 +2770,28 @@ Video %1%</source>
         <translation>تعذّرت قراءة أرشيف التنزيل الآمن: قد يكون تالفًا. لم يُحفظ أي شيء.</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>تعذّرت كتابة الملف بعد فك تشفيره في الوجهة. تحقق من الوجهة ومن مساحة القرص الفارغة. لم يُحفظ أي شيء.</translation>
+        <source>Download failed</source>
+        <translation>تعذّر التنزيل</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>تعذّرت كتابة الملف بعد فك تشفيره في %1. لم يُحفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>تعذّرت قراءة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>تعذّر حفظ الملف في %1.</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>تعذّر حفظ محتوى الاستجابة في %1.</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>تعذّر حفظ محتوى استجابة HAR في %1.</translation>
     </message>
 </context>
 <context>

@@ -2682,20 +2682,8 @@ heruntergeladen %1%</translation>
         <translation>Pfad auswählen</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>Die ausgewählte Datei kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>Die ausgewählte Datei kann nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>Der ausgewählte Antwort-Body ist nicht zum Download verfügbar.</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>Der Antwort-Body kann nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2726,10 +2714,6 @@ heruntergeladen %1%</translation>
         <translation>Rohantwort speichern</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>Der Body der HAR-Antwort konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>Wählen Sie ein Ziel außerhalb des Sicherungsordners. Die ursprünglichen Beweismittel müssen unverändert bleiben.</translation>
     </message>
@@ -2758,8 +2742,28 @@ heruntergeladen %1%</translation>
         <translation>Das Archiv des sicheren Downloads kann nicht gelesen werden: Es ist möglicherweise beschädigt. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>Die entschlüsselte Datei konnte nicht in das Ziel geschrieben werden. Prüfen Sie das Ziel und den freien Speicherplatz. Es wurde nichts gespeichert.</translation>
+        <source>Download failed</source>
+        <translation>Herunterladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>Die entschlüsselte Datei konnte nicht nach %1 geschrieben werden. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>Die Datei konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>Der Antwortinhalt konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>Der HAR-Antwortinhalt konnte nicht unter %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -2682,20 +2682,8 @@ vídeo %1%</translation>
         <translation>Seleccionar ruta</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>No se puede leer el archivo seleccionado: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>No se puede guardar el archivo seleccionado: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>El cuerpo de la respuesta seleccionada no está disponible para su descarga.</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>No se puede guardar el cuerpo de la respuesta: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2726,10 +2714,6 @@ vídeo %1%</translation>
         <translation>Guardar respuesta sin procesar</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>No se pudo guardar el cuerpo de la respuesta HAR.</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>Elija un destino fuera de la carpeta de la adquisición. La evidencia original debe permanecer inalterada.</translation>
     </message>
@@ -2758,8 +2742,28 @@ vídeo %1%</translation>
         <translation>No se puede leer el archivo comprimido de la descarga segura: puede estar dañado. No se ha guardado nada.</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>No se pudo escribir el archivo descifrado en el destino. Compruebe el destino y el espacio libre en disco. No se ha guardado nada.</translation>
+        <source>Download failed</source>
+        <translation>La descarga ha fallado</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>No se pudo escribir el archivo descifrado en %1. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>No se pudo guardar el archivo en %1.</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>No se pudo guardar el cuerpo de la respuesta en %1.</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>No se pudo guardar el cuerpo de la respuesta HAR en %1.</translation>
     </message>
 </context>
 <context>

@@ -2682,20 +2682,8 @@ de la vidéo %1%</translation>
         <translation>Sélectionner le chemin</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>Impossible de lire le fichier sélectionné&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>Impossible d’enregistrer le fichier sélectionné&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>Le corps de réponse sélectionné n’est pas disponible au téléchargement.</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>Impossible d’enregistrer le corps de la réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2726,10 +2714,6 @@ de la vidéo %1%</translation>
         <translation>Enregistrer la réponse brute</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>Le corps de la réponse HAR n’a pas pu être enregistré.</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>Choisissez une destination en dehors du dossier de l’acquisition. La preuve originale doit rester inchangée.</translation>
     </message>
@@ -2758,8 +2742,28 @@ de la vidéo %1%</translation>
         <translation>L’archive du téléchargement sécurisé est illisible : elle est peut-être endommagée. Rien n’a été enregistré.</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>Le fichier déchiffré n’a pas pu être écrit à la destination. Vérifiez la destination et l’espace disque libre. Rien n’a été enregistré.</translation>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>Le fichier déchiffré n’a pas pu être écrit dans %1. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Le fichier %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>Le fichier n’a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>Le corps de la réponse n’a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>Le corps de la réponse HAR n’a pas pu être enregistré dans %1.</translation>
     </message>
 </context>
 <context>

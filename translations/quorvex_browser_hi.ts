@@ -2682,20 +2682,8 @@ Video %1%</source>
         <translation>पथ चुनें</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>चुनी गई फ़ाइल पढ़ी नहीं जा सकी: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>चुनी गई फ़ाइल सहेजी नहीं जा सकी: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>चुनी गई प्रतिक्रिया बॉडी डाउनलोड के लिए उपलब्ध नहीं है।</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>प्रतिक्रिया बॉडी सहेजी नहीं जा सकी: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2726,10 +2714,6 @@ Video %1%</source>
         <translation>रॉ प्रतिक्रिया सहेजें</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>HAR प्रतिक्रिया बॉडी सहेजी नहीं जा सकी।</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>अधिग्रहण फ़ोल्डर के बाहर कोई गंतव्य चुनें। मूल साक्ष्य अपरिवर्तित रहना चाहिए।</translation>
     </message>
@@ -2758,8 +2742,28 @@ Video %1%</source>
         <translation>सुरक्षित डाउनलोड का आर्काइव पढ़ा नहीं जा सकता: वह क्षतिग्रस्त हो सकता है। कुछ भी सहेजा नहीं गया।</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>डिक्रिप्ट की गई फ़ाइल गंतव्य पर लिखी नहीं जा सकी। गंतव्य और खाली डिस्क स्थान जाँचें। कुछ भी सहेजा नहीं गया।</translation>
+        <source>Download failed</source>
+        <translation>डाउनलोड विफल</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>डिक्रिप्ट की गई फ़ाइल %1 में लिखी नहीं जा सकी। कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>फ़ाइल %1 पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>फ़ाइल %1 में सहेजी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>प्रतिक्रिया का मुख्य भाग %1 में सहेजा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>HAR प्रतिक्रिया का मुख्य भाग %1 में सहेजा नहीं जा सका।</translation>
     </message>
 </context>
 <context>

@@ -2682,20 +2682,8 @@ video %1%</translation>
         <translation>Seleziona percorso</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>Impossibile leggere il file selezionato: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>Impossibile salvare il file selezionato: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>Il corpo della risposta selezionata non è disponibile per il download.</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>Impossibile salvare il corpo della risposta: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2726,10 +2714,6 @@ video %1%</translation>
         <translation>Salva risposta grezza</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>Impossibile salvare il corpo della risposta HAR.</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>Scegli una destinazione esterna alla cartella dell&apos;acquisizione. L&apos;evidenza originale deve restare invariata.</translation>
     </message>
@@ -2758,8 +2742,28 @@ video %1%</translation>
         <translation>Impossibile leggere l&apos;archivio del download sicuro: potrebbe essere danneggiato. Non è stato salvato nulla.</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>Impossibile scrivere il file decifrato nella destinazione. Controlla la destinazione e lo spazio libero su disco. Non è stato salvato nulla.</translation>
+        <source>Download failed</source>
+        <translation>Download non riuscito</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>Impossibile scrivere il file decifrato in %1. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>Impossibile salvare il file in %1.</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>Impossibile salvare il corpo della risposta in %1.</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>Impossibile salvare il corpo della risposta HAR in %1.</translation>
     </message>
 </context>
 <context>

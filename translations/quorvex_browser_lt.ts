@@ -2689,20 +2689,8 @@ vaizdo įrašas %1%</translation>
         <translation>Pasirinkti kelią</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>Nepavyko perskaityti pasirinkto failo: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>Nepavyko išsaugoti pasirinkto failo: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>Pasirinkto atsakymo turinio atsisiųsti negalima.</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>Nepavyko išsaugoti atsakymo turinio: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2733,10 +2721,6 @@ vaizdo įrašas %1%</translation>
         <translation>Išsaugoti neapdorotą atsakymą</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>Nepavyko išsaugoti HAR atsakymo turinio.</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>Pasirinkite paskirties vietą už fiksavimo aplanko ribų. Originalūs įrodymai turi likti nepakeisti.</translation>
     </message>
@@ -2765,8 +2749,28 @@ vaizdo įrašas %1%</translation>
         <translation>Saugaus atsisiuntimo archyvo nepavyksta perskaityti: jis gali būti sugadintas. Nieko neišsaugota.</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>Iššifruoto failo nepavyko įrašyti į paskirties vietą. Patikrinkite paskirties vietą ir laisvą vietą diske. Nieko neišsaugota.</translation>
+        <source>Download failed</source>
+        <translation>Atsisiųsti nepavyko</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>Iššifruoto failo nepavyko įrašyti į %1. Nieko neišsaugota.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Nepavyko perskaityti failo %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>Failo nepavyko išsaugoti į %1.</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>Atsakymo turinio nepavyko išsaugoti į %1.</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>HAR atsakymo turinio nepavyko išsaugoti į %1.</translation>
     </message>
 </context>
 <context>

@@ -2682,20 +2682,8 @@ o vídeo %1%</translation>
         <translation>Selecionar caminho</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>Não foi possível ler o ficheiro selecionado: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>Não foi possível guardar o ficheiro selecionado: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>O corpo da resposta selecionada não está disponível para transferência.</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>Não foi possível guardar o corpo da resposta: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2726,10 +2714,6 @@ o vídeo %1%</translation>
         <translation>Guardar a resposta em bruto</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>Não foi possível guardar o corpo da resposta HAR.</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>Escolha um destino fora da pasta da aquisição. A prova original tem de permanecer inalterada.</translation>
     </message>
@@ -2758,8 +2742,28 @@ o vídeo %1%</translation>
         <translation>Não é possível ler o arquivo da transferência segura: pode estar danificado. Nada foi guardado.</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>Não foi possível escrever o ficheiro desencriptado no destino. Verifique o destino e o espaço livre em disco. Nada foi guardado.</translation>
+        <source>Download failed</source>
+        <translation>Falha na transferência</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>Não foi possível escrever o ficheiro desencriptado em %1. Nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Não foi possível ler o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>Não foi possível guardar o ficheiro em %1.</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>Não foi possível guardar o corpo da resposta em %1.</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>Não foi possível guardar o corpo da resposta HAR em %1.</translation>
     </message>
 </context>
 <context>

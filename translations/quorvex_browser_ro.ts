@@ -2689,20 +2689,8 @@ videoclipul %1%</translation>
         <translation>Selectați calea</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>Fișierul selectat nu a putut fi citit: %1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>Fișierul selectat nu a putut fi salvat: %1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>Corpul răspunsului selectat nu este disponibil pentru descărcare.</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>Corpul răspunsului nu a putut fi salvat: %1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2733,10 +2721,6 @@ videoclipul %1%</translation>
         <translation>Salvează răspunsul brut</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>Corpul răspunsului HAR nu a putut fi salvat.</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>Alegeți o destinație în afara folderului achiziției. Proba originală trebuie să rămână neschimbată.</translation>
     </message>
@@ -2765,8 +2749,28 @@ videoclipul %1%</translation>
         <translation>Arhiva descărcării securizate nu poate fi citită: este posibil să fie deteriorată. Nu s-a salvat nimic.</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>Fișierul decriptat nu a putut fi scris la destinație. Verificați destinația și spațiul liber pe disc. Nu s-a salvat nimic.</translation>
+        <source>Download failed</source>
+        <translation>Descărcarea a eșuat</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>Fișierul decriptat nu a putut fi scris în %1. Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Fișierul %1 nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>Fișierul nu a putut fi salvat în %1.</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>Corpul răspunsului nu a putut fi salvat în %1.</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>Corpul răspunsului HAR nu a putut fi salvat în %1.</translation>
     </message>
 </context>
 <context>

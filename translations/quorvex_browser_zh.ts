@@ -2675,20 +2675,8 @@ Video %1%</source>
         <translation>选择路径</translation>
     </message>
     <message>
-        <source>Unable to read the selected file: %1</source>
-        <translation>无法读取所选文件：%1</translation>
-    </message>
-    <message>
-        <source>Unable to save the selected file: %1</source>
-        <translation>无法保存所选文件：%1</translation>
-    </message>
-    <message>
         <source>The selected response body is not available for download.</source>
         <translation>所选响应正文无法下载。</translation>
-    </message>
-    <message>
-        <source>Unable to save the response body: %1</source>
-        <translation>无法保存响应正文：%1</translation>
     </message>
     <message>
         <source>The selected HAR response body is not available for download.</source>
@@ -2719,10 +2707,6 @@ Video %1%</source>
         <translation>保存原始响应</translation>
     </message>
     <message>
-        <source>The HAR response body could not be saved.</source>
-        <translation>无法保存 HAR 响应正文。</translation>
-    </message>
-    <message>
         <source>Choose a destination outside the acquisition folder. Original evidence must remain unchanged.</source>
         <translation>请选择采集文件夹以外的目标位置。原始证据必须保持不变。</translation>
     </message>
@@ -2751,8 +2735,28 @@ Video %1%</source>
         <translation>无法读取安全下载的归档：它可能已损坏。未保存任何内容。</translation>
     </message>
     <message>
-        <source>The decrypted file could not be written to the destination. Check the destination and the free disk space. Nothing was saved.</source>
-        <translation>无法将解密后的文件写入目标位置。请检查目标位置和可用磁盘空间。未保存任何内容。</translation>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>The decrypted file could not be written to %1. Nothing was saved.</source>
+        <translation>无法将解密后的文件写入 %1。未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to %1.</source>
+        <translation>无法将文件保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The response body could not be saved to %1.</source>
+        <translation>无法将响应正文保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The HAR response body could not be saved to %1.</source>
+        <translation>无法将 HAR 响应正文保存到 %1。</translation>
     </message>
 </context>
 <context>

@@ -939,10 +939,6 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <translation>Der Exportordner konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>Das Fallpaket konnte nicht kopiert werden; möglicherweise existiert bereits eine Datei mit diesem Namen.</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>Das kopierte Fallpaket stimmt nicht mit dem Original überein.</translation>
     </message>
@@ -967,16 +963,24 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <translation>Das Sicherungspaket hat seine Prüfung nicht bestanden.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>Das Sicherungspaket konnte nicht kopiert werden; möglicherweise existiert bereits eine Datei mit diesem Namen.</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Das kopierte Sicherungspaket hat seine Prüfung nicht bestanden.</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>Das Fallpaket wurde nicht exportiert: Ein Import würde es ablehnen (%1). Das eigene Paket des Falls wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>Der Exportordner %1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>Das Fallpaket konnte nicht nach %1 kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>Das Sicherungspaket konnte nicht nach %1 kopiert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Bitte entfernen Sie den vorhandenen Fall, bevor Sie es erneut versuchen.</transl
         <translation>Beweismittelpaket wird exportiert</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>Das Beweismittelpaket konnte nicht exportiert werden. Einzelheiten finden Sie im Anwendungsprotokoll.</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>NICHT VERFÜGBAR</translation>
     </message>
@@ -2958,6 +2958,10 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>Der Arbeitsordner des Exports konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>Das Beweismittelpaket konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

@@ -939,10 +939,6 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <translation>No se pudo crear la carpeta de exportación.</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>No se pudo copiar el paquete del caso; es posible que ya exista un archivo con ese nombre.</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>El paquete del caso copiado no coincide con el original.</translation>
     </message>
@@ -967,16 +963,24 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <translation>El paquete de la adquisición no superó su prueba.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>No se pudo copiar el paquete de la adquisición; es posible que ya exista un archivo con ese nombre.</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>El paquete de la adquisición copiado no superó su prueba.</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>El paquete del caso no se exportó: una importación lo rechazaría (%1). El paquete propio del caso no se modificó.</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta de exportación %1.</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>No se pudo copiar el paquete del caso en %1: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>No se pudo copiar el paquete de la adquisición en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Elimine el existente antes de volver a intentarlo.</translation>
         <translation>Exportando el paquete de evidencias</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>No se pudo exportar el paquete de evidencias. Consulte el registro de la aplicación para más detalles.</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>NO DISPONIBLE</translation>
     </message>
@@ -2958,6 +2958,10 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>No se pudo crear la carpeta de trabajo de la exportación.</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>No se pudo exportar el paquete de la evidencia a %1: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

@@ -939,10 +939,6 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <translation>Le dossier d’exportation n’a pas pu être créé.</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>Le paquet de l’affaire n’a pas pu être copié&#xa0;; un fichier portant ce nom existe peut-être déjà.</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>Le paquet de l’affaire copié ne correspond pas à l’original.</translation>
     </message>
@@ -967,16 +963,24 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <translation>Le paquet de l’acquisition n’a pas réussi son test.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>Le paquet de l’acquisition n’a pas pu être copié&#xa0;; un fichier portant ce nom existe peut-être déjà.</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Le paquet de l’acquisition copié n’a pas réussi son test.</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>Le paquet de l&apos;affaire n&apos;a pas été exporté : une importation le refuserait (%1). Le paquet propre de l&apos;affaire n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>Le dossier d’exportation %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>Le paquet de l’affaire n’a pas pu être copié dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>Le paquet de l’acquisition n’a pas pu être copié dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Veuillez supprimer l’affaire existante avant de réessayer.</translation>
         <translation>Exportation du paquet de preuve</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>Impossible d’exporter le paquet de preuve. Consultez le journal de l’application pour plus de détails.</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>NON DISPONIBLE</translation>
     </message>
@@ -2958,6 +2958,10 @@ Journal des erreurs de l’acquisition&#xa0;:
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>Le dossier de travail de l’exportation n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>Le paquet de la preuve n’a pas pu être exporté dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

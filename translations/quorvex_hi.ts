@@ -939,10 +939,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>निर्यात फ़ोल्डर नहीं बनाया जा सका।</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>केस पैकेज कॉपी नहीं किया जा सका; उस नाम की फ़ाइल शायद पहले से मौजूद है।</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>कॉपी किया गया केस पैकेज मूल से मेल नहीं खाता।</translation>
     </message>
@@ -967,16 +963,24 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>अधिग्रहण पैकेज अपने परीक्षण में सफल नहीं हुआ।</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>अधिग्रहण पैकेज कॉपी नहीं किया जा सका; उस नाम की फ़ाइल शायद पहले से मौजूद है।</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>कॉपी किया गया अधिग्रहण पैकेज अपने परीक्षण में सफल नहीं हुआ।</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>केस पैकेज निर्यात नहीं किया गया: आयात इसे अस्वीकार कर देगा (%1)। केस का अपना पैकेज नहीं बदला गया।</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>निर्यात फ़ोल्डर %1 नहीं बनाया जा सका।</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>केस पैकेज %1 में कॉपी नहीं किया जा सका: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>अधिग्रहण पैकेज %1 में कॉपी नहीं किया जा सका: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Please remove the actual one before try again.</source>
         <translation>साक्ष्य पैकेज निर्यात हो रहा है</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>साक्ष्य पैकेज निर्यात नहीं किया जा सका। विवरण के लिए एप्लिकेशन लॉग देखें।</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>उपलब्ध नहीं</translation>
     </message>
@@ -2958,6 +2958,10 @@ Acquisition error log:
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>निर्यात का कार्य फ़ोल्डर नहीं बनाया जा सका।</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>साक्ष्य पैकेज %1 में निर्यात नहीं किया जा सका: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

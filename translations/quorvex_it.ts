@@ -939,10 +939,6 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <translation>Impossibile creare la cartella di esportazione.</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>Impossibile copiare il pacchetto del caso; potrebbe esistere già un file con quel nome.</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>Il pacchetto del caso copiato non corrisponde all&apos;originale.</translation>
     </message>
@@ -967,16 +963,24 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <translation>Il pacchetto dell&apos;acquisizione non ha superato il test.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>Impossibile copiare il pacchetto dell&apos;acquisizione; potrebbe esistere già un file con quel nome.</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Il pacchetto dell&apos;acquisizione copiato non ha superato il test.</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>Il pacchetto del caso non è stato esportato: un&apos;importazione lo rifiuterebbe (%1). Il pacchetto proprio del caso non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>Impossibile creare la cartella di esportazione %1.</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>Impossibile copiare il pacchetto del caso in %1: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>Impossibile copiare il pacchetto dell’acquisizione in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Rimuovi quello esistente prima di riprovare.</translation>
         <translation>Esportazione del pacchetto di evidenze</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>Impossibile esportare il pacchetto di evidenze. Per i dettagli consulta il log dell&apos;applicazione.</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>NON DISPONIBILE</translation>
     </message>
@@ -2958,6 +2958,10 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>Impossibile creare la cartella di lavoro dell&apos;esportazione.</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>Impossibile esportare il pacchetto dell’evidenza in %1: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

@@ -939,10 +939,6 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <translation>Nepavyko sukurti eksporto aplanko.</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>Nepavyko nukopijuoti bylos paketo; galbūt tokio pavadinimo failas jau yra.</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>Nukopijuotas bylos paketas neatitinka originalo.</translation>
     </message>
@@ -967,16 +963,24 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <translation>Fiksavimo paketas neišlaikė patikros.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>Nepavyko nukopijuoti fiksavimo paketo; galbūt tokio pavadinimo failas jau yra.</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Nukopijuotas fiksavimo paketas neišlaikė patikros.</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>Bylos paketas neeksportuotas: importas jį atmestų (%1). Pačios bylos paketas nepakeistas.</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>Nepavyko sukurti eksporto aplanko %1.</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>Bylos paketo nepavyko nukopijuoti į %1: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>Fiksavimo paketo nepavyko nukopijuoti į %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Prieš bandydami dar kartą, pašalinkite esamą bylą.</translation>
         <translation>Eksportuojamas įrodymų paketas</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>Nepavyko eksportuoti įrodymų paketo. Išsamiau žr. programos žurnale.</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>NEPASIEKIAMA</translation>
     </message>
@@ -2958,6 +2958,10 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>Nepavyko sukurti eksporto darbinio aplanko.</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>Įrodymo paketo nepavyko eksportuoti į %1: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

@@ -939,10 +939,6 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <translation>Não foi possível criar a pasta de exportação.</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>Não foi possível copiar o pacote do caso; pode já existir um ficheiro com esse nome.</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>O pacote do caso copiado não corresponde ao original.</translation>
     </message>
@@ -967,16 +963,24 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <translation>O pacote da aquisição não passou no teste.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>Não foi possível copiar o pacote da aquisição; pode já existir um ficheiro com esse nome.</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>O pacote da aquisição copiado não passou no teste.</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>O pacote do caso não foi exportado: uma importação o recusaria (%1). O pacote próprio do caso não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>Não foi possível criar a pasta de exportação %1.</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>Não foi possível copiar o pacote do caso para %1: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>Não foi possível copiar o pacote da aquisição para %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Remova o caso existente antes de tentar novamente.</translation>
         <translation>A exportar o pacote de prova</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>Não foi possível exportar o pacote de prova. Consulte o registo da aplicação para obter detalhes.</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>NÃO DISPONÍVEL</translation>
     </message>
@@ -2958,6 +2958,10 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>Não foi possível criar a pasta de trabalho da exportação.</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>Não foi possível exportar o pacote da prova para %1: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

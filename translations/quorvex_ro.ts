@@ -939,10 +939,6 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <translation>Folderul de export nu a putut fi creat.</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>Pachetul cazului nu a putut fi copiat; este posibil să existe deja un fișier cu acest nume.</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>Pachetul cazului copiat nu corespunde originalului.</translation>
     </message>
@@ -967,16 +963,24 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <translation>Pachetul achiziției nu a trecut testul.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>Pachetul achiziției nu a putut fi copiat; este posibil să existe deja un fișier cu acest nume.</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>Pachetul achiziției copiat nu a trecut testul.</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>Pachetul cazului nu a fost exportat: un import l-ar refuza (%1). Pachetul propriu al cazului nu a fost modificat.</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>Folderul de export %1 nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>Pachetul cazului nu a putut fi copiat în %1: %2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>Pachetul achiziției nu a putut fi copiat în %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Eliminați cazul existent înainte de a încerca din nou.</translation>
         <translation>Se exportă pachetul probei</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>Pachetul probei nu a putut fi exportat. Consultați jurnalul aplicației pentru detalii.</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>INDISPONIBIL</translation>
     </message>
@@ -2958,6 +2958,10 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>Folderul de lucru al exportului nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>Pachetul probei nu a putut fi exportat în %1: %2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

@@ -939,10 +939,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>无法创建导出文件夹。</translation>
     </message>
     <message>
-        <source>The case package could not be copied; a file of that name may already exist.</source>
-        <translation>无法复制案件包；可能已存在同名文件。</translation>
-    </message>
-    <message>
         <source>The copied case package does not match the original.</source>
         <translation>复制的案件包与原件不一致。</translation>
     </message>
@@ -967,16 +963,24 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>采集包未通过测试。</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied; a file of that name may already exist.</source>
-        <translation>无法复制采集包；可能已存在同名文件。</translation>
-    </message>
-    <message>
         <source>The copied acquisition package did not pass its test.</source>
         <translation>复制的采集包未通过测试。</translation>
     </message>
     <message>
         <source>The case package was not exported: an import would refuse it (%1). The case&apos;s own package was not changed.</source>
         <translation>案件包未导出：导入会拒绝它（%1）。案件自身的包未被更改。</translation>
+    </message>
+    <message>
+        <source>The export folder %1 could not be created.</source>
+        <translation>无法创建导出文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The case package could not be copied to %1: %2</source>
+        <translation>无法将案件包复制到 %1：%2</translation>
+    </message>
+    <message>
+        <source>The acquisition package could not be copied to %1: %2</source>
+        <translation>无法将采集包复制到 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2686,10 +2690,6 @@ Please remove the actual one before try again.</source>
         <translation>正在导出证据包</translation>
     </message>
     <message>
-        <source>Could not export the evidence package. See the application log for details.</source>
-        <translation>无法导出证据包。详情请查看应用程序日志。</translation>
-    </message>
-    <message>
         <source>NOT AVAILABLE</source>
         <translation>不可用</translation>
     </message>
@@ -2958,6 +2958,10 @@ Acquisition error log:
     <message>
         <source>The export&apos;s working folder could not be created.</source>
         <translation>无法创建导出的工作文件夹。</translation>
+    </message>
+    <message>
+        <source>The evidence package could not be exported to %1: %2</source>
+        <translation>无法将证据包导出到 %1：%2</translation>
     </message>
     <message>
         <source>You need at least %1 MiB free space on your drive</source>

@@ -339,7 +339,8 @@ public:
     Q_INVOKABLE void endScreenAcquisition(int reason = 0);
     Q_INVOKABLE void screenshotMail(const QVariant& window);
     Q_INVOKABLE void screenshotMobile(const QVariant& window);
-    Q_INVOKABLE void showMessage(const QString& message);
+    // A modal message box; without a title it carries the product's name.
+    Q_INVOKABLE void showMessage(const QString& message, const QString& title = QString());
     Q_INVOKABLE void endSession(int reason);
     bool isClosing() const { return m_closing; }
     bool screenshotRegionMode() const { return m_screenshotRegionMode; }

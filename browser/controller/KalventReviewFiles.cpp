@@ -18,9 +18,11 @@
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/RequestResponse.h"
 #include "core/records/Storage.h"
+#include "core/util/DisplayText.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,23 +45,45 @@ void reviewPublish(const QString& destination)
     SaveFolder::rememberFile(destination);
 }
 
+// The title of every message of a copy that the review could not save.
+const char* const ReviewSaveFailedTitle = QT_TRANSLATE_NOOP("Kalvent", "Download failed");
+
 const char* const SecureExportFailure =
     QT_TRANSLATE_NOOP("Kalvent", "Unable to decrypt and save the file. Check the password, destination and available "
                                  "disk space.");
 const char* const SecureExportDamaged =
     QT_TRANSLATE_NOOP("Kalvent", "The secure download archive cannot be read: it may be damaged. Nothing was saved.");
 const char* const SecureExportNotWritten =
-    QT_TRANSLATE_NOOP("Kalvent", "The decrypted file could not be written to the destination. Check the destination "
-                                 "and the free disk space. Nothing was saved.");
+    QT_TRANSLATE_NOOP("Kalvent", "The decrypted file could not be written to %1. Nothing was saved.");
 
-// What a failed check (before the save dialog) or export of a secure download
-// tells the user; a wrong password is asked again instead.
-const char* secureExportText(const ArchiveReadError& error, bool passwordProven)
+// A path inside a sentence of either direction, as the dialogs show it.
+QString shownPath(const QString& path)
+{
+    return DisplayText::leftToRight(QDir::toNativeSeparators(path));
+}
+
+// A failure's sentence with the reason on a line of its own, when one is known.
+QString withReason(const QString& sentence, const QString& reason)
+{
+    if (reason.trimmed().isEmpty())
+        return sentence;
+    return sentence + QLatin1Char('\n') + Kalvent::tr("Reason: %1").arg(DisplayText::firstStrong(reason));
+}
+
+// What a failed check (before the save dialog) of a secure download tells the
+// user; a wrong password is asked again instead.
+QString secureCheckText(const ArchiveReadError& error)
+{
+    return Kalvent::tr(error.kind == ArchiveReadError::Damaged ? SecureExportDamaged : SecureExportFailure);
+}
+
+// What a failed export of a secure download to `destination` tells the user:
+// the password was right, so the archive or the destination is at fault.
+QString secureExportText(const ArchiveReadError& error, const QString& destination)
 {
     if (error.kind == ArchiveReadError::Damaged)
-        return SecureExportDamaged;
-    return passwordProven && error.kind != ArchiveReadError::WrongPassword ? SecureExportNotWritten
-                                                                           : SecureExportFailure;
+        return Kalvent::tr(SecureExportDamaged);
+    return withReason(Kalvent::tr(SecureExportNotWritten).arg(shownPath(destination)), error.message);
 }
 
 // Runs one operation of the archive layer on this thread: why it failed, kind
@@ -120,16 +144,26 @@ void Kalvent::saveFileAs(QString path)
     const QString destinationCanonical = QFileInfo(destination).canonicalFilePath();
     if (!destinationCanonical.isEmpty() && destinationCanonical == sourceCanonical)
         return;
+    // Each failure names the file it read or the place it wrote, and why.
     QFile input(source);
+    const auto readFailed = [this, &input, &source] {
+        showMessage(withReason(tr("The file %1 could not be read.").arg(shownPath(source)), input.errorString()),
+                    tr(ReviewSaveFailedTitle));
+    };
+    CheckedFileWriter output(destination);
+    const auto writeFailed = [this, &output, &destination] {
+        showMessage(
+            withReason(tr("The file could not be saved to %1.").arg(shownPath(destination)), output.errorString()),
+            tr(ReviewSaveFailedTitle));
+    };
     if (!input.open(QIODevice::ReadOnly)) {
-        showMessage(tr("Unable to read the selected file: %1").arg(input.errorString()));
+        readFailed();
         return;
     }
     // Every write, the size and the content read back are checked before the
     // copy takes the chosen name: a full disk leaves no partial target.
-    CheckedFileWriter output(destination);
     if (!output.open()) {
-        showMessage(tr("Unable to save the selected file: %1").arg(output.errorString()));
+        writeFailed();
         return;
     }
     for (;;) {
@@ -137,18 +171,18 @@ void Kalvent::saveFileAs(QString path)
         if (block.isEmpty()) {
             if (input.error() != QFileDevice::NoError) {
                 output.discard();
-                showMessage(tr("Unable to read the selected file: %1").arg(input.errorString()));
+                readFailed();
                 return;
             }
             break;
         }
         if (!output.write(block)) {
-            showMessage(tr("Unable to save the selected file: %1").arg(output.errorString()));
+            writeFailed();
             return;
         }
     }
     if (!output.commit())
-        showMessage(tr("Unable to save the selected file: %1").arg(output.errorString()));
+        writeFailed();
     else
         reviewPublish(destination);
 }
@@ -159,7 +193,7 @@ void Kalvent::saveRR(const int& index)
                        ? qobject_cast<RequestResponse*>(m_requestResponses.at(index))
                        : nullptr;
     if (!record || record->storedRowId < 0 || !m_database) {
-        showMessage(tr("The selected response body is not available for download."));
+        showMessage(tr("The selected response body is not available for download."), tr(ReviewSaveFailedTitle));
         return;
     }
     QString name = record->requestUrl().fileName(QUrl::FullyDecoded);
@@ -171,7 +205,9 @@ void Kalvent::saveRR(const int& index)
     const AcquisitionDatabase::BodyResult result = m_database->exportLinkedRequestResponseBody(
         record->storedRowId, RequestResponseBodyStore::Direction::Response, destination);
     if (result.code != RequestResponseBodyStore::Result::Code::Ok)
-        showMessage(tr("Unable to save the response body: %1").arg(result.errorText));
+        showMessage(
+            withReason(tr("The response body could not be saved to %1.").arg(shownPath(destination)), result.errorText),
+            tr(ReviewSaveFailedTitle));
     else
         reviewPublish(destination);
 }
@@ -180,7 +216,7 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
 {
     auto* har = qobject_cast<HarReviewModel*>(m_harReviewModel.data());
     if (!har || !har->rawResponseDownloadAvailable()) {
-        showMessage(tr("The selected HAR response body is not available for download."));
+        showMessage(tr("The selected HAR response body is not available for download."), tr(ReviewSaveFailedTitle));
         return;
     }
     const bool prefix = har->rawResponseCaptureTruncated();
@@ -204,7 +240,9 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
         return;
     QString error;
     if (!har->exportRawResponse(visibleRow, destination, &error))
-        showMessage(error.isEmpty() ? tr("The HAR response body could not be saved.") : error);
+        showMessage(
+            withReason(tr("The HAR response body could not be saved to %1.").arg(shownPath(destination)), error),
+            tr(ReviewSaveFailedTitle));
     else
         reviewPublish(destination);
 }
@@ -240,7 +278,7 @@ void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password
                     return;
                 }
                 qWarning().noquote() << "Secure download could not be opened" << archive << error.message;
-                emit secureDownloadExportFailed(tr(secureExportText(error, false)));
+                emit secureDownloadExportFailed(secureCheckText(error));
             });
     watcher->setFuture(QtConcurrent::run([archive, password] {
         return secureArchiveRun([&](Bit7zWrapper& archiver, ArchiveReadError* error) {
@@ -264,14 +302,14 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
         return;
     }
     auto* watcher = new QFutureWatcher<ArchiveReadError>(this);
-    connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this, [this, watcher, archive] {
+    connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this, [this, watcher, archive, destination] {
         const ArchiveReadError error = watcher->result();
         watcher->deleteLater();
         m_secureExportRunning = false;
         if (error.kind == ArchiveReadError::None)
             return;
         qWarning().noquote() << "Secure download export failed" << archive << error.message;
-        emit secureDownloadExportFailed(tr(secureExportText(error, true)));
+        emit secureDownloadExportFailed(secureExportText(error, destination));
     });
     watcher->setFuture(QtConcurrent::run([archive, destination, password] {
         return secureArchiveRun([&](Bit7zWrapper& archiver, ArchiveReadError* error) {

@@ -57,10 +57,10 @@ const QString sessionEndMissingOutput = QLatin1String(CustodyText::OutputMissing
 
 } // namespace
 
-void Kalvent::showMessage(const QString& message)
+void Kalvent::showMessage(const QString& message, const QString& title)
 {
     QMessageBox box;
-    box.setWindowTitle(QLatin1String(QuorvexVersion::ProductName));
+    box.setWindowTitle(title.isEmpty() ? QLatin1String(QuorvexVersion::ProductName) : title);
     box.setText(message);
     box.exec();
 }

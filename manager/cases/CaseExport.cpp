@@ -9,6 +9,7 @@
 #include "core/records/Hash.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/TS.h"
+#include "core/util/DisplayText.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseImport.h"
 #include "manager/cases/CaseStatePersistence.h"
@@ -44,6 +45,27 @@ CaseExport::Result caseExportFailure(const QString& error)
     return result;
 }
 
+// A path inside a sentence of either direction.
+QString caseExportShownPath(const QString& path)
+{
+    return DisplayText::leftToRight(QDir::toNativeSeparators(path));
+}
+
+// The export folder that could not be made, named.
+CaseExport::Result caseExportFolderFailure(const QString& folder)
+{
+    return caseExportFailure(
+        CaseExport::tr("The export folder %1 could not be created.").arg(caseExportShownPath(folder)));
+}
+
+// Copies `source` to `target`, which must not exist yet: why it could not
+// (Qt's words, "Destination file exists" among them), else empty.
+QString caseExportCopy(const QString& source, const QString& target)
+{
+    QFile file(source);
+    return file.copy(target) ? QString() : file.errorString();
+}
+
 } // namespace
 
 void CaseExport::addArchiveEntry(const QString& path, QStringList& entries)
@@ -64,12 +86,13 @@ CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const
     const bool folderMade = QDir(toDir).mkdir(caseId);
     if (!folderMade && !QFileInfo(folder).isDir()) {
         qCritical().noquote() << "Case download directory could not be created" << folder;
-        return caseExportFailure(tr("The export folder could not be created."));
+        return caseExportFolderFailure(folder);
     }
     const QString target = folder + QLatin1Char('/') + QFileInfo(casePackage).fileName();
-    if (!QFile::copy(casePackage, target)) {
-        qCritical().noquote() << "Case package could not be copied" << target;
-        return caseExportFailure(tr("The case package could not be copied; a file of that name may already exist."));
+    if (const QString reason = caseExportCopy(casePackage, target); !reason.isEmpty()) {
+        qCritical().noquote() << "Case package could not be copied" << target << reason;
+        return caseExportFailure(tr("The case package could not be copied to %1: %2")
+                                     .arg(caseExportShownPath(target), DisplayText::firstStrong(reason)));
     }
     const QByteArray expected = caseExportSha256(casePackage);
     if (expected.isEmpty() || caseExportSha256(target) != expected) {
@@ -198,7 +221,7 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
     QString folderError;
     if (!PrivateFiles::makeUserFolder(toDir, &folderError)) {
         qCritical().noquote() << "Acquisition download directory could not be created" << toDir << folderError;
-        return caseExportFailure(tr("The export folder could not be created."));
+        return caseExportFolderFailure(toDir);
     }
     for (const QString& required : {archive, report}) {
         if (!caseExportNonEmptyFile(required)) {
@@ -243,10 +266,11 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
         return caseExportFailure(tr("The acquisition package did not pass its test."));
     }
     const QString target = toDir + QLatin1Char('/') + QFileInfo(package).fileName();
-    if (!QFile::copy(package, target)) {
-        qCritical().noquote() << "Acquisition package could not be copied; local package was preserved" << target;
-        return caseExportFailure(
-            tr("The acquisition package could not be copied; a file of that name may already exist."));
+    if (const QString reason = caseExportCopy(package, target); !reason.isEmpty()) {
+        qCritical().noquote() << "Acquisition package could not be copied; local package was preserved" << target
+                              << reason;
+        return caseExportFailure(tr("The acquisition package could not be copied to %1: %2")
+                                     .arg(caseExportShownPath(target), DisplayText::firstStrong(reason)));
     }
     if (!wrapper.testArchive(target, QString())) {
         qCritical().noquote() << "Copied acquisition package failed validation; local source package was preserved"

@@ -362,7 +362,9 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                     auditAction(action, QStringLiteral("failed"));
                     qWarning().noquote() << "Evidence package export failed" << evidenceId << result.error;
                     callView("showMessage", tr("Error"),
-                             tr("Could not export the evidence package. See the application log for details."));
+                             tr("The evidence package could not be exported to %1: %2")
+                                 .arg(DisplayText::leftToRight(QDir::toNativeSeparators(target)),
+                                      DisplayText::firstStrong(result.error)));
                 }
             });
     watcher->setFuture(QtConcurrent::run([request] { return EvidencePackageExport::save(request); }));

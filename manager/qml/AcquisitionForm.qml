@@ -180,12 +180,8 @@ Popup {
             callback(false)
             return
         }
-        let accepted = false
-        popup.ok.connect(function () {
-            accepted = true
-            popup.close()
-        })
         popup.closed.connect(function () {
+            const accepted = popup.okChosen
             popup.destroy()
             callback(accepted)
         })
@@ -211,8 +207,11 @@ Popup {
     function proceedAcquisition() {
         if (isBatch)
             acquisition.name = "[bulk] " + acquisition.name
-        onOk()
+        // The form is closed first, so that what the confirmation starts (a
+        // busy pop-up, a long job) never has the form open under it; the
+        // handler still reads the form, which its owner destroys only later.
         close()
+        onOk()
     }
 
     function openDoH() {

@@ -112,7 +112,7 @@ ColumnLayout {
                 KalventUi.CustomButton {
                     objectName: "blockchainTransactionCopy"
                     visible: !row.placeholder
-                    enabled: row.hasId
+                    available: row.hasId
                     toolTipText: qsTr("Copy")
                     disabledToolTipText: qsTr("The transaction has no identifier to copy yet.")
                     isDetails: true
@@ -131,7 +131,7 @@ ColumnLayout {
                 KalventUi.CustomButton {
                     objectName: "blockchainTransactionOpen"
                     visible: !row.placeholder
-                    enabled: row.address.length > 0
+                    available: row.address.length > 0
                     toolTipText: qsTr("View")
                     disabledToolTipText: qsTr("The transaction has no address to view yet.")
                     isDetails: true

@@ -19,10 +19,12 @@ Popup {
 
     signal onOk
 
-    // Emitted before the dialog closes, so that the handler still reads it.
+    // The dialog is closed first, so that what the confirmation starts (a busy
+    // pop-up, a long job) never has the dialog open under it; the handler
+    // still reads the dialog, which its owner destroys only later.
     function accept() {
-        onOk()
         close()
+        onOk()
     }
 
     function getCase() {
@@ -156,22 +158,24 @@ Popup {
             Layout.bottomMargin: 5
             Layout.alignment: Qt.AlignHCenter
 
+            // CANCEL leads and the confirmation follows, as in every form of
+            // the window: right to left, the confirmation stands at the left.
+            KalventButton {
+                objectName: "closureCancel"
+                Layout.preferredWidth: 250
+                Layout.preferredHeight: 25
+                Layout.rightMargin: 10
+                text: qsTr("CANCEL")
+                onClicked: popup.close()
+            }
             KalventButton {
                 objectName: "closureConfirm"
                 primary: true
                 Layout.preferredWidth: 250
                 Layout.preferredHeight: 25
-                Layout.rightMargin: 10
+                Layout.leftMargin: 10
                 text: qsTr("CLOSE THE CASE")
                 onClicked: popup.accept()
-            }
-            KalventButton {
-                objectName: "closureCancel"
-                Layout.preferredWidth: 250
-                Layout.preferredHeight: 25
-                Layout.leftMargin: 10
-                text: qsTr("CANCEL")
-                onClicked: popup.close()
             }
         }
     }

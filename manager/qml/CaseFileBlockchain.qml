@@ -221,7 +221,7 @@ ColumnLayout {
                             visualImageSource: Qt.resolvedUrl("svg/hyperlink")
                             isDetails: true
                             size: 18
-                            enabled: transaction.address.length > 0
+                            available: transaction.address.length > 0
                             onClicked: {
                                 if (root.previewSelection)
                                     preview.open()

@@ -52,8 +52,11 @@ Popup {
                 window.showMessage(qsTr("ATTENTION"), qsTr("Please enter batch URL`s!"))
             return
         }
-        onOk()
+        // The form is closed first, so that what the confirmation starts (a
+        // busy pop-up, a long job) never has the form open under it; the
+        // handler still reads the form, which its owner destroys only later.
         close()
+        onOk()
     }
 
     function continueBulk() {
@@ -98,8 +101,10 @@ Popup {
         leftPadding: form.formInset
         rightPadding: form.formInset
         bottomPadding: form.formInset
+        // The title stands at the frame's leading edge: the right when mirrored.
         label: Rectangle {
-            x: 12
+            objectName: "caseGroupTitle"
+            x: group.mirrored ? group.width - width - 12 : 12
             y: -6
             width: groupTitle.implicitWidth + 16
             height: 20

@@ -18,9 +18,12 @@ Popup {
 
     signal onOk
 
+    // The dialog is closed first, so that what the confirmation starts (a busy
+    // pop-up, a long job) never has the dialog open under it; the handler
+    // still reads the dialog, which its owner destroys only later.
     function accept() {
-        onOk()
         close()
+        onOk()
     }
 
     parent: Overlay.overlay
@@ -102,22 +105,23 @@ Popup {
             Layout.bottomMargin: 5
             Layout.alignment: Qt.AlignHCenter
 
+            // CANCEL leads and OK follows, as in every form of the window.
+            KalventButton {
+                objectName: "passwordCancel"
+                Layout.preferredWidth: 250
+                Layout.preferredHeight: 25
+                Layout.rightMargin: 10
+                text: qsTr("CANCEL")
+                onClicked: popup.close()
+            }
             KalventButton {
                 objectName: "passwordOk"
                 primary: true
                 Layout.preferredWidth: 250
                 Layout.preferredHeight: 25
-                Layout.rightMargin: 10
+                Layout.leftMargin: 10
                 text: qsTr("OK")
                 onClicked: popup.accept()
-            }
-            KalventButton {
-                objectName: "passwordCancel"
-                Layout.preferredWidth: 250
-                Layout.preferredHeight: 25
-                Layout.leftMargin: 10
-                text: qsTr("CANCEL")
-                onClicked: popup.close()
             }
         }
     }

@@ -175,15 +175,13 @@ Item {
                                          })
         if (!confirmation)
             return
-        let confirmed = false
         confirmation.ok.connect(function () {
-            confirmed = true
             remove()
             clearSelection()
             detail.currentIndex = 0
         })
         confirmation.closed.connect(function () {
-            if (!confirmed)
+            if (!confirmation.okChosen)
                 controller.auditAction(prompt, "cancelled")
         })
         confirmation.open()
@@ -542,7 +540,7 @@ Item {
                             id: newAcqButton
                             objectName: "newAcqButton"
                             visible: !caseManagerTab.viewer
-                            enabled: !caseManagerTab.viewer && caseManagerTab.caseOpen
+                            available: !caseManagerTab.viewer && caseManagerTab.caseOpen
                             disabledToolTipText: caseManagerTab.openCaseReason
                             width: 40
                             height: 36
@@ -555,7 +553,7 @@ Item {
                             id: newMobileAcqButton
                             objectName: "newMobileAcqButton"
                             visible: !caseManagerTab.viewer
-                            enabled: !caseManagerTab.viewer && caseManagerTab.caseOpen
+                            available: !caseManagerTab.viewer && caseManagerTab.caseOpen
                             disabledToolTipText: caseManagerTab.openCaseReason
                             width: 40
                             height: 36
@@ -569,7 +567,7 @@ Item {
                             objectName: "newScreenAcqButton"
                             visible: !caseManagerTab.viewer && !!controller
                                      && (Style.isMac || controller.screenRecordingSupported())
-                            enabled: caseManagerTab.caseOpen
+                            available: caseManagerTab.caseOpen
                             disabledToolTipText: caseManagerTab.openCaseReason
                             width: 40
                             height: 36
@@ -582,7 +580,7 @@ Item {
                             id: newMailAcqButton
                             objectName: "newMailAcqButton"
                             visible: !caseManagerTab.viewer
-                            enabled: !caseManagerTab.viewer && caseManagerTab.caseOpen
+                            available: !caseManagerTab.viewer && caseManagerTab.caseOpen
                             disabledToolTipText: caseManagerTab.openCaseReason
                             width: 40
                             height: 36
@@ -770,7 +768,7 @@ Item {
                             objectName: "caseEditButton"
                             toolTipText: qsTr("Edit")
                             visualImageSource: "qrc:/svg/edit"
-                            enabled: caseManagerTab.canOpenCaseForm
+                            available: caseManagerTab.canOpenCaseForm
                             disabledToolTipText: qsTr("A closed case is sealed and cannot be edited.")
                             onClicked: caseManagerTab.editCase()
                         }
@@ -778,7 +776,7 @@ Item {
                             objectName: "caseVerifyButton"
                             toolTipText: caseManagerTab.caseVerificationText
                             visualImageSource: "qrc:/svg/verify"
-                            enabled: caseManagerTab.canVerifyIntegrity
+                            available: caseManagerTab.canVerifyIntegrity
                             disabledToolTipText: caseManagerTab.verificationReason
                             onClicked: caseManagerTab.verifySelection(true)
                         }
@@ -787,7 +785,7 @@ Item {
                             visible: !caseManagerTab.viewer
                             toolTipText: qsTr("Add files")
                             visualImageSource: "qrc:/svg/plus"
-                            enabled: caseManagerTab.canAddCaseFiles
+                            available: caseManagerTab.canAddCaseFiles
                             disabledToolTipText: caseManagerTab.caseOpen ? qsTr("The files of this case cannot be written.")
                                                                       : qsTr("A closed case is sealed: files are added to an open case.")
                             onClicked: caseManagerTab.addCaseFiles()
@@ -797,7 +795,7 @@ Item {
                             visible: !caseManagerTab.viewer
                             toolTipText: qsTr("Close")
                             visualImageSource: "qrc:/svg/close_case"
-                            enabled: caseManagerTab.caseOpen
+                            available: caseManagerTab.caseOpen
                             disabledToolTipText: qsTr("The case is closed already.")
                             onClicked: caseManagerTab.closeSelectedCase()
                         }
@@ -807,7 +805,7 @@ Item {
                             visible: !caseManagerTab.viewer
                             toolTipText: qsTr("Download")
                             visualImageSource: "qrc:/svg/download"
-                            enabled: !caseManagerTab.caseOpen
+                            available: !caseManagerTab.caseOpen
                             disabledToolTipText: qsTr("An open case has no sealed package yet: close the case first.")
                             onClicked: controller.downloadCase()
                         }
@@ -817,7 +815,7 @@ Item {
                             visible: !caseManagerTab.viewer
                             toolTipText: qsTr("Open")
                             visualImageSource: "qrc:/svg/open"
-                            enabled: caseManagerTab.caseOpen
+                            available: caseManagerTab.caseOpen
                             disabledToolTipText: qsTr("A closed case is sealed in its package: download the package instead.")
                             onClicked: controller.openCaseDir()
                         }
@@ -858,7 +856,7 @@ Item {
                             visible: !caseManagerTab.viewer
                             toolTipText: qsTr("Delete")
                             visualImageSource: "qrc:/svg/bin"
-                            enabled: caseManagerTab.caseOpen
+                            available: caseManagerTab.caseOpen
                             disabledToolTipText: qsTr("A closed case is sealed: its acquisitions cannot be deleted.")
                             onClicked: caseManagerTab.deleteAcq()
                         }
@@ -867,7 +865,7 @@ Item {
                             visible: !caseManagerTab.viewer
                             toolTipText: qsTr("Download")
                             visualImageSource: "qrc:/svg/download"
-                            enabled: caseManagerTab.acquisitionSelected && controller.selectedAcquisition.uid !== ""
+                            available: caseManagerTab.acquisitionSelected && controller.selectedAcquisition.uid !== ""
                             disabledToolTipText: qsTr("This acquisition has no identifier to download it by.")
                             onClicked: controller.downloadAcquisition("", "")
                         }
@@ -875,7 +873,7 @@ Item {
                             objectName: "acqOpenButton"
                             toolTipText: qsTr("View")
                             visualImageSource: "qrc:/svg/view-circle"
-                            enabled: caseManagerTab.acquisitionSelected && !controller.selectedAcquisition.corrupted
+                            available: caseManagerTab.acquisitionSelected && !controller.selectedAcquisition.corrupted
                             disabledToolTipText: qsTr("This acquisition is corrupted and cannot be reviewed.")
                             onClicked: caseManagerTab.viewSelectedAcquisition()
                         }
@@ -883,7 +881,7 @@ Item {
                             objectName: "acquisitionVerifyButton"
                             toolTipText: qsTr("Verify integrity")
                             visualImageSource: "qrc:/svg/verify"
-                            enabled: caseManagerTab.canVerifyIntegrity && caseManagerTab.acquisitionSelected
+                            available: caseManagerTab.canVerifyIntegrity && caseManagerTab.acquisitionSelected
                             disabledToolTipText: caseManagerTab.verificationReason
                             onClicked: caseManagerTab.verifySelection(false)
                         }
@@ -917,7 +915,7 @@ Item {
                             visible: !caseManagerTab.viewer
                             toolTipText: qsTr("Download")
                             visualImageSource: "qrc:/svg/download"
-                            enabled: caseManagerTab.canDownloadEvidence
+                            available: caseManagerTab.canDownloadEvidence
                             disabledToolTipText: qsTr("An evidence export is running.")
                             onClicked: controller.downloadEvidence()
                         }

@@ -2,8 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Confirmation pop-up: a title, a text and two buttons. The signal comes before
-// the pop-up closes; Escape closes it without either.
+// Confirmation pop-up: a title, a text and two buttons. OK closes the pop-up
+// before its signal, so that what it starts (a busy pop-up, a long job) never
+// has the question open under it: `okChosen` tells a handler of `closed` that
+// it was chosen. CANCEL's signal comes before the close. Escape closes it
+// without either.
 Popup {
     id: popup
     objectName: "confirmation2"
@@ -13,6 +16,7 @@ Popup {
     property string okTitle: qsTr("OK")
     property string cancelTitle: qsTr("CANCEL")
     property bool isExclamation: false
+    property bool okChosen: false
     property alias textAlign: questionText.horizontalAlignment
 
     signal ok
@@ -95,8 +99,9 @@ Popup {
                 Layout.preferredHeight: 32
                 text: popup.okTitle
                 onClicked: {
-                    popup.ok()
+                    popup.okChosen = true
                     popup.close()
+                    popup.ok()
                 }
             }
             Item {

@@ -22,9 +22,18 @@ Item {
     property bool containsMouse: false
     property bool isHover: false
     property bool isPressed: false
+    // What the button allows of itself: users bind this, not `enabled`, which
+    // a disabled page around the button turns false as well.
+    property bool available: true
+    // Disabled only because a pop-up blocks the whole window, the button keeps
+    // the look of what it allows: one unavailable in its own right still looks
+    // disabled beside those that are not.
+    readonly property bool blockedByPopUp: !enabled && available && typeof kalventWindow !== "undefined"
+                                           && !!kalventWindow && kalventWindow.mainFormBlocked === true
+    readonly property bool looksEnabled: enabled || blockedByPopUp
     property bool colored: enabled
-    property string normalColor: !enabled ? "#6F819D" : isActive ? "#F9C712" : "#D8E5F7"
-    property string textColor: !enabled ? "#7B8EA8" : (containsMouse || isActive) ? "#F9C712" : "#D8E5F7"
+    property string normalColor: !looksEnabled ? "#6F819D" : isActive ? "#F9C712" : "#D8E5F7"
+    property string textColor: !looksEnabled ? "#7B8EA8" : (containsMouse || isActive) ? "#F9C712" : "#D8E5F7"
     property real detailIconSize: buttonText.length === 0
                                   ? Math.min(size, Math.max(18, height - 12), Math.max(18, width - 12))
                                   : Math.min(size, Math.max(18, height - 14), 24)
@@ -32,6 +41,8 @@ Item {
 
     signal clicked(var anObject)
     signal mouseEnter
+
+    enabled: available
 
     Rectangle {
         id: plate
@@ -47,7 +58,7 @@ Item {
         color: item.containsMouse ? "#284A79" : item.isActive ? "#142A4B" : "transparent"
         border.width: item.containsMouse || item.isActive ? 1 : 0
         border.color: item.containsMouse ? "#F9C712" : "#355D93"
-        opacity: item.enabled ? 1.0 : 0.72
+        opacity: item.looksEnabled ? 1.0 : 0.72
     }
 
     ColumnLayout {
@@ -66,7 +77,7 @@ Item {
             sourceSize.width: item.size
             sourceSize.height: item.size
             source: item.visualImageSource + ".svg"
-            color: !item.enabled ? "#6F819D"
+            color: !item.looksEnabled ? "#6F819D"
                                  : (item.isPressed || item.isHover || item.isActive) ? "#F9C712" : item.normalColor
         }
 
@@ -103,7 +114,7 @@ Item {
             sourceSize.width: Math.trunc(item.detailIconSize)
             sourceSize.height: Math.trunc(item.detailIconSize)
             source: item.visualImageSource + ".svg"
-            color: !item.enabled ? "#6F819D"
+            color: !item.looksEnabled ? "#6F819D"
                                  : (item.isPressed || item.isHover || item.isActive) ? "#F9C712" : item.normalColor
         }
 

@@ -112,8 +112,11 @@ Popup {
         }
         acquisition.device = sourceBox.currentText
         controller.deviceManager.device = deviceList[sourceBox.currentIndex]
-        onOk()
+        // The form is closed first, so that what the confirmation starts (a
+        // busy pop-up, a long job) never has the form open under it; the
+        // handler still reads the form, which its owner destroys only later.
         close()
+        onOk()
     }
 
     // Where the desktop cannot be recorded the unchecked box is what happens.

@@ -11,10 +11,12 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 // Answers the next modal dialogs of this process: one save dialog with the
 // path (empty: cancelled), an overwrite question with Yes, a message box by
-// keeping its text. The save dialog's proposed name and the folder it opened in
-// are kept.
+// keeping its text and title. The save dialog's proposed name and the folder it
+// opened in are kept, and `onSaveDialog` runs when it is first seen.
 class DialogAnswer : public QObject
 {
 public:
@@ -26,7 +28,9 @@ public:
     QString proposed;
     QString folder;
     QStringList messages;
+    QStringList titles;
     bool saveDialogSeen = false;
+    std::function<void()> onSaveDialog;
     // The button taken in a question that offers it.
     QMessageBox::StandardButton choice = QMessageBox::NoButton;
 
@@ -45,6 +49,8 @@ private:
                 if (name)
                     proposed = name->text();
                 folder = dialog->directory().absolutePath();
+                if (onSaveDialog)
+                    onSaveDialog();
             }
             if (m_path.isEmpty()) {
                 dialog->reject();
@@ -56,6 +62,7 @@ private:
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (choice != QMessageBox::NoButton && (box->standardButtons() & choice)) {
                 messages.append(box->text());
+                titles.append(box->windowTitle());
                 box->button(choice)->click();
                 return;
             }
@@ -64,6 +71,7 @@ private:
                 return;
             }
             messages.append(box->text());
+            titles.append(box->windowTitle());
             box->accept();
         }
     }

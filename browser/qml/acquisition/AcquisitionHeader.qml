@@ -10,8 +10,10 @@ RowLayout {
     property alias miliseconds: videoDurationText.miliseconds
     property alias durationText: videoDurationText.text
     property alias timeText: systemTimeText.text
-    readonly property color labelColor: kalvent.isScreenshot ? "black" : "#D8E5F7"
-    readonly property color valueColor: kalvent.isScreenshot ? "black" : "#F9C712"
+    // A window whose captures picture only its pages keeps its colours: it sets this false.
+    property bool screenshotMode: kalvent.isScreenshot
+    readonly property color labelColor: screenshotMode ? "black" : "#D8E5F7"
+    readonly property color valueColor: screenshotMode ? "black" : "#F9C712"
     // The width of the row as its owner gives it (the capture area's).
     property real rowWidth: 0
     // The four values share the row beside the version cell and the labels, in

@@ -41,7 +41,8 @@ Item {
             return text.substring(0, 10) + " " + text.substring(11, 19) + " UTC"
         return text
     }
-    readonly property bool shot: kalvent.isScreenshot
+    // A window whose captures picture only its pages keeps its colours: it sets this false.
+    property bool shot: kalvent.isScreenshot
 
     signal closeRequested
     signal expandArchiveRequested

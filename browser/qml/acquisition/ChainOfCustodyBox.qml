@@ -12,7 +12,8 @@ GroupBox {
     objectName: "controlChain"
 
     property var eventModel: null
-    readonly property bool screenshotMode: kalvent.isScreenshot
+    // A window whose captures picture only its pages keeps its colours: it sets this false.
+    property bool screenshotMode: kalvent.isScreenshot
     // Right to left the columns run from the right: the table is drawn mirrored
     // and the texts of its cells mirrored back.
     readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft

@@ -683,16 +683,11 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "white"
-        visible: kalvent.isScreenshot
-    }
-
+    // A capture pictures the pages alone (their views, never the window around
+    // them): the window keeps its look while one runs.
     CornerGlowBackground {
         anchors.fill: parent
         strength: 0.95
-        visible: !kalvent.isScreenshot
     }
 
     ColumnLayout {
@@ -715,7 +710,7 @@ Item {
             objectName: "captureArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: kalvent.isScreenshot ? "white" : "transparent"
+            color: "transparent"
 
             ColumnLayout {
                 anchors.fill: parent
@@ -723,6 +718,7 @@ Item {
 
                 AcquisitionHeader {
                     id: header
+                    screenshotMode: false
                     Layout.fillWidth: true
                     rowWidth: grid.width
                     Layout.preferredHeight: window.headHeight
@@ -758,6 +754,7 @@ Item {
                         CustomButton {
                             id: captureButton
                             objectName: "captureButton"
+                            screenshotMode: false
                             Layout.preferredWidth: 100
                             Layout.preferredHeight: 35
                             visualImageSource: "qrc:/svg/camera"
@@ -770,6 +767,7 @@ Item {
                         CustomButton {
                             id: optionsButton
                             objectName: "optionsButton"
+                            screenshotMode: false
                             Layout.preferredWidth: 100
                             Layout.preferredHeight: 35
                             visualImageSource: "qrc:/svg/settings"
@@ -782,6 +780,7 @@ Item {
                         CustomButton {
                             id: stopButton
                             objectName: "stopButton"
+                            screenshotMode: false
                             Layout.preferredWidth: 100
                             Layout.preferredHeight: 35
                             visualImageSource: "qrc:/svg/stop"
@@ -864,6 +863,7 @@ Item {
 
                     NotificationBox {
                         id: controlNotifi
+                        screenshotMode: false
                         Layout.preferredWidth: 100
                         Layout.fillHeight: true
                         Layout.margins: 5
@@ -873,6 +873,7 @@ Item {
 
                     ChainOfCustodyBox {
                         id: controlChain
+                        screenshotMode: false
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.topMargin: 5

@@ -12,7 +12,8 @@ GroupBox {
     property bool welcomeShown: true
     // The welcome of the investigator; empty for the default form.
     property string welcomeText: ""
-    readonly property bool screenshotMode: kalvent.isScreenshot
+    // A window whose captures picture only its pages keeps its colours: it sets this false.
+    property bool screenshotMode: kalvent.isScreenshot
 
     topPadding: 10
     leftPadding: 0

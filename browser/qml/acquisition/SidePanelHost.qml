@@ -1,14 +1,14 @@
 import QtQuick
 
 // The space beside the main browser that the side panels share: the cookie and
-// TLS certificate panels (any item with timeline, screenshotMode and
-// closeRequested), the web archive slot (the archive panel, and the replay of a
-// compared snapshot behind it) and the acquisition information panel, with the
-// social info dialog. At most one of them, or the split browser, shows at a
+// TLS certificate panels (any item with timeline and closeRequested), the web
+// archive slot (the archive panel, and the replay of a compared snapshot behind
+// it) and the acquisition information panel, with the social info dialog. At most one of them, or the split browser, shows at a
 // time; the flags live on the acquisition view, whose toggles call in here.
 // Everything the investigator opens or compares is recorded through the
-// controller first. While a capture runs the toggles do nothing. Its texts are
-// the acquisition view's (translation context Container).
+// controller first. While a capture runs the toggles do nothing, and the panels
+// keep their look: a capture pictures the pages alone. Its texts are the
+// acquisition view's (translation context Container).
 Item {
     id: host
     objectName: "sidePanelHost"
@@ -76,10 +76,6 @@ Item {
             return
         panel.parent = slot
         panel.anchors.fill = slot
-        if (panel.screenshotMode !== undefined)
-            panel.screenshotMode = Qt.binding(function () {
-                return kalvent.isScreenshot
-            })
         if (panel.timeline !== undefined)
             panel.timeline = Qt.binding(function () {
                 return host.recorders[recorderName]
@@ -338,6 +334,7 @@ Item {
         ArchiveComparisonView {
             id: archiveReplayView
             objectName: "archiveReplayView"
+            shot: false
             anchors.fill: parent
             z: -1
             shown: host.view.webArchiveComparisonShown && host.view.webArchiveCollapsed
@@ -361,7 +358,6 @@ Item {
             anchors.fill: parent
             visible: host.view.webArchiveShown && !host.view.webArchiveCollapsed
             enabled: visible && host.idle
-            screenshotMode: kalvent.isScreenshot
             archiveModel: host.archiveModel
             datePickerParent: host.datePickerParent
             onCloseRequested: host.closeWebArchive()
@@ -384,7 +380,6 @@ Item {
         anchors.fill: parent
         visible: host.view.acquisitionInformationShown
         enabled: visible && host.idle
-        screenshotMode: kalvent.isScreenshot
         acquisitionInformationModel: kalvent.acquisitionInformationModel
         socialInfoEnabled: host.socialInfoEnabled
         onCloseRequested: host.closeAcquisitionInformation()
@@ -394,6 +389,5 @@ Item {
     SocialInfoDialog {
         id: socialInfoDialog
         socialInfoModel: host.socialModel
-        screenshotMode: kalvent.isScreenshot
     }
 }

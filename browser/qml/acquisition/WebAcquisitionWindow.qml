@@ -33,7 +33,6 @@ ApplicationWindow {
         const index = hostWindow.kalvent ? hostWindow.kalvent.screen : hostWindow.screenIndex
         return index >= 0 && index < screens.length ? screens[index] : screens[0]
     }
-    readonly property bool screenshotMode: !!kalvent && kalvent.isScreenshot
 
     signal retryRequested
 
@@ -43,11 +42,11 @@ ApplicationWindow {
     screen: acquisitionScreen
     minimumWidth: acquisitionScreen ? Math.min(1000, acquisitionScreen.width) : 1000
     minimumHeight: acquisitionScreen ? Math.min(700, acquisitionScreen.height) : 700
-    color: screenshotMode ? "white" : "#06111F"
+    // A capture pictures the pages alone: the window keeps its look meanwhile.
+    color: "#06111F"
 
     background: CornerGlowBackground {
         strength: 0.95
-        visible: !hostWindow.screenshotMode
     }
 
     function attachSession(content, backend, withVideo) {

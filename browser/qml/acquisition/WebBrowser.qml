@@ -130,12 +130,6 @@ Item {
         dialog.open()
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "white"
-        visible: kalvent.isScreenshot
-    }
-
     GridLayout {
         anchors.fill: parent
         rows: 2
@@ -146,7 +140,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 39
             z: 1
-            color: kalvent.isScreenshot ? "white" : "transparent"
+            color: "transparent"
 
             WebTabBar {
                 id: tabBar

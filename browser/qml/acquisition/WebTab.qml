@@ -138,7 +138,7 @@ StackLayout {
 
         Layout.fillWidth: true
         Layout.preferredHeight: 30
-        color: kalvent.isScreenshot ? "white" : "#1c365e"
+        color: "#1c365e"
 
         RowLayout {
             anchors.fill: parent
@@ -152,7 +152,7 @@ StackLayout {
                 // Read or selected, the field shows its own text; otherwise the
                 // text from its start, elided, whole in a tool tip.
                 readonly property bool reading: activeFocus || selectionStart !== selectionEnd
-                readonly property color textColor: kalvent.isScreenshot ? "black" : "white"
+                readonly property color textColor: "white"
 
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30
@@ -186,7 +186,6 @@ StackLayout {
                     visible: fieldHover.hovered && !field.reading && shownText.truncated
                     text: field.text
                     textFormat: Text.PlainText
-                    screenshotMode: kalvent.isScreenshot
                 }
 
                 ReadOnlyCopyMenu {}
@@ -431,9 +430,9 @@ StackLayout {
             width: Math.min(browserFrame.width - 20, Math.max(260, statusLabel.implicitWidth + 24))
             height: statusLabel.implicitHeight + 14
             radius: 6
-            color: kalvent.isScreenshot ? "white" : "#10233C"
+            color: "#10233C"
             border.width: 1
-            border.color: kalvent.isScreenshot ? "black" : "#4A75AA"
+            border.color: "#4A75AA"
 
             KalventText {
                 id: statusLabel
@@ -443,7 +442,7 @@ StackLayout {
                 anchors.topMargin: 7
                 anchors.bottomMargin: 7
                 font.pointSize: 9
-                color: kalvent.isScreenshot ? "black" : "#EAF2FF"
+                color: "#EAF2FF"
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideMiddle

@@ -86,8 +86,9 @@ Pane {
     }
 
     padding: 0
+    // A capture pictures the pages alone: the bar keeps its look meanwhile.
     background: Rectangle {
-        color: kalvent.isScreenshot ? "white" : "transparent"
+        color: "transparent"
     }
 
     Component {
@@ -175,7 +176,7 @@ Pane {
             clip: true
             spacing: -1
             background: Rectangle {
-                color: kalvent.isScreenshot ? "white" : "transparent"
+                color: "transparent"
             }
             onCurrentIndexChanged: {
                 if (currentIndex < 0 && count > 0)
@@ -262,8 +263,8 @@ Pane {
         y: bar.height - 1
         width: Math.max(0, Math.min(bar.width, bar.activeBaselineLeft))
         height: 1
-        color: kalvent.isScreenshot ? "black" : "#4A75AA"
-        opacity: kalvent.isScreenshot ? 1 : 0.85
+        color: "#4A75AA"
+        opacity: 0.85
     }
     Rectangle {
         objectName: "baselineRight"
@@ -272,7 +273,7 @@ Pane {
         y: bar.height - 1
         width: Math.max(0, bar.width - x)
         height: 1
-        color: kalvent.isScreenshot ? "black" : "#4A75AA"
-        opacity: kalvent.isScreenshot ? 1 : 0.85
+        color: "#4A75AA"
+        opacity: 0.85
     }
 }

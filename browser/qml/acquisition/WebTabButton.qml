@@ -11,11 +11,10 @@ TabButton {
     property var tab: null
     readonly property var strip: TabBar.tabBar
     readonly property bool selected: !!strip && !!tab && strip.currentIndex === tab.index
-    readonly property color tabFill: kalvent.isScreenshot ? "white"
-                                                          : selected ? "#183762" : hovered ? "#102A4B" : "#08172B"
-    readonly property color tabStroke: kalvent.isScreenshot ? "black"
-                                                            : selected ? "#4A75AA" : hovered ? "#315783" : "#102542"
-    readonly property color titleColor: kalvent.isScreenshot ? "black" : selected ? "#EDF5FF" : "#9FAEC6"
+    // A capture pictures the pages alone: the tab keeps its look meanwhile.
+    readonly property color tabFill: selected ? "#183762" : hovered ? "#102A4B" : "#08172B"
+    readonly property color tabStroke: selected ? "#4A75AA" : hovered ? "#315783" : "#102542"
+    readonly property color titleColor: selected ? "#EDF5FF" : "#9FAEC6"
     property real activeTabShoulderWidth: 24
     property real activeTabBaselineTrim: 5
     property real inactiveBaselineOverlapTrim: activeTabShoulderWidth - activeTabBaselineTrim
@@ -121,7 +120,7 @@ TabButton {
                 context.lineWidth = 1
                 context.strokeStyle = button.tabStroke
                 context.stroke()
-                if (!button.selected && !kalvent.isScreenshot) {
+                if (!button.selected) {
                     const from = 0.5 + button.inactiveBaselineLeftInset
                     const to = w - 0.5 - button.inactiveBaselineRightInset
                     if (to > from) {

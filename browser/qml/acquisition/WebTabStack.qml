@@ -39,7 +39,7 @@ Rectangle {
     signal closeRequested(int index)
     signal downloadCarried(int index)
 
-    color: kalvent.isScreenshot ? "white" : "transparent"
+    color: "transparent"
 
     function createNewTab(properties) {
         const tab = factory.createObject(stack, properties)

@@ -26,8 +26,10 @@ Item {
     property real iconSize: hasText ? Math.min(size, Math.max(18, height - caption.implicitHeight - 10))
                                     : Math.min(size, Math.max(12, Math.min(width, height) - 4))
     property bool activeVisualState: enabled && (containsMouse || isPressed || isChecked)
-    property color iconColor: !enabled ? (kalvent.isScreenshot ? "#6D6D6D" : "#6F86A6")
-                                       : activeVisualState ? "#F9C712" : kalvent.isScreenshot ? "black" : "#D8E5F7"
+    // A window whose captures picture only its pages keeps its colours: it sets this false.
+    property bool screenshotMode: kalvent.isScreenshot
+    property color iconColor: !enabled ? (screenshotMode ? "#6D6D6D" : "#6F86A6")
+                                       : activeVisualState ? "#F9C712" : screenshotMode ? "black" : "#D8E5F7"
 
     signal clicked(var anObject)
     signal mouseEnter

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Modal message box centred in the window: one text, OK and optionally CANCEL.
+// Modal message box centred in the window: a title when it has one, one text,
+// OK and optionally CANCEL.
 // Only its buttons close it. Views create one from "qrc:/Message.qml" for each
 // message and destroy it on closed.
 Popup {
     id: box
 
+    property string title: ""
     property string message: ""
     property bool canCancel: false
     property bool okButtonVisible: true
@@ -46,9 +48,24 @@ Popup {
         spacing: 18
 
         Text {
+            objectName: "messageTitle"
+            Layout.fillWidth: true
+            visible: box.title.length > 0
+            text: box.title
+            textFormat: Text.PlainText
+            color: "#EAF2FF"
+            font.pixelSize: 16
+            font.bold: true
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Text {
             objectName: "messageText"
             Layout.fillWidth: true
             text: box.message
+            // A path or a name in the text is shown as it is, never as markup.
+            textFormat: Text.PlainText
             color: "#EAF2FF"
             font.pixelSize: 13
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere

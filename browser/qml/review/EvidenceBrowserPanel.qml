@@ -578,6 +578,10 @@ Item {
             Layout.fillHeight: true
             orientation: Qt.Horizontal
             handle: ReviewSplitHandle {}
+            // The split view lays its items out from the left in any language: a
+            // mirrored window has the lists on the right, as the other tabs have.
+            Component.onCompleted: if (LayoutMirroring.enabled)
+                                       moveItem(0, 1)
 
             SplitView {
                 id: leftSplit
@@ -901,6 +905,7 @@ Item {
 
             Rectangle {
                 id: previewPane
+                objectName: "evidenceBrowserPreviewPane"
                 SplitView.fillWidth: true
                 SplitView.minimumWidth: 260
                 color: panel.surfaceColor

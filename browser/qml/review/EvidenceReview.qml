@@ -579,6 +579,7 @@ Window {
         id: secureDownloadExportMessage
         objectName: "secureDownloadExportMessage"
         parent: Overlay.overlay
+        title: qsTranslate("Kalvent", "Download failed")
     }
 
     Connections {

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 
 // The right-button menu of one file of the review: "Download" and, for a secure
-// download, "Download unencrypted". It saves nothing: on a choice it emits the
-// path it was opened for. The snapshot taken at opening outlives the close by
-// one turn of the event loop, so that an item's handler still finds it.
+// download, "Download unencrypted". It saves nothing: on a choice it closes and
+// then emits the path it was opened for, so that the dialog the choice opens
+// finds the menu gone. The snapshot taken at opening outlives the close by one
+// turn of the event loop, so that an item's handler still finds it.
 ZOLTMenu {
     id: menu
     objectName: "reviewFileMenu"
@@ -28,6 +29,7 @@ ZOLTMenu {
     }
 
     function openForFile(path, available, anchor, x, y, allowUnencrypted) {
+        pendingAction = null
         sourcePath = path === undefined || path === null || path === "" ? "" : String(path)
         sourceAvailable = available === true
         secureDownload = allowUnencrypted === true && canDownload() && unencryptedAllowed()
@@ -35,13 +37,17 @@ ZOLTMenu {
     }
 
     function downloadCurrentFile() {
-        if (canDownload())
-            downloadRequested(sourcePath)
+        if (!canDownload())
+            return
+        const path = sourcePath
+        afterClosing(() => downloadRequested(path))
     }
 
     function downloadUnencryptedFile() {
-        if (secureDownload && canDownload() && unencryptedAllowed())
-            unencryptedDownloadRequested(sourcePath)
+        if (!secureDownload || !canDownload() || !unencryptedAllowed())
+            return
+        const path = sourcePath
+        afterClosing(() => unencryptedDownloadRequested(path))
     }
 
     onClosed: Qt.callLater(() => {

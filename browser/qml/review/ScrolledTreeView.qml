@@ -278,7 +278,10 @@ Item {
         ZOLTMenuItem {
             objectName: "summaryTreeDownload"
             text: qsTr("Download")
-            onTriggered: root.downloadRequested(treeMenu.path)
+            onTriggered: {
+                const path = treeMenu.path
+                treeMenu.afterClosing(() => root.downloadRequested(path))
+            }
         }
     }
 }

@@ -367,7 +367,7 @@ Item {
             verify(welcome.contentWidth <= welcome.width + 1, JSON.stringify([welcome.contentWidth, welcome.width]))
         }
 
-        function test_headerInBothPalettes() {
+        function test_headerOutsideAndDuringACapture() {
             const view = makeView()
             compare(findChild(view, "versionText").text, "V 6.4.6110.4")
             compare(findChild(view, "identityLabel").text, "ACQ ID: ")
@@ -378,12 +378,17 @@ Item {
             tryVerify(function () {
                 return !findChild(view, "identityValue").truncated
             })
+            // During a capture the header names the evidence; the window,
+            // whose pages alone are pictured, keeps its colours.
             kalvent.isScreenshot = true
             compare(findChild(view, "identityLabel").text, "EVIDENCE ID: ")
             compare(findChild(view, "identityValue").text, kalvent.EvidenceId)
-            compare(findChild(view, "identityValue").color, "#000000")
-            compare(findChild(view, "captureArea").color, "#ffffff")
-            compare(findChild(view, "controlChain").background.color, "#ffffff")
+            compare(findChild(view, "identityValue").color, "#f9c712")
+            compare(findChild(view, "identityLabel").color, "#d8e5f7")
+            compare(findChild(view, "captureArea").color, "#00000000")
+            compare(findChild(view, "controlChain").background.color, "#0a1628")
+            compare(findChild(view, "controlNotifi").screenshotMode, false)
+            compare(findChild(view, "captureButton").iconColor, "#d8e5f7")
             kalvent.isScreenshot = false
         }
 

@@ -42,8 +42,6 @@ const QPoint VideoCancelButton(1646, 1021);
 const QPoint VideoCancelFillLeft(1605, 1012);
 const QPoint VideoCancelFillRight(1690, 1012);
 const QColor VideoCancelFill(0x14, 0x24, 0x3A);
-// The frame's margin left of the rail: dark blue, white while a capture runs.
-const QPoint FrameMargin(100, 600);
 const int MenuRowX = 390;
 // Inside the panel's left padding, beside the icons: the panel's own colour.
 const int MenuPaddingX = 306;
@@ -102,11 +100,21 @@ class TestCaptureProgram : public QObject
         return !shot.isNull() && shot.pixelColor(MenuPaddingX, OptionsButton.y()) == QColor(0x14, 0x2A, 0x4B);
     }
 
-    // Whether the frame is in its dark palette, as it is between captures.
-    bool frameIsDark(const QString& window) const
+    // Whether the rail's capture button takes commands again: its icon light,
+    // not the grey of a capture that holds every action back (nor the yellow
+    // under the pointer).
+    bool captureButtonEnabled(const QString& window) const
     {
         const QImage shot = m_display.grab(window);
-        return !shot.isNull() && shot.pixelColor(FrameMargin).lightness() < 100;
+        if (shot.isNull())
+            return false;
+        for (int y = CaptureButton.y() - 16; y <= CaptureButton.y() + 16; ++y) {
+            for (int x = CaptureButton.x() - 16; x <= CaptureButton.x() + 16; ++x) {
+                if (shot.pixelColor(x, y).lightness() > 200)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // Whether the video download pop-up shows its Cancel button.
@@ -322,7 +330,7 @@ private slots:
         // and the next crash opens it again. Reload brings a renderer back.
         QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::middleIsDark(m_display.grab(window)), 30000);
         // The region's capture has ended first.
-        QVERIFY(QTest::qWaitFor([&] { return frameIsDark(window); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return captureButtonEnabled(window); }, 60000));
         crashRenderersAndDismiss(browser, window, QStringLiteral("renderer-crash-notice"));
         clickAt(window, ReloadButton);
         QTRY_VERIFY_WITH_TIMEOUT(!rendererProcesses(browser.process.processId()).isEmpty(), 30000);

@@ -208,16 +208,16 @@ Item {
             fuzzyCompare(paper.height, data.paperHeight, 0.01)
         }
 
-        function test_screenshotModeTurnsTheBackgroundWhite() {
+        // A capture pictures the pages alone: the window keeps its look.
+        function test_captureKeepsTheLook() {
             const window = makeWindow({route: ""})
-            kalvent.isScreenshot = true
-            compare(window.color, "#06111f", "without a controller the window keeps its colours")
-            verify(window.background.visible)
             window.kalvent = kalvent
-            compare(window.color, "#ffffff")
-            verify(!window.background.visible)
+            kalvent.isScreenshot = true
+            compare(window.color, "#06111f")
+            verify(window.background.visible)
             kalvent.isScreenshot = false
             compare(window.color, "#06111f")
+            verify(window.background.visible)
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/util/DisplayText.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/SqliteProgram.h"
@@ -39,6 +40,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -498,6 +502,30 @@ private slots:
         QCOMPARE(right.proposed, QStringLiteral("re_port_.pdf"));
         QCOMPARE(right.folder, m_outside.path());
         QCOMPARE(readBytes(destination), m_secret);
+        QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
+    }
+
+    // A destination that takes only part of the decrypted file keeps none of
+    // it, and the message names the destination and why (past this process's
+    // file size limit, which the write meets as any user).
+    void unencryptedExportCutShort()
+    {
+        const QString destination = m_outside.filePath(QStringLiteral("cut-short.pdf"));
+        rlimit unlimited{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = unlimited;
+        limited.rlim_cur = 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const QStringList texts = exportTo(m_archive, ArchivePassword, destination);
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, signalBefore);
+        QCOMPARE(texts.size(), 1);
+        const QString named =
+            QStringLiteral("The decrypted file could not be written to %1. Nothing was saved.\nReason: ")
+                .arg(DisplayText::leftToRight(destination));
+        QVERIFY2(texts.first().startsWith(named) && texts.first().size() > named.size(), qPrintable(texts.first()));
+        QVERIFY(!QFile::exists(destination));
         QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
     }
 

@@ -88,9 +88,10 @@ private slots:
         QCOMPARE(certificates->property("timeline").value<QObject*>(),
                  m_controller->engine()->rootContext()->contextProperty("tlsCertificateTimeline").value<QObject*>());
         save(window, "acquisition-window-tls-panel.png");
+        // A capture pictures the pages alone: the panel keeps its look meanwhile.
         m_controller->setIsScreenshot(true);
-        QTRY_VERIFY(certificates->property("screenshotMode").toBool());
-        save(window, "acquisition-window-tls-panel-light.png");
+        QVERIFY(!certificates->property("screenshotMode").toBool());
+        save(window, "acquisition-window-tls-panel-capturing.png");
         m_controller->setIsScreenshot(false);
         view->setProperty("tlsCertificateTimelineShown", false);
     }

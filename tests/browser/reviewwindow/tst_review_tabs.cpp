@@ -182,7 +182,8 @@ private slots:
     void rawExchangesWithoutText();
     void harView();
     void downloads();
-    void downloadsListAtTheStart();
+    void listsAtTheStart_data();
+    void listsAtTheStart();
     void unencryptedDownloadDestination();
     void reportLoadsOnce();
     void reportSaveCopiesOnly();
@@ -823,20 +824,45 @@ void TestReviewTabs::downloads()
 
 // The downloads list stands at the start of the page, the right in a mirrored
 // window, and each name from the start of its row.
-void TestReviewTabs::downloadsListAtTheStart()
+void TestReviewTabs::listsAtTheStart_data()
 {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("downloads") << "downloadsTabButton"
+                               << "downloadList"
+                               << "downloadsWebViewSummary";
+    QTest::newRow("evidences") << "evidenceTabButton"
+                               << "evidenceBrowserLeftSplit"
+                               << "evidenceBrowserPreviewPane";
+}
+
+// Each tab of a list and a preview has its list at the start of the row, the
+// right in a mirrored window, the preview after it.
+void TestReviewTabs::listsAtTheStart()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, list);
+    QFETCH(QString, preview);
     const bool mirrored = QGuiApplication::isRightToLeft();
-    showTab(QStringLiteral("downloadsTabButton"));
-    QQuickItem* list = item(QStringLiteral("downloadList"));
-    QQuickItem* summary = item(QStringLiteral("downloadsWebViewSummary"));
-    QVERIFY(list && summary);
-    QCOMPARE(list->mapToScene(QPointF()).x() > summary->mapToScene(QPointF()).x(), mirrored);
+    showTab(tab);
+    QQuickItem* listItem = item(list);
+    QQuickItem* previewItem = item(preview);
+    QVERIFY(listItem && previewItem);
+    // Once the tab is laid out.
+    QTRY_VERIFY(listItem->width() > 0 && previewItem->width() > 0);
+    QTRY_COMPARE(listItem->mapToScene(QPointF()).x() > previewItem->mapToScene(QPointF()).x(), mirrored);
+    screenshot(tab + (mirrored ? QStringLiteral("-list-mirrored") : QStringLiteral("-list")));
+    if (tab != QLatin1String("downloadsTabButton")) {
+        showTab(QStringLiteral("summaryTabButton"));
+        return;
+    }
+    QQuickItem* downloads = listItem;
     QList<QQuickItem*> names;
-    QTRY_VERIFY((names.clear(), collectNamed(list, QStringLiteral("downloadRowText"), &names), names.size() > 2));
+    QTRY_VERIFY((names.clear(), collectNamed(downloads, QStringLiteral("downloadRowText"), &names), names.size() > 2));
     for (QQuickItem* name : std::as_const(names))
         QCOMPARE(name->property("effectiveHorizontalAlignment").toInt(),
                  int(mirrored ? Qt::AlignRight : Qt::AlignLeft));
-    screenshot(mirrored ? QStringLiteral("downloads-list-mirrored") : QStringLiteral("downloads-list"));
     showTab(QStringLiteral("summaryTabButton"));
 }
 
@@ -858,6 +884,7 @@ void TestReviewTabs::unencryptedDownloadDestination()
     }
     QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
     QTRY_VERIFY(message->property("opened").toBool());
+    QCOMPARE(message->property("title").toString(), QStringLiteral("Download failed"));
     QVERIFY(QMetaObject::invokeMethod(message, "close"));
     QTRY_VERIFY(!message->property("visible").toBool());
     QTRY_VERIFY(controller->canDownloadUnencrypted(m_archive));

@@ -16,6 +16,7 @@
 #include "core/library/Catalogues.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
+#include "core/util/DisplayText.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/IconButtonTips.h"
 #include "tests/support/MessageCapture.h"
@@ -176,6 +177,17 @@ class TestReviewWindow : public QObject
         if (map(m_panel->property("selectedFile")).value("name").toString() != name)
             return nullptr;
         return preview();
+    }
+
+    // The row of the listed file of that name.
+    QQuickItem* fileRow(const QString& name) const
+    {
+        QQuickItem* list = item(QStringLiteral("evidenceBrowserFileList"));
+        for (QQuickItem* child : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+            if (child->property("modelData").toMap().value("name").toString() == name)
+                return child;
+        }
+        return nullptr;
     }
 
     QObject* preview() const
@@ -655,6 +667,24 @@ void TestReviewWindow::copiesOfFiles()
         QVERIFY(sameBytes(target, evidenceFile(DocumentEvidence, "readme.txt")));
         QCOMPARE(answer.messages, QStringList());
     }
+    {
+        // Through the row's menu, chosen with the pointer: the menu is gone
+        // from the window before the save dialog opens over it.
+        click(fileRow(QStringLiteral("readme.txt")), Qt::RightButton);
+        QObject* menu = named(QStringLiteral("evidenceBrowserFileMenu"));
+        const QString target = m_outside.filePath(QStringLiteral("readme-menu.txt"));
+        DialogAnswer answer(target);
+        bool menuShownUnderTheDialog = true;
+        answer.onSaveDialog = [&] {
+            menuShownUnderTheDialog = menu->property("visible").toBool();
+            screenshot(QStringLiteral("evidences-save-dialog-from-menu"));
+        };
+        choose(menu, QStringLiteral("reviewFileDownload"), QStringLiteral("evidences-file-menu"));
+        QTRY_VERIFY(QFile::exists(target));
+        QVERIFY(answer.saveDialogSeen);
+        QVERIFY(!menuShownUnderTheDialog);
+        QVERIFY(sameBytes(target, evidenceFile(DocumentEvidence, "readme.txt")));
+    }
 
     selectEvidence(PictureEvidence);
     QTRY_COMPARE(selectedFileName(), QStringLiteral("shot.png"));
@@ -711,8 +741,12 @@ void TestReviewWindow::copyToAFullDisk()
     click(save);
     QTRY_COMPARE(answer.messages.size(), 1);
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
-    QVERIFY2(answer.messages.first().startsWith(QStringLiteral("Unable to save the selected file: ")),
+    // It names the place and the reason, under a title that says what failed.
+    const QString named = QStringLiteral("The file could not be saved to %1.\nReason: ")
+                              .arg(DisplayText::leftToRight(small.filePath(QStringLiteral("big.txt"))));
+    QVERIFY2(answer.messages.first().startsWith(named) && answer.messages.first().size() > named.size(),
              qPrintable(answer.messages.first()));
+    QCOMPARE(answer.titles, QStringList{QStringLiteral("Download failed")});
     QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
@@ -728,12 +762,7 @@ void TestReviewWindow::unavailableFilesOfferNoCopy()
     QVERIFY(!save->isEnabled());
 
     // A right click on the row opens the file menu with Download disabled.
-    QQuickItem* list = item(QStringLiteral("evidenceBrowserFileList"));
-    QQuickItem* row = nullptr;
-    for (QQuickItem* child : list->property("contentItem").value<QQuickItem*>()->childItems()) {
-        if (child->property("modelData").toMap().value("name").toString() == QLatin1String("missing.txt"))
-            row = child;
-    }
+    QQuickItem* row = fileRow(QStringLiteral("missing.txt"));
     QVERIFY(row);
     click(row, Qt::RightButton);
     QObject* menu = named(QStringLiteral("evidenceBrowserFileMenu"));

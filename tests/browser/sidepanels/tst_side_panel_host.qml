@@ -138,12 +138,14 @@ Item {
         }
 
         // A panel of its own in a slot: bound to the controller and answered.
+        // A capture leaves its look alone: the capture pictures the pages only.
         function test_slotTakesAnyPanel() {
             const panel = createTemporaryObject(panelComponent, root)
             host.cookiePanel = panel
             compare(panel.parent, findChild(view, "cookieTimelineSlot"))
             kalvent.isScreenshot = true
-            verify(panel.screenshotMode)
+            verify(!panel.screenshotMode)
+            verify(!findChild(view, "archiveReplayView").shot)
             kalvent.isScreenshot = false
             view.toggleCookieTimeline()
             verify(view.cookieTimelineShown)

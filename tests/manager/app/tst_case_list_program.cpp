@@ -40,7 +40,7 @@ const int RowHeight = 24;
 const QList<QRect> RowCells{QRect(95, 0, 190, 16), QRect(300, 0, 180, 16), QRect(490, 0, 140, 16)};
 const QPoint CloseCaseButton(1059, 125);
 const QPoint ClosurePasswordField(696, 342);
-const QPoint CloseTheCaseButton(487, 485);
+const QPoint CloseTheCaseButton(757, 485);
 
 // Pixels of the cell that are text (light on the table's dark rows).
 int textPixels(const QImage& window, const QRect& cell)

@@ -11,6 +11,7 @@
 #include "CasePackageFixture.h"
 #include "core/process/PrivateFiles.h"
 #include "core/sealing/TS.h"
+#include "core/util/DisplayText.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 
 #include <QDir>
@@ -206,9 +207,9 @@ void TestCaseExport::acquisitionExportFailuresAreToldAndLeaveTheSources_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("packageKept");
     QTest::newRow("report missing") << false << false << "The acquisition archive or report is missing." << false;
+    // Named with the place and the reason.
     QTest::newRow("target already there")
-        << true << true << "The acquisition package could not be copied; a file of that name may already exist."
-        << true;
+        << true << true << "The acquisition package could not be copied to <target>: <reason>" << true;
 }
 
 void TestCaseExport::acquisitionExportFailuresAreToldAndLeaveTheSources()
@@ -244,6 +245,9 @@ void TestCaseExport::acquisitionExportFailuresAreToldAndLeaveTheSources()
     const CaseExport::Result result = CaseExport::exportAcquisition(open.acquisition(QString()));
     QVERIFY(!result.success);
     QVERIFY(!result.passwordRequired);
+    error.replace(QStringLiteral("<target>"),
+                  DisplayText::leftToRight(targetFolder + QLatin1Char('/') + acquisitionId + QStringLiteral(".zip")));
+    error.replace(QStringLiteral("<reason>"), DisplayText::firstStrong(QStringLiteral("Destination file exists")));
     QCOMPARE(result.error, error);
     const QString package = open.caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral(".zip");
     QCOMPARE(QFileInfo::exists(package), packageKept);
@@ -264,9 +268,12 @@ void TestCaseExport::casePackageIsCopiedOnceByteForByte()
              closed.out + QLatin1Char('/') + caseId + QLatin1Char('/') + caseId + QStringLiteral(".zip"));
     QCOMPARE(CasePackageFixture::sha256(copied.target), CasePackageFixture::sha256(package));
 
+    // A second copy names the place and why it was refused.
     const CaseExport::Result again = CaseExport::copyCasePackage(package, caseId, closed.out);
     QVERIFY(!again.success);
-    QVERIFY(!again.error.isEmpty());
+    QCOMPARE(again.error, QStringLiteral("The case package could not be copied to %1: %2")
+                              .arg(DisplayText::leftToRight(copied.target),
+                                   DisplayText::firstStrong(QStringLiteral("Destination file exists"))));
     QCOMPARE(CasePackageFixture::sha256(copied.target), CasePackageFixture::sha256(package));
     for (const QString& id : {QStringLiteral(".."), QStringLiteral("a/b")})
         QVERIFY(!CaseExport::copyCasePackage(package, id, closed.out).success);

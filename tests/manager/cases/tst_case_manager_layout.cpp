@@ -449,6 +449,64 @@ private slots:
         QCOMPARE(sceneRect(field), before);
     }
 
+    // The case form's group titles stand at the leading edge of their frames,
+    // and every form puts CANCEL first and its confirmation after it: right to
+    // left, the titles at the right and CANCEL at the right of the confirmation.
+    void formsFollowTheDirection_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void formsFollowTheDirection()
+    {
+        QFETCH(int, direction);
+        const bool mirrored = direction == Qt::RightToLeft;
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const auto cancelLeads = [this, mirrored](const char* cancel, const char* confirm) {
+            QQuickItem* first = item(QLatin1String(cancel));
+            QQuickItem* second = item(QLatin1String(confirm));
+            return first && second && (sceneRect(first).center().x() > sceneRect(second).center().x()) == mirrored;
+        };
+
+        QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "newCase"));
+        QTRY_VERIFY(item("caseCancelButton") && item("caseCancelButton")->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QList<QQuickItem*> titles;
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->objectName() == QLatin1String("caseGroupTitle"))
+                titles.append(next);
+            pending.append(next->childItems());
+        }
+        QCOMPARE(titles.size(), 3);
+        for (QQuickItem* title : std::as_const(titles)) {
+            const QRectF frame = sceneRect(title->parentItem());
+            const QRectF shown = sceneRect(title);
+            QVERIFY2(mirrored ? shown.right() > frame.center().x() && shown.right() <= frame.right()
+                              : shown.left() < frame.center().x() && shown.left() >= frame.left(),
+                     qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                    .arg(shown.left())
+                                    .arg(shown.right())
+                                    .arg(frame.left())
+                                    .arg(frame.right())));
+        }
+        QVERIFY(cancelLeads("caseCancelButton", "caseSaveButton"));
+        QVERIFY(click(item("caseCancelButton")));
+        QTRY_VERIFY(!item("caseCancelButton"));
+
+        QVERIFY(selectCase(SpareCase));
+        QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "closeSelectedCase"));
+        QTRY_VERIFY(item("closureCancel") && item("closureCancel")->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QVERIFY(cancelLeads("closureCancel", "closureConfirm"));
+        QVERIFY(click(item("closureCancel")));
+        QTRY_VERIFY(!item("closureCancel"));
+    }
+
     // After a deletion no row of the case list is drawn selected: neither the
     // blank row after the last case nor the case that took the deleted one's row.
     void deletedCaseLeavesNoSelectedRow()

@@ -238,6 +238,28 @@ private slots:
         for (const QString& name : disabledButtons)
             QVERIFY2(item(name) && !item(name)->isEnabled(), qPrintable(name));
         QCOMPARE(item("caseVerifyButton")->property("toolTipText").toString(), verifyText);
+
+        // A message blocks the whole window: no command takes anything, and each
+        // keeps the look of its own state, so that a disabled one still looks
+        // disabled beside the others.
+        QVERIFY(QMetaObject::invokeMethod(window(), "showMessage", Q_ARG(QVariant, QStringLiteral("EXPORT FINISHED")),
+                                          Q_ARG(QVariant, QStringLiteral("written"))));
+        QObject* message = nullptr;
+        QTRY_VERIFY((message = shownPopup(QStringLiteral("confirmation"))) != nullptr);
+        QVERIFY(window()->property("mainFormBlocked").toBool());
+        const auto look = [this](const QString& name) {
+            return item(name)->property("normalColor").toString().toUpper();
+        };
+        for (const QString& name : enabledButtons) {
+            QVERIFY2(!item(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(look(name), QStringLiteral("#D8E5F7"));
+        }
+        for (const QString& name : disabledButtons)
+            QCOMPARE(look(name), QStringLiteral("#6F819D"));
+        QMetaObject::invokeMethod(message, "close");
+        QTRY_COMPARE(window()->property("modalPopupCount").toInt(), 0);
+        for (const QString& name : disabledButtons)
+            QCOMPARE(look(name), QStringLiteral("#6F819D"));
     }
 
     void doubleClickOpensTheAcquisitionOnce()

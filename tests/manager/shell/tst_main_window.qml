@@ -48,6 +48,21 @@ Item {
             return findChild(popup.contentItem, name)
         }
 
+        // Whether the pop-up was still shown when the busy pop-up opened: one
+        // pop-up at a time, the busy one never over the question that started it.
+        function watchShownUnderSpinner(popup) {
+            const seen = {shown: null}
+            const record = function () {
+                if (win.spinner && seen.shown === null)
+                    seen.shown = popup.visible
+            }
+            win.spinnerChanged.connect(record)
+            seen.stop = function () {
+                win.spinnerChanged.disconnect(record)
+            }
+            return seen
+        }
+
         function calls(name) {
             return controller.callsOf(name)
         }
@@ -247,10 +262,13 @@ Item {
             compare(prompt.width, 500)
             compare(prompt.height, 230)
 
+            const underSpinner = watchShownUnderSpinner(prompt)
             child(prompt, "confirmation2Ok").clicked()
             compare(controller.status, "Preparing Acquisition Review")
             compare(calls("openAcquisitionById"), [["C-2", "A-2"]])
             const spinner = waitPopup("spinner")
+            underSpinner.stop()
+            compare(underSpinner.shown, false)
             verify(win.spinner === spinner)
             verify(spinner.cancellable)
             const cancel = child(spinner, "cancelPreparationButton")
@@ -577,11 +595,14 @@ Item {
 
             dialog.password = "secret"
             child(dialog, "closureAddViewer").checked = true
+            const underSpinner = watchShownUnderSpinner(dialog)
             child(dialog, "closureConfirm").clicked()
             verify(!selected.doOnlineReports)
             compare(controller.status, "Closing Case")
             compare(calls("closeCase"), [["secret", true]])
             verify(win.spinner !== null)
+            underSpinner.stop()
+            compare(underSpinner.shown, false)
             win.closeSpinner()
             tryCompare(win, "modalPopupCount", 0)
             controller.selectedCase = null

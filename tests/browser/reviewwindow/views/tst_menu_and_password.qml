@@ -21,6 +21,19 @@ Item {
     }
 
     Component {
+        id: plainMenuComponent
+        BrowserUi.ZOLTMenu {
+            signal chosen
+            function choose() {
+                afterClosing(() => chosen())
+            }
+            BrowserUi.ZOLTMenuItem {
+                text: "Item"
+            }
+        }
+    }
+
+    Component {
         id: passwordComponent
         BrowserUi.SecureDownloadPassword {}
     }
@@ -69,20 +82,58 @@ Item {
             compare(downloads.count, 0)
         }
 
-        function test_download() {
+        // Whether the menu was still on screen when each request came.
+        function recordShownAtRequest(menu) {
+            const shown = []
+            const record = () => shown.push(menu.visible || menu.opened)
+            menu.downloadRequested.connect(record)
+            menu.unencryptedDownloadRequested.connect(record)
+            return shown
+        }
+
+        // Each choice closes the menu before it asks for the file: the save
+        // dialog it leads to, a modal one of its own event loop, never has the
+        // menu drawn, highlighted, over it.
+        function test_requestComesOnceClosed_data() {
+            return [{tag: "download", item: "reviewFileDownload", spy: downloads, path: "/a/file.txt"},
+                    {tag: "unencrypted", item: "reviewFileDownloadUnencrypted", spy: unencrypted,
+                     path: "/a/archive.7z"}]
+        }
+
+        function test_requestComesOnceClosed(data) {
             const menu = makeMenu()
-            menu.openForFile("/a/file.txt", true, root, 10, 10)
+            const shown = recordShownAtRequest(menu)
+            menu.openForFile(data.path, true, root, 10, 10, true)
             tryVerify(() => menu.opened)
-            verify(findChild(menu, "reviewFileDownload").enabled)
-            verify(!findChild(menu, "reviewFileDownloadUnencrypted").visible)
+            const entry = findChild(menu, data.item)
+            verify(entry.visible && entry.enabled)
             // As the item does when chosen (the window's tests choose it with the pointer).
-            findChild(menu, "reviewFileDownload").triggered()
-            menu.close()
-            compare(downloads.count, 1)
-            compare(downloads.signalArguments[0][0], "/a/file.txt")
+            entry.triggered()
+            compare(data.spy.count, 0)
+            tryCompare(data.spy, "count", 1)
+            compare(data.spy.signalArguments[0][0], data.path)
+            compare(shown, [false])
+            verify(!menu.visible)
             // The snapshot lasts through the item's handler, then goes.
             tryCompare(menu, "sourcePath", "")
             compare(menu.sourceAvailable, false)
+            wait(0)
+            compare(downloads.count + unencrypted.count, 1)
+        }
+
+        // The menus' own step (the summary tree's menu takes it too): the
+        // action runs once the menu is off the screen, also when it was closed.
+        function test_afterClosing() {
+            const menu = createTemporaryObject(plainMenuComponent, root)
+            const shown = []
+            menu.chosen.connect(() => shown.push(menu.visible || menu.opened))
+            menu.popup(root, 10, 10)
+            tryVerify(() => menu.opened)
+            menu.choose()
+            tryCompare(shown, "length", 1)
+            compare(shown, [false])
+            menu.choose()
+            tryCompare(shown, "length", 2)
         }
 
         // A file removed after the opening: the trigger emits nothing.
@@ -91,7 +142,9 @@ Item {
             menu.openForFile("/a/file.txt", true, root, 10, 10)
             root.existing = {}
             menu.downloadCurrentFile()
+            wait(0)
             compare(downloads.count, 0)
+            verify(menu.visible)
         }
 
         function test_unencryptedOnlyWhenAllowed() {
@@ -103,7 +156,7 @@ Item {
             verify(menu.secureDownload)
             verify(findChild(menu, "reviewFileDownloadUnencrypted").visible)
             menu.downloadUnencryptedFile()
-            compare(unencrypted.count, 1)
+            tryCompare(unencrypted, "count", 1)
             compare(unencrypted.signalArguments[0][0], "/a/archive.7z")
             // A missing archive: hidden, because the plain download is part of the test.
             menu.close()
