@@ -1132,6 +1132,10 @@
         <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>سُجّل الفيديو بلا صوت: %1</translation>
     </message>
+    <message>
+        <source>Save each Evidence Report Online: %1</source>
+        <translation>حفظ كل تقرير دليل عبر الإنترنت: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

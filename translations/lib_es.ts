@@ -1132,6 +1132,10 @@
         <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>Vídeo grabado sin sonido: %1</translation>
     </message>
+    <message>
+        <source>Save each Evidence Report Online: %1</source>
+        <translation>Guardar en línea cada informe de evidencia: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

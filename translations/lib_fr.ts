@@ -1132,6 +1132,10 @@
         <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>Vidéo enregistrée sans son : %1</translation>
     </message>
+    <message>
+        <source>Save each Evidence Report Online: %1</source>
+        <translation>Enregistrer chaque rapport de preuve en ligne : %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

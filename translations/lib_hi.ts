@@ -1132,6 +1132,10 @@
         <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>वीडियो बिना ध्वनि के रिकॉर्ड हुआ: %1</translation>
     </message>
+    <message>
+        <source>Save each Evidence Report Online: %1</source>
+        <translation>प्रत्येक साक्ष्य रिपोर्ट ऑनलाइन सहेजें: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1132,6 +1132,10 @@
         <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>Vaizdo įrašas įrašytas be garso: %1</translation>
     </message>
+    <message>
+        <source>Save each Evidence Report Online: %1</source>
+        <translation>Kiekvieną įrodymo ataskaitą išsaugoti internete: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

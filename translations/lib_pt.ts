@@ -1132,6 +1132,10 @@
         <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>Vídeo gravado sem som: %1</translation>
     </message>
+    <message>
+        <source>Save each Evidence Report Online: %1</source>
+        <translation>Guardar cada relatório de prova online: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1132,6 +1132,10 @@
         <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>Video înregistrat fără sunet: %1</translation>
     </message>
+    <message>
+        <source>Save each Evidence Report Online: %1</source>
+        <translation>Salvează online fiecare raport de probă: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1132,6 +1132,10 @@
         <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>视频录制时没有声音：%1</translation>
     </message>
+    <message>
+        <source>Save each Evidence Report Online: %1</source>
+        <translation>在线保存每份证据报告：%1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

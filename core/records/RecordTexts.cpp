@@ -87,6 +87,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::CertificateTimelineUncoloned, value(1)},
     {CustodyText::Context, CustodyText::AdvancedResourcesUncoloned, value(1)},
     {CustodyText::Context, CustodyText::AdvancedCookiesUncoloned, value(1)},
+    {CustodyText::Context, CustodyText::ReportsOnlineEarlier, value(1)},
     {CustodyText::Context, CustodyText::DnsOverHttps, value(1)},
     {CustodyText::Context, CustodyText::DnsSystem, 0},
     {CustodyText::Context, CustodyText::DnsSecureWithFallback, 0},

@@ -83,7 +83,7 @@ inline constexpr const char* ApplicationTraffic =
     QT_TRANSLATE_NOOP("CustodyEvent", "Application Network Traffic Dump (HAR): %1");
 inline constexpr const char* NetLog = QT_TRANSLATE_NOOP("CustodyEvent", "Chromium Network Audit (NetLog): %1");
 inline constexpr const char* RealtimeTimestamp = QT_TRANSLATE_NOOP("CustodyEvent", "Realtime Evidence Timestamp: %1");
-inline constexpr const char* ReportsOnline = QT_TRANSLATE_NOOP("CustodyEvent", "Save Each Evidence Report Online: %1");
+inline constexpr const char* ReportsOnline = QT_TRANSLATE_NOOP("CustodyEvent", "Save each Evidence Report Online: %1");
 inline constexpr const char* AutomaticTests = QT_TRANSLATE_NOOP("CustodyEvent", "Automatic Tests: %1");
 inline constexpr const char* FetchWhois = QT_TRANSLATE_NOOP("CustodyEvent", "Fetch WHOIS Data: %1");
 inline constexpr const char* SaveSystemInfo = QT_TRANSLATE_NOOP("CustodyEvent", "Save System Info: %1");
@@ -101,6 +101,10 @@ inline constexpr const char* AdvancedResourcesUncoloned =
     QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Resources Collection %1");
 inline constexpr const char* AdvancedCookiesUncoloned =
     QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Cookies Collection %1");
+// The online reports' row as earlier sessions wrote it, with the option's name
+// in other letter case.
+inline constexpr const char* ReportsOnlineEarlier =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Save Each Evidence Report Online: %1");
 //: %1 is the mode ("System", "Secure With Fallback" or "Secure Only") and its servers, one a line.
 inline constexpr const char* DnsOverHttps = QT_TRANSLATE_NOOP("CustodyEvent", "DNS Over HTTPS: %1");
 inline constexpr const char* DnsSystem = QT_TRANSLATE_NOOP("CustodyEvent", "System");

@@ -269,7 +269,7 @@ private slots:
             QStringLiteral("Application Network Traffic Dump (HAR): true"),
             QStringLiteral("Chromium Network Audit (NetLog): false"),
             QStringLiteral("Realtime Evidence Timestamp: "),
-            QStringLiteral("Save Each Evidence Report Online: false"),
+            QStringLiteral("Save each Evidence Report Online: false"),
             QStringLiteral("Automatic Tests: false"),
             QStringLiteral("Fetch WHOIS Data: false"),
             QStringLiteral("Save System Info: true"),
