@@ -373,12 +373,17 @@ Item {
                     id: seekSlider
                     objectName: "reviewVideoSeek"
 
+                    // The value under a point of the bar; a mirrored bar starts at its right.
+                    function valueAt(mouseX) {
+                        const x = Math.max(leftPadding, Math.min(width - rightPadding, mouseX))
+                        const ratio = Math.max(0, Math.min(1, (x - leftPadding) / availableWidth))
+                        return Math.round(from + (mirrored ? 1 - ratio : ratio) * (to - from))
+                    }
+
                     function seekFromMouse(mouseX) {
                         if (!enabled || availableWidth <= 0)
                             return
-                        const x = Math.max(leftPadding, Math.min(width - rightPadding, mouseX))
-                        const ratio = Math.max(0, Math.min(1, (x - leftPadding) / availableWidth))
-                        const position = Math.round(from + ratio * (to - from))
+                        const position = valueAt(mouseX)
                         value = position
                         videoPlayer.seekPlayer(position)
                     }
@@ -485,8 +490,11 @@ Item {
             radius: 2
             color: "#213C66"
         }
+        // The part played (or the volume) runs from the bar's start, its right when mirrored.
         Rectangle {
-            width: slider.visualPosition * parent.width
+            objectName: "sliderFill"
+            x: slider.mirrored ? parent.width - width : 0
+            width: slider.position * parent.width
             height: parent.height
             radius: 2
             color: videoPlayer.accentColor

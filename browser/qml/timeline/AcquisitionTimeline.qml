@@ -865,9 +865,12 @@ Item {
                         radius: 2
                         color: "#203957"
                     }
+                    // The filled part runs from the bar's start, its right when mirrored.
                     Rectangle {
+                        objectName: "zoomSliderFill"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: zoomSlider.visualPosition * parent.width
+                        x: zoomSlider.mirrored ? parent.width - width : 0
+                        width: zoomSlider.position * parent.width
                         height: 4
                         radius: 2
                         color: "#7FA2D0"

@@ -295,6 +295,25 @@ void TestReviewTimelineView::firstWindowAndKeys()
     QVERIFY(XInput::pressKey(QStringLiteral("Right")));
     QTRY_VERIFY(qAbs((visibleEnd() + visibleStart()) / 2 - centre) < 0.01);
 
+    // The zoom bar fills from its start, which a right-to-left window puts at
+    // its right (filled from the left, a mirrored bar read the other zoom).
+    QQuickItem* zoom = item(QStringLiteral("zoomSlider"));
+    QQuickItem* fill = item(QStringLiteral("zoomSliderFill"), zoom);
+    QVERIFY(zoom && fill);
+    call("setZoomPosition", {0.4});
+    QTRY_VERIFY(qAbs(zoom->property("position").toDouble() - 0.4) < 0.01);
+    const double position = zoom->property("position").toDouble();
+    const double track = fill->parentItem()->width();
+    QVERIFY(qAbs(fill->width() - position * track) < 0.5);
+    QCOMPARE(fill->x(), 0.0);
+    QQmlProperty mirroring(zoom, QStringLiteral("LayoutMirroring.enabled"), qmlContext(zoom));
+    QVERIFY(mirroring.write(true));
+    QTRY_VERIFY(zoom->property("mirrored").toBool());
+    QVERIFY(qAbs(fill->width() - position * track) < 0.5);
+    QVERIFY(qAbs(fill->x() + fill->width() - track) < 0.5);
+    QVERIFY(mirroring.write(false));
+    QTRY_VERIFY(!zoom->property("mirrored").toBool());
+
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(m_window, Qt::Key_Plus);
     QTRY_COMPARE(visibleEnd() - visibleStart(), 100.0);

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "qrc:/" as BrowserUi
+
+// The review video player's bars under either direction: the filled part of
+// the seek and volume bars and the value under a click run from the bar's
+// start, which a right-to-left window puts at the right (a bar drawn filled
+// from the left read as played to its end while the video stood at its start).
+Item {
+    id: root
+    width: 700
+    height: 400
+
+    Component {
+        id: playerComponent
+        Item {
+            property bool mirrored: false
+            anchors.fill: parent
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            BrowserUi.ReviewVideoPlayer {
+                anchors.fill: parent
+            }
+        }
+    }
+
+    TestCase {
+        name: "ReviewVideoPlayerBars"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_bars_data() {
+            return [{
+                    "tag": "left to right",
+                    "mirrored": false
+                }, {
+                    "tag": "right to left",
+                    "mirrored": true
+                }]
+        }
+
+        function test_bars(data) {
+            const host = createTemporaryObject(playerComponent, root, {
+                                                   "mirrored": data.mirrored
+                                               })
+            const volume = findNamed(host, "reviewVideoVolume")
+            const seek = findNamed(host, "reviewVideoSeek")
+            verify(volume && seek)
+            compare(volume.mirrored, data.mirrored)
+            tryVerify(() => volume.background.width > 0)
+
+            // The volume stands at 0.8: its fill covers 0.8 of the bar from its start.
+            const fill = findNamed(volume.background, "sliderFill")
+            const track = volume.background.width
+            fuzzyCompare(fill.width, 0.8 * track, 0.5)
+            if (data.mirrored)
+                fuzzyCompare(fill.x + fill.width, track, 0.5)
+            else
+                compare(fill.x, 0)
+
+            // No video: the seek bar stands at its start with nothing filled.
+            compare(seek.position, 0)
+            compare(findNamed(seek.background, "sliderFill").width, 0)
+
+            // A point near the bar's left edge is its start, or its end when mirrored.
+            compare(seek.valueAt(seek.leftPadding + 1), data.mirrored ? seek.to : seek.from)
+            compare(seek.valueAt(seek.width - seek.rightPadding - 1), data.mirrored ? seek.from : seek.to)
+        }
+    }
+}
