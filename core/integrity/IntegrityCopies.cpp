@@ -31,13 +31,14 @@ void compareCopy(const QString& sealed, const QString& copy, Record& record, con
         record.add(Status::Incomplete, QStringLiteral("read-error"), copy);
         return;
     }
+    // A copy read whole counts as checked, matching or not, as a sealed file does.
+    ++record.checkedFiles;
     record.copies.append({copy, expected, actual});
     if (actual != expected) {
         record.add(Status::Altered, QStringLiteral("copy-mismatch"), copy,
                    Sha2Key + QStringLiteral(": ") + expected + QStringLiteral(" / ") + actual);
         return;
     }
-    ++record.checkedFiles;
     record.report(Status::Verified, QStringLiteral("copy"), copy);
 }
 

@@ -297,11 +297,14 @@ Item {
         Qt.callLater(syncFileListCurrentIndex)
     }
 
+    // From the start of its place, the right in a mirrored window, whatever the
+    // text's own direction: an identifier or a file name beside its title.
     component CellText: Text {
         color: panel.textColor
         textFormat: Text.PlainText
         font.pixelSize: 12
         elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
     }
 
@@ -401,6 +404,7 @@ Item {
             spacing: 8
 
             CellText {
+                objectName: "paneTitleText"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: paneTitle.title
@@ -462,6 +466,8 @@ Item {
                 selectedTextColor: "#EAF2FF"
                 selectionColor: "#4A90E2"
                 font.pixelSize: 12
+                // Beside its label, as a left-to-right address stands in a mirrored window too.
+                horizontalAlignment: TextInput.AlignLeft
                 verticalAlignment: TextInput.AlignVCenter
                 Accessible.name: infoRow.label
                 onTextChanged: infoRow.resetPosition()

@@ -830,6 +830,10 @@ void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt()
                                   {QStringLiteral("e"), QStringLiteral("-bso0"), QStringLiteral("-o") + root.path(),
                                    sealed.caseDirectory + QStringLiteral(".zip"), QStringLiteral("C-1-summary.json")},
                                   QProcessEnvironment::systemEnvironment()));
+    // The files counted as checked with the copy as sealed: a copy compared
+    // counts alike whether it matches or not, one that is not there does not.
+    const qint64 checkedAsSealed =
+        runCheck(closedCaseRequest(sealed, root.filePath(QStringLiteral("temp")))).result.records.first().checkedFiles;
     QFile file(shown);
     QVERIFY(file.open(QIODevice::ReadWrite));
     const QByteArray original = file.readAll();
@@ -860,6 +864,7 @@ void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt()
     // windows to tell later what was sealed.
     const bool compared = copy != QLatin1String("none") && copy != QLatin1String("folder");
     QCOMPARE(caseRecord.copies.size(), compared ? 1 : 0);
+    QCOMPARE(caseRecord.checkedFiles, compared ? checkedAsSealed : checkedAsSealed - 1);
     if (compared) {
         QCOMPARE(caseRecord.copies.first().path, shown);
         QCOMPARE(caseRecord.copies.first().sealed, hexOf(original, QCryptographicHash::Sha256));

@@ -134,6 +134,18 @@ Item {
             const label = findChild(panel, "evidenceBrowserEvidenceUrlLabel")
             label.text = "عنوان URL الطويل:"
             tryVerify(() => !label.truncated)
+            // An address, the evidence's identifier and a file name stand at the
+            // start of their rows, beside their labels, in a mirrored window too.
+            const start = data.mirrored ? Text.AlignRight : Text.AlignLeft
+            panel.selectEvidenceAt(1)
+            const url = findChild(panel, "evidenceBrowserEvidenceUrl")
+            tryCompare(url, "text", "https://b.test/")
+            compare(url.effectiveHorizontalAlignment, start)
+            const title = findChild(findChild(panel, "evidenceBrowserPreviewTitle"), "paneTitleText")
+            compare(title.text, "E-2")
+            compare(title.effectiveHorizontalAlignment, start)
+            tryVerify(() => panel.selectedFile !== null)
+            compare(findChild(panel, "evidenceBrowserPreviewFileInfo").effectiveHorizontalAlignment, start)
         }
 
         // A hidden tab chooses nothing; showing it chooses.
