@@ -447,9 +447,12 @@ Item {
                           : videoPlayer.formatTime(videoPlayer.playbackPositionMs) + " / "
                             + videoPlayer.formatTime(videoPlayer.mediaDurationMs)
                 }
+                // The label is whole in every language ("الصوت", "LAUTST.").
                 KalventText {
-                    Layout.preferredWidth: 32
+                    objectName: "reviewVideoVolumeLabel"
+                    Layout.preferredWidth: Math.max(32, implicitWidth)
                     Layout.preferredHeight: 30
+                    elide: Text.ElideNone
                     text: qsTr("VOL")
                     color: videoPlayer.mutedTextColor
                     font.pointSize: 8

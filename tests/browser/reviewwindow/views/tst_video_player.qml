@@ -77,6 +77,11 @@ Item {
             // A point near the bar's left edge is its start, or its end when mirrored.
             compare(seek.valueAt(seek.leftPadding + 1), data.mirrored ? seek.to : seek.from)
             compare(seek.valueAt(seek.width - seek.rightPadding - 1), data.mirrored ? seek.from : seek.to)
+
+            // The volume's label is whole with a word longer than the English one.
+            const label = findNamed(host, "reviewVideoVolumeLabel")
+            label.text = "الصوت"
+            tryVerify(() => label.width >= label.implicitWidth && !label.truncated)
         }
     }
 }
