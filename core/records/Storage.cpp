@@ -273,6 +273,11 @@ QString Storage::ArtifactsSessionDirecotry() const
     return AcquisitionDirecotry() + QLatin1String("/Chain of Custody");
 }
 
+QString Storage::ActivityTextFile() const
+{
+    return ArtifactsSessionDirecotry() + QLatin1String("/User-Activity");
+}
+
 QString Storage::ActivityHtmlFile() const
 {
     return ArtifactsSessionDirecotry() + QLatin1String("/User-Activity.html");

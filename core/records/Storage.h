@@ -63,6 +63,7 @@ public:
     QString ArtifactsBrowserNetLog() const;
     QString ArtifactsNetworkApplicationHarFile() const;
     QString ArtifactsSessionDirecotry() const;
+    QString ActivityTextFile() const; // "User-Activity"
     QString ActivityHtmlFile() const;
     QString BrowserProfileDirecotry() const;
     QString VideoDevicePath() const;

@@ -109,8 +109,6 @@ QStringList LoggerBase::record(const Event& event)
             fileName,           fileHash};
 }
 
-const QString LoggerText::FileName = QStringLiteral("User-Activity");
-
 LoggerText::LoggerText(const QString& filePath) : LoggerBase(filePath)
 {
     // Appending: the lines of an earlier session of this acquisition stay.
@@ -247,8 +245,7 @@ QString LoggerHtml::templateText()
 
 Logger::Logger(std::shared_ptr<Storage> storage) : m_storage(std::move(storage))
 {
-    m_text =
-        std::make_shared<LoggerText>(m_storage->ArtifactsSessionDirecotry() + QLatin1Char('/') + LoggerText::FileName);
+    m_text = std::make_shared<LoggerText>(m_storage->ActivityTextFile());
     m_html = std::make_shared<LoggerHtml>(m_storage->ActivityHtmlFile());
 }
 
@@ -269,8 +266,7 @@ bool Logger::append(const Storage& storage, const QList<const Event*>& events, Q
 {
     QStringList problems;
     QString problem;
-    if (!LoggerText::append(storage.ArtifactsSessionDirecotry() + QLatin1Char('/') + LoggerText::FileName, events,
-                            &problem))
+    if (!LoggerText::append(storage.ActivityTextFile(), events, &problem))
         problems << problem;
     if (!LoggerHtml::append(storage.ActivityHtmlFile(), events, &problem))
         problems << problem;

@@ -37,8 +37,6 @@ protected:
 class LoggerText : public LoggerBase
 {
 public:
-    static const QString FileName; // "User-Activity"
-
     explicit LoggerText(const QString& filePath);
     ~LoggerText() override;
     void Log(const Event& event) override;

@@ -173,6 +173,7 @@ private slots:
         QCOMPARE(storage.VideoLogPath(), a + "/" + AcquisitionId + "-Video.log");
         QCOMPARE(storage.MultiVideoPath(), a + "/" + AcquisitionId + "-Video%03d.mp4");
         QCOMPARE(storage.ArtifactsSessionDirecotry(), a + "/Chain of Custody");
+        QCOMPARE(storage.ActivityTextFile(), a + "/Chain of Custody/User-Activity");
         QCOMPARE(storage.ActivityHtmlFile(), a + "/Chain of Custody/User-Activity.html");
         QCOMPARE(storage.BrowserProfileDirecotry(), a + "/Browser-Profile");
         QCOMPARE(storage.ArtifactsNetworkDirecotry(), n);

@@ -302,7 +302,7 @@ private slots:
                 auto database = AcquisitionDatabase::create(fixture.AcquisitionDbFile(), Placeholder, 0, false);
                 QVERIFY2(database->isReady(), qPrintable(database->lastError()));
                 QVERIFY(AcquisitionMetaOperations::AddVideoDuration(database.data(), caseSession, 0));
-                LoggerText text(fixture.ArtifactsSessionDirecotry() + QLatin1Char('/') + LoggerText::FileName);
+                LoggerText text(fixture.ActivityTextFile());
                 LoggerHtml page(fixture.ActivityHtmlFile());
                 for (const auto& [type, description] : {std::pair{Enums::EventType::Browser, "Browser started"},
                                                         std::pair{Enums::EventType::System, "Session Closed"}}) {
