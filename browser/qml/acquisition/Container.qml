@@ -514,12 +514,15 @@ Item {
         id: elementPicker
     }
 
-    // The social scraper's background page loads; never seen.
+    // The social scraper's background page loads; never seen, and it takes no
+    // input: a click where no control stands (beside a side panel's rows)
+    // would reach its page and open the engine's own menu.
     WebEngineView {
         id: webViewSocialScrapper
         objectName: "socialScrapperView"
         anchors.fill: parent
         z: -1
+        enabled: false
         Component.onCompleted: {
             if (kalvent.scrapper)
                 kalvent.scrapper.initScrapperBrowser(webViewSocialScrapper)

@@ -493,6 +493,16 @@ Item {
             verify(split.newTabAction.shortcut !== "")
         }
 
+        // The social scraper's page lies under the whole view: it stays visible
+        // to the engine, so that it loads, and takes no click that a panel
+        // above it lets through.
+        function test_scraperPageTakesNoInput() {
+            const view = makeView()
+            const scraper = findChild(view, "socialScrapperView")
+            verify(scraper.visible)
+            verify(!scraper.enabled)
+        }
+
         // The chain-of-custody table gets more rows when its footer is dragged
         // open, within half the capture area, and none while a capture runs.
         function test_footerOpensForMoreRows() {
