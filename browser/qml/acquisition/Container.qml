@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
 import "PageAddress.js" as PageAddress
-import "RailOpener.js" as RailOpener
 
 // The acquisition view of a web acquisition, loaded by the controller into the
 // host window. An area of A4 proportions holds the header (acquisition id,
@@ -392,15 +391,6 @@ Item {
         supportOptions.visible = false
     }
 
-    // Opens a rail menu beside its button while the view takes input.
-    function openRailMenu(menu, button) {
-        if (kalvent.isBusy || mainFormBlocked)
-            return
-        menu.opener = button
-        menu.centerY = RailOpener.centreY(button, menu)
-        menu.visible = true
-    }
-
     // A side panel's switch: the panel's own toggle where the view has one,
     // else its shown flag.
     function togglePanel(toggle, flag) {
@@ -754,7 +744,7 @@ Item {
                         Item {
                             Layout.fillHeight: true
                         }
-                        CustomButton {
+                        RailMenuButton {
                             id: captureButton
                             objectName: "captureButton"
                             screenshotMode: false
@@ -762,12 +752,11 @@ Item {
                             Layout.preferredHeight: 35
                             visualImageSource: "qrc:/svg/camera"
                             toolTipText: qsTr("Capture")
-                            isPressed: captureOptions.visible
+                            menu: captureOptions
                             enabled: !kalvent.isBusy && !window.mainFormBlocked
-                            onMouseEnter: window.openRailMenu(captureOptions, captureButton)
                         }
                         RailSeparator {}
-                        CustomButton {
+                        RailMenuButton {
                             id: optionsButton
                             objectName: "optionsButton"
                             screenshotMode: false
@@ -775,9 +764,8 @@ Item {
                             Layout.preferredHeight: 35
                             visualImageSource: "qrc:/svg/settings"
                             toolTipText: qsTr("Options")
-                            isPressed: appOptions.visible
+                            menu: appOptions
                             enabled: !kalvent.isBusy && !window.mainFormBlocked
-                            onMouseEnter: window.openRailMenu(appOptions, optionsButton)
                         }
                         RailSeparator {}
                         CustomButton {

@@ -1,25 +1,19 @@
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Layouts
-import "RailOpener.js" as RailOpener
 
-// The frame of the rail menus with a fixed box of three rows beside the anchor
-// point: a faint backdrop that closes the menu on a click, and on a move left of
-// the box outside the corridor from the rail button (100 px deep, 30 px either
-// side of centerY), more than 25 px right of the box or more than 100 px above
-// or below centerY, unless on the rail button that opened it (opener). Each
-// row is {text, icon, name}; a left click on a row calls choose with its index.
-// Right to left, where the rail stands at the right, all of it is mirrored:
-// centerX counts from the right edge and the box opens left of that point.
-Item {
+// The rail menus with a fixed box of three rows beside the anchor point: the
+// frame of the rail menus (RailMenu), closed by a move left of the box outside
+// the corridor from the rail button (100 px deep, 30 px either side of
+// centerY), more than 25 px right of the box or more than 100 px above or below
+// centerY. Each row is {text, icon, name}; a left click on a row calls choose
+// with its index. Right to left all of it is mirrored: the box opens left of
+// the anchor point.
+RailMenu {
     id: menu
 
     property int rectHeight: 50
     property int rectWidth: 125
-    property int centerX: 0
-    property int centerY: 0
-    // The rail button that opened the menu, if any.
-    property Item opener: null
     property var entries: []
     property string panelName: ""
     // The first row's content is inset by this much on every side.
@@ -27,41 +21,15 @@ Item {
 
     signal chosen(int index)
 
-    readonly property bool mirrored: LayoutMirroring.enabled
-
-    // A pointer's x as measured from the rail's side.
-    function fromRail(x) {
-        return mirrored ? width - x : x
-    }
-
     function outside(pointerX, y) {
         const x = fromRail(pointerX)
-        return (x < centerX - 100 || (x < centerX && (y > centerY + 30 || y < centerY - 30))
-                || x > centerX + rectWidth + 25 || y > centerY + 2 * rectHeight || y < centerY - 2 * rectHeight)
-                && !RailOpener.covers(opener, menu, pointerX, y)
+        return x < centerX - 100 || (x < centerX && (y > centerY + 30 || y < centerY - 30))
+                || x > centerX + rectWidth + 25 || y > centerY + 2 * rectHeight || y < centerY - 2 * rectHeight
     }
 
-    anchors.fill: parent
-    visible: false
-
-    Rectangle {
-        anchors.fill: parent
-        color: "Black"
-        opacity: 0.1
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: {
-                if (menu.outside(mouseX, mouseY))
-                    menu.visible = false
-            }
-            onPositionChanged: function (mouse) {
-                if (menu.outside(mouse.x, mouse.y))
-                    menu.visible = false
-            }
-            onClicked: menu.visible = false
-        }
+    onPointerMoved: function (x, y) {
+        if (menu.outside(x, y))
+            menu.visible = false
     }
 
     Rectangle {

@@ -1,22 +1,15 @@
 import QtQuick
 import QtQuick.Controls
-import "RailOpener.js" as RailOpener
 
-// The frame of the rail menus whose panel is measured from its labels: a faint
-// backdrop over the whole view that closes the menu on a click and on a move
-// outside the panel (widened 25 px to the right), the trigger corridor from the
-// rail button and the button itself (opener), and a panel beside the anchor
-// point, kept 8 px inside the view, that scrolls when its rows are taller than
-// the view. The rows go into the panel's column. Right to left, where the rail
-// stands at the right, all of it is mirrored: centerX counts from the right
-// edge and the panel opens left of that point.
-Item {
+// The rail menus whose panel is measured from its labels: the frame of the
+// rail menus (RailMenu), closed by a move outside the panel (widened 25 px to
+// the right) and the trigger corridor from the rail button, and a panel beside
+// the anchor point, kept 8 px inside the view, that scrolls when its rows are
+// taller than the view. The rows go into the panel's column. Right to left all
+// of it is mirrored: the panel opens left of the anchor point.
+RailMenu {
     id: menu
 
-    property int centerX: 0
-    property int centerY: 0
-    // The rail button that opened the menu, if any.
-    property Item opener: null
     property int rectWidth: 125
     property int corridorDepth: 100
     property int corridorHalfHeight: 30
@@ -38,14 +31,8 @@ Item {
     readonly property bool scrollable: menuViewport.contentHeight > menuPanel.height
     default property alias rows: menuColumn.data
 
-    readonly property bool mirrored: LayoutMirroring.enabled
     // The panel's x as measured from the rail's side.
     readonly property real panelFromRail: Math.max(8, Math.min(centerX, width - menuPanel.width - 8))
-
-    // A pointer's x as measured from the rail's side.
-    function fromRail(x) {
-        return mirrored ? width - x : x
-    }
 
     function inKeepOpenArea(pointerX, py) {
         const px = fromRail(pointerX)
@@ -58,28 +45,9 @@ Item {
         return px >= centerX - corridorDepth && px <= centerX && Math.abs(py - centerY) <= corridorHalfHeight
     }
 
-    anchors.fill: parent
-    visible: false
-
-    Rectangle {
-        anchors.fill: parent
-        color: "Black"
-        opacity: 0.1
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            function follow(x, y) {
-                if (!menu.inKeepOpenArea(x, y) && !menu.inCorridor(x, y)
-                        && !RailOpener.covers(menu.opener, menu, x, y))
-                    menu.visible = false
-            }
-            onEntered: follow(mouseX, mouseY)
-            onPositionChanged: function (mouse) {
-                follow(mouse.x, mouse.y)
-            }
-            onClicked: menu.visible = false
-        }
+    onPointerMoved: function (x, y) {
+        if (!menu.inKeepOpenArea(x, y) && !menu.inCorridor(x, y))
+            menu.visible = false
     }
 
     Rectangle {

@@ -1,13 +1,14 @@
 .pragma library
 
-// The rail button that opened a rail menu. A menu opens when the pointer enters
-// its button and stays open while the pointer is on that button: closed there,
-// it would not open again until the pointer left the button and came back, as
-// the button sees no second entry.
+// The rail button that opened a rail menu (its opener). The menu's backdrop
+// leaves the opener out while it takes input, so that the pointer on the
+// button stays the button's: it keeps the button's hover, and its clicks reach
+// the button.
 
-// Whether the point (x, y) of the item `from` lies on the opener.
+// Whether the point (x, y) of the item `from` lies on the opener while the
+// opener takes input.
 function covers(opener, from, x, y) {
-    if (!opener || !opener.visible || !from)
+    if (!opener || !opener.visible || !opener.enabled || !from)
         return false
     return opener.contains(opener.mapFromItem(from, x, y))
 }

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
-import "RailOpener.js" as RailOpener
 
 // The frame of the mail and mobile acquisition windows: a frameless window
 // locked full screen on the acquisition screen and kept off the task bar,
@@ -109,14 +108,6 @@ Window {
         const minutes = Math.floor((milliseconds % 3600000) / 60000)
         const seconds = Math.floor((milliseconds % 60000) / 1000)
         return pad(hours) + ":" + pad(minutes) + ":" + pad(seconds)
-    }
-
-    function openCaptureOptions() {
-        if (kalvent.isBusy || !captureOptions)
-            return
-        captureOptions.opener = captureButton
-        captureOptions.centerY = RailOpener.centreY(captureButton, captureOptions)
-        captureOptions.visible = true
     }
 
     // The user action is the window kind's own translated text.
@@ -269,7 +260,7 @@ Window {
                         Item {
                             Layout.fillHeight: true
                         }
-                        CustomButton {
+                        RailMenuButton {
                             id: captureButton
                             objectName: "captureButton"
                             Layout.preferredWidth: window.sideActionWidth
@@ -279,8 +270,7 @@ Window {
                             toolTipText: qsTr("Capture")
                             size: window.sideActionIconSize
                             enabled: !kalvent.isBusy
-                            isPressed: window.captureOptions ? window.captureOptions.visible : false
-                            onMouseEnter: window.openCaptureOptions()
+                            menu: window.captureOptions
                         }
                         RailSeparator {}
                         CustomButton {

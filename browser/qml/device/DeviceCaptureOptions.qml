@@ -1,38 +1,36 @@
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Layouts
-import "RailOpener.js" as RailOpener
 
 // The capture menu of the mail and mobile windows: Screenshot and Manual
-// Region. It hides itself before it reports a choice, so it never shows in a
-// picture, and hides when the pointer leaves the corridor around it and the
-// rail button that opened it (opener), or the dimmed area is clicked. Its two
-// texts come from the window kind's menu.
-// Right to left, where the rail stands at the right, all of it is mirrored:
-// centerX counts from the right edge and the panel opens left of that point.
-Item {
+// Region, in the frame of the rail menus (RailMenu). It hides itself before it
+// reports a choice, so it never shows in a picture, and hides when the pointer
+// leaves the corridor around it. Its two texts come from the window kind's
+// menu. Right to left all of it is mirrored: the panel opens left of the
+// anchor point.
+RailMenu {
     id: main
 
     property string imageScreenshotPath: "qrc:/svg/snapshot"
     property string imageManualScreenshotPath: "qrc:/svg/snapshot_rect"
-    property int centerX: 0
-    property int centerY: 0
-    // The rail button that opened the menu, if any.
-    property Item opener: null
     property int rowHeight: 52
     property int menuWidth: 220
     property int panelRadius: 6
     readonly property int menuHeight: rowHeight * 2
     readonly property int menuY: Math.trunc(Math.max(8, Math.min(centerY - rowHeight, height - menuHeight - 8)))
-    readonly property bool mirrored: LayoutMirroring.enabled
     property string screenshotText: ""
     property string manualText: ""
 
     signal screenshot
     signal manualScreenshot
 
-    anchors.fill: parent
-    visible: false
+    backdropName: "captureOptionsOverlay"
+    onPointerMoved: function (x, y) {
+        const fromRail = main.fromRail(x)
+        if (fromRail < main.centerX - 110 || fromRail > main.centerX + main.menuWidth + 24 || y < main.menuY - 24
+                || y > main.menuY + main.menuHeight + 24)
+            main.visible = false
+    }
 
     component Entry: Rectangle {
         id: entry
@@ -92,28 +90,6 @@ Item {
                 textFormat: Text.PlainText
                 color: entry.tint
                 font.pointSize: 11
-            }
-        }
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: "black"
-        opacity: 0.1
-
-        MouseArea {
-            objectName: "captureOptionsOverlay"
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton
-            onClicked: main.visible = false
-            onPositionChanged: function (mouse) {
-                // Measured from the rail's side.
-                const x = main.mirrored ? main.width - mouse.x : mouse.x
-                if ((x < main.centerX - 110 || x > main.centerX + main.menuWidth + 24
-                     || mouse.y < main.menuY - 24 || mouse.y > main.menuY + main.menuHeight + 24)
-                        && !RailOpener.covers(main.opener, main, mouse.x, mouse.y))
-                    main.visible = false
             }
         }
     }

@@ -2,11 +2,13 @@
 // openbox, driven with real keys and pointer moves: the evidence comment of
 // Ctrl+Alt+S with a pasted three-line text and "Do not ask again" (read back
 // with sqlite3 and jq), the Options menu reached across the window's margin,
-// the capture menu opened from the rail, the video check
+// the capture menu opened from the rail, clicks on both rail buttons once
+// their menus are open, the video check
 // and download with its pop-up and Cancel, a region drawn and taken, and the
 // crash notice of renderers ended with SIGKILL.
 // Screenshots of each state go to test-output/ for a person to look at.
 
+#include "tests/browser/acquisition/RailClicks.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
@@ -76,18 +78,20 @@ class TestCaptureProgram : public QObject
     void clickAt(const QString& window, QPoint point) { m_display.clickAt(window, point); }
     void keys(const QStringList& sequence) { m_display.keys(sequence, 80); }
 
+    // Whether the capture menu's panel shows beside the rail.
+    bool captureMenuShown(const QString& window) const
+    {
+        const QImage shot = m_display.grab(window);
+        return !shot.isNull() && shot.pixelColor(MenuPaddingX, FirstMenuRowY + 100) == QColor(0x14, 0x2A, 0x4B);
+    }
+
     // The capture menu, opened by moving onto the Capture button from the right.
     bool openCaptureMenu(const QString& window)
     {
         moveTo(window, OffTheMenu);
         moveTo(window, CaptureButton + QPoint(40, 0));
         moveTo(window, CaptureButton);
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                const QImage shot = m_display.grab(window);
-                return !shot.isNull() && shot.pixelColor(MenuPaddingX, FirstMenuRowY + 100) == QColor(0x14, 0x2A, 0x4B);
-            },
-            10000);
+        const bool shown = QTest::qWaitFor([&] { return captureMenuShown(window); }, 10000);
         if (!shown)
             saveScreenshot(window, QStringLiteral("capture-menu-not-shown"));
         return shown;
@@ -268,6 +272,16 @@ private slots:
         const bool optionsOpen = QTest::qWaitFor([&] { return optionsMenuShown(window); }, 5000);
         saveScreenshot(window, QStringLiteral("options-menu"));
         QVERIFY2(optionsOpen, "the Options menu with the pointer on its icon");
+        // Clicks on each rail button once its entry has opened the menu.
+        const QString optionsClicks =
+            RailClicks::check(m_display, window, OptionsButton, [&] { return optionsMenuShown(window); });
+        saveScreenshot(window, QStringLiteral("options-menu-clicked"));
+        QVERIFY2(optionsClicks.isEmpty(), qPrintable(QStringLiteral("Options menu: ") + optionsClicks));
+        QVERIFY(openCaptureMenu(window));
+        const QString captureClicks =
+            RailClicks::check(m_display, window, CaptureButton, [&] { return captureMenuShown(window); });
+        saveScreenshot(window, QStringLiteral("capture-menu-clicked"));
+        QVERIFY2(captureClicks.isEmpty(), qPrintable(QStringLiteral("capture menu: ") + captureClicks));
         moveTo(window, OffTheMenu);
         QVERIFY2(QTest::qWaitFor([&] { return !optionsMenuShown(window); }, 10000), "the Options menu closed");
 

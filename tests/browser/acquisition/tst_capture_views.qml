@@ -59,6 +59,33 @@ Item {
         }
     }
 
+    // The Capture button of the mail and mobile windows beside their capture menu.
+    Component {
+        id: deviceRailComponent
+        Item {
+            property bool mirrored: false
+            width: 1400
+            height: 900
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            BrowserUi.RailMenuButton {
+                objectName: "captureButton"
+                anchors.left: parent.left
+                anchors.leftMargin: 5
+                anchors.verticalCenter: parent.verticalCenter
+                width: 100
+                height: 52
+                visualImageSource: "qrc:/svg/camera"
+                menu: deviceMenu
+            }
+            BrowserUi.DeviceCaptureOptions {
+                id: deviceMenu
+                objectName: "captureOptions"
+                centerX: 115
+            }
+        }
+    }
+
     Component {
         id: commentComponent
         BrowserUi.Comment {}
@@ -94,6 +121,8 @@ Item {
 
         function cleanup() {
             view = null
+            hostContent.width = 1400
+            hostContent.height = 900
         }
 
         function makeView(url) {
@@ -498,6 +527,66 @@ Item {
             }
             menu.visible = false
             root.width = 1400
+        }
+
+        // A click on a rail button whose menu the pointer's entry opened keeps
+        // the menu open; the next click closes it, and it stays closed while
+        // the pointer moves on the button; the click after opens it again, and
+        // so does the next entry. Every rail button alike, right to left and in
+        // a smaller window too.
+        function test_railButtonsOpenTheirMenusByAClick_data() {
+            return [{tag: "capture", button: "captureButton", menu: "captureOptions"},
+                    {tag: "options", button: "optionsButton", menu: "appOptions"},
+                    {tag: "device capture", button: "captureButton", menu: "captureOptions", device: true},
+                    {tag: "right to left: capture", button: "captureButton", menu: "captureOptions", mirrored: true},
+                    {tag: "right to left: options", button: "optionsButton", menu: "appOptions", mirrored: true},
+                    {tag: "right to left: device capture", button: "captureButton", menu: "captureOptions",
+                        device: true, mirrored: true},
+                    {tag: "small window: capture", button: "captureButton", menu: "captureOptions", small: true},
+                    {tag: "small window, right to left: options", button: "optionsButton", menu: "appOptions",
+                        small: true, mirrored: true}]
+        }
+
+        function test_railButtonsOpenTheirMenusByAClick(data) {
+            hostContent.width = data.small ? 1000 : 1400
+            hostContent.height = data.small ? 640 : 900
+            const mirrored = data.mirrored === true
+            if (data.device)
+                view = createTemporaryObject(deviceRailComponent, root, {mirrored: mirrored})
+            else
+                view = createTemporaryObject(mirrored ? mirroredViewComponent : viewComponent, root)
+            verify(view)
+            waitForRendering(view)
+            const button = findChild(view, data.button)
+            const menu = findChild(view, data.menu)
+            const target = centreOf(data.button)
+            const away = Qt.point(target.x + (mirrored ? -500 : 500), target.y - 150)
+            // A click as a hand gives it, with a small move on the button after it.
+            const click = function () {
+                mouseClick(root, target.x, target.y)
+                mouseMove(root, target.x + 3, target.y + 2)
+                mouseMove(root, target.x, target.y)
+            }
+            mouseMove(root, away.x, away.y)
+            glide(away, target)
+            tryVerify(function () {
+                return menu.visible
+            }, 3000, "opened by the entry")
+            click()
+            verify(menu.visible, "kept open by the first click")
+            verify(button.activeVisualState, "the button lit while its menu is open")
+            click()
+            verify(!menu.visible, "closed by the second click")
+            click()
+            verify(menu.visible, "opened by the third click")
+            click()
+            verify(!menu.visible, "closed by the fourth click")
+            glide(target, away)
+            glide(away, target)
+            tryVerify(function () {
+                return menu.visible
+            }, 3000, "opened by the next entry")
+            menu.visible = false
         }
 
         function test_optionsRowsAndCorridor() {

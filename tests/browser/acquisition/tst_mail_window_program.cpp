@@ -5,10 +5,11 @@
 // Download giving one sealed evidence per listed mail (sqlite3), and a
 // Screenshot from the capture menu in the black-on-white palette while the
 // live window is dark (ImageMagick's mean), and the menu opened at one glide
-// across the window's margin. Screenshots of each state go to
-// test-output/ for a person to look at.
+// across the window's margin, then held open and closed by clicks on its
+// button. Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/acquisition/DeviceCaptureMenu.h"
+#include "tests/browser/acquisition/RailClicks.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/support/OwnDisplay.h"
@@ -174,6 +175,11 @@ private slots:
         const bool glided = DeviceCaptureMenu::glideOnto(m_display, window);
         shot(window, QStringLiteral("7-capture-menu-glided"));
         QVERIFY(glided);
+        // Clicks on the Capture button once its entry has opened the menu.
+        const QString clicks = RailClicks::check(m_display, window, DeviceCaptureMenu::CaptureButton,
+                                                 [&] { return DeviceCaptureMenu::panelShows(m_display, window); });
+        shot(window, QStringLiteral("8-capture-menu-clicked"));
+        QVERIFY2(clicks.isEmpty(), qPrintable(clicks));
     }
 };
 
