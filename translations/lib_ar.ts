@@ -1136,6 +1136,31 @@
         <source>Save each Evidence Report Online: %1</source>
         <translation>حفظ كل تقرير دليل عبر الإنترنت: %1</translation>
     </message>
+    <message>
+        <source>WhoIs saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>حُفظت بيانات WHOIS (أُجيب عنها في %1)</translation>
+    </message>
+    <message>
+        <source>Robots saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>حُفظ ملف robots (أُجيب عنه في %1)</translation>
+    </message>
+    <message>
+        <source>SiteMap saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>حُفظت خريطة الموقع (أُجيب عنها في %1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>لم يُحفظ ملف robots: لا يملك الموقع أيّ ملف (%1، أُجيب عنه في %2)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>لم تُحفظ خريطة الموقع: لا يملك الموقع أيّ خريطة (%1، أُجيب عنها في %2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

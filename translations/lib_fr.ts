@@ -1136,6 +1136,31 @@
         <source>Save each Evidence Report Online: %1</source>
         <translation>Enregistrer chaque rapport de preuve en ligne : %1</translation>
     </message>
+    <message>
+        <source>WhoIs saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>WHOIS enregistré (réponse reçue à %1)</translation>
+    </message>
+    <message>
+        <source>Robots saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Robots enregistré (réponse reçue à %1)</translation>
+    </message>
+    <message>
+        <source>SiteMap saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Plan du site enregistré (réponse reçue à %1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Fichier robots non enregistré : le site n’en a pas (%1, réponse reçue à %2)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Plan du site non enregistré : le site n’en a pas (%1, réponse reçue à %2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

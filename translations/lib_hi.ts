@@ -1136,6 +1136,31 @@
         <source>Save each Evidence Report Online: %1</source>
         <translation>प्रत्येक साक्ष्य रिपोर्ट ऑनलाइन सहेजें: %1</translation>
     </message>
+    <message>
+        <source>WhoIs saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>WHOIS सहेजा गया (%1 पर मिला उत्तर)</translation>
+    </message>
+    <message>
+        <source>Robots saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Robots सहेजा गया (%1 पर मिला उत्तर)</translation>
+    </message>
+    <message>
+        <source>SiteMap saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>साइटमैप सहेजा गया (%1 पर मिला उत्तर)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots फ़ाइल सहेजी नहीं गई: साइट में कोई नहीं है (%1, %2 पर मिला उत्तर)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>साइटमैप सहेजा नहीं गया: साइट में कोई नहीं है (%1, %2 पर मिला उत्तर)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

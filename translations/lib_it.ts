@@ -1136,6 +1136,31 @@
         <source>Save each Evidence Report Online: %1</source>
         <translation>Salva online ogni report di evidenza: %1</translation>
     </message>
+    <message>
+        <source>WhoIs saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>WHOIS salvato (risposta delle %1)</translation>
+    </message>
+    <message>
+        <source>Robots saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Robots salvato (risposta delle %1)</translation>
+    </message>
+    <message>
+        <source>SiteMap saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Mappa del sito salvata (risposta delle %1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>File robots non salvato: il sito non ne ha (%1, risposta delle %2)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Mappa del sito non salvata: il sito non ne ha (%1, risposta delle %2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1136,6 +1136,31 @@
         <source>Save each Evidence Report Online: %1</source>
         <translation>Kiekvieną įrodymo ataskaitą išsaugoti internete: %1</translation>
     </message>
+    <message>
+        <source>WhoIs saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>WHOIS įrašytas (atsakyta %1)</translation>
+    </message>
+    <message>
+        <source>Robots saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Robots įrašytas (atsakyta %1)</translation>
+    </message>
+    <message>
+        <source>SiteMap saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Svetainės žemėlapis įrašytas (atsakyta %1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots failas neįrašytas: svetainė jo neturi (%1, atsakyta %2)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Svetainės žemėlapis neįrašytas: svetainė jo neturi (%1, atsakyta %2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1136,6 +1136,31 @@
         <source>Save each Evidence Report Online: %1</source>
         <translation>Salvează online fiecare raport de probă: %1</translation>
     </message>
+    <message>
+        <source>WhoIs saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>WHOIS salvat (răspuns primit la %1)</translation>
+    </message>
+    <message>
+        <source>Robots saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Robots salvat (răspuns primit la %1)</translation>
+    </message>
+    <message>
+        <source>SiteMap saved (answered at %1)</source>
+        <extracomment>%1 is the time of the answer.</extracomment>
+        <translation>Harta site-ului salvată (răspuns primit la %1)</translation>
+    </message>
+    <message>
+        <source>Robots file not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Fișierul robots nu a fost salvat: site-ul nu are unul (%1, răspuns primit la %2)</translation>
+    </message>
+    <message>
+        <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Harta site-ului nu a fost salvată: site-ul nu are una (%1, răspuns primit la %2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

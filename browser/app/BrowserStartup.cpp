@@ -44,6 +44,7 @@
 #include "forensics/library/ForensicsLibrary.h"
 #include "forensics/tools/Video.h"
 #include "shared/interfacetext/FileDialogDirections.h"
+#include "shared/interfacetext/FileDialogFolders.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
@@ -235,6 +236,7 @@ std::optional<int> StartupSequence::configure()
     // The review's save dialogs are Qt's widget dialogs, as the case manager's are.
     WidgetDialogStyle::applyForLayoutDirection();
     FileDialogDirections::applyForLayoutDirection();
+    FileDialogFolders::watch();
 
     if (m_review)
         SystemVars::GetInstance()->Load(m_domain, Enums::AppTypes::Quorvex, false);

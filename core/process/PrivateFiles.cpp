@@ -58,6 +58,12 @@ bool publishOne(const QString& path, mode_t mask, QString* error)
     return true;
 }
 
+// The modes of a new folder under the started umask.
+mode_t userFolderMode()
+{
+    return 0777 & ~PrivateFiles::startedUmask();
+}
+
 } // namespace
 
 void PrivateFiles::restrictProcess()
@@ -108,7 +114,7 @@ bool PrivateFiles::makeUserFolder(const QString& path, QString* error)
     }
     if (!QFileInfo(folder).isDir())
         return fail(QStringLiteral("%1 is not a folder").arg(folder));
-    const mode_t mode = 0777 & ~startedUmask();
+    const mode_t mode = userFolderMode();
     for (const QString& made : std::as_const(missing)) {
         const QByteArray name = QFile::encodeName(made);
         if (::mkdir(name.constData(), 0700) != 0) {
@@ -120,6 +126,26 @@ bool PrivateFiles::makeUserFolder(const QString& path, QString* error)
         if (::chmod(name.constData(), mode) != 0)
             return fail(QStringLiteral("%1: %2").arg(made, QString::fromLocal8Bit(std::strerror(errno))));
     }
+    return true;
+}
+
+bool PrivateFiles::publishMadeFolder(const QString& folder, QString* error)
+{
+    struct stat info
+    {
+    };
+    const QByteArray name = QFile::encodeName(folder);
+    const auto fail = [error, &folder](const QString& reason) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(folder, reason);
+        return false;
+    };
+    if (::lstat(name.constData(), &info) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 07777) != (0777 & ~OwnerOnlyUmask))
+        return fail(QStringLiteral("not a folder made here"));
+    if (::chmod(name.constData(), userFolderMode()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     return true;
 }
 

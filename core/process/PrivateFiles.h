@@ -31,6 +31,11 @@ VELMO_LIB_EXPORT bool publish(const QString& path, QString* error = nullptr);
 // it), as `publish` gives the files put in it; the folders that were there keep
 // theirs. False, with the reason in *error, when it cannot be made.
 VELMO_LIB_EXPORT bool makeUserFolder(const QString& path, QString* error = nullptr);
+// Gives a folder that this process has just made under the narrowed umask (its
+// owner's, 0700) the modes that `makeUserFolder` gives the folders it makes. A
+// path that is no such folder of this user's is left as it is: false, with the
+// reason in *error.
+VELMO_LIB_EXPORT bool publishMadeFolder(const QString& folder, QString* error = nullptr);
 // Makes an existing folder of this user's its owner's alone (0700); a folder of
 // another owner, or a path that is no folder, is left as it is (false).
 VELMO_LIB_EXPORT bool makeOwnerOnly(const QString& folder);

@@ -261,6 +261,20 @@ inline constexpr const char* PackageSaved = QT_TRANSLATE_NOOP("CustodyEvent", "E
 inline constexpr const char* WhoisSaved = QT_TRANSLATE_NOOP("CustodyEvent", "WhoIs saved");
 inline constexpr const char* RobotsSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Robots saved");
 inline constexpr const char* SitemapSaved = QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap saved");
+// A later evidence of a site takes what an earlier one was answered, and says
+// when that answer came.
+//: %1 is the time of the answer.
+inline constexpr const char* WhoisSavedEarlier = QT_TRANSLATE_NOOP("CustodyEvent", "WhoIs saved (answered at %1)");
+//: %1 is the time of the answer.
+inline constexpr const char* RobotsSavedEarlier = QT_TRANSLATE_NOOP("CustodyEvent", "Robots saved (answered at %1)");
+//: %1 is the time of the answer.
+inline constexpr const char* SitemapSavedEarlier = QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap saved (answered at %1)");
+//: %1 is the site's answer ("HTTP status 404"), %2 its time.
+inline constexpr const char* RobotsNoneEarlier =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: the site has none (%1, answered at %2)");
+//: %1 is the site's answer ("HTTP status 404"), %2 its time.
+inline constexpr const char* SitemapNoneEarlier =
+    QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap not saved: the site has none (%1, answered at %2)");
 // A site without a robots file or sitemap, and one whose file could not be had.
 //: %1 is the site's answer ("HTTP status 404").
 inline constexpr const char* RobotsNone =

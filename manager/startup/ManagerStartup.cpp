@@ -24,6 +24,7 @@
 #include "manager/settings/CookieConsentUpdater.h"
 #include "manager/settings/SocialMetadataUpdater.h"
 #include "shared/interfacetext/FileDialogDirections.h"
+#include "shared/interfacetext/FileDialogFolders.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
@@ -235,6 +236,7 @@ int ManagerStartup::run(int argc, char* argv[])
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(systemVars->language));
     WidgetDialogStyle::applyForLayoutDirection();
     FileDialogDirections::applyForLayoutDirection();
+    FileDialogFolders::watch();
 
     ControlTypes::registerTypes();
 

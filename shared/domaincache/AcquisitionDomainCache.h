@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +17,9 @@
 
 // The per-acquisition cache of domain artifacts (WHOIS text, robots file,
 // sitemap): one copy per domain (or site origin) in <acquisition>/temp/domain,
-// fetched once and copied into every evidence that needs it. The browser fills
-// it; the case manager removes it before the acquisition is archived.
+// fetched once and copied into every evidence that needs it, with the time of
+// its answer. The browser fills it; the case manager removes it before the
+// acquisition is archived.
 class AcquisitionDomainCache
 {
 public:
@@ -48,6 +50,8 @@ public:
     // Materialized: the artifact was copied to the evidence path. Otherwise
     // `absence` or `failure` says why the evidence has none (what the fetch
     // found, or the cache kept of it), or `error` what went wrong here.
+    // `answeredAt` (UTC) is when the answer that the artifact or its absence
+    // rests on came: at this fetch, or at the earlier one when `reused`.
     struct MaterializeResult
     {
         bool materialized = false;
@@ -56,10 +60,13 @@ public:
         QString absence;
         QString failure;
         QString error;
+        QDateTime answeredAt;
     };
 
     // The cache's record that the site has no such artifact, beside its name.
     static QString absencePath(const QString& cachePath) { return cachePath + QStringLiteral(".absent"); }
+    // The cache's record of when the site answered, beside its name.
+    static QString answeredPath(const QString& cachePath) { return cachePath + QStringLiteral(".answered"); }
 
     struct detail
     {
@@ -146,6 +153,15 @@ public:
                 return false;
             }
             return true;
+        }
+
+        // The time that an answer record holds; invalid when there is none.
+        static QDateTime answeredAt(const QString& path)
+        {
+            QFile record(path);
+            if (!record.open(QIODevice::ReadOnly))
+                return QDateTime();
+            return QDateTime::fromString(QString::fromLatin1(record.read(64)).trimmed(), Qt::ISODateWithMs);
         }
 
         static bool copyAtomically(const QString& source, const QString& target, QString* error = nullptr)
@@ -265,6 +281,7 @@ public:
 
     // Copies the cached artifact of the domain to the evidence path, fetching
     // it first when the cache has none; a site that has none is kept as such.
+    // What the cache holds without the time of its answer is fetched again.
     // The fetch reports an error of its own by throwing.
     static MaterializeResult materialize(const QString& acquisitionDirectory, const QString& domain,
                                          const QString& artifactName, const QString& evidencePath,
@@ -310,13 +327,15 @@ public:
         result.cachePath = cachePath;
         const QFileInfo cached(cachePath);
         const QFileInfo absent(absencePath(cachePath));
-        for (const QFileInfo& entry : {cached, absent}) {
+        const QFileInfo answered(answeredPath(cachePath));
+        for (const QFileInfo& entry : {cached, absent, answered}) {
             if (entry.isSymLink() || (entry.exists() && !entry.isFile())) {
                 result.error = QStringLiteral("Unsafe or invalid cached artifact: %1").arg(entry.filePath());
                 return result;
             }
         }
-        if (absent.exists()) {
+        const QDateTime answeredAt = detail::answeredAt(answered.filePath());
+        if (absent.exists() && answeredAt.isValid()) {
             QFile record(absent.filePath());
             if (!record.open(QIODevice::ReadOnly)) {
                 result.error = QStringLiteral("Could not open %1: %2").arg(absent.filePath(), record.errorString());
@@ -324,10 +343,12 @@ public:
             }
             result.reused = true;
             result.absence = QString::fromUtf8(record.readAll());
+            result.answeredAt = answeredAt;
             return result;
         }
-        if (cached.exists()) {
+        if (cached.exists() && answeredAt.isValid()) {
             result.reused = true;
+            result.answeredAt = answeredAt;
         } else {
             Fetched fetched;
             try {
@@ -340,10 +361,23 @@ public:
                 result.error = QStringLiteral("Domain artifact fetch failed");
                 return result;
             }
+            const QDateTime now = QDateTime::currentDateTimeUtc();
             if (!fetched.failure.isEmpty()) {
                 result.failure = fetched.failure;
                 return result;
             }
+            // What the cache held without its time goes, then the time comes
+            // before the entry: an entry is never taken with another's time.
+            for (const QString& stale : {cachePath, absencePath(cachePath)}) {
+                if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
+                    result.error = QStringLiteral("Could not remove %1").arg(stale);
+                    return result;
+                }
+            }
+            if (!detail::writeAtomically(answered.filePath(), now.toString(Qt::ISODateWithMs).toLatin1(),
+                                         &result.error))
+                return result;
+            result.answeredAt = now;
             if (!fetched.absence.isEmpty()) {
                 if (detail::writeAtomically(absencePath(cachePath), fetched.absence.toUtf8(), &result.error))
                     result.absence = fetched.absence;

@@ -38,6 +38,12 @@ namespace {
 
 constexpr int RobotsTimeoutMs = 1000;
 
+// When the answer that a reused artifact repeats came, as the chain of custody stores a moment.
+QString answeredMoment(const AcquisitionDomainCache::MaterializeResult& result)
+{
+    return result.answeredAt.toUTC().toString(Qt::ISODateWithMs);
+}
+
 // The robots file or sitemap of the site's own origin, as the site answers: its
 // bytes; that it has none (404, 410: a site need not have either); or why it
 // could not be had (no web origin, no answer, an error status, whose error
@@ -209,26 +215,33 @@ bool EvidenceFinalizationWorker::collect()
                 text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
                 return text.toUtf8();
             };
-            if (!saveDomainArtifact(QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
-                                    [fetch] {
-                                        return AcquisitionDomainCache::Fetched{fetch(), QString(), QString()};
-                                    }) ||
-                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, QLatin1String(CustodyText::WhoisSaved),
+            AcquisitionDomainCache::MaterializeResult whois;
+            if (!saveDomainArtifact(
+                    QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
+                    [fetch] {
+                        return AcquisitionDomainCache::Fetched{fetch(), QString(), QString()};
+                    },
+                    &whois) ||
+                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs,
+                        whois.reused ? QString::fromLatin1(CustodyText::WhoisSavedEarlier).arg(answeredMoment(whois))
+                                     : QString::fromLatin1(CustodyText::WhoisSaved),
                         Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS")))
                 return false;
             mark("WhoIs Time ");
         }
         busy(QCoreApplication::translate("AcquisitionEvidence", "Robots..."));
         qDebug() << "takin robots";
-        const SiteFile robots{QStringLiteral("robots"),     QStringLiteral("Robots.txt"), m_job.robotsPath,
-                              Enums::EvidenceType::Robots,  CustodyText::RobotsSaved,     CustodyText::RobotsNone,
-                              CustodyText::RobotsNotFetched};
+        const SiteFile robots{
+            QStringLiteral("robots"),    QStringLiteral("Robots.txt"),   m_job.robotsPath,
+            Enums::EvidenceType::Robots, CustodyText::RobotsSaved,       CustodyText::RobotsSavedEarlier,
+            CustodyText::RobotsNone,     CustodyText::RobotsNoneEarlier, CustodyText::RobotsNotFetched};
         if (!saveSiteFile(robots, originIdentity, [origin] { return fetchOriginFile(origin, "/robots.txt"); }))
             return false;
         busy(QCoreApplication::translate("AcquisitionEvidence", "Sitemap..."));
-        const SiteFile sitemap{QStringLiteral("sitemap"),     QStringLiteral("SiteMap.txt"), m_job.sitemapPath,
-                               Enums::EvidenceType::Sitemap,  CustodyText::SitemapSaved,     CustodyText::SitemapNone,
-                               CustodyText::SitemapNotFetched};
+        const SiteFile sitemap{
+            QStringLiteral("sitemap"),    QStringLiteral("SiteMap.txt"),   m_job.sitemapPath,
+            Enums::EvidenceType::Sitemap, CustodyText::SitemapSaved,       CustodyText::SitemapSavedEarlier,
+            CustodyText::SitemapNone,     CustodyText::SitemapNoneEarlier, CustodyText::SitemapNotFetched};
         if (!saveSiteFile(sitemap, originIdentity, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }))
             return false;
         mark("Robots/Sitemap Time ");
@@ -304,15 +317,22 @@ bool EvidenceFinalizationWorker::saveSiteFile(const SiteFile& file, const QStrin
     AcquisitionDomainCache::MaterializeResult result;
     if (!saveDomainArtifact(file.label, identity, file.cacheName, file.target, fetch, &result))
         return false;
+    // A copy of an earlier evidence's answer says when that answer came.
     if (result.materialized)
-        return record(file.target, file.type, QLatin1String(file.saved), file.type, file.label);
+        return record(file.target, file.type,
+                      result.reused ? QString::fromLatin1(file.savedEarlier).arg(answeredMoment(result))
+                                    : QString::fromLatin1(file.saved),
+                      file.type, file.label);
     // No file, and the chain of custody says why: the site's own answer, or
     // what kept the file from being had.
     const bool none = !result.absence.isEmpty();
-    auto* event = new Event(
-        none ? Enums::EventType::System : Enums::EventType::Exception,
-        QString::fromLatin1(none ? file.none : file.notFetched).arg(none ? result.absence : result.failure), m_job.url,
-        m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight, file.type);
+    QString description = QString::fromLatin1(file.notFetched).arg(result.failure);
+    if (none)
+        description = result.reused ? QString::fromLatin1(file.noneEarlier).arg(result.absence, answeredMoment(result))
+                                    : QString::fromLatin1(file.none).arg(result.absence);
+    auto* event =
+        new Event(none ? Enums::EventType::System : Enums::EventType::Exception, description, m_job.url, m_job.urlRight,
+                  m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight, file.type);
     return recordEvent(event, file.label);
 }
 

@@ -110,8 +110,10 @@ private:
         QString target;
         Enums::EvidenceType type;
         const char* saved;
-        const char* none;       // %1: the site's answer
-        const char* notFetched; // %1: why
+        const char* savedEarlier; // %1: when the site answered
+        const char* none;         // %1: the site's answer
+        const char* noneEarlier;  // %1: the site's answer, %2: when
+        const char* notFetched;   // %1: why
     };
     // Saves the site's file and records it with its event; a site that has
     // none, or whose file could not be had, is an event without a file that

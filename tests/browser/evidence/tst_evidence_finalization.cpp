@@ -22,6 +22,7 @@
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/support/PseudoTranslation.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
@@ -704,7 +705,9 @@ private slots:
     // cannot be had (an error status) gives no file either, and the chain of
     // custody says why: never a file "saved" that the site did not give. A
     // site need not have them: their absence is logged as information, a
-    // server's error as a warning.
+    // server's error as a warning. A later evidence of the site is given what
+    // the site answered, once, and its rows say when that answer came; what
+    // could not be had is asked again.
     void siteFilesOrNone_data()
     {
         QTest::addColumn<int>("status");
@@ -712,17 +715,26 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("custody");
+        QTest::addColumn<QStringList>("later"); // %1: when the first evidence's answer came
         QTest::newRow("served") << 200 << true << -1 << QString()
-                                << QStringList{"System Robots saved", "System SiteMap saved"};
-        QTest::newRow("not found") << 404 << false << int(QtInfoMsg) << "ContentNotFoundError"
-                                   << QStringList{"System Robots file not saved: the site has none (HTTP status 404)",
-                                                  "System SiteMap not saved: the site has none (HTTP status 404)"};
-        QTest::newRow("gone") << 410 << false << int(QtInfoMsg) << "ContentGoneError"
-                              << QStringList{"System Robots file not saved: the site has none (HTTP status 410)",
-                                             "System SiteMap not saved: the site has none (HTTP status 410)"};
-        QTest::newRow("server error") << 500 << false << int(QtWarningMsg) << "InternalServerError"
-                                      << QStringList{"Exception Robots file not saved: HTTP status 500",
-                                                     "Exception SiteMap not saved: HTTP status 500"};
+                                << QStringList{"System Robots saved", "System SiteMap saved"}
+                                << QStringList{"System Robots saved (answered at %1)",
+                                               "System SiteMap saved (answered at %1)"};
+        QTest::newRow("not found")
+            << 404 << false << int(QtInfoMsg) << "ContentNotFoundError"
+            << QStringList{"System Robots file not saved: the site has none (HTTP status 404)",
+                           "System SiteMap not saved: the site has none (HTTP status 404)"}
+            << QStringList{"System Robots file not saved: the site has none (HTTP status 404, answered at %1)",
+                           "System SiteMap not saved: the site has none (HTTP status 404, answered at %1)"};
+        QTest::newRow("gone")
+            << 410 << false << int(QtInfoMsg) << "ContentGoneError"
+            << QStringList{"System Robots file not saved: the site has none (HTTP status 410)",
+                           "System SiteMap not saved: the site has none (HTTP status 410)"}
+            << QStringList{"System Robots file not saved: the site has none (HTTP status 410, answered at %1)",
+                           "System SiteMap not saved: the site has none (HTTP status 410, answered at %1)"};
+        const QStringList failed{"Exception Robots file not saved: HTTP status 500",
+                                 "Exception SiteMap not saved: HTTP status 500"};
+        QTest::newRow("server error") << 500 << false << int(QtWarningMsg) << "InternalServerError" << failed << failed;
     }
 
     void siteFilesOrNone()
@@ -732,8 +744,11 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, error);
         QFETCH(QStringList, custody);
-        for (const char* path : {"/robots.txt", "/sitemap.xml"}) {
-            if (level >= 0)
+        QFETCH(QStringList, later);
+        // The site is asked again only for what it could not give.
+        const bool askedAgain = later == custody;
+        for (int evidences = askedAgain ? 2 : 1; level >= 0 && evidences > 0; --evidences) {
+            for (const char* path : {"/robots.txt", "/sitemap.xml"})
                 QTest::ignoreMessage(QtMsgType(level),
                                      QRegularExpression(QStringLiteral("^Network request failed; host=127\\.0\\.0\\.1 "
                                                                        "networkError=%1 path=%2$")
@@ -745,8 +760,10 @@ private slots:
         auto host = controller({false});
         AcquisitionEvidence evidence(host.get());
         const QString id = QStringLiteral("E-20261218-050505%1UTC").arg(status, 3, 10, QLatin1Char('0'));
+        const QDateTime firstStarted = QDateTime::currentDateTimeUtc();
         QVERIFY(captureScreenshot(*host, evidence, id, site.url(QStringLiteral("/page.html"))));
         QVERIFY(finalize(evidence));
+        const QDateTime firstEnded = QDateTime::currentDateTimeUtc();
         QVERIFY(site.requests().contains(QStringLiteral("/robots.txt")));
         QVERIFY(site.requests().contains(QStringLiteral("/sitemap.xml")));
         const QString extracted = m_folder.filePath(QStringLiteral("site-files-%1").arg(id));
@@ -766,11 +783,36 @@ private slots:
             QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1';").arg(name)),
                      served ? QStringLiteral("1") : QStringLiteral("0"));
         // Each row with the page's address, as the rows of the files saved.
-        QCOMPARE(host->sql(QStringLiteral("SELECT group_concat(Event_Type || ' ' || Event_Description, '|') FROM "
-                                          "ChainOfCustody WHERE (Event_Description LIKE 'Robots%' OR "
-                                          "Event_Description LIKE 'SiteMap%') AND URL = '%1';")
-                               .arg(site.url(QStringLiteral("/page.html")))),
-                 custody.join(QLatin1Char('|')));
+        const auto rows = [&host](const QString& page) {
+            return host->sql(QStringLiteral("SELECT group_concat(Event_Type || ' ' || Event_Description, '|') FROM "
+                                            "ChainOfCustody WHERE (Event_Description LIKE 'Robots%' OR "
+                                            "Event_Description LIKE 'SiteMap%') AND URL = '%1';")
+                                 .arg(page));
+        };
+        QCOMPARE(rows(site.url(QStringLiteral("/page.html"))), custody.join(QLatin1Char('|')));
+
+        const QString laterPage = site.url(QStringLiteral("/page.html?later"));
+        QVERIFY(captureScreenshot(*host, evidence, QStringLiteral("E-20261218-050506%1UTC").arg(status), laterPage));
+        QVERIFY(finalize(evidence));
+        QCOMPARE(site.requests().count(QStringLiteral("/robots.txt")), askedAgain ? 2 : 1);
+        QCOMPARE(site.requests().count(QStringLiteral("/sitemap.xml")), askedAgain ? 2 : 1);
+        const QString laterRows = rows(laterPage);
+        if (askedAgain) {
+            QCOMPARE(laterRows, later.join(QLatin1Char('|')));
+            return;
+        }
+        // Each row names the time of the first evidence's answer of its file.
+        QStringList expected;
+        auto named = QRegularExpression(QStringLiteral("answered at ([^)]+)\\)")).globalMatch(laterRows);
+        for (const QString& row : std::as_const(later)) {
+            QVERIFY2(named.hasNext(), qPrintable(laterRows));
+            const QString moment = named.next().captured(1);
+            const QDateTime answered = QDateTime::fromString(moment, Qt::ISODateWithMs);
+            QVERIFY2(answered.isValid() && answered.timeSpec() == Qt::UTC, qPrintable(moment));
+            QVERIFY2(answered >= firstStarted && answered <= firstEnded, qPrintable(moment));
+            expected.append(row.arg(moment));
+        }
+        QCOMPARE(laterRows, expected.join(QLatin1Char('|')));
     }
 
     // A failing WHOIS artifact stops the sealing with a message for the user and
@@ -1131,9 +1173,10 @@ private slots:
         QCOMPARE(AcquisitionDomainCache::originFromUrl(url), origin);
     }
 
-    // The cache fetches once per domain and name, refuses unsafe entries and
-    // targets outside the acquisition, keeps nothing of a failed fetch, and
-    // keeps that a site has none.
+    // The cache fetches once per domain and name, with the time of the answer,
+    // refuses unsafe entries and targets outside the acquisition, keeps nothing
+    // of a failed fetch, and keeps that a site has none; an entry without its
+    // time is fetched again.
     void cacheMaterialize()
     {
         QTemporaryDir acquisition;
@@ -1153,6 +1196,8 @@ private slots:
         QVERIFY(second.materialized && second.reused);
         QCOMPARE(fetches, 1);
         QCOMPARE(readAll(evidence + "/b.txt"), QByteArray("robots body"));
+        QVERIFY(first.answeredAt.isValid());
+        QCOMPARE(second.answeredAt, first.answeredAt);
 
         auto outside = AcquisitionDomainCache::materialize(acquisition.path(), QStringLiteral("site.test"),
                                                            QStringLiteral("Robots.txt"), acquisition.path(), fetch);
@@ -1199,9 +1244,24 @@ private slots:
         };
         twice(QStringLiteral("none.test"), none, QStringLiteral("HTTP status 404"), QString());
         QCOMPARE(asked, 1);
-        QVERIFY(!QFileInfo::exists(acquisition.filePath(QStringLiteral("temp/domain/none.test/Robots.txt"))));
+        const QString noneEntry = acquisition.filePath(QStringLiteral("temp/domain/none.test/Robots.txt"));
+        QVERIFY(!QFileInfo::exists(noneEntry));
         twice(QStringLiteral("down.test"), down, QString(), QStringLiteral("HTTP status 503"));
         QCOMPARE(asked, 3);
+
+        // An absence without its time is asked again: the site that now has
+        // the file gives it, and the absence goes.
+        QVERIFY(QFile::remove(AcquisitionDomainCache::answeredPath(noneEntry)));
+        const auto refetched = AcquisitionDomainCache::materialize(
+            acquisition.path(), QStringLiteral("none.test"), QStringLiteral("Robots.txt"), evidence + "/f.txt", fetch);
+        QVERIFY(refetched.materialized && !refetched.reused);
+        QCOMPARE(fetches, 2);
+        QVERIFY(refetched.answeredAt >= first.answeredAt);
+        QVERIFY(!QFileInfo::exists(AcquisitionDomainCache::absencePath(noneEntry)));
+        const auto copied = AcquisitionDomainCache::materialize(
+            acquisition.path(), QStringLiteral("none.test"), QStringLiteral("Robots.txt"), evidence + "/g.txt", fetch);
+        QVERIFY(copied.materialized && copied.reused);
+        QCOMPARE(copied.answeredAt, refetched.answeredAt);
         QCOMPARE(QDir(acquisition.filePath(QStringLiteral("temp/domain/down.test"))).entryList(QDir::Files),
                  QStringList());
     }
