@@ -2968,15 +2968,15 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
     </message>
     <message>
         <source>CASE EXPORT FAILED</source>
-        <translation>EXPORT DES FALLS FEHLGESCHLAGEN</translation>
+        <translation>FALLEXPORT FEHLGESCHLAGEN</translation>
     </message>
     <message>
         <source>ACQUISITION EXPORT FAILED</source>
-        <translation>EXPORT DER SICHERUNG FEHLGESCHLAGEN</translation>
+        <translation>SICHERUNGSEXPORT FEHLGESCHLAGEN</translation>
     </message>
     <message>
         <source>EVIDENCE EXPORT FAILED</source>
-        <translation>EXPORT DES BEWEISMITTELS FEHLGESCHLAGEN</translation>
+        <translation>BEWEISMITTELEXPORT FEHLGESCHLAGEN</translation>
     </message>
 </context>
 <context>
