@@ -10,9 +10,9 @@
 #include "core/util/DisplayText.h"
 #include "core/util/SystemReason.h"
 #include "tests/support/ClosedFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,22 +22,6 @@
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(DestinationCheck::MadeFolders)
-
-namespace {
-
-// Every file and folder below the folder, hidden ones too, relative to it.
-QStringList everythingBelow(const QString& folder)
-{
-    QStringList found;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        found.append(QDir(folder).relativeFilePath(entries.next()));
-    found.sort();
-    return found;
-}
-
-} // namespace
 
 class TestDestinationCheck : public QObject
 {
@@ -85,7 +69,7 @@ private slots:
         QCOMPARE(result.takesFile(), errorNumber == 0);
         QCOMPARE(result.failure.isEmpty(), errorNumber == 0);
         QCOMPARE(result.made, madeKept);
-        QCOMPARE(everythingBelow(root.path()), left);
+        QCOMPARE(TestSupport::listing(root.path()), left);
         // What it made for the user has the modes of the user's umask.
         if (madeKept) {
             struct stat info
@@ -120,7 +104,7 @@ private slots:
         QCOMPARE(result.errorNumber, closed.errorNumber());
         QCOMPARE(result.made, false);
         QVERIFY2(result.failure.contains(closed.path()), qPrintable(result.failure));
-        QCOMPARE(everythingBelow(closed.path()), QStringList());
+        QCOMPARE(TestSupport::listing(closed.path()), QStringList());
     }
 
     void reasonsInTheLanguage_data()
