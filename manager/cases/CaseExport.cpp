@@ -88,8 +88,7 @@ CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const
     const QString folder = toDir + QLatin1Char('/') + caseId;
     const DestinationCheck::Result destination = DestinationCheck::check(folder, DestinationCheck::MadeFolders::Keep);
     if (!destination.takesFile()) {
-        qWarning().noquote() << "Case download refused: the chosen folder takes no file:"
-                             << logName(destination.failure);
+        qWarning().noquote() << "Case download directory could not be created" << logName(destination.failure);
         return caseExportFolderFailure(folder, destination.errorNumber);
     }
     const bool folderMade = destination.made;
@@ -143,8 +142,7 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
     // file before the case package is opened, so before its password is asked.
     const QString toDir = request.toDir + QLatin1Char('/') + request.acquisitionId;
     const auto destinationRefused = [&toDir](const DestinationCheck::Result& destination) {
-        qWarning().noquote() << "Acquisition download refused: the chosen folder takes no file:"
-                             << logName(destination.failure);
+        qWarning().noquote() << "Acquisition download directory could not be created" << logName(destination.failure);
         return caseExportFolderFailure(toDir, destination.errorNumber);
     };
     if (const DestinationCheck::Result destination =

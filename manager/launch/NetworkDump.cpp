@@ -44,7 +44,7 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         // A start that fails and an end are the capture's failure, which is
         // logged once as such; the others do not end the capture.
-        const QString what = QStringLiteral("Network capture process error=") +
+        const QString what = QStringLiteral("Network capture process failed; error=") +
                              QLatin1String(QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error)) +
                              QLatin1Char(' ') + m_process.errorString();
         if (error == QProcess::FailedToStart || error == QProcess::Crashed)
