@@ -3382,6 +3382,69 @@ Host name: %2</source>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>अनुमति अस्वीकृत</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>यह कार्रवाई अनुमत नहीं है</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>केवल-पठन फ़ाइल सिस्टम</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>डिवाइस पर कोई जगह नहीं बची</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>डिस्क कोटा पार हो गया</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>फ़ाइल बहुत बड़ी है</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>फ़ाइल पहले से मौजूद है</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ऐसी कोई फ़ाइल या फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>फ़ाइल का नाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>प्रतीकात्मक लिंक के बहुत अधिक स्तर</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>बहुत अधिक लिंक</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>इनपुट/आउटपुट त्रुटि</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>कारण: %1</translation>
+    </message>
+</context>
+<context>
     <name>SystemVars</name>
     <message>
         <source>Domain %1 not found!</source>

@@ -3384,6 +3384,69 @@ Serverio vardas: %2</translation>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Leidimas nesuteiktas</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operacija neleidžiama</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Failų sistema tik skaitymui</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Įrenginyje neliko vietos</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Viršyta disko kvota</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Failas per didelis</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Failas jau yra</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Tokio failo ar aplanko nėra</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Tai ne aplankas</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Tai aplankas</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Failo vardas per ilgas</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Per daug simbolinių nuorodų lygių</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Per daug nuorodų</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Įvesties ir išvesties klaida</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Priežastis: %1</translation>
+    </message>
+</context>
+<context>
     <name>SystemVars</name>
     <message>
         <source>Domain %1 not found!</source>

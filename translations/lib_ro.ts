@@ -3384,6 +3384,69 @@ Nume de gazdă: %2</translation>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permisiune refuzată</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operațiune nepermisă</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistem de fișiere doar pentru citire</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Nu a mai rămas spațiu pe dispozitiv</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disc a fost depășită</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fișier prea mare</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Fișierul există deja</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nu există fișierul sau dosarul</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nu este un dosar</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Este un dosar</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Numele fișierului este prea lung</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Prea multe niveluri de legături simbolice</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Prea multe legături</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Eroare de intrare/ieșire</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motiv: %1</translation>
+    </message>
+</context>
+<context>
     <name>SystemVars</name>
     <message>
         <source>Domain %1 not found!</source>

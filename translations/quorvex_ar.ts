@@ -971,16 +971,16 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>لم تُصدَّر حزمة القضية: سيرفضها الاستيراد (%1). لم تتغير حزمة القضية نفسها.</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>تعذّر إنشاء مجلد التصدير %1.</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>لا يمكن كتابة أي شيء في مجلد التصدير %1</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>تعذّر نسخ حزمة القضية إلى %1: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>تعذّر نسخ حزمة القضية إلى %1</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>تعذّر نسخ حزمة الاستحواذ إلى %1: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>تعذّر نسخ حزمة الاستحواذ إلى %1</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ Manager</source>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>تعذّر تصدير حزمة الدليل إلى %1</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Please remove the actual one before try again.</source>
         <translation>جارٍ تصدير القضية</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>خطأ</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>جارٍ تصدير الاستحواذ</translation>
     </message>
@@ -2960,12 +2963,20 @@ Acquisition error log:
         <translation>تعذّر إنشاء مجلد العمل الخاص بالتصدير.</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>تعذّر تصدير حزمة الدليل إلى %1: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>تحتاج إلى %1 ميبيبايت على الأقل من المساحة الحرة على محرك الأقراص</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>فشل تصدير القضية</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>فشل تصدير الاستحواذ</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>فشل تصدير الدليل</translation>
     </message>
 </context>
 <context>

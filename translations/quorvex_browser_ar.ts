@@ -2775,23 +2775,27 @@ Video %1%</source>
     </message>
     <message>
         <source>The decrypted file could not be written to %1. Nothing was saved.</source>
-        <translation>تعذّرت كتابة الملف بعد فك تشفيره في %1. لم يُحفظ أي شيء.</translation>
+        <translation>لم يُحفظ أي شيء: تعذّرت كتابة الملف بعد فك تشفيره في %1</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation>تعذّرت قراءة الملف %1.</translation>
+        <translation>تعذّرت قراءة الملف %1</translation>
     </message>
     <message>
         <source>The file could not be saved to %1.</source>
-        <translation>تعذّر حفظ الملف في %1.</translation>
+        <translation>تعذّر حفظ الملف في %1</translation>
     </message>
     <message>
         <source>The response body could not be saved to %1.</source>
-        <translation>تعذّر حفظ محتوى الاستجابة في %1.</translation>
+        <translation>تعذّر حفظ محتوى الاستجابة في %1</translation>
     </message>
     <message>
         <source>The HAR response body could not be saved to %1.</source>
-        <translation>تعذّر حفظ محتوى استجابة HAR في %1.</translation>
+        <translation>تعذّر حفظ محتوى استجابة HAR في %1</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>لم يُحفظ الملف</translation>
     </message>
 </context>
 <context>

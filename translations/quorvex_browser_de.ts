@@ -2765,6 +2765,10 @@ heruntergeladen %1%</translation>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>Der HAR-Antwortinhalt konnte nicht unter %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Datei nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

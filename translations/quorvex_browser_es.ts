@@ -2765,6 +2765,10 @@ vídeo %1%</translation>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>No se pudo guardar el cuerpo de la respuesta HAR en %1.</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Archivo no guardado</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

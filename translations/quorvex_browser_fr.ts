@@ -2765,6 +2765,10 @@ de la vidéo %1%</translation>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>Le corps de la réponse HAR n’a pas pu être enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Fichier non enregistré</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

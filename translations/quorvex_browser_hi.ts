@@ -2765,6 +2765,10 @@ Video %1%</source>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>HAR प्रतिक्रिया का मुख्य भाग %1 में सहेजा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>फ़ाइल सहेजी नहीं गई</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2765,6 +2765,10 @@ video %1%</translation>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>Impossibile salvare il corpo della risposta HAR in %1.</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>File non salvato</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2772,6 +2772,10 @@ vaizdo įrašas %1%</translation>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>HAR atsakymo turinio nepavyko išsaugoti į %1.</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Failas neišsaugotas</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

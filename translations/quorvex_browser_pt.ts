@@ -2765,6 +2765,10 @@ o vídeo %1%</translation>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>Não foi possível guardar o corpo da resposta HAR em %1.</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Ficheiro não guardado</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2772,6 +2772,10 @@ videoclipul %1%</translation>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>Corpul răspunsului HAR nu a putut fi salvat în %1.</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Fișierul nu a fost salvat</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

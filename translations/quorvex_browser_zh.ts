@@ -2758,6 +2758,10 @@ Video %1%</source>
         <source>The HAR response body could not be saved to %1.</source>
         <translation>无法将 HAR 响应正文保存到 %1。</translation>
     </message>
+    <message>
+        <source>File not saved</source>
+        <translation>文件未保存</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -971,16 +971,16 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <translation>Das Fallpaket wurde nicht exportiert: Ein Import würde es ablehnen (%1). Das eigene Paket des Falls wurde nicht verändert.</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>Der Exportordner %1 konnte nicht erstellt werden.</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>In den Exportordner %1 kann nichts geschrieben werden.</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>Das Fallpaket konnte nicht nach %1 kopiert werden: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>Das Fallpaket konnte nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>Das Sicherungspaket konnte nicht nach %1 kopiert werden: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>Das Sicherungspaket konnte nicht nach %1 kopiert werden.</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ verwaltung</translation>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>Das Beweismittelpaket konnte nicht nach %1 exportiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Bitte entfernen Sie den vorhandenen Fall, bevor Sie es erneut versuchen.</transl
         <translation>Fall wird exportiert</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>Sicherung wird exportiert</translation>
     </message>
@@ -2960,12 +2963,20 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
         <translation>Der Arbeitsordner des Exports konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>Das Beweismittelpaket konnte nicht nach %1 exportiert werden: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>Sie benötigen mindestens %1 MiB freien Speicherplatz auf Ihrem Laufwerk</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>FALLEXPORT FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>SICHERUNGSEXPORT FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>BEWEISMITTELEXPORT FEHLGESCHLAGEN</translation>
     </message>
 </context>
 <context>

@@ -971,16 +971,16 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <translation>El paquete del caso no se exportó: una importación lo rechazaría (%1). El paquete propio del caso no se modificó.</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>No se pudo crear la carpeta de exportación %1.</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>No se puede escribir nada en la carpeta de exportación %1.</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>No se pudo copiar el paquete del caso en %1: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>No se pudo copiar el paquete del caso en %1.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>No se pudo copiar el paquete de la adquisición en %1: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>No se pudo copiar el paquete de la adquisición en %1.</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ de casos</translation>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>No se pudo exportar el paquete de la evidencia a %1.</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Elimine el existente antes de volver a intentarlo.</translation>
         <translation>Exportando el caso</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>Exportando la adquisición</translation>
     </message>
@@ -2960,12 +2963,20 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
         <translation>No se pudo crear la carpeta de trabajo de la exportación.</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>No se pudo exportar el paquete de la evidencia a %1: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>Necesita al menos %1 MiB de espacio libre en su unidad</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>ERROR AL EXPORTAR EL CASO</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>ERROR AL EXPORTAR LA ADQUISICIÓN</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>ERROR AL EXPORTAR LA EVIDENCIA</translation>
     </message>
 </context>
 <context>

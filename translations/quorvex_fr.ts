@@ -971,16 +971,16 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <translation>Le paquet de l&apos;affaire n&apos;a pas été exporté : une importation le refuserait (%1). Le paquet propre de l&apos;affaire n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>Le dossier d’exportation %1 n’a pas pu être créé.</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>Rien ne peut être écrit dans le dossier d’exportation %1.</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>Le paquet de l’affaire n’a pas pu être copié dans %1&#xa0;: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>Le paquet de l’affaire n’a pas pu être copié dans %1.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>Le paquet de l’acquisition n’a pas pu être copié dans %1&#xa0;: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>Le paquet de l’acquisition n’a pas pu être copié dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ des affaires</translation>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>Le paquet de la preuve n’a pas pu être exporté vers %1.</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Veuillez supprimer l’affaire existante avant de réessayer.</translation>
         <translation>Exportation de l’affaire</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>Exportation de l’acquisition</translation>
     </message>
@@ -2960,12 +2963,20 @@ Journal des erreurs de l’acquisition&#xa0;:
         <translation>Le dossier de travail de l’exportation n’a pas pu être créé.</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>Le paquet de la preuve n’a pas pu être exporté dans %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>Vous avez besoin d’au moins %1 Mio d’espace libre sur votre disque</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>ÉCHEC DE L’EXPORTATION DE L’AFFAIRE</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>ÉCHEC DE L’EXPORTATION DE L’ACQUISITION</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>ÉCHEC DE L’EXPORTATION DE LA PREUVE</translation>
     </message>
 </context>
 <context>

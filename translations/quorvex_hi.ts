@@ -971,16 +971,16 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>केस पैकेज निर्यात नहीं किया गया: आयात इसे अस्वीकार कर देगा (%1)। केस का अपना पैकेज नहीं बदला गया।</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>निर्यात फ़ोल्डर %1 नहीं बनाया जा सका।</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>निर्यात फ़ोल्डर %1 में कुछ भी नहीं लिखा जा सकता।</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>केस पैकेज %1 में कॉपी नहीं किया जा सका: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>केस पैकेज %1 में कॉपी नहीं किया जा सका।</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>अधिग्रहण पैकेज %1 में कॉपी नहीं किया जा सका: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>अधिग्रहण पैकेज %1 में कॉपी नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ Manager</source>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>साक्ष्य पैकेज %1 में निर्यात नहीं किया जा सका।</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Please remove the actual one before try again.</source>
         <translation>केस निर्यात हो रहा है</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>त्रुटि</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>अधिग्रहण निर्यात हो रहा है</translation>
     </message>
@@ -2960,12 +2963,20 @@ Acquisition error log:
         <translation>निर्यात का कार्य फ़ोल्डर नहीं बनाया जा सका।</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>साक्ष्य पैकेज %1 में निर्यात नहीं किया जा सका: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>आपकी ड्राइव पर कम से कम %1 MiB खाली स्थान होना चाहिए</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>केस का निर्यात विफल</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>अधिग्रहण का निर्यात विफल</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>साक्ष्य का निर्यात विफल</translation>
     </message>
 </context>
 <context>

@@ -971,16 +971,16 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <translation>Il pacchetto del caso non è stato esportato: un&apos;importazione lo rifiuterebbe (%1). Il pacchetto proprio del caso non è stato modificato.</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>Impossibile creare la cartella di esportazione %1.</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>Impossibile scrivere nella cartella di esportazione %1.</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>Impossibile copiare il pacchetto del caso in %1: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>Impossibile copiare il pacchetto del caso in %1.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>Impossibile copiare il pacchetto dell’acquisizione in %1: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>Impossibile copiare il pacchetto dell&apos;acquisizione in %1.</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ casi</translation>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>Impossibile esportare il pacchetto dell&apos;evidenza in %1.</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Rimuovi quello esistente prima di riprovare.</translation>
         <translation>Esportazione del caso</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>Esportazione dell&apos;acquisizione</translation>
     </message>
@@ -2960,12 +2963,20 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
         <translation>Impossibile creare la cartella di lavoro dell&apos;esportazione.</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>Impossibile esportare il pacchetto dell’evidenza in %1: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>Servono almeno %1 MiB di spazio libero sull&apos;unità</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>ESPORTAZIONE DEL CASO NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>ESPORTAZIONE DELL&apos;ACQUISIZIONE NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>ESPORTAZIONE DELL&apos;EVIDENZA NON RIUSCITA</translation>
     </message>
 </context>
 <context>

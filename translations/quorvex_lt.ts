@@ -971,16 +971,16 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <translation>Bylos paketas neeksportuotas: importas jį atmestų (%1). Pačios bylos paketas nepakeistas.</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>Nepavyko sukurti eksporto aplanko %1.</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>Į eksporto aplanką %1 nieko negalima įrašyti.</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>Bylos paketo nepavyko nukopijuoti į %1: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>Bylos paketo nepavyko nukopijuoti į %1.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>Fiksavimo paketo nepavyko nukopijuoti į %1: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>Fiksavimo paketo nepavyko nukopijuoti į %1.</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ tvarkyklė</translation>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>Įrodymo paketo nepavyko eksportuoti į %1.</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Prieš bandydami dar kartą, pašalinkite esamą bylą.</translation>
         <translation>Eksportuojama byla</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Klaida</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>Eksportuojamas fiksavimas</translation>
     </message>
@@ -2960,12 +2963,20 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
         <translation>Nepavyko sukurti eksporto darbinio aplanko.</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>Įrodymo paketo nepavyko eksportuoti į %1: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>Diske reikia bent %1 MiB laisvos vietos</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>BYLOS EKSPORTAS NEPAVYKO</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>FIKSAVIMO EKSPORTAS NEPAVYKO</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>ĮRODYMO EKSPORTAS NEPAVYKO</translation>
     </message>
 </context>
 <context>

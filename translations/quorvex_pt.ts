@@ -971,16 +971,16 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <translation>O pacote do caso não foi exportado: uma importação o recusaria (%1). O pacote próprio do caso não foi alterado.</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>Não foi possível criar a pasta de exportação %1.</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>Não é possível escrever nada na pasta de exportação %1.</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>Não foi possível copiar o pacote do caso para %1: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>Não foi possível copiar o pacote do caso para %1.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>Não foi possível copiar o pacote da aquisição para %1: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>Não foi possível copiar o pacote da aquisição para %1.</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ casos</translation>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>Não foi possível exportar o pacote da prova para %1.</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Remova o caso existente antes de tentar novamente.</translation>
         <translation>A exportar o caso</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>A exportar a aquisição</translation>
     </message>
@@ -2960,12 +2963,20 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
         <translation>Não foi possível criar a pasta de trabalho da exportação.</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>Não foi possível exportar o pacote da prova para %1: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>Precisa de pelo menos %1 MiB de espaço livre na sua unidade</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>FALHA NA EXPORTAÇÃO DO CASO</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>FALHA NA EXPORTAÇÃO DA AQUISIÇÃO</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>FALHA NA EXPORTAÇÃO DA PROVA</translation>
     </message>
 </context>
 <context>

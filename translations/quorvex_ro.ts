@@ -971,16 +971,16 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <translation>Pachetul cazului nu a fost exportat: un import l-ar refuza (%1). Pachetul propriu al cazului nu a fost modificat.</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>Folderul de export %1 nu a putut fi creat.</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>Nu se poate scrie nimic în dosarul de export %1.</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>Pachetul cazului nu a putut fi copiat în %1: %2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>Pachetul cazului nu a putut fi copiat în %1.</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>Pachetul achiziției nu a putut fi copiat în %1: %2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>Pachetul achiziției nu a putut fi copiat în %1.</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ de cazuri</translation>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>Pachetul probei nu a putut fi exportat în %1.</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Eliminați cazul existent înainte de a încerca din nou.</translation>
         <translation>Se exportă cazul</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Eroare</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>Se exportă achiziția</translation>
     </message>
@@ -2960,12 +2963,20 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
         <translation>Folderul de lucru al exportului nu a putut fi creat.</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>Pachetul probei nu a putut fi exportat în %1: %2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>Aveți nevoie de cel puțin %1 MiB de spațiu liber pe unitate</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>EXPORTUL CAZULUI A EȘUAT</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>EXPORTUL ACHIZIȚIEI A EȘUAT</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>EXPORTUL PROBEI A EȘUAT</translation>
     </message>
 </context>
 <context>

@@ -971,16 +971,16 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>案件包未导出：导入会拒绝它（%1）。案件自身的包未被更改。</translation>
     </message>
     <message>
-        <source>The export folder %1 could not be created.</source>
-        <translation>无法创建导出文件夹 %1。</translation>
+        <source>Nothing can be written to the export folder %1.</source>
+        <translation>无法向导出文件夹 %1 写入任何内容。</translation>
     </message>
     <message>
-        <source>The case package could not be copied to %1: %2</source>
-        <translation>无法将案件包复制到 %1：%2</translation>
+        <source>The case package could not be copied to %1.</source>
+        <translation>无法将案件包复制到 %1。</translation>
     </message>
     <message>
-        <source>The acquisition package could not be copied to %1: %2</source>
-        <translation>无法将采集包复制到 %1：%2</translation>
+        <source>The acquisition package could not be copied to %1.</source>
+        <translation>无法将采集包复制到 %1。</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,13 @@ Manager</source>
     </message>
 </context>
 <context>
+    <name>EvidencePackageExport</name>
+    <message>
+        <source>The evidence package could not be exported to %1.</source>
+        <translation>无法将证据包导出到 %1。</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceTable</name>
     <message>
         <source>Evidence ID</source>
@@ -2678,10 +2685,6 @@ Please remove the actual one before try again.</source>
         <translation>正在导出案件</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>错误</translation>
-    </message>
-    <message>
         <source>Exporting acquisition</source>
         <translation>正在导出采集</translation>
     </message>
@@ -2960,12 +2963,20 @@ Acquisition error log:
         <translation>无法创建导出的工作文件夹。</translation>
     </message>
     <message>
-        <source>The evidence package could not be exported to %1: %2</source>
-        <translation>无法将证据包导出到 %1：%2</translation>
-    </message>
-    <message>
         <source>You need at least %1 MiB free space on your drive</source>
         <translation>您的磁盘上至少需要 %1 MiB 可用空间</translation>
+    </message>
+    <message>
+        <source>CASE EXPORT FAILED</source>
+        <translation>案件导出失败</translation>
+    </message>
+    <message>
+        <source>ACQUISITION EXPORT FAILED</source>
+        <translation>采集导出失败</translation>
+    </message>
+    <message>
+        <source>EVIDENCE EXPORT FAILED</source>
+        <translation>证据导出失败</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,9 @@ void CaptureProblemNotices::followStore(const std::shared_ptr<RequestResponseBod
 
 void CaptureProblemNotices::captureFailed(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
-    qCritical().noquote() << "The case manager reports that the network capture failed at"
-                          << failure.time.toString(Qt::ISODateWithMs) << failure.reason;
+    // The session goes on without the capture.
+    qWarning().noquote() << "The case manager reports that the network capture failed at"
+                         << failure.time.toString(Qt::ISODateWithMs) << failure.reason;
     // Recorded as it is told, so that the chain of custody stays in order; its
     // words name the failure's own time. The case manager records it at the end
     // when the chain of custody lacks it.

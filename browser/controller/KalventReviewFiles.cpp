@@ -11,6 +11,7 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
+#include "core/process/DestinationCheck.h"
 #include "core/process/PrivateFiles.h"
 #include "core/process/SaveFolder.h"
 #include "core/process/TemporaryRunFolder.h"
@@ -19,6 +20,7 @@
 #include "core/records/RequestResponse.h"
 #include "core/records/Storage.h"
 #include "core/util/DisplayText.h"
+#include "core/util/SystemReason.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -46,7 +48,7 @@ void reviewPublish(const QString& destination)
 }
 
 // The title of every message of a copy that the review could not save.
-const char* const ReviewSaveFailedTitle = QT_TRANSLATE_NOOP("Kalvent", "Download failed");
+const char* const ReviewSaveFailedTitle = QT_TRANSLATE_NOOP("Kalvent", "File not saved");
 
 const char* const SecureExportFailure =
     QT_TRANSLATE_NOOP("Kalvent", "Unable to decrypt and save the file. Check the password, destination and available "
@@ -62,12 +64,25 @@ QString shownPath(const QString& path)
     return DisplayText::leftToRight(QDir::toNativeSeparators(path));
 }
 
-// A failure's sentence with the reason on a line of its own, when one is known.
-QString withReason(const QString& sentence, const QString& reason)
+// The folder of a destination the user chose must take a file before anything
+// is read or written for it: else the sentence, with the system's reason, is
+// the failure's text (logged once), and empty when it does.
+QString reviewDestinationRefusal(const QString& destination, const QString& sentence)
 {
-    if (reason.trimmed().isEmpty())
-        return sentence;
-    return sentence + QLatin1Char('\n') + Kalvent::tr("Reason: %1").arg(DisplayText::firstStrong(reason));
+    const DestinationCheck::Result folder =
+        DestinationCheck::check(QFileInfo(destination).absolutePath(), DestinationCheck::MadeFolders::Keep);
+    if (folder.takesFile())
+        return QString();
+    qWarning().noquote() << "Review copy not saved: the chosen folder takes no file:" << logName(folder.failure);
+    return SystemReason::withReason(sentence, folder.errorNumber);
+}
+
+// A copy's failure with the writer's reason, in the interface language when
+// the system gave one.
+QString reviewWriteFailure(const QString& sentence, const CheckedFileWriter& output)
+{
+    return output.errorNumber() != 0 ? SystemReason::withReason(sentence, output.errorNumber())
+                                     : SystemReason::withReason(sentence, output.errorString());
 }
 
 // What a failed check (before the save dialog) of a secure download tells the
@@ -83,7 +98,7 @@ QString secureExportText(const ArchiveReadError& error, const QString& destinati
 {
     if (error.kind == ArchiveReadError::Damaged)
         return Kalvent::tr(SecureExportDamaged);
-    return withReason(Kalvent::tr(SecureExportNotWritten).arg(shownPath(destination)), error.message);
+    return SystemReason::withReason(Kalvent::tr(SecureExportNotWritten).arg(shownPath(destination)), error.message);
 }
 
 // Runs one operation of the archive layer on this thread: why it failed, kind
@@ -144,17 +159,22 @@ void Kalvent::saveFileAs(QString path)
     const QString destinationCanonical = QFileInfo(destination).canonicalFilePath();
     if (!destinationCanonical.isEmpty() && destinationCanonical == sourceCanonical)
         return;
-    // Each failure names the file it read or the place it wrote, and why.
+    // Each failure names the file it read or the place it wrote, and why. The
+    // writer's first step makes its file beside the destination: a folder that
+    // takes no file is refused there, before anything is read.
+    const QString notSaved = tr("The file could not be saved to %1.").arg(shownPath(destination));
     QFile input(source);
     const auto readFailed = [this, &input, &source] {
-        showMessage(withReason(tr("The file %1 could not be read.").arg(shownPath(source)), input.errorString()),
-                    tr(ReviewSaveFailedTitle));
+        qWarning().noquote() << "Review copy not saved: its file cannot be read:" << logName(source)
+                             << input.errorString();
+        showMessage(
+            SystemReason::withReason(tr("The file %1 could not be read.").arg(shownPath(source)), input.errorString()),
+            tr(ReviewSaveFailedTitle));
     };
     CheckedFileWriter output(destination);
-    const auto writeFailed = [this, &output, &destination] {
-        showMessage(
-            withReason(tr("The file could not be saved to %1.").arg(shownPath(destination)), output.errorString()),
-            tr(ReviewSaveFailedTitle));
+    const auto writeFailed = [this, &output, &notSaved] {
+        qWarning().noquote() << "Review copy not saved:" << logName(output.errorString());
+        showMessage(reviewWriteFailure(notSaved, output), tr(ReviewSaveFailedTitle));
     };
     if (!input.open(QIODevice::ReadOnly)) {
         readFailed();
@@ -202,14 +222,19 @@ void Kalvent::saveRR(const int& index)
     const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
+    const QString notSaved = tr("The response body could not be saved to %1.").arg(shownPath(destination));
+    if (const QString refusal = reviewDestinationRefusal(destination, notSaved); !refusal.isEmpty()) {
+        showMessage(refusal, tr(ReviewSaveFailedTitle));
+        return;
+    }
     const AcquisitionDatabase::BodyResult result = m_database->exportLinkedRequestResponseBody(
         record->storedRowId, RequestResponseBodyStore::Direction::Response, destination);
-    if (result.code != RequestResponseBodyStore::Result::Code::Ok)
-        showMessage(
-            withReason(tr("The response body could not be saved to %1.").arg(shownPath(destination)), result.errorText),
-            tr(ReviewSaveFailedTitle));
-    else
+    if (result.code != RequestResponseBodyStore::Result::Code::Ok) {
+        qWarning().noquote() << "Review response body not saved:" << logName(destination) << logName(result.errorText);
+        showMessage(SystemReason::withReason(notSaved, result.errorText), tr(ReviewSaveFailedTitle));
+    } else {
         reviewPublish(destination);
+    }
 }
 
 void Kalvent::saveHarRawResponse(const int& visibleRow)
@@ -238,13 +263,18 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
         reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"), name);
     if (destination.isEmpty())
         return;
+    const QString notSaved = tr("The HAR response body could not be saved to %1.").arg(shownPath(destination));
+    if (const QString refusal = reviewDestinationRefusal(destination, notSaved); !refusal.isEmpty()) {
+        showMessage(refusal, tr(ReviewSaveFailedTitle));
+        return;
+    }
     QString error;
-    if (!har->exportRawResponse(visibleRow, destination, &error))
-        showMessage(
-            withReason(tr("The HAR response body could not be saved to %1.").arg(shownPath(destination)), error),
-            tr(ReviewSaveFailedTitle));
-    else
+    if (!har->exportRawResponse(visibleRow, destination, &error)) {
+        qWarning().noquote() << "Review HAR response body not saved:" << logName(destination) << logName(error);
+        showMessage(SystemReason::withReason(notSaved, error), tr(ReviewSaveFailedTitle));
+    } else {
         reviewPublish(destination);
+    }
 }
 
 bool Kalvent::canDownloadUnencrypted(const QString& path) const
@@ -299,6 +329,13 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
         m_secureExportRunning = false;
         emit secureDownloadExportFailed(
             tr("Choose a destination outside the acquisition folder. Original evidence must remain unchanged."));
+        return;
+    }
+    if (const QString refusal =
+            reviewDestinationRefusal(destination, tr(SecureExportNotWritten).arg(shownPath(destination)));
+        !refusal.isEmpty()) {
+        m_secureExportRunning = false;
+        emit secureDownloadExportFailed(refusal);
         return;
     }
     auto* watcher = new QFutureWatcher<ArchiveReadError>(this);

@@ -95,11 +95,13 @@ bool PrivateFiles::publish(const QString& path, QString* error)
     return true;
 }
 
-bool PrivateFiles::makeUserFolder(const QString& path, QString* error)
+bool PrivateFiles::makeUserFolder(const QString& path, QString* error, int* errorNumber)
 {
-    const auto fail = [error](const QString& reason) {
+    const auto fail = [error, errorNumber](const QString& reason, int code) {
         if (error)
             *error = reason;
+        if (errorNumber)
+            *errorNumber = code;
         return false;
     };
     // The folders that are missing, from the outermost in.
@@ -113,18 +115,21 @@ bool PrivateFiles::makeUserFolder(const QString& path, QString* error)
         folder = parent;
     }
     if (!QFileInfo(folder).isDir())
-        return fail(QStringLiteral("%1 is not a folder").arg(folder));
+        return fail(QStringLiteral("%1 is not a folder").arg(folder), ENOTDIR);
     const mode_t mode = userFolderMode();
     for (const QString& made : std::as_const(missing)) {
         const QByteArray name = QFile::encodeName(made);
         if (::mkdir(name.constData(), 0700) != 0) {
+            const int code = errno;
             // Made meanwhile by another: it keeps its modes.
-            if (errno == EEXIST && QFileInfo(made).isDir())
+            if (code == EEXIST && QFileInfo(made).isDir())
                 continue;
-            return fail(QStringLiteral("%1: %2").arg(made, QString::fromLocal8Bit(std::strerror(errno))));
+            return fail(QStringLiteral("%1: %2").arg(made, QString::fromLocal8Bit(std::strerror(code))), code);
         }
-        if (::chmod(name.constData(), mode) != 0)
-            return fail(QStringLiteral("%1: %2").arg(made, QString::fromLocal8Bit(std::strerror(errno))));
+        if (::chmod(name.constData(), mode) != 0) {
+            const int code = errno;
+            return fail(QStringLiteral("%1: %2").arg(made, QString::fromLocal8Bit(std::strerror(code))), code);
+        }
     }
     return true;
 }

@@ -29,8 +29,9 @@ VELMO_LIB_EXPORT bool publish(const QString& path, QString* error = nullptr);
 // Makes a folder of the user's choosing with its missing parents, each folder
 // it makes with the modes a new one gets under the started umask (0777 less
 // it), as `publish` gives the files put in it; the folders that were there keep
-// theirs. False, with the reason in *error, when it cannot be made.
-VELMO_LIB_EXPORT bool makeUserFolder(const QString& path, QString* error = nullptr);
+// theirs. False, with the reason in *error and its errno in *errorNumber, when
+// it cannot be made.
+VELMO_LIB_EXPORT bool makeUserFolder(const QString& path, QString* error = nullptr, int* errorNumber = nullptr);
 // Gives a folder that this process has just made under the narrowed umask (its
 // owner's, 0700) the modes that `makeUserFolder` gives the folders it makes. A
 // path that is no such folder of this user's is left as it is: false, with the

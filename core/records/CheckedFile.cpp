@@ -46,6 +46,7 @@ CheckedFileWriter::~CheckedFileWriter()
 bool CheckedFileWriter::fail(const QString& what, int code)
 {
     m_error = what + QStringLiteral(": ") + errnoText(code);
+    m_errorNumber = code;
     discard();
     return false;
 }
@@ -54,6 +55,7 @@ bool CheckedFileWriter::open()
 {
     discard();
     m_error.clear();
+    m_errorNumber = 0;
     m_written = 0;
     m_digest = std::make_unique<Sha256>();
     m_committedSha256.clear();
@@ -136,7 +138,9 @@ bool CheckedFileWriter::commit()
     m_committedSha256 = written;
     NamespaceStep::reached(NamespaceStep::Moment::After, "rename", m_path);
     if (!syncFolder(QFileInfo(m_path).absolutePath())) {
-        m_error = QStringLiteral("cannot sync the folder of ") + m_path + QStringLiteral(": ") + errnoText(errno);
+        m_errorNumber = errno;
+        m_error =
+            QStringLiteral("cannot sync the folder of ") + m_path + QStringLiteral(": ") + errnoText(m_errorNumber);
         return false;
     }
     return true;

@@ -34,6 +34,8 @@ public:
 
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
+    // The errno of the step that failed; 0 while none did.
+    int errorNumber() const { return m_errorNumber; }
     // Lower-case hexadecimal SHA-256 of the committed content; empty before a commit.
     QByteArray sha256Hex() const { return m_committedSha256; }
 
@@ -48,6 +50,7 @@ private:
     QString m_path;
     QString m_temporary;
     QString m_error;
+    int m_errorNumber = 0;
     int m_fd = -1;
     qint64 m_written = 0;
     std::unique_ptr<Sha256> m_digest;

@@ -4,12 +4,14 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/logging/LogName.h"
+#include "core/process/DestinationCheck.h"
 #include "core/process/PrivateFiles.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Hash.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/TS.h"
 #include "core/util/DisplayText.h"
+#include "core/util/SystemReason.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseImport.h"
 #include "manager/cases/CaseStatePersistence.h"
@@ -51,11 +53,12 @@ QString caseExportShownPath(const QString& path)
     return DisplayText::leftToRight(QDir::toNativeSeparators(path));
 }
 
-// The export folder that could not be made, named.
-CaseExport::Result caseExportFolderFailure(const QString& folder)
+// The export folder that takes no file, named with the system's reason.
+CaseExport::Result caseExportFolderFailure(const QString& folder, int errorNumber)
 {
-    return caseExportFailure(
-        CaseExport::tr("The export folder %1 could not be created.").arg(caseExportShownPath(folder)));
+    return caseExportFailure(SystemReason::withReason(
+        CaseExport::tr("Nothing can be written to the export folder %1.").arg(caseExportShownPath(folder)),
+        errorNumber));
 }
 
 // Copies `source` to `target`, which must not exist yet: why it could not
@@ -83,16 +86,17 @@ CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const
         return caseExportFailure(tr("The case package is missing."));
     }
     const QString folder = toDir + QLatin1Char('/') + caseId;
-    const bool folderMade = QDir(toDir).mkdir(caseId);
-    if (!folderMade && !QFileInfo(folder).isDir()) {
-        qCritical().noquote() << "Case download directory could not be created" << folder;
-        return caseExportFolderFailure(folder);
+    const DestinationCheck::Result destination = DestinationCheck::check(folder, DestinationCheck::MadeFolders::Keep);
+    if (!destination.takesFile()) {
+        qWarning().noquote() << "Case download directory could not be created" << logName(destination.failure);
+        return caseExportFolderFailure(folder, destination.errorNumber);
     }
+    const bool folderMade = destination.made;
     const QString target = folder + QLatin1Char('/') + QFileInfo(casePackage).fileName();
     if (const QString reason = caseExportCopy(casePackage, target); !reason.isEmpty()) {
-        qCritical().noquote() << "Case package could not be copied" << target << reason;
-        return caseExportFailure(tr("The case package could not be copied to %1: %2")
-                                     .arg(caseExportShownPath(target), DisplayText::firstStrong(reason)));
+        qWarning().noquote() << "Case package could not be copied" << target << reason;
+        return caseExportFailure(SystemReason::withReason(
+            tr("The case package could not be copied to %1.").arg(caseExportShownPath(target)), reason));
     }
     const QByteArray expected = caseExportSha256(casePackage);
     if (expected.isEmpty() || caseExportSha256(target) != expected) {
@@ -134,6 +138,17 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
     const QString caseId = QFileInfo(request.caseFolder).fileName();
     if (!CaseFolders::isPlainName(caseId) || !CaseFolders::isPlainName(request.acquisitionId))
         return caseExportFailure(tr("The case or acquisition id is not a valid folder name."));
+    // Where the user chose: the folder as the package in it. It must take a
+    // file before the case package is opened, so before its password is asked.
+    const QString toDir = request.toDir + QLatin1Char('/') + request.acquisitionId;
+    const auto destinationRefused = [&toDir](const DestinationCheck::Result& destination) {
+        qWarning().noquote() << "Acquisition download directory could not be created" << logName(destination.failure);
+        return caseExportFolderFailure(toDir, destination.errorNumber);
+    };
+    if (const DestinationCheck::Result destination =
+            DestinationCheck::check(toDir, DestinationCheck::MadeFolders::Remove);
+        !destination.takesFile())
+        return destinationRefused(destination);
     Bit7zWrapper wrapper;
     const QString casePackage = request.caseFolder + QStringLiteral(".zip");
     const bool closed = QFileInfo::exists(casePackage);
@@ -215,14 +230,11 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
         QFile::remove(caseArchive);
     }
 
-    // Where the user chose: the folder as the package in it, with the modes of
-    // the user's own umask.
-    const QString toDir = request.toDir + QLatin1Char('/') + request.acquisitionId;
-    QString folderError;
-    if (!PrivateFiles::makeUserFolder(toDir, &folderError)) {
-        qCritical().noquote() << "Acquisition download directory could not be created" << toDir << folderError;
-        return caseExportFolderFailure(toDir);
-    }
+    // With the modes of the user's own umask.
+    if (const DestinationCheck::Result destination =
+            DestinationCheck::check(toDir, DestinationCheck::MadeFolders::Keep);
+        !destination.takesFile())
+        return destinationRefused(destination);
     for (const QString& required : {archive, report}) {
         if (!caseExportNonEmptyFile(required)) {
             qCritical().noquote() << "Acquisition download stopped because a required file is missing" << required;
@@ -267,10 +279,10 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
     }
     const QString target = toDir + QLatin1Char('/') + QFileInfo(package).fileName();
     if (const QString reason = caseExportCopy(package, target); !reason.isEmpty()) {
-        qCritical().noquote() << "Acquisition package could not be copied; local package was preserved" << target
-                              << reason;
-        return caseExportFailure(tr("The acquisition package could not be copied to %1: %2")
-                                     .arg(caseExportShownPath(target), DisplayText::firstStrong(reason)));
+        qWarning().noquote() << "Acquisition package could not be copied; local package was preserved" << target
+                             << reason;
+        return caseExportFailure(SystemReason::withReason(
+            tr("The acquisition package could not be copied to %1.").arg(caseExportShownPath(target)), reason));
     }
     if (!wrapper.testArchive(target, QString())) {
         qCritical().noquote() << "Copied acquisition package failed validation; local source package was preserved"

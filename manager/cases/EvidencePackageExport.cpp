@@ -4,7 +4,10 @@
 #include "manager/cases/EvidencePackageExport.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/process/DestinationCheck.h"
 #include "core/process/PrivateFiles.h"
+#include "core/util/DisplayText.h"
+#include "core/util/SystemReason.h"
 #include "manager/casefiles/CaseFolders.h"
 
 #include <QCryptographicHash>
@@ -107,6 +110,14 @@ EvidencePackageExport::Result EvidencePackageExport::save(const Request& request
         QFileInfo(destination).isSymLink())
         return evidenceExportFailure(
             QStringLiteral("Choose an export destination outside the case storage directory."));
+    // Before the case package is opened, so before its password is asked.
+    if (const DestinationCheck::Result folder =
+            DestinationCheck::check(destinationFolder, DestinationCheck::MadeFolders::Keep);
+        !folder.takesFile()) {
+        Result refused = evidenceExportFailure(folder.failure);
+        refused.destinationError = folder.errorNumber;
+        return refused;
+    }
 
     const std::unique_ptr<QLockFile> lock = CaseFolders::tryLock(caseFolder);
     if (!lock)
@@ -177,4 +188,12 @@ EvidencePackageExport::Result EvidencePackageExport::save(const Request& request
     result.success = true;
     result.sha256 = hash.result().toHex();
     return result;
+}
+
+QString EvidencePackageExport::failureText(const Result& result, const QString& destination)
+{
+    const QString sentence = tr("The evidence package could not be exported to %1.")
+                                 .arg(DisplayText::leftToRight(QDir::toNativeSeparators(destination)));
+    return result.destinationError != 0 ? SystemReason::withReason(sentence, result.destinationError)
+                                        : SystemReason::withReason(sentence, result.error);
 }

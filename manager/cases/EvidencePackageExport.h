@@ -12,6 +12,8 @@ class Bit7zWrapper;
 // Stateless; runs on a pool worker.
 class EvidencePackageExport
 {
+    Q_DECLARE_TR_FUNCTIONS(EvidencePackageExport)
+
 public:
     EvidencePackageExport() = delete;
 
@@ -29,12 +31,16 @@ public:
         bool success = false;
         bool passwordRequired = false;
         QString error;
-        QByteArray sha256; // lower-case hexadecimal, on success
+        int destinationError = 0; // the errno of a destination whose folder takes no file
+        QByteArray sha256;        // lower-case hexadecimal, on success
     };
 
     static constexpr qint64 ChunkBytes = 1024 * 1024;
 
     static Result save(const Request& request);
+    // What the user is told of a failed save to `destination`: the place whole
+    // and the reason, the system's in the interface language.
+    static QString failureText(const Result& result, const QString& destination);
     // The one regular entry of that exact name extracted below the folder; empty
     // with the reason in the result otherwise.
     static QString extractEntry(Bit7zWrapper* wrapper, const QString& archive, const QString& entryName,

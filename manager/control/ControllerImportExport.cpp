@@ -233,7 +233,7 @@ void KalventController::downloadCase()
     auditAction(QStringLiteral("downloadCase"),
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
     if (!result.success) {
-        callView("showMessage", tr("Error"), result.error);
+        callView("showMessage", tr("CASE EXPORT FAILED"), result.error);
         return;
     }
     SaveFolder::rememberFolder(toDir);
@@ -266,7 +266,8 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     request.backupFolder = work->path(&folderError);
     if (request.backupFolder.isEmpty()) {
         qCritical().noquote() << "Acquisition download has no working folder:" << folderError;
-        callView("showMessage", tr("Error"), tr("The export's working folder could not be created."));
+        callView("showMessage", tr("ACQUISITION EXPORT FAILED"),
+                 tr("The export's working folder could not be created."));
         return;
     }
     request.timestampTool = QDir::current().absoluteFilePath(QStringLiteral("ts/ts.rar"));
@@ -288,7 +289,7 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
     auditAction(QStringLiteral("downloadAcquisition"),
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
     if (!result.success) {
-        callView("showMessage", tr("Error"), result.error);
+        callView("showMessage", tr("ACQUISITION EXPORT FAILED"), result.error);
         return;
     }
     SaveFolder::rememberFolder(folder);
@@ -360,11 +361,9 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                     reportExported(tr("The evidence package was written to:\n%1"), target);
                 } else {
                     auditAction(action, QStringLiteral("failed"));
-                    qWarning().noquote() << "Evidence package export failed" << evidenceId << result.error;
-                    callView("showMessage", tr("Error"),
-                             tr("The evidence package could not be exported to %1: %2")
-                                 .arg(DisplayText::leftToRight(QDir::toNativeSeparators(target)),
-                                      DisplayText::firstStrong(result.error)));
+                    qWarning().noquote() << "Evidence package export failed" << evidenceId << logName(result.error);
+                    callView("showMessage", tr("EVIDENCE EXPORT FAILED"),
+                             EvidencePackageExport::failureText(result, target));
                 }
             });
     watcher->setFuture(QtConcurrent::run([request] { return EvidencePackageExport::save(request); }));

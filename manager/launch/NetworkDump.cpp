@@ -42,10 +42,16 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
     m_logFile = storage->ArtifactsNetworkTSharkLogFile();
 
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        qCritical().noquote() << "Network capture process failed; error=" +
-                                     QLatin1String(QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error))
-                              << m_process.errorString();
-        collectErrorOutput(true);
+        // A start that fails and an end are the capture's failure, which is
+        // logged once as such; the others do not end the capture.
+        const QString what = QStringLiteral("Network capture process failed; error=") +
+                             QLatin1String(QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error)) +
+                             QLatin1Char(' ') + m_process.errorString();
+        if (error == QProcess::FailedToStart || error == QProcess::Crashed)
+            qInfo().noquote() << what;
+        else
+            qWarning().noquote() << what;
+        collectErrorOutput();
         if (error != QProcess::FailedToStart)
             return;
         fail(QString::fromLatin1(CaptureFailureText::NotStarted).arg(m_process.errorString()));
@@ -56,15 +62,15 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         qInfo().noquote() << "exitCode: " + QString::number(exitCode) + " exitStatus: " +
                                  QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
         qInfo().noquote() << QString::fromLocal8Bit(m_process.readAllStandardOutput());
-        collectErrorOutput(true);
+        collectErrorOutput();
         if (!m_stopping)
             fail(endText(exitCode, exitStatus));
         if ((m_start == Start::Waiting || m_start == Start::Late) && !m_stopping) {
-            qCritical().noquote() << "tshark ended before it reported that it captures:" << m_errorText;
+            qInfo() << "tshark ended before it reported that it captures";
             settle(Start::Failed);
         }
     });
-    connect(&m_process, &QProcess::readyReadStandardError, this, [this] { collectErrorOutput(false); });
+    connect(&m_process, &QProcess::readyReadStandardError, this, [this] { collectErrorOutput(); });
     m_startTimeout.setSingleShot(true);
     // Never before the promised bound, for the note says so.
     m_startTimeout.setTimerType(Qt::PreciseTimer);
@@ -84,7 +90,6 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         acquisition->setProperty(CommandProperty, program + QLatin1Char(' ') + list.join(QLatin1Char(' ')));
     if (!QFileInfo(program).isAbsolute()) {
         // Never looked up through the current folder or the search path.
-        qCritical().noquote() << "Network capture program is not an absolute path:" << program;
         fail(QString::fromLatin1(CaptureFailureText::NotAbsolute).arg(program));
         m_start = Start::Failed;
         return;
@@ -96,17 +101,15 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
     m_process.start(program, list, QIODevice::ReadWrite);
 }
 
-void NetworkDump::collectErrorOutput(bool failure)
+void NetworkDump::collectErrorOutput()
 {
     const QByteArray bytes = m_process.readAllStandardError();
     if (bytes.isEmpty())
         return;
     const QString text = m_errorDecoder.decode(bytes);
     m_errorText += text;
-    if (failure)
-        qCritical().noquote() << text;
-    else
-        qInfo().noquote() << "tshark:" << text.trimmed();
+    // What a failure quotes of it is in the failure's own line.
+    qInfo().noquote() << "tshark:" << text.trimmed();
     if (!TsharkStartLines::take(m_errorLine, bytes) || (m_start != Start::Waiting && m_start != Start::Late))
         return;
     qInfo().noquote() << "tshark captures," << m_sinceStart.elapsed() << "ms after it was started";
@@ -172,7 +175,8 @@ void NetworkDump::fail(const QString& reason)
     m_failure.time = QDateTime::currentDateTimeUtc();
     m_failure.reason = reason;
     m_failure.captured = QFileInfo(m_captureFile).size() > 0;
-    qCritical().noquote() << m_failure.note();
+    // The session goes on without the capture.
+    qWarning().noquote() << m_failure.note();
     if (!m_stopping)
         QMetaObject::invokeMethod(this, &NetworkDump::captureFailed, Qt::QueuedConnection);
 }
@@ -212,7 +216,7 @@ void NetworkDump::stop()
             m_process.waitForFinished(StopTimeoutMs);
         }
     }
-    collectErrorOutput(true);
+    collectErrorOutput();
     if (QFileInfo(m_captureFile).size() != 0) {
         // A capture that ended early holds traffic, but not the session's.
         if (m_failure.failed())

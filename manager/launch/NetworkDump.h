@@ -95,8 +95,9 @@ signals:
 
 private:
     // Reads what tshark wrote on its standard error into the error text, logged
-    // at critical level when it is a failure's, and looks for the start message.
-    void collectErrorOutput(bool failure);
+    // at info level (a failure quotes it in its own line), and looks for the
+    // start message.
+    void collectErrorOutput();
     void settle(Start start);
     void captureStartTimedOut();
     void addStartNote(const QString& note);

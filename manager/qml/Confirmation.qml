@@ -63,6 +63,7 @@ Popup {
         anchors.margins: 2
         spacing: 12
 
+        // A title wider than the box goes on to a next line: it names what failed.
         KalventText {
             id: titleText
             objectName: "confirmationTitle"
@@ -71,6 +72,7 @@ Popup {
             font.bold: true
             color: "#EAF2FF"
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
         }
         FontMetrics {
             id: valueMetrics

@@ -50,6 +50,17 @@ QStringList filesBelow(const QString& folder, const QString& pattern)
     return paths;
 }
 
+QStringList listing(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        entries.append(QDir(folder).relativeFilePath(walk.next()));
+    entries.sort();
+    return entries;
+}
+
 bool isViewWarning(const QByteArray& line)
 {
     static const QRegularExpression scriptError{QLatin1String(ViewWarnings::ScriptErrorPattern)};

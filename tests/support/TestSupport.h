@@ -20,6 +20,8 @@ QString sourceDir();
 QString fixture(const QString& name);
 // The files below the folder (at any depth) whose name matches the wildcard pattern.
 QStringList filesBelow(const QString& folder, const QString& pattern);
+// Every file and folder below the folder, hidden ones too, relative to it, sorted.
+QStringList listing(const QString& folder);
 
 // Whether a line of output tells of a binding or polish loop or of a script
 // error of a view (tests/support/ViewWarnings.h).

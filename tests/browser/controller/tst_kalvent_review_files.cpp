@@ -9,14 +9,17 @@
 #include "browser/startup/Configuration.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/library/Catalogues.h"
 #include "core/objects/Proxy.h"
 #include "core/process/SaveFolder.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/RequestResponse.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/util/DisplayText.h"
+#include "tests/support/ClosedFolder.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/SqliteProgram.h"
@@ -34,12 +37,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -527,6 +533,84 @@ private slots:
         QVERIFY2(texts.first().startsWith(named) && texts.first().size() > named.size(), qPrintable(texts.first()));
         QVERIFY(!QFile::exists(destination));
         QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
+    }
+
+    // A copy into a folder that takes no file is refused before anything is
+    // read or written, under a title that says a file was not saved, naming
+    // the place whole and the system's reason in the window's language on a
+    // line of its own (a right-to-left line never ends on a stop beside the
+    // path's "/"), and logged once at warning level; the unencrypted download
+    // of a secure archive is refused alike.
+    void savesIntoAFolderThatTakesNoFile_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("saved");     // %1: the place
+        QTest::addColumn<QString>("decrypted"); // %1: the place
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("denied");       // the reason of a folder's mode
+        QTest::addColumn<QString>("notPermitted"); // of an immutable folder
+        QTest::newRow("English") << "en"
+                                 << "File not saved"
+                                 << "The file could not be saved to %1."
+                                 << "The decrypted file could not be written to %1. Nothing was saved."
+                                 << "Reason: "
+                                 << "Permission denied"
+                                 << "Operation not permitted";
+        QTest::newRow("German") << "de"
+                                << "Datei nicht gespeichert"
+                                << "Die Datei konnte nicht unter %1 gespeichert werden."
+                                << "Die entschlüsselte Datei konnte nicht nach %1 geschrieben werden. Es wurde nichts "
+                                   "gespeichert."
+                                << "Grund: "
+                                << "Keine Berechtigung"
+                                << "Vorgang nicht zulässig";
+        QTest::newRow("Arabic") << "ar"
+                                << "لم يُحفظ الملف"
+                                << "تعذّر حفظ الملف في %1"
+                                << "لم يُحفظ أي شيء: تعذّرت كتابة الملف بعد فك تشفيره في %1"
+                                << "السبب: "
+                                << "تم رفض الإذن"
+                                << "العملية غير مسموح بها";
+    }
+
+    void savesIntoAFolderThatTakesNoFile()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, saved);
+        QFETCH(QString, decrypted);
+        QFETCH(QString, label);
+        QFETCH(QString, denied);
+        QFETCH(QString, notPermitted);
+        const ClosedFolder closed(m_outside.filePath(QStringLiteral("closed-") + language));
+        if (!closed.unavailable().isEmpty())
+            QSKIP(qPrintable(closed.unavailable()));
+        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(library.missing().isEmpty());
+        // English is the source: its catalogue holds only plural forms.
+        QTranslator browser;
+        QVERIFY(browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
+        QVERIFY(language == QLatin1String("en") || QCoreApplication::installTranslator(&browser));
+        const auto removeTranslator = qScopeGuard([&browser] { QCoreApplication::removeTranslator(&browser); });
+        const QString reason = label + (closed.errorNumber() == EACCES ? denied : notPermitted);
+        const QString destination = closed.path() + QStringLiteral("/copy.pdf");
+        const QString place = DisplayText::leftToRight(destination);
+
+        MessageCapture log;
+        DialogAnswer answer(destination);
+        m_controller->saveFileAs(m_plain);
+        QVERIFY(answer.saveDialogSeen);
+        QCOMPARE(answer.titles, QStringList{title});
+        QCOMPARE(answer.messages, QStringList{saved.arg(place) + QLatin1Char('\n') + reason});
+        QCOMPARE(exportTo(m_archive, ArchivePassword, destination),
+                 QStringList{decrypted.arg(place) + QLatin1Char('\n') + reason});
+        QCOMPARE(QDir(closed.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
+        const QStringList warnings = MessageCapture::linesOf(QtWarningMsg);
+        QCOMPARE(warnings.size(), 2);
+        for (const QString& line : warnings)
+            QVERIFY2(line.contains(closed.path()), qPrintable(line));
     }
 
     // The review lists the stored exchanges; a body saves as the stored bytes

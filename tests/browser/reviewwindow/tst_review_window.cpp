@@ -746,7 +746,7 @@ void TestReviewWindow::copyToAFullDisk()
                               .arg(DisplayText::leftToRight(small.filePath(QStringLiteral("big.txt"))));
     QVERIFY2(answer.messages.first().startsWith(named) && answer.messages.first().size() > named.size(),
              qPrintable(answer.messages.first()));
-    QCOMPARE(answer.titles, QStringList{QStringLiteral("Download failed")});
+    QCOMPARE(answer.titles, QStringList{QStringLiteral("File not saved")});
     QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

@@ -9,6 +9,7 @@
 
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/casefiles/CaseFileTestSupport.h"
+#include "tests/support/ClosedFolder.h"
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
@@ -32,6 +33,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +41,7 @@
 #include <QTimer>
 #include <QtQuickTest/quicktest.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -488,8 +491,30 @@ private slots:
         QVERIFY(QFile::remove(caseFolder + "/" + Acquisition1 + "-report.pdf"));
         QTemporaryDir again;
         m_host->downloadAcquisition(again.path(), QString());
-        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()).value(0), QStringLiteral("Error"));
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()).value(0),
+                 QStringLiteral("ACQUISITION EXPORT FAILED"));
         QVERIFY(!QFileInfo::exists(again.filePath(Acquisition1 + "/" + Acquisition1 + ".zip")));
+
+        // Into a folder that takes no file: the place and the reason, logged
+        // once at warning level.
+        const ClosedFolder closed(again.filePath(QStringLiteral("closed")));
+        if (closed.unavailable().isEmpty()) {
+            const qint64 from = logSize();
+            m_host->downloadAcquisition(closed.path(), QString());
+            const QString place = closed.path() + "/" + Acquisition1;
+            QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()),
+                     (QStringList{QStringLiteral("ACQUISITION EXPORT FAILED"),
+                                  QStringLiteral("Nothing can be written to the export folder ") + QChar(0x2066) +
+                                      place + QChar(0x2069) + QStringLiteral(".\nReason: ") +
+                                      (closed.errorNumber() == EACCES ? QStringLiteral("Permission denied")
+                                                                      : QStringLiteral("Operation not permitted"))}));
+            const QStringList lines = logText(from).split('\n', Qt::SkipEmptyParts);
+            QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Critical: "))), QStringList());
+            QCOMPARE(
+                lines.filter(QRegularExpression(QStringLiteral("^Warning: .*") + QRegularExpression::escape(place)))
+                    .size(),
+                1);
+        }
         QVERIFY(QFile::remove(caseFolder + "/" + Acquisition1 + "-archive.zip"));
     }
 

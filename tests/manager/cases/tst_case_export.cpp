@@ -9,17 +9,25 @@
 
 #include "CaseFolderFixture.h"
 #include "CasePackageFixture.h"
+#include "core/library/Catalogues.h"
 #include "core/process/PrivateFiles.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/sealing/TS.h"
 #include "core/util/DisplayText.h"
 #include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/support/ClosedFolder.h"
+#include "tests/support/MessageCapture.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -92,6 +100,8 @@ private slots:
     void evidenceExportRefusals();
     void exportsTakeTheUsersUmask_data();
     void exportsTakeTheUsersUmask();
+    void folderThatTakesNoFileIsRefusedFirst_data();
+    void folderThatTakesNoFileIsRefusedFirst();
 };
 
 void TestCaseExport::initTestCase()
@@ -209,7 +219,7 @@ void TestCaseExport::acquisitionExportFailuresAreToldAndLeaveTheSources_data()
     QTest::newRow("report missing") << false << false << "The acquisition archive or report is missing." << false;
     // Named with the place and the reason.
     QTest::newRow("target already there")
-        << true << true << "The acquisition package could not be copied to <target>: <reason>" << true;
+        << true << true << "The acquisition package could not be copied to <target>.\nReason: <reason>" << true;
 }
 
 void TestCaseExport::acquisitionExportFailuresAreToldAndLeaveTheSources()
@@ -271,7 +281,7 @@ void TestCaseExport::casePackageIsCopiedOnceByteForByte()
     // A second copy names the place and why it was refused.
     const CaseExport::Result again = CaseExport::copyCasePackage(package, caseId, closed.out);
     QVERIFY(!again.success);
-    QCOMPARE(again.error, QStringLiteral("The case package could not be copied to %1: %2")
+    QCOMPARE(again.error, QStringLiteral("The case package could not be copied to %1.\nReason: %2")
                               .arg(DisplayText::leftToRight(copied.target),
                                    DisplayText::firstStrong(QStringLiteral("Destination file exists"))));
     QCOMPARE(CasePackageFixture::sha256(copied.target), CasePackageFixture::sha256(package));
@@ -473,4 +483,104 @@ void TestCaseExport::exportsTakeTheUsersUmask()
         const QString path = data.next();
         QVERIFY2((modeOf(path) & 077) == 0, qPrintable(path));
     }
+}
+
+// An export into a folder that takes no file is refused before it asks for the
+// case's password or reads the package, naming the place whole and the
+// system's reason in the interface language, the reason on a line of its own
+// (a right-to-left line never ends on a stop beside the path's "/"); logged
+// once, at warning level.
+void TestCaseExport::folderThatTakesNoFileIsRefusedFirst_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sentence"); // %1: the place
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("denied");       // the reason of a folder's mode
+    QTest::addColumn<QString>("notPermitted"); // of an immutable folder
+    const QString folderEn = QStringLiteral("Nothing can be written to the export folder %1.");
+    const QString folderDe = QStringLiteral("In den Exportordner %1 kann nichts geschrieben werden.");
+    const QString folderAr = QStringLiteral("لا يمكن كتابة أي شيء في مجلد التصدير %1");
+    const QString en[] = {QStringLiteral("Reason: "), QStringLiteral("Permission denied"),
+                          QStringLiteral("Operation not permitted")};
+    const QString de[] = {QStringLiteral("Grund: "), QStringLiteral("Keine Berechtigung"),
+                          QStringLiteral("Vorgang nicht zulässig")};
+    const QString ar[] = {QStringLiteral("السبب: "), QStringLiteral("تم رفض الإذن"),
+                          QStringLiteral("العملية غير مسموح بها")};
+    for (const QString& kind : {QStringLiteral("case"), QStringLiteral("acquisition")}) {
+        QTest::addRow("%s, English", qPrintable(kind)) << kind << "en" << folderEn << en[0] << en[1] << en[2];
+        QTest::addRow("%s, German", qPrintable(kind)) << kind << "de" << folderDe << de[0] << de[1] << de[2];
+        QTest::addRow("%s, Arabic", qPrintable(kind)) << kind << "ar" << folderAr << ar[0] << ar[1] << ar[2];
+    }
+    QTest::newRow("evidence, English") << "evidence"
+                                       << "en" << QStringLiteral("The evidence package could not be exported to %1.")
+                                       << en[0] << en[1] << en[2];
+    QTest::newRow("evidence, German") << "evidence"
+                                      << "de"
+                                      << QStringLiteral("Das Beweismittelpaket konnte nicht nach %1 exportiert werden.")
+                                      << de[0] << de[1] << de[2];
+    QTest::newRow("evidence, Arabic") << "evidence"
+                                      << "ar" << QStringLiteral("تعذّر تصدير حزمة الدليل إلى %1") << ar[0] << ar[1]
+                                      << ar[2];
+}
+
+void TestCaseExport::folderThatTakesNoFileIsRefusedFirst()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, language);
+    QFETCH(QString, sentence);
+    QFETCH(QString, label);
+    QFETCH(QString, denied);
+    QFETCH(QString, notPermitted);
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw")));
+    const ClosedFolder out(closed.root.path() + QStringLiteral("/closed"));
+    if (!out.unavailable().isEmpty())
+        QSKIP(qPrintable(out.unavailable()));
+    const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
+    QVERIFY(library.missing().isEmpty());
+    // English is the source: its catalogue holds only plural forms.
+    QTranslator manager;
+    QVERIFY(manager.load(QLatin1String(Catalogues::CaseManager) + language, QStringLiteral(MANAGER_CATALOGUE_DIR)));
+    QVERIFY(language == QLatin1String("en") || QCoreApplication::installTranslator(&manager));
+    const auto removeTranslator = qScopeGuard([&manager] { QCoreApplication::removeTranslator(&manager); });
+    const auto dataBefore = CasePackageFixture::snapshot(closed.root.path() + QStringLiteral("/data"));
+
+    const MessageCapture log;
+    QString place;
+    QString told;
+    if (kind == QLatin1String("case")) {
+        place = out.path() + QLatin1Char('/') + caseId;
+        const CaseExport::Result result =
+            CaseExport::copyCasePackage(closed.caseFolder + QStringLiteral(".zip"), caseId, out.path());
+        QVERIFY(!result.success);
+        told = result.error;
+    } else if (kind == QLatin1String("acquisition")) {
+        // The first call of the window, without a password: a folder that
+        // could take a file would be asked the password now.
+        place = out.path() + QLatin1Char('/') + acquisitionId;
+        CaseExport::AcquisitionRequest request = closed.acquisition(QString());
+        request.toDir = out.path();
+        const CaseExport::Result result = CaseExport::exportAcquisition(request);
+        QVERIFY(!result.success);
+        QVERIFY(!result.passwordRequired);
+        told = result.error;
+    } else {
+        place = out.path() + QStringLiteral("/evidence.zip");
+        const EvidencePackageExport::Result result = EvidencePackageExport::save(closed.evidence(place, QString()));
+        QVERIFY(!result.success);
+        QVERIFY(!result.passwordRequired);
+        QCOMPARE(result.destinationError, out.errorNumber());
+        told = EvidencePackageExport::failureText(result, place);
+    }
+    const QString reason = out.errorNumber() == EACCES ? denied : notPermitted;
+    QCOMPARE(told, sentence.arg(DisplayText::leftToRight(place)) + QLatin1Char('\n') + label + reason);
+    QCOMPARE(CasePackageFixture::snapshot(out.path()), (QMap<QString, QByteArray>()));
+    QCOMPARE(CasePackageFixture::snapshot(closed.root.path() + QStringLiteral("/data")), dataBefore);
+    // The evidence export's caller logs its failure.
+    QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
+    const QStringList warnings = MessageCapture::linesOf(QtWarningMsg);
+    QCOMPARE(warnings.size(), kind == QLatin1String("evidence") ? 0 : 1);
+    for (const QString& line : warnings)
+        QVERIFY2(line.contains(place), qPrintable(line));
 }

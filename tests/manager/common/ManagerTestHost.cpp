@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -216,17 +215,6 @@ QStringList commands(qint64 from, const QString& prefix)
             found.append(action + QLatin1Char(' ') + record.value(QStringLiteral("result")).toString());
     }
     return found;
-}
-
-QStringList listing(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        entries.append(QDir(folder).relativeFilePath(walk.next()));
-    entries.sort();
-    return entries;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)

@@ -9,6 +9,7 @@
 #include "tests/core/network/LoopbackHttpServer.h"
 #include "tests/core/network/LoopbackProxy.h"
 #include "tests/support/FixtureHost.h"
+#include "tests/support/TestSupport.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -103,8 +104,7 @@ QString logText(qint64 from);
 QList<QJsonObject> auditRecords(qint64 from, const QString& event);
 QStringList commands(qint64 from, const QString& prefix = QString());
 
-// Every file and folder below the folder, relative to it, sorted.
-QStringList listing(const QString& folder);
+using TestSupport::listing;
 
 // Writes the file whole, making its folder first.
 bool writeFile(const QString& path, const QByteArray& bytes);

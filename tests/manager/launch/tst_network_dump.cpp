@@ -13,6 +13,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "manager/settings/Configuration.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHostAddress>
@@ -251,7 +252,8 @@ private slots:
     // empty, is its failure: when, why (how tshark ended, then the last error
     // it named, never its start-up warning or closing statistics), whether
     // the file held traffic then; told during the session once, never for a
-    // stop of the dump's own.
+    // stop of the dump's own; logged once, at warning level, for the session
+    // goes on without it.
     void failureIsKnownAndToldOnce_data()
     {
         QTest::addColumn<QByteArray>("standin");
@@ -318,6 +320,7 @@ private slots:
                 ? m_home.filePath(QStringLiteral("missing-tshark"))
                 : script(QStringLiteral("failing-%1").arg(QTest::currentDataTag()).replace(' ', '-'), standin);
         const QDateTime before = QDateTime::currentDateTimeUtc();
+        const MessageCapture log;
         NetworkDump dump(m_storage.get(), m_configuration.get(), m_session.data(), nullptr);
         QSignalSpy failures(&dump, &NetworkDump::captureFailed);
         if (told) {
@@ -332,6 +335,9 @@ private slots:
         QCOMPARE(failures.count(), told ? 1 : 0);
         const NetworkDump::Failure failure = dump.failure();
         QCOMPARE(failure.failed(), failed);
+        QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
+        QCOMPARE(MessageCapture::linesOf(QtWarningMsg),
+                 failed ? QStringList{QStringLiteral("Warning: ") + failure.note()} : QStringList());
         const QString errors = QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile()));
         if (!failed) {
             QVERIFY2(errors.isEmpty(), qPrintable(errors));

@@ -235,6 +235,16 @@ Item {
             closePopup(message)
         }
 
+        // A title wider than the box stands whole on more lines.
+        function test_longTitleStandsWhole() {
+            win.showMessage("BEWEISMITTELEXPORT FEHLGESCHLAGEN UND NOCH EINMAL FEHLGESCHLAGEN", "text")
+            const message = waitPopup("confirmation")
+            const title = findChild(message.contentItem, "confirmationTitle")
+            tryVerify(function () { return title.width > 0 && title.lineCount > 1 })
+            verify(!title.truncated)
+            closePopup(message)
+        }
+
         function test_messageIgnoresEscape() {
             win.showMessage("Title", "text")
             const message = waitPopup("confirmation")

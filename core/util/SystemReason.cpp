@@ -1,0 +1,63 @@
+#include "core/util/SystemReason.h"
+
+#include "core/util/DisplayText.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+struct SystemReasonEntry
+{
+    int errorNumber;
+    const char* text;
+};
+
+// What making a folder or a file, or writing one, can give, in the system's own
+// English words, marked for translation.
+constexpr SystemReasonEntry SystemReasons[] = {
+    {EACCES, QT_TRANSLATE_NOOP("SystemReason", "Permission denied")},
+    {EPERM, QT_TRANSLATE_NOOP("SystemReason", "Operation not permitted")},
+    {EROFS, QT_TRANSLATE_NOOP("SystemReason", "Read-only file system")},
+    {ENOSPC, QT_TRANSLATE_NOOP("SystemReason", "No space left on device")},
+    {EDQUOT, QT_TRANSLATE_NOOP("SystemReason", "Disk quota exceeded")},
+    {EFBIG, QT_TRANSLATE_NOOP("SystemReason", "File too large")},
+    {EEXIST, QT_TRANSLATE_NOOP("SystemReason", "File exists")},
+    {ENOENT, QT_TRANSLATE_NOOP("SystemReason", "No such file or directory")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("SystemReason", "Not a directory")},
+    {EISDIR, QT_TRANSLATE_NOOP("SystemReason", "Is a directory")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SystemReason", "File name too long")},
+    {ELOOP, QT_TRANSLATE_NOOP("SystemReason", "Too many levels of symbolic links")},
+    {EMLINK, QT_TRANSLATE_NOOP("SystemReason", "Too many links")},
+    {EIO, QT_TRANSLATE_NOOP("SystemReason", "Input/output error")},
+};
+
+QString systemReasonLine(const QString& sentence, const QString& reason)
+{
+    return sentence + QLatin1Char('\n') + QCoreApplication::translate("SystemReason", "Reason: %1").arg(reason);
+}
+
+} // namespace
+
+QString SystemReason::text(int errorNumber)
+{
+    for (const SystemReasonEntry& reason : SystemReasons) {
+        if (reason.errorNumber == errorNumber)
+            return QCoreApplication::translate("SystemReason", reason.text);
+    }
+    return DisplayText::firstStrong(QString::fromLocal8Bit(std::strerror(errorNumber)));
+}
+
+QString SystemReason::withReason(const QString& sentence, int errorNumber)
+{
+    return systemReasonLine(sentence, text(errorNumber));
+}
+
+QString SystemReason::withReason(const QString& sentence, const QString& reason)
+{
+    if (reason.trimmed().isEmpty())
+        return sentence;
+    return systemReasonLine(sentence, DisplayText::firstStrong(reason));
+}

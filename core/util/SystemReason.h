@@ -1,0 +1,24 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QString>
+
+// Why the system refused an operation on a file or a folder, in the interface
+// language. The reasons that making a folder or a file, or writing one, can
+// give have words of their own in every catalogue; any other one keeps the
+// system's own words, in a first-strong isolate.
+namespace SystemReason {
+
+// The reason of an errno value ("Permission denied", "Read-only file system").
+VELMO_LIB_EXPORT QString text(int errorNumber);
+
+// The sentence of a failure with its reason on a line of its own ("Reason: ..."),
+// so that a place that ends the sentence stands apart from what follows in
+// either direction.
+VELMO_LIB_EXPORT QString withReason(const QString& sentence, int errorNumber);
+// The same with an outside text as the reason (a program's own words), in a
+// first-strong isolate; the sentence alone when the reason is empty.
+VELMO_LIB_EXPORT QString withReason(const QString& sentence, const QString& reason);
+
+} // namespace SystemReason
