@@ -38,6 +38,11 @@ Window {
     property bool aboutVisible: false
     readonly property bool mainFormBlocked: modalPopupCount > 0 || aboutVisible
     readonly property bool caseFilesBusy: !!appController && !!appController.caseFiles && appController.caseFiles.busy
+    // Nothing of the window is seen while it is hidden or minimised, nor while an
+    // acquisition's browser covers it: its clock and animations rest, and it
+    // draws only what changes of its own state (the busy pop-up's status).
+    readonly property bool resting: !visible || visibility === Window.Minimized
+                                    || (!!appController && appController.acquisitionBrowserRunning)
 
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
     width: 1250
@@ -232,6 +237,9 @@ Window {
         if (!popup)
             return
         spinner = popup
+        popup.resting = Qt.binding(function () {
+            return kalventWindow.resting
+        })
         trackModalPopup(popup)
         if (cancellable) {
             popup.cancelRequested.connect(function () {
@@ -613,7 +621,9 @@ Window {
                     objectName: "clockTimer"
                     interval: 1000
                     repeat: true
-                    running: true
+                    running: !kalventWindow.resting
+                    // The time is right as soon as the window is seen again.
+                    triggeredOnStart: true
                     onTriggered: systemTimeText.text = kalventWindow.appConfiguration
                                  ? kalventWindow.appConfiguration.formatDisplayTime(new Date()) : ""
                 }
