@@ -61,6 +61,16 @@ Window {
         return qsTr("%1 - Ver. %2").arg(base).arg(version)
     }
 
+    function showSystemTime() {
+        systemTimeText.text = appConfiguration ? appConfiguration.formatDisplayTime(new Date()) : ""
+    }
+
+    // A clock that has ticked shows the time again as soon as the window is seen.
+    onRestingChanged: {
+        if (!resting && systemTimeText.text.length > 0)
+            showSystemTime()
+    }
+
     // An evidence export or a case-file operation keeps the program open.
     function closeBlocked() {
         if (appController && (appController.evidenceExportInProgress || caseFilesBusy)) {
@@ -622,10 +632,7 @@ Window {
                     interval: 1000
                     repeat: true
                     running: !kalventWindow.resting
-                    // The time is right as soon as the window is seen again.
-                    triggeredOnStart: true
-                    onTriggered: systemTimeText.text = kalventWindow.appConfiguration
-                                 ? kalventWindow.appConfiguration.formatDisplayTime(new Date()) : ""
+                    onTriggered: kalventWindow.showSystemTime()
                 }
             }
 
