@@ -531,6 +531,8 @@ Window {
         CornerGlowBackground {
             anchors.fill: parent
             strength: 0.95
+            // Drawn once into a texture, not by its five gradients at every frame.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         }
 
         ColumnLayout {
