@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,16 +86,8 @@ public:
     {
         if (!m_home.isValid() || !SealingTest::startServices(m_home.path(), m_standin, error))
             return false;
-        const QString services = m_home.filePath(QStringLiteral("services.json"));
-        QFile read(services);
-        if (!read.open(QIODevice::ReadOnly))
-            return false;
-        QJsonObject values = QJsonDocument::fromJson(read.readAll()).object();
-        values.insert(QStringLiteral("defaultDomain"), Domain);
-        values.insert(QStringLiteral("contentServer"), m_standin.url().toString() + QStringLiteral("%1/"));
-        values.insert(QStringLiteral("connectivityCheck"), m_standin.url().toString());
         // The closure ends the run at once; a failure shows only briefly.
-        values.insert(QLatin1String(ServiceSettings::AutomatedRunEndWaitMs), QStringLiteral("1000"));
+        const QJsonObject endWait{{QLatin1String(ServiceSettings::AutomatedRunEndWaitMs), QStringLiteral("1000")}};
         const QString config = m_home.filePath(Domain + QStringLiteral("/config"));
         QJsonObject configuration{{QStringLiteral("general"),
                                    QJsonObject{{QStringLiteral("logEnabled"), true},
@@ -120,7 +111,7 @@ public:
                                      {QStringLiteral("save_sysinfo"), true},
                                      {QStringLiteral("save_certificates"), true}};
         if (!QDir().mkpath(config) || !QDir().mkpath(m_home.filePath(QStringLiteral("tmp"))) ||
-            !SealingTest::writeJson(services, values) ||
+            !SealingTest::addManagerServices(m_home.path(), m_standin, Domain, endWait) ||
             !SealingTest::writeJson(config + QStringLiteral("/config.json"),
                                     {{QStringLiteral("configuration"), configuration}}) ||
             !marker.open(QIODevice::WriteOnly) || !SealingTest::writeJson(automationFile(), automation)) {
@@ -137,11 +128,9 @@ public:
         environment.insert(QStringLiteral("TMPDIR"), m_home.filePath(QStringLiteral("tmp")));
         // Its single-instance lock in its own data folder.
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        environment.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), m_home.filePath(QStringLiteral("services.json")));
-        environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
-        environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-        environment.insert(QStringLiteral("VELMO_USEREMAIL"), QStringLiteral("investigator@example.test"));
-        environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        environment.insert(QLatin1String(ServiceSettings::EnvironmentVariable),
+                           m_home.filePath(QStringLiteral("services.json")));
+        TestSupport::signInInvestigator(environment);
         manager.setProcessEnvironment(environment);
         // Its log lines, shown when the run fails.
         manager.setProcessChannelMode(QProcess::MergedChannels);
