@@ -72,10 +72,26 @@ qint64 browserOf(qint64 manager)
     return 0;
 }
 
-double percentOfCore(qint64 ticks, qint64 elapsedMs)
+// The CPU time a process used over a span of wall-clock time; no ticks when
+// the measure failed.
+struct CpuShare
 {
-    return elapsedMs > 0 ? 100.0 * ticks / double(::sysconf(_SC_CLK_TCK)) / (elapsedMs / 1000.0) : 0.0;
-}
+    qint64 ticks = -1;
+    qint64 elapsedMs = 0;
+
+    bool valid() const { return ticks >= 0 && elapsedMs > 0; }
+    double cpuSeconds() const { return ticks / double(::sysconf(_SC_CLK_TCK)); }
+    // In % of one core; at least `floorTicks` of CPU time.
+    double percent(qint64 floorTicks = 0) const
+    {
+        return 100.0 * std::max(ticks, floorTicks) / double(::sysconf(_SC_CLK_TCK)) / (elapsedMs / 1000.0);
+    }
+    void print(const char* what) const
+    {
+        std::printf("%s: %.2f s of CPU over %.1f s, %.2f %% of a core\n", what, cpuSeconds(), elapsedMs / 1000.0,
+                    percent());
+    }
+};
 
 // A case manager on the profile of a home folder of its own, with the stand-in's
 // services and a signed-in investigator.
@@ -162,13 +178,13 @@ private:
     StandinServer m_standin;
 };
 
-// The idle case manager's share of a core, once its window shows and its start
-// has settled; -1 when it did not come up or did not close.
-double idlePercent(const ManagerProfile& profile)
+// The idle case manager's CPU time, once its window shows and its start has
+// settled; invalid when it did not come up or did not close.
+CpuShare idleShare(const ManagerProfile& profile)
 {
     QProcess manager;
     if (!profile.start(manager, false))
-        return -1;
+        return {};
     const bool shown = QTest::qWaitFor(
         [&] {
             return !TestSupport::visibleWindowOf(manager.processId()).isEmpty() ||
@@ -180,7 +196,7 @@ double idlePercent(const ManagerProfile& profile)
         manager.waitForFinished();
         profile.showOutput(false);
         std::fprintf(stderr, "the idle case manager showed no window\n");
-        return -1;
+        return {};
     }
     QTest::qWait(SettleMs);
     const std::optional<qint64> before = cpuTicks(manager.processId());
@@ -193,21 +209,15 @@ double idlePercent(const ManagerProfile& profile)
     if (!before || !after || closed != 0) {
         profile.showOutput(false);
         std::fprintf(stderr, "the idle case manager ended on its own or did not close (exit code %d)\n", closed);
-        return -1;
+        return {};
     }
-    return percentOfCore(*after - *before, elapsed);
+    return {*after - *before, elapsed};
 }
 
-struct AcquisitionShare
-{
-    double percent = -1;
-    qint64 elapsedMs = 0;
-};
-
-// The case manager's share of a core from its browser's start to the browser's
-// end (sampled every 100 ms, the last sample while the browser still ran);
-// percent -1 when the run failed.
-AcquisitionShare acquisitionShare(const ManagerProfile& profile)
+// The case manager's CPU time from its browser's start to the browser's end
+// (sampled every 100 ms, the last sample while the browser still ran); invalid
+// when the run failed.
+CpuShare acquisitionShare(const ManagerProfile& profile)
 {
     QProcess manager;
     if (!profile.start(manager, true))
@@ -241,7 +251,7 @@ AcquisitionShare acquisitionShare(const ManagerProfile& profile)
                      browser ? "its browser started" : "no browser started", ended ? manager.exitCode() : -1);
         return {};
     }
-    return {percentOfCore(*last - *first, lastMs), lastMs};
+    return {*last - *first, lastMs};
 }
 
 } // namespace
@@ -270,24 +280,22 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const double idle = idlePercent(profile);
-    if (idle < 0)
+    const CpuShare idle = idleShare(profile);
+    if (!idle.valid())
         return 1;
-    std::printf("case manager idle, its window shown: %.2f %% of a core over %.0f s\n", idle, IdleMs / 1000.0);
-    const AcquisitionShare acquiring = acquisitionShare(profile);
-    if (acquiring.percent < 0)
+    idle.print("case manager idle, its window shown");
+    const CpuShare acquiring = acquisitionShare(profile);
+    if (!acquiring.valid())
         return 1;
     if (acquiring.elapsedMs < AcquisitionMinutes * 60000) {
         std::fprintf(stderr, "the browser ran only %.1f s\n", acquiring.elapsedMs / 1000.0);
         return 1;
     }
-    std::printf("case manager while a web acquisition ran: %.2f %% of a core over %.1f s\n", acquiring.percent,
-                acquiring.elapsedMs / 1000.0);
+    acquiring.print("case manager while a web acquisition ran");
     std::printf("target: at most %.2f %% of a core while the acquisition runs: %s\n", TargetPercent,
-                acquiring.percent <= TargetPercent ? "held" : "missed");
-    // An idle share below one clock tick over its time counts as one tick.
-    const double idleFloor = std::max(idle, percentOfCore(1, IdleMs));
-    std::printf("ratio: %.2f\n", acquiring.percent / idleFloor);
+                acquiring.percent() <= TargetPercent ? "held" : "missed");
+    // An idle share below the measure's resolution counts as one clock tick.
+    std::printf("ratio: %.2f\n", acquiring.percent() / idle.percent(1));
     windowManager.stop();
     return 0;
 }
