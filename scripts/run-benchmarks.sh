@@ -27,6 +27,11 @@ for bench in "${benches[@]}"; do
     # Opens the review window with its web views, as the browser program does.
     bench-reviewtraffic | bench-timeline-view | bench-interface-stalls)
       (export_browser_memory_tunable "$here" && disable_engine_sandbox_for_root "$here" && exec "$bench") ;;
+    # Runs the case manager and its browser as make run does, on an X server of
+    # its own where it starts openbox.
+    bench-manager-rest)
+      (export_browser_memory_tunable "$here" && disable_engine_sandbox_for_root "$here" &&
+        exec bash "$here/tests/support/own-display.sh" --screen 1920x1080x24 "$bench") ;;
     *) "$bench" ;;
   esac
   status=$?

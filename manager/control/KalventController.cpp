@@ -178,6 +178,7 @@ void KalventController::setUpModels()
     connect(&m_browserProcess, &QProcess::finished, this, &KalventController::BrowserFinished);
     connect(&m_browserProcess, &QProcess::errorOccurred, this, &KalventController::BrowserError);
     connect(&m_browserProcess, &QProcess::started, this, &KalventController::onBrowserStarted);
+    connect(&m_browserProcess, &QProcess::stateChanged, this, &KalventController::updateAcquisitionBrowserRunning);
 }
 
 void KalventController::closeSplash(const QElapsedTimer& since)
@@ -218,6 +219,21 @@ void KalventController::onBrowserStarted()
         return;
     m_savedWindowVisibility = int(m_window->visibility());
     m_window->hide();
+}
+
+void KalventController::updateAcquisitionBrowserRunning()
+{
+    const bool running = m_browserProcess.state() == QProcess::Running && !m_reviewMode;
+    if (running == m_acquisitionBrowserRunning)
+        return;
+    m_acquisitionBrowserRunning = running;
+    if (running) {
+        m_clock->stop();
+    } else {
+        m_clock->start();
+        emit timeNowChanged();
+    }
+    emit acquisitionBrowserRunningChanged();
 }
 
 // --- Properties ---

@@ -704,7 +704,9 @@ Item {
                         }
 
                         SequentialAnimation on x {
+                            // Not while its window is not seen (the main window's "resting").
                             running: progressBar.indeterminate && panel.busy
+                                     && !(progressFill.Window.window && progressFill.Window.window.resting)
                             loops: Animation.Infinite
                             NumberAnimation {
                                 from: 0

@@ -11,6 +11,8 @@ Popup {
 
     property bool cancellable: false
     property var reviewControl: null
+    // Nothing of the window is seen: the animation stands still.
+    property bool resting: false
     property string statusText: (typeof controller !== "undefined" && controller) ? controller.status : ""
     property url animationSource: typeof loader !== "undefined" ? loader : ""
     readonly property bool reviewActive: !!reviewControl && reviewControl.active
@@ -64,7 +66,7 @@ Popup {
                     height: 36
                     fillMode: Image.PreserveAspectFit
                     source: popup.animationSource
-                    playing: popup.visible
+                    playing: popup.visible && !popup.resting
                 }
             }
             ColumnLayout {

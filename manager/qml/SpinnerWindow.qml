@@ -37,6 +37,8 @@ ApplicationWindow {
             anchors.topMargin: 5
             anchors.bottomMargin: 5
             source: typeof splash !== "undefined" ? splash : ""
+            // The closed splash window stays in the engine: its animation stops with it.
+            playing: spinnerWindow.visible
         }
     }
 }

@@ -38,6 +38,11 @@ Window {
     property bool aboutVisible: false
     readonly property bool mainFormBlocked: modalPopupCount > 0 || aboutVisible
     readonly property bool caseFilesBusy: !!appController && !!appController.caseFiles && appController.caseFiles.busy
+    // Nothing of the window is seen while it is hidden or minimised, nor while an
+    // acquisition's browser covers it: its clock and animations rest, and it
+    // draws only what changes of its own state (the busy pop-up's status).
+    readonly property bool resting: !visible || visibility === Window.Minimized
+                                    || (!!appController && appController.acquisitionBrowserRunning)
 
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
     width: 1250
@@ -54,6 +59,16 @@ Window {
             return qsTr("QUORVEX VIEWER - Ver. %1").arg(version)
         const base = appSession ? (appSession.isKasm ? qsTr("QUORVEX CLOUD") : qsTr("QUORVEX")) : ""
         return qsTr("%1 - Ver. %2").arg(base).arg(version)
+    }
+
+    function showSystemTime() {
+        systemTimeText.text = appConfiguration ? appConfiguration.formatDisplayTime(new Date()) : ""
+    }
+
+    // A clock that has ticked shows the time again as soon as the window is seen.
+    onRestingChanged: {
+        if (!resting && systemTimeText.text.length > 0)
+            showSystemTime()
     }
 
     // An evidence export or a case-file operation keeps the program open.
@@ -232,6 +247,9 @@ Window {
         if (!popup)
             return
         spinner = popup
+        popup.resting = Qt.binding(function () {
+            return kalventWindow.resting
+        })
         trackModalPopup(popup)
         if (cancellable) {
             popup.cancelRequested.connect(function () {
@@ -513,6 +531,8 @@ Window {
         CornerGlowBackground {
             anchors.fill: parent
             strength: 0.95
+            // Drawn once into a texture, not by its five gradients at every frame.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         }
 
         ColumnLayout {
@@ -613,9 +633,8 @@ Window {
                     objectName: "clockTimer"
                     interval: 1000
                     repeat: true
-                    running: true
-                    onTriggered: systemTimeText.text = kalventWindow.appConfiguration
-                                 ? kalventWindow.appConfiguration.formatDisplayTime(new Date()) : ""
+                    running: !kalventWindow.resting
+                    onTriggered: kalventWindow.showSystemTime()
                 }
             }
 

@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "core/library/SessionVariables.h"
 #include "core/process/ChildProcessStart.h"
 #include "core/records/SessionEnvironment.h"
 #include "tests/support/ViewWarnings.h"
@@ -15,6 +16,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -120,6 +122,14 @@ QProcessEnvironment programEnvironment(const QString& home)
     // As whoever starts the browser sets it.
     SessionEnvironment::addEngineMemoryTunable(environment);
     return environment;
+}
+
+void signInInvestigator(QProcessEnvironment& environment)
+{
+    environment.insert(QLatin1String(SessionVariables::UserName), QStringLiteral("Ada"));
+    environment.insert(QLatin1String(SessionVariables::UserSurname), QStringLiteral("Lovelace"));
+    environment.insert(QLatin1String(SessionVariables::UserEmail), QStringLiteral("investigator@example.test"));
+    environment.insert(QLatin1String(SessionVariables::Token), QUuid::createUuid().toString(QUuid::Id128));
 }
 
 int runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,

@@ -43,6 +43,9 @@ bool writeBytes(const QString& path, const QByteArray& bytes);
 // replaced, GStreamer's registry kept in the test's own home and the browser's
 // memory tunable set.
 QProcessEnvironment programEnvironment(const QString& home);
+// Signs an investigator (Ada Lovelace) in to the case manager that starts with
+// the environment, as the workspace does: name, e-mail and a token of its own.
+void signInInvestigator(QProcessEnvironment& environment);
 
 // Runs a program to its end; returns its exit code, or -1 when it did not finish
 // within the time-out (it is killed then).

@@ -88,4 +88,24 @@ inline bool startServices(const QString& folder, StandinServer& standin, QString
     return true;
 }
 
+// Adds to the settings file that startServices wrote in the folder what a case
+// manager started on it needs (the start-up document's domain, the stand-in's
+// content service and connectivity check) and the further values.
+inline bool addManagerServices(const QString& folder, const StandinServer& standin, const QString& domain,
+                               const QJsonObject& extraSettings = {})
+{
+    const QString settings = QDir(folder).filePath(QStringLiteral("services.json"));
+    QFile read(settings);
+    if (!read.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject values = QJsonDocument::fromJson(read.readAll()).object();
+    read.close();
+    values.insert(QStringLiteral("defaultDomain"), domain);
+    values.insert(QStringLiteral("contentServer"), standin.url().toString() + QStringLiteral("%1/"));
+    values.insert(QStringLiteral("connectivityCheck"), standin.url().toString());
+    for (auto it = extraSettings.constBegin(); it != extraSettings.constEnd(); ++it)
+        values.insert(it.key(), it.value());
+    return writeJson(settings, values);
+}
+
 } // namespace SealingTest

@@ -76,6 +76,26 @@ QStringList archiveEntries(const QString& archive)
     return names;
 }
 
+// What the controller's acquisitionBrowserRunning read at each of its changes
+// while this lives: the main window rests while it is true.
+class RunningChanges
+{
+public:
+    explicit RunningChanges(KalventController* controller)
+        : m_connection(
+              QObject::connect(controller, &KalventController::acquisitionBrowserRunningChanged,
+                               [this, controller] { m_values.append(controller->acquisitionBrowserRunning()); }))
+    {}
+    ~RunningChanges() { QObject::disconnect(m_connection); }
+    RunningChanges(const RunningChanges&) = delete;
+    RunningChanges& operator=(const RunningChanges&) = delete;
+    QList<bool> values() const { return m_values; }
+
+private:
+    QList<bool> m_values;
+    QMetaObject::Connection m_connection;
+};
+
 } // namespace
 
 class TestAcquisitionCompletion : public QObject
@@ -241,6 +261,7 @@ class TestAcquisitionCompletion : public QObject
     // over the close channel.
     void reviewAndClose(const QString& uid, const std::function<void()>& whileOpen = {})
     {
+        const RunningChanges running(m_host.controller.get());
         m_host->openAcquisitionById(CaseId, uid);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
         QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
@@ -248,6 +269,7 @@ class TestAcquisitionCompletion : public QObject
             whileOpen();
         QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QCOMPARE(running.values(), QList<bool>());
         QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 20000);
     }
 
@@ -371,11 +393,15 @@ private slots:
             QVERIFY(QFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser"))
                         .setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         m_host->setStatus(QStringLiteral("Taking Acquisition"));
+        const RunningChanges running(m_host.controller.get());
         m_host->startBrowser(QVariant::fromValue(newAcquisition()), false);
         if (starts)
             QVERIFY(waitForEnd());
         QTRY_COMPARE(m_host->status(), QStringLiteral("Acquisition cancelled"));
         QTRY_COMPARE(browser()->state(), QProcess::NotRunning);
+        // The main window rested while the browser ran, and rests no more: a
+        // browser that never started never made it rest.
+        QCOMPARE(running.values(), starts ? QList<bool>({true, false}) : QList<bool>());
         QCOMPARE(listing(m_userFolder), before);
         QCOMPARE(m_host->selectedCase()->acquisitions().size(), listed);
         QVERIFY(!shown("confirmation2"));
@@ -400,7 +426,10 @@ private slots:
         stubEnds(exitCode, signal);
         Acquisition* acquisition = newAcquisition();
         const QString uid = acquisition->uid();
+        const RunningChanges running(m_host.controller.get());
         QVERIFY(runUntilListed(acquisition));
+        // The main window rested from the browser's start to its end, however it ended.
+        QCOMPARE(running.values(), QList<bool>({true, false}));
 
         QVERIFY(!acquisition->corrupted());
         const QString archive = archiveOf(uid);
@@ -1040,6 +1069,9 @@ private slots:
         QVERIFY(installBrowser(true));
         const QByteArray home = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(m_home.path()));
+        // The review's window stands beside the main window, whose busy pop-up
+        // closes it: the main window never rests for a review.
+        const RunningChanges running(m_host.controller.get());
         m_host->openAcquisitionById(CaseId, uid);
         qputenv("HOME", home);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
@@ -1081,6 +1113,7 @@ private slots:
 
         QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QCOMPARE(running.values(), QList<bool>());
         QCOMPARE(browser()->exitStatus(), QProcess::NormalExit);
         QCOMPARE(browser()->exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 20000);

@@ -38,7 +38,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 #include <sys/stat.h>
 
@@ -164,20 +163,12 @@ struct AutomatedRun
             return false;
         // The addresses of the start-up document and the connectivity check join the services file.
         const QString services = home.filePath(QStringLiteral("services.json"));
-        QFile read(services);
-        if (!read.open(QIODevice::ReadOnly))
-            return false;
-        QJsonObject values = QJsonDocument::fromJson(read.readAll()).object();
-        read.close();
-        values.insert(QStringLiteral("defaultDomain"), Domain);
-        values.insert(QStringLiteral("contentServer"), standin.url().toString() + QStringLiteral("%1/"));
-        values.insert(QStringLiteral("connectivityCheck"), standin.url().toString());
-        values.insert(QLatin1String(ServiceSettings::AutomatedRunEndWaitMs), QString::number(EndWaitMs));
+        const QJsonObject endWait{{QLatin1String(ServiceSettings::AutomatedRunEndWaitMs), QString::number(EndWaitMs)}};
         const QString config = home.filePath(Domain + QStringLiteral("/config"));
         QDir().mkpath(config);
         QFile marker(config + QStringLiteral("/wireshark_dontshow"));
         const QString automation = home.filePath(QStringLiteral("automation.json"));
-        if (!SealingTest::writeJson(services, values) ||
+        if (!SealingTest::addManagerServices(home.path(), standin, Domain, endWait) ||
             !SealingTest::writeJson(
                 config + QStringLiteral("/config.json"),
                 {{QStringLiteral("configuration"),
@@ -202,13 +193,9 @@ struct AutomatedRun
         environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), services);
-        if (investigator) {
-            // The signed-in investigator, whose token the cloud case report needs.
-            environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
-            environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-            environment.insert(QStringLiteral("VELMO_USEREMAIL"), QStringLiteral("investigator@example.test"));
-            environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
-        }
+        // The signed-in investigator, whose token the cloud case report needs.
+        if (investigator)
+            TestSupport::signInInvestigator(environment);
         manager.setProcessEnvironment(environment);
         manager.setProcessChannelMode(QProcess::ForwardedChannels);
         started = QDateTime::currentDateTimeUtc();

@@ -74,6 +74,7 @@ Item {
             controller.importError = ""
             controller.caseFiles.busy = false
             controller.evidenceExportInProgress = false
+            controller.acquisitionBrowserRunning = false
             controller.reviewCleanupInProgress = false
             controller.reviewWindowControl.active = false
             controller.reviewWindowControl.closing = false
@@ -111,6 +112,48 @@ Item {
             verify(/^\w{3} \w{3} \d{2} \d{4} - \d{2}:\d{2}:\d{2}$/.test(clock.text), clock.text)
             const first = clock.text
             tryVerify(function () { return clock.text !== first }, 3000)
+        }
+
+        // Nothing of the window is seen while an acquisition's browser covers
+        // it or while it is hidden or minimised: the clock and the busy
+        // pop-up's animation stand still, while the status still shows. Seen
+        // again, the clock shows the time at once, before its next tick.
+        function test_restsWhileNotSeen_data() {
+            return [
+                {tag: "acquisition browser", rest: function () { controller.acquisitionBrowserRunning = true },
+                    wake: function () { controller.acquisitionBrowserRunning = false }},
+                {tag: "minimised", rest: function () { win.showMinimized() }, wake: function () { win.showNormal() }},
+                {tag: "hidden", rest: function () { win.hide() }, wake: function () { win.show() }}
+            ]
+        }
+
+        function test_restsWhileNotSeen(data) {
+            const clock = findChild(win, "systemTimeText")
+            const clockTimer = findChild(win, "clockTimer")
+            tryVerify(function () { return clock.text.length > 0 }, 3000)
+            win.openSpinner()
+            const spinner = waitPopup("spinner")
+            const animation = child(spinner, "spinnerAnimation")
+            verify(animation.playing)
+            verify(!win.resting)
+
+            data.rest()
+            tryVerify(function () { return win.resting }, 5000)
+            verify(!clockTimer.running)
+            verify(!animation.playing)
+            const shown = clock.text
+            controller.status = "Taking Acquisition"
+            compare(child(spinner, "spinnerStatus").text, "Taking Acquisition")
+            wait(1100)
+            compare(clock.text, shown)
+
+            data.wake()
+            tryVerify(function () { return !win.resting }, 5000)
+            verify(clock.text !== shown, clock.text)
+            verify(clockTimer.running)
+            verify(animation.playing)
+            win.closeSpinner()
+            tryVerify(function () { return win.spinner === null })
         }
 
         function test_maximisedFrameHasNoMargin() {
