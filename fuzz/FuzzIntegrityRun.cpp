@@ -80,6 +80,14 @@ QUORVEX_FUZZ_TARGET(fuzzIntegrityRun)
                    "issues beyond their bound or their count");
         FUZZ_CHECK(record.issues.isEmpty() || record.status != IntegrityCheck::Status::Verified,
                    "issues in a verified record");
+        // The mark says what the status says, an untrusted authority over what
+        // could not be checked.
+        FUZZ_CHECK((record.mark == IntegrityCheck::Status::Altered) ==
+                           (record.status == IntegrityCheck::Status::Altered) &&
+                       (record.mark == IntegrityCheck::Status::Verified) ==
+                           (record.status == IntegrityCheck::Status::Verified) &&
+                       (record.status != IntegrityCheck::Status::Untrusted || record.mark == record.status),
+                   "a mark that does not follow the status");
     }
     const QStringList outside = Fuzz::entriesBelow(fixture.folder.path());
     for (const QString& entry : outside)

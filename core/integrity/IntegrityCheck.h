@@ -22,6 +22,23 @@ namespace IntegrityCheck {
 // certificates do not vouch for.
 enum class Status { Verified = 0, Untrusted = 1, Incomplete = 2, Altered = 3 };
 
+// The order in which findings decide the mark that the lists keep of a package:
+// an authority that this machine does not trust is a finding of its own, which
+// what could not be checked beside it does not hide.
+inline int markRank(Status status)
+{
+    switch (status) {
+    case Status::Altered:
+        return 3;
+    case Status::Untrusted:
+        return 2;
+    case Status::Incomplete:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 using CancelFlag = std::shared_ptr<std::atomic_bool>;
 using ReportCallback = std::function<void(const QString& record, const QString& item, Status status,
                                           const QString& code, const QString& detail)>;
@@ -105,6 +122,9 @@ struct VELMO_LIB_EXPORT Record
 {
     QString name;
     Status status = Status::Verified;
+    // The finding that decides the package's mark (markRank): Untrusted also when
+    // something else could not be checked, Incomplete when nothing was found.
+    Status mark = Status::Verified;
     QList<Issue> issues;        // the first maxKeptIssues only
     QList<ComparedCopy> copies; // every copy compared, matching or not
     qint64 checkedFiles = 0;

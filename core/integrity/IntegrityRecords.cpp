@@ -15,6 +15,8 @@ void Record::add(Status issueStatus, const QString& code, const QString& path, c
 {
     if (int(issueStatus) > int(status))
         status = issueStatus;
+    if (markRank(issueStatus) > markRank(mark))
+        mark = issueStatus;
     ++issueCount;
     if (issues.size() < maxKeptIssues)
         issues.append({code, path, detail, values});

@@ -24,7 +24,7 @@ const QString stampReplyEnd = QStringLiteral("-summary.json.tsr");
 void Findings::judge(const QString& package, IntegrityCheck::Status status)
 {
     const auto known = verdicts.constFind(package);
-    if (known == verdicts.constEnd() || int(*known) < int(status))
+    if (known == verdicts.constEnd() || IntegrityCheck::markRank(*known) < IntegrityCheck::markRank(status))
         verdicts.insert(package, status);
 }
 

@@ -30,12 +30,13 @@ struct Findings
     // fingerprint, as TimestampCheck::authority gives them.
     QList<QPair<QString, QString>> authorities;
     // What the stamps say of each package (the case, an acquisition) that a
-    // problem belongs to, as the integrity check would: Altered for a stamp that
-    // does not verify, Untrusted for one of an untrusted authority, Incomplete
-    // for one missing or not checked.
+    // problem belongs to, as the integrity check would mark it: Altered for a
+    // stamp that does not verify, Untrusted for one of an untrusted authority,
+    // Incomplete for one missing or not checked.
     QMap<QString, IntegrityCheck::Status> verdicts;
 
-    // The package's verdict made at least as bad as the status.
+    // The package's verdict made to say at least what the status says
+    // (IntegrityCheck::markRank).
     void judge(const QString& package, IntegrityCheck::Status status);
 };
 

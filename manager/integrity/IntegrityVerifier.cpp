@@ -54,15 +54,24 @@ bool verifierStampIssue(const QString& code)
     return code == QLatin1String("missing-timestamp") || code.startsWith(QLatin1String("timestamp-"));
 }
 
-// The entry of the integrity status for a package found in that state; none for
-// a state that says nothing of it.
-std::optional<QJsonObject> verifierStateEntry(Status status)
+// The entry of the integrity status for a package of that mark; none for one
+// that says nothing of it.
+std::optional<QJsonObject> verifierStateEntry(Status mark)
 {
-    if (status == Status::Incomplete)
+    if (mark == Status::Incomplete)
         return std::nullopt;
-    return QJsonObject{{QStringLiteral("altered"), status == Status::Altered},
-                       {QStringLiteral("untrusted"), status == Status::Untrusted},
+    return QJsonObject{{QStringLiteral("altered"), mark == Status::Altered},
+                       {QStringLiteral("untrusted"), mark == Status::Untrusted},
                        {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+}
+
+// Whether the run's record is a verdict on its package: a check of one
+// acquisition opens the case package only to reach the acquisition, so of the
+// case it tells an alteration alone, never that the case holds or how far its
+// authority is trusted.
+bool verifierJudges(const IntegrityCheck::Request& request, const IntegrityCheck::Record& record)
+{
+    return request.wholeCase || record.name != request.caseId || record.mark == Status::Altered;
 }
 
 // The folder that the paths of the recorded copies are relative to: the case
@@ -261,9 +270,11 @@ void IntegrityVerifier::finishRun()
         m_results.append(map);
         m_resultModel->update(map);
         // A package whose every file matches is not altered, whoever stamped it;
-        // one of an untrusted authority is recorded as such.
-        std::optional<QJsonObject> entry = verifierStateEntry(record.status);
-        if (entry && (record.status == Status::Altered || result.leftoverDirectory.isEmpty())) {
+        // one of an untrusted authority is recorded as such, also when something
+        // else of it could not be checked.
+        std::optional<QJsonObject> entry =
+            verifierJudges(m_request, record) ? verifierStateEntry(record.mark) : std::nullopt;
+        if (entry && (record.mark == Status::Altered || result.leftoverDirectory.isEmpty())) {
             // What the copies beside the package were sealed as, for the windows
             // that show them.
             if (!record.copies.isEmpty())

@@ -375,7 +375,12 @@ Flickable {
                             readonly property string mark: cell.model.integrityMark ? cell.model.integrityMark : ""
                             readonly property bool marked: mark.length > 0 && whole.endsWith(mark)
                             readonly property real room: Math.max(0, width - 12)
-                            readonly property real markWidth: marked ? Math.min(cellMark.implicitWidth, room) : 0
+                            // Read whether or not the row is marked: a text works out
+                            // its width only once that is read, and a mark first read
+                            // once marked (its text come while it was hidden) could
+                            // keep the width of no text.
+                            readonly property real markImplicitWidth: cellMark.implicitWidth
+                            readonly property real markWidth: marked ? Math.min(markImplicitWidth, room) : 0
                             readonly property real valueWidth: Math.min(cellText.implicitWidth, room - markWidth)
                             readonly property real start: (width - valueWidth - markWidth) / 2
                             readonly property color textColor: cell.altered ? "#FF7777"

@@ -4,8 +4,11 @@
 // changed again: at every step the main window shows what the files hold then
 // (the evidence's details, their note and the marks in the lists), read again
 // when a file changes and when a check ends, also after a restart; the intact
-// case shows no mark.
+// case shows no mark. Its package carried to a machine that trusts another
+// time-stamp authority: the rows of the case and of its acquisitions say what
+// the last check of each found, the import's own counting as one.
 
+#include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
@@ -22,14 +25,17 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace SealedCaseFixture;
 
@@ -106,20 +112,35 @@ class TestCaseAlteredCopies : public QObject
         return settled(done);
     }
 
-    // The outcome of the controller's check of the whole selected case.
-    QString verifyWholeCase()
+    // The outcome of the controller's check of the whole selected case, or of
+    // its selected acquisition.
+    QString verify(bool wholeCase = true)
     {
         QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
         QSignalSpy done(m_host->shownFiles(), &ShownFiles::readDone);
-        if (!m_host->verifyIntegrity(true, CasePassword) || !finished.wait(180000) || !settled(done))
+        if (!m_host->verifyIntegrity(wholeCase, CasePassword) || !finished.wait(180000) || !settled(done))
             return QString();
         return m_host->integrity()->outcome();
     }
+    QString verifyWholeCase() { return verify(true); }
 
     QString caseCell() const
     {
         TableViewModel* model = m_host->caseModel();
         return model->data(model->index(caseRow(m_host.controller.get(), CaseId), 2), Qt::DisplayRole).toString();
+    }
+    // The mark that ends the name of each listed acquisition, in the order of
+    // AcquisitionIds.
+    QStringList acquisitionMarks() const
+    {
+        QStringList marks;
+        TableViewModel* acquisitions = m_host->acquisitionTable();
+        for (const QString& id : AcquisitionIds)
+            for (int row = 0; row < acquisitions->rowCountReal(); ++row)
+                if (acquisitions->data(acquisitions->index(row, 0), Qt::DisplayRole).toString() == id)
+                    marks << acquisitions->data(acquisitions->index(row, 2), TableViewModel::IntegrityMarkRole)
+                                 .toString();
+        return marks;
     }
     bool caseMarked() const
     {
@@ -373,6 +394,108 @@ private slots:
                              differsNow(copyName(), sealedDigest, sha256Of(changedAgain));
         compareShown(true, both + readFromTheCopy(), both, true);
         QVERIFY(shownEvidence().transactions.value(0).startsWith(QStringLiteral("cdab")));
+    }
+
+    // The package carried whole, and without its case summary's time-stamp
+    // request, which the import cannot judge beside the stamps of the authority
+    // that the machine does not trust: that finding is not lost to it.
+    void marksFollowTheLastCheckOfEachRecord_data()
+    {
+        QTest::addColumn<bool>("withoutRequest");
+        QTest::newRow("carried whole") << false;
+        QTest::newRow("without the case summary's request") << true;
+    }
+
+    // Each row shows what the last check of its record found: the import, the
+    // check of the case once its authority is trusted, the checks of one
+    // acquisition (its copy changed, put back, its authority no longer trusted),
+    // which never give the case a verdict that no check of the case found, and
+    // the next start.
+    void marksFollowTheLastCheckOfEachRecord()
+    {
+        QFETCH(bool, withoutRequest);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString package = m_home.filePath(name + QLatin1Char('/') + CaseId + QStringLiteral(".zip"));
+        QVERIFY(QDir().mkpath(QFileInfo(package).path()) &&
+                QFile::copy(userFolderOf(m_home.filePath(QStringLiteral("data"))) + QLatin1Char('/') + CaseId +
+                                QStringLiteral(".zip"),
+                            package));
+        if (withoutRequest)
+            QCOMPARE(toolCode(QStringLiteral("7zz"), {QStringLiteral("d"), QStringLiteral("-p") + CasePassword, package,
+                                                      CaseId + QStringLiteral("-summary.json.tsq")}),
+                     0);
+        QString error;
+        const QString other = SealingTest::makeOtherAuthority(m_home.filePath(name), &error);
+        QVERIFY2(!other.isEmpty(), qPrintable(error));
+        const QString runtime = m_home.filePath(QStringLiteral("ts-runtime"));
+        const QString data = m_data;
+        const auto restored = qScopeGuard([&] {
+            SealingTest::trustAuthority(m_standin.dataDir(), runtime);
+            m_data = data;
+        });
+        QVERIFY(SealingTest::trustAuthority(other, runtime));
+
+        m_data = m_home.filePath(name + QStringLiteral("/data"));
+        QVERIFY(QDir().mkpath(userFolder()) && QDir().mkpath(m_data + QStringLiteral("/Temp")));
+        m_host.configuration->setDataFolder(m_data);
+        m_host->updateStorage();
+        QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(package).toString()) && m_host->importNeedPassword());
+        QVERIFY(!m_host->importCase(CasePassword));
+        QCOMPARE(m_host->importErrorTitle(), withoutRequest ? QStringLiteral("Integrity Check Error")
+                                                            : QStringLiteral("Untrusted Time-Stamp Authority"));
+        const QString told = m_host->importError();
+        QVERIFY2(told.contains(QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: "
+                                              "the case summary")) &&
+                     told.contains(QStringLiteral("RFC 3161 time stamp missing: the case summary")) == withoutRequest,
+                 qPrintable(told));
+        const QString untrusted = QStringLiteral(" (Untrusted authority)");
+        const QStringList allUntrusted{untrusted, untrusted};
+        const QStringList none{QString(), QString()};
+        QCOMPARE(caseCell(), QStringLiteral("Closed") + untrusted);
+        QCOMPARE(acquisitionMarks(), allUntrusted);
+
+        // Trusted now, but not yet checked so.
+        QVERIFY(SealingTest::trustAuthority(m_standin.dataDir(), runtime));
+        QVERIFY(selectCase());
+        QCOMPARE(caseCell(), QStringLiteral("Closed") + untrusted);
+        QCOMPARE(acquisitionMarks(), allUntrusted);
+        QCOMPARE(verifyWholeCase(), QStringLiteral("verified"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(acquisitionMarks(), none);
+
+        // One acquisition checked with its evidence's copy changed, and again
+        // once it is put back.
+        QVERIFY(selectEvidence(AcquisitionIds.first()));
+        const QByteArray sealed = readAll(copyPath());
+        QByteArray changed = sealed;
+        const qsizetype at = sealed.indexOf("\"SHA2_256 HASH\": \"") + 18;
+        QVERIFY(at > 18);
+        changed[at] = changed.at(at) == '0' ? '1' : '0';
+        QVERIFY(writeCopy(copyPath(), changed));
+        QCOMPARE(verify(false), QStringLiteral("altered"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
+        QCOMPARE(acquisitionMarks(), (QStringList{QStringLiteral(" (Altered)"), QString()}));
+        QVERIFY(writeCopy(copyPath(), sealed));
+        QCOMPARE(verify(false), QStringLiteral("verified"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(acquisitionMarks(), none);
+
+        // The authority no longer trusted: the acquisition's check says so of
+        // the acquisition, and of the case, whose package it opened, nothing.
+        QVERIFY(SealingTest::trustAuthority(other, runtime));
+        QCOMPARE(verify(false), QStringLiteral("untrusted"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(acquisitionMarks(), (QStringList{untrusted, QString()}));
+
+        // The same after a restart, listed before and after its acquisitions are read.
+        QVERIFY(startOver());
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QVERIFY(selectCase());
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(acquisitionMarks(), (QStringList{untrusted, QString()}));
+        QCOMPARE(verifyWholeCase(), QStringLiteral("untrusted"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed") + untrusted);
+        QCOMPARE(acquisitionMarks(), allUntrusted);
     }
 };
 

@@ -2,8 +2,8 @@
 // folder made by sqlite3: a click on a case row reaches the controller as the
 // cascade of selections, the commands follow the state of the selected case, a
 // double-click on an acquisition opens it once, the case form creates and edits
-// cases, and the detail panels show package sizes and comment errors, right to
-// left with their labels whole.
+// cases, the detail panels show package sizes and comment errors, right to
+// left with their labels whole, and a row's integrity mark is drawn when it comes.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -847,6 +847,96 @@ private slots:
         QVERIFY2(shown.left() >= 0 && shown.right() <= cell->width(),
                  qPrintable(QStringLiteral("%1..%2 in %3").arg(shown.left()).arg(shown.right()).arg(cell->width())));
         QVERIFY(text->mapRectToItem(cell, QRectF(0, 0, text->width(), text->height())).right() <= shown.left() + 1);
+    }
+
+    void marksArriveOnShownRows_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("direction");
+        QTest::newRow("English") << QString() << int(Qt::LeftToRight);
+        QTest::newRow("German") << QStringLiteral("de") << int(Qt::LeftToRight);
+        QTest::newRow("Arabic") << QStringLiteral("ar") << int(Qt::RightToLeft);
+    }
+
+    // A mark that a check gives a row already shown is drawn beside its value,
+    // whole where the column has room: the case's and its acquisition's.
+    void marksArriveOnShownRows()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
+        if (!language.isEmpty()) {
+            translated = std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
+            QVERIFY(translated->loaded());
+        }
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 2));
+        QTRY_VERIFY(!m_host->shownFiles()->reading());
+        Case* record = m_host->selectedCase();
+        auto* acquisition = qobject_cast<Acquisition*>(record->acquisitions().value(0));
+        QVERIFY(acquisition);
+        const auto unmarked = qScopeGuard([&] {
+            for (QObject* marked : {static_cast<QObject*>(record), static_cast<QObject*>(acquisition)})
+                marked->setProperty("integrityUntrusted", false);
+            m_host->caseModel()->RefreshData();
+            m_host->acquisitionTable()->RefreshData();
+        });
+        const struct
+        {
+            const char* table;
+            QObject* record;
+            TableViewModel* model;
+        } rows[] = {{"caseModelTable", record, m_host->caseModel()},
+                    {"acquisitionTable", acquisition, m_host->acquisitionTable()}};
+        // Refreshed in place, as the end of a check refreshes them, and listed
+        // again, into cells that the tables take back from their pool, which
+        // take the value and the mark in an order that differs between runs.
+        for (const bool listedAgain : {false, true}) {
+            for (const bool marked : {true, false}) {
+                for (const auto& row : rows) {
+                    row.record->setProperty("integrityUntrusted", marked);
+                    if (listedAgain)
+                        row.model->UpdateData(QList<QObject*>(row.model->GetTableModel()->rows));
+                    else
+                        row.model->RefreshData();
+                }
+                for (const auto& row : rows) {
+                    // The cell as drawn once it shows the row's text: its value and,
+                    // when marked, its mark.
+                    const int at = row.record == record ? caseRow(OpenCase) : 0;
+                    const QString shown = row.model->data(row.model->index(at, 2), Qt::DisplayRole).toString();
+                    const auto part = [&](const char* name) -> QQuickItem* {
+                        QQuickItem* area = cellArea(item(row.table), at, 2);
+                        return area ? area->parentItem()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+                    };
+                    const auto drawn = [&] {
+                        QQuickItem* text = part("tableCellText");
+                        QQuickItem* mark = part("tableCellMark");
+                        return text && mark && mark->isVisible() == marked &&
+                               text->property("text").toString() +
+                                       (marked ? mark->property("text").toString() : QString()) ==
+                                   shown;
+                    };
+                    const QString name = QString::fromLatin1(row.table);
+                    QTRY_VERIFY2(drawn(), qPrintable(name));
+                    if (!marked)
+                        continue;
+                    QQuickItem* mark = part("tableCellMark");
+                    QQuickItem* cell = mark->parentItem();
+                    QVERIFY2(
+                        mark->implicitWidth() > 0 && mark->width() > 0,
+                        qPrintable(
+                            QStringLiteral("%1: %2 of %3").arg(name).arg(mark->width()).arg(mark->implicitWidth())));
+                    QVERIFY2(!mark->property("truncated").toBool() || mark->width() >= cell->width() - 12,
+                             qPrintable(name));
+                    const QRectF place = mark->mapRectToItem(cell, QRectF(0, 0, mark->width(), mark->height()));
+                    QVERIFY2(place.left() >= 0 && place.right() <= cell->width() + 0.5, qPrintable(name));
+                }
+            }
+        }
     }
 
     // An evidence's start and end in its details are its own (its id's time and
