@@ -47,6 +47,19 @@ QString evidenceRows()
         .arg(FirstStampMs + Events);
 }
 
+// A wheel notch at that point of the window, stamped on the pointer's clock as
+// a device stamps it: a list drops a wheel event that is not later than the
+// one before it.
+void sendWheel(QQuickWindow* window, QPointF at, int angle)
+{
+    constexpr int NotchMs = 20;
+    QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QTest::lastMouseTimestamp += NotchMs;
+    event.setTimestamp(QTest::lastMouseTimestamp);
+    QCoreApplication::sendEvent(window, &event);
+}
+
 // The longest stall of each step of a cluster table, driven as a person would.
 class ClusterTableStalls
 {
@@ -69,10 +82,18 @@ public:
         qint64 longestOfKind = 0;
         const auto step = [&](const char* name, auto act, auto done) {
             InterfaceStall stall;
+            QSignalSpy drawn(m_window, &QQuickWindow::frameSwapped);
+            qsizetype drawnBefore = 0;
             stall.start();
             act();
             stall.note();
-            const bool reached = QTest::qWaitFor(done, 60000) && frameShown();
+            const bool reached = QTest::qWaitFor(
+                                     [&] {
+                                         drawnBefore = drawn.count();
+                                         return done();
+                                     },
+                                     60000) &&
+                                 frameShown(drawn, drawnBefore);
             stall.stop();
             if (!reached)
                 return fail(name);
@@ -95,11 +116,15 @@ public:
         kindDone("opened by a click");
 
         const QPoint inList = centre(list);
+        // Each notch from a list at rest, done once the list has moved and
+        // come to rest again.
         for (int i = 0; i < 10; ++i) {
             const double before = list->property("contentY").toDouble();
             if (!step(
-                    "wheel step", [&] { wheel(inList); },
-                    [&] { return list->property("contentY").toDouble() > before; }))
+                    "wheel step", [&] { sendWheel(m_window, inList, -120); },
+                    [&] {
+                        return list->property("contentY").toDouble() > before && !list->property("moving").toBool();
+                    }))
                 return false;
         }
         kindDone("10 wheel steps");
@@ -166,18 +191,18 @@ private:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
-    void wheel(QPoint at) const
+    // The next frame drawn after the step reached its state, so that the stall
+    // includes the rows' making. A step changes what is shown, so that frame
+    // comes by itself; one is asked for only when none comes: asking while the
+    // step's own frame is drawn would keep the interface thread waiting for
+    // that drawing, a wait of the benchmark's own making.
+    bool frameShown(QSignalSpy& drawn, qsizetype drawnBefore) const
     {
-        QWheelEvent event(at, m_window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(m_window, &event);
-    }
-    // The next frame drawn, so that the stall includes the rows' making.
-    bool frameShown() const
-    {
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        const auto shown = [&] { return drawn.count() > drawnBefore; };
+        if (QTest::qWaitFor(shown, 1000))
+            return true;
         m_window->update();
-        return swapped.wait(10000);
+        return QTest::qWaitFor(shown, 10000);
     }
 
     QQuickWindow* m_window;
@@ -247,9 +272,7 @@ int main(int argc, char* argv[])
         InterfaceStall stall;
         stall.start();
         layouts.clear();
-        QWheelEvent wheel(centre, window->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window, &wheel);
+        sendWheel(window, centre, 120);
         stall.note();
         if (!layouts.wait(60000)) {
             std::fprintf(stderr, "wheel step %d was not laid out\n", step + 1);

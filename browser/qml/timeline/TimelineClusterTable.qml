@@ -274,63 +274,58 @@ Basic.Popup {
                     }
                 }
 
-                // The cells are made by the window's incubation, a few rows a
-                // frame, so that the first opening of a table of many events
-                // stalls nothing; the row itself, its colours and its click, is
-                // there at once.
-                contentItem: Loader {
-                    objectName: "groupTableRowCells"
-                    asynchronous: true
-                    sourceComponent: RowLayout {
-                        spacing: groupTablePanel.columnSpacing
+                // The cells are made with their row: a table shows whole in its
+                // first frame, and its list makes only the rows in view,
+                // whatever the count of events.
+                contentItem: RowLayout {
+                    spacing: groupTablePanel.columnSpacing
 
-                        TimelineEventIcon {
-                            Layout.preferredWidth: groupTablePanel.iconColumnWidth
-                            Layout.minimumWidth: groupTablePanel.iconColumnWidth
-                            Layout.maximumWidth: groupTablePanel.iconColumnWidth
-                            Layout.preferredHeight: 30
-                            eventSource: row.v.safeText(row.source)
-                            iconKey: row.v.safeText(row.iconKey)
-                        }
-                        TwoLines {
-                            Layout.preferredWidth: groupTablePanel.typeColumnWidth
-                            Layout.minimumWidth: groupTablePanel.typeColumnWidth
-                            Layout.maximumWidth: groupTablePanel.typeColumnWidth
-                            first: row.v.sourceLabel(row.source)
-                            firstBold: true
-                            second: row.v.subtypeLabel(row.source, row.subtype, row.subtypeText)
-                        }
-                        TwoLines {
-                            objectName: "eventCell"
-                            Layout.fillWidth: true
-                            Layout.minimumWidth: 0
-                            Layout.preferredWidth: 0
-                            first: row.v.safeText(row.title, row.v.safeText(row.subtype))
-                            second: row.v.safeText(row.v.secondaryLabel(row.source, row.secondary),
-                                                   row.v.safeText(row.domainOrHost))
-                        }
-                        TwoLines {
-                            visible: groupTablePanel.showContextColumn
-                            Layout.preferredWidth: groupTablePanel.contextColumnWidth
-                            Layout.minimumWidth: groupTablePanel.contextColumnWidth
-                            Layout.maximumWidth: groupTablePanel.contextColumnWidth
-                            first: row.v.safeText(row.domainOrHost, "—")
-                            second: row.v.profileLabel(row.profile)
-                        }
-                        Text {
-                            Layout.preferredWidth: groupTablePanel.timestampColumnWidth
-                            Layout.minimumWidth: groupTablePanel.timestampColumnWidth
-                            Layout.maximumWidth: groupTablePanel.timestampColumnWidth
-                            Layout.fillHeight: true
-                            text: RecordWords.moment(row.v.safeText(row.timestampUtc))
-                            font.family: "Consolas"
-                            font.pixelSize: row.v.bodyFontSize
-                            color: "#8AA0BF"
-                            horizontalAlignment: Text.AlignRight
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideMiddle
-                            textFormat: Text.PlainText
-                        }
+                    TimelineEventIcon {
+                        Layout.preferredWidth: groupTablePanel.iconColumnWidth
+                        Layout.minimumWidth: groupTablePanel.iconColumnWidth
+                        Layout.maximumWidth: groupTablePanel.iconColumnWidth
+                        Layout.preferredHeight: 30
+                        eventSource: row.v.safeText(row.source)
+                        iconKey: row.v.safeText(row.iconKey)
+                    }
+                    TwoLines {
+                        Layout.preferredWidth: groupTablePanel.typeColumnWidth
+                        Layout.minimumWidth: groupTablePanel.typeColumnWidth
+                        Layout.maximumWidth: groupTablePanel.typeColumnWidth
+                        first: row.v.sourceLabel(row.source)
+                        firstBold: true
+                        second: row.v.subtypeLabel(row.source, row.subtype, row.subtypeText)
+                    }
+                    TwoLines {
+                        objectName: "eventCell"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredWidth: 0
+                        first: row.v.safeText(row.title, row.v.safeText(row.subtype))
+                        second: row.v.safeText(row.v.secondaryLabel(row.source, row.secondary),
+                                               row.v.safeText(row.domainOrHost))
+                    }
+                    TwoLines {
+                        visible: groupTablePanel.showContextColumn
+                        Layout.preferredWidth: groupTablePanel.contextColumnWidth
+                        Layout.minimumWidth: groupTablePanel.contextColumnWidth
+                        Layout.maximumWidth: groupTablePanel.contextColumnWidth
+                        first: row.v.safeText(row.domainOrHost, "—")
+                        second: row.v.profileLabel(row.profile)
+                    }
+                    Text {
+                        Layout.preferredWidth: groupTablePanel.timestampColumnWidth
+                        Layout.minimumWidth: groupTablePanel.timestampColumnWidth
+                        Layout.maximumWidth: groupTablePanel.timestampColumnWidth
+                        Layout.fillHeight: true
+                        text: RecordWords.moment(row.v.safeText(row.timestampUtc))
+                        font.family: "Consolas"
+                        font.pixelSize: row.v.bodyFontSize
+                        color: "#8AA0BF"
+                        horizontalAlignment: Text.AlignRight
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideMiddle
+                        textFormat: Text.PlainText
                     }
                 }
             }

@@ -75,12 +75,7 @@ Item {
             if (markerDelegate.single)
                 return
             groupTablePanel.keyboardMode = true
-            const marker = markerDelegate
-            Qt.callLater(function () {
-                if (!marker || !marker.clusterOpen)
-                    return
-                marker.table.focusFirstRow()
-            })
+            groupTablePanel.focusFirstRow()
         }
 
         RRToolTip {

@@ -41,7 +41,9 @@ constexpr qint64 SharedTime = T0 + 400000; // a cookie, a certificate and an evi
 // A file name longer than the cluster table's event column.
 constexpr const char* LongWhoisName =
     "whois-record-of-the-acquired-site-with-its-registrar-contacts-and-name-servers.txt";
-constexpr qint64 PairTime = T0 + 500000; // then +51 ms, +500 ms and +552 ms
+constexpr qint64 PairTime = T0 + 500000;  // then +51 ms, +500 ms and +552 ms
+constexpr qint64 BurstTime = T0 + 560000; // more events in one millisecond than a table shows
+constexpr int BurstEvents = 10;
 
 QString sha256Of(const QByteArray& bytes)
 {
@@ -179,6 +181,7 @@ private slots:
     void collisionDistance();
     void tenSecondTicks();
     void clusterTableByPointerAndKeys();
+    void wheelBehindTheOpeningClick();
     void copyAllGivesTheReport();
     void artifactPreviews();
     void eventVideo();
@@ -223,6 +226,9 @@ bool TestReviewTimelineView::writeAcquisition()
     for (int i = 0; i < 4; ++i)
         sql += evidenceRow(10 + i, QStringLiteral("E-P%1").arg(i), pair[i], QStringLiteral("Robots"),
                            QStringLiteral("robots.txt"), QString());
+    for (int i = 0; i < BurstEvents; ++i)
+        sql += evidenceRow(20 + i, QStringLiteral("E-B%1").arg(i), BurstTime, QStringLiteral("Robots"),
+                           QStringLiteral("robots.txt"), QString());
     if (!ReviewFixtures::database(m_review->databaseFile(), AcquisitionId, ReviewFixtures::Meta{0, true, true}, sql))
         return false;
 
@@ -257,7 +263,7 @@ void TestReviewTimelineView::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     m_model = m_review->controller()->property("acquisitionTimelineModel").value<QObject*>();
     QVERIFY(m_model && m_model->property("available").toBool());
-    QCOMPARE(m_model->property("count").toInt(), 13);
+    QCOMPARE(m_model->property("count").toInt(), 13 + BurstEvents);
     QVERIFY(m_model->property("videoAvailable").toBool());
     QQuickItem* tab = qobject_cast<QQuickItem*>(findNamed(m_window, QStringLiteral("timelineTabButton")));
     QVERIFY(tab);
@@ -512,8 +518,7 @@ void TestReviewTimelineView::clusterTableByPointerAndKeys()
     QVERIFY(table->property("x").toReal() + table->property("width").toReal() <= left + m_timeline->width() - 8);
     screenshot(QStringLiteral("timeline-cluster-table-left"));
 
-    // An event cell cut by its column shows its two lines whole in a tool tip
-    // (the rows' cells are made a few rows a frame, after the rows).
+    // An event cell cut by its column shows its two lines whole in a tool tip.
     const auto longWhoisCell = [&table]() -> QQuickItem* {
         QList<QQuickItem*> cells;
         collect(qobject_cast<QQuickItem*>(table->property("contentItem").value<QObject*>()),
@@ -535,6 +540,43 @@ void TestReviewTimelineView::clusterTableByPointerAndKeys()
              cutCell->property("first").toString() + QLatin1Char('\n') + QLatin1String(LongWhoisName));
     screenshot(QStringLiteral("timeline-cluster-cell-tooltip"));
     QVERIFY(XInput::movePointer(XInput::global(item(QStringLiteral("timelineAxis")), QPointF(5, 150))));
+    call("closeCluster");
+    QTRY_VERIFY(!table->property("visible").toBool());
+}
+
+// A wheel notch that comes right behind the click that opens a table, in the
+// same turn (as a busy machine hands over the events queued behind a click),
+// scrolls the table; the click still gives the first row the focus.
+void TestReviewTimelineView::wheelBehindTheOpeningClick()
+{
+    QVERIFY(showWindow(BurstTime - 5000, BurstTime + 5000));
+    QQuickItem* marker = markerWith(QStringLiteral("evidence:20"));
+    QVERIFY(marker);
+    QCOMPARE(marker->property("eventCount").toInt(), BurstEvents);
+    QObject* table = tableOf(marker);
+    auto* list = qobject_cast<QQuickItem*>(findNamed(table, QStringLiteral("groupTableList")));
+    QVERIFY(list && !table->property("visible").toBool());
+    QQuickItem* button = buttonOf(marker);
+    const QPointF onButton = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    const auto send = [&](QInputEvent&& event) {
+        QTest::lastMouseTimestamp += 20;
+        event.setTimestamp(QTest::lastMouseTimestamp);
+        QCoreApplication::sendEvent(m_window, &event);
+    };
+    send(QMouseEvent(QEvent::MouseButtonPress, onButton, m_window->mapToGlobal(onButton), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier));
+    send(QMouseEvent(QEvent::MouseButtonRelease, onButton, m_window->mapToGlobal(onButton), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier));
+    QVERIFY(table->property("visible").toBool());
+    QCOMPARE(list->property("count").toInt(), BurstEvents);
+    QVERIFY(list->property("contentHeight").toDouble() > list->height());
+    const QPointF inList = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    send(QWheelEvent(inList, m_window->mapToGlobal(inList), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false));
+    QTRY_VERIFY(list->hasActiveFocus() && !list->property("moving").toBool());
+    QVERIFY(list->property("contentY").toDouble() > 0);
+    QCOMPARE(list->property("currentIndex").toInt(), 0);
+    screenshot(QStringLiteral("timeline-cluster-table-wheel"));
     call("closeCluster");
     QTRY_VERIFY(!table->property("visible").toBool());
 }
