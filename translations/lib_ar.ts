@@ -2297,6 +2297,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>كان تفريغ حركة شبكة التطبيق (HAR) معطّلًا</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>لم تُحفظ أي مفاتيح SSL من ملف تعريف متصفح الويب.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>لا يحوي ملف PCAP للشبكة أي حركة لفك تشفيرها؛ وحُفظت مفاتيح SSL أدناه، التي سجّلها متصفح الويب أثناء الجلسة، من ملف تعريف متصفح الويب.</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -2289,6 +2289,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>Der Mitschnitt des Anwendungs-Netzwerkverkehrs (HAR) war deaktiviert</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>Aus dem Profil des Webbrowsers wurden keine SSL-Schlüssel gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>Die Netzwerk-PCAP-Datei enthält keinen Verkehr, der zu entschlüsseln wäre; die folgenden SSL-Schlüssel, die der Webbrowser während der Sitzung protokolliert hat, wurden aus dem Profil des Webbrowsers gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

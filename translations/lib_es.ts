@@ -2289,6 +2289,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>El volcado del tráfico de red de la aplicación (HAR) estaba desactivado</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>No se ha guardado ninguna clave SSL del perfil del navegador web.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>El archivo PCAP de red no contiene tráfico que descifrar; las siguientes claves SSL, que el navegador web registró durante la sesión, se han guardado del perfil del navegador web.</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -2289,6 +2289,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>La capture du trafic réseau de l’application (HAR) était désactivée</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>Aucune clé SSL n’a été enregistrée à partir du profil du navigateur web.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>Le fichier PCAP réseau ne contient aucun trafic à déchiffrer ; les clés SSL ci-dessous, que le navigateur web a consignées pendant la session, ont été enregistrées à partir du profil du navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -2289,6 +2289,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप (HAR) अक्षम था</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>वेब ब्राउज़र प्रोफ़ाइल से कोई SSL कुंजी सहेजी नहीं गई है।</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>नेटवर्क PCAP फ़ाइल में डिक्रिप्ट करने के लिए कोई ट्रैफ़िक नहीं है; नीचे दी गई SSL कुंजियाँ, जिन्हें वेब ब्राउज़र ने सत्र के दौरान लॉग किया, वेब ब्राउज़र प्रोफ़ाइल से सहेजी गई हैं।</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -2289,6 +2289,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>Il dump del traffico di rete dell&apos;applicazione (HAR) era disattivato</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>Nessuna chiave SSL è stata salvata dal profilo del browser web.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>Il file PCAP di rete non contiene traffico da decifrare; le chiavi SSL indicate di seguito, registrate dal browser web durante la sessione, sono state salvate dal profilo del browser web.</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

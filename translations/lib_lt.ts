@@ -2291,6 +2291,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>Programos tinklo srauto išklotinė (HAR) buvo išjungta</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>Iš žiniatinklio naršyklės profilio SSL raktų neišsaugota.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>Tinklo PCAP faile nėra srauto, kurį būtų galima iššifruoti; toliau nurodyti SSL raktai, kuriuos žiniatinklio naršyklė užregistravo sesijos metu, išsaugoti iš žiniatinklio naršyklės profilio.</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

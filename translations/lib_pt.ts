@@ -2289,6 +2289,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>A captura do tráfego de rede da aplicação (HAR) foi desativada</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>Não foi guardada nenhuma chave SSL a partir do perfil do navegador web.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>O ficheiro PCAP de rede não contém tráfego a desencriptar; as chaves SSL abaixo, que o navegador web registou durante a sessão, foram guardadas a partir do perfil do navegador web.</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -2291,6 +2291,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>Captura traficului de rețea al aplicației (HAR) a fost dezactivată</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>Nu a fost salvată nicio cheie SSL din profilul browserului web.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>Fișierul PCAP de rețea nu conține trafic de decriptat; cheile SSL de mai jos, pe care browserul web le-a înregistrat în timpul sesiunii, au fost salvate din profilul browserului web.</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -2287,6 +2287,14 @@
         <source>Application Network Traffic Dump (HAR) was disabled</source>
         <translation>应用网络流量转储（HAR）已禁用</translation>
     </message>
+    <message>
+        <source>No SSL keys have been saved from the web browser profile.</source>
+        <translation>未从网页浏览器配置文件中保存任何 SSL 密钥。</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
+        <translation>网络 PCAP 文件不含可供解密的流量；以下 SSL 密钥由网页浏览器在会话期间记录，已从网页浏览器配置文件中保存。</translation>
+    </message>
 </context>
 <context>
     <name>RuleActionList</name>

@@ -103,6 +103,9 @@ const QString MessageLog::StyleWarning =
 // Qt WebEngine's start of its DevTools server.
 const QStringList MessageLog::SuccessWarnings{QStringLiteral("Remote debugging server started successfully")};
 
+const QStringList MessageLog::NoticeWarnings{QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "),
+                                             QStringLiteral("PulseAudioService: pa_context_connect() failed")};
+
 bool MessageLog::libraryNotice(const QString& message)
 {
     return message.startsWith(QLatin1String("QWebEngine")) &&
@@ -156,10 +159,12 @@ namespace {
 
 MessageLogLine messageLogLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg &&
-        (std::any_of(MessageLog::SuccessWarnings.cbegin(), MessageLog::SuccessWarnings.cend(),
-                     [&message](const QString& success) { return message.startsWith(success); }) ||
-         MessageLog::libraryNotice(message)))
+    const auto startsOne = [&message](const QStringList& starts) {
+        return std::any_of(starts.cbegin(), starts.cend(),
+                           [&message](const QString& start) { return message.startsWith(start); });
+    };
+    if (type == QtWarningMsg && (startsOne(MessageLog::SuccessWarnings) || startsOne(MessageLog::NoticeWarnings) ||
+                                 MessageLog::libraryNotice(message)))
         type = QtInfoMsg;
     const QString category = context.category ? QString::fromLatin1(context.category) : QString();
     const bool always = policy.alwaysWrittenCategories.contains(category);
@@ -214,6 +219,42 @@ void MessageLog::writeHeldCounts()
     writeRepeatCounts(held);
     if (logFilePtr && !held.isEmpty())
         std::fflush(logFilePtr);
+}
+
+void MessageLog::writeChildLines(const QString& source, const QByteArray& output, QtMsgType otherLevel)
+{
+    for (QByteArray line : output.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        QString text = QString::fromLocal8Bit(line);
+        QtMsgType type = otherLevel;
+        for (const QtMsgType level : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg, QtFatalMsg}) {
+            const QString prefix = QLatin1String(levelName(level, false)) + QLatin1String(": ");
+            if (text.startsWith(prefix)) {
+                type = level;
+                text.remove(0, prefix.size());
+                break;
+            }
+        }
+        const QString message = source + QLatin1String(": ") + text;
+        switch (type) {
+        case QtDebugMsg:
+            qDebug().noquote() << message;
+            break;
+        case QtInfoMsg:
+            qInfo().noquote() << message;
+            break;
+        case QtWarningMsg:
+            qWarning().noquote() << message;
+            break;
+        case QtCriticalMsg:
+        case QtFatalMsg:
+            qCritical().noquote() << message;
+            break;
+        }
+    }
 }
 
 void writeJsonRecord(const QLoggingCategory& (*category)(), const QJsonObject& record)

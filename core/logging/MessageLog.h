@@ -42,6 +42,13 @@ public:
     // Messages of the libraries that report a success as a warning; each is
     // handled as information.
     static const QStringList SuccessWarnings;
+    // Warnings of the libraries, found by their start, that tell a default the
+    // library took or what a line of the program tells in full; each is handled
+    // as information. Qt's, when the session names no runtime folder (it names
+    // the folder it takes instead); Qt Multimedia's, when no sound server
+    // answers (the review tells that its recordings play without sound, naming
+    // the server it asked).
+    static const QStringList NoticeWarnings;
     // A warning that a library writes of its own make-up at every start, which
     // says nothing of the run (Qt WebEngine 6.4 registers value types of its own
     // as QML types); handled as information.
@@ -69,6 +76,12 @@ public:
     // Writes the count lines of the repeats still held back; done at the end of
     // the process too.
     static void writeHeldCounts();
+
+    // Writes what a child program wrote to its standard error one record a
+    // line, each after the name of its source: a line of a message handler of
+    // ours ("Warning: …") at its level (a fatal one as critical), any other line
+    // (the web engine's, a library's before the handler) at otherLevel.
+    static void writeChildLines(const QString& source, const QByteArray& output, QtMsgType otherLevel);
 
     // The line that handle() writes for a message, with its line break; empty
     // when the message is filtered out.

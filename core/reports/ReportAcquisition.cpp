@@ -50,16 +50,23 @@ QDateTime reportMetaTime(const QString& text)
     return QDateTime::fromMSecsSinceEpoch(ok ? milliseconds : 0, Qt::UTC);
 }
 
+// Whether the acquisition's PCAP holds traffic: a capture that was on, and a
+// file of it that the archive holds with its digest.
+bool reportCaptureHoldsTraffic(const Acquisition* acquisition)
+{
+    const auto meta = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
+    return acquisition->doNetworkTraffic() && meta(QLatin1StringView("PCAPFilesize")).toLongLong() > 0 &&
+           !meta(QLatin1StringView("PCAPSha2_256")).isEmpty();
+}
+
 // The PCAP section's first sentence: it says the traffic was saved only when
 // the capture ran to the end and its file holds it.
 QString reportCaptureSentence(const Acquisition* acquisition, const std::function<QString(const QString&)>& value)
 {
     if (!acquisition->doNetworkTraffic())
         return Report::tr("Network traffic for this acquisition is was disabled");
-    const auto meta = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
     const QString failed = value(acquisition->captureFailureTime());
-    const bool empty =
-        meta(QLatin1StringView("PCAPFilesize")).toLongLong() <= 0 || meta(QLatin1StringView("PCAPSha2_256")).isEmpty();
+    const bool empty = !reportCaptureHoldsTraffic(acquisition);
     if (failed.isEmpty() && !empty)
         return Report::tr("The network traffic of the entire acquisition session has been saved and the resulting "
                           "Network PCAP File was saved with the following specifications");
@@ -76,6 +83,19 @@ QString reportCaptureSentence(const Acquisition* acquisition, const std::functio
                       "Network PCAP File holds only the traffic until then and was saved with the following "
                       "specifications")
         .arg(failed, reason);
+}
+
+// The sentence before the SSL keys' rows: keys that decrypt the PCAP's traffic
+// only where it holds some, and saved only where their file is packed.
+QString reportKeysSentence(const Acquisition* acquisition)
+{
+    if (acquisition->Meta.value(TableAcquisitionMeta().SSLKeysFileSha2_256).isEmpty())
+        return Report::tr("No SSL keys have been saved from the web browser profile.");
+    if (!reportCaptureHoldsTraffic(acquisition))
+        return Report::tr("The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web "
+                          "browser logged during the session, have been saved from the web browser profile.");
+    return Report::tr("In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the "
+                      "below SSL keys have been saved from the web browser profile.");
 }
 
 // The problems the packaging run recorded beside the acquisition's sources,
@@ -366,8 +386,7 @@ void Report::writeNetworkEnvironment()
     writeLabelRow(tr("TShark Version:"), AcquisitionMetaOperations::shownText(meta(keys.TsharkVersion)),
                   Qt::TextWordWrap);
     writeLabelRow(tr("TShark SHA2_256 Hash:"), meta(keys.TsharkExeSha2_256));
-    writeSentence(tr("In order to be able to decrypt in the future the SSL traffic contained inside the PCAP, the "
-                     "below SSL keys have been saved from the web browser profile."));
+    writeSentence(reportKeysSentence(acquisition));
     writeLabelRow(tr("SSL/TLS Keys File:"), meta(keys.SSLKeysFile));
     writeLabelRow(tr("SSL/TLS Folder:"), meta(keys.SSLKeysFileFolder));
     writeLabelRow(tr("SSL/TLS SHA2_256 Hash:"), meta(keys.SSLKeysFileSha2_256));

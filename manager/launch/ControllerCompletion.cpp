@@ -7,6 +7,7 @@
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/logging/MessageLog.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/Event.h"
 #include "core/records/FileInfo.h"
@@ -165,8 +166,7 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
                              QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
     // A crash, or a kill: Qt gives the signal as the exit code.
     const bool crashed = exitStatus != QProcess::NormalExit;
-    const QString errors =
-        crashed ? QString::fromLocal8Bit(m_browserProcess.readAllStandardError()).trimmed() : QString();
+    const QByteArray errors = crashed ? m_browserProcess.readAllStandardError() : QByteArray();
     // A review only reads the acquisition: its end loses nothing, and one that
     // was not asked for is told to the user.
     const bool reviewEndedUnexpectedly = m_reviewMode && crashed && !m_reviewWindowControl.closeRequested();
@@ -175,12 +175,13 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
             << QStringLiteral(
                    "The review browser ended unexpectedly, by signal %1; the acquisition's files are untouched")
                    .arg(exitCode);
-    if (!errors.isEmpty()) {
-        if (m_reviewMode)
-            qWarning().noquote() << "The review browser's standard error:" << errors;
-        else
-            qCritical().noquote() << errors;
-    }
+    // Its own log lines at their levels; what else it wrote (the engine's) tells
+    // of an end that was not asked for, else it is information.
+    if (m_reviewMode)
+        MessageLog::writeChildLines(QStringLiteral("Review browser"), errors,
+                                    reviewEndedUnexpectedly ? QtWarningMsg : QtInfoMsg);
+    else
+        MessageLog::writeChildLines(QStringLiteral("Browser"), errors, QtCriticalMsg);
 
     if (m_reviewMode) {
         cleanUpAfterReview();
@@ -575,7 +576,5 @@ void KalventController::BrowserError(QProcess::ProcessError error)
         return;
     qCritical().noquote() << "Acquisition/review browser process failed; program=" + m_browserProcess.program()
                           << "error=" + errorName << m_browserProcess.errorString();
-    const QString errors = QString::fromLocal8Bit(m_browserProcess.readAllStandardError()).trimmed();
-    if (!errors.isEmpty())
-        qCritical().noquote() << errors;
+    MessageLog::writeChildLines(QStringLiteral("Browser"), m_browserProcess.readAllStandardError(), QtCriticalMsg);
 }

@@ -67,11 +67,11 @@ void MessageHandlerImpl(QtMsgType type, const QMessageLogContext& context, const
     MessageLog::handle(type, context, message);
 }
 
-// Every message as it came, without time stamp, whatever the log switch says.
+// Every message as it came, with its time stamp as the other programs write
+// it, whatever the log switch says.
 MessageLog::Policy recorderLogPolicy()
 {
     MessageLog::Policy policy;
-    policy.stampTime = false;
     policy.honourSwitch = false;
     policy.dropStyleWarning = false;
     policy.unknownLevelAsDebug = true;

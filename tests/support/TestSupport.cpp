@@ -66,8 +66,10 @@ QStringList listing(const QString& folder)
 bool isViewWarning(const QByteArray& line)
 {
     static const QRegularExpression scriptError{QLatin1String(ViewWarnings::ScriptErrorPattern)};
+    static const QRegularExpression injectedParameter{QLatin1String(ViewWarnings::InjectedParameterPattern)};
+    const QString text = QString::fromUtf8(line);
     return line.contains(ViewWarnings::BindingLoop) || line.contains(ViewWarnings::PolishLoop) ||
-           scriptError.match(QString::fromUtf8(line)).hasMatch();
+           scriptError.match(text).hasMatch() || injectedParameter.match(text).hasMatch();
 }
 
 QStringList viewWarningsInLogs(const QString& folder)
@@ -90,8 +92,8 @@ void failOnViewWarnings(const QString& folder)
     constexpr int Shown = 10;
     for (const QString& line : found.mid(0, Shown))
         qWarning().noquote() << line;
-    QTest::qFail(qPrintable(QStringLiteral("%1 lines of the programs' logs tell of a binding or polish loop or a "
-                                           "script error of a view")
+    QTest::qFail(qPrintable(QStringLiteral("%1 lines of the programs' logs tell of a binding or polish loop, a "
+                                           "script error of a view or an undeclared signal parameter")
                                 .arg(found.size())),
                  __FILE__, __LINE__);
 }

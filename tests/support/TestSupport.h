@@ -23,8 +23,9 @@ QStringList filesBelow(const QString& folder, const QString& pattern);
 // Every file and folder below the folder, hidden ones too, relative to it, sorted.
 QStringList listing(const QString& folder);
 
-// Whether a line of output tells of a binding or polish loop or of a script
-// error of a view (tests/support/ViewWarnings.h).
+// Whether a line of output tells of a binding or polish loop, of a script
+// error of a view or of a handler's undeclared signal parameter
+// (tests/support/ViewWarnings.h).
 bool isViewWarning(const QByteArray& line);
 // The lines of the programs' logs below the folder (their "*-log.txt" files)
 // that tell of one.

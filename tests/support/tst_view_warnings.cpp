@@ -1,6 +1,7 @@
 // The view warnings that fail a test are found in what Qt Quick itself writes:
 // a binding that reads a property of an object that is gone, a name that does
-// not exist, a handler that calls into nothing, a binding loop. A page's own
+// not exist, a handler that calls into nothing, a binding loop, a handler that
+// reads its signal's parameter without declaring it. A page's own
 // script errors, which the browser logs as the page wrote them, are not.
 
 #include "tests/support/TestSupport.h"
@@ -35,6 +36,10 @@ private slots:
                                                "  Component.onCompleted: gone.stop() }");
         QTest::newRow("binding loop") << QByteArray("QtObject { property int a: b + 1\n"
                                                     "  property int b: a + 1 }");
+        QTest::newRow("undeclared parameter") << QByteArray("QtObject { id: o; property int shown\n"
+                                                            "  signal moved(int position)\n"
+                                                            "  onMoved: shown = position\n"
+                                                            "  Component.onCompleted: o.moved(3) }");
     }
 
     // Each warning is caught here rather than written, which would fail the
@@ -64,6 +69,8 @@ private slots:
         QTest::newRow("page script file") << QByteArray("Uncaught TypeError: x is not a function (https://example.test/"
                                                         "app.js, 12)");
         QTest::newRow("other warning") << QByteArray("qrc:/WebTab.qml:44:5: Unable to assign [undefined] to QString");
+        QTest::newRow("page text of a parameter")
+            << QByteArray("Info: x Parameter \"id\" is not declared (https://example.test/form.html, 3)");
     }
 
     void otherLines()

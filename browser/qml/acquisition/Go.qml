@@ -7,7 +7,9 @@ import QtQuick.Layouts
 // pair (choice index, text) and navigates nothing itself: -1 and the typed text,
 // or the chosen entry's index and text. It opens with the keyboard in the
 // address field and the shown address selected, so that what is typed
-// replaces it.
+// replaces it; the field selects it again whenever it takes the keyboard back
+// before anything was typed (a notice that opened over the dialog and closed
+// takes the selection with it).
 DialogFrame {
     id: dialog
     objectName: "addressDialog"
@@ -17,6 +19,9 @@ DialogFrame {
     property string hint: qsTr("Press OK to open your choice, or press Cancel to return to the acquisition.")
 
     signal go(int i, string url)
+
+    // The investigator has typed into the address field.
+    property bool addressEdited: false
 
     onOpened: {
         address.forceActiveFocus()
@@ -31,6 +36,14 @@ DialogFrame {
     function chooseWebApplication() {
         dialog.go(webApplication.currentIndex, webApplication.currentIndex >= 0 ? webApplication.currentText : "")
         dialog.close()
+    }
+
+    Connections {
+        target: address
+        function onActiveFocusChanged() {
+            if (address.activeFocus && dialog.opened && !dialog.addressEdited)
+                address.selectAll()
+        }
     }
 
     contentItem: ColumnLayout {
@@ -56,6 +69,7 @@ DialogFrame {
                 Layout.fillWidth: true
                 caption: qsTr("type in your URL")
                 text: dialog.currentUrl
+                onTextEdited: dialog.addressEdited = true
                 Keys.onReturnPressed: dialog.chooseAddress()
                 Keys.onEnterPressed: dialog.chooseAddress()
             }

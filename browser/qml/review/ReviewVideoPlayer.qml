@@ -270,7 +270,7 @@ Item {
             videoPlayer.applyPendingRange()
         }
         onSeekableChanged: videoPlayer.applyPendingRange()
-        onPositionChanged: {
+        onPositionChanged: function (position) {
             if (!seekSlider.pressed && !videoPlayer.isSeeking)
                 seekSlider.value = position
             if (videoPlayer.rangeActive && !videoPlayer.handlingRangeEnd && position >= videoPlayer.rangeEndMs - 15) {

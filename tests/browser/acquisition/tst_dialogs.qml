@@ -21,6 +21,28 @@ Item {
         BrowserUi.UA {}
     }
 
+    // The page behind the dialogs, which can take the keyboard.
+    Item {
+        id: page
+        anchors.fill: parent
+        focus: false
+    }
+
+    // A notice that opens over a dialog and takes the keyboard, as the
+    // acquisition window's notices do.
+    Component {
+        id: noticeComponent
+        Popup {
+            parent: Overlay.overlay
+            modal: true
+            focus: true
+            contentItem: Button {
+                text: "OK"
+                focus: true
+            }
+        }
+    }
+
     SignalSpy {
         id: goSpy
         signalName: "go"
@@ -97,6 +119,49 @@ Item {
             compare(goSpy.count, 1)
             compare(goSpy.signalArguments[0][0], -1)
             compare(goSpy.signalArguments[0][1], "new.test")
+        }
+
+        // The keyboard taken from the field, by a notice over the dialog or by
+        // the page behind it, takes the field's selection with it: given back
+        // before anything was typed (by the notice's end, or by a click in the
+        // field), the field selects the shown address again, so that the keys
+        // replace it; what was typed stays as typed.
+        function test_keyboardTakenFromTheField_data() {
+            return [{tag: "a notice, nothing typed", notice: true, typed: "", url: "new.test"},
+                    {tag: "a notice, typed before", notice: true, typed: "a.test/", url: "a.test/new.test"},
+                    {tag: "the page, then a click", notice: false, typed: "", url: "new.test"}]
+        }
+
+        function test_keyboardTakenFromTheField(data) {
+            const shown = "https://shown.example.test/cookies.html"
+            const dialog = open(goComponent, {currentUrl: shown})
+            const field = named(dialog, "addressDialogField")
+            tryVerify(function () {
+                return field.activeFocus
+            }, 3000, "the address field's keyboard focus")
+            for (const key of data.typed)
+                keyClick(key)
+            if (data.notice) {
+                const notice = createTemporaryObject(noticeComponent, root)
+                notice.open()
+                tryCompare(notice, "opened", true)
+                verify(!field.activeFocus)
+                notice.close()
+            } else {
+                page.forceActiveFocus()
+                verify(!field.activeFocus)
+                compare(field.selectedText, "")
+                mouseClick(field, field.width / 2, field.height / 2)
+            }
+            tryVerify(function () {
+                return field.activeFocus
+            }, 3000, "the keyboard back in the address field")
+            compare(field.selectedText, data.typed === "" ? shown : "")
+            for (const key of "new.test")
+                keyClick(key)
+            keyClick(Qt.Key_Return)
+            compare(goSpy.count, 1)
+            compare(goSpy.signalArguments[0][1], data.url)
         }
 
         function test_onlyEscapeAndButtonsClose_data() {

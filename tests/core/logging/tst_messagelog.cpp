@@ -114,6 +114,27 @@ private slots:
             << "default" << false << int(QtWarningMsg) << dflt << registration << "";
         QTest::newRow("registration text of another type")
             << "default" << false << int(QtWarningMsg) << dflt << registration.mid(10).prepend("Case") << "Warning";
+        // Qt's default runtime folder and Qt Multimedia's silent sound server,
+        // which the program's own lines tell: information. Another warning of
+        // the same sources stays one.
+        const QString runtime = QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "
+                                               "'/tmp/runtime-root'");
+        const QString sound = QStringLiteral("PulseAudioService: pa_context_connect() failed");
+        QTest::newRow("runtime folder not set, switch on")
+            << "default" << true << int(QtWarningMsg) << dflt << runtime << "Info";
+        QTest::newRow("runtime folder not set, switch off")
+            << "default" << false << int(QtWarningMsg) << dflt << runtime << "";
+        QTest::newRow("runtime folder of another owner")
+            << "default" << false << int(QtWarningMsg) << dflt
+            << "QStandardPaths: runtime directory '/run/user/1000' is not owned by UID 0, but a directory "
+               "permissions 0700 owned by UID 1000 GID 1000"
+            << "Warning";
+        QTest::newRow("no sound server, switch on")
+            << "default" << true << int(QtWarningMsg) << dflt << sound << "Info";
+        QTest::newRow("no sound server, switch off") << "default" << false << int(QtWarningMsg) << dflt << sound << "";
+        QTest::newRow("sound server ended")
+            << "default" << false << int(QtWarningMsg) << dflt << "PulseAudioService: Context terminated."
+            << "Warning";
     }
 
     void filter()
@@ -321,6 +342,38 @@ private slots:
                      .match(QString::fromUtf8(refusals.first()))
                      .hasMatch(),
                  refusals.first().constData());
+    }
+
+    // A child's standard error is one record a line: the lines of its own
+    // handler at their levels (a fatal one as critical, which would end this
+    // process), the others at the level asked; blank lines and carriage
+    // returns are no records.
+    void childLines()
+    {
+        static QList<QPair<QtMsgType, QString>> written;
+        written.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                written.append({type, message});
+            });
+        MessageLog::writeChildLines(QStringLiteral("Review browser"),
+                                    "Debug: 20270101-021910836 seeking (Player.cpp:12, f)\n"
+                                    "Warning: 20270101-021911000 no sound (Sound.cpp:3, g)\r\n\n"
+                                    "[12:34:0101/021912.000000:ERROR:gpu_init.cc(523)] Passthrough is not supported\n"
+                                    "Fatal: 20270101-021913000 gone (Main.cpp:1, h)\n"
+                                    "  \n"
+                                    "Warnings: not a level",
+                                    QtInfoMsg);
+        MessageLog::writeChildLines(QStringLiteral("Browser"), QByteArray(), QtCriticalMsg);
+        qInstallMessageHandler(previous);
+        const QList<QPair<QtMsgType, QString>> expected{
+            {QtDebugMsg, QStringLiteral("Review browser: 20270101-021910836 seeking (Player.cpp:12, f)")},
+            {QtWarningMsg, QStringLiteral("Review browser: 20270101-021911000 no sound (Sound.cpp:3, g)")},
+            {QtInfoMsg, QStringLiteral("Review browser: [12:34:0101/021912.000000:ERROR:gpu_init.cc(523)] "
+                                       "Passthrough is not supported")},
+            {QtCriticalMsg, QStringLiteral("Review browser: 20270101-021913000 gone (Main.cpp:1, h)")},
+            {QtInfoMsg, QStringLiteral("Review browser: Warnings: not a level")}};
+        QCOMPARE(written, expected);
     }
 };
 

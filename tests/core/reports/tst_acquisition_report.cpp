@@ -80,6 +80,18 @@ QStringList valueWords(const QString& value)
     return value.split(QRegularExpression(QStringLiteral("[ /;]+")), Qt::SkipEmptyParts);
 }
 
+// The text of the report of an acquisition with the packet capture on or off,
+// its HAR on, and these meta values; empty when it was not made.
+QString networkReportText(bool capturing, const QVariantMap& meta)
+{
+    Acquired fixture(0);
+    fixture.acquisition.setDoNetworkTraffic(capturing);
+    fixture.acquisition.setDoApplicationNetworkHar(true);
+    for (auto entry = meta.cbegin(); entry != meta.cend(); ++entry)
+        fixture.acquisition.Meta.insert(entry.key(), entry.value().toString());
+    return fixture.report() ? allText(fixture.reportPath()).simplified() : QString();
+}
+
 } // namespace
 
 class TestAcquisitionReport : public QObject
@@ -265,17 +277,58 @@ private slots:
     {
         QFETCH(QVariantMap, meta);
         QFETCH(QString, said);
-        Acquired fixture(0);
-        fixture.acquisition.setDoNetworkTraffic(true);
-        fixture.acquisition.setDoApplicationNetworkHar(true);
-        for (auto entry = meta.cbegin(); entry != meta.cend(); ++entry)
-            fixture.acquisition.Meta.insert(entry.key(), entry.value().toString());
-        QVERIFY(fixture.report());
-        const QString text = allText(fixture.reportPath()).simplified();
+        const QString text = networkReportText(true, meta);
         QVERIFY2(text.contains(said), qPrintable(text));
         const bool worked = !meta.contains(QStringLiteral("PCAPFailureTime")) &&
                             meta.value(QStringLiteral("PCAPFilesize")).toLongLong() > 0;
         QCOMPARE(text.contains(QLatin1String("has been saved")), worked);
+    }
+
+    // The sentence before the SSL keys' rows speaks of decrypting the PCAP's
+    // traffic only when the PCAP holds some, and of saved keys only when their
+    // file was packed.
+    void keysSentence_data()
+    {
+        QTest::addColumn<bool>("capturing");
+        QTest::addColumn<QVariantMap>("meta");
+        QTest::addColumn<QString>("said");
+        const QString decrypt = QStringLiteral("In order to be able to decrypt in the future the SSL traffic contained "
+                                               "inside the PCAP, the below SSL keys have been saved");
+        const QString nothing = QStringLiteral("The Network PCAP File holds no traffic to decrypt; the below SSL keys, "
+                                               "which the web browser logged during the session, have been saved");
+        const QString none = QStringLiteral("No SSL keys have been saved from the web browser profile.");
+        const QString failed = QStringLiteral("1714555860000");
+        const QVariantMap keys{{QStringLiteral("SSLKeysFile"), QStringLiteral("sslkeys.log")},
+                               {QStringLiteral("SSLKeysFileSha2_256"), hashOf(QStringLiteral("keys"))}};
+        QVariantMap captured = keys;
+        captured.insert(QStringLiteral("PCAPFilesize"), QStringLiteral("4096"));
+        captured.insert(QStringLiteral("PCAPSha2_256"), hashOf(QStringLiteral("capture")));
+        QTest::newRow("captured, keys saved") << true << captured << decrypt;
+        QVariantMap early = captured;
+        early.insert(QStringLiteral("PCAPFailureTime"), failed);
+        QTest::newRow("ended early, keys saved") << true << early << decrypt;
+        QVariantMap refused = keys;
+        refused.insert(QStringLiteral("PCAPFilesize"), QStringLiteral("0"));
+        refused.insert(QStringLiteral("PCAPFailureTime"), failed);
+        QTest::newRow("refused at start, keys saved") << true << refused << nothing;
+        QVariantMap unpacked = captured;
+        unpacked.insert(QStringLiteral("PCAPSha2_256"), QString());
+        QTest::newRow("capture not packed, keys saved") << true << unpacked << nothing;
+        QVariantMap keyless = captured;
+        keyless.remove(QStringLiteral("SSLKeysFile"));
+        keyless.remove(QStringLiteral("SSLKeysFileSha2_256"));
+        QTest::newRow("captured, no keys") << true << keyless << none;
+        QTest::newRow("capture off") << false << QVariantMap() << none;
+    }
+
+    void keysSentence()
+    {
+        QFETCH(bool, capturing);
+        QFETCH(QVariantMap, meta);
+        QFETCH(QString, said);
+        const QString text = networkReportText(capturing, meta);
+        QVERIFY2(text.contains(said), qPrintable(text));
+        QCOMPARE(text.count(QLatin1String("SSL keys")), 1);
     }
 
     // In a German report the program's sentence of the capture's failure is

@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,18 +43,28 @@ private slots:
         QFile log(dir.filePath(logs.first()));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray content = log.readAll();
-        // One debug line per argument, without a time stamp; every line also on stderr.
-        QVERIFY2(content.contains("Debug: 1 " + dir.path().toLocal8Bit() + " ("), content.constData());
-        QVERIFY(content.contains("Debug: 10 app-pid:1 ("));
-        for (const QByteArray& line : content.split('\n'))
-            QVERIFY2(error.contains(line), line.constData());
-        QVERIFY(content.contains("Warning: Recorder control channel authentication failed ("));
-        QVERIFY(content.contains("Debug: recorder ffmpeg multimedia plugin \"" + TestSupport::binDir().toLocal8Bit() +
-                                 "/plugins/multimedia/libffmpegmediaplugin.so\" exists false ("));
+        // Each line with its level and time stamp, as the other programs write
+        // them, and also on stderr.
+        const QRegularExpression stamp(QStringLiteral("^(Debug|Info|Warning|Critical|Fatal): [0-9]{8}-[0-9]{9} "));
+        QStringList lines = QString::fromLocal8Bit(content).split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString());
+        QStringList unstamped;
+        for (const QString& line : std::as_const(lines)) {
+            QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
+            QVERIFY2(error.contains(line.toLocal8Bit()), qPrintable(line));
+            unstamped.append(QString(line).replace(stamp, QStringLiteral("\\1: ")));
+        }
+        const QString text = unstamped.join(QLatin1Char('\n'));
+        // One debug line per argument.
+        QVERIFY2(text.contains("Debug: 1 " + dir.path() + " ("), qPrintable(text));
+        QVERIFY(text.contains("Debug: 10 app-pid:1 ("));
+        QVERIFY(text.contains("Warning: Recorder control channel authentication failed ("));
+        QVERIFY(text.contains("Debug: recorder ffmpeg multimedia plugin \"" + TestSupport::binDir() +
+                              "/plugins/multimedia/libffmpegmediaplugin.so\" exists false ("));
         // Without a plugin of its own (the build folder has none) the recorder says so, as information.
-        QVERIFY(content.contains(
-            "Info: recorder has no ffmpeg multimedia plugin of its own; Qt's plugin path provides it ("));
-        QVERIFY(content.contains("Debug: recorder exiting 2 ("));
+        QVERIFY(
+            text.contains("Info: recorder has no ffmpeg multimedia plugin of its own; Qt's plugin path provides it ("));
+        QVERIFY(text.contains("Debug: recorder exiting 2 ("));
     }
 
     void mediaBackend_data()
@@ -78,7 +89,7 @@ private slots:
         QByteArray error;
         TestSupport::runProgram(TestSupport::binDir() + "/quorvex-recorder", arguments(dir.path(), 10), environment,
                                 30000, &error);
-        QVERIFY2(error.contains("Debug: recorder QT_MEDIA_BACKEND env " + logged + " ("), error.constData());
+        QVERIFY2(error.contains(" recorder QT_MEDIA_BACKEND env " + logged + " ("), error.constData());
     }
 
     void missingLogFolderFallsBackToStderr()
@@ -91,7 +102,11 @@ private slots:
         const QRegularExpression handlerLine("^(Debug|Info|Warning|Critical|Fatal): .*$",
                                              QRegularExpression::MultilineOption);
         const QString first = handlerLine.match(QString::fromLocal8Bit(error)).captured(0);
-        QVERIFY2(first.startsWith("Warning: Recorder log file could not be opened; using stderr"), error.constData());
+        QVERIFY2(QRegularExpression(QStringLiteral("^Warning: [0-9]{8}-[0-9]{9} Recorder log file could not be opened; "
+                                                   "using stderr"))
+                     .match(first)
+                     .hasMatch(),
+                 error.constData());
         QVERIFY(!QFileInfo::exists(dir.filePath("absent")));
     }
 };
