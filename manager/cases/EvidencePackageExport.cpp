@@ -180,13 +180,30 @@ EvidencePackageExport::Result EvidencePackageExport::save(const Request& request
         target.cancelWriting();
         return evidenceExportFailure(QStringLiteral("Evidence package read failed."));
     }
+    // commit() can publish a file whose last buffered write came up short (a
+    // full disk): the flush is checked first, and the published copy is read
+    // back against the digest of what was read.
+    if (!target.flush()) {
+        const QString error = target.errorString();
+        target.cancelWriting();
+        return evidenceExportFailure(error);
+    }
     if (!target.commit())
         return evidenceExportFailure(target.errorString());
+    const QByteArray sha256 = hash.result().toHex();
+    QFile written(destination);
+    QCryptographicHash check(QCryptographicHash::Sha256);
+    if (!written.open(QIODevice::ReadOnly) || !check.addData(&written) || written.size() != size ||
+        check.result().toHex() != sha256) {
+        written.close();
+        QFile::remove(destination);
+        return evidenceExportFailure(QStringLiteral("Could not copy the complete evidence package."));
+    }
     // Where the user chose: with the modes of the user's own umask.
     PrivateFiles::publish(destination);
     result = Result();
     result.success = true;
-    result.sha256 = hash.result().toHex();
+    result.sha256 = sha256;
     return result;
 }
 

@@ -28,7 +28,9 @@
 #include <QTranslator>
 
 #include <cerrno>
+#include <csignal>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -360,6 +362,29 @@ void TestCaseExport::evidenceOfAnOpenCaseIsCopiedFromItsFolder()
     QVERIFY2(result.success, qPrintable(result.error));
     QCOMPARE(result.sha256, CasePackageFixture::sha256(sealed));
     QCOMPARE(CasePackageFixture::sha256(destination), CasePackageFixture::sha256(sealed));
+
+    // A copy that the file system takes only in part (here a file size limit,
+    // as a full disk would) is no export: nothing is published at the place.
+    {
+        const qint64 sealedSize = QFileInfo(sealed).size();
+        QVERIFY(sealedSize > 2);
+        struct rlimit previous
+        {
+        };
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = previous;
+        limited.rlim_cur = rlim_t(sealedSize / 2);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        const QString cut = open.out + QStringLiteral("/cut.zip");
+        const EvidencePackageExport::Result partial = EvidencePackageExport::save(open.evidence(cut, QString()));
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+        QVERIFY2(!partial.success,
+                 qPrintable(QStringLiteral("published %1 of %2 bytes").arg(QFileInfo(cut).size()).arg(sealedSize)));
+        QVERIFY(!QFileInfo::exists(cut));
+        QVERIFY(!partial.error.isEmpty());
+    }
 
     // A destination that is a link is refused and the link left as it was.
     const QString link = open.out + QStringLiteral("/link.zip");
