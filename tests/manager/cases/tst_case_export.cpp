@@ -16,6 +16,7 @@
 #include "core/util/DisplayText.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/support/ClosedFolder.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MessageCapture.h"
 
 #include <QDir>
@@ -28,9 +29,7 @@
 #include <QTranslator>
 
 #include <cerrno>
-#include <csignal>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -364,26 +363,24 @@ void TestCaseExport::evidenceOfAnOpenCaseIsCopiedFromItsFolder()
     QCOMPARE(CasePackageFixture::sha256(destination), CasePackageFixture::sha256(sealed));
 
     // A copy that the file system takes only in part (here a file size limit,
-    // as a full disk would) is no export: nothing is published at the place.
+    // as a full disk would) is no export: nothing is published at the place,
+    // and the refusal gives the system's reason.
     {
         const qint64 sealedSize = QFileInfo(sealed).size();
         QVERIFY(sealedSize > 2);
-        struct rlimit previous
-        {
-        };
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
-        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limited = previous;
-        limited.rlim_cur = rlim_t(sealedSize / 2);
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
         const QString cut = open.out + QStringLiteral("/cut.zip");
-        const EvidencePackageExport::Result partial = EvidencePackageExport::save(open.evidence(cut, QString()));
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousSignal);
+        EvidencePackageExport::Result partial;
+        {
+            TestSupport::FileSizeLimit limit(sealedSize / 2);
+            QVERIFY(limit.isSet());
+            partial = EvidencePackageExport::save(open.evidence(cut, QString()));
+        }
         QVERIFY2(!partial.success,
                  qPrintable(QStringLiteral("published %1 of %2 bytes").arg(QFileInfo(cut).size()).arg(sealedSize)));
         QVERIFY(!QFileInfo::exists(cut));
-        QVERIFY(!partial.error.isEmpty());
+        QCOMPARE(partial.destinationError, EFBIG);
+        QVERIFY2(EvidencePackageExport::failureText(partial, cut).endsWith(QLatin1String("\nReason: File too large")),
+                 qPrintable(EvidencePackageExport::failureText(partial, cut)));
     }
 
     // A destination that is a link is refused and the link left as it was.
