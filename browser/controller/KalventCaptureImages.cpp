@@ -18,6 +18,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/DisplayText.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QQuickWebEngineProfile>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -328,14 +328,13 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
         qCritical() << "Kalvent refused to persist an empty page source" << fileName;
         return false;
     }
-    QSaveFile file(fileName);
+    CheckedSaveFile file(fileName, CheckedSaveFile::Content::Evidence);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qCritical() << "Kalvent failed to open the page source for writing" << fileName << file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (!file.write(bytes)) {
         qCritical() << "Kalvent failed to write the complete page source" << fileName << file.errorString();
-        file.cancelWriting();
         return false;
     }
     if (!file.commit()) {

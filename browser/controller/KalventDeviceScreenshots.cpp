@@ -12,6 +12,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/CheckedSaveFile.h"
 #include "shared/screencapture/ScreenCapture.h"
 
 #include <QFile>
@@ -245,8 +246,9 @@ void Kalvent::screenshotMail(const QVariant& window)
         const QImage image = m_forensics ? m_forensics->getScreenShot(item.data(), false) : QImage();
         if (!baselineOwns(evidenceId, generation))
             return;
-        if (!image.save(imagePath, "PNG")) {
-            qCritical().noquote() << "Kalvent failed to save the mail screenshot" << imagePath;
+        CheckedSaveFile file(imagePath, CheckedSaveFile::Content::Evidence);
+        if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit()) {
+            qCritical().noquote() << "Kalvent failed to save the mail screenshot" << imagePath << file.errorString();
             setIsScreenshot(false);
             setIsBusy(false);
             return;

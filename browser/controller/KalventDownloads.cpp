@@ -15,13 +15,13 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 
 #include <QFileInfo>
 #include <QMetaEnum>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUuid>
 
@@ -283,11 +283,10 @@ void Kalvent::storeViewerDocument(QQuickWebEngineView* view, const WebViewExtens
     }
     const QString target = pageArchivePath(QStringLiteral("Document"), QStringLiteral("pdf"));
     const bool isSplit = view && m_splitProfile && view->profile() == m_splitProfile;
-    QSaveFile file(target);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(document.body) == document.body.size() && file.commit();
+    QString error;
+    const bool written = CheckedSaveFile::writeFile(target, document.body, CheckedSaveFile::Content::Evidence, &error);
     if (!written)
-        qCritical() << "The served document of the viewer could not be written" << target << file.errorString();
+        qCritical() << "The served document of the viewer could not be written" << target << error;
     recordPageArchive(written ? target : QString(), document.url.toString(), isSplit,
                       QLatin1String(CustodyText::PageSourceServed));
 }

@@ -2,12 +2,12 @@
 
 #include "browser/review/TextFileSniff.h"
 #include "core/records/DownloadedFileNaming.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -118,22 +118,20 @@ QString ReviewFileUtils::webEngineUrl(const QString& file, const QString& previe
     const QString copyPath = QDir(folder).filePath(QString::fromLatin1(digest) + QStringLiteral(".txt"));
     // A copy holds what its source holds (a download's summary its archive
     // password): its owner's alone, whatever the umask.
-    QSaveFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly) || !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    CheckedSaveFile copy(copyPath);
+    if (!copy.open() || !copy.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return fail(QStringLiteral("The review text preview could not be opened."));
     for (;;) {
         const QByteArray block = source.read(65536);
         if (block.isEmpty()) {
             if (source.error() != QFileDevice::NoError) {
-                copy.cancelWriting();
+                copy.cancel();
                 return fail(QStringLiteral("The review source file could not be read."));
             }
             break;
         }
-        if (copy.write(block) != block.size()) {
-            copy.cancelWriting();
+        if (!copy.write(block))
             return fail(QStringLiteral("The review text preview could not be written."));
-        }
     }
     if (!copy.commit())
         return fail(QStringLiteral("The review text preview could not be saved."));

@@ -4,11 +4,12 @@
 
 #include "browser/controller/YtDlpArtifactMetadata.h"
 
+#include "core/util/CheckedSaveFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -298,12 +299,7 @@ bool enrichSummary(const QString& summaryPath, const Artifact& artifact, const Q
     QJsonObject root = document.object();
     root.insert(QStringLiteral("YT-DLP Information"), block);
     const QByteArray output = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    QSaveFile save(summaryPath);
-    if (!save.open(QIODevice::WriteOnly))
-        return fail(save.errorString());
-    if (save.write(output) != output.size() || !save.commit())
-        return fail(save.errorString());
-    return true;
+    return CheckedSaveFile::writeFile(summaryPath, output, CheckedSaveFile::Content::Evidence, error);
 }
 
 bool removeSupplementalArtifacts(const QList<Artifact>& artifacts, QString* error)

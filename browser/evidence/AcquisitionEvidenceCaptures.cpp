@@ -16,6 +16,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -39,16 +40,35 @@ bool writeCapturedPng(const QImage& image, const QString& path, QString* error)
     return CheckedFileWriter::writeFile(path, bytes, error);
 }
 
-// One A4 landscape page without margins, the PNG stretched over all of it.
-void writeScreenshotPdf(const QString& pngPath, const QString& pdfPath)
+// One A4 landscape page without margins, the PNG stretched over all of it,
+// published whole or not at all.
+bool writeScreenshotPdf(const QString& pngPath, const QString& pdfPath, QString* error)
 {
     const QImage image(pngPath);
-    QPdfWriter writer(pdfPath);
+    CheckedSaveFile file(pdfPath, CheckedSaveFile::Content::Evidence);
+    if (!file.open()) {
+        *error = file.errorString();
+        return false;
+    }
+    QPdfWriter writer(&file.device());
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    QPainter painter(&writer);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        *error = QStringLiteral("the PDF cannot be drawn");
+        return false;
+    }
     painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image, image.rect());
+    if (!painter.end()) {
+        *error = QStringLiteral("the PDF cannot be finished");
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 QString captureDescription(Enums::EvidenceType type)
@@ -141,8 +161,10 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
     }
     if (!recordSummary(summary, QStringLiteral("screenshot summary"), texts))
         return false;
-    if (evidenceType == Enums::EvidenceType::Screenshot)
-        writeScreenshotPdf(png, pdf);
+    if (evidenceType == Enums::EvidenceType::Screenshot && !writeScreenshotPdf(png, pdf, &error)) {
+        qCritical().noquote() << "AcquisitionEvidence failed to save the screenshot PDF" << pdf << error;
+        return false;
+    }
     if (!finalize)
         return true;
     return FinalizeEvidence(url, urlRight, userAgent, userAgentRight, title, titleRight, session->evidenceType());

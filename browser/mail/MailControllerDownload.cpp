@@ -8,12 +8,12 @@
 #include "browser/mail/MailHost.h"
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
-#include "core/records/FileSystemUtil.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/CheckedSaveFile.h"
 #include "shared/mailaccount/MailContent.h"
 
 #include <QCoreApplication>
@@ -124,14 +124,20 @@ void MailController::download(QPointer<QQuickWindow> window)
         const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(), Enums::SideTypes::NoSide,
                                                      true, Enums::AppTypes(SystemVars::GetInstance()->appType));
         const QString emlPath = base + QStringLiteral(".eml");
-        if (!writeWhole(emlPath, bytes)) {
-            qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
+        const QString htmlPath = base + QStringLiteral(".html");
+        QString htmlError;
+        const bool eml = writeWhole(emlPath, bytes);
+        if (!eml || !CheckedSaveFile::writeFile(htmlPath, MailContent::htmlBody(bytes).toUtf8(),
+                                                CheckedSaveFile::Content::Evidence, &htmlError)) {
+            if (!eml)
+                qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
+            else
+                qCritical().noquote() << "MailController failed to save the mail's HTML body:" << htmlPath << htmlError;
             ++notAcquired;
             recordNotAcquired(mail, QStringLiteral("The mail file could not be written"));
             stoppedByFailure = true;
             continue;
         }
-        FileSystemUtil::writeToFile(base + QStringLiteral(".html"), MailContent::htmlBody(bytes), false);
         const bool added = m_evidence && m_evidence->AddMail(emlPath, base, mail);
         if (!self)
             return;

@@ -4,11 +4,11 @@
 
 #include "browser/network/HarReviewModel.h"
 #include "browser/network/HarReviewText.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -172,18 +172,17 @@ bool HarReviewModel::exportRawResponseFile(const QString& sourcePath, int source
             "HarReview", "The selected binary HAR response has no base64 encoding, so its original bytes "
                          "cannot be reconstructed safely."));
 
-    QSaveFile file(targetPath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    CheckedSaveFile file(targetPath);
+    if (!file.open())
         return fail(QCoreApplication::translate("HarReview", "Could not open the response download file: %1")
                         .arg(file.errorString()));
     std::unique_ptr<StreamBodyConsumer> consumer;
     if (base64) {
-        consumer = std::make_unique<Base64ExportConsumer>(&file);
+        consumer = std::make_unique<Base64ExportConsumer>(&file.device());
     } else {
-        auto plain = std::make_unique<PlainExportConsumer>(&file, charsetFromMimeType(mimeType));
+        auto plain = std::make_unique<PlainExportConsumer>(&file.device(), charsetFromMimeType(mimeType));
         if (!plain->constructionError().isEmpty()) {
-            file.cancelWriting();
+            file.cancel();
             return fail(plain->constructionError());
         }
         consumer = std::move(plain);
@@ -192,11 +191,11 @@ bool HarReviewModel::exportRawResponseFile(const QString& sourcePath, int source
     const HarStreamResult read =
         HarStreamReader::readTargetBody(sourcePath, sourceIndex, consumer.get(), digest, changed, {}, &target);
     if (!read.error.isEmpty()) {
-        file.cancelWriting();
+        file.cancel();
         return fail(read.error);
     }
     if (!target.entrySeen || !target.contentSeen || !target.textSeen) {
-        file.cancelWriting();
+        file.cancel();
         return fail(QCoreApplication::translate("HarReview", "The selected HAR response body is no longer available."));
     }
     if (!file.commit())

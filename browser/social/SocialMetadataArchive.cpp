@@ -4,12 +4,13 @@
 
 #include "browser/social/SocialPostCapture.h"
 
+#include "core/util/CheckedSaveFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -29,19 +30,6 @@ QByteArray socialCompactJson(const QJsonObject& object)
 QString socialMetadataFileName(const QString& evidenceId)
 {
     return evidenceId + QStringLiteral("-social-media-metadata.json");
-}
-
-bool socialWriteWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // The staging folder becomes the target, never replacing anything there (an
@@ -133,7 +121,8 @@ SocialPostCapture::Bundle SocialPostCapture::archiveFrozen(const QString& eviden
     QTemporaryDir staging(QDir(evidenceFolder).filePath(QStringLiteral(".social-metadata-XXXXXX")));
     bool published = staging.isValid() && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink();
     for (auto output = outputs.cbegin(); published && output != outputs.cend(); ++output)
-        published = socialWriteWhole(QDir(staging.path()).filePath(output.key()), output.value());
+        published = CheckedSaveFile::writeFile(QDir(staging.path()).filePath(output.key()), output.value(),
+                                               CheckedSaveFile::Content::Evidence);
     published = published && socialPublishFolder(staging.path(), target);
     if (published) {
         staging.setAutoRemove(false);

@@ -8,6 +8,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/PropertyUpdate.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -291,14 +291,10 @@ void Configuration::save()
     root.insert(QStringLiteral("configuration"), configuration);
 
     // The case manager reads the same file: replace it only when complete.
-    QSaveFile output(m_configFile);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qCritical() << "Error config.json not writable.";
-        return;
-    }
-    output.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!output.commit())
-        qCritical() << "Error config.json not writable.";
+    CheckedSaveFile output(m_configFile);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        !output.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) || !output.commit())
+        qCritical() << "Error config.json not writable." << output.errorString();
 }
 
 QString Configuration::formatDisplayTime(const QDateTime& dateTime) const

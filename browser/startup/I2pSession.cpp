@@ -3,6 +3,7 @@
 #include "browser/startup/KalventI2P.h"
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTcpSocket>
@@ -122,14 +122,10 @@ QString I2pSession::configurationText(quint16 routerHttpPort, const QString& out
 
 bool I2pSession::writePrivateFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    CheckedSaveFile file(path);
+    if (!file.open() || !file.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return file.write(bytes) && file.commit();
 }
 
 bool I2pSession::routerProgramUsable() const

@@ -5,11 +5,11 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
@@ -88,9 +88,8 @@ StartupEndpointCheck::Result StartupAttempt::run()
     }
 
     const QString path = FileSystemUtil::UserDataDir + QLatin1Char('/') + FileSystemUtil::DomainInfoFileName;
-    QSaveFile file(path);
-    const QByteArray document = result.configuration.toJson(QJsonDocument::Indented);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
+    if (!CheckedSaveFile::writeFile(path, result.configuration.toJson(QJsonDocument::Indented),
+                                    CheckedSaveFile::Content::Plain))
         return failure(QCoreApplication::translate("Browser", "Unable to save the Quorvex startup configuration."));
 
     SystemVars* vars = SystemVars::GetInstance();

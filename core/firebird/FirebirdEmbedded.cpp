@@ -1,6 +1,7 @@
 #include "core/firebird/FirebirdEmbedded.h"
 
 #include "core/process/TemporaryRunFolder.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QMutex>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -74,14 +74,7 @@ bool writeIfDifferent(const QString& path, const QByteArray& content)
     if (file.open(QIODevice::ReadOnly) && file.readAll() == content)
         return true;
     file.close();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(content) != content.size() || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return CheckedSaveFile::writeFile(path, content, CheckedSaveFile::Content::Plain);
 }
 
 bool sameContent(const QString& first, const QString& second)

@@ -13,6 +13,7 @@
 #include "core/reports/Report.h"
 #include "core/reports/ServiceRequestDeadline.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -23,7 +24,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 namespace {
 
@@ -69,23 +69,6 @@ QString cloudHash(const FileInfo* file, QString (HashInfo::*digest)() const)
 {
     const HashInfo* hashes = file ? file->hashInfo() : nullptr;
     return hashes ? (hashes->*digest)() : QString();
-}
-
-// Writes the bytes whole or not at all.
-bool cloudWriteFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -180,14 +163,15 @@ QString Report::generateInCloud(const QString& reportPath, const QString& dataPa
     reply.reset();
 
     QString error;
-    if (failure.isEmpty() && !cloudWriteFile(reportPath, document, &error))
+    if (failure.isEmpty() &&
+        !CheckedSaveFile::writeFile(reportPath, document, CheckedSaveFile::Content::Evidence, &error))
         failure = QStringLiteral("cannot write %1: %2").arg(reportPath, error);
     if (!failure.isEmpty()) {
         if (QFile::exists(reportPath) && !QFile::remove(reportPath))
             qWarning().noquote() << "Report: cannot remove the earlier cloud report" << reportPath;
         qWarning().noquote() << "Report: cloud report not kept:" << failure;
     }
-    if (!cloudWriteFile(dataPath, reportData, &error))
+    if (!CheckedSaveFile::writeFile(dataPath, reportData, CheckedSaveFile::Content::Evidence, &error))
         qWarning().noquote() << "Report: cannot write the report data" << dataPath << error;
     return failure;
 }

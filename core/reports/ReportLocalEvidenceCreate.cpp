@@ -12,6 +12,7 @@
 #include "core/reports/ReportSocialMetadata.h"
 #include "core/reports/ReportTextLayer.h"
 #include "core/reports/ReportTimes.h"
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/DisplayText.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -24,7 +25,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -269,11 +269,9 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
         data.insert(QStringLiteral("evidenceDetails"), details);
     const QByteArray json = QJsonDocument(data).toJson(QJsonDocument::Indented);
 
-    QSaveFile pdfFile(pdfPath);
-    QSaveFile jsonFile(jsonPath);
-    pdfFile.setDirectWriteFallback(false);
-    jsonFile.setDirectWriteFallback(false);
-    if (!pdfFile.open(QIODevice::WriteOnly) || !jsonFile.open(QIODevice::WriteOnly))
+    CheckedSaveFile pdfFile(pdfPath, CheckedSaveFile::Content::Evidence);
+    CheckedSaveFile jsonFile(jsonPath, CheckedSaveFile::Content::Evidence);
+    if (!pdfFile.open() || !jsonFile.open())
         return false;
 
     // Drawn into memory: the text layer is rewritten before the file is written.
@@ -503,9 +501,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
     if (!ReportTextLayer::rewrite(pdf, &layerError, rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto,
                                   {drawnText}))
         qWarning().noquote() << "Local evidence report: the text layer keeps its presentation forms" << layerError;
-    if (pdfFile.write(pdf) != pdf.size() || pdfFile.error() != QFileDevice::NoError)
-        return false;
-    if (jsonFile.write(json) != json.size() || jsonFile.error() != QFileDevice::NoError)
+    if (!pdfFile.write(pdf) || !jsonFile.write(json))
         return false;
     if (!pdfFile.commit())
         return false;

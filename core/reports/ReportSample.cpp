@@ -3,13 +3,13 @@
 #include "core/records/SystemVars.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportPainting.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -19,16 +19,15 @@ bool Report::CreateCustomizationSampleReport(const QString& path, int category,
 {
     if (path.isEmpty() || (category != int(ReportCategory::Acquisition) && category != int(ReportCategory::Evidence)))
         return false;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    CheckedSaveFile file(path);
+    if (!file.open())
         return false;
     const QString appTitle = SystemVars::GetInstance()->appTitle;
 
     if (category == int(ReportCategory::Acquisition)) {
         m_pageNumber = 1;
         m_pageTotal = 1;
-        m_writer = QSharedPointer<QPdfWriter>::create(&file);
+        m_writer = QSharedPointer<QPdfWriter>::create(&file.device());
         m_writer->setPageSize(QPageSize(QPageSize::A4));
         m_writer->setTitle(tr("Acquisition Report"));
         m_writer->setCreator(appTitle);
@@ -51,7 +50,7 @@ bool Report::CreateCustomizationSampleReport(const QString& path, int category,
 
     // The writer completes the PDF when it is destroyed, before the commit.
     const auto drawEvidenceSample = [&]() -> bool {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setResolution(96);
         if (!writer.setPageSize(QPageSize(QPageSize::A4)) ||
             !writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter))

@@ -4,6 +4,8 @@
 
 #include "core/rules/RuleManagerBackend.h"
 
+#include "core/util/CheckedSaveFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -128,17 +129,12 @@ QVariantMap RuleManagerBackend::saveRules(const QString& path, const QVariantLis
     if (!QDir().mkpath(folder))
         return result(false, tr("Could not create folder %1").arg(folder));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    CheckedSaveFile file(path);
+    if (!file.open())
         return result(false, tr("Could not write %1: %2").arg(path, file.errorString()));
-    // A short last write can leave QSaveFile's commit publishing a cut file:
-    // the size and the flush are checked before the commit.
     const QByteArray text = documentText(rules);
-    if (file.write(text) != text.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return result(false, tr("Could not write all data to %1: %2").arg(path, reason));
-    }
+    if (!file.write(text) || !file.flush())
+        return result(false, tr("Could not write all data to %1: %2").arg(path, file.errorString()));
     if (!file.commit())
         return result(false, tr("Could not replace %1 safely: %2").arg(path, file.errorString()));
     emit rulesSaved(QDir::toNativeSeparators(path));

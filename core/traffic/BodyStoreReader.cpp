@@ -6,8 +6,8 @@
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSchema.h"
 #include "core/traffic/BodyStoreSql.h"
+#include "core/util/CheckedSaveFile.h"
 
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtConcurrentRun>
@@ -28,21 +28,6 @@ RequestResponseBodyStore::State stateFromText(const QString& text)
     return State::Open;
 }
 
-// Writes all bytes; remembers the file's error text on failure.
-bool writeAll(QSaveFile& file, QByteArrayView bytes, QString& writeError)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = file.write(bytes.data() + written, bytes.size() - written);
-        if (count <= 0) {
-            writeError = file.errorString();
-            return false;
-        }
-        written += count;
-    }
-    return true;
-}
-
 // Writes what `stream` hands its consumer to a file at `path`, in full or not
 // at all.
 BodyStoreReader::Result
@@ -52,21 +37,20 @@ exportStream(const QString& path,
     using Code = BodyStoreReader::Code;
     if (path.isEmpty())
         return BodyStoreDatabase::failure(Code::InvalidArgument, QStringLiteral("export destination is empty"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    CheckedSaveFile file(path);
+    if (!file.open())
         return BodyStoreDatabase::failure(Code::StorageError, file.errorString());
-    QString writeError;
-    const BodyStoreReader::Result streamed =
-        stream([&](qint64, qint64, QByteArrayView bytes) { return writeAll(file, bytes, writeError); });
+    bool writeFailed = false;
+    const BodyStoreReader::Result streamed = stream([&](qint64, qint64, QByteArrayView bytes) {
+        writeFailed = !file.write(bytes);
+        return !writeFailed;
+    });
     if (!streamed.ok()) {
-        file.cancelWriting();
-        return writeError.isEmpty() ? streamed : BodyStoreDatabase::failure(Code::StorageError, writeError);
+        file.cancel();
+        return writeFailed ? BodyStoreDatabase::failure(Code::StorageError, file.errorString()) : streamed;
     }
-    // Qt 6.4 can commit a file whose last write came up short: the flush is checked first.
-    if (!file.flush() || !file.commit()) {
-        file.cancelWriting();
+    if (!file.commit())
         return BodyStoreDatabase::failure(Code::StorageError, file.errorString());
-    }
     return streamed;
 }
 

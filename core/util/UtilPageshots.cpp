@@ -1,3 +1,4 @@
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/PageshotPdfFlow.h"
 #include "core/util/Util.h"
 
@@ -21,10 +22,15 @@ QString documentName(const QString& prefix, int start, int end)
     return QStringLiteral("%1-%2-%3.pdf").arg(prefix).arg(start).arg(end);
 }
 
-// Writes one document of the images; true when it was finished.
+// Writes one document of the images; true when it was finished and published whole.
 bool writeDocument(const QString& fileName, const QStringList& images)
 {
-    QPdfWriter writer(fileName);
+    CheckedSaveFile file(fileName, CheckedSaveFile::Content::Evidence);
+    if (!file.open()) {
+        qWarning() << "Cannot create the pageshot PDF:" << fileName << file.errorString();
+        return false;
+    }
+    QPdfWriter writer(&file.device());
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -40,7 +46,13 @@ bool writeDocument(const QString& fileName, const QStringList& images)
             return false;
         }
     }
-    return painter.end();
+    if (!painter.end())
+        return false;
+    if (!file.commit()) {
+        qWarning() << "Cannot save the pageshot PDF:" << fileName << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace

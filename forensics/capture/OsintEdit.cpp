@@ -1,10 +1,11 @@
 #include "forensics/capture/OsintEdit.h"
 
+#include "core/util/CheckedSaveFile.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -217,15 +218,9 @@ bool OsintEdit::readDocument(QJsonDocument* document) const
 
 bool OsintEdit::writeDocument(const QJsonDocument& document) const
 {
-    QSaveFile file(m_fileName);
-    const QByteArray bytes = document.toJson(QJsonDocument::Indented);
-    // A short write can show only when the buffer is flushed: the file is
-    // replaced only when every byte reached its new copy.
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size() &&
-                   file.flush() && file.error() == QFileDevice::NoError;
-    if (!written)
-        file.cancelWriting();
-    written = written && file.commit();
+    CheckedSaveFile file(m_fileName);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Text) &&
+                         file.write(document.toJson(QJsonDocument::Indented)) && file.commit();
     if (!written) {
         qWarning().noquote() << "OsintEdit: the rules file cannot be written, nothing changed:" << m_fileName
                              << file.errorString();

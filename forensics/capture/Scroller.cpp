@@ -2,6 +2,7 @@
 
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/PageshotPdfFlow.h"
 #include "forensics/capture/Image.h"
 #include "forensics/capture/WebEngineView.h"
@@ -374,7 +375,13 @@ void Scroller::waitForFinished()
 
 void Scroller::runPdfJob(const QString& path)
 {
-    QPdfWriter writer(path);
+    // Published only whole: a PDF that the file system takes in part is no page shot.
+    CheckedSaveFile file(path, CheckedSaveFile::Content::Evidence);
+    if (!file.open()) {
+        qWarning() << "Cannot create the scroller PDF:" << path << file.errorString();
+        return;
+    }
+    QPdfWriter writer(&file.device());
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Point, QMarginsF(0, 0, 0, 0)));
@@ -400,5 +407,13 @@ void Scroller::runPdfJob(const QString& path)
         }
     }
 allAppended:
-    pdfWritten = painter.end();
+    if (!painter.end()) {
+        qWarning() << "Cannot finish the scroller PDF:" << path;
+        return;
+    }
+    if (!file.commit()) {
+        qWarning() << "Cannot save the scroller PDF:" << path << file.errorString();
+        return;
+    }
+    pdfWritten = true;
 }

@@ -3,6 +3,7 @@
 #include "forensics/scraper/HiddenScraperRequest.h"
 
 #include "core/services/ServiceSettings.h"
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/Util.h"
 #include "core/workspace/TargetDatabase.h"
 
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,13 +42,7 @@ struct ScrapperListFile
 
 bool scrapperWriteText(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CheckedSaveFile::writeFile(path, text.toUtf8(), CheckedSaveFile::Content::Evidence);
 }
 
 // The posts stored in one transaction: all of them or none.

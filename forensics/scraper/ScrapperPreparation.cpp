@@ -7,6 +7,7 @@
 #include "forensics/scraper/Scrapper.h"
 
 #include "core/services/ServiceSettings.h"
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/Util.h"
 #include "forensics/library/WebViewExtension.h"
 #include "forensics/social/SocialPostMetadata.h"
@@ -21,7 +22,6 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QQuickWebEngineProfile>
-#include <QSaveFile>
 #include <QWebEngineLoadingInfo>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
@@ -55,13 +55,11 @@ QString hiddenScraperValue(const QString& html, const QString& marker, QChar end
 
 bool hiddenScraperWrite(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        qCritical() << "Hidden scraper could not write" << path << file.errorString();
-        return false;
-    }
-    return file.commit();
+    QString error;
+    if (CheckedSaveFile::writeFile(path, bytes, CheckedSaveFile::Content::Evidence, &error))
+        return true;
+    qCritical() << "Hidden scraper could not write" << path << error;
+    return false;
 }
 
 const char* hiddenScraperFlag(bool value)
@@ -330,7 +328,7 @@ void Scrapper::initScrapAsync(const QString& path, QQuickWebEngineView* view, st
 
 void Scrapper::scrapFacebookProfile(const QString& html, const QString& url, const QString& evidenceId)
 {
-    hiddenScraperWrite(profileSourceFile(m_evidencePrefix), html.toUtf8());
+    bool written = hiddenScraperWrite(profileSourceFile(m_evidencePrefix), html.toUtf8());
     const QString userId = hiddenScraperValue(html, QStringLiteral("\"userID\":\""));
     const QString userVanity = hiddenScraperValue(html, QStringLiteral("\"userVanity\":\""));
     const QString groupId = hiddenScraperValue(html, QStringLiteral("\"groupID\":\""));
@@ -345,11 +343,15 @@ void Scrapper::scrapFacebookProfile(const QString& html, const QString& url, con
                               {QStringLiteral("userID"), userId},
                               {QStringLiteral("userVanity"), userVanity},
                               {QStringLiteral("url"), url}};
-    hiddenScraperWrite(profileInfoFile(m_evidencePrefix), QJsonDocument(profile).toJson(QJsonDocument::Indented));
+    written =
+        hiddenScraperWrite(profileInfoFile(m_evidencePrefix), QJsonDocument(profile).toJson(QJsonDocument::Indented)) &&
+        written;
     qInfo().noquote() << "Hidden scraper profile parsed"
                       << "evidence" << evidenceId << "hasName" << hiddenScraperFlag(!name.isEmpty()) << "hasUserId"
                       << hiddenScraperFlag(!userId.isEmpty()) << "hasGroupId" << hiddenScraperFlag(!groupId.isEmpty())
                       << "hasUserVanity" << hiddenScraperFlag(!userVanity.isEmpty());
-    if (name.isEmpty() && userId.isEmpty() && groupId.isEmpty() && userVanity.isEmpty())
+    if (!written)
+        emit metadataUnavailable(evidenceId, QStringLiteral("profile_files_not_written"));
+    else if (name.isEmpty() && userId.isEmpty() && groupId.isEmpty() && userVanity.isEmpty())
         emit metadataUnavailable(evidenceId, QStringLiteral("profile_fields_not_found"));
 }

@@ -1,12 +1,13 @@
 #include "forensics/tools/CookieExporter.h"
 
+#include "core/util/CheckedSaveFile.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -171,7 +172,7 @@ bool CookieExporter::tryGenerateCookiesTxtFromDb(const QString& outputPath, QStr
     for (auto it = live.cbegin(); it != live.cend(); ++it)
         cookies.insert(it.key(), cookieExportRecord(it.value()));
 
-    QSaveFile output(outputPath);
+    CheckedSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (error)
             *error = QStringLiteral("Unable to create yt-dlp cookie file: %1").arg(output.errorString());
@@ -179,13 +180,13 @@ bool CookieExporter::tryGenerateCookiesTxtFromDb(const QString& outputPath, QStr
     }
     // The file holds the session's cookies in clear: readable by the owner only,
     // set while it is still empty.
-    if (!output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        output.cancelWriting();
+    if (!output.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (error)
-            *error = QStringLiteral("Unable to restrict yt-dlp cookie file: %1").arg(output.errorString());
+            *error = QStringLiteral("Unable to restrict yt-dlp cookie file: %1").arg(output.device().errorString());
+        output.cancel();
         return false;
     }
-    QTextStream stream(&output);
+    QTextStream stream(&output.device());
     stream << "# Netscape HTTP Cookie File\n# This is a generated file for yt-dlp\n\n";
     const QString yes = QStringLiteral("TRUE");
     const QString no = QStringLiteral("FALSE");
@@ -196,7 +197,7 @@ bool CookieExporter::tryGenerateCookiesTxtFromDb(const QString& outputPath, QStr
     }
     stream.flush();
     if (stream.status() != QTextStream::Ok) {
-        output.cancelWriting();
+        output.cancel();
         if (error)
             *error = QStringLiteral("Unable to write yt-dlp cookie file");
         return false;

@@ -6,13 +6,13 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSysInfo>
 
 #include <stdexcept>
@@ -37,11 +37,9 @@ QByteArray read(const QString& path)
 
 void write(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written)
-        file.cancelWriting();
-    require(written, QStringLiteral("Cannot write ") + path);
+    QString error;
+    require(CheckedSaveFile::writeFile(path, bytes, CheckedSaveFile::Content::Plain, &error),
+            QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + error);
 }
 
 QByteArray run(const QString& program, const QStringList& arguments, const QString& workingDirectory, int timeoutMs,

@@ -4,6 +4,7 @@
 #include "core/records/Enums.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/CheckedSaveFile.h"
 #include "forensics/library/ForensicsDownloads.h"
 #include "forensics/tools/DiagnosticLog.h"
 #include "forensics/tools/UnixToolRuntime.h"
@@ -20,7 +21,6 @@
 #include <QProcess>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 
@@ -73,11 +73,7 @@ QByteArray unfinishedLine(const QByteArray& buffer)
 
 bool Video::saveWhole(const QString& path, const QByteArray& content, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    return CheckedSaveFile::writeFile(path, content, CheckedSaveFile::Content::Evidence, error);
 }
 
 Video::Video(QObject* parent) : QObject(parent), m_life(std::make_shared<Life>())

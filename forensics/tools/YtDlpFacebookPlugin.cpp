@@ -8,11 +8,11 @@
 #include <QHash>
 #include <QMutex>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "core/process/ChildProcessEnvironment.h"
+#include "core/util/CheckedSaveFile.h"
 
 namespace {
 
@@ -62,10 +62,9 @@ QStringList YtDlpFacebookPlugin::arguments(const QString& url, const QString& ca
     const bool inPlace = existing.open(QIODevice::ReadOnly) && existing.readAll() == module;
     existing.close();
     if (!inPlace) {
-        QSaveFile output(path);
+        CheckedSaveFile output(path);
         const bool folder = QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!folder || !output.open(QIODevice::WriteOnly) || output.write(module) != module.size() ||
-            !output.commit()) {
+        if (!folder || !output.open() || !output.write(module) || !output.commit()) {
             qWarning().noquote() << "yt-dlp Facebook compatibility plugin could not be prepared"
                                  << (folder ? output.errorString() : QStringLiteral("cannot create ") + root);
             return {};

@@ -4,6 +4,7 @@
 #include "core/network/ReplyTimeout.h"
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/CheckedSaveFile.h"
 #include "forensics/tools/UnixToolRuntime.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,6 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QtConcurrentRun>
 
@@ -124,13 +124,12 @@ void YtDlpUpdater::writeCachedVersion(const QString& version) const
     const QString normalized = normalizeVersion(version);
     if (normalized.isEmpty())
         return;
-    QSaveFile cache(versionCachePath());
+    CheckedSaveFile cache(versionCachePath());
     if (!cache.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning().noquote() << "Failed to open yt-dlp version cache" << cache.fileName() << cache.errorString();
         return;
     }
-    cache.write(normalized.toUtf8() + '\n');
-    if (!cache.commit())
+    if (!cache.write(normalized.toUtf8() + '\n') || !cache.commit())
         qWarning().noquote() << "Failed to write yt-dlp version cache" << cache.fileName() << cache.errorString();
 }
 

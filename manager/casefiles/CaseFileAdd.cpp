@@ -7,12 +7,12 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/FileDigests.h"
+#include "core/util/CheckedSaveFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -120,8 +120,7 @@ void timestampCaseFile(const CaseFileStore::Context& context, const CaseFileAddS
         if (receipt.isEmpty() || receipt.size() > CaseFileStore::MaxSummaryBytes)
             throw CaseFileFailure{QStringLiteral("Blockchain response missing or too large")};
         const QString staged = state.stage + QStringLiteral("/timestamp.json");
-        QSaveFile file(staged);
-        if (!file.open(QIODevice::WriteOnly) || file.write(receipt) != receipt.size() || !file.commit())
+        if (!CheckedSaveFile::writeFile(staged, receipt, CheckedSaveFile::Content::Evidence))
             throw CaseFileFailure{QStringLiteral("Could not stage blockchain receipt")};
         if (filesRoot(state.caseFolder, false) != state.filesFolder || !safeAncestors(receiptPath) ||
             !publishFile(staged, receiptPath))

@@ -3,12 +3,13 @@
 #include "manager/casefiles/CaseFileStoreInternal.h"
 #include "manager/casefiles/CaseFolders.h"
 
+#include "core/util/CheckedSaveFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -155,8 +156,7 @@ QByteArray serializeSummary(const QJsonObject& object)
 void writeJson(const QString& path, const QJsonObject& object)
 {
     const QByteArray bytes = serializeSummary(object);
-    QSaveFile file(path);
-    require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(),
+    require(CheckedSaveFile::writeFile(path, bytes, CheckedSaveFile::Content::Plain),
             CaseFileStore::tr("Could not save summary: %1").arg(path));
     require(readSmallFile(path) == bytes, CaseFileStore::tr("Summary read-back verification failed: %1").arg(path));
 }

@@ -6,6 +6,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/process/DestinationCheck.h"
 #include "core/process/PrivateFiles.h"
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/DisplayText.h"
 #include "core/util/SystemReason.h"
 #include "manager/casefiles/CaseFolders.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <exception>
@@ -159,34 +159,42 @@ EvidencePackageExport::Result EvidencePackageExport::save(const Request& request
     QFile source(package);
     if (!source.open(QIODevice::ReadOnly))
         return evidenceExportFailure(source.errorString());
-    QSaveFile target(destination);
-    target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly))
-        return evidenceExportFailure(target.errorString());
+    CheckedSaveFile target(destination, CheckedSaveFile::Content::Evidence);
+    const auto writeFailure = [&target] {
+        Result refused = evidenceExportFailure(target.errorString());
+        refused.destinationError = target.errorNumber();
+        return refused;
+    };
+    if (!target.open())
+        return writeFailure();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     const qint64 size = source.size();
     qint64 copied = 0;
     QByteArray chunk;
     while (!source.atEnd()) {
         chunk = source.read(ChunkBytes);
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
+        if (chunk.isEmpty()) {
+            target.cancel();
             return evidenceExportFailure(QStringLiteral("Could not copy the complete evidence package."));
         }
+        if (!target.write(chunk))
+            return writeFailure();
         hash.addData(chunk);
         copied += chunk.size();
     }
     if (copied != size || source.error() != QFileDevice::NoError) {
-        target.cancelWriting();
+        target.cancel();
         return evidenceExportFailure(QStringLiteral("Evidence package read failed."));
     }
-    if (!target.commit())
-        return evidenceExportFailure(target.errorString());
+    // The published copy is read back against the digest of what was read.
+    const QByteArray sha256 = hash.result().toHex();
+    if (!target.commit(sha256))
+        return writeFailure();
     // Where the user chose: with the modes of the user's own umask.
     PrivateFiles::publish(destination);
     result = Result();
     result.success = true;
-    result.sha256 = hash.result().toHex();
+    result.sha256 = sha256;
     return result;
 }
 

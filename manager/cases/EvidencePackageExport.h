@@ -31,7 +31,7 @@ public:
         bool success = false;
         bool passwordRequired = false;
         QString error;
-        int destinationError = 0; // the errno of a destination whose folder takes no file
+        int destinationError = 0; // the errno of a destination that takes no file, or not all of it
         QByteArray sha256;        // lower-case hexadecimal, on success
     };
 

@@ -9,6 +9,7 @@
 #include "core/reports/Report.h"
 #include "core/reports/ReportCustomization.h"
 #include "core/sealing/ActionAudit.h"
+#include "core/util/CheckedSaveFile.h"
 #include "manager/settings/Configuration.h"
 
 #include <QBuffer>
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -51,21 +51,16 @@ bool previewCopy(const QString& source, const QString& target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
+    CheckedSaveFile out(target);
+    if (!out.open())
         return false;
     QByteArray chunk;
     while (!(chunk = in.read(PreviewCopyChunk)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
+        if (!out.write(chunk))
             return false;
-        }
     }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
+    if (in.error() != QFileDevice::NoError)
         return false;
-    }
     return out.commit();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
+#include "core/util/CheckedSaveFile.h"
 #include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrentRun>
 
@@ -329,15 +329,8 @@ bool IntegrityVerifier::saveState(const QJsonObject& entries)
     }
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
         merged.insert(it.key(), it.value());
-    QSaveFile file(m_stateFilePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(merged).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CheckedSaveFile::writeFile(m_stateFilePath, QJsonDocument(merged).toJson(QJsonDocument::Indented),
+                                      CheckedSaveFile::Content::Plain);
 }
 
 bool IntegrityVerifier::recordVerdicts(const QString& caseDirectory, const QMap<QString, Status>& verdicts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/CheckedSaveFile.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QString>
 #include <QUrl>
 
@@ -135,16 +136,15 @@ public:
 
         static bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr)
         {
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly)) {
+            CheckedSaveFile file(path);
+            if (!file.open()) {
                 if (error)
                     *error = QStringLiteral("Could not open %1: %2").arg(path, file.errorString());
                 return false;
             }
-            if (file.write(bytes) != bytes.size()) {
+            if (!file.write(bytes)) {
                 if (error)
                     *error = QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
-                file.cancelWriting();
                 return false;
             }
             if (!file.commit()) {
@@ -172,8 +172,8 @@ public:
                     *error = QStringLiteral("Could not open cached file %1: %2").arg(source, input.errorString());
                 return false;
             }
-            QSaveFile output(target);
-            if (!output.open(QIODevice::WriteOnly)) {
+            CheckedSaveFile output(target, CheckedSaveFile::Content::Evidence);
+            if (!output.open()) {
                 if (error)
                     *error = QStringLiteral("Could not open evidence file %1: %2").arg(target, output.errorString());
                 return false;
@@ -184,16 +184,15 @@ public:
                 if (got < 0) {
                     if (error)
                         *error = QStringLiteral("Could not read cached file %1: %2").arg(source, input.errorString());
-                    output.cancelWriting();
+                    output.cancel();
                     return false;
                 }
                 if (got == 0)
                     continue;
-                if (output.write(buffer.constData(), got) != got) {
+                if (!output.write(QByteArrayView(buffer.constData(), got))) {
                     if (error)
                         *error =
                             QStringLiteral("Could not write evidence file %1: %2").arg(target, output.errorString());
-                    output.cancelWriting();
                     return false;
                 }
             }

@@ -1,5 +1,6 @@
 #include "shared/mirroring/Device.h"
 
+#include "core/util/CheckedSaveFile.h"
 #include "shared/mirroring/AdbProcess.h"
 #include "shared/mirroring/Controller.h"
 #include "shared/mirroring/Decoder.h"
@@ -418,8 +419,12 @@ void Device::screenshot(const QString& fileName)
         return;
     m_decoder->peekFrame([&fileName](int width, int height, uint8_t* buffer) {
         const QImage image(buffer, width, height, QImage::Format_RGB32);
-        if (image.save(fileName, "PNG", 100))
+        // Published whole or not at all: the caller takes only a file that is there.
+        CheckedSaveFile file(fileName, CheckedSaveFile::Content::Evidence);
+        if (file.open() && image.save(&file.device(), "PNG", 100) && file.commit())
             qInfo().noquote() << QStringLiteral("screenshot save to ") + fileName;
+        else
+            qWarning().noquote() << "Device screenshot not saved:" << fileName << file.errorString();
     });
 }
 

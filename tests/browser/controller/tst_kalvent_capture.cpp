@@ -24,6 +24,7 @@
 #include "forensics/capture/WebEngineView.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/SealedEvidence.h"
@@ -592,6 +593,19 @@ private slots:
         // An empty source is refused and writes nothing.
         const QString last = lastCustodyId();
         QVERIFY(!m_controller->savePageSource(QString(), false, false, false));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5 + taken.size() + 1);
+        QCOMPARE(lastCustodyId(), last);
+
+        // A source that the file system takes only in part (a file size limit,
+        // as a full disk) is refused: no cut record is left, and no row.
+        const QString html = QStringLiteral("<html>%1</html>").arg(QString(6000, QLatin1Char('x')));
+        bool saved = true;
+        {
+            TestSupport::FileSizeLimit limit(3000);
+            QVERIFY(limit.isSet());
+            saved = m_controller->savePageSource(html, false, false, false);
+        }
+        QVERIFY(!saved);
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5 + taken.size() + 1);
         QCOMPARE(lastCustodyId(), last);
     }

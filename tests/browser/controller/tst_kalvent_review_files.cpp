@@ -21,6 +21,7 @@
 #include "core/util/DisplayText.h"
 #include "tests/support/ClosedFolder.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
@@ -719,6 +720,26 @@ private slots:
             QCOMPARE(answer.proposed, QStringLiteral("whole.txt"));
             QCOMPARE(answer.messages, QStringList());
             QCOMPARE(readBytes(m_outside.filePath(QStringLiteral("whole.txt"))), QByteArray("whole body"));
+        }
+        {
+            // A body that the file system takes only in part (a file size
+            // limit, as a full disk) is not saved: nothing is left at the
+            // place, and the message names it and why.
+            const QString cut = m_outside.filePath(QStringLiteral("cut.txt"));
+            DialogAnswer answer(cut);
+            {
+                TestSupport::FileSizeLimit limit(5);
+                QVERIFY(limit.isSet());
+                m_controller->saveHarRawResponse(whole);
+            }
+            QCOMPARE(answer.messages.size(), 1);
+            const QString named = QStringLiteral("The HAR response body could not be saved to %1.\nReason: ")
+                                      .arg(DisplayText::leftToRight(cut));
+            QVERIFY2(answer.messages.first().startsWith(named) &&
+                         answer.messages.first().contains(QLatin1String("File too large")),
+                     qPrintable(answer.messages.first()));
+            QCOMPARE(QDir(m_outside.path()).entryList({QStringLiteral("cut.txt*")}, QDir::Files | QDir::Hidden),
+                     QStringList());
         }
 
         const int prefix = rowOf(QStringLiteral("/prefix.txt"));

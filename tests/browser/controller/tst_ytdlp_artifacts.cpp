@@ -4,6 +4,7 @@
 // removal) and then removed.
 
 #include "browser/controller/YtDlpArtifactMetadata.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -341,6 +342,19 @@ private slots:
         QVERIFY(TestSupport::writeBytes(scalar, "[1]"));
         QVERIFY(!YtDlpArtifactMetadata::enrichSummary(scalar, video, {}, {}, {}, &error));
         QCOMPARE(TestSupport::readBytes(scalar), QByteArray("[1]"));
+        // An enriched summary that the file system takes only in part (a file
+        // size limit, as a full disk) leaves the summary as it was, and says why.
+        const QString summary = folder.filePath(QStringLiteral("v-summary.json"));
+        const QByteArray before = "{\"File information\":{\"a\":1}}";
+        QVERIFY(TestSupport::writeBytes(summary, before));
+        {
+            TestSupport::FileSizeLimit limit(before.size() + 16);
+            QVERIFY(limit.isSet());
+            QVERIFY(!YtDlpArtifactMetadata::enrichSummary(summary, video, {}, {}, {}, &error));
+        }
+        QCOMPARE(error, QStringLiteral("File too large"));
+        QCOMPARE(TestSupport::readBytes(summary), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"s-summary.json", "v-summary.json"}));
         QVERIFY(!YtDlpArtifactMetadata::embeddedArtifactResults({video}, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Embedded result destination is null"));
         YtDlpArtifactMetadata::Artifact missing;

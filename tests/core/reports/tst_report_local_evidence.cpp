@@ -5,6 +5,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/reports/ReportLocalEvidenceSnapshot.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SqliteProgram.h"
 
 #include <QJsonArray>
@@ -244,7 +245,8 @@ private slots:
         verifyFooters(pdf);
     }
 
-    // Paths naming one file are refused; a PDF that cannot be committed leaves no JSON.
+    // Paths naming one file are refused; a PDF that cannot be committed, or
+    // that the file system takes only in part, leaves no JSON.
     void outputFiles()
     {
         QDir().mkpath(path("a"));
@@ -258,6 +260,18 @@ private slots:
         QVERIFY(!report(path("b/r.pdf"), path("b/r.json")));
         QVERIFY(!QFile::exists(path("b/r.json")));
         QCOMPARE(QDir(path("b")).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+
+        // Files may grow to one byte less than the PDF (a file size limit, as
+        // a full disk): its last bytes are not written, and neither file is left.
+        QDir().mkpath(path("e"));
+        bool written = true;
+        {
+            TestSupport::FileSizeLimit limit(QFileInfo(path("a/R.json")).size() - 1);
+            QVERIFY(limit.isSet());
+            written = report(path("e/r.pdf"), path("e/r.json"));
+        }
+        QVERIFY(!written);
+        QCOMPARE(QDir(path("e")).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // A context that names another evidence, overrides of the comment and the

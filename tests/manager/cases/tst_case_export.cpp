@@ -16,6 +16,7 @@
 #include "core/util/DisplayText.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/support/ClosedFolder.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MessageCapture.h"
 
 #include <QDir>
@@ -360,6 +361,27 @@ void TestCaseExport::evidenceOfAnOpenCaseIsCopiedFromItsFolder()
     QVERIFY2(result.success, qPrintable(result.error));
     QCOMPARE(result.sha256, CasePackageFixture::sha256(sealed));
     QCOMPARE(CasePackageFixture::sha256(destination), CasePackageFixture::sha256(sealed));
+
+    // A copy that the file system takes only in part (here a file size limit,
+    // as a full disk would) is no export: nothing is published at the place,
+    // and the refusal gives the system's reason.
+    {
+        const qint64 sealedSize = QFileInfo(sealed).size();
+        QVERIFY(sealedSize > 2);
+        const QString cut = open.out + QStringLiteral("/cut.zip");
+        EvidencePackageExport::Result partial;
+        {
+            TestSupport::FileSizeLimit limit(sealedSize / 2);
+            QVERIFY(limit.isSet());
+            partial = EvidencePackageExport::save(open.evidence(cut, QString()));
+        }
+        QVERIFY2(!partial.success,
+                 qPrintable(QStringLiteral("published %1 of %2 bytes").arg(QFileInfo(cut).size()).arg(sealedSize)));
+        QVERIFY(!QFileInfo::exists(cut));
+        QCOMPARE(partial.destinationError, EFBIG);
+        QVERIFY2(EvidencePackageExport::failureText(partial, cut).endsWith(QLatin1String("\nReason: File too large")),
+                 qPrintable(EvidencePackageExport::failureText(partial, cut)));
+    }
 
     // A destination that is a link is refused and the link left as it was.
     const QString link = open.out + QStringLiteral("/link.zip");
