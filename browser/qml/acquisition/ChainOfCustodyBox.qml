@@ -19,6 +19,9 @@ GroupBox {
     readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
     // The time stamp, hash, file name and URL columns of the model.
     readonly property var valueColumns: [0, 1, 4, 5]
+    // The hash, file name and URL columns: a value that its column cuts keeps
+    // its start and its end, the whole in the cell's tool tip.
+    readonly property var middleCutColumns: [1, 4, 5]
     readonly property alias progressHost: acquisitionProgressHost
     readonly property alias table: tableView
 
@@ -253,8 +256,10 @@ GroupBox {
                     horizontalAlignment: controlChain.rightToLeft ? Text.AlignRight : Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     // Times, hashes, file names and addresses read left to right.
-                    text: controlChain.valueColumns.indexOf(cell.column) >= 0 ? TextDirection.leftToRight(cell.shown)
-                                                                              : cell.shown
+                    text: controlChain.middleCutColumns.indexOf(cell.column) >= 0
+                          ? DisplayValues.elidedValueInMiddle(TextDirection.leftToRight(cell.shown), font, width)
+                          : controlChain.valueColumns.indexOf(cell.column) >= 0 ? TextDirection.leftToRight(cell.shown)
+                                                                                : cell.shown
                     textFormat: Text.PlainText
                     color: controlChain.screenshotMode ? "black" : "#EAF2FF"
                 }

@@ -179,17 +179,23 @@ Control {
         return TextDirection.leftToRight(value)
     }
 
-    // The second line of a row: protocol, issuer and fingerprint, each present
-    // one after the other, values left to right.
-    function detailLine(protocol, issuer, sha256) {
+    // The second line of a row: protocol and issuer, each present one after
+    // the other, values left to right.
+    function detailLine(protocol, issuer) {
         const parts = []
         if (safeText(protocol) !== "")
             parts.push(leftToRight(protocol))
         if (safeText(issuer) !== "")
             parts.push(qsTr("Issuer") + ": " + leftToRight(issuer))
-        if (safeText(sha256) !== "")
-            parts.push("SHA-256 " + leftToRight(sha256))
         return parts.join(" \u00B7 ")
+    }
+
+    // The fingerprint after them, the digest last: a row too narrow for it
+    // cuts it in the middle.
+    function fingerprintText(detail, sha256) {
+        if (safeText(sha256) === "")
+            return ""
+        return (detail !== "" ? " \u00B7 " : "") + "SHA-256 " + leftToRight(sha256)
     }
 
     // The recorder's state word, in the interface's language.

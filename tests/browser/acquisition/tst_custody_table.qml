@@ -231,6 +231,41 @@ Item {
             }
         }
 
+        // A path and an address that their column cuts keep their start and
+        // their end, in either direction: a path cut at its end hides which
+        // file of an evidence it names.
+        function test_valuesCutInTheMiddle_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_valuesCutInTheMiddle(data) {
+            custody.rightToLeft(data.mirrored)
+            const path = "Evidences/E-20270101-023402554UTC/E-20270101-023402554UTC-Evidence-Report-Redacted.json"
+            const address = "http://127.0.0.1:41873/" + "a-long-address/".repeat(12) + "with-a-name-at-its-end.html"
+            custody.add("Evidence report saved (JSON)", address, root.hash, path)
+            const box = makeBox(true)
+            box.setColumnWidth(1, 50)
+            box.setColumnWidth(4, 220)
+            tryVerify(function () {
+                return cell(box, 0, 5) !== null && cell(box, 0, 4).width === 220
+            })
+            // The short hash stays whole at the narrowest width of its column.
+            compare(findChild(cell(box, 0, 1), "eventCellText").text, "\u20660123...cdef\u2069")
+            for (const column of [4, 5]) {
+                const text = findChild(cell(box, 0, column), "eventCellText")
+                const whole = cell(box, 0, column).tooltip
+                verify(whole.endsWith(column === 4 ? "Redacted.json" : "end.html"), whole)
+                const shown = text.text.replace(/[\u2066\u2069]/g, "")
+                verify(shown.indexOf("\u2026") > 0, column + ": " + shown)
+                verify(whole.startsWith(shown.substring(0, shown.indexOf("\u2026"))), column + ": " + shown)
+                verify(whole.endsWith(shown.substring(shown.indexOf("\u2026") + 1)), column + ": " + shown)
+                verify(shown.length > 6, column + ": " + shown)
+                verify(text.contentWidth <= text.width, column + ": " + text.contentWidth + " > " + text.width)
+                verify(!text.truncated, column + ": cut again at its end")
+                verify(text.text.startsWith("\u2066"), "one left-to-right run")
+            }
+        }
+
         // The title's band holds its text whole in every language, its border
         // lines clear of the letters, centred on the box's top edge and above
         // the column titles.

@@ -100,8 +100,8 @@ Item {
             compare(child(rowItem(0), "hostCell").text, ltr("site.test:8443"))
             compare(child(rowItem(3), "hostCell").text, ltr("other.test:443"))
             compare(child(rowItem(0), "statusCell").text, "SUCCEEDED")
-            compare(child(rowItem(0), "fingerprintCell").text, ltr("TLS 1.3") + " · Issuer: " + ltr("Quorvex Test Intermediate")
-                    + " · SHA-256 " + ltr(feed.leaf("sha256")))
+            compare(child(rowItem(0), "detailCell").text, ltr("TLS 1.3") + " · Issuer: " + ltr("Quorvex Test Intermediate"))
+            compare(child(rowItem(0), "fingerprintCell").text, " · SHA-256 " + ltr(feed.leaf("sha256")))
             compare(rowItem(0).Accessible.name, "site.test, " + rowItem(0).observedAtUtc + ", SUCCEEDED")
             compare(child(panel, "countersText").text,
                     "4 captured · 2 first observed · 1 reobserved · 1 changed · recording")
@@ -163,11 +163,40 @@ Item {
                         text: ltr("TLS 1.2") + " · Issuer: " + ltr("CA") + " · SHA-256 " + ltr("ab")},
                     {tag: "no protocol", protocol: "", issuer: "CA", sha: "ab",
                         text: "Issuer: " + ltr("CA") + " · SHA-256 " + ltr("ab")},
-                    {tag: "fingerprint only", protocol: "", issuer: "", sha: "ab", text: "SHA-256 " + ltr("ab")}]
+                    {tag: "fingerprint only", protocol: "", issuer: "", sha: "ab", text: "SHA-256 " + ltr("ab")},
+                    {tag: "no fingerprint", protocol: "TLS 1.3", issuer: "", sha: "", text: ltr("TLS 1.3")}]
         }
 
         function test_detailLine(data) {
-            compare(panel.detailLine(data.protocol, data.issuer, data.sha), data.text)
+            const detail = panel.detailLine(data.protocol, data.issuer)
+            compare(detail + panel.fingerprintText(detail, data.sha), data.text)
+        }
+
+        // A row too narrow for its second line cuts the fingerprint in its
+        // middle, keeping its start and end, and shows it whole in the tool
+        // tip; with room for both, neither is cut.
+        function test_fingerprintCutInTheMiddle_data() {
+            return [{tag: "wide", width: 1400, cut: false}, {tag: "narrow", width: 560, cut: true}]
+        }
+
+        function test_fingerprintCutInTheMiddle(data) {
+            panel.width = data.width
+            const row = rowItem(0)
+            const cell = child(row, "fingerprintCell")
+            const detail = child(row, "detailCell")
+            const sha = row.leafSha256
+            compare(sha.length, 64)
+            tryVerify(() => cell.width > 0 && row.width > 0 && row.width <= data.width)
+            compare(cell.truncated, data.cut)
+            const shown = child(cell, "elidedCellText").text
+            verify(shown.indexOf("SHA-256 ") >= 0, shown)
+            verify(shown.indexOf(sha.substring(0, 4)) >= 0, shown)
+            verify(shown.indexOf(sha.substring(60)) >= 0, shown)
+            compare(shown.indexOf("\u2026") >= 0, data.cut)
+            verify(detail.width + cell.width <= row.width - panel.timeColumnWidth + 1)
+            // Laid out in the row once it has polished.
+            tryVerify(() => cell.x + cell.width <= row.width + 1)
+            compare(cell.toolTipText.replace(/[\u2066\u2069]/g, ""), sha)
         }
 
         // The status column tells how the load ended, as the details do: a
