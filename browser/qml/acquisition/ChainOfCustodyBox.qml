@@ -25,7 +25,9 @@ GroupBox {
     readonly property alias progressHost: acquisitionProgressHost
     readonly property alias table: tableView
 
-    // The table's rule for the width of a column; the last one takes the rest.
+    // The table's rule for the width of a column; the last one takes the rest,
+    // short of the scroll bar's margin, so that the end of a value that it cuts
+    // is never under the scroll bar.
     function columnWidth(column) {
         const model = tableView.model
         if (!model)
@@ -36,7 +38,7 @@ GroupBox {
             let others = 0
             for (let i = 0; i < count - 1; ++i)
                 others += shownWidth(i)
-            const rest = tableView.width - others
+            const rest = tableView.width - tableView.rightMargin - others
             model.setData(model.index(0, column), rest, Qt.SizeHintRole)
             return Math.max(50, rest)
         }
@@ -301,6 +303,7 @@ GroupBox {
         }
 
         RRScrollBar {
+            objectName: "custodyScrollBar"
             target: tableView
             anchors.top: tableView.top
             anchors.bottom: tableView.bottom

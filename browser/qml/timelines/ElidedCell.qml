@@ -18,6 +18,9 @@ Item {
     property real leftPadding: 10
     property real rightPadding: 8
     property bool cutInMiddle: false
+    // Whatever its text, it stands at the line's start: the right of a
+    // mirrored row, beside the cell before it.
+    property bool alignToStart: false
     readonly property bool truncated: whole.implicitWidth > width
 
     implicitWidth: whole.implicitWidth
@@ -53,6 +56,13 @@ Item {
                                                  : DisplayValues.elidedAtEnd(cell.text, font, room)
     }
 
+    Binding {
+        target: shown
+        property: "horizontalAlignment"
+        value: Text.AlignLeft
+        when: cell.alignToStart
+    }
+
     HoverHandler {
         id: hover
     }
@@ -60,6 +70,8 @@ Item {
     RRToolTip {
         visible: hover.hovered && cell.toolTipText !== "" && cell.truncated
         text: cell.toolTipText
+        // A digest that the cell cuts is one run on one line.
+        maxTextWidth: cell.cutInMiddle ? 4000 : 320
         // Page data, never markup.
         textFormat: Text.PlainText
         screenshotMode: cell.screenshotMode

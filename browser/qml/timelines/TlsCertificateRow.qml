@@ -108,9 +108,14 @@ Item {
             objectName: "detailCell"
             readonly property real room: certificateRow.width - certificateRow.owner.timeColumnWidth
             theme: certificateRow.theme
+            // No gap on the side where the fingerprint follows: its right, or
+            // its left in a mirrored row.
+            readonly property bool followed: fingerprintCell.text !== ""
             width: text === "" ? 0 : Math.min(implicitWidth, room - fingerprintCell.width)
-            rightPadding: fingerprintCell.text === "" ? 8 : 0
-            text: certificateRow.owner.detailLine(certificateRow.tlsProtocol, certificateRow.leafIssuer)
+            leftPadding: followed && certificateRow.LayoutMirroring.enabled ? 0 : 10
+            rightPadding: followed && !certificateRow.LayoutMirroring.enabled ? 0 : 8
+            text: certificateRow.owner.detailLine(certificateRow.tlsProtocol, certificateRow.leafIssuer,
+                                                 certificateRow.leafSha256)
             color: certificateRow.theme.blueMutedText
             font.pixelSize: 10
             font.family: "Consolas"
@@ -122,9 +127,11 @@ Item {
             theme: certificateRow.theme
             width: detailWidth + implicitWidth <= detailCell.room
                    ? implicitWidth : Math.max(detailCell.room - detailWidth, Math.min(implicitWidth, detailCell.room / 2))
-            leftPadding: detailCell.text === "" ? 10 : 0
+            leftPadding: detailCell.text === "" || certificateRow.LayoutMirroring.enabled ? 10 : 0
+            rightPadding: detailCell.text === "" || !certificateRow.LayoutMirroring.enabled ? 8 : 0
             cutInMiddle: true
-            text: certificateRow.owner.fingerprintText(detailCell.text, certificateRow.leafSha256)
+            alignToStart: true
+            text: certificateRow.owner.fingerprintText(certificateRow.leafSha256)
             toolTipText: certificateRow.owner.leftToRight(certificateRow.leafSha256)
             color: certificateRow.theme.blueMutedText
             font.pixelSize: 10

@@ -90,8 +90,9 @@ Item {
             compare(box.table.columnWidth(0), 170)
             compare(box.table.columnWidth(3), 200, "automatic: the table's width over six columns")
             compare(box.table.columnWidth(4), 350)
-            // The last column takes the rest, the automatic ones counted as shown.
-            compare(box.table.columnWidth(5), 1200 - 170 - 70 - 70 - 200 - 350)
+            // The last column takes the rest, the automatic ones counted as
+            // shown, short of the scroll bar's margin of 12 px.
+            compare(box.table.columnWidth(5), 1200 - 170 - 70 - 70 - 200 - 350 - 12)
         }
 
         function test_headerHandlesResize() {
@@ -264,6 +265,11 @@ Item {
                 verify(!text.truncated, column + ": cut again at its end")
                 verify(text.text.startsWith("\u2066"), "one left-to-right run")
             }
+            // Its end is never under the scroll bar, in either direction.
+            const bar = drawn(findChild(box, "custodyScrollBar"))
+            const last = drawn(cell(box, 0, 5))
+            verify(last.right <= bar.left + 1 || last.left >= bar.right - 1,
+                   "the last column " + last.left + ".." + last.right + " under the bar " + bar.left + ".." + bar.right)
         }
 
         // The title's band holds its text whole in every language, its border
