@@ -1161,6 +1161,21 @@
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>لم تُحفظ خريطة الموقع: لا يملك الموقع أيّ خريطة (%1، أُجيب عنها في %2)</translation>
     </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>لم يُحفظ ملف robots: لا يملك الموقع أيّ ملف (%1، أُجيب عنه في %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>لم يُحفظ ملف robots: لا يملك الموقع أيّ ملف (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>لم يُحفظ ملف robots: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2286,10 +2301,6 @@
         <translation>اسم ملف PCAP:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>حجم ملف PCAP:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>كان تفريغ حركة شبكة التطبيق (HAR) مفعّلًا، لكن الأثر لم يُنشأ أو تعذّرت قراءته</translation>
     </message>
@@ -2304,6 +2315,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>لا يحوي ملف PCAP للشبكة أي حركة لفك تشفيرها؛ وحُفظت مفاتيح SSL أدناه، التي سجّلها متصفح الويب أثناء الجلسة، من ملف تعريف متصفح الويب.</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>حجم ملف PCAP (بايت):</translation>
     </message>
 </context>
 <context>

@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>Robots-Datei nicht gespeichert: Die Website hat keine (%1)</translation>
+        <translation>Robots nicht gespeichert: Die Website hat keine (%1)</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>Robots-Datei nicht gespeichert: %1</translation>
+        <translation>Robots nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>Robots-Datei nicht gespeichert: Die Website hat keine (%1, beantwortet um %2)</translation>
+        <translation>Robots nicht gespeichert: Die Website hat keine (%1, beantwortet um %2)</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>Sitemap nicht gespeichert: Die Website hat keine (%1, beantwortet um %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots nicht gespeichert: Die Website hat keine (%1, beantwortet um %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots nicht gespeichert: Die Website hat keine (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -2278,10 +2293,6 @@
         <translation>PCAP-Dateiname:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>PCAP-Dateigröße:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>Der Mitschnitt des Anwendungs-Netzwerkverkehrs (HAR) war aktiviert, aber das Artefakt wurde nicht erstellt oder konnte nicht gelesen werden</translation>
     </message>
@@ -2296,6 +2307,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>Die Netzwerk-PCAP-Datei enthält keinen Verkehr, der zu entschlüsseln wäre; die folgenden SSL-Schlüssel, die der Webbrowser während der Sitzung protokolliert hat, wurden aus dem Profil des Webbrowsers gespeichert.</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>PCAP-Dateigröße (Byte):</translation>
     </message>
 </context>
 <context>

@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>Archivo robots no guardado: el sitio no tiene ninguno (%1)</translation>
+        <translation>Robots no guardado: el sitio no tiene ninguno (%1)</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>Archivo robots no guardado: %1</translation>
+        <translation>Robots no guardado: %1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>Archivo robots no guardado: el sitio no tiene ninguno (%1, respondido a las %2)</translation>
+        <translation>Robots no guardado: el sitio no tiene ninguno (%1, respondido a las %2)</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>Mapa del sitio no guardado: el sitio no tiene ninguno (%1, respondido a las %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots no guardado: el sitio no tiene ninguno (%1, respondido a las %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots no guardado: el sitio no tiene ninguno (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots no guardado: %1</translation>
     </message>
 </context>
 <context>
@@ -2278,10 +2293,6 @@
         <translation>Nombre del archivo PCAP:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>Tamaño del archivo PCAP:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>El volcado del tráfico de red de la aplicación (HAR) estaba activado, pero el artefacto no se creó o no se pudo leer</translation>
     </message>
@@ -2296,6 +2307,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>El archivo PCAP de red no contiene tráfico que descifrar; las siguientes claves SSL, que el navegador web registró durante la sesión, se han guardado del perfil del navegador web.</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>Tamaño del archivo PCAP (bytes):</translation>
     </message>
 </context>
 <context>

@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>Fichier robots non enregistré : le site n’en a pas (%1)</translation>
+        <translation>Robots non enregistré : le site n’en a pas (%1)</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>Fichier robots non enregistré : %1</translation>
+        <translation>Robots non enregistré : %1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>Fichier robots non enregistré : le site n’en a pas (%1, réponse reçue à %2)</translation>
+        <translation>Robots non enregistré : le site n’en a pas (%1, réponse reçue à %2)</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>Plan du site non enregistré : le site n’en a pas (%1, réponse reçue à %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots non enregistré : le site n’en a pas (%1, réponse reçue à %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots non enregistré : le site n’en a pas (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots non enregistré : %1</translation>
     </message>
 </context>
 <context>
@@ -2278,10 +2293,6 @@
         <translation>Nom du fichier PCAP&#xa0;:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>Taille du fichier PCAP&#xa0;:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>La capture du trafic réseau de l’application (HAR) était activée, mais l’artefact n’a pas été créé ou n’a pas pu être lu</translation>
     </message>
@@ -2296,6 +2307,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>Le fichier PCAP réseau ne contient aucun trafic à déchiffrer ; les clés SSL ci-dessous, que le navigateur web a consignées pendant la session, ont été enregistrées à partir du profil du navigateur web.</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>Taille du fichier PCAP (octets)&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>Robots फ़ाइल सहेजी नहीं गई: साइट में कोई नहीं है (%1)</translation>
+        <translation>Robots सहेजा नहीं गया: साइट में कोई नहीं है (%1)</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>Robots फ़ाइल सहेजी नहीं गई: %1</translation>
+        <translation>Robots सहेजा नहीं गया: %1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>Robots फ़ाइल सहेजी नहीं गई: साइट में कोई नहीं है (%1, %2 पर मिला उत्तर)</translation>
+        <translation>Robots सहेजा नहीं गया: साइट में कोई नहीं है (%1, %2 पर मिला उत्तर)</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>साइटमैप सहेजा नहीं गया: साइट में कोई नहीं है (%1, %2 पर मिला उत्तर)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots सहेजा नहीं गया: साइट में कोई नहीं है (%1, %2 पर मिला उत्तर)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots सहेजा नहीं गया: साइट में कोई नहीं है (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots सहेजा नहीं गया: %1</translation>
     </message>
 </context>
 <context>
@@ -2278,10 +2293,6 @@
         <translation>PCAP फ़ाइल का नाम:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>PCAP फ़ाइल आकार:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>एप्लिकेशन नेटवर्क ट्रैफ़िक डंप (HAR) सक्षम था, लेकिन आर्टिफ़ैक्ट नहीं बना या पढ़ा नहीं जा सका</translation>
     </message>
@@ -2296,6 +2307,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>नेटवर्क PCAP फ़ाइल में डिक्रिप्ट करने के लिए कोई ट्रैफ़िक नहीं है; नीचे दी गई SSL कुंजियाँ, जिन्हें वेब ब्राउज़र ने सत्र के दौरान लॉग किया, वेब ब्राउज़र प्रोफ़ाइल से सहेजी गई हैं।</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>PCAP फ़ाइल आकार (बाइट):</translation>
     </message>
 </context>
 <context>

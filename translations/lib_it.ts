@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>File robots non salvato: il sito non ne ha (%1)</translation>
+        <translation>Robots non salvato: il sito non ne ha (%1)</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>File robots non salvato: %1</translation>
+        <translation>Robots non salvato: %1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>File robots non salvato: il sito non ne ha (%1, risposta delle %2)</translation>
+        <translation>Robots non salvato: il sito non ne ha (%1, risposta delle %2)</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>Mappa del sito non salvata: il sito non ne ha (%1, risposta delle %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots non salvato: il sito non ne ha (%1, risposta delle %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots non salvato: il sito non ne ha (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots non salvato: %1</translation>
     </message>
 </context>
 <context>
@@ -2278,10 +2293,6 @@
         <translation>Nome del file PCAP:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>Dimensione del file PCAP:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>Il dump del traffico di rete dell&apos;applicazione (HAR) era attivato, ma l&apos;artefatto non è stato creato o non è stato possibile leggerlo</translation>
     </message>
@@ -2296,6 +2307,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>Il file PCAP di rete non contiene traffico da decifrare; le chiavi SSL indicate di seguito, registrate dal browser web durante la sessione, sono state salvate dal profilo del browser web.</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>Dimensione del file PCAP (byte):</translation>
     </message>
 </context>
 <context>

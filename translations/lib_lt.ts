@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>Robots failas neįrašytas: svetainė jo neturi (%1)</translation>
+        <translation>Robots neįrašytas: svetainė jo neturi (%1)</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>Robots failas neįrašytas: %1</translation>
+        <translation>Robots neįrašytas: %1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>Robots failas neįrašytas: svetainė jo neturi (%1, atsakyta %2)</translation>
+        <translation>Robots neįrašytas: svetainė jo neturi (%1, atsakyta %2)</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>Svetainės žemėlapis neįrašytas: svetainė jo neturi (%1, atsakyta %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots neįrašytas: svetainė jo neturi (%1, atsakyta %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots neįrašytas: svetainė jo neturi (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots neįrašytas: %1</translation>
     </message>
 </context>
 <context>
@@ -2280,10 +2295,6 @@
         <translation>PCAP failo pavadinimas:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>PCAP failo dydis:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>Programos tinklo srauto išklotinė (HAR) buvo įjungta, bet artefaktas nesukurtas arba jo nepavyko perskaityti</translation>
     </message>
@@ -2298,6 +2309,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>Tinklo PCAP faile nėra srauto, kurį būtų galima iššifruoti; toliau nurodyti SSL raktai, kuriuos žiniatinklio naršyklė užregistravo sesijos metu, išsaugoti iš žiniatinklio naršyklės profilio.</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>PCAP failo dydis (baitais):</translation>
     </message>
 </context>
 <context>

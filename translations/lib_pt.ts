@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>Ficheiro robots não guardado: o site não tem nenhum (%1)</translation>
+        <translation>Robots não guardado: o site não tem nenhum (%1)</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>Ficheiro robots não guardado: %1</translation>
+        <translation>Robots não guardado: %1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>Ficheiro robots não guardado: o site não tem nenhum (%1, resposta das %2)</translation>
+        <translation>Robots não guardado: o site não tem nenhum (%1, resposta das %2)</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>Mapa do site não guardado: o site não tem nenhum (%1, resposta das %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots não guardado: o site não tem nenhum (%1, resposta das %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots não guardado: o site não tem nenhum (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots não guardado: %1</translation>
     </message>
 </context>
 <context>
@@ -2278,10 +2293,6 @@
         <translation>Nome do ficheiro PCAP:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>Tamanho do ficheiro PCAP:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>A captura do tráfego de rede da aplicação (HAR) foi ativada, mas o artefacto não foi criado ou não pôde ser lido</translation>
     </message>
@@ -2296,6 +2307,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>O ficheiro PCAP de rede não contém tráfego a desencriptar; as chaves SSL abaixo, que o navegador web registou durante a sessão, foram guardadas a partir do perfil do navegador web.</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>Tamanho do ficheiro PCAP (bytes):</translation>
     </message>
 </context>
 <context>

@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>Fișierul robots nu a fost salvat: site-ul nu are unul (%1)</translation>
+        <translation>Robots nu a fost salvat: site-ul nu are unul (%1)</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>Fișierul robots nu a fost salvat: %1</translation>
+        <translation>Robots nu a fost salvat: %1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>Fișierul robots nu a fost salvat: site-ul nu are unul (%1, răspuns primit la %2)</translation>
+        <translation>Robots nu a fost salvat: site-ul nu are unul (%1, răspuns primit la %2)</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>Harta site-ului nu a fost salvată: site-ul nu are una (%1, răspuns primit la %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>Robots nu a fost salvat: site-ul nu are unul (%1, răspuns primit la %2)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>Robots nu a fost salvat: site-ul nu are unul (%1)</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>Robots nu a fost salvat: %1</translation>
     </message>
 </context>
 <context>
@@ -2280,10 +2295,6 @@
         <translation>Nume fișier PCAP:</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>Dimensiune fișier PCAP:</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>Captura traficului de rețea al aplicației (HAR) a fost activată, dar artefactul nu a fost creat sau nu a putut fi citit</translation>
     </message>
@@ -2298,6 +2309,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>Fișierul PCAP de rețea nu conține trafic de decriptat; cheile SSL de mai jos, pe care browserul web le-a înregistrat în timpul sesiunii, au fost salvate din profilul browserului web.</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>Dimensiune fișier PCAP (octeți):</translation>
     </message>
 </context>
 <context>

@@ -1096,12 +1096,12 @@
     <message>
         <source>Robots file not saved: the site has none (%1)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
-        <translation>未保存 robots 文件：该站点没有此文件（%1）</translation>
+        <translation>未保存 Robots：该站点没有此文件（%1）</translation>
     </message>
     <message>
         <source>Robots file not saved: %1</source>
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
-        <translation>未保存 robots 文件：%1</translation>
+        <translation>未保存 Robots：%1</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1)</source>
@@ -1154,12 +1154,27 @@
     <message>
         <source>Robots file not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
-        <translation>未保存 robots 文件：该站点没有此文件（%1，于 %2 应答）</translation>
+        <translation>未保存 Robots：该站点没有此文件（%1，于 %2 应答）</translation>
     </message>
     <message>
         <source>SiteMap not saved: the site has none (%1, answered at %2)</source>
         <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
         <translation>未保存站点地图：该站点没有站点地图（%1，于 %2 应答）</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1, answered at %2)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;), %2 its time.</extracomment>
+        <translation>未保存 Robots：该站点没有此文件（%1，于 %2 应答）</translation>
+    </message>
+    <message>
+        <source>Robots not saved: the site has none (%1)</source>
+        <extracomment>%1 is the site&apos;s answer (&quot;HTTP status 404&quot;).</extracomment>
+        <translation>未保存 Robots：该站点没有此文件（%1）</translation>
+    </message>
+    <message>
+        <source>Robots not saved: %1</source>
+        <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
+        <translation>未保存 Robots：%1</translation>
     </message>
 </context>
 <context>
@@ -2276,10 +2291,6 @@
         <translation>PCAP 文件名：</translation>
     </message>
     <message>
-        <source>PCAP File Size:</source>
-        <translation>PCAP 文件大小：</translation>
-    </message>
-    <message>
         <source>Application Network Traffic Dump (HAR) was enabled, but the artifact was not created or could not be read</source>
         <translation>应用网络流量转储（HAR）已启用，但该工件未创建或无法读取</translation>
     </message>
@@ -2294,6 +2305,10 @@
     <message>
         <source>The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web browser logged during the session, have been saved from the web browser profile.</source>
         <translation>网络 PCAP 文件不含可供解密的流量；以下 SSL 密钥由网页浏览器在会话期间记录，已从网页浏览器配置文件中保存。</translation>
+    </message>
+    <message>
+        <source>PCAP File Size (Bytes):</source>
+        <translation>PCAP 文件大小（字节）：</translation>
     </message>
 </context>
 <context>

@@ -34,11 +34,7 @@ constexpr int RecorderStartTimeoutMs = 60000;
 constexpr int RecordingConfirmationTimeoutMs = 10000;
 constexpr int MailLoginDelayMs = 1000;
 
-QString headerFlag(bool value)
-{
-    return QLatin1String(value ? StoredWord::True : StoredWord::False);
-}
-
+// Every option row of the header names its state in the same words.
 QString headerSwitch(bool value)
 {
     return QLatin1String(value ? StoredWord::Enabled : StoredWord::Disabled);
@@ -177,29 +173,29 @@ void Kalvent::writeSessionHeader(const QVariant& window)
                                                                    : config.contentLanguage()));
         addHeaderEntry(QString::fromLatin1(CustodyText::SecureDownload).arg(headerSwitch(config.secureDownload())));
     }
-    addHeaderEntry(QString::fromLatin1(CustodyText::VideoRecording).arg(headerFlag(config.isVideoEnabled())));
-    addHeaderEntry(QString::fromLatin1(CustodyText::SystemTraffic).arg(headerFlag(config.networkTrafficEnabled())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::VideoRecording).arg(headerSwitch(config.isVideoEnabled())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::SystemTraffic).arg(headerSwitch(config.networkTrafficEnabled())));
     addHeaderEntry(
-        QString::fromLatin1(CustodyText::ApplicationTraffic).arg(headerFlag(config.applicationNetworkHar())));
-    addHeaderEntry(QString::fromLatin1(CustodyText::NetLog).arg(headerFlag(config.chromiumNetLog())));
+        QString::fromLatin1(CustodyText::ApplicationTraffic).arg(headerSwitch(config.applicationNetworkHar())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::NetLog).arg(headerSwitch(config.chromiumNetLog())));
     addHeaderEntry(
-        QString::fromLatin1(CustodyText::RealtimeTimestamp).arg(headerFlag(config.realtimeEvidenceTimestamp())));
+        QString::fromLatin1(CustodyText::RealtimeTimestamp).arg(headerSwitch(config.realtimeEvidenceTimestamp())));
     addHeaderEntry(
-        QString::fromLatin1(CustodyText::ReportsOnline).arg(headerFlag(config.saveEachEvidenceReportOnline())));
-    addHeaderEntry(QString::fromLatin1(CustodyText::AutomaticTests).arg(headerFlag(config.isAutoTestEnabled())));
-    addHeaderEntry(QString::fromLatin1(CustodyText::FetchWhois).arg(headerFlag(config.fetchWhois())));
-    addHeaderEntry(QString::fromLatin1(CustodyText::SaveSystemInfo).arg(headerFlag(config.saveSystemInfo())));
+        QString::fromLatin1(CustodyText::ReportsOnline).arg(headerSwitch(config.saveEachEvidenceReportOnline())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::AutomaticTests).arg(headerSwitch(config.isAutoTestEnabled())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::FetchWhois).arg(headerSwitch(config.fetchWhois())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::SaveSystemInfo).arg(headerSwitch(config.saveSystemInfo())));
     SessionRecordExports::Request exports;
     if (config.saveSystemInfo())
         exports.systemInformationPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/systeminfo.txt");
     addHeaderEntry(
-        QString::fromLatin1(CustodyText::SaveCertificates).arg(headerFlag(config.certificatesCollectionEnabled())));
+        QString::fromLatin1(CustodyText::SaveCertificates).arg(headerSwitch(config.certificatesCollectionEnabled())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::CertificateTimeline)
+                       .arg(headerSwitch(config.certificatesCollectionEnabled())));
     addHeaderEntry(
-        QString::fromLatin1(CustodyText::CertificateTimeline).arg(headerFlag(config.certificatesCollectionEnabled())));
+        QString::fromLatin1(CustodyText::AdvancedResources).arg(headerSwitch(config.advancedResourcesCollection())));
     addHeaderEntry(
-        QString::fromLatin1(CustodyText::AdvancedResources).arg(headerFlag(config.advancedResourcesCollection())));
-    addHeaderEntry(
-        QString::fromLatin1(CustodyText::AdvancedCookies).arg(headerFlag(config.deepCookiesCollectionEnabled())));
+        QString::fromLatin1(CustodyText::AdvancedCookies).arg(headerSwitch(config.deepCookiesCollectionEnabled())));
     if (config.certificatesCollectionEnabled() && m_evidence)
         exports.certificatesPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/certificates.txt");
     if (!exports.systemInformationPath.isEmpty() || !exports.certificatesPath.isEmpty())

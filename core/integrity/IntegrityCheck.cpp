@@ -241,8 +241,8 @@ void CheckRun::checkAcquisitionSummary(const Package& package, const QString& ho
             for (const QString& key : {Md5Key, Sha2Key, Sha3Key}) {
                 const QString recorded = package.hashes.value(key);
                 if (!recorded.isEmpty() && recorded.compare(summarized.value(key), Qt::CaseInsensitive) != 0)
-                    record.add(Status::Altered, QStringLiteral("hash-mismatch"), summaryPath,
-                               key + QStringLiteral(": ") + recorded + QStringLiteral(" / ") + summarized.value(key));
+                    addDigestMismatch(record, QStringLiteral("hash-mismatch"), summaryPath, key, recorded,
+                                      summarized.value(key));
             }
         }
     }

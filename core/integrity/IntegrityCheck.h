@@ -48,6 +48,9 @@ using FileProgressCallback = std::function<void(const QString& record, const QSt
 inline const QString Md5Key = QStringLiteral("MD5");
 inline const QString Sha2Key = QStringLiteral("SHA2-256");
 inline const QString Sha3Key = QStringLiteral("SHA3-256");
+// The name that the details and the log give the digest of a key: the one the
+// windows, the chain of custody and the reports give it ("SHA2_256").
+VELMO_LIB_EXPORT QString digestName(const QString& key);
 
 inline const QString archiveSuffix = QStringLiteral("-archive.zip");
 inline const QString manifestSuffix = QStringLiteral("-hashlist.txt");
@@ -157,6 +160,12 @@ struct Result
     bool passwordRefused = false;
 };
 
+// A digest of the key that differs from the one expected, as the issue `code`
+// of the path: its detail "<digest name>: <expected> / <actual>", its values
+// the digest's name, the expected and the actual digest.
+VELMO_LIB_EXPORT void addDigestMismatch(Record& record, const QString& code, const QString& path, const QString& key,
+                                        const QString& expected, const QString& actual);
+
 // A relative path that is safe on every file system the packages travel through.
 VELMO_LIB_EXPORT bool safeRelativePath(const QString& path);
 
@@ -199,7 +208,7 @@ VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QStrin
                                              Record& record, const CancelFlag& cancel, bool recorded = false);
 // A copy of a sealed file that the case folder keeps beside the package, which the
 // windows read in its place: when both are files and their bytes differ, the issue
-// "copy-mismatch" (Altered, the copy's path, "SHA2-256: " + sealed + " / " + actual);
+// "copy-mismatch" (Altered, the copy's path, addDigestMismatch of the SHA-256);
 // the progress code "copy" when they match. Either way the copy joins the record's
 // compared copies. A copy that is not there, or not a file, is nothing that is
 // shown; a file that is not sealed has nothing to differ from.

@@ -168,10 +168,9 @@ void compareFile(const QString& path, qint64 expectedSize, const QMap<QString, Q
     for (const QString& key : {Md5Key, Sha2Key, Sha3Key}) {
         const QString recorded = expected.value(key);
         if (!compareValidHash(key, recorded))
-            record.add(Status::Incomplete, QStringLiteral("missing-hash"), path, key);
+            record.add(Status::Incomplete, QStringLiteral("missing-hash"), path, digestName(key));
         else if (recorded.compare(computed.value(key), Qt::CaseInsensitive) != 0)
-            record.add(Status::Altered, QStringLiteral("hash-mismatch"), path,
-                       key + QStringLiteral(": ") + recorded + QStringLiteral(" / ") + computed.value(key));
+            addDigestMismatch(record, QStringLiteral("hash-mismatch"), path, key, recorded, computed.value(key));
     }
     if (record.issueCount == issuesBefore)
         record.report(Status::Verified, QStringLiteral("hashes"), path);

@@ -35,8 +35,7 @@ void compareCopy(const QString& sealed, const QString& copy, Record& record, con
     ++record.checkedFiles;
     record.copies.append({copy, expected, actual});
     if (actual != expected) {
-        record.add(Status::Altered, QStringLiteral("copy-mismatch"), copy,
-                   Sha2Key + QStringLiteral(": ") + expected + QStringLiteral(" / ") + actual);
+        addDigestMismatch(record, QStringLiteral("copy-mismatch"), copy, Sha2Key, expected, actual);
         return;
     }
     record.report(Status::Verified, QStringLiteral("copy"), copy);

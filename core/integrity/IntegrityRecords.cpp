@@ -33,6 +33,19 @@ void Record::report(Status reportStatus, const QString& code, const QString& pat
     reporter(name, item, reportStatus, code, detail);
 }
 
+QString digestName(const QString& key)
+{
+    return QString(key).replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+void addDigestMismatch(Record& record, const QString& code, const QString& path, const QString& key,
+                       const QString& expected, const QString& actual)
+{
+    const QString name = digestName(key);
+    record.add(Status::Altered, code, path, name + QStringLiteral(": ") + expected + QStringLiteral(" / ") + actual,
+               {name, expected, actual});
+}
+
 bool safeRelativePath(const QString& path)
 {
     static const QRegularExpression deviceName(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(?:\\.|$)"),

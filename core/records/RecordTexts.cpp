@@ -22,6 +22,23 @@ constexpr unsigned moment(int number)
     return value(number);
 }
 
+// The bit of a row's %n that holds a switch's state.
+constexpr unsigned switchState(int number)
+{
+    return value(number);
+}
+
+// A switch's state as earlier sessions stored it ("true", "false") read as the
+// words that sessions store for it now.
+QString switchWord(const QString& stored)
+{
+    if (stored == QLatin1String(StoredWord::True))
+        return QString::fromLatin1(StoredWord::Enabled);
+    if (stored == QLatin1String(StoredWord::False))
+        return QString::fromLatin1(StoredWord::Disabled);
+    return stored;
+}
+
 // A moment the records store (ISO 8601 with its zone, "2026-12-30T22:30:15.980Z")
 // in the form the notices show it.
 QString shownStoredMoment(const QString& stored)
@@ -69,25 +86,25 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::UserAgent, value(1)},
     {CustodyText::Context, CustodyText::ContentLanguage, value(1)},
     {CustodyText::Context, CustodyText::SecureDownload, value(1)},
-    {CustodyText::Context, CustodyText::VideoRecording, value(1)},
-    {CustodyText::Context, CustodyText::SystemTraffic, value(1)},
-    {CustodyText::Context, CustodyText::ApplicationTraffic, value(1)},
-    {CustodyText::Context, CustodyText::NetLog, value(1)},
-    {CustodyText::Context, CustodyText::RealtimeTimestamp, value(1)},
-    {CustodyText::Context, CustodyText::ReportsOnline, value(1)},
-    {CustodyText::Context, CustodyText::AutomaticTests, value(1)},
-    {CustodyText::Context, CustodyText::FetchWhois, value(1)},
-    {CustodyText::Context, CustodyText::SaveSystemInfo, value(1)},
-    {CustodyText::Context, CustodyText::SaveCertificates, value(1)},
-    {CustodyText::Context, CustodyText::CertificateTimeline, value(1)},
-    {CustodyText::Context, CustodyText::AdvancedResources, value(1)},
-    {CustodyText::Context, CustodyText::AdvancedCookies, value(1)},
-    {CustodyText::Context, CustodyText::SaveSystemInfoUncoloned, value(1)},
-    {CustodyText::Context, CustodyText::SaveCertificatesUncoloned, value(1)},
-    {CustodyText::Context, CustodyText::CertificateTimelineUncoloned, value(1)},
-    {CustodyText::Context, CustodyText::AdvancedResourcesUncoloned, value(1)},
-    {CustodyText::Context, CustodyText::AdvancedCookiesUncoloned, value(1)},
-    {CustodyText::Context, CustodyText::ReportsOnlineEarlier, value(1)},
+    {CustodyText::Context, CustodyText::VideoRecording, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SystemTraffic, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::ApplicationTraffic, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::NetLog, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::RealtimeTimestamp, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::ReportsOnline, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AutomaticTests, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::FetchWhois, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SaveSystemInfo, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SaveCertificates, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::CertificateTimeline, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AdvancedResources, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AdvancedCookies, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SaveSystemInfoUncoloned, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SaveCertificatesUncoloned, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::CertificateTimelineUncoloned, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AdvancedResourcesUncoloned, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AdvancedCookiesUncoloned, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::ReportsOnlineEarlier, 0, 0, 0, switchState(1)},
     {CustodyText::Context, CustodyText::DnsOverHttps, value(1)},
     {CustodyText::Context, CustodyText::DnsSystem, 0},
     {CustodyText::Context, CustodyText::DnsSecureWithFallback, 0},
@@ -188,6 +205,9 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::RobotsNotFetched, value(1)},
     {CustodyText::Context, CustodyText::SitemapNone, value(1)},
     {CustodyText::Context, CustodyText::SitemapNotFetched, value(1)},
+    {CustodyText::Context, CustodyText::RobotsNoneEarlierFileWorded, value(1), moment(2)},
+    {CustodyText::Context, CustodyText::RobotsNoneFileWorded, value(1)},
+    {CustodyText::Context, CustodyText::RobotsNotFetchedFileWorded, value(1)},
     {CustodyText::Context, CustodyText::NoAnswerWithin, 0},
     {CustodyText::Context, CustodyText::NetworkError, 0},
     {CustodyText::Context, CustodyText::NoWebSite, 0},
@@ -296,7 +316,7 @@ namespace RecordTexts {
 const StoredTextTable::Table& table()
 {
     static const StoredTextTable::Table rows{std::span<const Row>(RecordTextRows, std::size(RecordTextRows)),
-                                             &shownStoredMoment, &TimeStamp::ForGridShown};
+                                             &shownStoredMoment, &TimeStamp::ForGridShown, &switchWord};
     return rows;
 }
 

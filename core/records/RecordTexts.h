@@ -271,21 +271,31 @@ inline constexpr const char* RobotsSavedEarlier = QT_TRANSLATE_NOOP("CustodyEven
 inline constexpr const char* SitemapSavedEarlier = QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap saved (answered at %1)");
 //: %1 is the site's answer ("HTTP status 404"), %2 its time.
 inline constexpr const char* RobotsNoneEarlier =
-    QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: the site has none (%1, answered at %2)");
+    QT_TRANSLATE_NOOP("CustodyEvent", "Robots not saved: the site has none (%1, answered at %2)");
 //: %1 is the site's answer ("HTTP status 404"), %2 its time.
 inline constexpr const char* SitemapNoneEarlier =
     QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap not saved: the site has none (%1, answered at %2)");
 // A site without a robots file or sitemap, and one whose file could not be had.
 //: %1 is the site's answer ("HTTP status 404").
-inline constexpr const char* RobotsNone =
-    QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: the site has none (%1)");
+inline constexpr const char* RobotsNone = QT_TRANSLATE_NOOP("CustodyEvent", "Robots not saved: the site has none (%1)");
 //: %1 is why: "HTTP status 503", no answer in time, a network error.
-inline constexpr const char* RobotsNotFetched = QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: %1");
+inline constexpr const char* RobotsNotFetched = QT_TRANSLATE_NOOP("CustodyEvent", "Robots not saved: %1");
 //: %1 is the site's answer ("HTTP status 404").
 inline constexpr const char* SitemapNone =
     QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap not saved: the site has none (%1)");
 //: %1 is why: "HTTP status 503", no answer in time, a network error.
 inline constexpr const char* SitemapNotFetched = QT_TRANSLATE_NOOP("CustodyEvent", "SiteMap not saved: %1");
+// The three robots rows above as earlier sessions wrote them, naming the
+// robots file otherwise than its saved row: their chains of custody hold them.
+//: %1 is the site's answer ("HTTP status 404"), %2 its time.
+inline constexpr const char* RobotsNoneEarlierFileWorded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: the site has none (%1, answered at %2)");
+//: %1 is the site's answer ("HTTP status 404").
+inline constexpr const char* RobotsNoneFileWorded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: the site has none (%1)");
+//: %1 is why: "HTTP status 503", no answer in time, a network error.
+inline constexpr const char* RobotsNotFetchedFileWorded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: %1");
 //: %1 is a number of milliseconds.
 inline constexpr const char* NoAnswerWithin = QT_TRANSLATE_NOOP("CustodyEvent", "the site did not answer within %1 ms");
 //: %1 is Qt's name of the network error ("ConnectionRefusedError").

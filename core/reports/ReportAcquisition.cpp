@@ -381,7 +381,7 @@ void Report::writeNetworkEnvironment()
     writeHeading(tr("System Network Traffic Dump (PCAP):"));
     writeSentence(reportCaptureSentence(acquisition, [this](const QString& text) { return valueText(text); }));
     writeLabelRow(tr("PCAP Filename:"), AcquisitionMetaOperations::shownText(meta(keys.PCAPFilename)));
-    writeLabelRow(tr("PCAP File Size:"), meta(keys.PCAPFilesize));
+    writeLabelRow(tr("PCAP File Size (Bytes):"), meta(keys.PCAPFilesize));
     writeLabelRow(tr("PCAP SHA2_256 Hash:"), meta(keys.PCAPSha2_256));
     writeLabelRow(tr("TShark Version:"), AcquisitionMetaOperations::shownText(meta(keys.TsharkVersion)),
                   Qt::TextWordWrap);

@@ -58,6 +58,7 @@ constexpr QChar LeftToRightIsolate(0x2066);
 constexpr QChar FirstStrongIsolate(0x2068);
 constexpr QChar PopDirectionalIsolate(0x2069);
 constexpr QChar WordJoiner(0x2060);
+constexpr QChar ZeroWidthSpace(0x200B);
 constexpr QChar NoBreakSpace(0x00A0);
 constexpr QChar RightToLeftMark(0x200F);
 
@@ -158,6 +159,36 @@ QString unbroken(const QString& value)
     return text;
 }
 
+QString unbrokenBetweenSeparators(const QString& path)
+{
+    const auto separator = [&path](qsizetype at) {
+        return at >= 0 && (path.at(at) == QLatin1Char('/') || path.at(at) == QLatin1Char('\\'));
+    };
+    QString text;
+    text.reserve(path.size() * 2);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, path);
+    qsizetype from = 0;
+    qsizetype next = breaks.toNextBoundary();
+    for (qsizetype at = 1; at < path.size(); ++at) {
+        while (next >= 0 && next < at)
+            next = breaks.toNextBoundary();
+        // A break follows each separator, and only a separator; a space keeps
+        // the break that the layout takes after it anyway.
+        if (separator(at - 1)) {
+            text += QStringView(path).sliced(from, at - from);
+            if (next != at)
+                text += ZeroWidthSpace;
+            from = at;
+        } else if (next == at && !path.at(at - 1).isSpace()) {
+            text += QStringView(path).sliced(from, at - from);
+            text += WordJoiner;
+            from = at;
+        }
+    }
+    text += QStringView(path).sliced(from);
+    return text;
+}
+
 qsizetype isolateEnd(const QString& text, qsizetype start)
 {
     int depth = 0;
@@ -207,6 +238,7 @@ QString withoutIsolates(QString text)
     text.remove(FirstStrongIsolate);
     text.remove(PopDirectionalIsolate);
     text.remove(WordJoiner);
+    text.remove(ZeroWidthSpace);
     if (text.startsWith(RightToLeftMark))
         text.remove(0, 1);
     text.replace(QStringLiteral("\n") + RightToLeftMark, QStringLiteral("\n"));

@@ -74,6 +74,12 @@ VELMO_LIB_EXPORT QString firstStrong(const QString& value);
 // without spaces where they are copied: the copy keeps no-break spaces.
 VELMO_LIB_EXPORT QString unbroken(const QString& value);
 
+// A path that a wrapped line breaks only after one of its separators ("/",
+// "\\") or a space: a word joiner at each other place where a line could
+// break, a zero-width space after a separator that has none. For paths in a
+// long text that the view wraps and cuts nothing of.
+VELMO_LIB_EXPORT QString unbrokenBetweenSeparators(const QString& path);
+
 // The index of the mark that closes the isolate opening at `start` (a
 // left-to-right, right-to-left or first-strong isolate, isolates inside it
 // counted), or -1 when the text does not close it.
@@ -92,8 +98,8 @@ VELMO_LIB_EXPORT QString unbrokenValues(const QString& text);
 VELMO_LIB_EXPORT QString rightToLeftLines(const QString& text);
 
 // The shown text without the isolates that leftToRight and firstStrong add,
-// the word joiners of unbroken and the marks that rightToLeftLines puts before
-// the lines.
+// the word joiners of unbroken, the breaks of unbrokenBetweenSeparators and
+// the marks that rightToLeftLines puts before the lines.
 VELMO_LIB_EXPORT QString withoutIsolates(QString text);
 
 } // namespace DisplayText

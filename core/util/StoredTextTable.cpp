@@ -100,8 +100,8 @@ bool match(const Pattern& pattern, const QString& stored, QList<QString>* values
     return true;
 }
 
-Table::Table(std::span<const Row> rows, ShownTime shownTime, TimeForm timeForm)
-    : m_rows(rows), m_shownTime(shownTime), m_timeForm(timeForm)
+Table::Table(std::span<const Row> rows, ShownTime shownTime, TimeForm timeForm, SwitchWord switchWord)
+    : m_rows(rows), m_shownTime(shownTime), m_timeForm(timeForm), m_switchWord(switchWord)
 {
     m_patterns.reserve(qsizetype(rows.size()));
     for (const Row& row : rows) {
@@ -156,6 +156,17 @@ QString Table::shown(const QString& stored, int depth) const
             if (!time.isEmpty()) {
                 values[i] = time;
                 isolated[i] = true;
+                changed = true;
+            }
+            continue;
+        }
+        if ((row.switchValues & bit) != 0 && m_switchWord && depth < MaximumDepth) {
+            // Read as the word it stands for where the language translates
+            // that word: untranslated, it stays as stored.
+            const QString word = m_switchWord(values.at(i));
+            const QString value = shown(word, depth + 1);
+            if (value != word) {
+                values[i] = value;
                 changed = true;
             }
             continue;

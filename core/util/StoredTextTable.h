@@ -32,6 +32,10 @@ struct Row
     // The values (bit n for %n) that are times as records keep them, shown in
     // the form of the interface language with the row's translation.
     unsigned recordTimes = 0;
+    // The values (bit n for %n) that are a switch's state in a word the table
+    // reads as another stored text (Table's SwitchWord), shown through that
+    // text's row; as stored where that row is not translated.
+    unsigned switchValues = 0;
 };
 
 // The shown form of a stored moment, isolated in its direction; a value that
@@ -40,6 +44,9 @@ using ShownTime = QString (*)(const QString& stored);
 // A time as records keep it in the form of the interface language; a text
 // that is no such time as it is.
 using TimeForm = QString (*)(const QString& recorded);
+// The stored text that a switch's stored state is shown as (an older word for
+// it read as the current one); the state itself where it has no other.
+using SwitchWord = QString (*)(const QString& stored);
 
 // A row's source as constant pieces and value numbers in turn.
 struct Pattern
@@ -65,7 +72,8 @@ VELMO_LIB_EXPORT bool match(const Pattern& pattern, const QString& stored, QList
 class VELMO_LIB_EXPORT Table
 {
 public:
-    explicit Table(std::span<const Row> rows, ShownTime shownTime = nullptr, TimeForm timeForm = nullptr);
+    explicit Table(std::span<const Row> rows, ShownTime shownTime = nullptr, TimeForm timeForm = nullptr,
+                   SwitchWord switchWord = nullptr);
 
     // The stored text as shown in the interface language; as stored when no row
     // matches it or its row's translation is the source itself (English). Its
@@ -84,6 +92,7 @@ private:
     std::span<const Row> m_rows;
     ShownTime m_shownTime = nullptr;
     TimeForm m_timeForm = nullptr;
+    SwitchWord m_switchWord = nullptr;
     QList<Pattern> m_patterns;
     // The rows without values, by their text; the first of equal texts.
     QHash<QString, int> m_whole;

@@ -312,7 +312,7 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
         return;
     QString target = destination;
     if (target.isEmpty()) {
-        target = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("CaseManager", "Download"),
+        target = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("CaseManager", "Export"),
                                               SaveFolder::proposal(evidenceId + QStringLiteral(".zip")),
                                               QStringLiteral("ZIP (*.zip)"));
         if (target.isEmpty()) {

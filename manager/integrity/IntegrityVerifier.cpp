@@ -1,6 +1,7 @@
 #include "manager/integrity/IntegrityVerifier.h"
 
 #include "manager/integrity/IntegrityResultModel.h"
+#include "manager/integrity/SealedCopies.h"
 #include "manager/integrity/UntrustedStampText.h"
 
 #include "core/logging/LogCategories.h"
@@ -47,6 +48,31 @@ QString verifierStateName(Status status)
     default:
         return QStringLiteral("verified");
     }
+}
+
+// A name or path of a log line in its own direction, broken by the wrapped
+// log only after its separators.
+QString verifierShownPath(const QString& path)
+{
+    return DisplayText::leftToRight(DisplayText::unbrokenBetweenSeparators(verifierSingleLine(path)));
+}
+
+// The lines of the two digests of an issue that holds them (its values: the
+// digest's name, the one expected, the one found), each on a line of its own;
+// empty for any other issue.
+QString verifierDigestLines(const IntegrityCheck::Issue& issue)
+{
+    if (issue.values.size() != 3)
+        return QString();
+    if (issue.code == QLatin1String("copy-mismatch"))
+        return SealedCopies::sealedDigest(issue.values.at(1)) + QLatin1Char('\n') +
+               SealedCopies::digestAtCheck(issue.values.at(2));
+    if (issue.code != QLatin1String("hash-mismatch"))
+        return QString();
+    return IntegrityVerifier::tr("%1 recorded: %2")
+               .arg(issue.values.at(0), DisplayText::leftToRight(issue.values.at(1))) +
+           QLatin1Char('\n') +
+           IntegrityVerifier::tr("%1 actual: %2").arg(issue.values.at(0), DisplayText::leftToRight(issue.values.at(2)));
 }
 
 bool verifierStampIssue(const QString& code)
@@ -443,9 +469,11 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
         state = QCoreApplication::translate("IntegrityDialog", "Incomplete");
     QString method;
     if (code == QLatin1String("hashes") || code == QLatin1String("checking-hash"))
-        method = QStringLiteral("SHA2-256 / SHA3-256 / MD5");
+        method = IntegrityCheck::digestName(IntegrityCheck::Sha2Key) + QStringLiteral(" / ") +
+                 IntegrityCheck::digestName(IntegrityCheck::Sha3Key) + QStringLiteral(" / ") +
+                 IntegrityCheck::digestName(IntegrityCheck::Md5Key);
     else if (code == QLatin1String("copy"))
-        method = QStringLiteral("SHA2-256");
+        method = IntegrityCheck::digestName(IntegrityCheck::Sha2Key);
     else if (code == QLatin1String("archive-entry"))
         method = QStringLiteral("ZIP / ") + QCoreApplication::translate("AcquisitionTable", "Size");
     else if (code == QLatin1String("checking-archive"))
@@ -454,9 +482,9 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
         method = QStringLiteral("RFC 3161");
     else
         method = issueText(code);
-    QString line = QLatin1Char('[') + state + QStringLiteral("] ") + verifierSingleLine(recordName);
+    QString line = QLatin1Char('[') + state + QStringLiteral("] ") + verifierShownPath(recordName);
     if (!item.isEmpty())
-        line += QStringLiteral(" / ") + verifierSingleLine(item);
+        line += QStringLiteral(" / ") + verifierShownPath(item);
     line += QStringLiteral(" | ") + method;
     if (!detail.isEmpty())
         line += QStringLiteral(": ") + verifierSingleLine(detail);
@@ -480,6 +508,8 @@ QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record
                     UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1), issue.values.at(2)) +
                     QLatin1Char(' ') +
                     UntrustedStampText::advice(issue.values.at(3), issue.values.at(4), issue.values.at(5));
+        else if (const QString digests = verifierDigestLines(issue); !digests.isEmpty())
+            line += QLatin1Char('\n') + digests;
         else if (!issue.detail.isEmpty())
             line += QLatin1Char('\n') + issue.detail;
         lines.append(line);

@@ -52,28 +52,34 @@ QList<SealedCopies::Copy> SealedCopies::ofRecord(const QList<Copy>& copies, cons
     return own;
 }
 
+QString SealedCopies::sealedDigest(const QString& digest)
+{
+    return tr("SHA2_256 of the sealed file: %1").arg(DisplayText::leftToRight(digest));
+}
+
+QString SealedCopies::digestAtCheck(const QString& digest)
+{
+    return tr("SHA2_256 of the copy at the check: %1").arg(DisplayText::leftToRight(digest));
+}
+
 QString SealedCopies::note(const QList<Copy>& differing, const QString& folder, const QList<Copy>& shown)
 {
     if (differing.isEmpty())
         return {};
-    const auto digest = [](const char* label, const QString& value) {
-        return tr(label).arg(DisplayText::leftToRight(value));
-    };
     QStringList lines;
     for (const Copy& copy : differing) {
         const QString path = DisplayText::leftToRight(QDir(folder).relativeFilePath(copy.path));
         if (copy.differsNow()) {
             lines << tr("Copy in the case folder differs from the sealed file: %1").arg(path)
-                  << digest(QT_TR_NOOP("SHA2-256 of the sealed file: %1"), copy.sealed)
-                  << digest(QT_TR_NOOP("SHA2-256 of the copy now: %1"), copy.now);
+                  << sealedDigest(copy.sealed)
+                  << tr("SHA2_256 of the copy now: %1").arg(DisplayText::leftToRight(copy.now));
             continue;
         }
         // Found differing by the check, and no longer so: the mark stays until
         // a check finds it intact.
         lines << tr("At the last integrity check, the copy in the case folder differed from the sealed file: %1")
                      .arg(path)
-              << digest(QT_TR_NOOP("SHA2-256 of the sealed file: %1"), copy.sealed)
-              << digest(QT_TR_NOOP("SHA2-256 of the copy at the check: %1"), copy.found)
+              << sealedDigest(copy.sealed) << digestAtCheck(copy.found)
               << (copy.now.isEmpty() ? tr("The copy is no longer in the case folder.")
                                      : tr("The copy matches the sealed file now; the next integrity check will "
                                           "clear the mark."));

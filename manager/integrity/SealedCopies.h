@@ -51,4 +51,9 @@ public:
     // differs. `shown`: those of them that the panel reads its values from; the
     // note says so while one of them differs now.
     static QString note(const QList<Copy>& differing, const QString& folder, const QList<Copy>& shown);
+    // The lines of a differing copy's digests, each digest in its own
+    // direction on a line of its own: the sealed file's and the copy's as the
+    // check found it.
+    static QString sealedDigest(const QString& digest);
+    static QString digestAtCheck(const QString& digest);
 };

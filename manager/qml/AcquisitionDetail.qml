@@ -36,8 +36,9 @@ Item {
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
     }
+    // A switch of the options in the words of the chain of custody and the report.
     function flag(value) {
-        return value ? qsTr("True", "yes/no value") : qsTr("False", "yes/no value")
+        return value ? qsTr("Enabled", "switch state") : qsTr("Disabled", "switch state")
     }
     // The option, and what became of a capture that failed.
     function captureText(acquisition) {
@@ -46,8 +47,8 @@ Item {
         // The time keeps its order in a right-to-left sentence; the reason is
         // the program's sentence in the window's language, with tshark's own
         // words as they came.
-        return (acquisition.captureEndedEarly ? qsTr("True; the capture ended early, at %1: %2")
-                                              : qsTr("True; the capture failed at %1 and holds nothing: %2"))
+        return (acquisition.captureEndedEarly ? qsTr("Enabled; the capture ended early, at %1: %2")
+                                              : qsTr("Enabled; the capture failed at %1 and holds nothing: %2"))
                .arg(DisplayValues.leftToRight(acquisition.captureFailureTime))
                .arg(DisplayValues.firstStrong(DisplayValues.recordText(acquisition.captureFailureReason)))
     }
@@ -63,7 +64,7 @@ Item {
         return mode === 0 ? qsTr("System") : mode === 1 ? qsTr("Secure With Fallback") : qsTr("Secure Only")
     }
     function cookieConsentText(action) {
-        return action === 1 ? qsTr("Accept all") : action === 2 ? qsTr("Reject all") : qsTr("Disabled")
+        return action === 1 ? qsTr("Accept all") : action === 2 ? qsTr("Reject all") : flag(false)
     }
     function resetScrollPosition() {
         flick.resetScrollPosition()
@@ -138,7 +139,7 @@ Item {
                     Label { visible: panel.web; text: qsTr("TOR:") }
                     DetailValue {
                         visible: panel.web
-                        text: panel.web ? (panel.acquisition.isTorEnabled ? qsTr("Enabled") : qsTr("Disabled")) : ""
+                        text: panel.web ? panel.flag(panel.acquisition.isTorEnabled) : ""
                     }
                     Label { text: qsTr("Started at:") }
                     DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
@@ -291,7 +292,7 @@ Item {
                     DetailValue {
                         objectName: "acquisitionSecureDownloadValue"
                         visible: panel.web && panel.acquisition.secureDownloadRecorded
-                        text: visible ? (panel.acquisition.secureDownload ? qsTr("Enabled") : qsTr("Disabled")) : ""
+                        text: visible ? panel.flag(panel.acquisition.secureDownload) : ""
                     }
                     Label { text: qsTr("Content Language:") }
                     DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.contentLanguage) : "" }

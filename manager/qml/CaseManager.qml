@@ -482,7 +482,7 @@ Item {
                             }
                             KalventUi.MenuItem {
                                 objectName: "caseDownloadMenuItem"
-                                text: qsTr("Download")
+                                text: qsTr("Export")
                                 visible: !caseManagerTab.viewer
                                 height: visible ? implicitHeight : 0
                                 enabled: !caseManagerTab.caseOpen
@@ -610,7 +610,7 @@ Item {
                             }
                             KalventUi.MenuItem {
                                 objectName: "acquisitionDownloadMenuItem"
-                                text: qsTr("Download")
+                                text: qsTr("Export")
                                 enabled: caseManagerTab.acquisitionSelected && controller.selectedAcquisition.uid !== ""
                                 onTriggered: { acqContextMenu.dismiss(); controller.downloadAcquisition("", "") }
                             }
@@ -675,7 +675,7 @@ Item {
                             KalventUi.MenuItem {
                                 id: evidenceDownloadMenuItem
                                 objectName: "evidenceDownloadMenuItem"
-                                text: qsTr("Download")
+                                text: qsTr("Export")
                                 enabled: caseManagerTab.canDownloadEvidence
                                 onTriggered: { evidenceContextMenu.dismiss(); controller.downloadEvidence() }
                             }
@@ -803,7 +803,7 @@ Item {
                             id: downloadButton
                             objectName: "downloadButton"
                             visible: !caseManagerTab.viewer
-                            toolTipText: qsTr("Download")
+                            toolTipText: qsTr("Export")
                             visualImageSource: "qrc:/svg/download"
                             available: !caseManagerTab.caseOpen
                             disabledToolTipText: qsTr("An open case has no sealed package yet: close the case first.")
@@ -816,7 +816,7 @@ Item {
                             toolTipText: qsTr("Open")
                             visualImageSource: "qrc:/svg/open"
                             available: caseManagerTab.caseOpen
-                            disabledToolTipText: qsTr("A closed case is sealed in its package: download the package instead.")
+                            disabledToolTipText: qsTr("A closed case is sealed in its package: export the package instead.")
                             onClicked: controller.openCaseDir()
                         }
                         DetailButton {
@@ -863,10 +863,10 @@ Item {
                         DetailButton {
                             objectName: "acqDownloadButton"
                             visible: !caseManagerTab.viewer
-                            toolTipText: qsTr("Download")
+                            toolTipText: qsTr("Export")
                             visualImageSource: "qrc:/svg/download"
                             available: caseManagerTab.acquisitionSelected && controller.selectedAcquisition.uid !== ""
-                            disabledToolTipText: qsTr("This acquisition has no identifier to download it by.")
+                            disabledToolTipText: qsTr("This acquisition has no identifier to export it by.")
                             onClicked: controller.downloadAcquisition("", "")
                         }
                         DetailButton {
@@ -913,7 +913,7 @@ Item {
                         DetailButton {
                             objectName: "evidenceDownloadButton"
                             visible: !caseManagerTab.viewer
-                            toolTipText: qsTr("Download")
+                            toolTipText: qsTr("Export")
                             visualImageSource: "qrc:/svg/download"
                             available: caseManagerTab.canDownloadEvidence
                             disabledToolTipText: qsTr("An evidence export is running.")

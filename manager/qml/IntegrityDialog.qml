@@ -328,6 +328,13 @@ Controls.Popup {
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     background: null
+                    // The copy keeps no mark of the shown names and paths.
+                    Keys.onPressed: event => {
+                                        if (!event.matches(StandardKey.Copy))
+                                            return
+                                        DisplayValues.copyShown(fileLog.selectedText)
+                                        event.accepted = true
+                                    }
                 }
             }
         }

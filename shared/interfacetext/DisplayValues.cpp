@@ -68,6 +68,11 @@ QString DisplayValues::elidedAtEnd(const QString& text, const QFont& font, qreal
     return FittedText::elidedAtEnd(text, font, width);
 }
 
+QString DisplayValues::elidedValueInMiddle(const QString& text, const QFont& font, qreal width)
+{
+    return FittedText::elidedValueInMiddle(text, font, width);
+}
+
 QString DisplayValues::recordText(const QString& stored)
 {
     return RecordTexts::shown(stored);

@@ -45,6 +45,9 @@ public:
     // A shown text cut at its end to one line `width` wide in `font`, the
     // ellipsis after the start of a value it cuts (FittedText::elidedAtEnd).
     Q_INVOKABLE static QString elidedAtEnd(const QString& text, const QFont& font, qreal width);
+    // A shown text on one line `width` wide in `font`, its last value (a
+    // digest) cut in the middle (FittedText::elidedValueInMiddle).
+    Q_INVOKABLE static QString elidedValueInMiddle(const QString& text, const QFont& font, qreal width);
     // Puts a shown text on the clipboard without the isolates the views added.
     Q_INVOKABLE static void copyShown(const QString& text);
 

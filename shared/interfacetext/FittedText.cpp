@@ -88,6 +88,25 @@ QString elidedAtEnd(const QString& text, const QFont& font, qreal width)
     return elided.left(ellipsis) + marks.toString() + Ellipsis;
 }
 
+QString elidedValueInMiddle(const QString& text, const QFont& font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) <= width - LayoutSlack)
+        return text;
+    const qsizetype end = text.size() - 1;
+    const qsizetype start =
+        end >= 0 && text.at(end) == PopDirectionalIsolate ? text.lastIndexOf(LeftToRightIsolate) : -1;
+    if (start < 0 || DisplayText::isolateEnd(text, start) != end)
+        return elidedAtEnd(text, font, width);
+    const QString before = text.left(start);
+    const QString value = text.mid(start + 1, end - start - 1);
+    const qreal room = width - LayoutSlack - metrics.horizontalAdvance(before);
+    // Less than the ellipsis and four letters on either side says nothing of the value.
+    if (room < metrics.horizontalAdvance(Ellipsis + value.left(4) + value.right(4)))
+        return elidedAtEnd(text, font, width);
+    return before + LeftToRightIsolate + cutInMiddle(value, metrics, room) + PopDirectionalIsolate;
+}
+
 QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
 {
     const QFontMetricsF metrics(font);

@@ -16,6 +16,12 @@ namespace FittedText {
 // the value's start, not between the value and the words before it.
 QString elidedAtEnd(const QString& text, const QFont& font, qreal width);
 
+// The text on one line at most `width` wide in the font, its last value (a
+// digest, a path in a left-to-right isolate at the text's end) cut in the
+// middle to the room that the words before it leave; cut at its end as
+// elidedAtEnd where those words leave no room for a value of a few letters.
+QString elidedValueInMiddle(const QString& text, const QFont& font, qreal width);
+
 // A piece of a shown text: a value or the text between values.
 struct Piece
 {

@@ -646,16 +646,16 @@ private slots:
                                                      .arg(listed(otherwise, otherwise.size()))));
     }
 
-    void yesNoWordsReadYesOrNo_data() { languagesTranslated_data(); }
+    void switchWordsReadOnOrOff_data() { languagesTranslated_data(); }
 
-    // A yes/no value (a message with the comment "yes/no value") reads as the
-    // language's yes or no, never as its word for an error, and yes differs
-    // from no.
-    void yesNoWordsReadYesOrNo()
+    // A switch's state (a message with the comment "switch state") reads as
+    // the language's word for on or off, never as its word for an error, and
+    // on differs from off.
+    void switchWordsReadOnOrOff()
     {
         QFETCH(QString, language);
         QSet<QString> errorWords;
-        QHash<QString, QSet<QString>> yesNo; // source: its translations
+        QHash<QString, QSet<QString>> states; // source: its translations
         for (const QString& file : allFiles()) {
             if (languageOf(file) != language)
                 continue;
@@ -664,20 +664,20 @@ private slots:
                 for (const QString& translation : message.translations) {
                     if (source.compare(QLatin1String("error"), Qt::CaseInsensitive) == 0)
                         errorWords.insert(translation.trimmed().toLower());
-                    if (message.comment == QLatin1String("yes/no value"))
-                        yesNo[source].insert(translation.trimmed().toLower());
+                    if (message.comment == QLatin1String("switch state"))
+                        states[source].insert(translation.trimmed().toLower());
                 }
             }
         }
         QVERIFY(!errorWords.isEmpty());
-        QVERIFY2(yesNo.contains(QStringLiteral("True")) && yesNo.contains(QStringLiteral("False")),
-                 "no yes/no value in the catalogues");
-        for (auto it = yesNo.cbegin(); it != yesNo.cend(); ++it) {
+        QVERIFY2(states.contains(QStringLiteral("Enabled")) && states.contains(QStringLiteral("Disabled")),
+                 "no switch state in the catalogues");
+        for (auto it = states.cbegin(); it != states.cend(); ++it) {
             QVERIFY2(!it.value().intersects(errorWords),
                      qPrintable(QStringLiteral("%1 reads as an error: %2")
                                     .arg(it.key(), QStringList(it.value().cbegin(), it.value().cend()).join(u", "))));
         }
-        QVERIFY(!yesNo.value(QStringLiteral("True")).intersects(yesNo.value(QStringLiteral("False"))));
+        QVERIFY(!states.value(QStringLiteral("Enabled")).intersects(states.value(QStringLiteral("Disabled"))));
     }
 
     void languagesTranslated_data()

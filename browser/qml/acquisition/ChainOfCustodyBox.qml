@@ -19,10 +19,15 @@ GroupBox {
     readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
     // The time stamp, hash, file name and URL columns of the model.
     readonly property var valueColumns: [0, 1, 4, 5]
+    // The hash, file name and URL columns: a value that its column cuts keeps
+    // its start and its end, the whole in the cell's tool tip.
+    readonly property var middleCutColumns: [1, 4, 5]
     readonly property alias progressHost: acquisitionProgressHost
     readonly property alias table: tableView
 
-    // The table's rule for the width of a column; the last one takes the rest.
+    // The table's rule for the width of a column; the last one takes the rest,
+    // short of the scroll bar's margin, so that the end of a value that it cuts
+    // is never under the scroll bar.
     function columnWidth(column) {
         const model = tableView.model
         if (!model)
@@ -33,7 +38,7 @@ GroupBox {
             let others = 0
             for (let i = 0; i < count - 1; ++i)
                 others += shownWidth(i)
-            const rest = tableView.width - others
+            const rest = tableView.width - tableView.rightMargin - others
             model.setData(model.index(0, column), rest, Qt.SizeHintRole)
             return Math.max(50, rest)
         }
@@ -253,8 +258,10 @@ GroupBox {
                     horizontalAlignment: controlChain.rightToLeft ? Text.AlignRight : Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     // Times, hashes, file names and addresses read left to right.
-                    text: controlChain.valueColumns.indexOf(cell.column) >= 0 ? TextDirection.leftToRight(cell.shown)
-                                                                              : cell.shown
+                    text: controlChain.middleCutColumns.indexOf(cell.column) >= 0
+                          ? DisplayValues.elidedValueInMiddle(TextDirection.leftToRight(cell.shown), font, width)
+                          : controlChain.valueColumns.indexOf(cell.column) >= 0 ? TextDirection.leftToRight(cell.shown)
+                                                                                : cell.shown
                     textFormat: Text.PlainText
                     color: controlChain.screenshotMode ? "black" : "#EAF2FF"
                 }
@@ -296,6 +303,7 @@ GroupBox {
         }
 
         RRScrollBar {
+            objectName: "custodyScrollBar"
             target: tableView
             anchors.top: tableView.top
             anchors.bottom: tableView.bottom

@@ -101,12 +101,38 @@ Item {
             color: certificateRow.theme.disabledText
             font.pixelSize: 10
         }
+        // Each whole while both fit; else the fingerprint keeps at least half
+        // of the line, cut in its middle, and the issuer is cut at its end.
         ElidedCell {
-            objectName: "fingerprintCell"
+            id: detailCell
+            objectName: "detailCell"
+            readonly property real room: certificateRow.width - certificateRow.owner.timeColumnWidth
             theme: certificateRow.theme
-            width: certificateRow.width - certificateRow.owner.timeColumnWidth
+            // No gap on the side where the fingerprint follows: its right, or
+            // its left in a mirrored row.
+            readonly property bool followed: fingerprintCell.text !== ""
+            width: text === "" ? 0 : Math.min(implicitWidth, room - fingerprintCell.width)
+            leftPadding: followed && certificateRow.LayoutMirroring.enabled ? 0 : 10
+            rightPadding: followed && !certificateRow.LayoutMirroring.enabled ? 0 : 8
             text: certificateRow.owner.detailLine(certificateRow.tlsProtocol, certificateRow.leafIssuer,
                                                  certificateRow.leafSha256)
+            color: certificateRow.theme.blueMutedText
+            font.pixelSize: 10
+            font.family: "Consolas"
+        }
+        ElidedCell {
+            id: fingerprintCell
+            objectName: "fingerprintCell"
+            readonly property real detailWidth: detailCell.text === "" ? 0 : detailCell.implicitWidth
+            theme: certificateRow.theme
+            width: detailWidth + implicitWidth <= detailCell.room
+                   ? implicitWidth : Math.max(detailCell.room - detailWidth, Math.min(implicitWidth, detailCell.room / 2))
+            leftPadding: detailCell.text === "" || certificateRow.LayoutMirroring.enabled ? 10 : 0
+            rightPadding: detailCell.text === "" || !certificateRow.LayoutMirroring.enabled ? 8 : 0
+            cutInMiddle: true
+            alignToStart: true
+            text: certificateRow.owner.fingerprintText(certificateRow.leafSha256)
+            toolTipText: certificateRow.owner.leftToRight(certificateRow.leafSha256)
             color: certificateRow.theme.blueMutedText
             font.pixelSize: 10
             font.family: "Consolas"

@@ -179,17 +179,23 @@ Control {
         return TextDirection.leftToRight(value)
     }
 
-    // The second line of a row: protocol, issuer and fingerprint, each present
-    // one after the other, values left to right.
+    // The second line of a row: protocol and issuer, each present one after
+    // the other, values left to right, and the separator before the
+    // fingerprint that follows them in a cell of its own.
     function detailLine(protocol, issuer, sha256) {
         const parts = []
         if (safeText(protocol) !== "")
             parts.push(leftToRight(protocol))
         if (safeText(issuer) !== "")
             parts.push(qsTr("Issuer") + ": " + leftToRight(issuer))
-        if (safeText(sha256) !== "")
-            parts.push("SHA-256 " + leftToRight(sha256))
-        return parts.join(" \u00B7 ")
+        const line = parts.join(" \u00B7 ")
+        return line !== "" && safeText(sha256) !== "" ? line + " \u00B7 " : line
+    }
+
+    // The fingerprint, its digest last: a row too narrow for it cuts it in
+    // the middle.
+    function fingerprintText(sha256) {
+        return safeText(sha256) === "" ? "" : "SHA-256 " + leftToRight(sha256)
     }
 
     // The recorder's state word, in the interface's language.

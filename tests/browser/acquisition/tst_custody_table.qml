@@ -90,8 +90,9 @@ Item {
             compare(box.table.columnWidth(0), 170)
             compare(box.table.columnWidth(3), 200, "automatic: the table's width over six columns")
             compare(box.table.columnWidth(4), 350)
-            // The last column takes the rest, the automatic ones counted as shown.
-            compare(box.table.columnWidth(5), 1200 - 170 - 70 - 70 - 200 - 350)
+            // The last column takes the rest, the automatic ones counted as
+            // shown, short of the scroll bar's margin of 12 px.
+            compare(box.table.columnWidth(5), 1200 - 170 - 70 - 70 - 200 - 350 - 12)
         }
 
         function test_headerHandlesResize() {
@@ -229,6 +230,46 @@ Item {
                 mouseMove(root, 600, 390)
                 tryCompare(tip, "visible", false)
             }
+        }
+
+        // A path and an address that their column cuts keep their start and
+        // their end, in either direction: a path cut at its end hides which
+        // file of an evidence it names.
+        function test_valuesCutInTheMiddle_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_valuesCutInTheMiddle(data) {
+            custody.rightToLeft(data.mirrored)
+            const path = "Evidences/E-20270101-023402554UTC/E-20270101-023402554UTC-Evidence-Report-Redacted.json"
+            const address = "http://127.0.0.1:41873/" + "a-long-address/".repeat(12) + "with-a-name-at-its-end.html"
+            custody.add("Evidence report saved (JSON)", address, root.hash, path)
+            const box = makeBox(true)
+            box.setColumnWidth(1, 50)
+            box.setColumnWidth(4, 220)
+            tryVerify(function () {
+                return cell(box, 0, 5) !== null && cell(box, 0, 4).width === 220
+            })
+            // The short hash stays whole at the narrowest width of its column.
+            compare(findChild(cell(box, 0, 1), "eventCellText").text, "\u20660123...cdef\u2069")
+            for (const column of [4, 5]) {
+                const text = findChild(cell(box, 0, column), "eventCellText")
+                const whole = cell(box, 0, column).tooltip
+                verify(whole.endsWith(column === 4 ? "Redacted.json" : "end.html"), whole)
+                const shown = text.text.replace(/[\u2066\u2069]/g, "")
+                verify(shown.indexOf("\u2026") > 0, column + ": " + shown)
+                verify(whole.startsWith(shown.substring(0, shown.indexOf("\u2026"))), column + ": " + shown)
+                verify(whole.endsWith(shown.substring(shown.indexOf("\u2026") + 1)), column + ": " + shown)
+                verify(shown.length > 6, column + ": " + shown)
+                verify(text.contentWidth <= text.width, column + ": " + text.contentWidth + " > " + text.width)
+                verify(!text.truncated, column + ": cut again at its end")
+                verify(text.text.startsWith("\u2066"), "one left-to-right run")
+            }
+            // Its end is never under the scroll bar, in either direction.
+            const bar = drawn(findChild(box, "custodyScrollBar"))
+            const last = drawn(cell(box, 0, 5))
+            verify(last.right <= bar.left + 1 || last.left >= bar.right - 1,
+                   "the last column " + last.left + ".." + last.right + " under the bar " + bar.left + ".." + bar.right)
         }
 
         // The title's band holds its text whole in every language, its border

@@ -722,17 +722,17 @@ private slots:
                                                "System SiteMap saved (answered at %1)"};
         QTest::newRow("not found")
             << 404 << false << int(QtInfoMsg) << "ContentNotFoundError"
-            << QStringList{"System Robots file not saved: the site has none (HTTP status 404)",
+            << QStringList{"System Robots not saved: the site has none (HTTP status 404)",
                            "System SiteMap not saved: the site has none (HTTP status 404)"}
-            << QStringList{"System Robots file not saved: the site has none (HTTP status 404, answered at %1)",
+            << QStringList{"System Robots not saved: the site has none (HTTP status 404, answered at %1)",
                            "System SiteMap not saved: the site has none (HTTP status 404, answered at %1)"};
-        QTest::newRow("gone")
-            << 410 << false << int(QtInfoMsg) << "ContentGoneError"
-            << QStringList{"System Robots file not saved: the site has none (HTTP status 410)",
-                           "System SiteMap not saved: the site has none (HTTP status 410)"}
-            << QStringList{"System Robots file not saved: the site has none (HTTP status 410, answered at %1)",
-                           "System SiteMap not saved: the site has none (HTTP status 410, answered at %1)"};
-        const QStringList failed{"Exception Robots file not saved: HTTP status 500",
+        QTest::newRow("gone") << 410 << false << int(QtInfoMsg) << "ContentGoneError"
+                              << QStringList{"System Robots not saved: the site has none (HTTP status 410)",
+                                             "System SiteMap not saved: the site has none (HTTP status 410)"}
+                              << QStringList{
+                                     "System Robots not saved: the site has none (HTTP status 410, answered at %1)",
+                                     "System SiteMap not saved: the site has none (HTTP status 410, answered at %1)"};
+        const QStringList failed{"Exception Robots not saved: HTTP status 500",
                                  "Exception SiteMap not saved: HTTP status 500"};
         QTest::newRow("server error") << 500 << false << int(QtWarningMsg) << "InternalServerError" << failed << failed;
     }

@@ -193,7 +193,9 @@ Item {
             tryVerify(function () {
                 return tip.opened
             })
-            compare(tip.text, cell.text)
+            // The cell's whole value, which its text holds.
+            compare(tip.text, cell.toolTipText)
+            verify(cell.text.indexOf(tip.text) >= 0, tip.text + " of " + cell.text)
             mouseMove(root, 5, 5)
             view[data.toggle]()
         }

@@ -877,9 +877,13 @@ void TestIntegrityCheck::copyOfASealedFileIsComparedWithIt()
     QCOMPARE(caseRecord.status, Status::Altered);
     QCOMPARE(codesOf(caseRecord), QStringList{QStringLiteral("copy-mismatch")});
     QCOMPARE(caseRecord.issues.first().path, shown);
+    // Named as the windows name the digest; both digests apart for the details.
     QCOMPARE(caseRecord.issues.first().detail,
-             QStringLiteral("SHA2-256: %1 / %2")
+             QStringLiteral("SHA2_256: %1 / %2")
                  .arg(hexOf(original, QCryptographicHash::Sha256), hexOf(bytes, QCryptographicHash::Sha256)));
+    QCOMPARE(caseRecord.issues.first().values,
+             (QStringList{QStringLiteral("SHA2_256"), hexOf(original, QCryptographicHash::Sha256),
+                          hexOf(bytes, QCryptographicHash::Sha256)}));
 }
 
 // A work folder deeper than any path the system resolves, with a link out of it

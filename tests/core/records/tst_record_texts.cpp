@@ -178,6 +178,59 @@ private slots:
         QVERIFY2(shown != stored, qPrintable(shown));
     }
 
+    // What earlier sessions stored in other words reads as what sessions store
+    // now: a switch of the header that they stored "true" or "false" as
+    // "Enabled" or "Disabled", the robots rows that named the robots file
+    // otherwise than its saved row as the current ones; untranslated, each as
+    // stored.
+    void earlierWordsReadAsTheCurrentOnes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<QString>("current");
+        const QString notFound = QString::fromLatin1(CustodyText::HttpStatus).arg(404);
+        const QString stamp = QStringLiteral("2026-12-30T10:00:00.000Z");
+        const struct
+        {
+            const char* name;
+            QString earlier;
+            QString current;
+        } rows[] = {
+            {"switch on", QStringLiteral("Video Recording: true"), QStringLiteral("Video Recording: Enabled")},
+            {"switch off", QStringLiteral("Fetch WHOIS Data: false"), QStringLiteral("Fetch WHOIS Data: Disabled")},
+            {"switch without colon", QStringLiteral("Save System Info false"),
+             QStringLiteral("Save System Info Disabled")},
+            {"robots none", QString::fromLatin1(CustodyText::RobotsNoneFileWorded).arg(notFound),
+             QString::fromLatin1(CustodyText::RobotsNone).arg(notFound)},
+            {"robots not fetched", QString::fromLatin1(CustodyText::RobotsNotFetchedFileWorded).arg(notFound),
+             QString::fromLatin1(CustodyText::RobotsNotFetched).arg(notFound)},
+            {"robots none earlier", QString::fromLatin1(CustodyText::RobotsNoneEarlierFileWorded).arg(notFound, stamp),
+             QString::fromLatin1(CustodyText::RobotsNoneEarlier).arg(notFound, stamp)},
+        };
+        for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar"), QStringLiteral("en")}) {
+            for (const auto& row : rows)
+                QTest::addRow("%s %s", qPrintable(language), row.name) << language << row.earlier << row.current;
+        }
+    }
+
+    void earlierWordsReadAsTheCurrentOnes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, earlier);
+        QFETCH(QString, current);
+        QVERIFY(RecordTexts::table().rowOf(earlier) >= 0);
+        if (language == QLatin1String("en")) {
+            // A stamp is shown in its own form in every language.
+            if (!earlier.contains(QLatin1String("answered at")))
+                QCOMPARE(RecordTexts::shown(earlier), earlier);
+            return;
+        }
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QVERIFY2(RecordTexts::shown(current) != current, qPrintable(current));
+        QCOMPARE(RecordTexts::shown(earlier), RecordTexts::shown(current));
+    }
+
     // The session's start time, kept with an English month, shown with the
     // month of the window's language inside the translated row; in English,
     // and for a time of another form, as stored.

@@ -601,6 +601,10 @@ private slots:
         if (type != 0)
             return;
         QVERIFY(row(QStringLiteral("PCAP Filename:"), shown ? QFileInfo(capture).fileName() : QString()));
+        // Its size names its unit, as the HAR's and the NetLog's do.
+        if (shown)
+            QVERIFY2(row(QStringLiteral("PCAP File Size (Bytes):"), QString::number(QFileInfo(capture).size())),
+                     qPrintable(text));
         QVERIFY(row(QStringLiteral("SSL/TLS Keys File:"), shown ? QFileInfo(keyLog).fileName() : QString()));
         QCOMPARE(text.contains(QLatin1String(".pcapng"), Qt::CaseInsensitive), shown);
         if (!shown) {

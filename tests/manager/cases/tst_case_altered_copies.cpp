@@ -223,8 +223,8 @@ class TestCaseAlteredCopies : public QObject
     static QString differsNow(const QString& name, const QString& sealed, const QString& now)
     {
         return QStringLiteral("Copy in the case folder differs from the sealed file: %1\n"
-                              "SHA2-256 of the sealed file: %2\n"
-                              "SHA2-256 of the copy now: %3")
+                              "SHA2_256 of the sealed file: %2\n"
+                              "SHA2_256 of the copy now: %3")
             .arg(name, sealed, now);
     }
     // Of a copy that the last check found differing and that matches again.
@@ -232,8 +232,8 @@ class TestCaseAlteredCopies : public QObject
     {
         return QStringLiteral("At the last integrity check, the copy in the case folder differed from the sealed "
                               "file: %1\n"
-                              "SHA2-256 of the sealed file: %2\n"
-                              "SHA2-256 of the copy at the check: %3\n"
+                              "SHA2_256 of the sealed file: %2\n"
+                              "SHA2_256 of the copy at the check: %3\n"
                               "The copy matches the sealed file now; the next integrity check will clear the mark.")
             .arg(name, sealed, found);
     }

@@ -309,7 +309,7 @@ private slots:
             {"open", "caseCloseButton", "Close"},
             {"open", "openButton", "Open"},
             {"open", "caseDeleteButton", "Delete"},
-            {"closed", "downloadButton", "Download"},
+            {"closed", "downloadButton", "Export"},
             {"closed", "caseVerifyButton", "Verify case and acquisitions"},
             {"open", "newCaseButton", "New Case"},
             {"open", "importCaseButton", "Import Case"},

@@ -670,8 +670,10 @@ private slots:
             if (result.toMap().value(QStringLiteral("id")) == uid)
                 details = result.toMap().value(QStringLiteral("details")).toString();
         // The copy's path is one value in its own direction.
+        // Each digest on a line of its own, in its own direction.
         QCOMPARE(details, QStringLiteral("Copy in the case folder differs from the sealed file (sealed / actual): "
-                                         "\u2066%1\u2069\nSHA2-256: %2 / %3")
+                                         "\u2066%1\u2069\nSHA2_256 of the sealed file: \u2066%2\u2069\n"
+                                         "SHA2_256 of the copy at the check: \u2066%3\u2069")
                               .arg(copy, sha256(sealedBytes), sha256(changed)));
         QVERIFY(selectAcquisition(uid));
         TableViewModel* acquisitions = m_host->acquisitionTable();

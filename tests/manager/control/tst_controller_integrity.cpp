@@ -14,6 +14,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/cases/RecordTableModels.h"
 #include "manager/control/KalventController.h"
 #include "manager/integrity/IntegrityResultModel.h"
@@ -244,7 +245,8 @@ private slots:
         QCOMPARE(rowsOf(verifier()->tableResults()), rows);
         // One-acquisition runs log their files; the case package is only opened for a closed case.
         const QString caseLine = QStringLiteral("[Verified] %1 / %1-archive.zip").arg(CaseId);
-        QCOMPARE(verifier()->logText().contains(caseLine), casePackageChecked && !wholeCase);
+        QCOMPARE(DisplayText::withoutIsolates(verifier()->logText()).contains(caseLine),
+                 casePackageChecked && !wholeCase);
         QCOMPARE(IntegrityFixture::treeOf(m_host->storage()->TempDirectory()), QStringList());
     }
 

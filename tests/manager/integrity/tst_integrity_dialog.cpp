@@ -4,6 +4,7 @@
 // closed case and can be told to refuse.
 
 #include "tests/core/integrity/IntegrityFixture.h"
+#include "tests/support/ClipboardHelper.h"
 
 #include "manager/controls/ControlTypes.h"
 #include "manager/integrity/IntegrityVerifier.h"
@@ -69,10 +70,12 @@ public slots:
         ControlTypes::registerTypes();
         m_controller = std::make_unique<DialogController>();
         engine->rootContext()->setContextProperty(QStringLiteral("testController"), m_controller.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), &m_clipboard);
     }
 
 private:
     std::unique_ptr<DialogController> m_controller;
+    ClipboardHelper m_clipboard;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(integrity_dialog, DialogSetup)

@@ -20,6 +20,11 @@ Item {
             return findChild(dialog.contentItem, name)
         }
 
+        // A shown text without the marks of its values.
+        function plain(text) {
+            return text.replace(/[\u200b\u2060\u2066-\u2069]/g, "")
+        }
+
         function waitForRun(dialog) {
             tryVerify(function () { return !dialog.verifier.busy }, 240000)
         }
@@ -242,7 +247,7 @@ Item {
             waitForRun(dialog)
             compare(find(dialog, "integrityOutcome").text, "Incomplete")
             const log = find(dialog, "integrityFileLog")
-            verify(log.text.indexOf("[Incomplete] C-1 / C-1.zip | A valid archive password is required") >= 0)
+            verify(plain(log.text).indexOf("[Incomplete] C-1 / C-1.zip | A valid archive password is required") >= 0)
             compare(log.text, dialog.verifier.logText())
             const summary = find(dialog, "integrityResults")
             compare(summary.count, 1)
@@ -252,7 +257,15 @@ Item {
             find(dialog, "integrityVerify").clicked()
             waitForRun(dialog)
             compare(find(dialog, "integrityOutcome").text, "Verified")
-            verify(log.text.indexOf("[Verified] A-1 / page.html | SHA2-256 / SHA3-256 / MD5") >= 0)
+            verify(plain(log.text).indexOf("[Verified] A-1 / page.html | SHA2_256 / SHA3_256 / MD5") >= 0)
+            // The copy of the log holds its names and paths without their marks.
+            testHelper.clipboardText = ""
+            log.forceActiveFocus()
+            log.selectAll()
+            keySequence(StandardKey.Copy)
+            compare(testHelper.clipboardText, plain(log.text))
+            verify(testHelper.clipboardText.indexOf("[Verified] A-1 / page.html") >= 0)
+            log.deselect()
             // A case package that matched is no result of a one-acquisition run.
             compare(summary.count, 1)
             verify(summary.itemAt(0).text.startsWith("\u2066A-1\u2069: Verified\nFiles checked: "))
@@ -319,7 +332,7 @@ Item {
             function lines(from) {
                 let text = []
                 for (let i = 0; i < 60; ++i)
-                    text.push("[Verified] A-1 / file-" + (from + i) + " | SHA2-256 / SHA3-256 / MD5")
+                    text.push("[Verified] A-1 / file-" + (from + i) + " | SHA2_256 / SHA3_256 / MD5")
                 return text.join("\n")
             }
             function bottom() { return Math.max(0, scroll.contentHeight - scroll.height) }

@@ -175,7 +175,8 @@ void TestIntegrityVerifier::resultTexts()
     record.name = QStringLiteral("A-1");
     record.add(Status::Incomplete, QStringLiteral("cancelled"), QString());
     record.add(Status::Altered, QStringLiteral("unsafe-archive"), QStringLiteral("p.zip"));
-    record.add(Status::Altered, QStringLiteral("hash-mismatch"), QStringLiteral("f"), QStringLiteral("MD5: a / b"));
+    IntegrityCheck::addDigestMismatch(record, QStringLiteral("hash-mismatch"), QStringLiteral("f"),
+                                      IntegrityCheck::Md5Key, QStringLiteral("a"), QStringLiteral("b"));
     record.add(Status::Incomplete, QStringLiteral("archive-error"), QString());
     record.add(Status::Incomplete, QStringLiteral("something-new"), QString());
     for (int i = 5; i < 250; ++i)
@@ -183,22 +184,34 @@ void TestIntegrityVerifier::resultTexts()
     const QVariantMap result = IntegrityVerifier::recordResult(record);
     QCOMPARE(result.value(QStringLiteral("state")).toString(), QStringLiteral("altered"));
     const QStringList lines = result.value(QStringLiteral("details")).toString().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 202); // one detail on a line of its own, 200 issues and the closing line
-    QCOMPARE(lines.mid(0, 6),
-             (QStringList{"Verification cancelled", "Unsafe or duplicate archive entry: \u2066p.zip\u2069",
-                          "Hash mismatch (recorded / actual): \u2066f\u2069", "MD5: a / b",
-                          "Archive could not be extracted", "Archive could not be extracted"}));
+    QCOMPARE(lines.size(), 203); // two digests on lines of their own, 200 issues and the closing line
+    QCOMPARE(
+        lines.mid(0, 7),
+        (QStringList{"Verification cancelled", "Unsafe or duplicate archive entry: \u2066p.zip\u2069",
+                     "Hash mismatch (recorded / actual): \u2066f\u2069", "MD5 recorded: \u2066a\u2069",
+                     "MD5 actual: \u2066b\u2069", "Archive could not be extracted", "Archive could not be extracted"}));
     QCOMPARE(lines.last(), QStringLiteral("Additional issues: 50"));
 
-    QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QStringLiteral("a\nb\tc"), Status::Incomplete,
-                                         QStringLiteral("checking-hash"), QString()),
-             QStringLiteral("[Checking...] A-1 / a\\nb\\tc | SHA2-256 / SHA3-256 / MD5"));
-    QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QStringLiteral("f"), Status::Altered,
-                                         QStringLiteral("hash-mismatch"), QStringLiteral("MD5: a / b")),
+    // The log's names and paths are each one left-to-right run, copied without their marks.
+    const auto logged = [](const QString& recordName, const QString& item, Status status, const QString& code,
+                           const QString& detail) {
+        return DisplayText::withoutIsolates(IntegrityVerifier::fileLine(recordName, item, status, code, detail));
+    };
+    QCOMPARE(logged(QStringLiteral("A-1"), QStringLiteral("a\nb\tc"), Status::Incomplete,
+                    QStringLiteral("checking-hash"), QString()),
+             QStringLiteral("[Checking...] A-1 / a\\nb\\tc | SHA2_256 / SHA3_256 / MD5"));
+    QCOMPARE(logged(QStringLiteral("A-1"), QStringLiteral("f"), Status::Altered, QStringLiteral("hash-mismatch"),
+                    QStringLiteral("MD5: a / b")),
              QStringLiteral("[Altered] A-1 / f | Hash mismatch (recorded / actual): MD5: a / b"));
-    QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QString(), Status::Verified,
-                                         QStringLiteral("archive-entry"), QString()),
+    QCOMPARE(logged(QStringLiteral("A-1"), QString(), Status::Verified, QStringLiteral("archive-entry"), QString()),
              QStringLiteral("[Verified] A-1 | ZIP / Size"));
+    // A long path of the wrapped log breaks after its separators only, never
+    // inside a name ("...UTC-summary-json-" | "timestamp.json").
+    const QString receipt = QStringLiteral("Evidences/E-20270101-023402554UTC-summary-json-timestamp.json");
+    const QString line = IntegrityVerifier::fileLine(QStringLiteral("A-20270101-023310250UTC"), receipt,
+                                                     Status::Verified, QStringLiteral("copy"), QString());
+    QVERIFY2(line.contains(QChar(0x2066) + DisplayText::unbrokenBetweenSeparators(receipt) + QChar(0x2069)),
+             qPrintable(line));
 
     // A stamp of an authority that this machine does not trust: its own state,
     // worse than verified, better than incomplete, and what to do about it. The
@@ -258,16 +271,19 @@ void TestIntegrityVerifier::resultTexts()
     // A copy in the case folder that differs from what is sealed, with both digests.
     IntegrityCheck::Record copied;
     copied.name = acquisition;
-    copied.add(Status::Altered, QStringLiteral("copy-mismatch"),
-               QStringLiteral("/cases/C-1/A-1/Evidences/E-1-summary.json"), QStringLiteral("SHA2-256: aa / bb"));
+    IntegrityCheck::addDigestMismatch(copied, QStringLiteral("copy-mismatch"),
+                                      QStringLiteral("/cases/C-1/A-1/Evidences/E-1-summary.json"),
+                                      IntegrityCheck::Sha2Key, QStringLiteral("aa"), QStringLiteral("bb"));
     QCOMPARE(IntegrityVerifier::recordResult(copied).value(QStringLiteral("details")).toString(),
-             QStringLiteral("Copy in the case folder differs from the sealed file (sealed / actual): "
-                            "\u2066/cases/C-1/A-1/Evidences/E-1-summary.json\u2069\nSHA2-256: aa / bb"));
-    QCOMPARE(IntegrityVerifier::fileLine(acquisition, QStringLiteral("E-1-summary.json"), Status::Verified,
-                                         QStringLiteral("copy"), QString()),
-             QStringLiteral("[Verified] %1 / E-1-summary.json | SHA2-256").arg(acquisition));
-    QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-2"), QStringLiteral("A-2-summary.json"), Status::Untrusted,
-                                         QStringLiteral("timestamp-untrusted"), QStringLiteral("CN=TSA, T")),
+             QStringLiteral(
+                 "Copy in the case folder differs from the sealed file (sealed / actual): "
+                 "\u2066/cases/C-1/A-1/Evidences/E-1-summary.json\u2069\n"
+                 "SHA2_256 of the sealed file: \u2066aa\u2069\nSHA2_256 of the copy at the check: \u2066bb\u2069"));
+    QCOMPARE(
+        logged(acquisition, QStringLiteral("E-1-summary.json"), Status::Verified, QStringLiteral("copy"), QString()),
+        QStringLiteral("[Verified] %1 / E-1-summary.json | SHA2_256").arg(acquisition));
+    QCOMPARE(logged(QStringLiteral("A-2"), QStringLiteral("A-2-summary.json"), Status::Untrusted,
+                    QStringLiteral("timestamp-untrusted"), QStringLiteral("CN=TSA, T")),
              QStringLiteral("[Untrusted authority] A-2 / A-2-summary.json | RFC 3161 time stamp of an authority that "
                             "this machine does not trust: CN=TSA, T"));
     stamped.add(Status::Incomplete, QStringLiteral("read-error"), QStringLiteral("x"));
@@ -343,8 +359,8 @@ void TestIntegrityVerifier::oneAcquisitionRunLogsItsFiles()
     QVERIFY(finished.wait(240000));
     QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
     QCOMPARE(verifier.logText(), appendedText);
-    const QStringList lines = verifier.logText().split(QLatin1Char('\n'));
-    QVERIFY(lines.contains(QStringLiteral("[Verified] A-2 / page.html | SHA2-256 / SHA3-256 / MD5")));
+    const QStringList lines = DisplayText::withoutIsolates(verifier.logText()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("[Verified] A-2 / page.html | SHA2_256 / SHA3_256 / MD5")));
     QVERIFY(lines.contains(QStringLiteral("[Checking...] A-2 / A-2-archive.zip | ZIP")));
     QCOMPARE(verifier.progress(), 100);
     QCOMPARE(statesOf(verifier.tableResults()), QStringList{"verified"});

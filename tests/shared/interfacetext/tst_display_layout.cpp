@@ -328,6 +328,92 @@ private slots:
         if (rightToLeft)
             QVERIFY2(plainBetween, "Qt's own cut put its ellipsis at the line's end: the case shows nothing");
     }
+
+    // A path in a long wrapped text (the integrity log) starts a line only
+    // after one of its separators, never inside a name ("...UTC-summary-json-" |
+    // "timestamp.json"), at every width that holds its longest name; its copy
+    // is the path as it was.
+    void pathsBreakAtTheirSeparators_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("receipt") << "[Verified] A-20270101-023310250UTC / "
+                                 << "Evidences/E-20270101-023402554UTC-summary-json-timestamp.json";
+        QTest::newRow("absolute, a name after a separator starting with digits")
+            << "[Altered] "
+            << "/work/build/offline-profile/home/offline.quorvex.local/90fee3d3/C-20270101-060256303UTC/"
+               "A-20270101-060312806UTC/Evidences/E-20270101-060421715UTC-Evidence-Report-Redacted.json";
+        QTest::newRow("right to left") << "[تم التحقق] A-1 / "
+                                       << "Evidences/E-20270101-023402554UTC-summary-json-timestamp.json";
+    }
+
+    void pathsBreakAtTheirSeparators()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, path);
+        const QFont font;
+        const QString shown = DisplayText::leftToRight(DisplayText::unbrokenBetweenSeparators(path));
+        QCOMPARE(DisplayText::withoutIsolates(shown), path);
+        const QString text = before + shown + QStringLiteral(" | SHA2_256 / SHA3_256 / MD5");
+        qreal longestName = 0;
+        for (const QString& name : path.split(QLatin1Char('/')))
+            longestName = std::max(longestName, DrawnText::naturalWidth(name + QLatin1Char('/'), font));
+        const qsizetype start = before.size();
+        bool plainParted = false;
+        for (qreal width = longestName + 4; width < DrawnText::naturalWidth(text, font); width += 7) {
+            for (const int at : DrawnText::lineStarts(text, width, QTextOption::WrapAtWordBoundaryOrAnywhere, font)) {
+                if (at <= start || at >= start + shown.size())
+                    continue;
+                // After a separator, or after the break that follows one.
+                const QChar previous = text.at(at - 1) == QChar(0x200B) ? text.at(at - 2) : text.at(at - 1);
+                QVERIFY2(previous == QLatin1Char('/'),
+                         qPrintable(QStringLiteral("a line starts at \"%1\" at the width %2")
+                                        .arg(DisplayText::withoutIsolates(text.mid(at, 12)))
+                                        .arg(width)));
+            }
+            const QString plain = before + path + QStringLiteral(" | SHA2_256 / SHA3_256 / MD5");
+            for (const int at : DrawnText::lineStarts(plain, width, QTextOption::WrapAtWordBoundaryOrAnywhere, font))
+                plainParted = plainParted || (at > start && at < start + path.size() && plain.at(at - 1) != '/');
+        }
+        QVERIFY2(plainParted, "the plain path was never parted inside a name: the case shows nothing");
+    }
+
+    // A line that ends in a digest, too narrow for it, keeps the words before
+    // it and cuts the digest in its middle: its start and its end, in their
+    // order in either direction, the line as wide as it may be.
+    void digestsCutInTheirMiddle_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("left to right") << " · SHA-256 ";
+        QTest::newRow("right to left") << "المُصدِر: CA  ·  SHA-256 ";
+    }
+
+    void digestsCutInTheirMiddle()
+    {
+        QFETCH(QString, label);
+        const QString digest = QStringLiteral("3f2a9c0d1e4b5a6978c0ffee1234abcd3f2a9c0d1e4b5a6978c0ffee12345678");
+        const QFont font;
+        const QString text = label + DisplayText::leftToRight(digest);
+        const qreal full = DrawnText::naturalWidth(text, font);
+        int cuts = 0;
+        for (qreal width = DrawnText::naturalWidth(label + QStringLiteral("0123…4567"), font) + 4; width < full - 1;
+             width += 3) {
+            const QString elided = FittedText::elidedValueInMiddle(text, font, width);
+            QVERIFY2(DrawnText::naturalWidth(elided, font) <= width, qPrintable(elided));
+            const QString plain = DisplayText::withoutIsolates(elided);
+            QVERIFY2(plain.startsWith(label), qPrintable(plain));
+            const QStringList halves = plain.mid(label.size()).split(Ellipsis);
+            QCOMPARE(halves.size(), 2);
+            QVERIFY2(halves.first().size() >= 4 && halves.last().size() >= 4, qPrintable(plain));
+            QVERIFY(digest.startsWith(halves.first()));
+            QVERIFY(digest.endsWith(halves.last()));
+            QVERIFY2(DrawnText::leftToRight(elided, font).contains(halves.first() + Ellipsis + halves.last()),
+                     qPrintable(DrawnText::leftToRight(elided, font)));
+            ++cuts;
+        }
+        QVERIFY(cuts > 5);
+        QCOMPARE(FittedText::elidedValueInMiddle(text, font, full + 3), text);
+    }
 };
 
 QTEST_MAIN(TestDisplayLayout)

@@ -96,8 +96,8 @@ TestCase {
                                    "DATABASE RECORD (FORMATTED)"])
         const row = JSON.parse(fixture.sqliteJson("database", "SELECT * FROM Evidence WHERE ID=1;"))[0]
         compare(field(report, "MD5"), row.MD5)
-        compare(field(report, "SHA2-256"), row.SHA2_256)
-        compare(field(report, "SHA3-256"), row.SHA3_256)
+        compare(field(report, "SHA2_256"), row.SHA2_256)
+        compare(field(report, "SHA3_256"), row.SHA3_256)
         compare(field(report, "URL"), row.URL)
         compare(field(report, "File path"), row.FilePath)
         compare(field(report, "Evidence row ID"), "1")

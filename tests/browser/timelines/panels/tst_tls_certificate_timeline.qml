@@ -100,8 +100,9 @@ Item {
             compare(child(rowItem(0), "hostCell").text, ltr("site.test:8443"))
             compare(child(rowItem(3), "hostCell").text, ltr("other.test:443"))
             compare(child(rowItem(0), "statusCell").text, "SUCCEEDED")
-            compare(child(rowItem(0), "fingerprintCell").text, ltr("TLS 1.3") + " · Issuer: " + ltr("Quorvex Test Intermediate")
-                    + " · SHA-256 " + ltr(feed.leaf("sha256")))
+            compare(child(rowItem(0), "detailCell").text,
+                    ltr("TLS 1.3") + " · Issuer: " + ltr("Quorvex Test Intermediate") + " · ")
+            compare(child(rowItem(0), "fingerprintCell").text, "SHA-256 " + ltr(feed.leaf("sha256")))
             compare(rowItem(0).Accessible.name, "site.test, " + rowItem(0).observedAtUtc + ", SUCCEEDED")
             compare(child(panel, "countersText").text,
                     "4 captured · 2 first observed · 1 reobserved · 1 changed · recording")
@@ -163,11 +164,66 @@ Item {
                         text: ltr("TLS 1.2") + " · Issuer: " + ltr("CA") + " · SHA-256 " + ltr("ab")},
                     {tag: "no protocol", protocol: "", issuer: "CA", sha: "ab",
                         text: "Issuer: " + ltr("CA") + " · SHA-256 " + ltr("ab")},
-                    {tag: "fingerprint only", protocol: "", issuer: "", sha: "ab", text: "SHA-256 " + ltr("ab")}]
+                    {tag: "fingerprint only", protocol: "", issuer: "", sha: "ab", text: "SHA-256 " + ltr("ab")},
+                    {tag: "no fingerprint", protocol: "TLS 1.3", issuer: "", sha: "", text: ltr("TLS 1.3")}]
         }
 
         function test_detailLine(data) {
-            compare(panel.detailLine(data.protocol, data.issuer, data.sha), data.text)
+            compare(panel.detailLine(data.protocol, data.issuer, data.sha) + panel.fingerprintText(data.sha), data.text)
+        }
+
+        // A row too narrow for its second line cuts the fingerprint in its
+        // middle, keeping its start and end, and shows it whole in the tool
+        // tip; with room for both, neither is cut.
+        function test_fingerprintCutInTheMiddle_data() {
+            return [{tag: "wide", width: 1400, cut: false, mirrored: false},
+                    {tag: "narrow", width: 560, cut: true, mirrored: false},
+                    {tag: "narrow, mirrored", width: 560, cut: true, mirrored: true}]
+        }
+
+        // Where the drawn text of a cell starts and ends in the root's coordinates.
+        function drawnText(cell) {
+            const text = child(cell, "elidedCellText")
+            const left = text.effectiveHorizontalAlignment === Text.AlignRight
+                       ? text.width - text.rightPadding - text.contentWidth : text.leftPadding
+            const start = text.mapToItem(root, left, 0).x
+            return {left: start, right: start + text.contentWidth}
+        }
+
+        function test_fingerprintCutInTheMiddle(data) {
+            panel.LayoutMirroring.enabled = data.mirrored
+            panel.LayoutMirroring.childrenInherit = true
+            panel.width = data.width
+            const row = rowItem(0)
+            const cell = child(row, "fingerprintCell")
+            const detail = child(row, "detailCell")
+            const sha = row.leafSha256
+            compare(sha.length, 64)
+            tryVerify(() => cell.width > 0 && row.width > 0 && row.width <= data.width)
+            compare(cell.truncated, data.cut)
+            const shown = child(cell, "elidedCellText").text
+            verify(shown.indexOf("SHA-256 ") >= 0, shown)
+            verify(shown.indexOf(sha.substring(0, 4)) >= 0, shown)
+            verify(shown.indexOf(sha.substring(60)) >= 0, shown)
+            compare(shown.indexOf("\u2026") >= 0, data.cut)
+            verify(detail.width + cell.width <= row.width - panel.timeColumnWidth + 1)
+            // Laid out in the row once it has polished; the fingerprint stands
+            // beside the issuer and its separator, on its side of the line.
+            tryVerify(() => cell.x + cell.width <= row.width + 1)
+            tryVerify(() => data.mirrored ? drawnText(cell).right <= drawnText(detail).left + 1
+                                          : drawnText(detail).right <= drawnText(cell).left + 1)
+            const gap = data.mirrored ? drawnText(detail).left - drawnText(cell).right
+                                      : drawnText(cell).left - drawnText(detail).right
+            verify(gap < 8, "a gap of " + gap + " px between the issuer and the fingerprint")
+            compare(cell.toolTipText.replace(/[\u2066\u2069]/g, ""), sha)
+            if (!data.cut)
+                return
+            // The whole digest in the tool tip, on one line.
+            const tip = child(cell, "rrToolTip")
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            tryCompare(tip, "visible", true)
+            compare(tip.contentItem.lineCount, 1)
+            mouseMove(panel, 5, 5)
         }
 
         // The status column tells how the load ended, as the details do: a
