@@ -19,11 +19,50 @@
 #include "tests/core/sealing/SealingTestSupport.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <sys/stat.h>
 #include <utime.h>
+
+namespace {
+
+// Waits, within a bound, until a file written now beside `path` is stamped
+// with a later change time than `path` holds.
+bool waitForLaterFileTick(const QString& path)
+{
+    struct stat archive
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &archive) != 0)
+        return false;
+    const QString probe = path + QStringLiteral(".tick");
+    QElapsedTimer bound;
+    bound.start();
+    while (bound.elapsed() < 5000) {
+        QFile file(probe);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write("x", 1) != 1)
+            return false;
+        file.close();
+        struct stat written
+        {
+        };
+        const bool later =
+            ::stat(QFile::encodeName(probe).constData(), &written) == 0 &&
+            (written.st_ctim.tv_sec > archive.st_ctim.tv_sec ||
+             (written.st_ctim.tv_sec == archive.st_ctim.tv_sec && written.st_ctim.tv_nsec > archive.st_ctim.tv_nsec));
+        if (later)
+            return QFile::remove(probe);
+        QThread::usleep(500);
+    }
+    QFile::remove(probe);
+    return false;
+}
+
+} // namespace
 
 using ArchiveTest::readFile;
 using ArchiveTest::writeFile;
@@ -210,6 +249,10 @@ private slots:
             const utimbuf times{0, 1000000000};
             QCOMPARE(::utime(QFile::encodeName(fixture.archive()).constData(), &times), 0);
         } else {
+            // The file system stamps changes with a coarse clock: a write in the
+            // tick that made the archive leaves its times as they were, which no
+            // check of the file's identity can see. The change comes in a later tick.
+            QVERIFY(waitForLaterFileTick(fixture.archive()));
             QFile file(fixture.archive());
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.seek(file.size() / 2));
