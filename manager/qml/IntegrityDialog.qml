@@ -5,6 +5,7 @@ import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Quorvex.Display
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // Verifies a sealed case or one acquisition through the controller's verifier
 // and shows its progress, log and results. It decides nothing itself: every
@@ -552,6 +553,7 @@ Controls.Popup {
     Controls.Popup {
         id: resultDetails
         objectName: "integrityResultDetails"
+        onAboutToShow: PopupStack.giveWay(dialog, resultDetails)
 
         property string recordText: ""
 
