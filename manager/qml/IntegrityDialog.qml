@@ -523,17 +523,12 @@ Controls.Popup {
             }
         }
 
+        // As in every dialog: what leaves or stops first, the action after it.
         RowLayout {
             Layout.fillWidth: true
 
             Item {
                 Layout.fillWidth: true
-            }
-            KalventButton {
-                objectName: "integrityVerify"
-                text: qsTr("Verify")
-                visible: !dialog.running
-                onClicked: dialog.verify()
             }
             KalventButton {
                 objectName: "integrityCancel"
@@ -546,6 +541,13 @@ Controls.Popup {
                 text: qsTranslate("CaseManager", "Close")
                 visible: !dialog.running
                 onClicked: dialog.close()
+            }
+            KalventButton {
+                objectName: "integrityVerify"
+                primary: true
+                text: qsTr("Verify")
+                visible: !dialog.running
+                onClicked: dialog.verify()
             }
         }
     }
