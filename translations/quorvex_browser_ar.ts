@@ -2797,6 +2797,16 @@ Video %1%</source>
         <source>File not saved</source>
         <translation>لم يُحفظ الملف</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>اكتمل التنزيل</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>كُتب الملف غير المشفّر في:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2769,6 +2769,16 @@ heruntergeladen %1%</translation>
         <source>File not saved</source>
         <translation>Datei nicht gespeichert</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>HERUNTERLADEN ABGESCHLOSSEN</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>Die unverschlüsselte Datei wurde gespeichert unter:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

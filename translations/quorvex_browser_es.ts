@@ -2769,6 +2769,16 @@ vídeo %1%</translation>
         <source>File not saved</source>
         <translation>Archivo no guardado</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>DESCARGA FINALIZADA</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>El archivo sin cifrar se escribió en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2769,6 +2769,16 @@ de la vidéo %1%</translation>
         <source>File not saved</source>
         <translation>Fichier non enregistré</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>TÉLÉCHARGEMENT TERMINÉ</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>Le fichier non chiffré a été écrit dans :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2769,6 +2769,16 @@ Video %1%</source>
         <source>File not saved</source>
         <translation>फ़ाइल सहेजी नहीं गई</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>डाउनलोड पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>बिना एन्क्रिप्शन वाली फ़ाइल यहाँ लिखी गई:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

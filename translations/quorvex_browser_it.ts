@@ -2769,6 +2769,16 @@ video %1%</translation>
         <source>File not saved</source>
         <translation>File non salvato</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>DOWNLOAD COMPLETATO</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>Il file non cifrato è stato scritto in:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

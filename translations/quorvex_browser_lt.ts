@@ -2776,6 +2776,16 @@ vaizdo įrašas %1%</translation>
         <source>File not saved</source>
         <translation>Failas neišsaugotas</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>ATSISIUNTIMAS BAIGTAS</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>Nešifruotas failas įrašytas į:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

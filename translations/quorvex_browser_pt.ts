@@ -2769,6 +2769,16 @@ o vídeo %1%</translation>
         <source>File not saved</source>
         <translation>Ficheiro não guardado</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>TRANSFERÊNCIA CONCLUÍDA</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>O ficheiro sem encriptação foi escrito em:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

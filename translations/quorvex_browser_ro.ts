@@ -2776,6 +2776,16 @@ videoclipul %1%</translation>
         <source>File not saved</source>
         <translation>Fișierul nu a fost salvat</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>DESCĂRCARE FINALIZATĂ</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>Fișierul necriptat a fost scris în:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2762,6 +2762,16 @@ Video %1%</source>
         <source>File not saved</source>
         <translation>文件未保存</translation>
     </message>
+    <message>
+        <source>DOWNLOAD FINISHED</source>
+        <translation>下载完成</translation>
+    </message>
+    <message>
+        <source>The unencrypted file was written to:
+%1</source>
+        <translation>未加密文件已写入：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -234,7 +234,7 @@ std::optional<int> StartupSequence::configure()
                               QLatin1String(Catalogues::ForensicsLibrary)});
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
     // The review's save dialogs are Qt's widget dialogs, as the case manager's are.
-    WidgetDialogStyle::applyForLayoutDirection();
+    WidgetDialogStyle::apply();
     FileDialogDirections::applyForLayoutDirection();
     FileDialogFolders::watch();
 

@@ -616,6 +616,8 @@ signals:
     void rendererCrashMessageRequested(const QString& message);
     void videoEvidenceFailed(const QString& message);
     void secureDownloadExportFailed(const QString& message);
+    // The decrypted file of a secure download was written: the message names it.
+    void secureDownloadWritten(const QString& message);
     // The password given for the secure download at path did not open it: the
     // view asks for it again.
     void secureDownloadPasswordRefused(const QString& path);

@@ -343,8 +343,11 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
         const ArchiveReadError error = watcher->result();
         watcher->deleteLater();
         m_secureExportRunning = false;
-        if (error.kind == ArchiveReadError::None)
+        if (error.kind == ArchiveReadError::None) {
+            qInfo().noquote() << "Unencrypted download written" << logName(destination);
+            emit secureDownloadWritten(tr("The unencrypted file was written to:\n%1").arg(shownPath(destination)));
             return;
+        }
         qWarning().noquote() << "Secure download export failed" << archive << error.message;
         emit secureDownloadExportFailed(secureExportText(error, destination));
     });

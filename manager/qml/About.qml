@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // About pop-up of the main window: the version, facts about the machine, the log
 // folder, the debug switch and the notices of other makers' software.
@@ -27,6 +28,7 @@ Popup {
                                                     })
         if (!confirmation)
             return
+        PopupStack.giveWay(popup, confirmation)
         confirmation.ok.connect(function () {
             if (found)
                 popup.appController.update()

@@ -4,6 +4,7 @@ import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Kalvent.Acquisition 1.0
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // Prepares one web acquisition: name and description, user agent, route, content
 // language, DNS over HTTPS and the options of its record. The start button saves
@@ -180,6 +181,9 @@ Popup {
             callback(false)
             return
         }
+        // The question takes the form's place: CANCEL shows the form again as
+        // it was left, OK asks the next question or starts with the form closed.
+        PopupStack.giveWay(form, popup)
         popup.closed.connect(function () {
             const accepted = popup.okChosen
             popup.destroy()
@@ -225,6 +229,7 @@ Popup {
                                                 })
         if (!selector)
             return
+        PopupStack.giveWay(form, selector)
         selector.closed.connect(function () {
             selector.destroy()
         })

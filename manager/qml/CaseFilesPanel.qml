@@ -7,6 +7,7 @@ import QtQuick.Dialogs
 import Quorvex.Display
 import Quorvex.Ui 1.0
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // The files attached to the selected case: a sortable list with open, time-stamp
 // and delete actions per file, adding by file dialog or drop one file at a time
@@ -17,6 +18,8 @@ Item {
 
     property var fileStore: null
     property bool readOnly: false
+    // The pop-up that holds the panel: each prompt of the panel takes its place.
+    property var hostPopup: null
     readonly property bool busy: fileStore !== null && fileStore !== undefined && fileStore.busy
     readonly property bool canWrite: !readOnly && fileStore !== null && fileStore !== undefined && fileStore.canWrite
                                      && !busy
@@ -751,6 +754,7 @@ Item {
     KalventUi.CaseFileTimestampDialog {
         id: timestampDialog
         objectName: "caseFileTimestampDialog"
+        onAboutToShow: PopupStack.giveWay(panel.hostPopup, timestampDialog)
         onCopyRequested: text => panel.copyRequested(text)
     }
 
@@ -769,6 +773,7 @@ Item {
     Controls.Popup {
         id: importPrompt
         objectName: "caseFileImportPrompt"
+        onAboutToShow: PopupStack.giveWay(panel.hostPopup, importPrompt)
         parent: Controls.Overlay.overlay
         anchors.centerIn: parent
         width: parent ? Math.min(740, parent.width - 32) : 740
@@ -880,6 +885,7 @@ Item {
     Controls.Popup {
         id: removePrompt
         objectName: "caseFileRemovePrompt"
+        onAboutToShow: PopupStack.giveWay(panel.hostPopup, removePrompt)
         parent: Controls.Overlay.overlay
         anchors.centerIn: parent
         width: parent ? Math.min(540, parent.width - 32) : 540

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kalvent.Case 1.0
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // Creates a case, edits the names and description of the selected case, or shows
 // it read-only; its second page holds the case's attached files.
@@ -49,7 +50,7 @@ Popup {
         } else if (ccase.batch && ccase.batchUrls === "") {
             const window = typeof kalventWindow !== "undefined" ? kalventWindow : parent
             if (window && typeof window.showMessage === "function")
-                window.showMessage(qsTr("ATTENTION"), qsTr("Please enter batch URL`s!"))
+                PopupStack.giveWay(form, window.showMessage(qsTr("ATTENTION"), qsTr("Please enter batch URL`s!")))
             return
         }
         // The form is closed first, so that what the confirmation starts (a
@@ -62,8 +63,8 @@ Popup {
     function continueBulk() {
         if (viewMode || fileOperationBusy)
             return
-        onContinueBulk()
         close()
+        onContinueBulk()
     }
 
     Case {
@@ -391,6 +392,7 @@ Popup {
                 objectName: "caseFilesPanel"
                 fileStore: form.fileStore
                 readOnly: form.readOnly
+                hostPopup: form
                 onCopyRequested: function (text) {
                     if (typeof controller !== "undefined" && controller)
                         controller.copyToClipboard(text)

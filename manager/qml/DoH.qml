@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // How the acquisition browser resolves host names: the system resolver, DNS over
 // HTTPS with fallback, or DNS over HTTPS only. A confirmed choice goes into the
@@ -15,7 +16,8 @@ Popup {
     function confirm() {
         if (!systemButton.checked && !controller.checkDoH(serversField.text)) {
             if (typeof kalventWindow !== "undefined" && kalventWindow)
-                kalventWindow.showMessage(qsTr("ATTENTION"), qsTr("DoH setting error, please check Your servers!"))
+                PopupStack.giveWay(selector, kalventWindow.showMessage(qsTr("ATTENTION"),
+                                                                       qsTr("DoH setting error, please check Your servers!")))
             return
         }
         configuration.dohServers = serversField.text

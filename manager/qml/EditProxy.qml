@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // Adds or modifies a saved proxy. The fields are copies of the record; it is
 // stored only after a connection test through the typed values has passed, with
@@ -47,6 +48,7 @@ Popup {
                     ? component.createObject(host, {errorTitle: qsTr("ATTENTION"), errorDescription: text}) : null
         if (!popup)
             return
+        PopupStack.giveWay(editor, popup)
         popup.closed.connect(function () {
             // Also reported while the page itself is being destroyed.
             if (typeof popup.destroy === "function")

@@ -5,6 +5,7 @@ import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Quorvex.Display
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // Verifies a sealed case or one acquisition through the controller's verifier
 // and shows its progress, log and results. It decides nothing itself: every
@@ -529,17 +530,12 @@ Controls.Popup {
             }
         }
 
+        // As in every dialog: what leaves or stops first, the action after it.
         RowLayout {
             Layout.fillWidth: true
 
             Item {
                 Layout.fillWidth: true
-            }
-            KalventButton {
-                objectName: "integrityVerify"
-                text: qsTr("Verify")
-                visible: !dialog.running
-                onClicked: dialog.verify()
             }
             KalventButton {
                 objectName: "integrityCancel"
@@ -553,12 +549,20 @@ Controls.Popup {
                 visible: !dialog.running
                 onClicked: dialog.close()
             }
+            KalventButton {
+                objectName: "integrityVerify"
+                primary: true
+                text: qsTr("Verify")
+                visible: !dialog.running
+                onClicked: dialog.verify()
+            }
         }
     }
 
     Controls.Popup {
         id: resultDetails
         objectName: "integrityResultDetails"
+        onAboutToShow: PopupStack.giveWay(dialog, resultDetails)
 
         property string recordText: ""
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kalvent.Acquisition 1.0
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // Prepares a mail acquisition: the account must pass CHECK before START, and any
 // change of a connection value withdraws the passed test, so that the
@@ -35,7 +36,7 @@ Popup {
     function attention(text, field) {
         const window = mainWindow()
         if (window)
-            window.showMessage(qsTr("ATTENTION"), text)
+            PopupStack.giveWay(form, window.showMessage(qsTr("ATTENTION"), text))
         field.forceActiveFocus()
     }
 
@@ -60,8 +61,10 @@ Popup {
         if (!accountComplete())
             return
         const window = mainWindow()
-        if (window)
+        if (window) {
             window.openSpinner()
+            PopupStack.giveWay(form, window.spinner)
+        }
         acquisition.mailType = imapButton.checked ? "IMAP" : "POP3"
         acquisition.mailPort = parseInt(imapButton.checked ? imapPortField.text : pop3PortField.text) || 0
         const result = controller.checkMail(serverField.text, userField.text, passwordField.text,
@@ -76,6 +79,7 @@ Popup {
                                                      "height": 150
                                                  }) : null
             if (popup) {
+                PopupStack.giveWay(form, popup)
                 popup.closed.connect(function () {
                     popup.destroy()
                 })

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kalvent.Acquisition 1.0
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // Prepares a live acquisition of an Android device (mobile mode) or a recording
 // of a screen, a screen region or an application window (screenCaptureMode). A
@@ -48,7 +49,7 @@ Popup {
         screenStartPending = false
         const window = mainWindow()
         if (window)
-            window.showMessage(qsTr("ACQUISITION COULD NOT START"), message)
+            PopupStack.giveWay(form, window.showMessage(qsTr("ACQUISITION COULD NOT START"), message))
     }
 
     function refreshCaptureSources() {
@@ -101,13 +102,19 @@ Popup {
             }
             screenStartPending = true
             onOk()
+            // The start's busy pop-up takes the form's place; the form stays
+            // for a start that fails, and closes once the start succeeds.
+            const window = mainWindow()
+            if (window && window.spinner && screenStartPending)
+                PopupStack.giveWay(form, window.spinner)
             return
         }
         if (sourceBox.currentText.length === 0) {
             const window = mainWindow()
             if (window)
-                window.showMessage(qsTr("ATTENTION"), form.deviceListError !== "" ? form.deviceListError
-                                                                                  : qsTr("Please select device!"))
+                PopupStack.giveWay(form, window.showMessage(qsTr("ATTENTION"),
+                                                            form.deviceListError !== "" ? form.deviceListError
+                                                                                        : qsTr("Please select device!")))
             return
         }
         acquisition.device = sourceBox.currentText

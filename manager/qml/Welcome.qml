@@ -284,6 +284,7 @@ Window {
             spinner.cancellable = false
     }
 
+    // The message's pop-up, or null when it could not be made.
     function showMessage(title, text) {
         const popup = createPopup("Confirmation.qml", {
                                       "errorTitle": title,
@@ -291,6 +292,7 @@ Window {
                                   })
         if (popup)
             openCounted(popup)
+        return popup
     }
 
     // The record of an interrupted closure cannot be read: the user may set it

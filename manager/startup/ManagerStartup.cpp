@@ -234,7 +234,7 @@ int ManagerStartup::run(int argc, char* argv[])
                                            {QLatin1String(Catalogues::CaseManager), QLatin1String(Catalogues::Library),
                                             QLatin1String(Catalogues::ForensicsLibrary)});
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(systemVars->language));
-    WidgetDialogStyle::applyForLayoutDirection();
+    WidgetDialogStyle::apply();
     FileDialogDirections::applyForLayoutDirection();
     FileDialogFolders::watch();
 

@@ -1,13 +1,16 @@
 #include "shared/interfacetext/WidgetDialogStyle.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QStyleOption>
 
 int WidgetDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                  QStyleHintReturn* returnData) const
 {
-    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+    if (hint == SH_DialogButtonLayout)
+        return QDialogButtonBox::GnomeLayout;
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons && QGuiApplication::layoutDirection() == Qt::RightToLeft)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
@@ -25,8 +28,7 @@ void WidgetDialogStyle::drawControl(ControlElement element, const QStyleOption* 
     painter->restore();
 }
 
-void WidgetDialogStyle::applyForLayoutDirection()
+void WidgetDialogStyle::apply()
 {
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        QApplication::setStyle(new WidgetDialogStyle); // the application owns it
+    QApplication::setStyle(new WidgetDialogStyle); // the application owns it
 }

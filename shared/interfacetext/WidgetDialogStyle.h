@@ -2,11 +2,14 @@
 
 #include <QProxyStyle>
 
-// The style of Qt's widget dialogs (the folder and file dialogs, message boxes)
-// in a right-to-left language: their buttons without icons (Fusion draws a
-// button's icon over the start of its right-to-left text, cutting it), and a
-// combo box set left to right (a path, a filter) writes its text so: the
-// painter otherwise takes the application's direction.
+// The style of Qt's widget dialogs (the folder and file dialogs, message boxes).
+// Their buttons stand as in every dialog of the programs: what leaves or stops
+// (Cancel, Close, No) first, the action (OK, Save, Retry, Yes) after it, at the
+// far end, whatever order the desktop's platform theme would give. In a
+// right-to-left language their buttons have no icons (Fusion draws a button's
+// icon over the start of its right-to-left text, cutting it), and a combo box
+// set left to right (a path, a filter) writes its text so: the painter
+// otherwise takes the application's direction.
 class WidgetDialogStyle : public QProxyStyle
 {
 public:
@@ -17,6 +20,6 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 
-    // Sets the style on the application when its layout direction is right to left.
-    static void applyForLayoutDirection();
+    // Sets the style on the application, once its layout direction is set.
+    static void apply();
 };

@@ -168,16 +168,7 @@ Popup {
             compact: true
         }
 
-        ZOLTDialogButton {
-            objectName: "acquisitionProgressRetryButton"
-            Layout.preferredWidth: 110
-            Layout.alignment: Qt.AlignVCenter
-            visible: panel.retryText !== ""
-            primary: true
-            text: panel.retryText
-            onClicked: panel.retryRequested()
-        }
-
+        // As in every dialog: what stops or leaves first, Retry after it.
         ZOLTDialogButton {
             objectName: "acquisitionProgressStopButton"
             Layout.preferredWidth: 110
@@ -186,6 +177,16 @@ Popup {
             enabled: panel.stopEnabled
             text: panel.stopText
             onClicked: panel.stopRequested()
+        }
+
+        ZOLTDialogButton {
+            objectName: "acquisitionProgressRetryButton"
+            Layout.preferredWidth: 110
+            Layout.alignment: Qt.AlignVCenter
+            visible: panel.retryText !== ""
+            primary: true
+            text: panel.retryText
+            onClicked: panel.retryRequested()
         }
     }
 }

@@ -60,10 +60,19 @@ DialogFrame {
             }
         }
 
+        // As in every dialog: CANCEL first, OK after it, at the far end.
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
 
+            Item {
+                Layout.fillWidth: true
+            }
+            ZOLTDialogButton {
+                objectName: "crawlerOptionsCancel"
+                text: qsTr("CANCEL")
+                onClicked: dialog.close()
+            }
             ZOLTDialogButton {
                 objectName: "crawlerOptionsOk"
                 text: qsTr("OK")
@@ -76,11 +85,6 @@ DialogFrame {
                     dialog.ok()
                     dialog.close()
                 }
-            }
-            ZOLTDialogButton {
-                objectName: "crawlerOptionsCancel"
-                text: qsTr("CANCEL")
-                onClicked: dialog.close()
             }
         }
     }

@@ -13,13 +13,26 @@ Popup {
     property string message: ""
     property bool canCancel: false
     property bool okButtonVisible: true
+    // The widest value that the message holds in a left-to-right isolate (a path).
+    readonly property real isolatedValueWidth: {
+        // Read first, so that the width is measured again once the text's font is set.
+        if (valueMetrics.height <= 0)
+            return 0
+        let widest = 0
+        for (const value of message.match(/\u2066[^\u2066\u2069]*\u2069/g) || [])
+            widest = Math.max(widest, valueMetrics.advanceWidth(value))
+        return widest
+    }
 
     signal ok
 
     parent: Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
-    width: parent ? Math.min(parent.width - 80, 460) : 460
+    // 460, or as wide as an isolated value needs, up to the window less a
+    // margin: a path stands whole on its line wherever the window has room.
+    width: parent ? Math.min(parent.width - 80,
+                             Math.max(460, Math.ceil(isolatedValueWidth) + leftPadding + rightPadding + 2)) : 460
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     height: implicitHeight
     padding: 18
@@ -60,7 +73,13 @@ Popup {
             horizontalAlignment: Text.AlignHCenter
         }
 
+        FontMetrics {
+            id: valueMetrics
+            font: messageText.font
+        }
+
         Text {
+            id: messageText
             objectName: "messageText"
             Layout.fillWidth: true
             text: box.message

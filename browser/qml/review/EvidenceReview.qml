@@ -575,18 +575,26 @@ Window {
         onConfirmed: (path, password) => kalvent.saveUnencryptedFileAs(path, password)
     }
 
+    // What became of a download unencrypted: the file it wrote, or why it wrote none.
     Message {
         id: secureDownloadExportMessage
         objectName: "secureDownloadExportMessage"
         parent: Overlay.overlay
-        title: qsTranslate("Kalvent", "Download failed")
+
+        function show(title, text) {
+            secureDownloadExportMessage.title = title
+            secureDownloadExportMessage.message = text
+            secureDownloadExportMessage.open()
+        }
     }
 
     Connections {
         target: kalvent
         function onSecureDownloadExportFailed(message) {
-            secureDownloadExportMessage.message = message
-            secureDownloadExportMessage.open()
+            secureDownloadExportMessage.show(qsTranslate("Kalvent", "Download failed"), message)
+        }
+        function onSecureDownloadWritten(message) {
+            secureDownloadExportMessage.show(qsTranslate("Kalvent", "DOWNLOAD FINISHED"), message)
         }
         function onSecureDownloadPasswordRefused(path) {
             if (!window.closingReview)

@@ -34,7 +34,8 @@ namespace {
 const QRect AcquisitionScreen(1920, 0, 1920, 1080);
 // Where the view lays things out on a 1920 x 1080 window: its A4 area is
 // 1520 px wide from x 199; the rail is 100 px, the header 20 px, a tab bar 39 px.
-const QPoint RetryButton(1525, 1012);
+// Retry stands after Close at the panel's end.
+const QPoint RetryButton(1647, 1012);
 const QPoint GoToAddressButton(417, 39);
 const QPoint PageOrigin(299, 59);
 // Where "Open Link in New Tab" lies in the page's menu, from the pointer that opened it.

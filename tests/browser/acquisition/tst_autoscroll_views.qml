@@ -632,6 +632,39 @@ Item {
             compare(rings[2], rings[0])
         }
 
+        // Each dialog puts CANCEL first and OK after it, as every dialog does:
+        // right to left, CANCEL at the right of OK.
+        function test_dialogButtonSides_data() {
+            const rows = []
+            for (const mirrored of [false, true]) {
+                const side = mirrored ? ", right to left" : ""
+                rows.push({tag: "page shot options" + side, component: optionsComponent,
+                              cancel: "pageShotOptionsCancel", ok: "pageShotOptionsOk", mirrored: mirrored},
+                          {tag: "crawler options" + side, component: crawlerOptionsComponent,
+                              cancel: "crawlerOptionsCancel", ok: "crawlerOptionsOk", mirrored: mirrored})
+            }
+            return rows
+        }
+
+        function test_dialogButtonSides(data) {
+            const dialog = createTemporaryObject(data.component, root)
+            // As the window's mirroring reaches it in a right-to-left language.
+            dialog.contentItem.LayoutMirroring.enabled = data.mirrored
+            dialog.contentItem.LayoutMirroring.childrenInherit = true
+            dialog.open()
+            tryVerify(function () {
+                return dialog.opened
+            })
+            const cancel = findChild(dialog, data.cancel)
+            const ok = findChild(dialog, data.ok)
+            tryVerify(function () {
+                const cancelX = cancel.mapToItem(null, cancel.width / 2, 0).x
+                const okX = ok.mapToItem(null, ok.width / 2, 0).x
+                return data.mirrored ? cancelX > okX : cancelX < okX
+            }, 5000, "CANCEL before OK")
+            dialog.close()
+        }
+
         function test_crawlerOptionsFlags_data() {
             return [{tag: "links", choice: "crawlerOptionsLinks", clicker: false, collect: false},
                     {tag: "multipage", choice: "crawlerOptionsClicker", clicker: true, collect: false},

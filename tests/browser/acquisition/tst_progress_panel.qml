@@ -279,7 +279,13 @@ Item {
             verify(tipOf(disabledButton).hoveredWhileDisabled, "the pointer reaches it again")
         }
 
-        function test_buttonsAndLoader() {
+        // As in every dialog, what stops or leaves comes first and Retry after
+        // it: right to left, Stop at the right of Retry.
+        function test_buttonsAndLoader_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_buttonsAndLoader(data) {
             const panel = makePanel({stopVisible: true, stopText: "STOP", stopEnabled: false, loaderSource: ""})
             panel.open()
             tryCompare(panel, "opened", true)
@@ -290,9 +296,15 @@ Item {
             verify(!stop.enabled)
             panel.loaderSource = "qrc:/loader.gif"
             verify(named(panel, "acquisitionProgressBusyIndicator").visible)
+            // As the window's mirroring reaches the row in a right-to-left language.
+            stop.parent.LayoutMirroring.enabled = data.mirrored
             panel.retryText = "Retry"
             const retry = named(panel, "acquisitionProgressRetryButton")
-            verify(retry.mapToItem(root, 0, 0).x < stop.mapToItem(root, 0, 0).x)
+            tryVerify(function () {
+                const retryX = retry.mapToItem(root, 0, 0).x
+                const stopX = stop.mapToItem(root, 0, 0).x
+                return retry.visible && (data.mirrored ? stopX > retryX : stopX < retryX)
+            }, 5000, "Stop before Retry")
         }
 
         function test_reopeningBeginsAndEndsOnce() {

@@ -121,6 +121,36 @@ bool writeSummary(const QString& payload, const QJsonObject& information)
                       QJsonDocument(QJsonObject{{"File information", information}}).toJson());
 }
 
+// The library's and the browser's catalogues of a language, installed for as
+// long as it lives (English is the source: its browser catalogue holds only
+// plural forms, and is not installed).
+class ReviewLanguage
+{
+public:
+    explicit ReviewLanguage(const QString& language) : m_library(language, {QLatin1String(Catalogues::Library)})
+    {
+        const bool loaded =
+            m_browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR));
+        m_installed = loaded && language != QLatin1String("en") && QCoreApplication::installTranslator(&m_browser);
+        m_ready = loaded && m_library.missing().isEmpty() && (m_installed || language == QLatin1String("en"));
+    }
+    ~ReviewLanguage()
+    {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_browser);
+    }
+    ReviewLanguage(const ReviewLanguage&) = delete;
+    ReviewLanguage& operator=(const ReviewLanguage&) = delete;
+
+    bool ready() const { return m_ready; }
+
+private:
+    const InterfaceTranslators m_library;
+    QTranslator m_browser;
+    bool m_installed = false;
+    bool m_ready = false;
+};
+
 } // namespace
 
 class TestKalventReviewFiles : public QObject
@@ -141,12 +171,17 @@ class TestKalventReviewFiles : public QObject
 
     QString acquisition() const { return m_storage->AcquisitionDirecotry(); }
 
+    // What the last export said it wrote.
+    QStringList m_written;
+
     // Exports the archive with the password into `destination` and waits
-    // until the export is over; the failure texts it emitted.
+    // until the export is over; the failure texts it emitted (what it said it
+    // wrote goes to m_written).
     QStringList exportTo(const QString& path, const QString& password, const QString& destination,
                          DialogAnswer* answer = nullptr)
     {
         QSignalSpy failures(m_controller.get(), &Kalvent::secureDownloadExportFailed);
+        QSignalSpy written(m_controller.get(), &Kalvent::secureDownloadWritten);
         std::unique_ptr<DialogAnswer> own;
         if (!answer) {
             own = std::make_unique<DialogAnswer>(destination);
@@ -158,6 +193,9 @@ class TestKalventReviewFiles : public QObject
             texts.append(QStringLiteral("export still running"));
         for (const QList<QVariant>& emitted : failures)
             texts.append(emitted.at(0).toString());
+        m_written.clear();
+        for (const QList<QVariant>& emitted : written)
+            m_written.append(emitted.at(0).toString());
         return texts;
     }
 
@@ -462,6 +500,7 @@ private slots:
             DialogAnswer wrong(destination);
             const QString path = QUrl::fromLocalFile(m_archive).toString();
             QCOMPARE(exportTo(path, typo, destination, &wrong), QStringList());
+            QCOMPARE(m_written, QStringList());
             QCOMPARE(refused.count(), 1);
             QCOMPARE(refused.first().at(0).toString(), path);
             QVERIFY(!wrong.saveDialogSeen);
@@ -483,10 +522,12 @@ private slots:
                                            {"Secure Archive Name", Stamp + "-d.7z"},
                                            {"Original File Name", "d.pdf"}}));
             QSignalSpy refused(m_controller.get(), &Kalvent::secureDownloadPasswordRefused);
-            for (const QString& password : {ArchivePassword, QStringLiteral("wrong")})
+            for (const QString& password : {ArchivePassword, QStringLiteral("wrong")}) {
                 QCOMPARE(exportTo(damaged, password, destination),
                          QStringList{QStringLiteral("The secure download archive cannot be read: it may be damaged. "
                                                     "Nothing was saved.")});
+                QCOMPARE(m_written, QStringList());
+            }
             QCOMPARE(refused.count(), 0);
             QVERIFY(!QFile::exists(destination));
         }
@@ -500,6 +541,7 @@ private slots:
         for (const QString& inside :
              {acquisition() + QStringLiteral("/Evidences/E-1/out.pdf"), link + QStringLiteral("/E-1/out.pdf")}) {
             QCOMPARE(exportTo(m_archive, ArchivePassword, inside), QStringList{refusal});
+            QCOMPARE(m_written, QStringList());
             QCOMPARE(QDir(acquisition() + QStringLiteral("/Evidences/E-1")).entryList(QDir::Files), before);
         }
 
@@ -528,6 +570,7 @@ private slots:
         ::setrlimit(RLIMIT_FSIZE, &unlimited);
         std::signal(SIGXFSZ, signalBefore);
         QCOMPARE(texts.size(), 1);
+        QCOMPARE(m_written, QStringList());
         const QString named =
             QStringLiteral("The decrypted file could not be written to %1. Nothing was saved.\nReason: ")
                 .arg(DisplayText::leftToRight(destination));
@@ -587,13 +630,8 @@ private slots:
         const ClosedFolder closed(m_outside.filePath(QStringLiteral("closed-") + language));
         if (!closed.unavailable().isEmpty())
             QSKIP(qPrintable(closed.unavailable()));
-        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
-        QVERIFY(library.missing().isEmpty());
-        // English is the source: its catalogue holds only plural forms.
-        QTranslator browser;
-        QVERIFY(browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
-        QVERIFY(language == QLatin1String("en") || QCoreApplication::installTranslator(&browser));
-        const auto removeTranslator = qScopeGuard([&browser] { QCoreApplication::removeTranslator(&browser); });
+        const ReviewLanguage shown(language);
+        QVERIFY(shown.ready());
         const QString reason = label + (closed.errorNumber() == EACCES ? denied : notPermitted);
         const QString destination = closed.path() + QStringLiteral("/copy.pdf");
         const QString place = DisplayText::leftToRight(destination);
@@ -606,12 +644,45 @@ private slots:
         QCOMPARE(answer.messages, QStringList{saved.arg(place) + QLatin1Char('\n') + reason});
         QCOMPARE(exportTo(m_archive, ArchivePassword, destination),
                  QStringList{decrypted.arg(place) + QLatin1Char('\n') + reason});
+        QCOMPARE(m_written, QStringList());
         QCOMPARE(QDir(closed.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
         const QStringList warnings = MessageCapture::linesOf(QtWarningMsg);
         QCOMPARE(warnings.size(), 2);
         for (const QString& line : warnings)
             QVERIFY2(line.contains(closed.path()), qPrintable(line));
+    }
+
+    // A decrypted file written says which file, as an export does: the place
+    // whole, in its left-to-right order inside the sentence of the window's
+    // language, and logged at Info.
+    void unencryptedDownloadSaysWhatItWrote_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("written"); // %1: the place
+        QTest::newRow("English") << "en"
+                                 << "The unencrypted file was written to:\n%1";
+        QTest::newRow("German") << "de"
+                                << "Die unverschlüsselte Datei wurde gespeichert unter:\n%1";
+        QTest::newRow("Arabic") << "ar"
+                                << "كُتب الملف غير المشفّر في:\n%1";
+    }
+
+    void unencryptedDownloadSaysWhatItWrote()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, written);
+        const ReviewLanguage shown(language);
+        QVERIFY(shown.ready());
+        const QString destination = m_outside.filePath(QStringLiteral("written-%1.pdf").arg(language));
+        MessageCapture log;
+        QCOMPARE(exportTo(m_archive, ArchivePassword, destination), QStringList());
+        QCOMPARE(m_written, QStringList{written.arg(DisplayText::leftToRight(destination))});
+        QCOMPARE(readBytes(destination), m_secret);
+        const QStringList told =
+            MessageCapture::linesOf(QtInfoMsg).filter(QStringLiteral("Unencrypted download written"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(destination), qPrintable(told.first()));
     }
 
     // The review lists the stored exchanges; a body saves as the stored bytes

@@ -183,6 +183,25 @@ Rectangle {
             box.destroy()
         }
 
+        // A path in a left-to-right isolate stands whole on its line: the box
+        // widens for it, up to the window less its margin, past which it wraps.
+        function test_isolated_path_widens_the_box_data() {
+            return [{tag: "wide window", width: 1400, lines: 2}, {tag: "narrow window", width: 600, lines: 3}]
+        }
+
+        function test_isolated_path_widens_the_box(data) {
+            const window = createTemporaryObject(windowComponent, root, {width: data.width})
+            waitForRendering(window.contentItem)
+            const path = "/home/investigator/Downloads/" + "deno-x86_64-unknown-linux-gnu-".repeat(3) + "release.zip"
+            const box = openMessage(window, {message: "The unencrypted file was written to:\n\u2066" + path + "\u2069"})
+            const text = findChild(box.contentItem, "messageText")
+            verify(box.width > 460)
+            verify(box.width <= data.width - 80)
+            tryVerify(() => data.lines === 2 ? text.lineCount === 2 : text.lineCount >= data.lines,
+                      1000, "lines: " + text.lineCount)
+            box.destroy()
+        }
+
         function test_settings() {
             const window = createTemporaryObject(windowComponent, root)
             const box = openMessage(window, {message: "No element lies under the mouse pointer."})

@@ -16,6 +16,7 @@
 #include "core/records/CheckedFile.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RequestResponse.h"
+#include "core/util/DisplayText.h"
 #include "shared/tables/TableViewModel.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/X11TestSupport.h"
@@ -867,7 +868,8 @@ void TestReviewTabs::listsAtTheStart()
 }
 
 // The decrypted copy is refused inside the acquisition folder, given outside
-// with the right password, and a wrong one is asked again.
+// with the right password, which says which file was written, and a wrong one
+// is asked again.
 void TestReviewTabs::unencryptedDownloadDestination()
 {
     Kalvent* controller = m_review->controller();
@@ -894,6 +896,13 @@ void TestReviewTabs::unencryptedDownloadDestination()
         controller->saveUnencryptedFileAs(m_archive, ArchivePassword);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && controller->canDownloadUnencrypted(m_archive), 30000);
         QCOMPARE(ReviewFixtures::readFile(target), QByteArray("original download\n").repeated(50));
+        QTRY_VERIFY(message->property("opened").toBool());
+        QCOMPARE(message->property("title").toString(), QStringLiteral("DOWNLOAD FINISHED"));
+        QCOMPARE(message->property("message").toString(),
+                 QStringLiteral("The unencrypted file was written to:\n") + DisplayText::leftToRight(target));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(QMetaObject::invokeMethod(message, "close"));
+        QTRY_VERIFY(!message->property("visible").toBool());
         // Saved where the user chose, with the modes of the user's umask (022).
         struct stat info
         {

@@ -958,7 +958,8 @@ void TestReviewWindow::passwordDialog()
 
 // The window's file menu offers the secure download unencrypted; a wrong
 // password typed into its dialog brings the dialog back saying so, its field
-// empty and focused, and the right one then gives the original bytes.
+// empty and focused, and the right one then gives the original bytes and says
+// which file it wrote.
 void TestReviewWindow::unencryptedDownload()
 {
     QObject* menu = named(QStringLiteral("reviewFileMenu"));
@@ -990,8 +991,16 @@ void TestReviewWindow::unencryptedDownload()
     QTRY_VERIFY(m_review->controller()->canDownloadUnencrypted(m_archive));
     QCOMPARE(ReviewFixtures::readFile(target), m_secret);
     QCOMPARE(answer.proposed, QStringLiteral("report.pdf"));
-    QVERIFY(!named(QStringLiteral("secureDownloadExportMessage"))->property("opened").toBool());
     QVERIFY(!dialog->property("visible").toBool());
+    // Then it says which file it wrote, as an export does, until its OK.
+    QObject* written = named(QStringLiteral("secureDownloadExportMessage"));
+    QTRY_VERIFY(written->property("opened").toBool());
+    QCOMPARE(written->property("title").toString(), QStringLiteral("DOWNLOAD FINISHED"));
+    QCOMPARE(written->property("message").toString(),
+             QStringLiteral("The unencrypted file was written to:\n") + DisplayText::leftToRight(target));
+    screenshot(QStringLiteral("unencrypted-download-written"));
+    click(qobject_cast<QQuickItem*>(findNamed(written, QStringLiteral("messageOkButton"))));
+    QTRY_VERIFY(!written->property("visible").toBool());
 }
 
 // SUPPORT shows the stand-in's support page once, in the pop-up of its size;

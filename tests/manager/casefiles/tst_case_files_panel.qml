@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import "qrc:/" as KalventUi
 
@@ -11,6 +12,14 @@ Item {
         id: panelComponent
         KalventUi.CaseFilesPanel {
             anchors.fill: parent
+        }
+    }
+
+    // The case form that holds the panel.
+    Component {
+        id: hostComponent
+        Popup {
+            closePolicy: Popup.NoAutoClose
         }
     }
 
@@ -123,12 +132,18 @@ Item {
             fixture.leaveDrag(frame)
         }
 
+        // Each prompt takes the place of the form that holds the panel, which
+        // is seen again once the prompt has closed: one pop-up at a time.
         function test_promptsAndEscape() {
             const panel = makePanel()
+            const form = createTemporaryObject(hostComponent, root)
+            panel.hostPopup = form
+            form.open()
             verify(fixture.addDirect("kept.txt", "k"))
             panel.enqueueFiles([fixture.source("b.txt", "b")])
             const importPrompt = find(panel, "caseFileImportPrompt")
             tryVerify(function () { return importPrompt.opened })
+            compare(form.opacity, 0)
             keyClick(Qt.Key_Escape)
             wait(50)
             verify(importPrompt.visible)
@@ -136,15 +151,18 @@ Item {
             verify(!panel.enqueueFiles([fixture.source("c.txt", "c")]))
             find(importPrompt.contentItem, "caseFileImportCancel").clicked()
             tryVerify(function () { return !importPrompt.visible })
+            compare(form.opacity, 1)
 
             panel.requestRemoval(fixture.store.files[0])
             const removePrompt = find(panel, "caseFileRemovePrompt")
             tryVerify(function () { return removePrompt.opened })
+            compare(form.opacity, 0)
             compare(find(removePrompt.contentItem, "caseFileRemoveDescription").source,
                     "Permanently delete the case copy of \"\u2066kept.txt\u2069\"? The original source file is not "
                     + "affected.")
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return !removePrompt.visible })
+            compare(form.opacity, 1)
             compare(fixture.entries().length, 3)
 
             // DELETE removes the case copy; no import prompt follows.

@@ -450,8 +450,9 @@ private slots:
     }
 
     // The case form's group titles stand at the leading edge of their frames,
-    // and every form puts CANCEL first and its confirmation after it: right to
-    // left, the titles at the right and CANCEL at the right of the confirmation.
+    // and every form and dialog puts what leaves (CANCEL, Close) first and its
+    // action after it: right to left, the titles at the right and CANCEL at the
+    // right of the confirmation.
     void formsFollowTheDirection_data()
     {
         QTest::addColumn<int>("direction");
@@ -505,6 +506,13 @@ private slots:
         QVERIFY(cancelLeads("closureCancel", "closureConfirm"));
         QVERIFY(click(item("closureCancel")));
         QTRY_VERIFY(!item("closureCancel"));
+
+        QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "verifySelection", Q_ARG(QVariant, true)));
+        QTRY_VERIFY(item("integrityClose") && item("integrityClose")->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QVERIFY(cancelLeads("integrityClose", "integrityVerify"));
+        QVERIFY(click(item("integrityClose")));
+        QTRY_VERIFY(!item("integrityClose")->isVisible());
     }
 
     // After a deletion no row of the case list is drawn selected: neither the

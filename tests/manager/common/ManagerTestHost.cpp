@@ -288,6 +288,18 @@ QObject* shownPopup(QObject* window, const QString& name)
     return nullptr;
 }
 
+QStringList seenPopups(QObject* window)
+{
+    QStringList seen;
+    if (!window)
+        return seen;
+    for (QObject* child : window->findChildren<QObject*>())
+        if (child->inherits("QQuickPopup") && child->property("modal").toBool() &&
+            child->property("visible").toBool() && child->property("opacity").toReal() > 0)
+            seen.append(child->objectName());
+    return seen;
+}
+
 QStringList partedValues(QQuickItem* text)
 {
     if (!text)

@@ -118,6 +118,9 @@ QQuickItem* findItem(QObject* root, const QString& name);
 QObject* findObject(const QList<QObject*>& roots, const QString& name);
 // The window's visible pop-up of that object name (pop-ups are made when shown).
 QObject* shownPopup(QObject* window, const QString& name);
+// The object names of the window's modal pop-ups that are open and seen: one
+// that gives way to a pop-up opened from it is open, but not seen.
+QStringList seenPopups(QObject* window);
 // The values (each in a left-to-right isolate: a path, a file name, a digest)
 // of a shown text (a TextEdit) that its wrapped lines part, as it shows them;
 // "no places" for a text that tells none.

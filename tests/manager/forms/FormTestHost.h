@@ -109,6 +109,8 @@ public:
         return nullptr;
     }
 
+    QStringList seenPopups() const { return ManagerTestHost::seenPopups(window()); }
+
     QPoint centre(QQuickItem* item) const
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

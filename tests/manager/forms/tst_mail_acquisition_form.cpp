@@ -53,18 +53,23 @@ class TestMailAcquisitionForm : public QObject
         setText(QStringLiteral("mailPasswordField"), password);
     }
 
-    // Closes the message pop-up and returns its text.
+    // Closes the message pop-up and returns its text. One pop-up at a time: the
+    // message takes the form's place, and the form is seen again after it.
     QString takeMessage(const QString& title)
     {
         QObject* message = nullptr;
         if (!QTest::qWaitFor([&] { return (message = m_host.popup(QStringLiteral("confirmation"))) != nullptr; }))
             return QStringLiteral("<no message>");
+        if (m_host.seenPopups() != QStringList{QStringLiteral("confirmation")})
+            return QStringLiteral("<seen: %1>").arg(m_host.seenPopups().join(QLatin1Char(' ')));
         const QString text = message->property("errorTitle").toString() == title
                                  ? message->property("errorDescription").toString()
                                  : QStringLiteral("<title %1>").arg(message->property("errorTitle").toString());
         QMetaObject::invokeMethod(message, "close");
         if (!QTest::qWaitFor([&] { return !m_host.popup(QStringLiteral("confirmation")); }))
             return QStringLiteral("<message stays>");
+        if (m_host.seenPopups() != QStringList{QStringLiteral("mailAcquisitionForm")})
+            return QStringLiteral("<seen after it: %1>").arg(m_host.seenPopups().join(QLatin1Char(' ')));
         return text;
     }
 
@@ -157,8 +162,9 @@ private slots:
             QCOMPARE(status(), QStringLiteral("Connection Failed"));
             QVERIFY(!startEnabled());
         }
-        // The spinner of the check is closed again.
+        // The spinner of the check is closed again, and the form seen.
         QTRY_VERIFY(!m_host.popup(QStringLiteral("spinner")));
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("mailAcquisitionForm")});
     }
 
     void changedConnectionValuesWithdrawTheTest_data()

@@ -210,13 +210,16 @@ private slots:
                                                                                             .arg(qRound(30 * ratio))
                                                                                             .arg(qRound(200 * ratio))
                                                                                             .arg(qRound(100 * ratio)));
-        // Refused without a selected case: the message over the open form, the
-        // same record and both buttons usable again.
+        // Refused without a selected case: the message in the open form's
+        // place, then the form as it was left, the same record and both
+        // buttons usable again.
         QObject* message = nullptr;
         QTRY_VERIFY((message = m_host.popup(QStringLiteral("confirmation"))));
         QCOMPARE(message->property("errorTitle").toString(), QStringLiteral("ACQUISITION COULD NOT START"));
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("confirmation")});
         QMetaObject::invokeMethod(message, "close");
         QVERIFY(m_form && m_form->property("opened").toBool());
+        QTRY_COMPARE(m_host.seenPopups(), QStringList{QStringLiteral("mobileAcquisitionForm")});
         QCOMPARE(record(), acquisition.data());
         QCOMPARE(record()->uid(), uid);
         QVERIFY(!m_form->property("screenStartPending").toBool());

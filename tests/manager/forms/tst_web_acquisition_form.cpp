@@ -158,12 +158,15 @@ private slots:
         QCOMPARE(item("acquisitionProxyCombo")->property("count").toInt(), 2);
     }
 
+    // One pop-up at a time: the question takes the form's place; CANCEL shows
+    // the form again as it was left, OK starts with the form closed.
     void networkCaptureIsConfirmedFirst()
     {
         openForm(false);
         QSignalSpy ok(m_form, SIGNAL(onOk()));
         record()->setDoNetworkTraffic(true);
         record()->setDoVideoRecording(false);
+        m_host.type(item("acquisitionNameField"), QStringLiteral("kept"));
         QFile::remove(Configuration::getConfigDir() + QStringLiteral("/config.json"));
         QVERIFY(m_host.click(item("acquisitionFormStart")));
         QObject* confirmation = nullptr;
@@ -171,19 +174,24 @@ private slots:
         QCOMPARE(confirmation->property("height").toInt(), 340);
         QCOMPARE(confirmation->property("width").toInt(), 700);
         QCOMPARE(confirmation->property("confirmationTitle").toString(), QStringLiteral("ATTENTION"));
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("confirmation2")});
         // The route was saved before the question.
         QCOMPARE(configuredProxyInFile().value("enabled").toBool(true), false);
 
         QVERIFY(m_host.click(item("confirmation2Cancel")));
         QTRY_VERIFY(!m_host.popup(QStringLiteral("confirmation2")));
         QVERIFY(m_form->property("opened").toBool());
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("acquisitionForm")});
+        QCOMPARE(item("acquisitionNameField")->property("text").toString(), QStringLiteral("kept"));
         QCOMPARE(ok.count(), 0);
 
         QVERIFY(m_host.click(item("acquisitionFormStart")));
         QTRY_VERIFY(m_host.popup(QStringLiteral("confirmation2")));
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("confirmation2")});
         QVERIFY(m_host.click(item("confirmation2Ok")));
         QTRY_COMPARE(ok.count(), 1);
         QTRY_VERIFY(!m_form || !m_form->property("visible").toBool());
+        QCOMPARE(m_host.seenPopups(), QStringList());
     }
 
     // While the form is open nothing of the window behind it takes the
@@ -447,6 +455,8 @@ private slots:
         openForm(false);
         QVERIFY(m_host.click(item("acquisitionDoHButton")));
         QTRY_VERIFY(m_host.popup(QStringLiteral("dohSelector")));
+        // Each pop-up takes the place of the one it opens from.
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("dohSelector")});
         QVERIFY(!enabled("dohServers"));
         QVERIFY(m_host.click(item("dohSecureOnly")));
         QVERIFY(enabled("dohServers"));
@@ -454,15 +464,18 @@ private slots:
         QVERIFY(m_host.click(item("dohOk")));
         QTRY_VERIFY(m_host.popup(QStringLiteral("confirmation")));
         QVERIFY(m_host.popup(QStringLiteral("dohSelector")));
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("confirmation")});
         QCOMPARE(record()->dnsOverHttps(), 0);
         QCOMPARE(record()->dnsOverHttpsServers(), QString());
         QMetaObject::invokeMethod(m_host.popup(QStringLiteral("confirmation")), "close");
         QTRY_VERIFY(!m_host.popup(QStringLiteral("confirmation")));
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("dohSelector")});
 
         QVERIFY(m_host.click(item("dohSystem")));
         QVERIFY(!enabled("dohServers"));
         QVERIFY(m_host.click(item("dohOk")));
         QTRY_VERIFY(!m_host.popup(QStringLiteral("dohSelector")));
+        QCOMPARE(m_host.seenPopups(), QStringList{QStringLiteral("acquisitionForm")});
         QCOMPARE(record()->dnsOverHttps(), 0);
         QCOMPARE(record()->dnsOverHttpsServers(), QStringLiteral("https://dns.example/dns-query"));
         QCOMPARE(m_host.configuration()->dohType(), 0);

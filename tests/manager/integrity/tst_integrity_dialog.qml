@@ -137,7 +137,8 @@ Item {
         }
 
         // A result's details read in the window's direction: mirrored, each
-        // line from the right, "C-1: Verified" with its identifier first.
+        // line from the right, "C-1: Verified" with its identifier first. They
+        // take the dialog's place while they are open: one pop-up at a time.
         function test_resultDetailsReadInTheWindowDirection_data() {
             return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
         }
@@ -155,6 +156,7 @@ Item {
             findChild(list.itemAtIndex(0), "integrityCaseResultDetails").clicked()
             const details = findChild(dialog, "integrityResultDetails")
             tryVerify(function () { return details.opened })
+            compare(dialog.opacity, 0)
             const mark = data.mirrored ? "\u200F" : ""
             verify(details.recordText.startsWith(mark + "\u2066C-1\u2069: Verified\n" + mark + "Files checked: "),
                    JSON.stringify(details.recordText))
@@ -162,6 +164,8 @@ Item {
             compare(text.effectiveHorizontalAlignment, data.mirrored ? TextEdit.AlignRight : TextEdit.AlignLeft)
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return !details.visible })
+            verify(dialog.opened)
+            compare(dialog.opacity, 1)
             dialog.close()
         }
 

@@ -2,7 +2,8 @@
 // run left to right and their combo boxes write their texts so, the lists show
 // sizes and dates isolated and types in their own direction ("7-zip archive",
 // never "zip archive-7"), and what the dialog returns is the plain path. A
-// left-to-right dialog is left as it is.
+// left-to-right dialog is left as it is. A message box puts what leaves first
+// and its action after it, as every dialog of the programs does.
 
 #include "shared/interfacetext/FileDialogDirections.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
@@ -13,7 +14,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +168,45 @@ private slots:
         view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QTRY_COMPARE(dialog.selectedFiles(), QStringList{m_folder.filePath(name)});
         dialog.close();
+    }
+
+    // Last: it sets the programs' style on the application. Whatever the
+    // platform theme's order (Windows' puts Retry left of Close), Close comes
+    // first: right to left, at the right.
+    void messageBoxesPutWhatLeavesFirst_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("leave");
+        for (const auto& [name, direction] :
+             {std::pair{"left to right", Qt::LeftToRight}, std::pair{"right to left", Qt::RightToLeft}}) {
+            QTest::addRow("Retry, Close, %s", name)
+                << int(direction) << int(QMessageBox::Retry) << int(QMessageBox::Close);
+            QTest::addRow("Save, Cancel, %s", name)
+                << int(direction) << int(QMessageBox::Save) << int(QMessageBox::Cancel);
+            QTest::addRow("Yes, No, %s", name) << int(direction) << int(QMessageBox::Yes) << int(QMessageBox::No);
+        }
+    }
+
+    void messageBoxesPutWhatLeavesFirst()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, action);
+        QFETCH(int, leave);
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        WidgetDialogStyle::apply();
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Unable to start acquisition"),
+                        QStringLiteral("Quorvex services are unavailable."),
+                        QMessageBox::StandardButton(action) | QMessageBox::StandardButton(leave));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto centre = [&box](int button) {
+            const QAbstractButton* shown = box.button(QMessageBox::StandardButton(button));
+            return shown ? shown->mapTo(&box, shown->rect().center()).x() : -1;
+        };
+        QVERIFY(centre(action) >= 0 && centre(leave) >= 0);
+        QVERIFY2(direction == Qt::RightToLeft ? centre(leave) > centre(action) : centre(leave) < centre(action),
+                 qPrintable(QStringLiteral("leave at %1, action at %2").arg(centre(leave)).arg(centre(action))));
     }
 };
 
