@@ -30,6 +30,11 @@
 
 namespace {
 
+qint64 milliseconds(const timespec& time)
+{
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
 // Waits, within a bound, until a file written now beside `path` is stamped
 // with a later change time than `path` holds.
 bool waitForLaterFileTick(const QString& path)
@@ -50,10 +55,10 @@ bool waitForLaterFileTick(const QString& path)
         struct stat written
         {
         };
-        const bool later =
-            ::stat(QFile::encodeName(probe).constData(), &written) == 0 &&
-            (written.st_ctim.tv_sec > archive.st_ctim.tv_sec ||
-             (written.st_ctim.tv_sec == archive.st_ctim.tv_sec && written.st_ctim.tv_nsec > archive.st_ctim.tv_nsec));
+        // Later by a whole millisecond: the identity compares its times to the millisecond.
+        const bool later = ::stat(QFile::encodeName(probe).constData(), &written) == 0 &&
+                           milliseconds(written.st_ctim) > milliseconds(archive.st_ctim) &&
+                           milliseconds(written.st_mtim) > milliseconds(archive.st_mtim);
         if (later)
             return QFile::remove(probe);
         QThread::usleep(500);
