@@ -85,10 +85,17 @@ class TestCaptureProgram : public QObject
         return !shot.isNull() && shot.pixelColor(MenuPaddingX, FirstMenuRowY + 100) == QColor(0x14, 0x2A, 0x4B);
     }
 
-    // The capture menu, opened by moving onto the Capture button from the right.
+    // The capture menu, opened by moving onto the Capture button from the right
+    // once the button has seen the pointer leave (at rest, not lit): a busy
+    // window reads only the last of the motions queued for it, and a leave and
+    // entry read as one are no entry.
     bool openCaptureMenu(const QString& window)
     {
         moveTo(window, OffTheMenu);
+        if (!QTest::qWaitFor([&] { return captureButtonEnabled(window); }, 10000)) {
+            saveScreenshot(window, QStringLiteral("capture-button-not-at-rest"));
+            return false;
+        }
         moveTo(window, CaptureButton + QPoint(40, 0));
         moveTo(window, CaptureButton);
         const bool shown = QTest::qWaitFor([&] { return captureMenuShown(window); }, 10000);
@@ -297,7 +304,9 @@ private slots:
             [&] {
                 if (count(QStringLiteral("Event_Description LIKE 'User pressed download video%'")) == 1)
                     return true;
-                if (!openCaptureMenu(window))
+                // Not while the check or the download holds the rail back.
+                moveTo(window, OffTheMenu);
+                if (!captureButtonEnabled(window) || !openCaptureMenu(window))
                     return false;
                 clickAt(window, menuRow(6));
                 return false;
