@@ -25,6 +25,8 @@ extern "C" {
 
 #include <cstdarg>
 
+#include <poll.h>
+
 namespace {
 
 QByteArray record(quint64 ptsAndFlags, const QByteArray& payload)
@@ -51,6 +53,25 @@ QByteArray meta(quint32 width, quint32 height)
 constexpr quint64 Config = quint64(1) << 62;
 constexpr quint64 Key = quint64(1) << 61;
 
+// When the peer's records and its close reach the video socket.
+enum class Delivery {
+    AfterStart,
+    // Waiting in the kernel when the socket is handed over.
+    BeforeStart,
+    // Already read into the socket, the close included, by its first thread.
+    ReadBeforeHandover,
+};
+
+bool sendAll(QTcpSocket* peer, const QByteArray& stream, bool close)
+{
+    peer->write(stream);
+    if (!peer->waitForBytesWritten(5000))
+        return false;
+    if (close)
+        peer->disconnectFromHost();
+    return true;
+}
+
 struct Seen
 {
     QByteArray payload;
@@ -68,6 +89,8 @@ void logThroughFfmpeg(int level, const char* format, ...)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Delivery)
 
 class TestMirrorStream : public QObject
 {
@@ -94,24 +117,35 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("payloads");
         QTest::addColumn<QList<qint64>>("pts");
         QTest::addColumn<QString>("critical");
+        QTest::addColumn<Delivery>("delivery");
 
+        const QByteArray joined =
+            record(Config, "c1") + record(Config | Key, "c2") + record(2000, "m1") + record(3000, "m2");
         QTest::newRow("meta then media") << meta(640, 480) + record(Key | 1000, "AB") << 0 << QList<QByteArray>{"AB"}
-                                         << QList<qint64>{1000} << QString();
+                                         << QList<qint64>{1000} << QString() << Delivery::AfterStart;
         QTest::newRow("two configs joined to the media")
-            << record(Config, "c1") + record(Config | Key, "c2") + record(2000, "m1") + record(3000, "m2") << 2
-            << QList<QByteArray>{"c1c2m1", "m2"} << QList<qint64>{2000, 3000} << QString();
-        QTest::newRow("meta of width 0 is ignored")
-            << meta(0, 480) + record(5, "x") << 0 << QList<QByteArray>{"x"} << QList<qint64>{5} << QString();
-        QTest::newRow("closed in a payload") << record(7, "whole") + record(8, "cut").left(14) << 0
-                                             << QList<QByteArray>{"whole"} << QList<qint64>{7} << QString();
+            << joined << 2 << QList<QByteArray>{"c1c2m1", "m2"} << QList<qint64>{2000, 3000} << QString()
+            << Delivery::AfterStart;
+        QTest::newRow("meta of width 0 is ignored") << meta(0, 480) + record(5, "x") << 0 << QList<QByteArray>{"x"}
+                                                    << QList<qint64>{5} << QString() << Delivery::AfterStart;
+        QTest::newRow("closed in a payload")
+            << record(7, "whole") + record(8, "cut").left(14) << 0 << QList<QByteArray>{"whole"} << QList<qint64>{7}
+            << QString() << Delivery::AfterStart;
         QTest::newRow("length of 2^31") << record(1, "a") + record(2, QByteArray()).left(8) +
                                                QByteArray::fromHex("80000000")
                                         << 0 << QList<QByteArray>{"a"} << QList<qint64>{1}
-                                        << QStringLiteral("Could not allocate packet");
+                                        << QStringLiteral("Could not allocate packet") << Delivery::AfterStart;
+        QTest::newRow("sent and closed before the start")
+            << joined << 2 << QList<QByteArray>{"c1c2m1", "m2"} << QList<qint64>{2000, 3000} << QString()
+            << Delivery::BeforeStart;
+        QTest::newRow("read and closed before the handover")
+            << joined << 2 << QList<QByteArray>{"c1c2m1", "m2"} << QList<qint64>{2000, 3000} << QString()
+            << Delivery::ReadBeforeHandover;
     }
 
     // Records sent over loopback become packets; the run ends with the
-    // connection and closes its socket.
+    // connection, also one that ended before the run began, and closes its
+    // socket.
     void framing()
     {
         QFETCH(QByteArray, stream);
@@ -119,6 +153,7 @@ private slots:
         QFETCH(QList<QByteArray>, payloads);
         QFETCH(QList<qint64>, pts);
         QFETCH(QString, critical);
+        QFETCH(Delivery, delivery);
 
         QTcpServer listener;
         QVERIFY(listener.listen(QHostAddress::LocalHost));
@@ -127,6 +162,16 @@ private slots:
         QVERIFY(socket->waitForConnected(5000));
         QVERIFY(listener.waitForNewConnection(5000));
         QTcpSocket* peer = listener.nextPendingConnection();
+        if (delivery == Delivery::BeforeStart) {
+            QVERIFY(sendAll(peer, stream, true));
+            pollfd closed{int(socket->socketDescriptor()), POLLRDHUP, 0};
+            QCOMPARE(::poll(&closed, 1, 10000), 1);
+            QVERIFY(closed.revents & POLLRDHUP);
+        } else if (delivery == Delivery::ReadBeforeHandover) {
+            QVERIFY(sendAll(peer, stream, true));
+            QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 10000);
+            QCOMPARE(socket->bytesAvailable(), qint64(stream.size()));
+        }
 
         Demuxer demuxer;
         QMutex mutex;
@@ -148,12 +193,11 @@ private slots:
         if (!critical.isEmpty())
             QTest::ignoreMessage(QtCriticalMsg, qPrintable(critical));
         QVERIFY(demuxer.startDecode());
-        peer->write(stream);
-        QVERIFY(peer->waitForBytesWritten(5000));
-        if (critical.isEmpty())
-            peer->disconnectFromHost();
-        QVERIFY(stopped.wait(10000));
-        demuxer.stopDecode();
+        if (delivery == Delivery::AfterStart)
+            QVERIFY(sendAll(peer, stream, critical.isEmpty()));
+        // The end may come before any wait for it begins.
+        QVERIFY(demuxer.stopDecode(10000));
+        QCOMPARE(stopped.count(), 1);
         QVERIFY(!guard);
 
         QCOMPARE(configPackets.size(), configs);
