@@ -168,9 +168,10 @@ private slots:
     }
 
     // At the window's least size, with a picture wider than the view, the
-    // evidence's long values keep within the view in either direction: cut
-    // with "…" and whole in their tool tips, never losing their start at the
-    // view's edge.
+    // evidence's long values and its picture keep within the view in either
+    // direction: the values cut with "…" and whole in their tool tips, never
+    // losing their start at the view's edge, the picture whole, fitted to the
+    // view.
     void evidenceValuesStayWithinTheView_data()
     {
         QTest::addColumn<int>("direction");
@@ -206,10 +207,16 @@ private slots:
         evidence->setImageBase64(QString::fromLatin1(png.toBase64()));
 
         QQuickItem* flick = item("evidenceDetailFlick");
-        QVERIFY(flick);
-        QTRY_VERIFY(flick->property("contentWidth").toReal() > flick->width());
+        QQuickItem* viewer = item("viewerImage");
+        QVERIFY(flick && viewer);
+        QTRY_COMPARE(viewer->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(viewer->implicitWidth() > flick->width());
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         const QRectF shown = sceneRect(flick);
+        QTRY_VERIFY([&] {
+            const QRectF picture = viewer->mapRectToScene(QRectF(0, 0, viewer->width(), viewer->height()));
+            return picture.left() >= shown.left() - 0.5 && picture.right() <= shown.right() + 0.5;
+        }());
         for (const char* name :
              {"evidencePackageFileName", "evidenceSummaryFileName", "evidenceUrl", "evidencePackageHash"}) {
             QQuickItem* value = item(QLatin1String(name));
