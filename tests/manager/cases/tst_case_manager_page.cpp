@@ -56,7 +56,8 @@ constexpr qint64 PackageSealedMs = 1793693545250;
 
 using ManagerTestHost::findItem;
 
-// The pointer area of the text cell at (row, column) of a table.
+// The pointer area of the text cell at (row, column) of a table, shown (not a
+// cell the table keeps in its pool).
 QQuickItem* cellArea(QQuickItem* table, int row, int column)
 {
     QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
@@ -65,7 +66,7 @@ QQuickItem* cellArea(QQuickItem* table, int row, int column)
     QList<QQuickItem*> pending{body};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
-        if (item->objectName() == QLatin1String("tableCellArea")) {
+        if (item->objectName() == QLatin1String("tableCellArea") && item->isVisible()) {
             for (QQuickItem* up = item; up; up = up->parentItem()) {
                 const QVariant r = up->property("row");
                 const QVariant c = up->property("column");
@@ -143,6 +144,17 @@ class TestCaseManagerPage : public QObject
             return nullptr;
         m_host->selectedAcquisition()->setType(0);
         return m_host->selectedAcquisition();
+    }
+
+    // The interface in the direction, and the case manager's texts in the
+    // language for as long as the result lives (none for English, the empty
+    // language).
+    std::unique_ptr<ManagerTestHost::InterfaceLanguage> interfaceIn(const QString& language, int direction) const
+    {
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        if (language.isEmpty())
+            return nullptr;
+        return std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
     }
 
     bool enabled(const QString& name) const
@@ -865,12 +877,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, direction);
         const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
-        if (!language.isEmpty()) {
-            translated = std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
-            QVERIFY(translated->loaded());
-        }
-        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated = interfaceIn(language, direction);
+        QVERIFY(language.isEmpty() || (translated && translated->loaded()));
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
         QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
         QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 2));
@@ -935,6 +943,96 @@ private slots:
                     const QRectF place = mark->mapRectToItem(cell, QRectF(0, 0, mark->width(), mark->height()));
                     QVERIFY2(place.left() >= 0 && place.right() <= cell->width() + 0.5, qPrintable(name));
                 }
+            }
+        }
+    }
+
+    void statesAndMarksStandWhole_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QSize>("size");
+        for (const QSize& size : {QSize(1250, 700), QSize(1920, 1080)}) {
+            const QByteArray at = QByteArray::number(size.width());
+            QTest::newRow("English " + at) << QString() << int(Qt::LeftToRight) << size;
+            QTest::newRow("German " + at) << QStringLiteral("de") << int(Qt::LeftToRight) << size;
+            QTest::newRow("Arabic " + at) << QStringLiteral("ar") << int(Qt::RightToLeft) << size;
+        }
+    }
+
+    // At the default size and maximised, in each language, a case's state
+    // stands whole with its mark ("Closed (Untrusted authority)"); and while
+    // a table's last column has room beyond its texts, no other column of it
+    // cuts a title or a text: the room a wider window gives goes first to the
+    // cut columns.
+    void statesAndMarksStandWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        QFETCH(QSize, size);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        const std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated = interfaceIn(language, direction);
+        QVERIFY(language.isEmpty() || (translated && translated->loaded()));
+        const ManagerTestHost::WindowSize sized(window(), size);
+        QVERIFY(sized.resized());
+        QVERIFY(selectWebAcquisition());
+        // Marked once the marks that the selection reads from the disk are set.
+        QTRY_VERIFY(!m_host->shownFiles()->reading());
+        TableViewModel* cases = m_host->caseModel();
+        QList<QObject*> marked;
+        for (QObject* record : std::as_const(cases->GetTableModel()->rows))
+            marked.append(record);
+        const auto unmarked = qScopeGuard([&] {
+            for (QObject* record : std::as_const(marked))
+                record->setProperty("integrityUntrusted", false);
+            cases->RefreshData();
+        });
+        for (QObject* record : std::as_const(marked))
+            record->setProperty("integrityUntrusted", true);
+        cases->RefreshData();
+        const auto part = [&](int row, const char* name) -> QQuickItem* {
+            QQuickItem* area = cellArea(item("caseModelTable"), row, 2);
+            return area ? area->parentItem()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+        };
+        for (const QString& id : {ClosedCase, OpenCase}) {
+            const int row = caseRow(id);
+            const QString shown = cases->data(cases->index(row, 2), Qt::DisplayRole).toString();
+            QTRY_VERIFY2(part(row, "tableCellMark") && part(row, "tableCellMark")->isVisible() &&
+                             part(row, "tableCellText")->property("text").toString() +
+                                     part(row, "tableCellMark")->property("text").toString() ==
+                                 shown,
+                         qPrintable(shown));
+            for (const char* name : {"tableCellText", "tableCellMark"})
+                QTRY_VERIFY2(!part(row, name)->property("truncated").toBool(),
+                             qPrintable(QStringLiteral("%1 of %2 cut").arg(QLatin1String(name), shown)));
+        }
+        for (const char* name : {"caseModelTable", "acquisitionTable", "evidenceTable"}) {
+            QQuickItem* table = item(QLatin1String(name));
+            QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            const QVariantList needed = table->property("neededWidths").toList();
+            const int last = int(needed.size()) - 1;
+            QVERIFY2(last > 0, name);
+            qreal lastWidth = 0;
+            QVERIFY(QMetaObject::invokeMethod(body, "columnWidth", Q_RETURN_ARG(qreal, lastWidth), Q_ARG(int, last)));
+            // Maximised, the fixture's short last texts leave room.
+            QVERIFY2(size.width() < 1920 || lastWidth > needed.at(last).toReal() + 1, name);
+            if (lastWidth <= needed.at(last).toReal() + 1)
+                continue;
+            // Room to spare in the last column: nothing cut before it.
+            QList<QQuickItem*> pending{table};
+            while (!pending.isEmpty()) {
+                QQuickItem* next = pending.takeFirst();
+                const QString kind = next->objectName();
+                if ((kind == QLatin1String("tableHeaderText") || kind == QLatin1String("tableCellText") ||
+                     kind == QLatin1String("tableCellMark")) &&
+                    next->isVisible())
+                    QVERIFY2(!next->property("truncated").toBool(),
+                             qPrintable(QStringLiteral("%1: \"%2\" cut while the last column has %3 of %4")
+                                            .arg(QLatin1String(name), next->property("text").toString())
+                                            .arg(lastWidth)
+                                            .arg(needed.at(last).toReal())));
+                pending.append(next->childItems());
             }
         }
     }
