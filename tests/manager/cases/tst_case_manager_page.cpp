@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -155,6 +156,30 @@ class TestCaseManagerPage : public QObject
         if (language.isEmpty())
             return nullptr;
         return std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
+    }
+
+    // The window as a row of statesAndMarksStandWhole_data() asks (its
+    // language, direction and size) for as long as it lives, left to right at
+    // its former size afterwards.
+    struct RowView
+    {
+        struct LeftToRightAfter
+        {
+            ~LeftToRightAfter() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+        } leftToRight;
+        int direction = Qt::LeftToRight;
+        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
+        std::optional<ManagerTestHost::WindowSize> sized;
+    };
+    bool showRow(RowView& view) const
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        QFETCH(QSize, size);
+        view.direction = direction;
+        view.translated = interfaceIn(language, direction);
+        view.sized.emplace(window(), size);
+        return (language.isEmpty() || (view.translated && view.translated->loaded())) && view.sized->resized();
     }
 
     bool enabled(const QString& name) const
@@ -967,14 +992,9 @@ private slots:
     // cut columns.
     void statesAndMarksStandWhole()
     {
-        QFETCH(QString, language);
-        QFETCH(int, direction);
         QFETCH(QSize, size);
-        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        const std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated = interfaceIn(language, direction);
-        QVERIFY(language.isEmpty() || (translated && translated->loaded()));
-        const ManagerTestHost::WindowSize sized(window(), size);
-        QVERIFY(sized.resized());
+        RowView view;
+        QVERIFY(showRow(view));
         QVERIFY(selectWebAcquisition());
         // Marked once the marks that the selection reads from the disk are set.
         QTRY_VERIFY(!m_host->shownFiles()->reading());
@@ -1033,6 +1053,52 @@ private slots:
                                             .arg(lastWidth)
                                             .arg(needed.at(last).toReal())));
                 pending.append(next->childItems());
+            }
+        }
+    }
+
+    void labelsStandClearOfTheirValues_data() { statesAndMarksStandWhole_data(); }
+
+    // Each label of the acquisition's details is drawn beside its value, never
+    // over it, in each language and direction, at the default size and
+    // maximised: a value such as "ZZ : 127.0.0.1" starts clear of its label.
+    void labelsStandClearOfTheirValues()
+    {
+        RowView view;
+        QVERIFY(showRow(view));
+        Acquisition* acquisition = selectWebAcquisition();
+        QVERIFY(acquisition);
+        acquisition->setIP(QStringLiteral("ZZ : 127.0.0.1"));
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        // The part of a text that its letters cover, in the scene.
+        const auto drawn = [](QQuickItem* text) {
+            const qreal width = text->property("contentWidth").toReal();
+            const bool right = text->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
+            return text->mapRectToScene(QRectF(right ? text->width() - width : 0, 0, width, text->height()));
+        };
+        for (const char* name : {"acquisitionIdentity", "acquisitionOptions"}) {
+            QQuickItem* grid = item(QLatin1String(name));
+            QVERIFY2(grid, name);
+            QList<QQuickItem*> shown;
+            for (QQuickItem* child : grid->childItems())
+                if (child->isVisible())
+                    shown.append(child);
+            QVERIFY2(shown.size() > 4 && shown.size() % 2 == 0, name);
+            for (qsizetype at = 0; at < shown.size(); at += 2) {
+                QQuickItem* label = shown.at(at);
+                auto* value = shown.at(at + 1)->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
+                QVERIFY2(value, name);
+                const QRectF letters = drawn(label);
+                const QRectF valueLetters = drawn(value);
+                const bool apart = view.direction == Qt::RightToLeft ? valueLetters.right() <= letters.left() + 0.5
+                                                                     : valueLetters.left() >= letters.right() - 0.5;
+                QVERIFY2(apart, qPrintable(QStringLiteral("\"%1\" at %2..%3, \"%4\" at %5..%6")
+                                               .arg(label->property("text").toString())
+                                               .arg(letters.left())
+                                               .arg(letters.right())
+                                               .arg(value->property("text").toString())
+                                               .arg(valueLetters.left())
+                                               .arg(valueLetters.right())));
             }
         }
     }
