@@ -281,10 +281,6 @@ private slots:
             model.detail("evidence:2").value("evidence").toMap().value("Image").toMap().value("byteCount").isNull());
     }
 
-    // A downloaded file's event previews it as text by what it is: a text type
-    // of its name, or text content under a name of no type; a binary file has
-    // no preview, whatever its name. Its event shows the stored name; the name
-    // it was offered under, which its summary records, stands apart.
     // An evidence's title reads in the window's language as the custody tab
     // shows the stored row: its stored description, else its custody row's,
     // else its type; a text that is no stored one stays as written, and the
@@ -328,6 +324,10 @@ private slots:
         QCOMPARE(model.detail("evidence:1").value("description").toString(), QStringLiteral("ScreenShot taken (PNG)"));
     }
 
+    // A downloaded file's event previews it as text by what it is: a text type
+    // of its name, or text content under a name of no type; a binary file has
+    // no preview, whatever its name. Its event shows the stored name; the name
+    // it was offered under, which its summary records, stands apart.
     void downloadPreviewsByWhatTheyAre_data()
     {
         QTest::addColumn<QString>("fixture");
