@@ -73,6 +73,7 @@ Item {
                 spacing: 4
 
                 GridLayout {
+                    objectName: "evidenceIdentity"
                     columns: 2
                     columnSpacing: 8
                     rowSpacing: 2

@@ -1059,9 +1059,10 @@ private slots:
 
     void labelsStandClearOfTheirValues_data() { statesAndMarksStandWhole_data(); }
 
-    // Each label of the acquisition's details is drawn beside its value, never
-    // over it, in each language and direction, at the default size and
-    // maximised: a value such as "ZZ : 127.0.0.1" starts clear of its label.
+    // Each label of the acquisition's and the evidence's details is drawn
+    // beside its value, never over it, in each language and direction, at the
+    // default size and maximised: a value such as "ZZ : 127.0.0.1" starts
+    // clear of its label.
     void labelsStandClearOfTheirValues()
     {
         RowView view;
@@ -1069,25 +1070,28 @@ private slots:
         Acquisition* acquisition = selectWebAcquisition();
         QVERIFY(acquisition);
         acquisition->setIP(QStringLiteral("ZZ : 127.0.0.1"));
-        QVERIFY(QQuickTest::qWaitForPolish(window()));
         // The part of a text that its letters cover, in the scene.
         const auto drawn = [](QQuickItem* text) {
             const qreal width = text->property("contentWidth").toReal();
             const bool right = text->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
             return text->mapRectToScene(QRectF(right ? text->width() - width : 0, 0, width, text->height()));
         };
-        for (const char* name : {"acquisitionIdentity", "acquisitionOptions"}) {
+        // Each label of the grid with the value that follows it.
+        const auto labelsClear = [&](const char* name) {
             QQuickItem* grid = item(QLatin1String(name));
             QVERIFY2(grid, name);
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
             QList<QQuickItem*> shown;
             for (QQuickItem* child : grid->childItems())
                 if (child->isVisible())
                     shown.append(child);
-            QVERIFY2(shown.size() > 4 && shown.size() % 2 == 0, name);
-            for (qsizetype at = 0; at < shown.size(); at += 2) {
+            int pairs = 0;
+            for (qsizetype at = 0; at + 1 < shown.size(); ++at) {
                 QQuickItem* label = shown.at(at);
+                if (!label->property("detailLabel").toBool() || label->property("text").toString().isEmpty())
+                    continue;
                 auto* value = shown.at(at + 1)->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
-                QVERIFY2(value, name);
+                QVERIFY2(value, qPrintable(label->property("text").toString()));
                 const QRectF letters = drawn(label);
                 const QRectF valueLetters = drawn(value);
                 const bool apart = view.direction == Qt::RightToLeft ? valueLetters.right() <= letters.left() + 0.5
@@ -1099,8 +1103,19 @@ private slots:
                                                .arg(value->property("text").toString())
                                                .arg(valueLetters.left())
                                                .arg(valueLetters.right())));
+                ++pairs;
             }
+            QVERIFY2(pairs > 4, name);
+        };
+        for (const char* name : {"acquisitionIdentity", "acquisitionOptions"}) {
+            labelsClear(name);
+            if (QTest::currentTestFailed())
+                return;
         }
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedEvidence());
+        labelsClear("evidenceIdentity");
     }
 
     // An evidence's start and end in its details are its own (its id's time and
