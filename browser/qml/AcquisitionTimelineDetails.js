@@ -12,7 +12,8 @@
 // "<unavailable>" in the interface's language. The report is in that language:
 // its labels (English, marked in the "RecordDetails" context), placeholders,
 // flags and stored words (event types, profiles, cookie attributes and causes,
-// evidence types, the recorder's explanations); its values as stored, its
+// evidence types, the recorder's explanations, an evidence's stored
+// description as the chain of custody shows it); its values as stored, its
 // moments in the form of every shown moment. Built for the screen (`shown`)
 // each value stands in its own direction; for the copy the text has no marks.
 
@@ -92,8 +93,9 @@ function addBoolean(lines, label, value, shown) {
     CertificateDetails.addBoolean(lines, label, value, shown)
 }
 
-// A stored sentence of the recorder's: in the interface's language, or in its
-// own direction where the language has none for it.
+// A stored sentence of the program's (the recorder's, an evidence's
+// description): in the interface's language, or in its own direction where the
+// language has none for it.
 function addSentence(lines, label, value, shown) {
     if (value === undefined || value === null || String(value) === "" || isObject(value)) {
         addBlock(lines, label, isObject(value) ? stringify(value) : value, shown)
@@ -276,7 +278,7 @@ function buildEvidenceDetails(detail, shown) {
          evidenceType],
         [""],
         ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE ARTIFACT")],
-        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Description"), lookup(["description"], ["description", "Description"])],
+        ["sentence", QT_TRANSLATE_NOOP("RecordDetails", "Description"), lookup(["description"], ["description", "Description"])],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "File name"), lookup(["fileName"], ["fileName", "FileName"])],
         ["present", QT_TRANSLATE_NOOP("RecordDetails", "Original file name"), member(detail, "originalName")],
         ["field", QT_TRANSLATE_NOOP("RecordDetails", "File path"), lookup(["filePath"], ["filePath", "FilePath"])],

@@ -166,7 +166,16 @@ QString AcquisitionTimelineModel::subtypeText(const SummaryRow& row)
 
 QString AcquisitionTimelineModel::titleText(const SummaryRow& row)
 {
-    return row.kind == SourceKind::Video ? RecordTexts::shown(row.title) : row.title;
+    switch (row.kind) {
+    case SourceKind::Video:
+        return RecordTexts::shown(row.title);
+    case SourceKind::Evidence:
+        // The stored description as the custody shows it, or the stored type
+        // that stands for a row without one.
+        return row.title == row.subtype ? DisplayText::evidenceType(row.subtype) : RecordTexts::shown(row.title);
+    default:
+        return row.title;
+    }
 }
 
 QString AcquisitionTimelineModel::secondaryText(const SummaryRow& row)

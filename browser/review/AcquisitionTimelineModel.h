@@ -168,8 +168,9 @@ public:
     // The fields of a row that QML sees.
     static QVariantMap summaryMap(const SummaryRow& row);
     // What a row shows in the interface language: an evidence type or a video
-    // boundary, and a video boundary's stored chain-of-custody description and
-    // its number; the rows themselves keep the stored texts.
+    // boundary, an evidence's or a video boundary's stored description as the
+    // chain of custody shows it, and a boundary's number; the rows themselves
+    // keep the stored texts.
     static QString subtypeText(const SummaryRow& row);
     static QString titleText(const SummaryRow& row);
     static QString secondaryText(const SummaryRow& row);

@@ -85,6 +85,7 @@ Item {
     // A label longer than its room (a longer language's, in a narrow panel)
     // goes on to a next line, so that the values keep room in the view.
     component Label: KalventText {
+        readonly property bool detailLabel: true
         Layout.maximumWidth: Math.max(100, flick.width - 130)
         Layout.alignment: Qt.AlignTop
         font.bold: true

@@ -14,8 +14,8 @@ Item {
     readonly property var evidence: ctl ? ctl.selectedEvidence : null
     readonly property var acquisition: ctl ? ctl.selectedAcquisition : null
 
-    // The texts stay within the view, also while the picture below them is
-    // wider: their values are elided at the view's edge.
+    // The texts and the picture stay within the view: values are elided at
+    // the view's edge.
     readonly property real textWidth: Math.max(0, flick.width - 32)
 
     function text(value) {
@@ -73,6 +73,7 @@ Item {
                 spacing: 4
 
                 GridLayout {
+                    objectName: "evidenceIdentity"
                     columns: 2
                     columnSpacing: 8
                     rowSpacing: 2
@@ -224,11 +225,14 @@ Item {
                 Separator {
                     visible: bchain.visible
                 }
+                // No wider than the view: a wide picture opens whole, fitted to
+                // it, in either direction, and is zoomed and panned inside it.
                 CustomImage {
                     id: screenshotImage
                     objectName: "screenshotImage"
                     title: qsTr("Evidence Snapshot:")
                     Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: panel.textWidth
                     Layout.preferredHeight: 420
                     Layout.minimumHeight: 320
                     Layout.bottomMargin: 10

@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
+import "TableWidths.js" as TableWidths
 
 // The case manager's data table: a header with sort icons and resize handles over
-// a body of text or image cells. Widths live in the model; the table reports
-// selection, sort requests, context requests and double-clicks to its host.
+// a body of text or image cells. Widths live in the model; a column that its
+// texts do not fit is shown wider where the last column has room (TableWidths).
+// The table reports selection, sort requests, context requests and
+// double-clicks to its host.
 Flickable {
     id: table
 
@@ -55,6 +58,66 @@ Flickable {
 
     function alteredAt(value) {
         return value === true
+    }
+
+    // What each column's texts need, its widest cell (a mark included) with
+    // the cell's margins and its title beside the sort icon, and which columns
+    // hold marks: measured anew whenever the rows or their texts change.
+    property var neededWidths: []
+    property var markedColumns: []
+    readonly property int lastColumnMinimum: 50
+
+    function measureColumns() {
+        const needs = []
+        const cells = hasModel ? model.widestTexts(cellMetrics.font) : []
+        for (let column = 0; column < cells.length; ++column) {
+            const title = model.headerData(column, Qt.Horizontal, Qt.DisplayRole)
+            const titleNeed = Math.ceil(titleMetrics.advanceWidth(title ? String(title) : "")) + 42
+            needs.push(Math.max(cells[column] > 0 ? Math.ceil(cells[column]) + 14 : 0, titleNeed))
+        }
+        neededWidths = needs
+        markedColumns = hasModel ? model.markedColumns() : []
+        body.forceLayout()
+    }
+    function measureLater() {
+        Qt.callLater(measureColumns)
+    }
+    // The width of a text in the cells' font, rounded up as a text's own.
+    function textAdvance(text) {
+        return Math.ceil(cellMetrics.advanceWidth(text))
+    }
+
+    FontMetrics {
+        id: cellMetrics
+        font.pointSize: 9
+    }
+    FontMetrics {
+        id: titleMetrics
+        font.pointSize: 9
+        font.bold: true
+    }
+    onModelChanged: measureLater()
+    Component.onCompleted: measureLater()
+    Connections {
+        target: table.hasModel ? table.model : null
+        function onModelReset() {
+            table.measureLater()
+        }
+        function onRowsInserted() {
+            table.measureLater()
+        }
+        function onRowsRemoved() {
+            table.measureLater()
+        }
+        function onDataChanged() {
+            table.measureLater()
+        }
+        function onHeaderDataChanged() {
+            table.measureLater()
+        }
+        function onLayoutChanged() {
+            table.measureLater()
+        }
     }
 
     LayoutMirroring.enabled: false
@@ -244,24 +307,25 @@ Flickable {
             return path ? path : ""
         }
 
+        // The stored widths, a column not yet sized taking an equal share; the
+        // last column is stored as the rest of the table.
         columnWidthProvider: function (col) {
             if (!table.hasModel)
                 return 0
-            const stored = table.storedWidth(col)
             const last = table.columns() - 1
-            if (col === last) {
-                let sum = 0
-                for (let i = 0; i < col; ++i)
-                    sum += table.storedWidth(i)
-                const remainder = body.width - sum
-                table.writeWidth(col, remainder)
-                return remainder < 50 ? 50 : remainder
+            const stored = []
+            for (let i = 0; i < last; ++i) {
+                let width = table.storedWidth(i)
+                if (width === -1 && i === col) {
+                    width = body.width / table.columns()
+                    table.writeWidth(col, width)
+                }
+                stored.push(width === -1 ? body.width / table.columns() : width)
             }
-            if (stored !== -1)
-                return stored
-            const share = body.width / table.columns()
-            table.writeWidth(col, share)
-            return share
+            if (col === last)
+                table.writeWidth(col, body.width - stored.reduce((sum, width) => sum + width, 0))
+            return TableWidths.shownWidths(stored, table.neededWidths, table.markedColumns, body.width,
+                                           table.lastColumnMinimum)[col]
         }
 
         onWidthChanged: forceLayout()
@@ -375,12 +439,12 @@ Flickable {
                             readonly property string mark: cell.model.integrityMark ? cell.model.integrityMark : ""
                             readonly property bool marked: mark.length > 0 && whole.endsWith(mark)
                             readonly property real room: Math.max(0, width - 12)
-                            // Read whether or not the row is marked: a text works out
-                            // its width only once that is read, and a mark first read
-                            // once marked (its text come while it was hidden) could
-                            // keep the width of no text.
-                            readonly property real markImplicitWidth: cellMark.implicitWidth
-                            readonly property real markWidth: marked ? Math.min(markImplicitWidth, room) : 0
+                            // Measured in the cells' font, not read from the mark's
+                            // own text: a text of no width (a mark not shown yet, or
+                            // a cell taken back from the pool) may keep the width of
+                            // no text.
+                            readonly property real markImplicitWidth: marked ? table.textAdvance(mark) : 0
+                            readonly property real markWidth: Math.min(markImplicitWidth, room)
                             readonly property real valueWidth: Math.min(cellText.implicitWidth, room - markWidth)
                             readonly property real start: (width - valueWidth - markWidth) / 2
                             readonly property color textColor: cell.altered ? "#FF7777"

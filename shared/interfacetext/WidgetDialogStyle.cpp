@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QStyleOption>
+#include <QWidget>
 
 int WidgetDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                  QStyleHintReturn* returnData) const
@@ -18,14 +19,27 @@ int WidgetDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, con
 void WidgetDialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const
 {
-    if (element != CE_ComboBoxLabel || !option || !painter) {
+    if ((element != CE_ComboBoxLabel && element != CE_MenuItem) || !option || !painter) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    painter->save();
-    painter->setLayoutDirection(option->direction);
-    QProxyStyle::drawControl(element, option, painter, widget);
-    painter->restore();
+    const auto written = [&](const QStyleOption* shown) {
+        painter->save();
+        painter->setLayoutDirection(shown->direction);
+        QProxyStyle::drawControl(element, shown, painter, widget);
+        painter->restore();
+    };
+    // An item of a combo box's open list comes in the application's direction:
+    // it takes its list's, which is the box's.
+    if (element == CE_MenuItem && widget && widget->layoutDirection() != option->direction) {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem own(*item);
+            own.direction = widget->layoutDirection();
+            written(&own);
+            return;
+        }
+    }
+    written(option);
 }
 
 void WidgetDialogStyle::apply()

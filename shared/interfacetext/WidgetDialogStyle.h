@@ -8,8 +8,9 @@
 // far end, whatever order the desktop's platform theme would give. In a
 // right-to-left language their buttons have no icons (Fusion draws a button's
 // icon over the start of its right-to-left text, cutting it), and a combo box
-// set left to right (a path, a filter) writes its text so: the painter
-// otherwise takes the application's direction.
+// set left to right (a path, a filter) writes its text so, closed and in its
+// open list: the painter otherwise takes the application's direction. A menu's
+// item is written in its menu's direction.
 class WidgetDialogStyle : public QProxyStyle
 {
 public:

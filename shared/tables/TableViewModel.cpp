@@ -2,8 +2,10 @@
 
 #include "core/util/DisplayText.h"
 
+#include <QFontMetricsF>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -155,6 +157,40 @@ bool TableViewModel::setColumnWidth(int column, int width)
         emit headerDataChanged(Qt::Horizontal, column, column);
     }
     return true;
+}
+
+QVariantList TableViewModel::widestTexts(const QFont& font) const
+{
+    QVariantList widths;
+    if (!m_source)
+        return widths;
+    const QFontMetricsF metrics(font);
+    const int rows = rowCountReal();
+    for (int column = 0; column < m_source->ColumnCount(); ++column) {
+        qreal widest = 0;
+        if (m_source->DataType(column) != Enums::DataType::Image)
+            for (int row = 0; row < rows; ++row)
+                widest =
+                    std::max(widest, metrics.horizontalAdvance(data(index(row, column), Qt::DisplayRole).toString()));
+        widths.append(widest);
+    }
+    return widths;
+}
+
+QVariantList TableViewModel::markedColumns() const
+{
+    QVariantList marked;
+    if (!m_source)
+        return marked;
+    const int rows = rowCountReal();
+    for (int column = 0; column < m_source->ColumnCount(); ++column) {
+        bool any = false;
+        for (int row = 0; row < rows && !any; ++row)
+            if (QObject* record = m_source->rowAt(sourceRow(row)))
+                any = !m_source->GetMark(column, record).isEmpty();
+        marked.append(any);
+    }
+    return marked;
 }
 
 QVariant TableViewModel::headerData(int section, Qt::Orientation orientation, int role) const

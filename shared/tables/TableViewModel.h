@@ -3,6 +3,7 @@
 #include "shared/tables/TableModel.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QSharedPointer>
@@ -82,6 +83,11 @@ public:
     Q_INVOKABLE int sourceRow(int visibleRow) const;
     // Stores a width (-1: automatic); false for a column outside the table.
     Q_INVOKABLE bool setColumnWidth(int column, int width);
+    // Per column, the advance in `font` of its widest text among the shown
+    // rows, the mark that ends it included (0 for a column of pictures).
+    Q_INVOKABLE QVariantList widestTexts(const QFont& font) const;
+    // Per column, whether a shown row's text ends in a mark.
+    Q_INVOKABLE QVariantList markedColumns() const;
 
     // A batch of row list changes, sorts and filter changes costs one reset.
     void beginEdit();

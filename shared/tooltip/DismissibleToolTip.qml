@@ -5,8 +5,10 @@ import Quorvex.Display
 import "ShownToolTip.js" as ShownToolTip
 
 // The tool tip of both programs; each program's RRToolTip gives it its colours.
-// Centred above or below its anchor after the delay, never timing out, its width
-// limited to maxTextWidth and to the window, bold 11 px text on a rounded plate.
+// Centred above or below its anchor after the delay (as the window draws the
+// anchor, also mirrored), inside the window and the screen, never timing out,
+// its width limited to maxTextWidth and to the window, bold 11 px text on a
+// rounded plate.
 // A press on the anchor (any button), its click, the anchor disabled or hidden,
 // or its window deactivated hides the tip until the pointer enters the anchor
 // again; over a disabled anchor, hoveredWhileDisabled says the pointer is
@@ -149,19 +151,30 @@ T.ToolTip {
         if (!anchorItem || !isFinite(anchorItem.width))
             return 0
         const centred = Math.round((anchorItem.width - tipWidth) / 2)
-        // A window partly beyond its screen (wider than it, or moved) would
-        // show the tip cut: it stays on the part the screen shows, measured
-        // anew at each showing.
         const window = interactionObserver.hostWindow
-        const screenLeft = interactionObserver.screenLeft
-        const screenRight = screenLeft + interactionObserver.screenWidth
-        if (!visible || !window || interactionObserver.screenWidth <= 0
-                || (window.x >= screenLeft && window.x + window.width <= screenRight))
+        if (!visible || !window)
             return centred
-        const origin = anchorItem.mapToItem(null, 0, 0).x
-        const left = Math.max(0, screenLeft - window.x) + Math.max(0, leftMargin) - origin
-        const right = Math.min(window.width, screenRight - window.x) - Math.max(0, rightMargin) - origin
-        return Math.round(Math.max(left, Math.min(centred, right - tipWidth)))
+        // Centred under the anchor as the window shows it, and on the part of
+        // the window that the screen shows (a window wider than its screen, or
+        // moved), measured anew at each showing. An anchor drawn mirrored (a
+        // right-to-left table turned by a transform) runs its x the other way:
+        // the tip's x maps to its left edge through the anchor.
+        const start = anchorItem.mapToItem(null, 0, 0).x
+        const step = anchorItem.mapToItem(null, 1, 0).x - start
+        if (!isFinite(start) || !isFinite(step) || Math.abs(step) < 0.01)
+            return centred
+        const shownLeft = start + Math.min(0, step * anchorItem.width)
+        let low = Math.max(0, leftMargin)
+        let high = window.width - Math.max(0, rightMargin)
+        const screenLeft = interactionObserver.screenLeft
+        const screenWidth = interactionObserver.screenWidth
+        if (screenWidth > 0) {
+            low = Math.max(low, screenLeft - window.x + Math.max(0, leftMargin))
+            high = Math.min(high, screenLeft + screenWidth - window.x - Math.max(0, rightMargin))
+        }
+        const wanted = shownLeft + (Math.abs(step) * anchorItem.width - tipWidth) / 2
+        const placed = Math.max(low, Math.min(wanted, high - tipWidth))
+        return Math.round((placed - start) / step)
     }
     y: anchorItem && isFinite(anchorItem.height) ? (below ? anchorItem.height + 6 : -tipHeight - 6) : 0
 

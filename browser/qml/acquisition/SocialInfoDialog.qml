@@ -5,7 +5,8 @@ import QtQuick.Layouts
 
 // Modal dialog with the social information of the current page: a busy row
 // while the model reads, then its rows as a two-column table (plain text, so
-// markup shows literally) and its error text. Closing cancels the model, so no
+// markup shows literally; the field at the start of a row, at its right in a
+// mirrored window, each text from its column's start) and its error text. Closing cancels the model, so no
 // result outlives the dialog; the model's invalidated closes it. The window
 // starts the reading and opens the dialog.
 Dialog {
@@ -165,9 +166,12 @@ Dialog {
                 color: dialog.panelTheme.headerSurface
 
                 Text {
-                    x: 12
+                    objectName: "socialInfoFieldTitle"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
                     width: Math.max(0, table.fieldWidth - 18)
                     height: parent.height
+                    horizontalAlignment: Text.AlignLeft
                     text: qsTr("Field")
                     font.bold: true
                     verticalAlignment: Text.AlignVCenter
@@ -176,9 +180,12 @@ Dialog {
                     color: dialog.panelTheme.mutedText
                 }
                 Text {
-                    x: table.fieldWidth
+                    objectName: "socialInfoValueTitle"
+                    anchors.left: parent.left
+                    anchors.leftMargin: table.fieldWidth
                     width: Math.max(0, band.width - table.fieldWidth - 24)
                     height: parent.height
+                    horizontalAlignment: Text.AlignLeft
                     text: qsTr("Value")
                     font.bold: true
                     verticalAlignment: Text.AlignVCenter
@@ -222,6 +229,8 @@ Dialog {
 
                 Column {
                     id: rowsColumn
+                    // Clear of the scroll bar, which a mirrored window draws at the left.
+                    anchors.left: parent.left
                     width: Math.max(0, rowsArea.width - 12)
 
                     Repeater {
@@ -239,9 +248,11 @@ Dialog {
                             Text {
                                 id: fieldText
                                 objectName: "socialInfoField"
-                                x: 12
+                                anchors.left: parent.left
+                                anchors.leftMargin: 12
                                 y: 10
                                 width: Math.max(0, table.fieldWidth - 18)
+                                horizontalAlignment: Text.AlignLeft
                                 text: socialRow.modelData && socialRow.modelData.field !== undefined
                                       ? String(socialRow.modelData.field) : ""
                                 textFormat: Text.PlainText
@@ -252,10 +263,12 @@ Dialog {
                             TextEdit {
                                 id: valueText
                                 objectName: "socialInfoValue"
-                                x: table.fieldWidth
+                                anchors.left: parent.left
+                                anchors.leftMargin: table.fieldWidth
                                 y: 10
                                 width: Math.max(0, socialRow.width - table.fieldWidth - 12)
                                 height: contentHeight
+                                horizontalAlignment: TextEdit.AlignLeft
                                 text: socialRow.modelData && socialRow.modelData.value !== undefined
                                       ? String(socialRow.modelData.value) : ""
                                 textFormat: TextEdit.PlainText

@@ -692,7 +692,8 @@ Item {
                                 selectByMouse: true
                                 persistentSelection: true
                                 textFormat: TextEdit.PlainText
-                                wrapMode: TextEdit.WrapAnywhere
+                                // A long value (a path) breaks after one of its parts, not inside a word.
+                                wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                                 color: "#D8E5F7"
                                 selectionColor: "#4A90E2"
                                 selectedTextColor: "#EAF2FF"

@@ -241,7 +241,8 @@ Rectangle {
                             persistentSelection: true
                             activeFocusOnTab: false
                             textFormat: TextEdit.PlainText
-                            wrapMode: TextEdit.WrapAnywhere
+                            // A long value (a path) breaks after one of its parts, not inside a word.
+                            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                             verticalAlignment: TextEdit.AlignTop
                             color: "#D8E5F7"
                             selectedTextColor: "#EAF2FF"

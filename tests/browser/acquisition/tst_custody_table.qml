@@ -272,6 +272,51 @@ Item {
                    "the last column " + last.left + ".." + last.right + " under the bar " + bar.left + ".." + bar.right)
         }
 
+        // A cell's tool tip stands centred under the cell as the table draws
+        // it, mirrored or not, pushed only as far as the window and the part
+        // of it that the screen shows ask: right to left a tip runs neither
+        // off the screen nor away from its cell.
+        function test_tipsStandUnderTheirCells_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_tipsStandUnderTheirCells(data) {
+            custody.rightToLeft(data.mirrored)
+            custody.add("Evidence report saved (JSON), a description rather longer than its column",
+                        "http://127.0.0.1:41873/a/long/address/of/the/page.html", root.hash,
+                        "Evidences/E-20261231-010721841UTC-Evidence-Report-Redacted.json")
+            const box = makeBox(true)
+            tryVerify(function () {
+                return cell(box, 0, 5) !== null
+            })
+            // A time cut by its narrowed column: a tip at the table's start.
+            box.setColumnWidth(0, 60)
+            const window = root.Window.window
+            const low = Math.max(0, root.Screen.virtualX - window.x) + 6
+            const high = Math.min(window.width, root.Screen.virtualX + root.Screen.width - window.x) - 6
+            for (const column of [0, 1, 3, 4, 5]) {
+                const valueCell = cell(box, 0, column)
+                const tip = findChild(valueCell, "eventCellToolTip")
+                const text = findChild(valueCell, "eventCellText")
+                tryVerify(function () {
+                    return text.truncated || valueCell.tooltip
+                }, 3000, "column " + column)
+                mouseMove(text, text.width / 2, text.height / 2)
+                tryCompare(tip, "opened", true)
+                const plate = tip.background
+                waitForItemPolished(plate.parent)
+                const shown = valueCell.mapToItem(null, Qt.rect(0, 0, valueCell.width, valueCell.height))
+                const expected = Math.max(low, Math.min(shown.x + (shown.width - plate.width) / 2,
+                                                        high - plate.width))
+                const left = plate.mapToItem(null, 0, 0).x
+                verify(Math.abs(left - expected) <= 1, "column " + column + ": the tip at " + left + ", "
+                       + expected + " asked, the cell at " + shown.x + ".." + (shown.x + shown.width))
+                verify(left >= low - 0.5 && left + plate.width <= high + 0.5, "column " + column)
+                mouseMove(root, 600, 390)
+                tryCompare(tip, "visible", false)
+            }
+        }
+
         // The title's band holds its text whole in every language, its border
         // lines clear of the letters, centred on the box's top edge and above
         // the column titles.

@@ -11,15 +11,19 @@
 #include "browser/review/TlsCertificateReviewModel.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/Hash.h"
+#include "core/records/RecordTextTable.h"
 #include "core/util/DisplayText.h"
+#include "tests/support/PseudoTranslation.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -275,6 +279,49 @@ private slots:
         QVERIFY(withImage.value("formattedRecordJson").toString().contains("\"base64\": \"AQI=\""));
         QVERIFY(
             model.detail("evidence:2").value("evidence").toMap().value("Image").toMap().value("byteCount").isNull());
+    }
+
+    // An evidence's title reads in the window's language as the custody tab
+    // shows the stored row: its stored description, else its custody row's,
+    // else its type; a text that is no stored one stays as written, and the
+    // record keeps what was stored.
+    void evidenceTitlesReadInTheLanguage()
+    {
+        PseudoTranslation::Translator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const QString database = fixturePath(QStringLiteral("titles.sqlite"));
+        QVERIFY(make(database, acquisitionSchema() +
+                                   QStringLiteral("INSERT INTO ChainOfCustody VALUES (1, 5, 'File Download'),"
+                                                  " (2, 5, 'Capture of the page');"
+                                                  "INSERT INTO Evidence VALUES (1, 0, 'E-1', 5, 'Screenshot',"
+                                                  " 'ScreenShot taken (PNG)', 'a.png', '', '');"
+                                                  "INSERT INTO Evidence VALUES (2, 1, 'E-2', 6, 'FileDownload', '',"
+                                                  " 'b.bin', '', '');"
+                                                  "INSERT INTO Evidence VALUES (3, 2, 'E-3', 7, 'Screenshot', '',"
+                                                  " 'c.png', '', '');"
+                                                  "INSERT INTO Evidence VALUES (4, 0, 'E-4', 8, 'WhoIs', '', '', '',"
+                                                  " '');")));
+        AcquisitionTimelineModel model;
+        QVERIFY2(model.open(database, QString(), QString()), qPrintable(model.error()));
+        const struct
+        {
+            const char* id;
+            QString title;
+        } rows[] = {{"evidence:1", RecordTexts::shown(QStringLiteral("ScreenShot taken (PNG)"))},
+                    {"evidence:2", RecordTexts::shown(QStringLiteral("File Download"))},
+                    {"evidence:3", QStringLiteral("Capture of the page")},
+                    {"evidence:4", DisplayText::evidenceType(QStringLiteral("WhoIs"))}};
+        QCOMPARE(model.count(), 4);
+        for (int at = 0; at < model.count(); ++at) {
+            const auto& row = rows[at];
+            QCOMPARE(model.get(at).value("stableId").toString(), QLatin1String(row.id));
+            QCOMPARE(model.get(at).value("title").toString(), row.title);
+            QCOMPARE(model.data(model.index(at), Qt::DisplayRole).toString(), row.title);
+        }
+        QVERIFY(rows[0].title.contains(PseudoTranslation::Open));
+        QVERIFY(rows[3].title.contains(PseudoTranslation::Open));
+        QCOMPARE(model.detail("evidence:1").value("description").toString(), QStringLiteral("ScreenShot taken (PNG)"));
     }
 
     // A downloaded file's event previews it as text by what it is: a text type

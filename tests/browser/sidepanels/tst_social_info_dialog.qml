@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import "qrc:/" as BrowserUi
 
 // The social info dialog over a model of the social information's shape: its
-// size and place, the busy row, rows shown as plain text, the error text, and
-// the closings that cancel the model (Escape, the buttons, invalidated).
+// size and place, the busy row, rows shown as plain text, the error text, its
+// columns in either direction, and the closings that cancel the model (Escape,
+// the buttons, invalidated).
 Item {
     id: root
     width: 1000
@@ -45,6 +47,7 @@ Item {
         when: windowShown
 
         function init() {
+            T.Overlay.overlay.LayoutMirroring.enabled = false
             stage.width = 1000
             stage.height = 800
             socialModel.busy = false
@@ -120,6 +123,76 @@ Item {
             dialog.screenshotMode = true
             wait(50)
             grabImage(dialog.contentItem).save("social-info-screenshot.png")
+        }
+
+        function named(dialog, name) {
+            const found = []
+            const pending = [dialog.contentItem]
+            while (pending.length > 0) {
+                const item = pending.shift()
+                if (item.objectName === name)
+                    found.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    pending.push(item.children[i])
+            }
+            return found
+        }
+
+        // Where a text's first line is drawn, in the dialog's coordinates.
+        function drawnSpan(text) {
+            const left = text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - text.contentWidth
+                                                                                : 0
+            const start = text.mapToItem(null, left, 0).x
+            return {"left": start, "right": start + Math.min(text.contentWidth, text.width)}
+        }
+
+        // The field stands at the start of its row and each text at its
+        // column's start: at the right of the value, from its right edge, in a
+        // mirrored window.
+        function test_columnsFollowTheDirection_data() {
+            return [{tag: "left to right", mirrored: false}, {tag: "right to left", mirrored: true}]
+        }
+
+        function test_columnsFollowTheDirection(data) {
+            socialModel.rows = [{field: "Platform", value: "Facebook"},
+                                {field: "المنصة", value: "https://www.facebook.test/p/1"}]
+            // A mirrored window mirrors its overlay, the dialog's parent.
+            const overlay = T.Overlay.overlay
+            overlay.LayoutMirroring.enabled = data.mirrored
+            overlay.LayoutMirroring.childrenInherit = true
+            const dialog = openDialog()
+            compare(dialog.mirrored, data.mirrored)
+            tryCompare(valueTexts(dialog), "length", 2)
+            const pairs = [[findChild(dialog, "socialInfoFieldTitle"), findChild(dialog, "socialInfoValueTitle")]]
+            const fields = named(dialog, "socialInfoField")
+            const values = named(dialog, "socialInfoValue")
+            compare(fields.length, 2)
+            for (let i = 0; i < fields.length; ++i)
+                pairs.push([fields[i], values[i]])
+            const frame = findChild(dialog, "socialInfoTable")
+            const frameLeft = frame.mapToItem(null, 0, 0).x
+            for (const pair of pairs) {
+                const field = drawnSpan(pair[0])
+                const value = drawnSpan(pair[1])
+                const columnStart = function (text) {
+                    const at = text.mapToItem(null, 0, 0).x
+                    return data.mirrored ? at + text.width : at
+                }
+                if (data.mirrored) {
+                    verify(field.left >= value.right, pair[0].text + " " + field.left + " " + value.right)
+                    fuzzyCompare(field.right, columnStart(pair[0]), 1)
+                    fuzzyCompare(value.right, columnStart(pair[1]), 1)
+                } else {
+                    verify(field.right <= value.left, pair[0].text + " " + field.right + " " + value.left)
+                    fuzzyCompare(field.left, columnStart(pair[0]), 1)
+                    fuzzyCompare(value.left, columnStart(pair[1]), 1)
+                }
+                verify(field.left >= frameLeft && value.right <= frameLeft + frame.width)
+            }
+            // The rows keep clear of the scroll bar's side.
+            const column = findChild(dialog, "socialInfoRows").contentItem.children[0]
+            const rowsArea = findChild(dialog, "socialInfoRows")
+            compare(column.mapToItem(rowsArea, 0, 0).x, data.mirrored ? rowsArea.width - column.width : 0)
         }
 
         function test_closingCancels_data() {

@@ -168,9 +168,10 @@ private slots:
     }
 
     // At the window's least size, with a picture wider than the view, the
-    // evidence's long values keep within the view in either direction: cut
-    // with "…" and whole in their tool tips, never losing their start at the
-    // view's edge.
+    // evidence's long values and its picture keep within the view in either
+    // direction: the values cut with "…" and whole in their tool tips, never
+    // losing their start at the view's edge, the picture whole, fitted to the
+    // view.
     void evidenceValuesStayWithinTheView_data()
     {
         QTest::addColumn<int>("direction");
@@ -206,10 +207,16 @@ private slots:
         evidence->setImageBase64(QString::fromLatin1(png.toBase64()));
 
         QQuickItem* flick = item("evidenceDetailFlick");
-        QVERIFY(flick);
-        QTRY_VERIFY(flick->property("contentWidth").toReal() > flick->width());
+        QQuickItem* viewer = item("viewerImage");
+        QVERIFY(flick && viewer);
+        QTRY_COMPARE(viewer->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(viewer->implicitWidth() > flick->width());
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         const QRectF shown = sceneRect(flick);
+        QTRY_VERIFY([&] {
+            const QRectF picture = viewer->mapRectToScene(QRectF(0, 0, viewer->width(), viewer->height()));
+            return picture.left() >= shown.left() - 0.5 && picture.right() <= shown.right() + 0.5;
+        }());
         for (const char* name :
              {"evidencePackageFileName", "evidenceSummaryFileName", "evidenceUrl", "evidencePackageHash"}) {
             QQuickItem* value = item(QLatin1String(name));
@@ -332,19 +339,24 @@ private slots:
         QVERIFY(tipShows(found, tip));
     }
 
-    // A column title cut to its column shows whole in its tool tip.
+    // A column title cut to its column, where the last column has no room to
+    // give, shows whole in its tool tip.
     void cutColumnTitlesHaveToolTips()
     {
         TableViewModel* model = m_host->caseModel();
         const QModelIndex first = model->index(0, 0);
+        const QModelIndex second = model->index(0, 1);
         const QVariant width = model->data(first, Qt::SizeHintRole);
+        const QVariant secondWidth = model->data(second, Qt::SizeHintRole);
         QQuickItem* table = item("caseModelTable");
         QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
         const auto restore = qScopeGuard([&] {
+            model->setData(second, secondWidth, Qt::SizeHintRole);
             model->setData(first, width, Qt::SizeHintRole);
             QMetaObject::invokeMethod(body, "forceLayout");
         });
         model->setData(first, 40, Qt::SizeHintRole);
+        model->setData(second, 4000, Qt::SizeHintRole);
         QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
         QQuickItem* title = nullptr;
         QTRY_VERIFY([&] {
@@ -380,17 +392,32 @@ private slots:
         QVERIFY(sized.resized());
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         QQuickItem* table = item("acquisitionTable");
+        QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
+        TableViewModel* model = m_host->acquisitionTable();
+        const QModelIndex first = model->index(0, 0);
+        const int width = model->data(first, Qt::SizeHintRole).toInt();
+        const auto restore = qScopeGuard([&] {
+            model->setData(first, width, Qt::SizeHintRole);
+            QMetaObject::invokeMethod(body, "forceLayout");
+        });
         const QRectF shown = sceneRect(table);
         QQuickItem* cut = nullptr;
-        QList<QQuickItem*> pending{table};
-        while (!pending.isEmpty() && !cut) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName() == QLatin1String("tableHeaderText") && next->isVisible()) {
-                const QRectF title = sceneRect(next);
-                if (title.intersects(shown) && !shown.contains(title) && title.intersected(shown).width() > 10)
-                    cut = next;
+        // The first column's width changed step by step until the view's edge
+        // cuts a title.
+        for (int wider = -100; !cut && wider <= 300; wider += 5) {
+            model->setData(first, width + wider, Qt::SizeHintRole);
+            QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            QList<QQuickItem*> pending{table};
+            while (!pending.isEmpty() && !cut) {
+                QQuickItem* next = pending.takeFirst();
+                if (next->objectName() == QLatin1String("tableHeaderText") && next->isVisible()) {
+                    const QRectF title = sceneRect(next);
+                    if (title.intersects(shown) && !shown.contains(title) && title.intersected(shown).width() > 10)
+                        cut = next;
+                }
+                pending.append(next->childItems());
             }
-            pending.append(next->childItems());
         }
         QVERIFY(cut);
         QVERIFY(!cut->property("truncated").toBool());

@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,7 +57,8 @@ constexpr qint64 PackageSealedMs = 1793693545250;
 
 using ManagerTestHost::findItem;
 
-// The pointer area of the text cell at (row, column) of a table.
+// The pointer area of the text cell at (row, column) of a table, shown (not a
+// cell the table keeps in its pool).
 QQuickItem* cellArea(QQuickItem* table, int row, int column)
 {
     QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
@@ -65,7 +67,7 @@ QQuickItem* cellArea(QQuickItem* table, int row, int column)
     QList<QQuickItem*> pending{body};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
-        if (item->objectName() == QLatin1String("tableCellArea")) {
+        if (item->objectName() == QLatin1String("tableCellArea") && item->isVisible()) {
             for (QQuickItem* up = item; up; up = up->parentItem()) {
                 const QVariant r = up->property("row");
                 const QVariant c = up->property("column");
@@ -143,6 +145,41 @@ class TestCaseManagerPage : public QObject
             return nullptr;
         m_host->selectedAcquisition()->setType(0);
         return m_host->selectedAcquisition();
+    }
+
+    // The interface in the direction, and the case manager's texts in the
+    // language for as long as the result lives (none for English, the empty
+    // language).
+    std::unique_ptr<ManagerTestHost::InterfaceLanguage> interfaceIn(const QString& language, int direction) const
+    {
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        if (language.isEmpty())
+            return nullptr;
+        return std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
+    }
+
+    // The window as a row of statesAndMarksStandWhole_data() asks (its
+    // language, direction and size) for as long as it lives, left to right at
+    // its former size afterwards.
+    struct RowView
+    {
+        struct LeftToRightAfter
+        {
+            ~LeftToRightAfter() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+        } leftToRight;
+        int direction = Qt::LeftToRight;
+        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
+        std::optional<ManagerTestHost::WindowSize> sized;
+    };
+    bool showRow(RowView& view) const
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        QFETCH(QSize, size);
+        view.direction = direction;
+        view.translated = interfaceIn(language, direction);
+        view.sized.emplace(window(), size);
+        return (language.isEmpty() || (view.translated && view.translated->loaded())) && view.sized->resized();
     }
 
     bool enabled(const QString& name) const
@@ -865,12 +902,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, direction);
         const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
-        if (!language.isEmpty()) {
-            translated = std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
-            QVERIFY(translated->loaded());
-        }
-        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated = interfaceIn(language, direction);
+        QVERIFY(language.isEmpty() || (translated && translated->loaded()));
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
         QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
         QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 2));
@@ -937,6 +970,152 @@ private slots:
                 }
             }
         }
+    }
+
+    void statesAndMarksStandWhole_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QSize>("size");
+        for (const QSize& size : {QSize(1250, 700), QSize(1920, 1080)}) {
+            const QByteArray at = QByteArray::number(size.width());
+            QTest::newRow("English " + at) << QString() << int(Qt::LeftToRight) << size;
+            QTest::newRow("German " + at) << QStringLiteral("de") << int(Qt::LeftToRight) << size;
+            QTest::newRow("Arabic " + at) << QStringLiteral("ar") << int(Qt::RightToLeft) << size;
+        }
+    }
+
+    // At the default size and maximised, in each language, a case's state
+    // stands whole with its mark ("Closed (Untrusted authority)"); and while
+    // a table's last column has room beyond its texts, no other column of it
+    // cuts a title or a text: the room a wider window gives goes first to the
+    // cut columns.
+    void statesAndMarksStandWhole()
+    {
+        QFETCH(QSize, size);
+        RowView view;
+        QVERIFY(showRow(view));
+        QVERIFY(selectWebAcquisition());
+        // Marked once the marks that the selection reads from the disk are set.
+        QTRY_VERIFY(!m_host->shownFiles()->reading());
+        TableViewModel* cases = m_host->caseModel();
+        QList<QObject*> marked;
+        for (QObject* record : std::as_const(cases->GetTableModel()->rows))
+            marked.append(record);
+        const auto unmarked = qScopeGuard([&] {
+            for (QObject* record : std::as_const(marked))
+                record->setProperty("integrityUntrusted", false);
+            cases->RefreshData();
+        });
+        for (QObject* record : std::as_const(marked))
+            record->setProperty("integrityUntrusted", true);
+        cases->RefreshData();
+        const auto part = [&](int row, const char* name) -> QQuickItem* {
+            QQuickItem* area = cellArea(item("caseModelTable"), row, 2);
+            return area ? area->parentItem()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+        };
+        for (const QString& id : {ClosedCase, OpenCase}) {
+            const int row = caseRow(id);
+            const QString shown = cases->data(cases->index(row, 2), Qt::DisplayRole).toString();
+            QTRY_VERIFY2(part(row, "tableCellMark") && part(row, "tableCellMark")->isVisible() &&
+                             part(row, "tableCellText")->property("text").toString() +
+                                     part(row, "tableCellMark")->property("text").toString() ==
+                                 shown,
+                         qPrintable(shown));
+            for (const char* name : {"tableCellText", "tableCellMark"})
+                QTRY_VERIFY2(!part(row, name)->property("truncated").toBool(),
+                             qPrintable(QStringLiteral("%1 of %2 cut").arg(QLatin1String(name), shown)));
+        }
+        for (const char* name : {"caseModelTable", "acquisitionTable", "evidenceTable"}) {
+            QQuickItem* table = item(QLatin1String(name));
+            QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            const QVariantList needed = table->property("neededWidths").toList();
+            const int last = int(needed.size()) - 1;
+            QVERIFY2(last > 0, name);
+            qreal lastWidth = 0;
+            QVERIFY(QMetaObject::invokeMethod(body, "columnWidth", Q_RETURN_ARG(qreal, lastWidth), Q_ARG(int, last)));
+            // Maximised, the fixture's short last texts leave room.
+            QVERIFY2(size.width() < 1920 || lastWidth > needed.at(last).toReal() + 1, name);
+            if (lastWidth <= needed.at(last).toReal() + 1)
+                continue;
+            // Room to spare in the last column: nothing cut before it.
+            QList<QQuickItem*> pending{table};
+            while (!pending.isEmpty()) {
+                QQuickItem* next = pending.takeFirst();
+                const QString kind = next->objectName();
+                if ((kind == QLatin1String("tableHeaderText") || kind == QLatin1String("tableCellText") ||
+                     kind == QLatin1String("tableCellMark")) &&
+                    next->isVisible())
+                    QVERIFY2(!next->property("truncated").toBool(),
+                             qPrintable(QStringLiteral("%1: \"%2\" cut while the last column has %3 of %4")
+                                            .arg(QLatin1String(name), next->property("text").toString())
+                                            .arg(lastWidth)
+                                            .arg(needed.at(last).toReal())));
+                pending.append(next->childItems());
+            }
+        }
+    }
+
+    void labelsStandClearOfTheirValues_data() { statesAndMarksStandWhole_data(); }
+
+    // Each label of the acquisition's and the evidence's details is drawn
+    // beside its value, never over it, in each language and direction, at the
+    // default size and maximised: a value such as "ZZ : 127.0.0.1" starts
+    // clear of its label.
+    void labelsStandClearOfTheirValues()
+    {
+        RowView view;
+        QVERIFY(showRow(view));
+        Acquisition* acquisition = selectWebAcquisition();
+        QVERIFY(acquisition);
+        acquisition->setIP(QStringLiteral("ZZ : 127.0.0.1"));
+        // The part of a text that its letters cover, in the scene.
+        const auto drawn = [](QQuickItem* text) {
+            const qreal width = text->property("contentWidth").toReal();
+            const bool right = text->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
+            return text->mapRectToScene(QRectF(right ? text->width() - width : 0, 0, width, text->height()));
+        };
+        // Each label of the grid with the value that follows it.
+        const auto labelsClear = [&](const char* name) {
+            QQuickItem* grid = item(QLatin1String(name));
+            QVERIFY2(grid, name);
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            QList<QQuickItem*> shown;
+            for (QQuickItem* child : grid->childItems())
+                if (child->isVisible())
+                    shown.append(child);
+            int pairs = 0;
+            for (qsizetype at = 0; at + 1 < shown.size(); ++at) {
+                QQuickItem* label = shown.at(at);
+                if (!label->property("detailLabel").toBool() || label->property("text").toString().isEmpty())
+                    continue;
+                auto* value = shown.at(at + 1)->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
+                QVERIFY2(value, qPrintable(label->property("text").toString()));
+                const QRectF letters = drawn(label);
+                const QRectF valueLetters = drawn(value);
+                const bool apart = view.direction == Qt::RightToLeft ? valueLetters.right() <= letters.left() + 0.5
+                                                                     : valueLetters.left() >= letters.right() - 0.5;
+                QVERIFY2(apart, qPrintable(QStringLiteral("\"%1\" at %2..%3, \"%4\" at %5..%6")
+                                               .arg(label->property("text").toString())
+                                               .arg(letters.left())
+                                               .arg(letters.right())
+                                               .arg(value->property("text").toString())
+                                               .arg(valueLetters.left())
+                                               .arg(valueLetters.right())));
+                ++pairs;
+            }
+            QVERIFY2(pairs > 4, name);
+        };
+        for (const char* name : {"acquisitionIdentity", "acquisitionOptions"}) {
+            labelsClear(name);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedEvidence());
+        labelsClear("evidenceIdentity");
     }
 
     // An evidence's start and end in its details are its own (its id's time and

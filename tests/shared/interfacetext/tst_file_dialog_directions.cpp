@@ -10,17 +10,23 @@
 #include "tests/support/DrawnText.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCommonStyle>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <utility>
 
 namespace {
 
@@ -35,6 +41,23 @@ public:
         if (element == CE_ComboBoxLabel)
             seen = painter->layoutDirection();
         QCommonStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// Fusion, keeping the direction of the painter and of the layout of each item
+// of a combo box's open list that it writes.
+class ItemDirectionProbe : public QProxyStyle
+{
+public:
+    ItemDirectionProbe() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    mutable QHash<QString, std::pair<Qt::LayoutDirection, Qt::LayoutDirection>> items;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+                items.insert(item->text, {painter->layoutDirection(), item->direction});
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -91,6 +114,32 @@ private slots:
         style.drawControl(QStyle::CE_ComboBoxLabel, &option, &painter);
         QCOMPARE(probe->seen, Qt::LayoutDirection(box));
         QCOMPARE(painter.layoutDirection(), Qt::RightToLeft);
+    }
+
+    // The file type list reads alike closed and open: the items of its open
+    // list are written left to right, as its label is ("(*.zip)", never
+    // "(zip.*)").
+    void typeListReadsAlikeOpenAndClosed()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        auto* probe = new ItemDirectionProbe;
+        QApplication::setStyle(new WidgetDialogStyle(probe)); // the application owns it, the style the probe
+        const QString filter = QStringLiteral("Case archive (*.zip)");
+        QFileDialog dialog(nullptr, QStringLiteral("Import"), m_folder.path(), filter + QStringLiteral(";;Any (*)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QCOMPARE(types->layoutDirection(), Qt::LeftToRight);
+        types->showPopup();
+        QTRY_VERIFY(probe->items.contains(filter));
+        QCOMPARE(probe->items.value(filter).first, Qt::LeftToRight);
+        QCOMPARE(probe->items.value(filter).second, Qt::LeftToRight);
+        types->hidePopup();
+        QCOMPARE(dialog.selectedNameFilter(), filter);
+        dialog.close();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
 
     void valuesRunLeftToRight_data()

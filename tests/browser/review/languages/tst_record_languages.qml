@@ -131,6 +131,7 @@ TestCase {
                                                         "subtype": "Screenshot",
                                                         "timestampUtc": "2026-12-30T10:00:01.000Z",
                                                         "filePath": "/Evidences/E-1/Screenshot-A4.png",
+                                                        "description": "ScreenShot taken (PNG)",
                                                         "md5": "Lw==",
                                                         "record": {}
                                                     }, shown)
@@ -167,6 +168,7 @@ TestCase {
                         ["Host", "127.0.0.1"]],
                     "stored": [["Event type", "FIRST_OBSERVED", "TlsCertificateTimeline", "FIRST OBSERVED"]],
                     "words": ["CERTIFICATE FINGERPRINTS", "VERIFIED CERTIFICATE CHAIN"],
+                    "sentences": [],
                     "missing": []
                 }, {
                     "tag": "cookie",
@@ -175,6 +177,7 @@ TestCase {
                     "lines": [["Observed UTC", "2026-12-30 10:00:03.000 UTC"], ["Domain", "example.test"]],
                     "stored": [["Event type", "ADDED", "CookieTimeline", "ADDED"]],
                     "words": ["COOKIE ATTRIBUTES", "RECORDER DETAILS"],
+                    "sentences": [],
                     // Fields the record names unavailable, whatever it stores for them.
                     "missing": ["Source type", "Source port"]
                 }, {
@@ -184,6 +187,8 @@ TestCase {
                     "lines": [["File path", "/Evidences/E-1/Screenshot-A4.png"]],
                     "stored": [["Evidence type", "Screenshot", "EvidenceType", "Screenshot"]],
                     "words": ["INTEGRITY", "DATABASE RECORD (FORMATTED)"],
+                    // The stored description as the chain of custody shows it.
+                    "sentences": [["Description", "CustodyEvent", "ScreenShot taken (PNG)"]],
                     "missing": []
                 }, {
                     "tag": "timeline event",
@@ -192,6 +197,7 @@ TestCase {
                     "lines": [["Title", "%D8%B9%D8%B1%D8%A8%D9%8A"], ["Observed UTC", "2026-12-30 10:00:02.000 UTC"]],
                     "stored": [],
                     "words": ["SOURCE RECORD"],
+                    "sentences": [],
                     "missing": []
                 }, {
                     "tag": "video",
@@ -200,6 +206,7 @@ TestCase {
                     "lines": [],
                     "stored": [],
                     "words": [],
+                    "sentences": [],
                     "missing": []
                 }]
     }
@@ -229,6 +236,8 @@ TestCase {
                                        + qsTranslate(word[2], word[3]))
         const unavailable = CertificateDetails.unavailableText()
         const missing = data.missing.map(line => qsTranslate("RecordDetails", line) + ": " + unavailable)
+        const sentences = data.sentences.map(sentence => [qsTranslate("RecordDetails", sentence[0]) + ":",
+                                                          qsTranslate(sentence[1], sentence[2])])
         verify(catalogue.use("en"))
         verify(unavailable !== "<unavailable>")
 
@@ -242,6 +251,12 @@ TestCase {
                 verify(text.split("\n").indexOf(stored[k]) >= 0, stored[k] + "\n" + text)
             for (const line of missing)
                 verify(text.split("\n").indexOf(line) >= 0, line + "\n" + text)
+            for (const sentence of sentences) {
+                const lines = text.split("\n")
+                const at = lines.indexOf(sentence[0])
+                verify(at >= 0 && sentence[1] !== data.sentences[0][2], sentence[0] + "\n" + text)
+                compare(withoutMarks(lines[at + 1]), sentence[1])
+            }
         }
         verify(heading !== data.heading, heading)
         for (let w = 0; w < words.length; ++w) {
