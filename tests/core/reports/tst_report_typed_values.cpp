@@ -10,23 +10,64 @@
 #include "core/reports/ReportTextMarks.h"
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 using namespace ReportTest;
 
 namespace {
 
-// A line of pdftotext's reading without its own embeddings (U+202A to
-// U+202C), and whether its page was read right to left (every line of such a
-// page opens with an embedding).
+// A line of pdftotext's reading, and whether its page was read right to left
+// (every line of such a page opens with an embedding).
 struct ReadLine
 {
     QString text;
     bool rightToLeftPage = false;
 };
 
+// The line without the embeddings pdftotext adds to its reading: on a page
+// read right to left the line within U+202B…U+202C and each section of the
+// other direction within U+202A…U+202C, on a page read left to right each
+// section of the other direction within U+202B…U+202C. Empty where an
+// embedding stands anywhere else, or a section of either kind holds a letter
+// of the other direction: then the text layer carries it.
+std::optional<QString> withoutReaderEmbeddings(QString line, bool rightToLeftPage)
+{
+    const QChar leftToRight(0x202A);
+    const QChar rightToLeft(0x202B);
+    const QChar pop(0x202C);
+    line = line.trimmed();
+    if (rightToLeftPage) {
+        if (!line.startsWith(rightToLeft) || !line.endsWith(pop))
+            return std::nullopt;
+        line = line.mid(1, line.size() - 2);
+    }
+    const auto letter = [](QChar c, bool rightToLeftLetter) {
+        return rightToLeftLetter ? c.direction() == QChar::DirR || c.direction() == QChar::DirAL
+                                 : c.direction() == QChar::DirL;
+    };
+    QString text;
+    bool other = false; // inside a section of the other direction
+    for (const QChar c : std::as_const(line)) {
+        if (!other && c == (rightToLeftPage ? leftToRight : rightToLeft))
+            other = true;
+        else if (other && c == pop)
+            other = false;
+        else if (c == leftToRight || c == rightToLeft || c == pop || letter(c, rightToLeftPage == other))
+            return std::nullopt;
+        else
+            text += c;
+    }
+    if (other)
+        return std::nullopt;
+    return text;
+}
+
+// The lines of each page as pdftotext reads them; a line with an embedding
+// that pdftotext does not add fails the test.
 QList<ReadLine> readLines(const QString& pdf)
 {
     QList<ReadLine> lines;
@@ -40,18 +81,27 @@ QList<ReadLine> readLines(const QString& pdf)
             if (line.trimmed().isEmpty())
                 continue;
             embedded = embedded && line.trimmed().startsWith(QChar(0x202B));
-            pageLines.append(QString(line).remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202C}]"))));
+            pageLines.append(line);
         }
-        for (const QString& line : std::as_const(pageLines))
-            lines.append({line, embedded});
+        for (const QString& line : std::as_const(pageLines)) {
+            const std::optional<QString> read = withoutReaderEmbeddings(line, embedded);
+            if (!read) {
+                QTest::qFail(
+                    qPrintable(QStringLiteral("page %1: an embedding pdftotext does not add: %2").arg(page).arg(line)),
+                    __FILE__, __LINE__);
+                return {};
+            }
+            lines.append({*read, embedded});
+        }
     }
     return lines;
 }
 
-// The marks U+200E and U+200F in the text.
+// The format controls in the text: the direction marks U+200E and U+200F,
+// and any embedding or isolate left.
 qsizetype marksIn(const QString& text)
 {
-    return text.count(QChar(0x200E)) + text.count(QChar(0x200F));
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Format; });
 }
 
 } // namespace
@@ -139,6 +189,8 @@ private slots:
         const QList<QPair<QString, int>> reports{{fixture.reportPath(), 3}, {evidencePdf, 2}};
         for (const auto& [pdf, places] : reports) {
             const QList<ReadLine> lines = readLines(pdf);
+            if (QTest::currentTestFailed())
+                return;
             QStringList found;
             QStringList wrong;
             for (const ReadLine& line : lines) {
