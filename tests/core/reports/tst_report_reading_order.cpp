@@ -322,17 +322,8 @@ private slots:
         fixture.addEntry(evidenceId(2), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/other/"));
         QVERIFY(fixture.report());
         // The evidence report of the first evidence, with the comment as the investigator's.
-        fixture.session.setEvidenceId(evidenceId(1));
-        const QString archive = fixture.dir.filePath(QStringLiteral("E-archive.zip"));
-        QVERIFY(writeFile(archive, "the evidence package"));
-        FileInfo package(QFileInfo(archive), nullptr);
-        const EvidenceReportContext context{evidenceId(1), title, QStringLiteral("https://site.test/path/"),
-                                            QStringLiteral("FixtureAgent/1.0"), QImage()};
-        const QString evidencePdf = fixture.dir.filePath(QStringLiteral("evidence.pdf"));
-        Report evidenceReport(fixture.storage, &fixture.session);
-        QVERIFY(evidenceReport.CreateLocalEvidenceReport(
-            evidencePdf, fixture.dir.filePath(QStringLiteral("evidence.json")), Enums::EvidenceType::Screenshot, {},
-            &package, false, {}, comment, ReportCustomization(), std::nullopt, context));
+        QVERIFY(fixture.evidenceReport(title, comment));
+        const QString evidencePdf = fixture.evidenceReportPath();
 
         const QList<QPair<QString, QStringList>> reports{
             {fixture.reportPath(), {comment, name, title, operatorName, hashOf(evidenceId(1)), hashOf(evidenceId(2))}},

@@ -172,17 +172,8 @@ private slots:
              &ok);
         QVERIFY(ok);
         QVERIFY(fixture.report());
-        fixture.session.setEvidenceId(evidenceId(1));
-        const QString archive = fixture.dir.filePath(QStringLiteral("E-archive.zip"));
-        QVERIFY(writeFile(archive, "the evidence package"));
-        FileInfo package(QFileInfo(archive), nullptr);
-        const EvidenceReportContext context{evidenceId(1), value, QStringLiteral("https://site.test/path/"),
-                                            QStringLiteral("FixtureAgent/1.0"), QImage()};
-        const QString evidencePdf = fixture.dir.filePath(QStringLiteral("evidence.pdf"));
-        Report evidenceReport(fixture.storage, &fixture.session);
-        QVERIFY(evidenceReport.CreateLocalEvidenceReport(
-            evidencePdf, fixture.dir.filePath(QStringLiteral("evidence.json")), Enums::EvidenceType::Screenshot, {},
-            &package, false, {}, value, ReportCustomization(), std::nullopt, context));
+        QVERIFY(fixture.evidenceReport(value, value));
+        const QString evidencePdf = fixture.evidenceReportPath();
 
         // The acquisition's comment, the evidence's title and comment in the
         // list; the title and the comment in the evidence report.
