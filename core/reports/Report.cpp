@@ -309,9 +309,10 @@ double Report::numberColumnWidth(double share) const
 QString Report::valueText(const QString& value)
 {
     // Isolated: a value keeps its own direction inside a right-to-left line.
+    // Noted in either direction: the text layer keeps its marks out of values.
+    m_drawnValues.append(value);
     if (!rightToLeft())
         return value;
-    m_drawnValues.append(value);
     return ReportTextLayer::isolatedValue(value);
 }
 

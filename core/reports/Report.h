@@ -246,7 +246,8 @@ private:
     int m_pageNumber = 1;
     int m_pageTotal = 0;
     PassContext m_pass;
-    // The values a pass drew, which the text layer reads its isolated values by.
+    // The values a pass drew, by which the text layer reads its isolated values
+    // and keeps its marks out of them.
     QStringList m_drawnValues;
     // Size and SHA-256 of each session video file, hashed once per report.
     QHash<QString, QPair<qint64, QString>> m_videoHashes;

@@ -1,5 +1,7 @@
 #include "core/reports/ReportTextLines.h"
 
+#include "core/reports/ReportTextMarks.h"
+
 #include <QMap>
 #include <QSet>
 
@@ -408,61 +410,54 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
     if (placedLines.isEmpty())
         return content;
 
-    // The page reads left to right when it has at least as many left-to-right
-    // letters as right-to-left ones; the marks of each reading keep it.
-    // Poppler reads the page left to right when it has at least as many
-    // left-to-right letters as right-to-left ones, the marks counted: the
-    // reading whose marks keep it, else the first with marks that tip it.
-    const auto orders = [&placedLines](bool leftToRightPage, int* marks) {
-        QList<QList<Piece>> all;
-        *marks = 0;
-        for (const Placed& line : std::as_const(placedLines)) {
-            all.append(readerOrder(line.logical, leftToRightPage));
-            for (const Piece& piece : std::as_const(all.last()))
-                *marks += piece.c == QChar(LeftToRightMark) ? 1 : piece.c == QChar(RightToLeftMark) ? -1 : 0;
+    // The texts of the page for its reading, placed lines and those left as
+    // drawn, each with its place (ReportTextMarks).
+    QHash<int, qsizetype> placedByGlyph;
+    for (qsizetype index = 0; index < placedLines.size(); ++index)
+        placedByGlyph.insert(placedLines.at(index).segment.first(), index);
+    QList<ReportTextMarks::Segment> page;
+    QList<qsizetype> pageLine; // each segment's placed line, or -1
+    for (const QList<int>& segment : std::as_const(segments)) {
+        const LinesGlyph& first = glyphs.at(segment.first());
+        ReportTextMarks::Segment text;
+        text.left = 1e18;
+        text.right = -1e18;
+        text.baseline = first.y;
+        text.size = first.size;
+        for (const int g : segment) {
+            const Unit& unit = glyphs.at(g).unit;
+            text.left = std::min(text.left, unit.x);
+            text.right = std::max(text.right, unit.x + unit.width);
+            if (!unit.marker)
+                text.drawn += unit.text;
         }
-        return all;
-    };
-    int marks = 0;
-    bool leftToRightPage = count >= 0;
-    QList<QList<Piece>> placedOrders = orders(leftToRightPage, &marks);
-    if ((count + marks >= 0) != leftToRightPage) {
-        int otherMarks = 0;
-        QList<QList<Piece>> other = orders(!leftToRightPage, &otherMarks);
-        if ((count + otherMarks >= 0) == !leftToRightPage) {
-            leftToRightPage = !leftToRightPage;
-            placedOrders = other;
-        } else if (!placedOrders.isEmpty()) {
-            QList<Piece>& first = placedOrders.first();
-            if (leftToRightPage)
-                first.insert(0, -(count + marks), Piece{QChar(LeftToRightMark), 0, false});
-            else
-                first.append(QList<Piece>(count + marks + 1, Piece{QChar(RightToLeftMark), 0, true}));
+        const qsizetype line = placedByGlyph.value(segment.first(), -1);
+        if (line >= 0) {
+            text.logical = placedLines.at(line).logical;
+            text.drawn.clear();
+            text.value = drawn.holds(text.logical);
+        } else {
+            text.value = drawn.holds(text.drawn);
+            text.blank = text.drawn.trimmed().isEmpty();
         }
+        page.append(text);
+        pageLine.append(line);
     }
-    QList<QPair<qsizetype, QByteArray>> insertions;
-    for (qsizetype index = 0; index < placedLines.size(); ++index) {
-        const Placed& line = placedLines.at(index);
-        const QList<Piece>& order = placedOrders.at(index);
-        const LinesGlyph* carrier = &glyphs.at(line.segment.first());
-        const ReportTextRuns::Font* carrierFont = fonts.value(line.carrier);
-        double left = 1e18;
+    ReportTextMarks::arrange(page, count);
+
+    // The invisible text of a segment from its left end: placed in the text
+    // space of its last block, after which it is drawn.
+    const auto invisibleText = [&](const QList<int>& segment, const QByteArray& carrierName, double left,
+                                   const QList<Piece>& order) {
+        const LinesGlyph* carrier = &glyphs.at(segment.first());
+        const ReportTextRuns::Font* carrierFont = fonts.value(carrierName);
         int lastBlock = 0;
-        QSet<int> lineBlocks;
-        for (const int g : line.segment) {
-            left = std::min(left, glyphs.at(g).unit.x);
+        for (const int g : segment)
             lastBlock = std::max(lastBlock, glyphs.at(g).block);
-            lineBlocks.insert(glyphs.at(g).block);
-        }
-        for (const int block : std::as_const(lineBlocks)) {
-            insertions.append({blocks.at(block).textStart, "\n/Span << /ActualText <FEFF> >> BDC"});
-            insertions.append({blocks.at(block).textEnd, "EMC\n"});
-        }
-        // Placed in the text space of the line's last block, after which it is drawn.
         const LinesBlock& host = blocks.at(lastBlock);
         const LinesMatrix& place = host.place;
         const double markWidth = 0.02 * carrier->size;
-        QByteArray text = "\nq BT\n" + line.carrier + ' ' + ReportTextRuns::number(carrier->fontSize) + " Tf " +
+        QByteArray text = "\nq BT\n" + carrierName + ' ' + ReportTextRuns::number(carrier->fontSize) + " Tf " +
                           host.matrix + " Tm 3 Tr";
         const double y = (carrier->y - place.f) / place.d;
         double x = 0;
@@ -482,7 +477,50 @@ std::optional<QByteArray> ReportTextLines::layered(const QByteArray& content,
             at += width;
         }
         text += "\nET Q\n";
-        insertions.append({blocks.at(lastBlock).after, text});
+        return QPair<qsizetype, QByteArray>(blocks.at(lastBlock).after, text);
+    };
+    QList<QPair<qsizetype, QByteArray>> insertions;
+    for (qsizetype index = 0; index < page.size(); ++index) {
+        const ReportTextMarks::Segment& text = page.at(index);
+        const QList<int>& segment = segments.at(index);
+        const qsizetype line = pageLine.at(index);
+        if (line >= 0) {
+            // The drawn glyphs carry no text; the invisible ones carry it.
+            QSet<int> lineBlocks;
+            for (const int g : segment)
+                lineBlocks.insert(glyphs.at(g).block);
+            for (const int block : std::as_const(lineBlocks)) {
+                insertions.append({blocks.at(block).textStart, "\n/Span << /ActualText <FEFF> >> BDC"});
+                insertions.append({blocks.at(block).textEnd, "EMC\n"});
+            }
+            insertions.append(invisibleText(segment, placedLines.at(line).carrier, text.left,
+                                            text.leftMarks + text.placed + text.rightMarks));
+            continue;
+        }
+        if (text.leftMarks.isEmpty() && text.rightMarks.isEmpty())
+            continue;
+        // A line left as drawn takes its marks beside its glyphs, in a font
+        // of the page that has them.
+        QByteArray carrier;
+        const auto hasMarks = [](const ReportTextRuns::Font* font) {
+            return font && font->invisible.contains(LeftToRightMark) && font->invisible.contains(RightToLeftMark);
+        };
+        for (const int g : segment) {
+            if (carrier.isEmpty() && hasMarks(glyphs.at(g).font))
+                carrier = glyphs.at(g).fontName;
+        }
+        for (const QByteArray& name : std::as_const(fontNames)) {
+            if (carrier.isEmpty() && hasMarks(fonts.value(name)))
+                carrier = name;
+        }
+        if (carrier.isEmpty())
+            continue;
+        const double markWidth = 0.02 * glyphs.at(segment.first()).size;
+        if (!text.leftMarks.isEmpty())
+            insertions.append(
+                invisibleText(segment, carrier, text.left - markWidth * double(text.leftMarks.size()), text.leftMarks));
+        if (!text.rightMarks.isEmpty())
+            insertions.append(invisibleText(segment, carrier, text.right, text.rightMarks));
     }
     std::stable_sort(insertions.begin(), insertions.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -20,8 +20,10 @@
 // paragraph; an isolate found by the zero-width glyphs Qt draws for its
 // controls), and laid out in invisible glyphs in the order that poppler's rule
 // turns into that text, with a right-to-left or left-to-right mark (U+200F,
-// U+200E) where the rule needs a side made plain. The drawn glyphs of such a
-// line carry no text: an empty /ActualText span encloses them.
+// U+200E) where the rule needs a side made plain, and beside it where a
+// neighbour on its baseline or the page's direction needs one
+// (ReportTextMarks). The drawn glyphs of such a line carry no text: an empty
+// /ActualText span encloses them.
 namespace ReportTextLines {
 
 // The content stream of a page with its right-to-left lines in invisible text

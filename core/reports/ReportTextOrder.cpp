@@ -220,8 +220,11 @@ QList<int> orderRightToLeftLevels(const QList<OrderItem>& items)
 }
 
 // The levels of the items of a left-to-right paragraph: 0 left to right, 1
-// right to left, 2 a number inside a right-to-left run.
-QList<int> orderLeftToRightLevels(const QList<OrderItem>& items)
+// right to left, 2 a number inside a right-to-left run. A number drawn at the
+// left end of a right-to-left run, at the start of the line or after Latin
+// text, reads either way ("2027: DEF" is drawn as "12 من 15" is, "Title: 15 FED"
+// as "Title: 15 FED"): otherReading takes the reading the rule does not.
+QList<int> orderLeftToRightLevels(const QList<OrderItem>& items, bool otherReading = false)
 {
     const qsizetype n = items.size();
     const auto kind = [&items](qsizetype i) { return items.at(i).kind; };
@@ -246,7 +249,10 @@ QList<int> orderLeftToRightLevels(const QList<OrderItem>& items)
         } else if (kind(i) == OrderKind::Number) {
             const qsizetype left = nearestLetter(i, -1);
             const qsizetype right = nearestLetter(i, 1);
-            level[i] = right >= 0 && kind(right) == OrderKind::R && (left < 0 || kind(left) == OrderKind::R) ? 2 : 0;
+            const bool run = right >= 0 && kind(right) == OrderKind::R;
+            level[i] = run && (left < 0 || kind(left) == OrderKind::R) ? 2 : 0;
+            if (otherReading && run && (left < 0 || kind(left) == OrderKind::L))
+                level[i] = 2 - level.at(i);
         }
     }
     // Separators inside a number and its terminators take its level ("12:00", "1,5", "50%").
@@ -366,6 +372,7 @@ ReportTextOrder::DrawnTexts::DrawnTexts(const QStringList& texts)
             kept.append(plain);
     }
     m_texts = kept.join(QLatin1Char('\n'));
+    m_each = kept;
 }
 
 bool ReportTextOrder::DrawnTexts::holds(const QList<Piece>& pieces) const
@@ -373,8 +380,29 @@ bool ReportTextOrder::DrawnTexts::holds(const QList<Piece>& pieces) const
     QString text;
     for (const Piece& piece : pieces)
         text += piece.c;
+    return holds(text);
+}
+
+bool ReportTextOrder::DrawnTexts::holds(const QString& text) const
+{
+    const QString plain = text.simplified();
+    return !plain.isEmpty() && m_texts.contains(plain);
+}
+
+qsizetype ReportTextOrder::DrawnTexts::longestWithin(const QList<Piece>& pieces) const
+{
+    QString text;
+    for (const Piece& piece : pieces)
+        text += piece.c;
     text = text.simplified();
-    return !text.isEmpty() && m_texts.contains(text);
+    if (holds(text))
+        return text.size();
+    qsizetype longest = 0;
+    for (const QString& each : m_each) {
+        if (each.size() > longest && text.contains(each))
+            longest = each.size();
+    }
+    return longest;
 }
 
 QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& visual, Qt::LayoutDirection paragraph,
@@ -383,8 +411,18 @@ QList<ReportTextOrder::Piece> ReportTextOrder::logicalOrder(const QList<Unit>& v
     if (paragraph == Qt::LayoutDirectionAuto)
         return orderIsolate(visual, drawn);
     const QList<OrderItem> items = orderItems(visual);
-    return orderByLevels(
-        items, paragraph == Qt::RightToLeft ? orderRightToLeftLevels(items) : orderLeftToRightLevels(items), drawn);
+    if (paragraph == Qt::RightToLeft)
+        return orderByLevels(items, orderRightToLeftLevels(items), drawn);
+    // A number at the edge of a right-to-left run: the reading that holds more
+    // of a text the report drew (the line within one, or the longest one within
+    // the line, a value after its label).
+    const QList<int> levels = orderLeftToRightLevels(items);
+    const QList<Piece> rule = orderByLevels(items, levels, drawn);
+    const QList<int> otherLevels = orderLeftToRightLevels(items, true);
+    if (otherLevels == levels)
+        return rule;
+    const QList<Piece> other = orderByLevels(items, otherLevels, drawn);
+    return drawn.longestWithin(other) > drawn.longestWithin(rule) ? other : rule;
 }
 
 QList<ReportTextOrder::Piece> ReportTextOrder::readerOrder(const QList<Piece>& logical, bool leftToRightPage)
@@ -411,8 +449,10 @@ QList<ReportTextOrder::Piece> ReportTextOrder::readerOrder(const QList<Piece>& l
         const std::optional<ReaderClass> next =
             end < logical.size() ? std::optional(readerClass(logical.at(end).c)) : std::nullopt;
         // The neutrals go with the run of their own direction, so that they
-        // stay where they are drawn: the mark before them or after them.
-        const bool rightToLeft = logical.at(i).rightToLeft;
+        // stay where they are drawn: the mark before them or after them. At
+        // the end of the text they go with the run before them, the mark last,
+        // so that the text itself reads whole.
+        const bool rightToLeft = next ? logical.at(i).rightToLeft : leftToRightPage;
         const bool between = leftToRightPage ? previous == ReaderClass::R && next != ReaderClass::R
                                              : previous == ReaderClass::N && next != ReaderClass::N;
         if (between && rightToLeft == !leftToRightPage)
@@ -451,14 +491,22 @@ QList<ReportTextOrder::Piece> ReportTextOrder::readerOrder(const QList<Piece>& l
         for (qsizetype s = sections.size() - 1; s >= 0; --s)
             place(sections.at(s));
     }
-    // Both ends of the kind the page's reading starts a line with.
-    const ReaderClass end = leftToRightPage ? ReaderClass::N : ReaderClass::R;
-    const Piece endMark = leftToRightPage ? leftMark : rightMark;
-    if (!placed.isEmpty() && readerClass(placed.first().c) != end)
-        placed.prepend(endMark);
-    if (!placed.isEmpty() && readerClass(placed.last().c) != end)
-        placed.append(endMark);
     return placed;
+}
+
+bool ReportTextOrder::endsInOtherDirection(const QString& placed, bool leftToRightPage)
+{
+    // Poppler's reading of the line, section by section, from the side the
+    // page's reading starts at.
+    const ReaderClass other = leftToRightPage ? ReaderClass::R : ReaderClass::N;
+    const ReaderClass own = leftToRightPage ? ReaderClass::N : ReaderClass::R;
+    bool otherSection = false;
+    for (qsizetype k = 0; k < placed.size(); ++k) {
+        const ReaderClass kind = readerClass(placed.at(leftToRightPage ? k : placed.size() - 1 - k));
+        if (kind == (otherSection ? own : other))
+            otherSection = !otherSection;
+    }
+    return otherSection;
 }
 
 std::optional<QList<ReportTextOrder::Piece>> ReportTextOrder::leftToRightLine(const QList<Unit>& units)

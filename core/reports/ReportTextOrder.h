@@ -42,11 +42,16 @@ class VELMO_LIB_EXPORT DrawnTexts
 public:
     DrawnTexts() = default;
     explicit DrawnTexts(const QStringList& texts);
-    // Whether the text of the pieces, its white space simplified, is part of one of the texts.
+    // Whether the text (of the pieces), its white space simplified, is part of one of the texts.
     bool holds(const QList<Piece>& pieces) const;
+    bool holds(const QString& text) const;
+    // The length of the pieces' text (simplified) when it is part of one of the
+    // texts, else of the longest text that is part of it; 0 for none.
+    qsizetype longestWithin(const QList<Piece>& pieces) const;
 
 private:
     QString m_texts; // each text without isolates, its white space simplified, one a line
+    QStringList m_each;
 };
 
 // The logical text of a line from its units, left to right: of a paragraph
@@ -55,9 +60,15 @@ private:
 VELMO_LIB_EXPORT QList<Piece> logicalOrder(const QList<Unit>& visual, Qt::LayoutDirection paragraph = Qt::RightToLeft,
                                            const DrawnTexts& drawn = DrawnTexts());
 // The pieces, left to right, that poppler reads back as the logical text on a
-// page it reads left to right or right to left; marks added where needed,
-// and at both ends so that a neighbour on the same line cannot join its runs.
+// page it reads left to right or right to left; a mark added only where the
+// reading needs one, at the end of the text where neutrals end it.
 VELMO_LIB_EXPORT QList<Piece> readerOrder(const QList<Piece>& logical, bool leftToRightPage);
+// Whether poppler, reading a line's text as placed (left to right) in the
+// page's direction, ends it inside a run of the other direction: a neighbour
+// that it reads next on the same line would join that run (and the blank
+// between them would move into it) unless a mark of the page's direction ends
+// the run first.
+VELMO_LIB_EXPORT bool endsInOtherDirection(const QString& placed, bool leftToRightPage);
 
 // The marks the layer may add, which every font that carries invisible text needs.
 inline constexpr char16_t LeftToRightMark = 0x200E;

@@ -67,9 +67,11 @@ bool isViewWarning(const QByteArray& line)
 {
     static const QRegularExpression scriptError{QLatin1String(ViewWarnings::ScriptErrorPattern)};
     static const QRegularExpression injectedParameter{QLatin1String(ViewWarnings::InjectedParameterPattern)};
+    static const QRegularExpression connections{QLatin1String(ViewWarnings::ConnectionsPattern)};
     const QString text = QString::fromUtf8(line);
     return line.contains(ViewWarnings::BindingLoop) || line.contains(ViewWarnings::PolishLoop) ||
-           scriptError.match(text).hasMatch() || injectedParameter.match(text).hasMatch();
+           scriptError.match(text).hasMatch() || injectedParameter.match(text).hasMatch() ||
+           connections.match(text).hasMatch();
 }
 
 QStringList viewWarningsInLogs(const QString& folder)
@@ -93,7 +95,8 @@ void failOnViewWarnings(const QString& folder)
     for (const QString& line : found.mid(0, Shown))
         qWarning().noquote() << line;
     QTest::qFail(qPrintable(QStringLiteral("%1 lines of the programs' logs tell of a binding or polish loop, a "
-                                           "script error of a view or an undeclared signal parameter")
+                                           "script error of a view, an undeclared signal parameter or a "
+                                           "Connections handler connected to nothing")
                                 .arg(found.size())),
                  __FILE__, __LINE__);
 }

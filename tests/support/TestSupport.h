@@ -24,8 +24,8 @@ QStringList filesBelow(const QString& folder, const QString& pattern);
 QStringList listing(const QString& folder);
 
 // Whether a line of output tells of a binding or polish loop, of a script
-// error of a view or of a handler's undeclared signal parameter
-// (tests/support/ViewWarnings.h).
+// error of a view, of a handler's undeclared signal parameter or of a
+// Connections handler connected to nothing (tests/support/ViewWarnings.h).
 bool isViewWarning(const QByteArray& line);
 // The lines of the programs' logs below the folder (their "*-log.txt" files)
 // that tell of one.

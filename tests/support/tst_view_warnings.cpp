@@ -1,7 +1,8 @@
 // The view warnings that fail a test are found in what Qt Quick itself writes:
 // a binding that reads a property of an object that is gone, a name that does
 // not exist, a handler that calls into nothing, a binding loop, a handler that
-// reads its signal's parameter without declaring it. A page's own
+// reads its signal's parameter without declaring it, a Connections handler for
+// a signal its target lacks and one in the old form. A page's own
 // script errors, which the browser logs as the page wrote them, are not.
 
 #include "tests/support/TestSupport.h"
@@ -40,6 +41,13 @@ private slots:
                                                             "  signal moved(int position)\n"
                                                             "  onMoved: shown = position\n"
                                                             "  Component.onCompleted: o.moved(3) }");
+        QTest::newRow("Connections, no such signal")
+            << QByteArray("QtObject { property QtObject source: QtObject {}\n"
+                          "  property Connections watch: Connections { target: source\n"
+                          "    function onMessageRequested(text) {} } }");
+        QTest::newRow("Connections, old form")
+            << QByteArray("QtObject { id: o; signal moved\n"
+                          "  property Connections watch: Connections { target: o; onMoved: {} } }");
     }
 
     // Each warning is caught here rather than written, which would fail the

@@ -324,7 +324,7 @@ StackLayout {
                     const refused = kalvent.unsupportedWebClient
                     if (refused !== "" && request.url.toString().startsWith(refused)) {
                         tab.refuseMessage("Telegram K is not supported by this version of Quorvex, please use Telegram A")
-                        request.action = WebEngineNavigationRequest.IgnoreRequest
+                        request.reject()
                         return
                     }
                     if (request.isMainFrame) {

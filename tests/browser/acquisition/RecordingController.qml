@@ -20,6 +20,7 @@ ControllerStandInBase {
     property int screen: 0
     property string evidenceComment: ""
     property string unsupportedWebClient: "https://messages.example.test/k/"
+    property string support: ""
     // initBrowser answers webViewReady on the next turn of the event loop.
     property bool answersReady: true
     property var acquisitionInformationModel: null
@@ -30,6 +31,10 @@ ControllerStandInBase {
     property var cookieExporter: null
     property QtObject proxy: QtObject {
         property string publicIP: "192.0.2.7"
+    }
+    // The notices of a failed capture or traffic store.
+    property QtObject captureProblems: QtObject {
+        signal messageRequested(string message)
     }
     property bool autoclose: false
     // How the capture preparations answer: true or false on the next turn of

@@ -285,6 +285,24 @@ Item {
             })
         }
 
+        // The capture's notices reach the view: the first opens the notice, a
+        // second while it is open is added below it.
+        function test_captureProblemsShowOneNotice() {
+            const view = makeView()
+            const before = openMessages().length
+            kalvent.captureProblems.messageRequested("Capture failed at 10:00.")
+            kalvent.captureProblems.messageRequested("The traffic store stopped at 10:05.")
+            const shown = openMessages()
+            compare(shown.length, before + 1)
+            const notice = shown[shown.length - 1]
+            compare(findChild(notice, "messageText").text,
+                    "Capture failed at 10:00.\n\nThe traffic store stopped at 10:05.")
+            findChild(notice, "messageOkButton").clicked()
+            tryVerify(function () {
+                return openMessages().length === before
+            })
+        }
+
         function test_recorderWaitStartsTheFirstPageOnce_data() {
             return [{tag: "recorder started", first: "closeVideoProgress", message: 0},
                     {tag: "recorder failed", first: "closeVideoProgressWithError", message: 1}]

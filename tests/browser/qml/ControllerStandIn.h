@@ -3,7 +3,8 @@
 // What the browser's controls read of the acquisition controller, published to
 // their tests as the context object kalvent: the screenshot flag (a signal on
 // every write, as the controller's setter does), the busy picture, the
-// existence test of the review's file menus and a mail controller for the table.
+// existence test of the review's file menus, a mail controller for the table
+// and the signal of a probed video duration that the review's player follows.
 
 #include <QFileInfo>
 #include <QObject>
@@ -34,6 +35,7 @@ public:
 
 signals:
     void isScreenshotChanged();
+    void reviewVideoDurationProbed(const QString& sourceUrl, qint64 durationMs);
 
 private:
     bool m_isScreenshot = false;

@@ -90,6 +90,11 @@ inline QString hashOf(const QString& text)
 }
 
 // One acquisition folder with its session, storage and database.
+inline QString evidenceId(int n)
+{
+    return QStringLiteral("E-20240501-0931%1000UTC").arg(n, 2, 10, QLatin1Char('0'));
+}
+
 struct Acquired
 {
     QTemporaryDir dir;
@@ -161,11 +166,25 @@ struct Acquired
         return report.CreateAcquisitionReport(path.isEmpty() ? reportPath() : path, &acquisition, QString(), QString(),
                                               QString());
     }
-};
 
-inline QString evidenceId(int n)
-{
-    return QStringLiteral("E-20240501-0931%1000UTC").arg(n, 2, 10, QLatin1Char('0'));
-}
+    QString evidenceReportPath() const { return dir.filePath(QStringLiteral("evidence.pdf")); }
+
+    // The evidence report of the first evidence, a screenshot of its package
+    // with the title and the investigator's comment given.
+    bool evidenceReport(const QString& title, const QString& comment)
+    {
+        session.setEvidenceId(evidenceId(1));
+        const QString archive = dir.filePath(QStringLiteral("E-archive.zip"));
+        if (!writeFile(archive, "the evidence package"))
+            return false;
+        FileInfo package(QFileInfo(archive), nullptr);
+        const EvidenceReportContext context{evidenceId(1), title, QStringLiteral("https://site.test/path/"),
+                                            QStringLiteral("FixtureAgent/1.0"), QImage()};
+        Report report(storage, &session);
+        return report.CreateLocalEvidenceReport(evidenceReportPath(), dir.filePath(QStringLiteral("evidence.json")),
+                                                Enums::EvidenceType::Screenshot, {}, &package, false, {}, comment,
+                                                ReportCustomization(), std::nullopt, context);
+    }
+};
 
 } // namespace ReportTest

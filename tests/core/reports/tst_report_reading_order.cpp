@@ -97,9 +97,10 @@ QByteArray rowsPdf(const QList<RowsPage>& pages)
 }
 
 // The pages with their text layer, read page by page in the direction they
-// were made for (right to left every line opens with an embedding), into
-// `lines` without their bidirectional controls; the PDF stays valid and the
-// pages look as drawn.
+// were made for (right to left every line opens with an embedding, left to
+// right a line that starts with a Latin letter does not), into `lines`
+// without their bidirectional controls; the PDF stays valid and the pages look
+// as drawn.
 void readBack(const QList<RowsPage>& pages, bool leftToRight, QStringList* lines)
 {
     const QByteArray drawn = rowsPdf(pages);
@@ -118,13 +119,14 @@ void readBack(const QList<RowsPage>& pages, bool leftToRight, QStringList* lines
         const QString text =
             tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                                QString::number(page), path, QStringLiteral("-")});
+        bool embedded = true;
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             if (line.trimmed().isEmpty())
                 continue;
-            QVERIFY2(line.trimmed().startsWith(QChar(0x202B)) != leftToRight,
-                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(line)));
+            embedded = embedded && line.trimmed().startsWith(QChar(0x202B));
             lines->append(simplifiedText(line));
         }
+        QVERIFY2(embedded != leftToRight, qPrintable(QStringLiteral("page %1:\n%2").arg(page).arg(text)));
     }
     for (const QString& file : {path, drawnPath}) {
         tool(QStringLiteral("pdftoppm"),
@@ -204,8 +206,9 @@ private slots:
                 if (metrics.horizontalAdvance(text) < 1800)
                     page.labels.append(text);
             }
-            // Left to right, Latin lines enough to outweigh the page's Arabic letters.
-            int balance = 0;
+            // Left to right, Latin lines enough to outweigh the page's Arabic
+            // letters and the right-to-left marks its lines need: one more.
+            int balance = -int(latin.size());
             for (const QString& text : page.sentences + page.labels + QStringList(page.labels.size(), page.value)) {
                 for (const QChar c : text)
                     balance += c.direction() == QChar::DirL ? 1 : c.direction() == QChar::DirAL ? -1 : 0;
@@ -319,17 +322,8 @@ private slots:
         fixture.addEntry(evidenceId(2), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/other/"));
         QVERIFY(fixture.report());
         // The evidence report of the first evidence, with the comment as the investigator's.
-        fixture.session.setEvidenceId(evidenceId(1));
-        const QString archive = fixture.dir.filePath(QStringLiteral("E-archive.zip"));
-        QVERIFY(writeFile(archive, "the evidence package"));
-        FileInfo package(QFileInfo(archive), nullptr);
-        const EvidenceReportContext context{evidenceId(1), title, QStringLiteral("https://site.test/path/"),
-                                            QStringLiteral("FixtureAgent/1.0"), QImage()};
-        const QString evidencePdf = fixture.dir.filePath(QStringLiteral("evidence.pdf"));
-        Report evidenceReport(fixture.storage, &fixture.session);
-        QVERIFY(evidenceReport.CreateLocalEvidenceReport(
-            evidencePdf, fixture.dir.filePath(QStringLiteral("evidence.json")), Enums::EvidenceType::Screenshot, {},
-            &package, false, {}, comment, ReportCustomization(), std::nullopt, context));
+        QVERIFY(fixture.evidenceReport(title, comment));
+        const QString evidencePdf = fixture.evidenceReportPath();
 
         const QList<QPair<QString, QStringList>> reports{
             {fixture.reportPath(), {comment, name, title, operatorName, hashOf(evidenceId(1)), hashOf(evidenceId(2))}},
@@ -358,8 +352,10 @@ private slots:
 
     // A content's right-to-left line: its drawn glyphs in empty /ActualText
     // spans, its text in invisible glyphs in the order poppler reads back
-    // (here a page read right to left: the colon left, marked as a run of its
-    // own); cells apart are lines of their own; a content not read is refused.
+    // (here a page read right to left: the colon left, a run of its own,
+    // with a mark after it only where a value stands close beside it, which
+    // poppler would join to the colon's run); cells apart are lines of their
+    // own; a content not read is refused.
     void linesContent_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -367,7 +363,10 @@ private slots:
         // ":" then the word drawn right to left, its first letter rightmost.
         const QByteArray colon = "BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n100 -50 Td <0003> Tj\nET\n";
         const QByteArray word = "BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n108 -50 Td <0001> Tj\n-5 0 Td <0002> Tj\nET\n";
-        QTest::newRow("label with its colon") << colon + word << QStringLiteral("\u200F:\u062A\u0628");
+        QTest::newRow("label with its colon") << colon + word << QStringLiteral(":\u062A\u0628");
+        QTest::newRow("label beside a value")
+            << QByteArray("BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n90 -50 Td <0004> Tj\nET\n") + colon + word
+            << QStringLiteral("\u200F:\u062A\u0628");
         QTest::newRow("cells apart") << QByteArray("BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n10 -50 Td <0003> Tj\nET\n") + word
                                      << QStringLiteral("\u062A\u0628");
         QTest::newRow("Latin only") << QByteArray("BT\n/F1 10 Tf 1 0 0 -1 0 0 Tm\n10 -50 Td <0004> Tj\nET\n")

@@ -100,6 +100,7 @@ class RecordingController : public QObject
     SHELL_TEST_PROPERTY(QString, importErrorTitle, importErrorTitleChanged)
     SHELL_TEST_PROPERTY(Case*, selectedCase, selectedCaseChanged)
     SHELL_TEST_PROPERTY(QObject*, selectedAcquisition, selectedAcquisitionChanged)
+    SHELL_TEST_PROPERTY(QObject*, selectedEvidence, selectedEvidenceChanged)
     SHELL_TEST_PROPERTY(QString, updateVersion, updateVersionChanged)
     SHELL_TEST_PROPERTY(QString, loadingIntro, loadingIntroChanged)
     SHELL_TEST_PROPERTY(QString, guideAcqendPage, guideAcqendPageChanged)
