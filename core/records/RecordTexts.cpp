@@ -61,12 +61,18 @@ QString shownEarlierStart(const QString& recorded)
 }
 
 // A moment the records store (ISO 8601 with its zone, "2026-12-30T22:30:15.980Z")
-// in the form the notices show it; a session's start of the earlier form in
-// that pattern.
+// in the form the notices show it, one stored to the second (a web archive's
+// capture) to the second; a session's start of the earlier form in that
+// pattern.
 QString shownStoredMoment(const QString& stored)
 {
     const QDateTime time = TimeStamp::FromStored(stored);
-    return time.isValid() ? RecordTexts::shownMoment(time) : shownEarlierStart(stored);
+    if (!time.isValid())
+        return shownEarlierStart(stored);
+    if (!stored.contains(QLatin1Char('.')))
+        return DisplayText::leftToRight(
+            DisplayText::unbroken(TimeStamp::ForWindow(time, TimeStamp::MomentForm::Seconds)));
+    return RecordTexts::shownMoment(time);
 }
 
 // Every stored text of RecordTexts.h, the rows with few constant pieces last.
@@ -182,7 +188,8 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::OpenedInformation, 0},
     {CustodyText::Context, CustodyText::OpenedSnapshot, value(1)},
     {CustodyText::Context, CustodyText::ComparedSnapshot, value(1)},
-    {CustodyText::Context, CustodyText::Snapshot, 0},
+    {CustodyText::Context, CustodyText::Snapshot, 0, moment(3)},
+    {CustodyText::Context, CustodyText::SnapshotEarlier, 0},
     {CustodyText::Context, CustodyText::SearchedArchive, value(2)},
     {CustodyText::Context, CustodyText::ArchiveSearch, 0},
     {CustodyText::Context, CustodyText::CrawlStopped, value(2)},

@@ -118,6 +118,16 @@ private slots:
                      isolate(QString::fromLatin1(CaptureFailureText::ExitSaid).arg(QStringLiteral("2"), words)));
         const QString killed =
             QString::fromLatin1(CaptureFailureText::SignalSilent).arg(QStringLiteral("9"), QStringLiteral("SIGKILL"));
+        // A web archive's capture, kept to the second: shown to the second
+        // with its zone, which the label no longer names.
+        const QString archive = QStringLiteral("Wayback Machine");
+        const QString original = QStringLiteral("http://site.example/p");
+        const QString replay = QStringLiteral("http://archive.example/20240101000000/p");
+        const QString captured = QStringLiteral("2024-01-01T00:00:00Z");
+        const QString capturedShown = DisplayText::leftToRight(DisplayText::unbroken("2024-01-01 00:00:00 UTC"));
+        const QString snapshot = QString::fromLatin1(CustodyText::Snapshot).arg(archive, original, captured, replay);
+        const QString earlierSnapshot =
+            QString::fromLatin1(CustodyText::SnapshotEarlier).arg(archive, original, captured, replay);
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
             QTest::addRow("%s page load", qPrintable(language))
                 << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")
@@ -146,6 +156,14 @@ private slots:
                 QTest::addRow("%s %s", qPrintable(language), qPrintable(saved))
                     << language << saved << QStringLiteral("Save System Info") << QStringList{}
                     << QStringList{QStringLiteral("true"), QStringLiteral("Save System Info")} << saved;
+            QTest::addRow("%s archive snapshot", qPrintable(language))
+                << language << snapshot << QStringLiteral("Provider: ") << QStringList{capturedShown, isolate(replay)}
+                << QStringList{QStringLiteral("Provider"), QStringLiteral("UTC:"), captured}
+                << QString::fromLatin1(CustodyText::Snapshot)
+                       .arg(isolate(archive), isolate(original), capturedShown, isolate(replay));
+            QTest::addRow("%s archive snapshot as earlier sessions wrote it", qPrintable(language))
+                << language << earlierSnapshot << QStringLiteral("Capture UTC: ") << QStringList{isolate(captured)}
+                << QStringList{QStringLiteral("Provider")} << earlierSnapshot;
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}
